@@ -1,0 +1,41 @@
+// The in-game controls that are not play: statistics views, panels, the pitch review key, manage-only menus and chat.
+#pragma once
+
+struct GameRecord;
+
+enum StatsViewSource {
+    STATS_VIEW_CAREER = 0,
+    STATS_VIEW_SEASON = 1,
+    STATS_VIEW_LAST_SEASON = 2,
+    STATS_VIEW_PLAYOFFS = 3,
+};
+
+enum StatsViewSplit {
+    STATS_SPLIT_COMBINED = 0,
+    STATS_SPLIT_VS_LEFTY = 1,
+    STATS_SPLIT_VS_RIGHTY = 2,
+    STATS_SPLIT_CURRENT_HAND = 3,
+};
+
+/// Bits of the manage-only request flags.
+enum ManageOnlyRequest {
+    MANAGE_REQUEST_OFFENSE = 0x1,
+    MANAGE_REQUEST_DEFENSE = 0x2,
+    MANAGE_REQUEST_REMOTE = 0x8, ///< The other machine's menu is still open.
+    MANAGE_REQUEST_WAIT = 0x10,  ///< Done here, waiting for the other machine.
+};
+
+struct GameControls {
+    int iStatsViewSource = STATS_VIEW_SEASON;   ///< StatsViewSource.
+    int iStatsViewSplit = STATS_SPLIT_COMBINED; ///< StatsViewSplit.
+    int iManageOnlyRequests = 0;                ///< ManageOnlyRequest bits.
+};
+
+extern GameControls g_controls;
+
+/// One game step of these controls.
+void Controls_ReadGameControls(GameRecord* pGame);
+
+/// The two play toggles, which network commands 20 and 21 carry to the other machine.
+void Controls_ToggleHoldRunner();
+void Controls_ToggleBuntDefense();

@@ -1,0 +1,117 @@
+// The game step and the at-bat state machine, whose states are kept in the game record's GameStateBlock.
+#pragma once
+
+struct GameRecord;
+
+/// How long a finished play is left standing before the game moves on.
+enum PostPlayDelay {
+    POST_PLAY_SHORT = 0,
+    POST_PLAY_DEAD_BALL = 1, ///< A home run or ground-rule double in a normal game.
+};
+
+enum GameStartPhase {
+    GAME_START_FIRST_FRAME = 0,
+    GAME_START_WAITING = 1, ///< For the other machine.
+    GAME_START_RUNNING = 2, ///< The audio clock is reset, the crowd and the announcer's intro have started.
+};
+
+/// Set by the umpires on a close call; the flow stages the scene when the play is over.
+struct ArgumentTrigger {
+    bool bArmed = false;
+    int iArguer = -1; ///< ActorId.
+    int iUmpire = -1; ///< ActorId.
+};
+
+/// The situation that a play started from.
+struct PlayStart {
+    int iOuts = 0;
+    int iRuns = 0; ///< Of the batting side.
+    int nRunners = 0;
+    int iFirstEvent = 0; ///< Index into the event log.
+    float fWinProbability = 0.5f;
+};
+
+struct GameFlowState {
+    int iStartPhase = GAME_START_FIRST_FRAME; ///< GameStartPhase.
+    bool bGameOver = false;                   ///< Ended, whatever the score says.
+    bool bFinished = false;                   ///< The last scene is over too; the application may leave the game.
+    bool bWalkOff = false;                    ///< The winning run has crossed the plate.
+    bool bRainShortened = false;
+    int iExtraInningAllowance = 1000; ///< Innings past the schedule after which a tie would stand.
+    bool abQuitRequested[4] = {};     ///< By GameMode; set by the in-game menus.
+
+    bool bStadiumSide = false; ///< The field-side flag: which side's dugout is on the first-base line.
+    bool bPreGameSide = false; ///< Umpires and coaches line up along the third-base side, not the first.
+    int nMoundVisits = 0;      ///< In this half-inning.
+
+    bool bNewBatter = true;     ///< The man coming up has not seen a pitch yet.
+    int iPrePitchMs = 0;        ///< The pre-pitch countdown; a person's controls wait until it has run out.
+    float fStateStart = 0.0f;   ///< Game time at which the current state began.
+    float fPostPlayLeft = 0.0f; ///< Seconds of quiet still needed to end the play.
+    float fPlayEndTime = 0.0f;  ///< Game time at which the play's wait or scene ends.
+    int iPlayPhase = 0;         ///< How far the current state has come.
+    PlayStart play;
+    ArgumentTrigger argument;
+    int iStateAfterScene = 0;    ///< AtBatState that follows an argument, a brawl or a visit to the mound,
+    int iSubstateAfterScene = 0; ///< and its substate.
+    bool bBenchesWarned = false;
+    int anHitBatters[2] = {}; ///< By the side whose pitchers hit them.
+    int nStalls = 0;          ///< Plays that never settled and were ended by the watchdog.
+
+    bool bReplayRequested = false; ///< The flow runs replay playback each step until it reports the end.
+    bool bReplayCamera = false;    ///< A camera script is showing the replay.
+};
+
+extern GameFlowState g_flow;
+
+/// A resumed game goes on with PreAtBat when this is set, else with Menus.
+extern bool Game_PreAtBatPending;
+
+/// Set when a half-inning starts, until its first batter is up.
+extern bool Game_HalfInningStartPending;
+
+/// A network game has ended normally.
+extern bool bNetGameEnded;
+
+/// The other player has gone; the game step clears it and stops the game.
+extern bool bRemotePlayerLeft;
+
+/// One 40 ms step of each kind of game.
+void Game_FrameNormal();
+void Game_FrameNetwork();
+void Game_FrameHomeRunDerby();
+void Game_FrameBattingPractice();
+void Game_FramePitchingPractice();
+
+/// The step that fits the current game; the logic timer's work.
+void Game_Frame();
+
+/// Asks for an AtBatState, and for ATBAT_SPECIAL its substate. It begins with the next step.
+void Game_RequestState(int iState, int iSubstate = 0);
+
+/// Restarts the wait that ends a play (a PostPlayDelay).
+void Game_SetPostPlayDelay(int iKind);
+
+/// True when the score has decided the game, or it was ended by force.
+bool Game_IsOver();
+
+/// Resets what the flow keeps between at-bats; a resumed game keeps its place in the half-inning.
+void Game_ResetFlowState(bool bKeep);
+
+/// Takes the field-side flag from the stadium table.
+void Game_SetStadiumSideFlag();
+
+/// Called by the play engine when a pickoff move turns out to be a balk.
+void Game_OnBalk();
+
+/// Called by the play engine when the holder throws.
+void Game_OnThrow(int iThrower);
+
+/// Called when a batter is hit: true when the umpire takes it for intended and warns both benches.
+bool Game_CheckHitBatterWarning();
+
+/// Runs the menus' resume sequence when the synch point of a pause, the bullpen or the lineups completes.
+void Game_OnSynchComplete(int iPoint);
+
+/// Copies a game record; the copy's player and team pointers point into the copy.
+void Game_CopyRecord(GameRecord* pDest, const GameRecord* pSource);

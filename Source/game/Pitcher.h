@@ -1,0 +1,57 @@
+// Pitcher control: the signs, the set position, the delivery and the pickoff move.
+#pragma once
+
+struct GameRecord;
+struct PlayerRecord;
+
+enum DeliveryStyle {
+    DELIVERY_OVERHAND = 0,
+    DELIVERY_THREE_QUARTERS = 1,
+    DELIVERY_SIDEARM = 2,
+    DELIVERY_SUBMARINER = 3,
+};
+
+/// Styles from here on are signature pitchers'.
+constexpr int FIRST_SIGNATURE_DELIVERY = 4;
+constexpr int NUM_SIGNATURE_PITCHERS = 11;
+constexpr int NUM_PITCHER_STYLES = FIRST_SIGNATURE_DELIVERY + NUM_SIGNATURE_PITCHERS;
+
+struct PitcherControl {
+    bool bSignature = false; ///< He has his own group of tasks.
+    int iSignature = 0;      ///< Which, counted from 1.
+    bool bStretch = false;   ///< Runners are on: his fidgets end in the stretch (352), not the wind-up stance (351).
+    int iFidgetMs = 0;       ///< Until his next fidget.
+
+    int aiPickoffCount[4] = {};   ///< Pickoff throws in this at-bat, by base 1 to 3.
+    int iPickoffBase = -1;        ///< Of the pickoff throw under way, -1 none.
+    int iPickoffRunner = -1;      ///< The runner it is aimed at, -1 none.
+    float fThrowStartTime = 0.0f; ///< Game time at which it began.
+
+    bool bPitchPreview = false; ///< Shows a person the path of his pitch; off in network games.
+    bool bLocationGrid = false; ///< The location grid is shown with the pitch key.
+};
+
+extern PitcherControl g_pitcher;
+
+void Pitcher_InitForGame();
+
+/// One game step of the man on the mound.
+void Pitcher_Update(GameRecord* pGame);
+
+/// Delivers the planned pitch.
+void Pitcher_StartDelivery(GameRecord* pGame);
+
+/// Throws over to base 1 to 3; false when no runner is there.
+bool Pitcher_StartPickoff(GameRecord* pGame, int iBase);
+
+/// Notes whether this pitcher has a signature delivery, and which.
+void Pitcher_RecognizeSignature(const PlayerRecord* pPlayer);
+
+/// The DeliveryStyle of a player's style number, signature styles included.
+int Pitcher_GetDeliveryStyle(int iStyle);
+
+/// "Overhand", "Three Quarters", "Sidearm", "Submariner", then the signature styles; empty beyond the table.
+const char* Pitcher_GetStyleName(int iStyle);
+
+/// Shows or hides the pitch location grid over the plate.
+void Pitcher_ShowLocationGrid(bool bShow);

@@ -1,0 +1,32 @@
+// The books of batting practice, pitching practice and the home run derby.
+#pragma once
+
+struct PracticeState {
+    bool bBannerShown = false; ///< The pitch has had its banner, so practice adds none.
+    bool bKeepCount = true;    ///< Pitching practice counts balls and strikes.
+    bool bFullDefense = false; ///< Pitching practice has all nine fielders.
+    int iResult = 0;           ///< PitchResult of the last batted ball.
+
+    int nPitches = 0;
+    int nStrikes = 0;
+    int nBalls = 0;
+    int nWalks = 0;
+    int nStrikeouts = 0;
+    int nHitByPitch = 0;
+    int nHits = 0;
+    int nHomeRuns = 0;
+    int nFouls = 0;
+    int nOuts = 0;
+};
+
+struct DerbyState {
+    int iPlayer = 0;        ///< The participant now up.
+    int nPitches = 0;       ///< That have counted against him.
+    float fDistance = 0.0f; ///< Of the ball in the air, and so of the last home run, feet.
+};
+
+extern PracticeState g_practice;
+extern DerbyState g_derby;
+
+/// Counts a practice or derby result (a PitchResult).
+void Practice_TallyResult(int iResult);

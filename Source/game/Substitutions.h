@@ -1,0 +1,33 @@
+// Finds the changes that a manager or a lineup screen has made to the teams, and logs, records and shows them.
+#pragma once
+
+struct GameRecord;
+struct PlayerRecord;
+
+struct LineupSnapshot {
+    struct Slot {
+        PlayerRecord* pPlayer = nullptr;
+        int iPosition = 0;
+    };
+    struct Team {
+        PlayerRecord* pPitcher = nullptr;
+        Slot aLineup[9];
+        PlayerRecord* apWarming[2] = {};
+    };
+    Team aTeams[2];
+};
+
+extern LineupSnapshot g_lineupSnapshot;
+
+void Game_SaveLineupSnapshot(const GameRecord* pGame);
+
+/// Compares the teams with the snapshot, which it leaves as it is for the announcer. Each snapshot is applied once.
+/// Returns the number of changes.
+int Game_ApplySubstitutions(GameRecord* pGame);
+
+/// Tells the other machine of each side managed here whose pitcher differs from the snapshot's.
+void Game_SendPitcherChanges();
+
+/// With the query flag only answers which side is managed on the other machine; without it also brings in that side's
+/// player with this id to pitch.
+int Game_RemotePitchingChange(bool bQuery, int idPlayer);
