@@ -1,0 +1,3 @@
+#include "base/Trace.h"
+
+void DEBUG_Trace(const char*, ...) {}

@@ -1,0 +1,1 @@
+// Lets a layer be declared before its folders add their sources.
