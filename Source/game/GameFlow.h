@@ -15,13 +15,6 @@ enum GameStartPhase {
     GAME_START_RUNNING = 2, ///< The audio clock is reset, the crowd and the announcer's intro have started.
 };
 
-/// Set by the umpires on a close call; the flow stages the scene when the play is over.
-struct ArgumentTrigger {
-    bool bArmed = false;
-    int iArguer = -1; ///< ActorId.
-    int iUmpire = -1; ///< ActorId.
-};
-
 /// The situation that a play started from.
 struct PlayStart {
     int iOuts = 0;
@@ -51,7 +44,6 @@ struct GameFlowState {
     float fPlayEndTime = 0.0f;  ///< Game time at which the play's wait or scene ends.
     int iPlayPhase = 0;         ///< How far the current state has come.
     PlayStart play;
-    ArgumentTrigger argument;
     int iStateAfterScene = 0;    ///< AtBatState that follows an argument, a brawl or a visit to the mound,
     int iSubstateAfterScene = 0; ///< and its substate.
     bool bBenchesWarned = false;

@@ -22,7 +22,6 @@ struct PitcherControl {
     bool bStretch = false;   ///< Runners are on: his fidgets end in the stretch (352), not the wind-up stance (351).
     int iFidgetMs = 0;       ///< Until his next fidget.
 
-    int aiPickoffCount[4] = {};   ///< Pickoff throws in this at-bat, by base 1 to 3.
     int iPickoffBase = -1;        ///< Of the pickoff throw under way, -1 none.
     int iPickoffRunner = -1;      ///< The runner it is aimed at, -1 none.
     float fThrowStartTime = 0.0f; ///< Game time at which it began.
