@@ -1,0 +1,479 @@
+// The ids of the actors' tasks. An id is a row of the task file, which the data generator writes from these names.
+//
+// A run of alike tasks has a _FIRST and a _LAST; both belong to it. "Lefty" and "righty" are the batter's side.
+#pragma once
+
+constexpr const char* TASK_FILE_PATH = "Anim2K2/ActorTasks.vn";
+constexpr const char* ANIM_LIBRARY_PATH = "Anim2k2\\RawAnim.LIB";
+
+constexpr int STANCE_TYPE_COUNT = 5;
+
+enum ActorTaskId : int {
+    TASK_NONE = 0,
+
+    // ---- The batter
+    TASK_BATTER_IDLE = 1,
+    TASK_BATTER_FIDGET_FIRST = 2,
+    TASK_BATTER_FIDGET_LAST = 5,
+    TASK_STANCE_FIRST = 6, ///< Plus the stance type.
+    TASK_STANCE_LAST = 10,
+    TASK_BATTER_WAGGLE = 11,
+    TASK_BATTER_STEP_OUT = 12, ///< Holds at either end.
+    TASK_BATTER_WAIT_OUTSIDE = 13,
+    TASK_BATTER_LOAD = 14, ///< Holds at either end.
+    TASK_BATTER_CALL_TIME = 15,
+    TASK_SWING_FIRST = 16, ///< See Task_Swing.
+    TASK_SWING_LAST = 42,
+    TASK_SWING_RECOVER_FIRST = 43,
+    TASK_SWING_RECOVER_LAST = 57,
+    TASK_DUCK_LOW = 58,
+    TASK_DUCK_MIDDLE = 59,
+    TASK_DUCK_HIGH = 60,
+    TASK_HIT_BY_PITCH_LOW = 61,
+    TASK_HIT_BY_PITCH_MIDDLE = 62,
+    TASK_HIT_BY_PITCH_HIGH = 63,
+    TASK_STRIKEOUT_DISGUST = 64,
+    TASK_STRIKEOUT_DISBELIEF = 65,
+    TASK_SQUARE_TO_BUNT_FIRST = 66, ///< Plus the stance type.
+    TASK_SQUARE_TO_BUNT_LAST = 70,
+    TASK_BUNT_FIRST = 71,
+    TASK_BUNT_READY = 78,
+    TASK_BUNT_LAST = 79,
+    TASK_ALT_STANCE_FIRST = 80, ///< Plus the stance type, plus 5 for the second set.
+    TASK_ALT_STANCE_LAST = 89,
+    TASK_BOX_ROUTINE_FIRST = 90, ///< Practice swings and the like between pitches.
+    TASK_BOX_ROUTINE_LAST = 139,
+    TASK_WALK_UP = 140,
+    TASK_STEP_IN = 141,
+    TASK_DIG_IN_HARD = 142,
+    TASK_DIG_IN_LIGHT = 143,
+    TASK_WALK_UP_ROUTINE_FIRST = 144,
+    TASK_WALK_UP_ROUTINE_LAST = 150,
+    TASK_CHECK_SWING_A = 151,
+    TASK_CHECK_SWING_B = 152,
+    TASK_WATCH_BALL_FIRST = 153,
+    TASK_WATCH_BALL_LAST = 161,
+    TASK_DROP_BAT_FIRST = 162,
+    TASK_DROP_BAT_LEFTY = 162, ///< Each drop is followed by the righty's.
+    TASK_DROP_BAT_STANCE_2_LEFTY = 164,
+    TASK_DROP_BAT_STANCE_4_LEFTY = 166,
+    TASK_DROP_BAT_LAST = 167,
+    TASK_BAT_TWIRL_FIRST = 168, ///< These repeat until another task is asked for.
+    TASK_BAT_TWIRL_LAST = 171,
+    TASK_BATTER_LOOK_FOR_SIGN = 172,
+    TASK_TAKE_LOW_PITCH = 173,
+    TASK_TAKE_LOW_PITCH_STANCE_4 = 174,
+    TASK_TAKE_LOW_PITCH_STANCE_2 = 175,
+    TASK_FALSE_WALK_LEFTY = 176, ///< He thought it was ball four.
+    TASK_FALSE_WALK_RIGHTY = 177,
+    TASK_BATTER_LAST = 177,
+
+    // ---- The base coaches
+    TASK_COACH_IDLE = 178,
+    TASK_COACH_SIGNS_FIRST = 179,
+    TASK_COACH_SIGNS_LAST = 181,
+    TASK_COACH_GO_A = 182,
+    TASK_COACH_GO_B = 183,
+    TASK_COACH_STOP_A = 184,
+    TASK_COACH_STOP_B = 185,
+    TASK_COACH_SLIDE_A = 186,
+    TASK_COACH_SLIDE_B = 187,
+    TASK_COACH_WAVE_TO_SECOND = 188,
+    TASK_COACH_POINT = 189,
+    TASK_COACH_CLAP = 190,
+    TASK_COACH_CHEER = 191,
+
+    // ---- The fielders
+    TASK_STANDING_FIRST = 192,
+    TASK_FIELDER_IDLE = 192,
+    TASK_FIELDER_READY = 193,
+    TASK_FIELDER_HOLD_BALL = 194,
+    TASK_FIELDER_RELAXED = 195,
+    TASK_FIELDER_HANDS_ON_HIPS = 196,
+    TASK_FIELDER_HANDS_ON_KNEES = 197,
+    TASK_STANDING_LAST = 197,
+    TASK_FIELDER_GET_SET = 198,
+    TASK_FIELDER_SET = 199,
+    TASK_FIELDER_RELAX = 200,
+    TASK_FIELDER_SIGNAL = 201,
+    TASK_FIELDER_FIDGET_FIRST = 202,
+    TASK_FIELDER_FIDGET_POUND_GLOVE = 204,
+    TASK_FIELDER_FIDGET_LAST = 213,
+    TASK_FIELDER_RUN = 214,
+    TASK_AWAIT_LOW = 215,
+    TASK_CATCH_LOW = 216,
+    TASK_AWAIT_MIDDLE = 217,
+    TASK_CATCH_MIDDLE = 218,
+    TASK_AWAIT_HIGH = 219,
+    TASK_CATCH_HIGH = 220,
+    TASK_STRETCH_FIRST = 221, ///< Plus twice the variant; the next id is the catch that finishes it.
+    TASK_STRETCH_STRAIGHT_CATCH = 230,
+    TASK_STRETCH_LAST = 238,
+    TASK_AWAIT_AT_BASE = 239,
+    TASK_CATCH_AT_BASE = 240,
+    TASK_SIDE_DIVE_A = 241,
+    TASK_SIDE_DIVE_A_GET_UP = 242,
+    TASK_RUNNING_CATCH_SHOESTRING = 243,
+    TASK_RUNNING_CATCH_LOW = 244,
+    TASK_RUNNING_CATCH_MIDDLE = 245,
+    TASK_RUNNING_CATCH_HIGH = 246,
+    TASK_SIDE_DIVE_B = 247,
+    TASK_SIDE_DIVE_B_GET_UP = 248,
+    TASK_CAMP_UNDER_FLY = 249,
+    TASK_CALL_FOR_FLY = 250,
+    TASK_THROW_FIRST = 251,
+    TASK_THROW = 251,
+    TASK_THROW_LONG_A = 252,
+    TASK_THROW_SHORT_A = 253,
+    TASK_THROW_SHORT_SOFT = 254,
+    TASK_THROW_SHORT_B = 255,
+    TASK_THROW_EASY_A = 256,
+    TASK_THROW_SPIN = 257,
+    TASK_THROW_FROM_KNEES_BACK = 258,
+    TASK_THROW_FROM_KNEES_AHEAD = 259,
+    TASK_THROW_FROM_KNEES_ARM_SIDE = 260,
+    TASK_THROW_FROM_KNEES_GLOVE_SIDE = 261,
+    TASK_THROW_QUICK_AHEAD = 262,
+    TASK_THROW_QUICK_GLOVE_SIDE = 263,
+    TASK_THROW_PIVOT_JUMP = 264,
+    TASK_THROW_CATCHER_A = 265,
+    TASK_THROW_CATCHER_B = 266,
+    TASK_THROW_UNDERHAND = 267,
+    TASK_THROW_EASY_B = 268,
+    TASK_THROW_LONG_B = 269,
+    TASK_THROW_PIVOT_STEP = 270,
+    TASK_THROW_UNHURRIED = 271,
+    TASK_THROW_CROW_HOP = 272,
+    TASK_THROW_LAST = 272,
+    TASK_FAKE_THROW = 273,
+    TASK_DIVE = 274,
+    TASK_DIVE_GET_UP = 275,
+    TASK_DIVE_SHOW_BALL_A = 276,
+    TASK_DIVE_SHOW_BALL_B = 277,
+    TASK_LEAP = 278,
+    TASK_LEAP_AT_WALL = 279,
+    TASK_SHUFFLE_LEFT = 280,
+    TASK_SHUFFLE_RIGHT = 281,
+    TASK_TAG_RUNNER = 282,
+    TASK_TAG_AT_BASE = 283,
+    TASK_BOBBLE = 284,
+    TASK_WALL_CATCH = 285,
+    TASK_WATCH_FLY = 286,
+    TASK_CUT_OFF_LOW = 287,
+    TASK_CUT_OFF_WAIST = 288,
+    TASK_CUT_OFF_CHEST = 289,
+    TASK_CUT_OFF_HIGH = 290,
+    TASK_FIRST_BASEMAN_TOSS_A = 291,
+    TASK_FIRST_BASEMAN_TOSS_B = 292,
+    TASK_ARGUE_A = 293,
+    TASK_ARGUE_B = 294,
+    TASK_FUMBLE_FIRST = 295,
+    TASK_FUMBLE_LEFT = 295,
+    TASK_FUMBLE_RIGHT = 296,
+    TASK_STRETCH_FUMBLE_LEFT = 297,
+    TASK_STRETCH_FUMBLE_RIGHT = 298,
+    TASK_FUMBLE_LAST = 298,
+    TASK_CATCH_AND_CROW_HOP = 299,
+    TASK_MOUND_LISTEN_FIRST = 300,
+    TASK_MOUND_LISTEN_LAST = 302,
+
+    // ---- The catcher
+    TASK_CATCHER_STAND = 303,
+    TASK_CATCHER_CROUCH = 304,
+    TASK_CATCHER_SIGNS = 305,
+    TASK_CATCHER_WAIT = 306,
+    TASK_CATCHER_SET_UP = 307,
+    TASK_CATCHER_SET_UP_OUTSIDE = 308,
+    TASK_CATCHER_SET_UP_INSIDE = 309,
+    TASK_CATCHER_RECEIVE_MIDDLE = 310,
+    TASK_CATCHER_RECEIVE_LOW = 311,
+    TASK_CATCHER_RECEIVE_HIGH = 312,
+    TASK_CATCHER_RECEIVE_DIRT = 313,
+    TASK_CATCHER_PITCH_OUT_A = 314,
+    TASK_CATCHER_PITCH_OUT_B = 315,
+    TASK_CATCHER_CALL_WIDE_A = 316,
+    TASK_CATCHER_CALL_WIDE_B = 317,
+    TASK_CATCHER_RECEIVE_WIDE_A = 318,
+    TASK_CATCHER_RECEIVE_WIDE_B = 319,
+    TASK_COLLISION_BOWLED_OVER = 320,
+    TASK_COLLISION_STAND_FIRM = 321,
+    TASK_CATCHER_FIDGET_FIRST = 322,
+    TASK_CATCHER_FIDGET_LAST = 325,
+    TASK_CATCHER_TOSS_A = 326,
+    TASK_CATCHER_TOSS_B = 327,
+    TASK_CATCHER_APPEAL_FIRST_BASE = 328,
+    TASK_CATCHER_APPEAL_THIRD_BASE = 329,
+
+    // ---- The manager and the on-deck batter
+    TASK_MANAGER_IDLE = 330,
+    TASK_MANAGER_TALK_FIRST = 331,
+    TASK_MANAGER_TALK_LAST = 333,
+    TASK_ON_DECK_IDLE = 334,
+    TASK_ON_DECK_FIRST = 334,
+    TASK_ON_DECK_LAST = 339,
+
+    // ---- The pitcher
+    TASK_PITCHER_IDLE = 340,
+    TASK_DELIVERY_FIRST = 341,
+    TASK_WINDUP_FIRST = 341,        ///< Plus the delivery style.
+    TASK_STRETCH_PITCH_FIRST = 345, ///< Plus the delivery style.
+    TASK_DELIVERY_LAST = 348,
+    TASK_TAKE_RUBBER_WINDUP = 349,
+    TASK_TAKE_RUBBER_STRETCH = 350,
+    TASK_LOOK_IN_WINDUP = 351,
+    TASK_LOOK_IN_STRETCH = 352,
+    TASK_SHAKE_OFF_WINDUP = 353,
+    TASK_SHAKE_OFF_STRETCH = 354,
+    TASK_SET_WINDUP = 355,
+    TASK_COME_SET = 356,
+    TASK_CHECK_RUNNER_FIRST_BASE = 357,
+    TASK_CHECK_RUNNER_SECOND_BASE = 358,
+    TASK_CHECK_RUNNER_THIRD_BASE = 359,
+    TASK_PICKOFF_FIRST_BASE = 360,
+    TASK_PICKOFF_SECOND_BASE = 361,
+    TASK_PICKOFF_THIRD_BASE = 362,
+    TASK_PITCHER_PLEASED_FIRST = 363,
+    TASK_PITCHER_PLEASED_LAST = 368,
+    TASK_PITCHER_DEJECTED_FIRST = 369,
+    TASK_PITCHER_DEJECTED_LAST = 373,
+    TASK_DODGE_LINER_A = 374,
+    TASK_DODGE_LINER_B = 375,
+    TASK_PITCHER_TIRED = 376,
+    TASK_PITCHER_FIDGET_FIRST = 377,
+    TASK_PITCHER_FIDGET_LAST = 386,
+    TASK_PITCHER_MOUND_VISIT_FIRST = 387,
+    TASK_PITCHER_MOUND_VISIT_LAST = 389,
+
+    // ---- The runners
+    TASK_RUNNER_IDLE = 390,
+    TASK_RUNNER_READY = 391,
+    TASK_START_TURN_FIRST = 392,
+    TASK_START_ABOUT = 392,
+    TASK_START_STRAIGHT = 393,
+    TASK_START_TURN_DOWN = 394, ///< A quarter turn toward lower headings.
+    TASK_START_TURN_UP = 395,
+    TASK_START_TURN_LAST = 395,
+    TASK_RUNNER_RUN = 396,
+    TASK_RUNNER_STOP = 397,
+    TASK_RUNNER_TURN_BACK = 398,
+    TASK_LEAD_OFF = 399,
+    TASK_LEAD_BACK = 400,
+    TASK_DIVE_BACK = 401,
+    TASK_DIVE_BACK_GET_UP = 402,
+    TASK_SLIDE_HEAD_FIRST = 403,
+    TASK_SLIDE_FEET_FIRST = 404,
+    TASK_SLIDE_HOOK = 405,
+    TASK_SLIDE_HEAD_FIRST_GET_UP = 406,
+    TASK_SLIDE_FEET_FIRST_GET_UP = 407,
+    TASK_SLIDE_HOOK_GET_UP = 408,
+    TASK_RUNNER_FIDGET_A = 409,
+    TASK_RUNNER_DUST_OFF = 410,
+    TASK_LEAD_FIDGET_A = 411,
+    TASK_LEAD_FIDGET_B = 412,
+    TASK_LEAD_FIDGET_C = 413,
+    TASK_RUNNER_FIDGET_B = 414,
+    TASK_RUNNER_BOWL_OVER = 415,
+    TASK_RUNNER_BOUNCE_OFF = 416,
+    TASK_RUNNER_GESTURE_FIRST = 417,
+    TASK_RUNNER_CATCH_BREATH = 421,
+    TASK_RUNNER_KICK_DIRT = 423,
+    TASK_RUNNER_GESTURE_LAST = 425,
+    TASK_RUNNER_CELEBRATE_FIRST = 426,
+    TASK_RUNNER_CELEBRATE_LAST = 429,
+    TASK_RUNNER_PULL_UP = 430,
+
+    // ---- Anybody
+    TASK_WALK = 431,
+    TASK_JOG = 432,
+    TASK_WALK_DEJECTED = 433,
+    TASK_SPRINT_A = 434,
+    TASK_SPRINT_B = 435,
+    TASK_RUN_THROUGH_FIRST = 436,
+    TASK_LEAVE_HOME = 437,
+    TASK_HIGH_FIVE = 438,
+    TASK_RUNNER_ARGUE = 439,
+    TASK_WAVE_STAND_UP = 440,
+    TASK_WAVE_GET_DOWN = 441,
+
+    // ---- The umpires
+    TASK_UMPIRE_IDLE = 442,
+    TASK_UMPIRE_SAFE = 443,
+    TASK_UMPIRE_SAFE_FIRM = 444,
+    TASK_UMPIRE_SAFE_EMPHATIC = 445,
+    TASK_UMPIRE_OUT = 446,
+    TASK_UMPIRE_OUT_FIRM = 447,
+    TASK_UMPIRE_OUT_EMPHATIC = 448,
+    TASK_UMPIRE_FOUL = 449,
+    TASK_UMPIRE_FAIR = 450,
+    TASK_UMPIRE_ARGUE = 451,
+    TASK_UMPIRE_EJECT = 452,
+    TASK_UMPIRE_HOME_RUN = 453,
+    TASK_PLATE_UMPIRE_STAND = 454,
+    TASK_PLATE_UMPIRE_CROUCH = 455,
+    TASK_PLATE_UMPIRE_LEAN = 456,
+    TASK_PLATE_UMPIRE_FOUL = 457,
+    TASK_PLATE_UMPIRE_WATCH = 458,
+    TASK_STRIKE_CALL_A = 459,
+    TASK_STRIKE_CALL_B = 460,
+    TASK_STRIKE_CALL_HE_WENT = 461,
+    TASK_STRIKE_THREE_A = 462,
+    TASK_STRIKE_THREE_B = 463,
+    TASK_STRIKE_THREE_STYLE_A = 464,
+    TASK_STRIKE_THREE_STYLE_B = 465,
+    TASK_STRIKE_THREE_PUNCH_OUT = 466,
+    TASK_STRIKE_THREE_HE_WENT = 467,
+    TASK_PLATE_UMPIRE_STAND_ASIDE = 468,
+    TASK_PLATE_UMPIRE_WARN = 469,
+    TASK_PLATE_UMPIRE_APPEAL_FIRST_BASE = 470,
+    TASK_PLATE_UMPIRE_APPEAL_THIRD_BASE = 471,
+    TASK_PLATE_UMPIRE_ARGUE_A = 472,
+    TASK_PLATE_UMPIRE_ARGUE_B = 473,
+
+    // ---- Players with a motion of their own; see Task_SignaturePitcher and Task_SignatureBatter
+    TASK_SIGNATURE_PITCHER_FIRST = 474,
+    TASK_SIGNATURE_PITCHER_LAST = 682,
+    TASK_SIGNATURE_BATTER_FIRST = 683,
+    TASK_SIGNATURE_BATTER_LAST = 774,
+
+    TASK_COUNT = 775,
+};
+
+/// The tasks of one signature pitcher.
+enum SignaturePitcherTask : int {
+    SIGNATURE_TAKE_RUBBER_WINDUP = 0,
+    SIGNATURE_LOOK_IN_WINDUP = 1,
+    SIGNATURE_SHAKE_OFF_WINDUP = 2,
+    SIGNATURE_NOD_WINDUP = 3,
+    SIGNATURE_FIDGET_WINDUP = 4,
+    SIGNATURE_SET_WINDUP = 5,
+    SIGNATURE_WINDUP = 6,
+    SIGNATURE_STRETCH_PITCH = 7,
+    SIGNATURE_CHECK_FIRST_BASE = 8,
+    SIGNATURE_CHECK_SECOND_BASE = 9,
+    SIGNATURE_CHECK_THIRD_BASE = 10,
+    SIGNATURE_TAKE_RUBBER_STRETCH = 11,
+    SIGNATURE_LOOK_IN_STRETCH = 12,
+    SIGNATURE_SHAKE_OFF_STRETCH = 13,
+    SIGNATURE_NOD_STRETCH = 14,
+    SIGNATURE_FIDGET_STRETCH = 15,
+    SIGNATURE_COME_SET = 16,
+    SIGNATURE_PLEASED = 17,
+    SIGNATURE_DEJECTED = 18,
+    SIGNATURE_PITCHER_TASK_COUNT = 19,
+};
+
+/// The tasks of one signature batter.
+enum SignatureBatterTask : int {
+    SIGNATURE_STEP_IN = 0,
+    SIGNATURE_STANCE = 1,
+    SIGNATURE_BOX_ROUTINE = 2,
+    SIGNATURE_LOAD = 3, ///< Holds at either end.
+    SIGNATURE_BATTER_TASK_COUNT = 4,
+};
+
+constexpr int SIGNATURE_PITCHER_COUNT = 11;
+constexpr int SIGNATURE_BATTER_COUNT = 23;
+
+/// Seconds from the start of any delivery task until the ball leaves the hand.
+constexpr float WINDUP_RELEASE_SECONDS = 1.4f;
+constexpr float STRETCH_PITCH_RELEASE_SECONDS = 1.0f;
+
+/// `iSignature` counts from 1.
+constexpr int Task_SignaturePitcher(int iSignature, SignaturePitcherTask iWhich)
+{
+    return TASK_SIGNATURE_PITCHER_FIRST + (iSignature - 1) * SIGNATURE_PITCHER_TASK_COUNT + iWhich;
+}
+
+/// `iSignature` counts from 1.
+constexpr int Task_SignatureBatter(int iSignature, SignatureBatterTask iWhich)
+{
+    return TASK_SIGNATURE_BATTER_FIRST + (iSignature - 1) * SIGNATURE_BATTER_TASK_COUNT + iWhich;
+}
+
+/// `iEffort` 0 contact, 1 normal, 2 power; `iHeight` 0 low to 2 high; `iSide` 0 inside to 2 outside.
+constexpr int Task_Swing(int iEffort, int iHeight, int iSide)
+{
+    return TASK_SWING_FIRST + 9 * iEffort + 3 * iHeight + iSide;
+}
+
+constexpr bool Task_InRange(int iTask, int iFirst, int iLast)
+{
+    return iTask >= iFirst && iTask <= iLast;
+}
+
+template <typename... Tasks>
+constexpr bool Task_IsAnyOf(int iTask, Tasks... iOthers)
+{
+    return ((iTask == iOthers) || ...);
+}
+
+constexpr bool Task_IsSwing(int iTask)
+{
+    return Task_InRange(iTask, TASK_SWING_FIRST, TASK_SWING_LAST);
+}
+
+constexpr bool Task_IsBunt(int iTask)
+{
+    return Task_InRange(iTask, TASK_BUNT_FIRST, TASK_BUNT_LAST);
+}
+
+constexpr bool Task_IsBatDrop(int iTask)
+{
+    return Task_InRange(iTask, TASK_DROP_BAT_FIRST, TASK_DROP_BAT_LAST);
+}
+
+constexpr bool Task_IsStanding(int iTask)
+{
+    return Task_InRange(iTask, TASK_STANDING_FIRST, TASK_STANDING_LAST);
+}
+
+/// The first baseman's stretch for a throw, or the catch that finishes it.
+constexpr bool Task_IsStretch(int iTask)
+{
+    return Task_InRange(iTask, TASK_STRETCH_FIRST, TASK_STRETCH_LAST);
+}
+
+constexpr bool Task_IsStretchCatch(int iTask)
+{
+    return Task_IsStretch(iTask) && (iTask - TASK_STRETCH_FIRST) % 2 == 1;
+}
+
+constexpr bool Task_IsDive(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_DIVE, TASK_SIDE_DIVE_A, TASK_SIDE_DIVE_B);
+}
+
+constexpr bool Task_IsLeap(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_LEAP, TASK_LEAP_AT_WALL);
+}
+
+constexpr bool Task_IsFumble(int iTask)
+{
+    return Task_InRange(iTask, TASK_FUMBLE_FIRST, TASK_FUMBLE_LAST);
+}
+
+/// Rolling the ball back to the mound after the third out.
+constexpr bool Task_IsToss(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_FIRST_BASEMAN_TOSS_A, TASK_FIRST_BASEMAN_TOSS_B, TASK_CATCHER_TOSS_A,
+                        TASK_CATCHER_TOSS_B);
+}
+
+constexpr bool Task_IsStartTurn(int iTask)
+{
+    return Task_InRange(iTask, TASK_START_TURN_FIRST, TASK_START_TURN_LAST);
+}
+
+constexpr bool Task_IsSlide(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_DIVE_BACK, TASK_SLIDE_HEAD_FIRST, TASK_SLIDE_FEET_FIRST);
+}
+
+/// A runner on his feet and not yet under way.
+constexpr bool Task_IsRunnerStanding(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_RUNNER_IDLE, TASK_RUNNER_READY, TASK_LEAD_OFF, TASK_LEAD_BACK,
+                        TASK_DIVE_BACK_GET_UP, TASK_SLIDE_HEAD_FIRST_GET_UP, TASK_SLIDE_FEET_FIRST_GET_UP) ||
+           Task_InRange(iTask, TASK_RUNNER_FIDGET_A, TASK_RUNNER_FIDGET_B);
+}

@@ -1,0 +1,76 @@
+// The ballpark of the current game: its surfaces, crowd, sky, park factors and wind. The walls are in Walls.h.
+#pragma once
+
+#include "base/Math.h"
+#include "presentation/world/StadiumTable.h"
+
+constexpr int DUGOUT_SPOT_COUNT = 9;
+
+enum SkyIndex : int {
+    SKY_NONE = -1,
+    SKY_DAY_FIRST = 0,
+    SKY_DAY_RAIN = 2,
+    SKY_DAY_LAST = 7,
+    SKY_NIGHT_CLEAR = 8,
+    SKY_NIGHT_RAIN = 9,
+};
+
+/// What the world builder needs.
+struct StadiumSetup {
+    bool bChanged = false;
+    int iStadium = 0;
+    bool bNight = false;
+    int iSky = SKY_DAY_FIRST;
+    int iClockMinute = 0;
+    int iAttendance = 0;
+    int iCapacity = 0;
+    bool bRoofClosed = false;
+};
+
+/// Directions are the headings that the wind blows toward, speeds feet a second.
+struct StadiumWind {
+    float fBaseDirection = 0.0f;
+    float fBaseSpeed = 0.0f;
+    float fDirection = 0.0f;
+    float fSpeed = 0.0f;
+    int iDisplayedMph = 0;
+    Vector3 vVelocity{};
+    Vector3 vBallDrift{}; ///< What it adds to the velocity of a ball in the air.
+};
+
+struct StadiumState {
+    int iStadium = 0;
+    bool bInfieldGrass = true;
+    bool bOutfieldGrass = true;
+    bool bRoofClosed = false;
+    int iCapacity = 0;
+    int iAttendance = 0;
+    float fAttendanceRatio = 0.0f;
+    int iSky = SKY_DAY_FIRST;
+    ParkFactors afParkFactors = NEUTRAL_PARK_FACTORS; ///< By ParkFactor.
+    StadiumWind wind;
+    Vector3 avDugoutSpots[2][DUGOUT_SPOT_COUNT] = {}; ///< By side; the first and the last are the line's ends.
+};
+
+extern StadiumState g_stadium;
+extern StadiumSetup g_stadiumSetup;
+
+/// Prepares the game's park: crowd, dugouts, park factors and walls, and, unless `bKeepWeather`, sky and wind.
+void Stadium_SetupForGame(bool bKeepWeather);
+
+/// Fills g_stadiumSetup from the game's park and the present state.
+void Stadium_FillSetup();
+void Stadium_PickSky();
+
+/// Between pitches: lets the wind drift.
+void Stadium_UpdateWind();
+
+/// Puts the wind back to what it was at the start of the game, and lets it drift once.
+void Stadium_RestoreWind();
+
+/// Each rendered frame: follows the game's clock.
+void Stadium_UpdateTimeOfDay();
+
+bool Stadium_RainSkyChosen();
+bool Stadium_RoofClosed();
+bool Stadium_IsNight();
