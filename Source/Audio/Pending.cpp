@@ -1,0 +1,115 @@
+// Empty bodies of operations that are declared but not built yet.
+#include "Audio/Sound.h"
+#include "Audio/announcer/Announcer.h"
+#include "Audio/crowd/Crowd.h"
+
+// clang-format off
+void Sound_Init() {}
+void Sound_Shutdown() {}
+void Sound_Reset() {}
+void Sound_ResetClock() {}
+void Sound_Update() {}
+void Sound_UpdateMenu() {}
+void Sound_LoadMenuBanks() {}
+void Sound_UnloadMenuBanks() {}
+void Sound_LoadGameBanks() {}
+void Sound_UnloadGameBanks() {}
+void Sound_LoadStadiumBanks() {}
+void Sound_UnloadStadiumBanks() {}
+void Sound_LoadStadiumSpecials() {}
+void Sound_UnloadStadiumSpecials() {}
+void Sound_LoadDerbyBank() {}
+void Sound_UnloadDerbyBank() {}
+void Sound_UnloadCreditsBank() {}
+bool Sound_IsBankLoaded(SoundBank) { return false; }
+bool Sound_IsBankMuted(SoundBank) { return false; }
+void Sound_Play(SoundBank, int, int, const Vector3*, float) {}
+bool Sound_Stop(SoundBank, int) { return false; }
+void Sound_StopAll() {}
+bool Sound_IsPlaying(SoundBank, int) { return false; }
+void Sound_SetVolume(SoundBank, int, int) {}
+void Sound_SetPan(SoundBank, int, int) {}
+void Sound_SetBankVolume(SoundBank, int) {}
+void Sound_ApplyStreamVolumes() {}
+int Sound_LevelToAttenuation(int) { return 0; }
+int Sound_RandomElement(std::span<const int>) { return 0; }
+
+void Crowd_Reset() {}
+void Crowd_StartAmbience(bool) {}
+void Crowd_BallCalled() {}
+void Crowd_StrikeCalled() {}
+void Crowd_HitByPitch() {}
+void Crowd_BallCaught() {}
+void Crowd_RunScored() {}
+void Crowd_OutMade(int, int) {}
+void Crowd_PlayAtBase(int, int) {}
+void Crowd_CloseToBase(int) {}
+void Crowd_FieldingPlay(int, int) {}
+void Crowd_Murmur() {}
+void Crowd_HecklerBetweenPlays() {}
+void Crowd_ResetReplaySounds() {}
+void Crowd_RecordReplaySound(int, SoundBank, int) {}
+void Crowd_PlayReplaySounds() {}
+void Crowd_SeekReplaySounds() {}
+
+void Announcer_NewGame(bool) {}
+void Announcer_ResetSignatureCalls() {}
+void Announcer_NewBatter(bool) {}
+void Announcer_StartPlateAppearance() {}
+void Announcer_ResetForPlay() {}
+void Announcer_FlushQueue() {}
+void Announcer_GameIntro() {}
+void Announcer_StopIntro() {}
+void Announcer_EndOfHalfInning() {}
+void Announcer_GameOver() {}
+void Announcer_CountCall() {}
+void Announcer_BatterUpNotes() {}
+void Announcer_WindCheck() {}
+void Announcer_PitcherTiring() {}
+void Announcer_LineupChange() {}
+void Announcer_BullpenWarmupCall(const PlayerRecord*) {}
+void Announcer_Ejection(EjectionCallKind) {}
+void Announcer_Injury() {}
+void Announcer_BeforePitch() {}
+void Announcer_SetPitchRating(float) {}
+void Announcer_PitchCall(int, int, float) {}
+void Announcer_PracticePitchType(int) {}
+void Announcer_WildPitchCall() {}
+void Announcer_HitByPitch() {}
+void Announcer_PitcherLine() {}
+void Announcer_BatterReacts() {}
+void Announcer_PlayerShout() {}
+void Announcer_RecordContact() {}
+void Announcer_RecordExitSpeed() {}
+void Announcer_SuppressLandingCall() {}
+void Announcer_BallComesDown() {}
+void Announcer_BallOffWall() {}
+void Announcer_HomeRunCall(HomeRunCallKind, bool) {}
+void Announcer_InsideParkHomeRun() {}
+void Announcer_GroundRuleDouble() {}
+void Announcer_BallDeflected() {}
+void Announcer_ErrorCall() {}
+void Announcer_KnockDownCall() {}
+void Announcer_QuickRecovery() {}
+void Announcer_FielderCallsForBall(bool, bool) {}
+void Announcer_Throw(int, float, float, float) {}
+void Announcer_PickoffThrow(int) {}
+void Announcer_WildPickoffThrow() {}
+void Announcer_RunnerAdvance(int) {}
+void Announcer_RunnerAdvanceExtra(int) {}
+void Announcer_RunnerSlide(int) {}
+void Announcer_PlayAtBase(int, int) {}
+void Announcer_OutMade(int, int) {}
+void Announcer_CountOut() {}
+void Announcer_ResetOutCount(int) {}
+void Announcer_RunScored() {}
+void Announcer_SafeHit(bool, int) {}
+void Announcer_NoteRunnerAdvance(int) {}
+void Announcer_StolenBaseCall(int, int) {}
+bool Announcer_SaySignatureCall(int) { return false; }
+int Announcer_StarPlayerCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
+int Announcer_TeamSignatureCall() { return SIGNATURE_CALL_NONE; }
+int Announcer_WinMilestoneCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
+void Announcer_DerbyIntro() {}
+void Announcer_DerbySwingResult(int) {}
+// clang-format on

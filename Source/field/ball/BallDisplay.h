@@ -1,0 +1,46 @@
+// How the ball is drawn (size, spin and placement), the strike-zone displays, and the ball's trail in a replay.
+//
+// The display kind also sets the ball's radius, so the scale is kept up even when nothing is drawn.
+#pragma once
+
+struct StrikeZoneDisplay {
+    bool bBoxOption = false;
+    bool bOutlineOption = false;
+    bool bShownByScript = false;
+    bool bBoxForcedOff = false; ///< Both are forced off from contact, or the pitch's end, to the next pitch.
+    bool bOutlineForcedOff = false;
+};
+
+extern StrikeZoneDisplay g_strikeZone;
+
+/// Sets the ball's display kind (0 a pitch, 1 held, 2 in play) and jumps to its size.
+void Ball_SetDisplayScale(int iKind);
+
+/// Grows or shrinks the ball one step toward the size of its display kind.
+void Ball_UpdateDisplayScale();
+
+/// Once a frame: spins the ball, then places it with Ball_PlaceModel.
+void Ball_UpdateSpin();
+void Ball_PlaceModel();
+
+/// Turns the ball to its direction of travel after a bounce or a wall hit.
+void Ball_OrientToVelocity();
+void Ball_OrientForThrow(int iThrowType);
+
+void Ball_ShowStrikeZone();
+void Ball_HideStrikeZone();
+void Ball_ToggleStrikeZone();
+void Ball_ShowZoneOutline();
+void Ball_HideZoneOutline();
+void Ball_ToggleZoneOutline();
+
+/// Lay out the two displays for the coming pitch.
+void Ball_SetStrikeZoneBox();
+void Ball_SetZoneOutline();
+
+void Ball_InitTrail();
+void Ball_UpdateTrail();
+void Ball_HideTrail();
+
+/// Marks where the pitch reached the plate in the replay being shown.
+void Ball_ShowReplayEventSpot();

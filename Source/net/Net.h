@@ -1,0 +1,120 @@
+// Network play, as the game sees it: two machines run the same frames in lock step.
+//
+// The master sends a record of each frame's inputs and the slave follows it. Mastership passes to whoever needs the
+// quickest response, and both machines meet at synch points between the phases of play.
+#pragma once
+
+#include <cstdint>
+
+enum NetSynchPoint : int {
+    SYNCH_READY = 0,
+    SYNCH_START = 1,
+    SYNCH_ENDPREGAME = 2,
+    SYNCH_ENDPREATBAT = 3,
+    SYNCH_ENDMENUS = 4,
+    SYNCH_PITCHINIT = 5,
+    SYNCH_POSTPITCH = 6,
+    SYNCH_BATTERNOTDONE = 7,
+    SYNCH_NEXTBATTER = 8,
+    SYNCH_NEXTBATTER_SUBSTITUTION = 9,
+    SYNCH_POSTHALFINNING_SUBSTITUTION = 10,
+    SYNCH_PICKOFF = 11,
+    SYNCH_WILDPITCH = 12,
+    SYNCH_NOTIFICATION = 13,
+    SYNCH_ENDGAME = 14,
+    SYNCH_BRAWL = 15,
+    SYNCH_NEXTHALFINNING = 16,
+    SYNCH_POSTHALFINNING = 17,
+    SYNCH_PAUSE = 18,
+    SYNCH_ENDPAUSE = 19,
+    SYNCH_BULLPEN = 20,
+    SYNCH_ENDBULLPEN = 21,
+    SYNCH_LINEUP = 22,
+    SYNCH_ENDLINEUP = 23,
+    SYNCH_POINT_COUNT = 24,
+};
+
+enum NetSynchCode : int {
+    SYNCH_CODE_START_ARRIVAL = 0,
+    SYNCH_CODE_RELEASE = 1,
+    SYNCH_CODE_ARRIVAL = 2,
+};
+
+enum NetGameControl : int {
+    NET_CONTROL_ALIGNMENT = 1,
+    NET_CONTROL_RESEED = 2,
+    NET_CONTROL_PLAY_COMMAND = 6,
+    NET_CONTROL_PITCHING_CHANGE = 7,
+    NET_CONTROL_GAME_PACE = 8,
+    NET_CONTROL_UNPAUSE_HOST = 9,
+    NET_CONTROL_PAUSE = 10,
+    NET_CONTROL_END_PAUSE = 11,
+};
+
+/// The values of play commands, which take effect in the same frame on both machines.
+enum PlayCommand : int {
+    PLAY_COMMAND_ALIGNMENT = 18,
+    PLAY_COMMAND_ORDERS = 19,
+    PLAY_COMMAND_TOGGLE_1 = 20,
+    PLAY_COMMAND_TOGGLE_2 = 21,
+};
+
+bool Net_IsHost();
+
+/// Closes the session of a network game; does nothing in any other.
+void Net_EndSession();
+void Net_SendKeepAlive(bool bFlush);
+
+/// Ends the game when the other machine has stopped answering.
+void Net_CheckPeerSilence();
+
+// Lock step
+
+/// The master may run this frame unless it is too far ahead; if so, it sends the frame's record first.
+bool Net_MasterMayRun(int iFrame);
+void Net_SendFrame(int iFrame);
+
+/// The slave sends its input; true when the master's record of this frame has come and been applied.
+bool Net_RunSlaveFrame(int iFrame);
+void Net_DropSlaveInputs();
+void Net_ResetFrameCounters();
+
+/// Plan to pass mastership to that side's machine; Net_SwitchMaster does so at the start of a frame.
+void Net_PlanMasterForBatting();
+void Net_PlanMasterForFielding();
+void Net_SwitchMaster();
+
+/// Degrees. The slave turns pad directions by it, so that a fielder moves alike on both machines.
+float Net_GetMasterCameraHeading();
+
+void Net_RestoreLocalPads();
+void Net_ClearSavedPads();
+void Net_ClearPadTable();
+
+void Net_QueuePlayCommand(int iKind, int iValue, std::uint32_t iArgument);
+void Net_SendGameControl(NetGameControl iSubtype, int iValue, std::uint32_t iArgument);
+
+// Synch points
+
+void Net_SendReadySignal();
+
+/// Arrives at the first barrier of a game.
+void Net_ReachStartPoint(NetSynchPoint iPoint);
+
+/// Arrives at a barrier; the requested next state is entered once both machines have.
+void Net_ReachSynchPoint(NetSynchPoint iPoint);
+
+/// The barrier last arrived at.
+NetSynchPoint Net_GetSynchPoint();
+bool Net_AllPlayersReady();
+void Net_SendSynchCode(NetSynchPoint iPoint, NetSynchCode iCode);
+
+// In-game overlays
+
+void Net_AnimateWaitOverlay();
+void Net_HideWaitOverlay();
+void Net_ToggleChatOverlay();
+void Net_RefreshChatOverlay();
+void Net_HideChatOverlay();
+void Net_BeginChatInput();
+void Net_EndChatInput();

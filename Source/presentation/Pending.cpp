@@ -1,0 +1,205 @@
+// Empty bodies of operations that are declared but not built yet.
+#include "base/Math.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/camera/CameraScripts.h"
+#include "presentation/camera/Director.h"
+#include "presentation/menus/ManageOnly.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/menus/PausePages.h"
+#include "presentation/overlays/Banners.h"
+#include "presentation/overlays/BatterPanels.h"
+#include "presentation/overlays/HomeRunBoxes.h"
+#include "presentation/overlays/Hud.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
+#include "presentation/overlays/SkyMotion.h"
+#include "presentation/replay/PitchReview.h"
+#include "presentation/replay/Replay.h"
+#include "presentation/replay/ReplayFile.h"
+#include "presentation/world/PlayerModel.h"
+#include "presentation/world/SceneEffects.h"
+
+// clang-format off
+void Hud_CreateAll() {}
+void Hud_DestroyAll() {}
+void Hud_Update() {}
+void Hud_ClearFades() {}
+
+void Hud_ShowBanner(BannerId, float) {}
+void Hud_ClearBanner() {}
+void Hud_EnableBanners(bool) {}
+bool Hud_BannersEnabled() { return false; }
+void Hud_ShowNotice(NoticeAlignment, std::string_view, std::string_view, std::string_view, std::string_view) {}
+void Hud_HideNotice() {}
+void Hud_SetNoticeWidth(float) {}
+void Hud_CenterNotice() {}
+void Hud_MoveNotice(float, float) {}
+
+void Hud_ShowAtBatPanel(HudTransitionType) {}
+void Hud_HideAtBatPanel(HudTransitionType) {}
+void Hud_ShowBatterBar() {}
+void Hud_HideBatterBar() {}
+void Hud_ShowDueUp(HudTransitionType) {}
+void Hud_HideDueUp(HudTransitionType) {}
+void Hud_RefreshAtBatPanel() {}
+void Hud_RefreshBatterBar() {}
+
+void Hud_ShowOnTheMound(HudTransitionType) {}
+void Hud_HideOnTheMound(HudTransitionType) {}
+void Hud_RefreshOnTheMound() {}
+void Hud_ShowPitchSpeed() {}
+void Hud_HidePitchSpeed() {}
+void Hud_UpdatePitchSpeed() {}
+void Hud_ShowPitchKey(HudTransitionType) {}
+void Hud_HidePitchKey(HudTransitionType) {}
+
+void Hud_ShowRadar() {}
+void Hud_HideRadar() {}
+void Hud_ShowLineScore() {}
+void Hud_HideLineScore() {}
+void Hud_ShowWindRadar() {}
+void Hud_HideWindRadar() {}
+
+void Hud_RefreshRunnerInfo() {}
+void Hud_HideRunnerInfo(HudTransitionType) {}
+void Hud_UpdateFielderNames() {}
+void Hud_ShowStatsBar(HudTransitionType) {}
+void Hud_HideStatsBar(HudTransitionType) {}
+void Hud_ShowCameraLabel(int) {}
+
+void Hud_ShowHomeRunBox() {}
+void Hud_HideHomeRunBox() {}
+void Hud_ShowDerbyInfo() {}
+void Hud_HideDerbyInfo() {}
+
+void Scene_InitMoon() {}
+void Scene_UpdateMoon() {}
+void Scene_TurnBlimp() {}
+
+void Camera_Reset() {}
+void Camera_Update() {}
+const Vector3& Camera_GetPosition() { static constexpr Vector3 vHome{-10.25f, 3.0f, -10.25f}; return vHome; }
+float Camera_GetX() { return Camera_GetPosition().x; }
+float Camera_GetY() { return Camera_GetPosition().y; }
+float Camera_GetZ() { return Camera_GetPosition().z; }
+float Camera_GetHeading() { return 45.0f; }
+float Camera_GetPitch() { return 88.0f; }
+float Camera_GetFov() { return 40.0f; }
+void Camera_GetViewDirection(Vector3&) {}
+void Camera_SetX(float) {}
+void Camera_SetY(float) {}
+void Camera_SetZ(float) {}
+void Camera_SetHeading(float) {}
+void Camera_SetPitch(float) {}
+void Camera_SetFov(float) {}
+void Camera_MoveXTo(float, float) {}
+void Camera_MoveYTo(float, float) {}
+void Camera_MoveZTo(float, float) {}
+void Camera_MoveTo(float, float, float, float) {}
+void Camera_TurnHeadingTo(float, float, bool) {}
+void Camera_TurnPitchTo(float, float) {}
+void Camera_ZoomFovTo(float, float) {}
+bool Camera_IsMotionActive(CameraChannel) { return false; }
+void Camera_StopAllMotion() {}
+void Camera_LookAtPoint(const Vector3*) {}
+void Camera_StopLookAt() {}
+void Camera_SetPitchLimit(float) {}
+void Camera_ClearPitchLimit() {}
+void Camera_Freeze() {}
+void Camera_Unfreeze() {}
+bool Camera_IsFrozen() { return false; }
+void Camera_LoadCustomFile() {}
+bool Camera_IsCustomActive() { return false; }
+
+void Camera_InitForGame() {}
+void Camera_DirectFrame() {}
+void Camera_ClearPlayShotFlags() {}
+void Camera_PickPlayStyle() {}
+void Camera_ResetBattingView() {}
+void Camera_GlideToBattingView(float) {}
+void Camera_JumpToHighView() {}
+void Camera_SetRaisedHomeView() {}
+void Camera_SetBattingViewField(int, int, float) {}
+void Camera_ShotBallInPlay() {}
+void Camera_ShotBallToBackstop() {}
+void Camera_TurnToBall() {}
+void Camera_RequestFielderCut(int, bool) {}
+void Camera_SetBaseLookPoint(float, int) {}
+void Camera_ShotAfterPlay() {}
+void Camera_ShotInjury(int) {}
+void Camera_ShotCoachSigns() {}
+void Camera_ShotHomeRunTrot() {}
+void Camera_FollowHomeRunTrot() {}
+void Camera_ShotHomePlateCelebration(int, bool) {}
+void Camera_AimAtBatter() {}
+
+void Camera_ClearPlayEvents() {}
+void Camera_LogActorEvent(int, int, PlayEventCode) {}
+void Camera_LogPointEvent(PlayEventCode, const Vector3&) {}
+void Camera_LogContactEvent() {}
+bool Camera_HasPlayEvent(PlayEventCode) { return false; }
+const CameraScriptCommand* Camera_ChooseReplayScript() { return {}; }
+void Camera_StartScript(const CameraScriptCommand*) {}
+void Camera_RunScript() {}
+void Camera_StopScript() {}
+void Camera_SetSubject(int) {}
+
+ReplaySession g_replay;
+void Replay_ResetSession() {}
+void Replay_MarkPlayStart() {}
+void Replay_MarkNotable(NotablePlay) {}
+void Replay_RecordFrame() {}
+void Replay_StopRecording() {}
+bool Replay_IsEmpty() { return true; }
+int Replay_GetCurrentFrame() { return 0; }
+bool Replay_ShouldAutoReplay(int) { return false; }
+void Replay_BeginPlayback() {}
+bool Replay_PlaybackFrame() { return true; }
+void Replay_EndPlayback() {}
+bool Replay_EndedByPause() { return false; }
+void Replay_SetVcrMode(bool) {}
+void Replay_SetControlPad(int) {}
+int Replay_GetControlPad() { return 0; }
+
+int Replay_WriteFile(std::string_view) { return 1; }
+int Replay_ReadFile(std::string_view) { return 1; }
+void Replay_PlayHighlights(int, bool) {}
+bool Replay_NextHighlight() { return true; }
+
+void Replay_RecordPitch() {}
+void Replay_SetPitchResult(int) {}
+void Replay_CreatePitchReviewOverlays() {}
+void Replay_DestroyPitchReviewOverlays() {}
+void Replay_ShowPitchReviewPanel() {}
+void Replay_HidePitchReviewPanel() {}
+void Replay_StartPitchReview() {}
+void Replay_PitchReviewStep() {}
+
+void Scene_EmitParticles(const Vector3&, float, float, float, int, float, float) {}
+void Scene_ShowBallTrail(bool) {}
+void Scene_ShowBatTrail(bool) {}
+void Scene_SetRainDirection(float) {}
+void Scene_SetRainWind(float) {}
+void Scene_SetRainIntensity(float) {}
+void Scene_UpdateEffects() {}
+
+void PlayerModel_SetUniformChoices(int, int) {}
+const UniformChoice* PlayerModel_GetUniformChoice(int) { return {}; }
+void PlayerModel_UpdateAppearance(const PlayerModelKeys&, int, bool) {}
+void PlayerModel_SetBuild(int, float, int, int, float) {}
+
+void Menu_CreateManageOnlyPanel() {}
+void Menu_FreeManageOnlyPanel() {}
+bool Menu_RunManageOnly(int, int, int) { return true; }
+void Menu_ApplyPlayCommand(int, std::uint32_t) {}
+
+void Menu_CreatePausePanel() {}
+void Menu_FreePausePanel() {}
+bool Menu_PollPause() { return false; }
+void Menu_BindMenuPads() {}
+
+void Menu_ReturnFromLineups() {}
+void Menu_ReturnFromBullpen() {}
+void Menu_ResumeFromPeer(int) {}
+// clang-format on

@@ -1,0 +1,18 @@
+// The on-screen overlays as a whole: their lifetime, their frame step, and how a panel comes and goes.
+#pragma once
+
+enum HudTransitionType : int {
+    HUD_AT_ONCE = 0,
+    HUD_SLOW_FADE = 1,
+    HUD_QUICK_FADE = 2,
+};
+
+/// Creates every overlay once the game world exists.
+void Hud_CreateAll();
+void Hud_DestroyAll();
+
+/// Once a game or replay frame.
+void Hud_Update();
+
+/// Stops every fade where it stands.
+void Hud_ClearFades();

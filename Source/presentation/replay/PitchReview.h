@@ -1,0 +1,17 @@
+// Pitch review: flies the pitches of the current at-bat again, one by one.
+#pragma once
+
+/// Adds the pitch that has just been released.
+void Replay_RecordPitch();
+
+/// The newest pitch's result: 0 a strike, 1 a ball, anything else a foul.
+void Replay_SetPitchResult(int iResult);
+
+void Replay_CreatePitchReviewOverlays();
+void Replay_DestroyPitchReviewOverlays();
+void Replay_ShowPitchReviewPanel();
+void Replay_HidePitchReviewPanel();
+void Replay_StartPitchReview();
+
+/// Advances the pitch being shown by one frame.
+void Replay_PitchReviewStep();

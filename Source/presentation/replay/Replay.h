@@ -1,0 +1,56 @@
+// Instant replay: records every play frame by frame, decides which deserve a second look, and plays them back.
+#pragma once
+
+enum NotablePlay : int {
+    NOTABLE_CATCH_AT_WALL = 0,
+    NOTABLE_GREAT_CATCH = 1,
+    NOTABLE_GREAT_STOP = 2,
+    NOTABLE_ERROR = 3,
+    NOTABLE_COUNT = 4,
+};
+
+enum PitchReviewState : int {
+    PITCH_REVIEW_OFF = 0,
+    PITCH_REVIEW_RUNNING = 1,
+    PITCH_REVIEW_ENDING = 2,
+};
+
+struct ReplaySession {
+    bool bRequested = false; ///< The next game frame hands over to playback.
+    bool bViewingHighlights = false;
+    PitchReviewState iPitchReview = PITCH_REVIEW_OFF;
+    bool bResetPitchList = false;       ///< The next pitch recorded begins a new pitch review.
+    bool abNotable[NOTABLE_COUNT] = {}; ///< What stood out in the current play.
+};
+
+extern ReplaySession g_replay;
+
+/// When a game is set up.
+void Replay_ResetSession();
+
+/// At each new pitch: notes the outs and runs, and clears the notable marks.
+void Replay_MarkPlayStart();
+void Replay_MarkNotable(NotablePlay iNotable);
+
+/// Once a game frame; a recording starts by itself with the pitch.
+void Replay_RecordFrame();
+void Replay_StopRecording();
+bool Replay_IsEmpty();
+int Replay_GetCurrentFrame();
+
+/// Asked at the end of a play, before the count, outs and runners are reset. Kind 1 also admits lesser plays at the
+/// highest Auto Replays level.
+bool Replay_ShouldAutoReplay(int iKind);
+
+void Replay_BeginPlayback();
+
+/// Once a logic tick during playback; true when the replay has ended.
+bool Replay_PlaybackFrame();
+void Replay_EndPlayback();
+
+/// True when the last replay was left with the pause button.
+bool Replay_EndedByPause();
+
+void Replay_SetVcrMode(bool bOn);
+void Replay_SetControlPad(int iPad);
+int Replay_GetControlPad();
