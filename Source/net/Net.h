@@ -55,8 +55,8 @@ enum NetGameControl : int {
 enum PlayCommand : int {
     PLAY_COMMAND_ALIGNMENT = 18,
     PLAY_COMMAND_ORDERS = 19,
-    PLAY_COMMAND_TOGGLE_1 = 20,
-    PLAY_COMMAND_TOGGLE_2 = 21,
+    PLAY_COMMAND_TOGGLE_HOLD_RUNNER = 20,
+    PLAY_COMMAND_TOGGLE_BUNT_DEFENSE = 21,
 };
 
 bool Net_IsHost();

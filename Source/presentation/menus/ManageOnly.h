@@ -74,13 +74,6 @@ enum AlignmentBits : std::uint32_t {
                     ALIGN_IF_DEPTH_BACK | ALIGN_IF_SHIFT_NORMAL,
 };
 
-/// Which menus the in-game controls ask for.
-enum ManageOnlyRequest : int {
-    MANAGE_REQUEST_OFFENSE = 0x1,
-    MANAGE_REQUEST_DEFENSE = 0x2,
-    MANAGE_REQUEST_WAITING_FOR_PEER = 0x10,
-};
-
 /// Play depends on both words, so they are saved with the game.
 struct ManageOnlyState {
     std::uint32_t iManageOnlyFlags = 0;

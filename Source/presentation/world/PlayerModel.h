@@ -1,7 +1,7 @@
 // The models of the 21 people on the field: their uniforms, faces and builds.
 #pragma once
 
-struct PlayerRecord;
+struct PlayerModelKeys;
 
 enum UniformKind : int {
     UNIFORM_HOME = 0,
@@ -16,20 +16,6 @@ struct UniformChoice {
 
 /// Stands for a side when asking for the umpires' uniform.
 constexpr int UNIFORM_SIDE_UMPIRES = -1;
-
-/// Everything that decides how an actor looks.
-struct PlayerModelKeys {
-    int iHead = 0;
-    int iModelKind = 0; ///< An ActorModelKind.
-    int iSkin = 0;
-    int iLooks = 0;
-    int iBatterStyle = 0;
-    bool bLeftHanded = false;
-    bool bNight = false;
-    const UniformChoice* pUniform = nullptr;
-    const PlayerRecord* pPlayer = nullptr;
-    int iUniformNumber = -1; ///< -1 for none.
-};
 
 /// The teams are given in league order.
 void PlayerModel_SetUniformChoices(int iHomeTeam, int iAwayTeam);
