@@ -1,0 +1,79 @@
+// The defense between and around plays: where everybody stands for the pitch, the catcher's work, idle fidgets, and
+// the driver that runs the fielders each step.
+#pragma once
+
+#include "base/Math.h"
+#include "field/actors/Actor.h"
+
+struct PlayerRecord;
+
+enum CatcherStance : int {
+    CATCHER_STANCE_NONE = 0,
+    CATCHER_STANCE_OUTSIDE = 1,
+    CATCHER_STANCE_INSIDE = 2,
+    CATCHER_STANCE_WIDE_A = 3, ///< Stepping out for a ball thrown wide on purpose, to one side or the other.
+    CATCHER_STANCE_WIDE_B = 4,
+};
+
+/// Everything about the defense's set-up that play depends on.
+struct DefenseState {
+    Vector3 avSpots[FIELDER_COUNT] = {}; ///< Where each fielder stands for the pitch.
+    float fRubberOffset = 0.0f;          ///< The pitcher stands at the mound centre plus (offset, 0, -offset).
+
+    CatcherStance iCatcherStance = CATCHER_STANCE_NONE;
+    float fCatcherSignalTime = 0.0f; ///< Game time of his last change of pose before the pitch.
+    bool bCatcherReacted = false;    ///< He has gone for this pitch.
+
+    float afFidgetTimes[FIELDER_COUNT] = {}; ///< Game time of the next fidget of fielders 2-8.
+    float fInfieldFidgetTime = 0.0f;         ///< And of the middle infielders' next signal.
+};
+
+extern DefenseState g_defense;
+
+// ---- Each game step
+
+/// Resets the fielders for a new pitch, runs their play or a person's controls, and shows the ring under the chaser.
+void Defense_Update();
+
+/// The catcher's signs, set-up and catch, and his choice of a throw behind a runner.
+void Defense_UpdateBattery();
+
+void Defense_UpdateFidgets();
+
+// ---- Spots
+
+/// At game start: forgets the last game's defense and works out every spot.
+void Defense_ComputeSpots();
+
+/// From the defensive alignment word; call again whenever it changes.
+void Defense_ComputeInfieldSpots();
+void Defense_ComputeOutfieldSpots();
+
+/// Gives the fielders' actors the fielding team's players, wherever they stand.
+void Defense_PlaceFielders();
+
+void Defense_PlaceCatcher(float fX, float fZ);
+
+/// Puts every fielder on his spot at once.
+void Defense_ResetForPitch();
+
+/// Has them walk back to their spots after a play, or run there now.
+void Defense_ReturnToSpots(bool bImmediate);
+
+// ---- The battery
+
+/// As a pitch reaches the catcher: true when it gets past him, and then the ball's error kind says whose fault it is.
+bool Fielder_CheckWildPitch();
+
+/// Forgets how the catcher has set up for the pitch.
+void Defense_ClearCatcherSignal();
+
+// ---- For others
+
+/// Finds a standing fielder who is about to fidget.
+bool Defense_FindFidgeter(int* piFielder);
+
+/// His range and fielding rating at position 1-9, and his fit for it, 0 to 1; zeros for any other position.
+/// Any of the outputs may be null.
+void Defense_RatePositionFit(const PlayerRecord* pPlayer, int iPosition, float* pfRange, float* pfFielding,
+                             float* pfFit);
