@@ -90,7 +90,7 @@ struct StadiumSite {
 constexpr StadiumInfo StadiumRow(const char* pszName, const char* pszFolder, StadiumSurface iSurface, int iCapacity,
                                  const ParkFactors& afFactors, const StadiumSite& site, const StadiumShape& shape)
 {
-    constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;
+    constexpr double ONE_DEGREE = 0.017453292519943295;
     const float fAside = DUGOUT_STEP_FT - static_cast<float>(shape.iFoulGround);
     return {.pszName = pszName,
             .pszFolder = pszFolder,
@@ -101,10 +101,10 @@ constexpr StadiumInfo StadiumRow(const char* pszName, const char* pszFolder, Sta
             .bRoofClosed = iSurface == SURFACE_DOME,
             .iCapacity = iCapacity,
             .afParkFactors = afFactors,
-            .fLatitude = site.fLatitude * RADIANS_PER_DEGREE,
-            .fLongitude = site.fLongitude * RADIANS_PER_DEGREE,
+            .fLatitude = site.fLatitude * ONE_DEGREE,
+            .fLongitude = site.fLongitude * ONE_DEGREE,
             .iTimeZone = site.iTimeZone,
-            .fOrientation = static_cast<float>(site.fOrientation * RADIANS_PER_DEGREE),
+            .fOrientation = static_cast<float>(site.fOrientation * ONE_DEGREE),
             .shape = shape};
 }
 
