@@ -1,4 +1,4 @@
-#include "common/ParkOutline.h"
+#include "datagen/common/ParkOutline.h"
 
 #include "presentation/world/StadiumTable.h"
 
