@@ -13,10 +13,10 @@
 constexpr int ANIM_NODE_COUNT = 20;
 
 /// The files' names for the nodes, in the skeleton's order.
-constexpr std::uint32_t ANIM_NODE_IDS[ANIM_NODE_COUNT] = {
-    0x222F65C2, 0x8072B001, 0x1D3762D4, 0x843E336E, 0x25CC380C, 0xA22E18C3, 0x0C343CE8,
-    0xA7527D8F, 0x19AADA9A, 0x9CB141B9, 0x35538DB3, 0x9E35CCD4, 0x7DA84379, 0xA56D2252,
-    0x3C5C0384, 0x9788C516, 0x725C3AA5, 0x0BBDE417, 0xAE54A6FD, 0x4B80594E};
+constexpr std::uint32_t ANIM_NODE_IDS[ANIM_NODE_COUNT] = {0x222F65C2, 0x8072B001, 0x1D3762D4, 0x843E336E, 0x25CC380C,
+                                                          0xA22E18C3, 0x0C343CE8, 0xA7527D8F, 0x19AADA9A, 0x9CB141B9,
+                                                          0x35538DB3, 0x9E35CCD4, 0x7DA84379, 0xA56D2252, 0x3C5C0384,
+                                                          0x9788C516, 0x725C3AA5, 0x0BBDE417, 0xAE54A6FD, 0x4B80594E};
 
 constexpr float ANIM_FEET_PER_UNIT = 0.09f;
 

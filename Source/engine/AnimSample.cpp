@@ -171,7 +171,8 @@ void SampleKeyTable(const AnimData& anim, int iFrame, const PoseRequest& out)
     if (out.pRoot)
         *out.pRoot = Load<Vector3>(pRoot);
     for (int iNode = 0; out.pRotations && iNode < ANIM_NODE_COUNT; ++iNode)
-        out.pRotations[iNode] = iNode < anim.nNodes ? Load<Quaternion>(pRoot + sizeof(Vector3), iNode) : ANIM_NO_ROTATION;
+        out.pRotations[iNode] =
+            iNode < anim.nNodes ? Load<Quaternion>(pRoot + sizeof(Vector3), iNode) : ANIM_NO_ROTATION;
 }
 
 // ---- Sequences
@@ -223,7 +224,6 @@ bool Anim_Sample(const AnimData& anim, int iSequence, int iFrame, Vector3* pRoot
     case ANIM_TAG_SPLINES:
         SampleSplines(pBytes, iStoredFrame, {pRoot, pRotations, anim.format == ANIM_FORMAT_LIB ? pExtra : nullptr});
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }

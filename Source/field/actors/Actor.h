@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-struct KelmoObject;
+struct KelmoAnim;
 struct PlayerRecord;
 
 enum ActorId : int {
@@ -159,7 +159,6 @@ struct ActorRecord {
     Vector3 vVelocity{};
     float fHeading = 0.0f;
 
-    KelmoObject* pModel = nullptr;
     bool bAppearanceChanged = false;
     PlayerModelKeys keys;
     float fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
@@ -207,6 +206,9 @@ inline ActorRecord& Actor_Get(int iActor)
 bool Actor_LoadAnimLibrary();
 void Actor_FreeAnimLibrary();
 
+/// Null while it isn't open.
+KelmoAnim* Actor_GetAnimLibrary();
+
 /// Reads the task file, once a run; the library must be open. False when the file is missing or has no rows.
 bool Actor_LoadTaskTable();
 
@@ -214,6 +216,9 @@ bool Actor_LoadTaskTable();
 int Actor_ParseTaskTable(std::string_view text);
 
 const ActorTask& Actor_GetTask(int iTask);
+
+/// How fast a task plays now: milliseconds of animation to one of game time.
+float Actor_GetTaskSpeed(int iTask);
 
 /// Milliseconds that a task's animation lasts at speed 1.
 int Actor_GetTaskLength(int iTask);
@@ -260,10 +265,22 @@ void Actor_UpdateHandedness(int iActor);
 void Actor_UpdateUniformChoice(int iActor);
 void Actor_UpdateBuild(int iActor);
 
+/// Takes all his looks afresh from his player and the game.
+void Actor_UpdateLooks(int iActor);
+
+/// Hands everybody's looks to the models again, after the world has been rebuilt.
+void Actor_RefreshModels();
+
 /// True when someone is heavy enough for his body type to show.
 bool Actor_IsHeavyBuild(int iHeightInches, int iWeightPounds);
 
 // ---- Drawing and replay
+
+/// Kicks up the dust that goes with the start of his current task.
+void Actor_EmitTaskDust(int iActor);
+
+/// Hides a catcher or plate umpire who would fill the picture, and enlarges those far from the camera.
+void Actor_UpdateVisibility(int iActor);
 
 /// Poses and places his model for a rendered frame.
 void Actor_UpdateModel(int iActor, bool bReplaying);

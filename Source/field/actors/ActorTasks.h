@@ -460,6 +460,20 @@ constexpr bool Task_IsToss(int iTask)
                         TASK_CATCHER_TOSS_B);
 }
 
+constexpr bool Task_IsDelivery(int iTask)
+{
+    if (!Task_InRange(iTask, TASK_SIGNATURE_PITCHER_FIRST, TASK_SIGNATURE_PITCHER_LAST))
+        return Task_InRange(iTask, TASK_DELIVERY_FIRST, TASK_DELIVERY_LAST);
+    const int iWhich = (iTask - TASK_SIGNATURE_PITCHER_FIRST) % SIGNATURE_PITCHER_TASK_COUNT;
+    return iWhich == SIGNATURE_WINDUP || iWhich == SIGNATURE_STRETCH_PITCH;
+}
+
+/// Walking, jogging or sprinting: moving at a pace that is the same for everybody.
+constexpr bool Task_IsGait(int iTask)
+{
+    return Task_IsAnyOf(iTask, TASK_WALK, TASK_JOG, TASK_SPRINT_A, TASK_SPRINT_B);
+}
+
 constexpr bool Task_IsStartTurn(int iTask)
 {
     return Task_InRange(iTask, TASK_START_TURN_FIRST, TASK_START_TURN_LAST);

@@ -1,6 +1,7 @@
 #include "datagen/common/DataSet.h"
 
 #include "base/File.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +39,12 @@ void Data_SetFolder(const std::string& folder)
 
 void Data_Write(std::string_view path, ByteSpan contents)
 {
-    if (!FILE_WriteAll(path, contents))
+    // Sets are made apart and then merged, so a folder that two of them spell differently would come out twice.
+    // Only under Stats do folders keep their case, since the game shows their names.
+    std::string spelled(path);
+    if (const std::size_t nameStart = path.find_last_of("/\\") + 1; !Text_Lower(path).starts_with("stats"))
+        spelled.replace(0, nameStart, Text_Lower(path.substr(0, nameStart)));
+    if (!FILE_WriteAll(spelled, contents))
         Data_Fail("cannot write " + FILE_GetWritablePath(path));
 }
 
