@@ -1,0 +1,126 @@
+#include "platform/ui/Desktop.h"
+
+#include "platform/ui/Internal.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+struct CPrintJob::Printer {
+    QPrinter device;
+    QPainter painter;
+    std::shared_ptr<Surface> pPage = std::make_shared<Surface>();
+    bool bStartedPage = false;
+};
+
+namespace {
+
+constexpr int PAGE_UNITS_PER_INCH = 96;
+constexpr double PAGE_MARGIN_INCHES = 0.5;
+
+std::function<std::optional<std::string>(const FileQuestion&)> fileAnswerer;
+
+struct {
+    std::string path;
+    int iFirstPage, iLastPage;
+} printFile;
+
+} // namespace
+
+std::optional<std::string> Desktop_ChooseFile(const FileQuestion& question)
+{
+    if (fileAnswerer)
+        return fileAnswerer(question);
+    if (!Frame_TopLevel())
+        return std::nullopt;
+    const QString folder = question.folder.empty() ? QDir::homePath() : ToQt(question.folder);
+    QDir().mkpath(folder);
+    QFileDialog dialog(Frame_TopLevel(), ToQt(question.title), folder,
+                       ToQt(question.kind + " (*." + question.extension + ")"));
+    dialog.setAcceptMode(question.bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(question.bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(ToQt(question.extension));
+    dialog.selectFile(ToQt(question.suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().empty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void Desktop_SetFileAnswerer(std::function<std::optional<std::string>(const FileQuestion&)> answerer)
+{
+    fileAnswerer = std::move(answerer);
+}
+
+bool Desktop_Open(std::string_view link)
+{
+    return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(link)));
+}
+
+CPrintJob::CPrintJob() = default;
+
+CPrintJob::~CPrintJob()
+{
+    End();
+}
+
+bool CPrintJob::Begin(std::string_view title, bool bLandscape)
+{
+    End();
+    auto pNew = std::make_unique<Printer>();
+    QPrinter& device = pNew->device;
+    device.setDocName(ToQt(title));
+    device.setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF(1, 1, 1, 1) * PAGE_MARGIN_INCHES, QPageLayout::Inch);
+    if (!printFile.path.empty()) {
+        device.setOutputFileName(ToQt(printFile.path));
+        device.setFromTo(printFile.iFirstPage, printFile.iLastPage);
+    } else if (QPrintDialog(&device, Frame_TopLevel()).exec() != QDialog::Accepted) {
+        return false;
+    }
+    device.setResolution(PAGE_UNITS_PER_INCH);
+    if (!pNew->painter.begin(&device))
+        return false;
+    pNew->pPage->pPagePainter = &pNew->painter;
+    pPrinter = std::move(pNew);
+    return true;
+}
+
+CSize CPrintJob::GetPageSize() const
+{
+    return pPrinter ? CSize{pPrinter->device.width(), pPrinter->device.height()} : CSize{};
+}
+
+int CPrintJob::GetFirstPage() const
+{
+    return pPrinter ? std::max(1, pPrinter->device.fromPage()) : 1;
+}
+
+int CPrintJob::GetLastPage() const
+{
+    return pPrinter ? pPrinter->device.toPage() : 0;
+}
+
+CDC CPrintJob::StartPage()
+{
+    if (pPrinter && std::exchange(pPrinter->bStartedPage, true))
+        pPrinter->device.newPage();
+    return CDC(pPrinter ? pPrinter->pPage : nullptr);
+}
+
+bool CPrintJob::End()
+{
+    const std::unique_ptr<Printer> pDone = std::move(pPrinter);
+    if (!pDone)
+        return false;
+    pDone->pPage->pPagePainter = nullptr;
+    return pDone->painter.end() && pDone->device.printerState() != QPrinter::Error;
+}
+
+void Desktop_PrintToFile(std::string_view path, int iFirstPage, int iLastPage)
+{
+    printFile = {std::string(path), iFirstPage, iLastPage};
+}
