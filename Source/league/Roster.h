@@ -1,0 +1,28 @@
+// The computer's running of a club (who plays at which level, where, and in what order) and small roster look-ups.
+#pragma once
+
+struct PlayerRecord;
+struct SeasonRecord;
+struct TeamBlock;
+
+/// Sorts the whole organisation into its levels, best first, and sets positions, roles, the seven batting orders and
+/// the four rotations. The injured and suspended go on the disabled list and come off it; players for whom no level
+/// has room are released. `fLimitScale` is how heavily fatigue counts against a player: 0 not at all, 40 enough to
+/// bench a tired regular. With `bKeepLevels` nobody who can play changes level.
+void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
+
+/// The same for a range of levels only; the others keep their players and lineups.
+void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel);
+
+/// The index of the record with that id, or -1.
+int Roster_FindPlayerIndex(int id, const PlayerRecord* pRecords, int nRecords);
+
+/// The slot of a team of the season that holds the player, or -1.
+int Roster_FindSlotById(int iTeam, int id);
+
+/// Fills the home side's batting order with its nine biggest home run hitters of the year 2000.
+void Roster_FillLineupByBatting();
+
+/// Marks exactly the batting order and the pitcher as in the game, leaving alone whoever is out of it or warming up.
+/// Returns the pitcher.
+PlayerRecord* Roster_ResetPlayingStatus(TeamBlock* pBlock);
