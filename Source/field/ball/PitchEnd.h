@@ -1,0 +1,9 @@
+// The end of a pitch that the bat didn't meet: the call, the count, and whether the ball stays live.
+#pragma once
+
+/// Settles the pitch when its path has run out, or leaves the call open while a swing may still be held back;
+/// `bDeferred` marks the later call that then settles it.
+void Ball_EndPitch(bool bDeferred);
+
+/// A wild pitch or passed ball rolls toward the backstop.
+void Ball_GetPastCatcher();
