@@ -1,0 +1,127 @@
+#include "base/File.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using testing::ElementsAre;
+
+namespace {
+
+enum { IDC_NAME = 10, IDC_CLUB, IDC_WIND, IDC_ASK };
+
+constexpr ControlLayout CONTROLS[] = {
+    {CONTROL_PANEL, IDC_STATIC, Box(10, 40, 280, 120), "GAME"},
+    {CONTROL_EDIT, IDC_NAME, Box(20, 68, 200, 22)},
+    {CONTROL_COMBO, IDC_CLUB, Box(20, 96, 200, 22), "North|South|East"},
+    {CONTROL_CHECK, IDC_WIND, Box(20, 124, 200, 20), "Wind"},
+    {CONTROL_BUTTON, IDC_ASK, Box(20, 170, 80, 26), "Ask"},
+    {CONTROL_BUTTON, IDCANCEL, Box(200, 170, 80, 26), "Cancel"},
+};
+
+struct CSample_Dialog : CDialog {
+    std::vector<std::string> heard;
+
+    CSample_Dialog() : CDialog({{300, 210}, CONTROLS, "Sample"}) {}
+
+    void OnInitDialog() override
+    {
+        MapCommand(IDC_NAME, EN_CHANGE, [this] { heard.push_back(Edit(IDC_NAME).GetWindowText()); });
+        OnSelect(IDC_CLUB, [this] { heard.push_back(Combo(IDC_CLUB).GetWindowText()); });
+        OnClick(IDC_WIND, [this] { heard.push_back(Button(IDC_WIND).GetCheck() ? "wind" : "calm"); });
+        OnClick(IDC_ASK, [this] { heard.push_back(Ui_MessageBox("Sure?", MB_YESNO) == IDYES ? "yes" : "no"); });
+    }
+};
+
+struct Window : testing::Test {
+    CFrameWnd frame;
+    CSample_Dialog dialog;
+
+    void SetUp() override
+    {
+        Ui_StartOffscreen();
+        frame.Create("Test");
+        frame.Show();
+    }
+};
+
+} // namespace
+
+TEST_F(Window, OnlyTheUserAndAnEditsTextRaiseNotifications)
+{
+    Driver_Then([&] {
+        dialog.Combo(IDC_CLUB).SetCurSel(1);
+        dialog.Button(IDC_WIND).SetCheck(true);
+        dialog.Edit(IDC_NAME).SetWindowText("A");
+    });
+    Driver_Then([&] { Driver_Click(dialog.Item(IDC_NAME)); });
+    Driver_Then([] { Driver_Type("b"); });
+    Driver_Then([] { Driver_PressKey(VK_TAB); });
+    Driver_Then([] { Driver_PressKey(VK_DOWN); });
+    Driver_Then([&] { Driver_Choose(dialog.Combo(IDC_CLUB), 0); });
+    Driver_Then([&] { Driver_Click(dialog.Item(IDC_WIND)); });
+    Driver_Then([] { Driver_PressKey(VK_RETURN); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_THAT(dialog.heard, ElementsAre("A", "Ab", "East", "North", "calm"));
+}
+
+TEST_F(Window, AModalBoxShutsOutTheScreenBehindIt)
+{
+    dialog.Create();
+    Driver_Then([&] {
+        Driver_Click(dialog.Item(IDC_ASK));
+        Driver_Click(dialog.Item(IDC_ASK));
+    });
+    Driver_Then([&] { Driver_Click(dialog.Item(IDCANCEL)); });
+    Driver_Then([] { EXPECT_THAT(Driver_FindLayoutFaults(*Driver_TopDialog()), ElementsAre()); });
+    Driver_Then([] { Driver_PressKey(VK_ESCAPE); });
+    Driver_Run();
+    EXPECT_THAT(dialog.heard, ElementsAre("no"));
+    EXPECT_EQ(Driver_TopDialog(), &dialog);
+}
+
+TEST_F(Window, EscapeDoesNothingWhileCancelIsDisabled)
+{
+    dialog.Create();
+    for (const bool bEnabled : {false, true}) {
+        dialog.Item(IDCANCEL).EnableWindow(bEnabled);
+        Driver_Then([] { Driver_PressKey(VK_ESCAPE); });
+        Driver_Run();
+        EXPECT_EQ(dialog.IsWindow(), !bEnabled);
+    }
+}
+
+TEST_F(Window, AnotherThreadsMessageArrivesWhole)
+{
+    std::pair<WPARAM, LPARAM> received;
+    frame.MapMessage(WM_APP, [&](WPARAM wParam, LPARAM lParam) { received = {wParam, lParam}; });
+    const std::jthread sender([hwnd = frame.GetSafeHwnd()] { Ui_PostMessage(hwnd, WM_APP, -1, INTPTR_MAX); });
+    Driver_Until([&] { return received.first != 0; });
+    Driver_Run();
+    EXPECT_EQ(received, (std::pair<WPARAM, LPARAM>(-1, INTPTR_MAX)));
+}
+
+TEST_F(Window, TheLayoutCheckFindsEachKindOfFault)
+{
+    dialog.Create();
+    EXPECT_THAT(Driver_FindLayoutFaults(dialog), ElementsAre());
+    dialog.Item(IDC_ASK).SetWindowText("Far too long for this button");
+    dialog.Item(IDC_CLUB).MoveWindow(Box(20, 80, 200, 22));
+    dialog.Item(IDCANCEL).MoveWindow(Box(250, 170, 80, 26));
+    EXPECT_EQ(Driver_FindLayoutFaults(dialog).size(), 3u);
+}
+
+TEST_F(Window, PrintsToPdfAndReportsAPlaceItCannotWrite)
+{
+    CPrintJob job;
+    Desktop_PrintToFile(FILE_GetWritablePath("missing\\out.pdf"));
+    EXPECT_FALSE(job.Begin("Test"));
+    Desktop_PrintToFile(FILE_GetWritablePath("out.pdf"));
+    ASSERT_TRUE(job.Begin("Test"));
+    job.StartPage().TextOut(0, 0, "Play ball");
+    ASSERT_TRUE(job.End());
+    EXPECT_TRUE(Bytes_AsText(FILE_ReadAll("out.pdf").value()).starts_with("%PDF"));
+}
