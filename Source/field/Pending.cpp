@@ -1,6 +1,12 @@
 // Empty bodies of operations that are declared but not built yet.
+#include "field/actors/ActorMovement.h"
+#include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/FieldMarkers.h"
+#include "field/ball/PitchFlight.h"
+#include "field/ball/Throws.h"
+#include "field/fielders/Defense.h"
+#include "field/fielders/FielderAI.h"
 
 // clang-format off
 StrikeZoneDisplay g_strikeZone;
@@ -24,4 +30,30 @@ void Ball_HideTrail() {}
 void Ball_ShowReplayEventSpot() {}
 
 void Cursor_UpdateAll() {}
+
+ActorState g_actors;
+void Actor_FaceHomePlate(int) {}
+void Actor_FacePoint(int, float, float) {}
+int Actor_GetBaseAt(int) { return 0; }
+float Actor_GetRunSpeed(int) { return 20.0f; }
+float Actor_GetTimeToPoint(int, float, float) { return 0.0f; }
+void Actor_Place(int, PlayerRecord*, const Vector3&, float, int) {}
+void Actor_RestorePosition(int) {}
+void Actor_SetLeftHanded(int, bool) {}
+void Actor_SetModelKind(int, ActorModelKind) {}
+void Actor_SetTask(int, int, float) {}
+bool Actor_StartTaskToPoint(int, int, float, float, int, float) { return true; }
+
+BallState g_ball;
+
+PitchLocation Ball_ClassifyPitchLocation() { return {}; }
+
+float Ball_EstimateThrowTime(const ThrowRequest&) { return 0.0f; }
+float Ball_EstimateThrowTimeFrom(const ThrowRequest&, int, const Vector3&) { return 0.0f; }
+
+void Defense_PlaceCatcher(float, float) {}
+
+FielderAIState g_fielders;
+Vector3 Fielder_GetCutOffPoint() { return {}; }
+float Fielder_GetReactionDelay(int, float) { return 0.0f; }
 // clang-format on

@@ -19,6 +19,8 @@
 #include "presentation/replay/ReplayFile.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
+#include "presentation/world/Stadium.h"
+#include "presentation/world/Walls.h"
 
 // clang-format off
 void Hud_CreateAll() {}
@@ -202,4 +204,9 @@ void Menu_BindMenuPads() {}
 void Menu_ReturnFromLineups() {}
 void Menu_ReturnFromBullpen() {}
 void Menu_ResumeFromPeer(int) {}
+
+StadiumState g_stadium;
+
+WallHit g_wallHit;
+bool Stadium_IsInsideWalls(float, float, float) { return true; }
 // clang-format on

@@ -3,6 +3,11 @@
 
 #include "base/Math.h"
 
+constexpr int BASE_FIRST = 1;
+constexpr int BASE_SECOND = 2;
+constexpr int BASE_THIRD = 3;
+constexpr int BASE_HOME = 4;
+
 /// By base number; home plate is both the start (0) and the fourth base a runner reaches.
 constexpr Vector3 BaseTable[5] = {{0, 0, 0}, {0, 0, 90}, {90, 0, 90}, {90, 0, 0}, {0, 0, 0}};
 

@@ -1,6 +1,8 @@
 // The two base coaches, and the others who wait in foul ground: the on-deck batter and the manager.
 #pragma once
 
+#include "base/Math.h"
+
 struct CoachLooks {
     int iAppearance;
     int iBodyKind;
@@ -39,6 +41,9 @@ CoachSignal Coach_ChooseSignalAfterFielding(int iRunner);
 /// `iTeam` is a season team, `iCoach` 0 (first base) or 1 (third base).
 const CoachLooks& Team_GetCoachLooks(int iTeam, int iCoach);
 const CoachLooks& Team_GetManagerLooks(int iTeam);
+
+/// The middle of a side's on-deck circle.
+Vector3 Actor_GetOnDeckCircle(int iStadium, int iSide);
 
 /// Call every game step: when a new batter comes up, the next one takes the on-deck circle.
 void Actor_PlaceOnDeckBatter();

@@ -3,6 +3,8 @@
 // This module places the people and the camera. The game flow's Special state runs the scene's clock and ends it.
 #pragma once
 
+struct Vector3;
+
 struct ArgumentState {
     bool bArmed = false;   ///< A close call is disputed; the game flow starts the scene when the play is over.
     int iArmedArguer = -1; ///< Actor.
@@ -40,3 +42,6 @@ void Scene_StartMoundVisit();
 
 /// Gathers the battery, the manager and perhaps the infielders on the mound.
 void Scene_StageMoundVisit();
+
+/// Cuts to a camera that keeps looking at a subject, which must outlive the shot.
+void Scene_CutCamera(const Vector3& vPosition, float fFov, const Vector3* pSubject);

@@ -15,6 +15,9 @@ constexpr int RUNNER_FROM_THIRD = 3;
 /// The time, in seconds, to a base that a runner cannot reach.
 constexpr float RUNNER_TIME_NEVER = 100000.0f;
 
+/// The `extra` of RUNNER_LEAVE_FIELD that lets him walk all the way.
+constexpr float RUNNER_WALK_ALL_THE_WAY = 1000.0f;
+
 enum RunnerAction : int {
     RUNNER_ACTION_NONE = 0,
     RUNNER_ADVANCE = 1,     ///< Run to base `value`, forward or back, after `extra` seconds.
@@ -66,7 +69,8 @@ struct RunnerRecord {
     int iBaseAtPitch = 0; ///< The base he held when the ball was put in play.
     int iAwardedBase = 0; ///< A base he may take without risk; 0 none.
     int iPreviousBase = 0;
-    int iSafeBase = 0; ///< He may not be sent back beyond this one.
+    int iSafeBase = 0;   ///< He may not be sent back beyond this one.
+    int iStoredBase = 0; ///< Under which base the game record keeps the pitcher who answers for him.
     RunnerAction iAction = RUNNER_ACTION_NONE;
     RunnerAction iPreviousAction = RUNNER_ACTION_NONE;
     bool bBlocked = false; ///< His advance had to wait, and is tried again every step.

@@ -1,0 +1,273 @@
+// The computer's runners before the ball is in play, and the step that hands over to their base choices.
+#include "field/runners/RunnerAI.h"
+
+#include "base/Random.h"
+#include "base/Trace.h"
+#include "field/runners/RunnerRace.h"
+#include "field/runners/RunnerShared.h"
+#include "game/Batter.h"
+#include "game/GameTime.h"
+#include "game/Manager.h"
+#include "game/Pitcher.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float SHORTEST_LEAD_FT = 9.0f;
+constexpr float SURE_CATCH_SPARE_SECONDS = 0.25f;
+constexpr float CLEARLY_FOUL_FT = 5.0f;
+constexpr float THROW_THROUGH_FT = 60.0f;
+
+struct Jump {
+    float fSoonest;
+    float fLatest;
+};
+constexpr Jump STEAL_JUMP = {0.1f, 0.75f};
+constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
+
+float GetLeadLimit(int iRunner)
+{
+    const PlayerRecord* pPlayer = Runner_GetActor(iRunner).pPlayer;
+    const float fSpeed = pPlayer ? pPlayer->fSpeed : 1.0f;
+    const int nThrowsOver = g_runners.aiPickoffCounts[std::min(Runner_Get(iRunner).iBase, 3)];
+    return std::max(SHORTEST_LEAD_FT, 10.0f + 0.45f * fSpeed - 0.8f * static_cast<float>(nThrowsOver));
+}
+
+void Runner_TakeLeads()
+{
+    for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT; ++iRunner) {
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        RunnerPlan& plan = g_runners.aPlans[iRunner];
+        if (!runner.bActive) {
+            continue;
+        }
+        if (Runner_IsEntering(ATBAT_PRE_PITCH)) {
+            plan.fLeadLimit = GetLeadLimit(iRunner);
+        }
+        if (plan.bRunningOnPitch || runner.iAction != RUNNER_HOLD || !Runner_IsSettledIn(iRunner, TASK_RUNNER_READY)) {
+            continue;
+        }
+        const bool bWantsMore = Runner_IsState(ATBAT_PRE_PITCH)
+                                    ? Runner_GetDistanceToBase(iRunner, runner.iBase) < plan.fLeadLimit
+                                    : Runner_IsEntering(ATBAT_POST_PITCH) && iRunner != RUNNER_FROM_THIRD;
+        if (bWantsMore) {
+            Runner_SetAction(iRunner, RUNNER_LEAD_OFF);
+        }
+    }
+}
+
+void StartOnPitch(int iRunner, Jump jump = STEAL_JUMP)
+{
+    RunnerPlan& plan = g_runners.aPlans[iRunner];
+    if (!Runner_Get(iRunner).bActive || plan.bRunningOnPitch) {
+        return;
+    }
+    const float fDelay = RANDOM_Range(RANDOM_PLAY, jump.fSoonest, jump.fLatest);
+    Runner_SetAction(iRunner, RUNNER_ADVANCE, Runner_Get(iRunner).iBase + 1, fDelay);
+    plan.bRunningOnPitch = true;
+}
+
+void Runner_StartStrategyRun()
+{
+    switch (Manager_GetOffenseCall()) {
+    case OFFENSE_STEAL_SECOND:
+    case OFFENSE_DELAYED_STEAL_OF_HOME: StartOnPitch(RUNNER_FROM_FIRST); break;
+    case OFFENSE_STEAL_THIRD: StartOnPitch(RUNNER_FROM_SECOND); break;
+    case OFFENSE_STEAL_HOME:
+        StartOnPitch(RUNNER_FROM_THIRD);
+        if (Runner_IsBaseOccupied(2)) {
+            StartOnPitch(RUNNER_FROM_SECOND);
+            StartOnPitch(RUNNER_FROM_FIRST);
+        }
+        break;
+    case OFFENSE_DOUBLE_STEAL:
+        StartOnPitch(RUNNER_FROM_FIRST);
+        StartOnPitch(RUNNER_FROM_SECOND);
+        break;
+    case OFFENSE_HIT_AND_RUN:
+        for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT; ++iRunner) {
+            StartOnPitch(iRunner, HIT_AND_RUN_JUMP);
+        }
+        break;
+    case OFFENSE_SQUEEZE:
+        StartOnPitch(RUNNER_FROM_THIRD);
+        StartOnPitch(RUNNER_FROM_FIRST);
+        StartOnPitch(RUNNER_FROM_SECOND);
+        break;
+    default: break;
+    }
+}
+
+void Runner_ChooseBases()
+{
+    for (int iRunner = RUNNER_FROM_THIRD; iRunner >= BATTER_RUNNER; --iRunner) {
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        RunnerPlan& plan = g_runners.aPlans[iRunner];
+        if (!runner.bActive || plan.bRunningOnPitch) {
+            continue;
+        }
+        g_runners.bNoDecision = false;
+        const int iChoice = Runner_ChooseTargetBase(iRunner);
+        plan.iChosenBase = iChoice;
+        if (g_runners.bNoDecision && !g_ball.bHeldThisPlay) {
+            continue;
+        }
+        const bool bStranded =
+            runner.iAction == RUNNER_HOLD && (runner.iBase != iChoice || Runner_GetBaseUnder(iRunner) != runner.iBase);
+        if (runner.iTargetBase != iChoice || bStranded) {
+            Runner_SetAction(iRunner, RUNNER_ADVANCE, iChoice);
+        }
+    }
+}
+
+void ReactToPickoffThrow()
+{
+    if (g_pGame->state.bEntered) {
+        const bool bCaughtLeaning = RANDOM_Chance(RANDOM_PLAY, Runner_GetTuning().fPickoffCaughtLeaningPct);
+        g_runners.fPickoffReaction =
+            bCaughtLeaning ? RANDOM_Range(RANDOM_PLAY, 1.0f, 1.3f) : RANDOM_Range(RANDOM_PLAY, 0.2f, 0.3f);
+    }
+    if (g_time.fNow - g_pitcher.fThrowStartTime > g_runners.fPickoffReaction) {
+        Runner_OrderAll(ORDER_PICKOFF_THROW);
+    }
+}
+
+/// For an unforced runner on second or third: does he beat the play that the infield can make on him?
+bool Runner_ShouldAdvanceOnHit(int iRunner)
+{
+    if (Race_LandsFoulBy(CLEARLY_FOUL_FT)) {
+        return false;
+    }
+    if (Runner_IsBallPastInfield(g_ball.vLanding, g_ball.fLandingHeading)) {
+        return true;
+    }
+    const auto pickup = Race_FindPickupInLine(Race_GetBallGroundSpeed());
+    if (!pickup) {
+        return true;
+    }
+    const int iAhead = iRunner + 1;
+    const float fDefense = Race_GetPickupTime(*pickup) + Race_GetDeliveryTime(pickup->iFielder, pickup->vPoint, iAhead);
+    return fDefense > Runner_GetTimeToBase(iRunner, iAhead, false, false);
+}
+
+void DecideWhoGoesOnContact(bool (&abGoes)[RUNNER_COUNT])
+{
+    if (Race_LandsFoulBy(CLEARLY_FOUL_FT)) {
+        return;
+    }
+    if (g_batter.swing.bBunt || g_pGame->iOuts == 2) {
+        std::ranges::fill(abGoes, true);
+        return;
+    }
+    int iFielder = 0;
+    float fSpareTime = 0.0f;
+    if (g_ball.iPhase == BALL_IN_AIR && Runner_IsFlyCatchable(&iFielder, &fSpareTime) &&
+        fSpareTime > SURE_CATCH_SPARE_SECONDS) {
+        return;
+    }
+
+    std::ranges::fill(abGoes, true);
+    const bool bOnFirst = Runner_Get(RUNNER_FROM_FIRST).bActive;
+    const bool bOnSecond = Runner_Get(RUNNER_FROM_SECOND).bActive;
+    if (Runner_Get(RUNNER_FROM_THIRD).bActive && !(bOnFirst && bOnSecond)) {
+        abGoes[RUNNER_FROM_THIRD] = Runner_ShouldAdvanceOnHit(RUNNER_FROM_THIRD);
+    }
+    if (bOnSecond && !bOnFirst) {
+        abGoes[RUNNER_FROM_SECOND] = abGoes[RUNNER_FROM_THIRD] && Runner_ShouldAdvanceOnHit(RUNNER_FROM_SECOND);
+    }
+}
+
+} // namespace
+
+bool Runner_IsComputerControlled()
+{
+    const TeamBlock& team = *g_pGame->pBatting;
+    return !team.IsHuman() || team.bManageOnly || team.bAssistBaseRunning;
+}
+
+void Runner_UpdateComputer()
+{
+    if (Runner_IsState(ATBAT_PRE_PITCH)) {
+        Runner_TakeLeads();
+    }
+    if (!Runner_IsState(ATBAT_POST_PITCH) || g_ball.iPhase == BALL_DEAD) {
+        return;
+    }
+    if (g_ball.iPhase == BALL_PITCH) {
+        if (g_pGame->state.bEntered) {
+            Runner_StartStrategyRun();
+            Runner_RunOnFullCountTwoOuts();
+        }
+        Runner_TakeLeads();
+    } else if (g_ball.bReturnThrow) {
+        ReactToPickoffThrow();
+    } else {
+        Runner_ChooseBases();
+    }
+}
+
+void Runner_RunOnFullCountTwoOuts()
+{
+    if (g_pGame->iOuts != 2 || g_pGame->iBalls != 3 || g_pGame->iStrikes != 2) {
+        return;
+    }
+    for (int iBase = 1; iBase <= 3 && Runner_IsBaseOccupied(iBase); ++iBase) {
+        StartOnPitch(iBase);
+    }
+}
+
+void Runner_TryDelayedStealOfHome()
+{
+    if (!Runner_IsComputerControlled() || Manager_GetOffenseCall() != OFFENSE_DELAYED_STEAL_OF_HOME ||
+        !Runner_Get(RUNNER_FROM_THIRD).bActive || g_ball.bReturnThrow ||
+        g_fielders.vThrowTarget.z <= THROW_THROUGH_FT) {
+        return;
+    }
+    DEBUG_Trace("Delayed steal of HOME!");
+    Runner_SetAction(RUNNER_FROM_THIRD, RUNNER_ADVANCE, BASE_HOME);
+    g_runners.aPlans[RUNNER_FROM_THIRD].bRunningOnPitch = true;
+}
+
+void Runner_ClearStealPlans()
+{
+    Runner_CancelSteals();
+    if (!Runner_IsComputerControlled()) {
+        return;
+    }
+    for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT; ++iRunner) {
+        if (iRunner != RUNNER_FROM_THIRD || Manager_GetOffenseCall() != OFFENSE_SQUEEZE) {
+            g_runners.aPlans[iRunner].bRunningOnPitch = false;
+        }
+    }
+}
+
+void Runner_PlanAutoAdvance()
+{
+    bool abGoes[RUNNER_COUNT] = {};
+    DecideWhoGoesOnContact(abGoes);
+    for (int iRunner = RUNNER_FROM_THIRD; iRunner > BATTER_RUNNER; --iRunner) {
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        if (runner.bActive && runner.iAction != RUNNER_ADVANCE) {
+            Runner_SetAction(iRunner, RUNNER_ADVANCE, runner.iBase + (abGoes[iRunner] ? 1 : 0));
+        }
+    }
+}
+
+void Runner_DrawFuzzyTime(int iRunner)
+{
+    RunnerPlan& plan = g_runners.aPlans[iRunner];
+    plan.iChosenBase = Runner_Get(iRunner).iTargetBase;
+    plan.bTagUp = false;
+    plan.bRunningOnPitch = false;
+    Runner_RedrawFuzzyTime(iRunner);
+}
+
+void Runner_RedrawFuzzyTime(int iRunner)
+{
+    const TuningRecord& tuning = Runner_GetTuning();
+    const bool bHuman = g_pGame->pBatting->IsHuman();
+    g_runners.aPlans[iRunner].fReactionTime =
+        RANDOM_Range(RANDOM_PLAY, bHuman ? tuning.fHumanFuzzyTimeLow : tuning.fComputerFuzzyTimeLow,
+                     bHuman ? tuning.fHumanFuzzyTimeHigh : tuning.fComputerFuzzyTimeHigh);
+}

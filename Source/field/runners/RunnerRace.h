@@ -1,0 +1,50 @@
+// The defense's side of a race to a base, as the runners and the third-base coach judge it. Times are seconds.
+#pragma once
+
+#include "base/Math.h"
+
+#include <optional>
+
+/// Where and when a fielder is expected to come up with the ball.
+struct BallPickup {
+    int iFielder = 0;
+    Vector3 vPoint{};
+    float fDistance = 0.0f;  ///< Feet he has still to run, beyond what `fCatchTime` covers.
+    float fCatchTime = 0.0f; ///< 0 when only the distance is known.
+};
+
+/// From glove to throwing hand.
+constexpr float RACE_RELEASE_SECONDS = 0.27245f;
+
+float Race_GetThrowTime(int iFielder, const Vector3& vFrom, int iBase);
+float Race_GetCarryTime(int iFielder, const Vector3& vFrom, int iBase);
+
+/// The sooner of carrying the ball to the base and throwing it there after `fWindUp`.
+float Race_GetDeliveryTime(int iFielder, const Vector3& vFrom, int iBase, float fWindUp = 0.0f);
+
+/// Until the fielder has the ball in his throwing hand.
+float Race_GetPickupTime(const BallPickup& pickup);
+
+/// The pickup by the fielder nearest a ground point.
+BallPickup Race_GetPickupAt(const Vector3& vPoint);
+
+/// The pickup of a batted ball in the air that will stay up for a while yet; none for a ball low or on the ground.
+std::optional<BallPickup> Race_FindLandingPickup();
+
+/// The pickup by the shallowest fielder who can cut off a hard-hit ball; none when it goes through.
+std::optional<BallPickup> Race_FindHardHitPickup(float fBallSpeed);
+
+/// The same, but for any fielder in the ball's line, before it has passed anyone.
+std::optional<BallPickup> Race_FindPickupInLine(float fBallSpeed);
+
+float Race_GetBallGroundSpeed();
+bool Race_IsHardHit();
+
+/// The ground point of the ball `fSeconds` from now.
+Vector3 Race_GetBallPointAhead(float fSeconds);
+
+/// True when the batted ball will come down more than `fFeet` outside a foul line.
+bool Race_LandsFoulBy(float fFeet);
+
+/// For a ball that leaves the park: true when it is near enough to fair that runners should be going.
+bool Race_MayLeaveParkFair();
