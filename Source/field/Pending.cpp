@@ -7,6 +7,7 @@
 #include "field/ball/Throws.h"
 #include "field/fielders/Defense.h"
 #include "field/fielders/FielderAI.h"
+#include "field/fielders/ThrowDecision.h"
 
 // clang-format off
 StrikeZoneDisplay g_strikeZone;
@@ -56,4 +57,33 @@ void Defense_PlaceCatcher(float, float) {}
 FielderAIState g_fielders;
 Vector3 Fielder_GetCutOffPoint() { return {}; }
 float Fielder_GetReactionDelay(int, float) { return 0.0f; }
+
+void Actor_AnimateAll() {}
+bool Actor_InitAll() { return false; }
+void Actor_MoveAll() {}
+void Actor_ResetIdleDelays() {}
+void Actor_ResetTurnsAndGatherSpot() {}
+void Actor_SavePosition(int) {}
+void Actor_SendFieldersToSpots() {}
+void Actor_SendUmpiresToSpots() {}
+
+void Ball_ApplyPitchMovement() {}
+void Ball_InitForGame() {}
+void Ball_InitPitchPath() {}
+void Ball_PlacePitchControlPoint(int, const Vector3&) {}
+void Ball_ResetForPitch() {}
+void Ball_Update() {}
+
+void Defense_ComputeInfieldSpots() {}
+void Defense_ComputeOutfieldSpots() {}
+void Defense_ComputeSpots() {}
+void Defense_PlaceFielders() {}
+void Defense_RatePositionFit(const PlayerRecord*, int, float*, float*, float*) {}
+void Defense_ResetForPitch() {}
+void Defense_ReturnToSpots(bool) {}
+void Defense_Update() {}
+void Defense_UpdateBattery() {}
+bool Fielder_BallToBase(int, int) { return false; }
+void Fielder_CoverPickoff(int) {}
+void Fielder_ResetForPitch() {}
 // clang-format on

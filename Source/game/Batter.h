@@ -84,6 +84,9 @@ void Batter_ResetForPitch(GameRecord* pGame);
 /// One game step of the man at the plate.
 void Batter_Update(GameRecord* pGame);
 
+/// A person's part of that step.
+void Batter_ReadControls(GameRecord* pGame);
+
 /// Starts a swing at a SwingHeight.
 void Batter_StartSwing(int iHeight);
 
@@ -92,6 +95,9 @@ void Batter_CheckSwing();
 
 /// Squares to bunt.
 void Batter_SquareToBunt();
+
+/// Whether a BatterCall is one of the bunts.
+bool Batter_IsBuntCall(int iCall);
 
 /// Forgets the last check swing and its appeal; called at the release.
 void Batter_ResetCheckSwing();

@@ -33,24 +33,29 @@ struct GameFlowState {
     int iExtraInningAllowance = 1000; ///< Innings past the schedule after which a tie would stand.
     bool abQuitRequested[4] = {};     ///< By GameMode; set by the in-game menus.
 
-    bool bStadiumSide = false; ///< The field-side flag: which side's dugout is on the first-base line.
+    bool bStadiumSide = false; ///< The field-side flag: the home dugout is on the third-base line.
     bool bPreGameSide = false; ///< Umpires and coaches line up along the third-base side, not the first.
     int nMoundVisits = 0;      ///< In this half-inning.
 
-    bool bNewBatter = true;     ///< The man coming up has not seen a pitch yet.
-    int iPrePitchMs = 0;        ///< The pre-pitch countdown; a person's controls wait until it has run out.
-    float fStateStart = 0.0f;   ///< Game time at which the current state began.
-    float fPostPlayLeft = 0.0f; ///< Seconds of quiet still needed to end the play.
-    float fPlayEndTime = 0.0f;  ///< Game time at which the play's wait or scene ends.
-    int iPlayPhase = 0;         ///< How far the current state has come.
+    bool bNewBatter = true;         ///< The man coming up has not seen a pitch yet.
+    bool bBenchesConsulted = false; ///< The managers have had their chance to make changes for him.
+    int iPrePitchMs = 0;            ///< The pre-pitch countdown; a person's controls wait until it has run out.
+    int iPhase = 0;                 ///< How far the current state has come,
+    float fPhaseStart = 0.0f;       ///< the game time at which it got there,
+    float fPhaseLength = 0.0f;      ///< and the seconds it may stay.
+    float fPostPlayLeft = 0.0f;     ///< Seconds of quiet still needed to end the play.
+    bool bBatterDone = false;       ///< The play just scored ended his turn.
+    bool bSkipRequested = false;    ///< Set by the controls: a person has seen enough of the scene or the trot.
     PlayStart play;
     int iStateAfterScene = 0;    ///< AtBatState that follows an argument, a brawl or a visit to the mound,
     int iSubstateAfterScene = 0; ///< and its substate.
     bool bBenchesWarned = false;
+    int iArguedUmpire = -1; ///< ActorId of the umpire in the argument under way.
+    bool bBrawlPending = false;
+    bool bChangingPitchers = false; ///< The scene on the mound is a change, not a visit.
     int anHitBatters[2] = {}; ///< By the side whose pitchers hit them.
     int nStalls = 0;          ///< Plays that never settled and were ended by the watchdog.
 
-    bool bReplayRequested = false; ///< The flow runs replay playback each step until it reports the end.
     bool bReplayCamera = false;    ///< A camera script is showing the replay.
 };
 
@@ -74,6 +79,11 @@ void Game_FrameNetwork();
 void Game_FrameHomeRunDerby();
 void Game_FrameBattingPractice();
 void Game_FramePitchingPractice();
+
+/// The parts of a step. Game_StepState begins a requested state, whose entry flag then holds for the whole step; the
+/// frame time comes next; then Game_RunFrame does all the work. A frame that is refused before that changes nothing.
+void Game_StepState();
+void Game_RunFrame();
 
 /// The step that fits the current game; the logic timer's work.
 void Game_Frame();
@@ -104,6 +114,3 @@ bool Game_CheckHitBatterWarning();
 
 /// Runs the menus' resume sequence when the synch point of a pause, the bullpen or the lineups completes.
 void Game_OnSynchComplete(int iPoint);
-
-/// Copies a game record; the copy's player and team pointers point into the copy.
-void Game_CopyRecord(GameRecord* pDest, const GameRecord* pSource);

@@ -87,7 +87,7 @@ bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, fl
 /// Throws a player out of the game, suspends and replaces him. False when nobody could take his place.
 bool Manager_EjectPlayer(GameRecord* pGame, int iSide, PlayerRecord* pPlayer);
 
-/// The chance, 0 to 1, that the side at bat wins.
+/// The chance, 0 to 1, that the side at bat wins; also asked with three outs.
 float Manager_GetWinProbability(const WinSituation* pSituation);
 float Manager_GetMatchupWinProbability(const GameRecord* pGame, const PlayerRecord* pBatter,
                                        const PlayerRecord* pPitcher);

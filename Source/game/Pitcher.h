@@ -3,6 +3,7 @@
 
 struct GameRecord;
 struct PlayerRecord;
+struct Vector3;
 
 enum DeliveryStyle {
     DELIVERY_OVERHAND = 0,
@@ -34,11 +35,23 @@ extern PitcherControl g_pitcher;
 
 void Pitcher_InitForGame();
 
+/// He takes the rubber and looks in for the signs.
+void Pitcher_ResetForPitch(const GameRecord* pGame);
+
 /// One game step of the man on the mound.
 void Pitcher_Update(GameRecord* pGame);
 
+/// A person's part of that step: he fills the pitch plan and sets bDefenseMenusDone, then delivers or throws over.
+void Pitcher_ReadControls(GameRecord* pGame);
+
 /// Delivers the planned pitch.
 void Pitcher_StartDelivery(GameRecord* pGame);
+
+/// Enters a pitch in the books, the clock and the pitcher's arm.
+void Pitcher_CountPitch(GameRecord* pGame);
+
+/// Where the pitch leaves his hand.
+Vector3 Pitcher_GetReleasePoint();
 
 /// Throws over to base 1 to 3; false when no runner is there.
 bool Pitcher_StartPickoff(GameRecord* pGame, int iBase);

@@ -19,14 +19,7 @@ struct PracticeState {
     int nOuts = 0;
 };
 
-struct DerbyState {
-    int iPlayer = 0;        ///< The participant now up.
-    int nPitches = 0;       ///< That have counted against him.
-    float fDistance = 0.0f; ///< Of the ball in the air, and so of the last home run, feet.
-};
-
 extern PracticeState g_practice;
-extern DerbyState g_derby;
 
 /// Counts a practice or derby result (a PitchResult).
 void Practice_TallyResult(int iResult);

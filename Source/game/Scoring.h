@@ -109,7 +109,8 @@ void Scoring_MarkAdvanceAttempt(int iRunner, int iBase);
 
 void Scoring_RunnerReachedBase(int iRunner, int iBase);
 
-/// He has crossed the plate. The run waits while a force may still be the third out.
+/// He has crossed the plate. The run waits while a force may still be the third out. Runs after the third out
+/// don't count, nor do those after the winning one unless the ball has left the park.
 void Scoring_RunScores(int iRunner);
 bool Scoring_HasDeferredRuns();
 void Scoring_ReleaseDeferredRuns();

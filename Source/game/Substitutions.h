@@ -15,9 +15,13 @@ struct LineupSnapshot {
         PlayerRecord* apWarming[2] = {};
     };
     Team aTeams[2];
+    bool bPending = false; ///< Taken, and not yet applied.
 };
 
 extern LineupSnapshot g_lineupSnapshot;
+
+/// Puts both starting lineups and pitchers in the game.
+void Game_NoteStarters(GameRecord* pGame);
 
 void Game_SaveLineupSnapshot(const GameRecord* pGame);
 

@@ -209,4 +209,8 @@ StadiumState g_stadium;
 
 WallHit g_wallHit;
 bool Stadium_IsInsideWalls(float, float, float) { return true; }
+
+bool Stadium_RoofClosed() { return false; }
+void Stadium_SetupForGame(bool) {}
+void Stadium_UpdateWind() {}
 // clang-format on

@@ -1,0 +1,290 @@
+#include "game/Broadcast.h"
+
+#include "Audio/Sound.h"
+#include "Audio/announcer/Announcer.h"
+#include "Audio/crowd/Crowd.h"
+#include "engine/StadiumAnims.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallDisplay.h"
+#include "field/ball/FieldMarkers.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "game/GameStates.h"
+#include "game/GameTime.h"
+#include "game/Highlights.h"
+#include "game/Notifications.h"
+#include "game/Scoring.h"
+#include "game/Sides.h"
+#include "presentation/camera/CameraScripts.h"
+#include "presentation/camera/Director.h"
+#include "presentation/overlays/Banners.h"
+#include "presentation/overlays/BatterPanels.h"
+#include "presentation/overlays/HomeRunBoxes.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
+#include "presentation/replay/PitchReview.h"
+#include "presentation/replay/Replay.h"
+#include "presentation/world/SceneEffects.h"
+
+namespace {
+
+/// How long the camera stays with a home run before it turns to the batter.
+constexpr float HOME_RUN_ADMIRED_SECONDS = 2.0f;
+
+int ExcitementOf(int iEventType)
+{
+    switch (iEventType) {
+    case EVENT_SINGLE:               return EXCITEMENT_HIT;
+    case EVENT_DOUBLE:
+    case EVENT_TRIPLE:               return EXCITEMENT_HIT | EXCITEMENT_EXTRA_BASES;
+    case EVENT_HOME_RUN:
+    case EVENT_INSIDE_PARK_HOME_RUN: return EXCITEMENT_HIT | EXCITEMENT_HOME_RUN;
+    case EVENT_DOUBLE_PLAY:
+    case EVENT_TRIPLE_PLAY:          return EXCITEMENT_DOUBLE_PLAY;
+    case EVENT_FIELDING_ERROR:
+    case EVENT_THROWING_ERROR:
+    case EVENT_DROPPED_THROW:        return EXCITEMENT_ERROR;
+    case EVENT_STOLEN_BASE:
+    case EVENT_CAUGHT_STEALING:      return EXCITEMENT_STEAL;
+    default:                         return 0;
+    }
+}
+
+void EnterInRegister(const GameRecord* pGame)
+{
+    for (int iEvent = g_flow.play.iFirstEvent; iEvent < g_eventLog.nEvents; ++iEvent) {
+        Register_SetExcitementFlag(ExcitementOf(g_eventLog.aEvents[iEvent].iType));
+    }
+    if (pGame->iStrikes >= 3) {
+        Register_SetExcitementFlag(EXCITEMENT_STRIKEOUT);
+    }
+    if (g_replay.abNotable[NOTABLE_CATCH_AT_WALL] || g_replay.abNotable[NOTABLE_GREAT_CATCH] || g_replay.abNotable[NOTABLE_GREAT_STOP]) {
+        Register_SetExcitementFlag(EXCITEMENT_HARD_CATCH);
+    }
+
+    const int iRuns = pGame->aiRuns[pGame->iSideAtBat] - g_flow.play.iRuns;
+    if (g_register.iPendingFlags != 0 || iRuns > 0 || pGame->iOuts > g_flow.play.iOuts) {
+        Register_AddPlay(Game_GetWinProbability(pGame) - g_flow.play.fWinProbability, iRuns);
+    }
+}
+
+void ShowSituation()
+{
+    Hud_HideLineScore();
+    Hud_ShowRadar();
+    Hud_ShowPitchSpeed();
+    Hud_ShowWindRadar();
+}
+
+void HideEverything()
+{
+    Broadcast_HideMatchup();
+    Hud_HideBatterBar();
+    Hud_HidePitchSpeed();
+    Hud_HideWindRadar();
+    Hud_HideRadar();
+}
+
+void SignOff(const GameRecord* pGame)
+{
+    const int iWinner = pGame->aiRuns[SIDE_HOME] > pGame->aiRuns[SIDE_VISITORS] ? SIDE_HOME : SIDE_VISITORS;
+    Announcer_SaySignatureCall(Announcer_TeamSignatureCall());
+    if (!Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[iWinner].pPitcher))) {
+        Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[1 - iWinner].pPitcher));
+    }
+}
+
+} // namespace
+
+void Broadcast_BeginGame()
+{
+    Cursor_InitAll();
+    Camera_ResetBattingView();
+    Sound_ResetClock();
+    Crowd_Reset();
+    Crowd_StartAmbience(false);
+    Announcer_GameIntro();
+}
+
+void Broadcast_SceneBegins(int iSubstate)
+{
+    HideEverything();
+    switch (iSubstate) {
+    case SPECIAL_POST_HALF_INNING:
+        Hud_ShowLineScore();
+        Hud_ShowDueUp(HUD_SLOW_FADE);
+        break;
+    case SPECIAL_END_GAME:
+        Hud_ShowLineScore();
+        SignOff(g_pGame);
+        break;
+    case SPECIAL_PITCHING_CHANGE:
+        Camera_SetRaisedHomeView();
+        break;
+    default:
+        break;
+    }
+}
+
+void Broadcast_PlayBall()
+{
+    Announcer_StopIntro();
+    Hud_ShowBanner(BANNER_PLAY_BALL);
+    Sound_Play(SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_PLAY_BALL, SOUND_POSITIONED, &Actor_Get(UMPIRE_HP).vPosition, 0.0f);
+}
+
+void Broadcast_HalfInningBegins()
+{
+    Hud_HideDueUp(HUD_AT_ONCE);
+    Camera_ClearPlayShotFlags();
+    Announcer_NewBatter(false);
+}
+
+void Broadcast_NewBatter()
+{
+    g_replay.bResetPitchList = true;
+    Announcer_NewBatter(true);
+    if (Game_HalfInningStartPending && g_pGame->iInning == 1) {
+        Announcer_SaySignatureCall(Announcer_StarPlayerCall(g_pGame->pFielding->pPitcher));
+    }
+}
+
+void Broadcast_BatterUp(bool bNewBatter)
+{
+    ShowSituation();
+    Hud_UpdateFielderNames();
+    Hud_ShowAtBatPanel(HUD_SLOW_FADE);
+    if (Game_HalfInningStartPending || g_pGame->pFielding->pPitcher->nPitchesThrown == 0) {
+        Hud_ShowOnTheMound(HUD_SLOW_FADE);
+    }
+    if (bNewBatter) {
+        Announcer_BatterUpNotes();
+    }
+}
+
+void Broadcast_LineupChanged()
+{
+    Announcer_LineupChange();
+}
+
+void Broadcast_GiveSigns()
+{
+    ShowSituation();
+    Scene_ShowBallTrail(false);
+    g_strikeZone.bBoxForcedOff = false;
+    g_strikeZone.bOutlineForcedOff = false;
+    if (!g_flow.bNewBatter) {
+        Hud_ShowBatterBar();
+    }
+    if (Side_PersonPitches(*g_pGame->pFielding)) {
+        Hud_ShowPitchKey(HUD_QUICK_FADE);
+    }
+}
+
+void Broadcast_PitcherSet()
+{
+    Broadcast_HideMatchup();
+    Hud_ShowBatterBar();
+    Ball_SetStrikeZoneBox();
+    Ball_SetZoneOutline();
+    if (g_strikeZone.bBoxOption) {
+        Ball_ShowStrikeZone();
+    }
+    if (g_strikeZone.bOutlineOption) {
+        Ball_ShowZoneOutline();
+    }
+}
+
+void Broadcast_PlayBegins()
+{
+    Replay_MarkPlayStart();
+    Scene_ShowBallTrail(false);
+}
+
+void Broadcast_HomeRun()
+{
+    Camera_ShotAfterPlay();
+}
+
+void Broadcast_FollowAward()
+{
+    const float fTrot = Game_GetPhaseTime() - HOME_RUN_ADMIRED_SECONDS;
+    if (!Ball_IsDead(DEAD_HOME_RUN) || fTrot < 0.0f) {
+        return;
+    }
+    if (fTrot < g_time.fStep) {
+        Camera_ShotHomeRunTrot();
+    }
+    Camera_FollowHomeRunTrot();
+}
+
+void Broadcast_PlayOver()
+{
+    Replay_StopRecording();
+    Hud_HideHomeRunBox();
+    if (g_pGame->iMode == GAME_MODE_NORMAL) {
+        EnterInRegister(g_pGame);
+    }
+    if (!g_pGame->bNetwork && !Replay_IsEmpty() && Replay_ShouldAutoReplay(1)) {
+        g_replay.bRequested = true;
+        Replay_SetControlPad(Replay_GetControlPad());
+        if (const CameraScriptCommand* pScript = Camera_ChooseReplayScript()) {
+            g_flow.bReplayCamera = true;
+            Camera_StartScript(pScript);
+        }
+    }
+}
+
+void Broadcast_Injury(int iActor)
+{
+    Hud_ShowBanner(BANNER_INJURY);
+    Camera_ShotInjury(iActor);
+    Announcer_Injury();
+    Game_AddNotification("Injury", Game_GetFullName(*Actor_Get(iActor).pPlayer).c_str(), "was injured on the play");
+}
+
+void Broadcast_BenchesWarned()
+{
+    Announcer_Ejection(EJECTION_CALL_WARNING);
+    Game_AddNotification("Warning", "The umpire has warned", "both benches");
+}
+
+void Broadcast_Ejection(const PlayerRecord* pPlayer)
+{
+    Hud_ShowBanner(BANNER_EJECTION);
+    Announcer_Ejection(EJECTION_CALL_EJECTED);
+    Game_AddNotification("Ejection", Game_GetFullName(*pPlayer).c_str(), "has been thrown out of the game");
+}
+
+void Broadcast_HideMatchup()
+{
+    Hud_HideAtBatPanel(HUD_QUICK_FADE);
+    Hud_HideOnTheMound(HUD_QUICK_FADE);
+    Hud_HidePitchKey(HUD_QUICK_FADE);
+    Hud_HideStatsBar(HUD_QUICK_FADE);
+    Hud_HideRunnerInfo(HUD_QUICK_FADE);
+}
+
+bool Broadcast_RunReplay()
+{
+    if (!g_pGame->bReplayViewer) {
+        if (g_replay.bRequested) {
+            HideEverything();
+            Replay_BeginPlayback();
+        }
+        return g_pGame->bReplayViewer;
+    }
+    if (Replay_PlaybackFrame()) {
+        Replay_EndPlayback();
+        Hud_ShowRadar();
+        return false;
+    }
+    if (g_replay.iPitchReview == PITCH_REVIEW_RUNNING) {
+        Replay_PitchReviewStep();
+    } else {
+        Camera_RunScript();
+    }
+    return true;
+}

@@ -1,0 +1,234 @@
+#include "game/GameFlow.h"
+
+#include "Audio/Sound.h"
+#include "Audio/announcer/Announcer.h"
+#include "app/input/Input.h"
+#include "engine/StadiumAnims.h"
+#include "field/actors/ActorMovement.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallDisplay.h"
+#include "field/ball/FieldMarkers.h"
+#include "field/fielders/Defense.h"
+#include "field/officials/Coach.h"
+#include "field/officials/Umpire.h"
+#include "field/runners/Runner.h"
+#include "game/Batter.h"
+#include "game/Broadcast.h"
+#include "game/Controls.h"
+#include "game/GameStates.h"
+#include "game/GameTime.h"
+#include "game/Notifications.h"
+#include "game/Pitcher.h"
+#include "league/GameRecord.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/camera/Director.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/overlays/Hud.h"
+#include "presentation/overlays/SkyMotion.h"
+#include "presentation/replay/Replay.h"
+#include "presentation/world/SceneEffects.h"
+#include "presentation/world/Stadium.h"
+#include "shell/season/BoxScore.h"
+
+#include <algorithm>
+
+GameFlowState g_flow;
+bool Game_PreAtBatPending = true;
+bool Game_HalfInningStartPending = false;
+bool bNetGameEnded = false;
+bool bRemotePlayerLeft = false;
+
+namespace {
+
+void EnterState(GameRecord* pGame)
+{
+    switch (pGame->state.iState) {
+    case ATBAT_PRE_AT_BAT:  PreAtBat_Enter(pGame); break;
+    case ATBAT_MENUS:       Menus_Enter(pGame); break;
+    case ATBAT_PRE_PITCH:   PrePitch_Enter(pGame); break;
+    case ATBAT_TAKE_BASE:   TakeBase_Enter(pGame); break;
+    case ATBAT_SPECIAL:     Special_Enter(pGame); break;
+    case ATBAT_WAIT_REMOTE:
+    case ATBAT_WAIT_LOCAL:  TimingStop(); break;
+    default:                break;
+    }
+}
+
+void UpdateState(GameRecord* pGame)
+{
+    switch (pGame->state.iState) {
+    case ATBAT_PRE_AT_BAT: PreAtBat_Update(pGame); break;
+    case ATBAT_MENUS:      Menus_Update(pGame); break;
+    case ATBAT_PRE_PITCH:  PrePitch_Update(pGame); break;
+    case ATBAT_POST_PITCH:
+    case ATBAT_TAKE_BASE:  Play_Update(pGame); break;
+    case ATBAT_SPECIAL:    Special_Update(pGame); break;
+    default:               break;
+    }
+}
+
+/// Everybody decides on the ball as it stood after the last step.
+void DecidePlay(GameRecord* pGame)
+{
+    Pitcher_Update(pGame);
+    Defense_UpdateBattery();
+    Batter_Update(pGame);
+    if (pGame->iMode == GAME_MODE_NORMAL || pGame->iMode == GAME_MODE_PITCHING_PRACTICE) {
+        Runner_Update();
+    }
+    Defense_Update();
+    Umpire_Update();
+    Coach_Update();
+    Actor_PlaceOnDeckBatter();
+}
+
+void AdvancePlay()
+{
+    Ball_Update();
+    Ball_UpdateSpin();
+    Actor_MoveAll();
+    Actor_AnimateAll();
+}
+
+void UpdateScenery(const GameRecord* pGame)
+{
+    Cursor_UpdateAll();
+    if (pGame->iMode == GAME_MODE_NORMAL) {
+        Scene_UpdateMoon();
+    }
+    if (pGame->iMode == GAME_MODE_NORMAL || pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
+        Scene_TurnBlimp();
+    }
+    NotificationUpdate();
+    Hud_Update();
+    Scene_UpdateEffects();
+    SA_UpdateAnims();
+    Sound_Update();
+}
+
+} // namespace
+
+float Game_AtPace(const PacedSeconds& afSeconds)
+{
+    return afSeconds[std::clamp<int>(g_pGame->settings.iGameSpeed, 0, std::size(afSeconds) - 1)];
+}
+
+float Game_GetPhaseTime()
+{
+    return g_time.fNow - g_flow.fPhaseStart;
+}
+
+void Game_EnterPhase(int iPhase)
+{
+    g_flow.iPhase = iPhase;
+    g_flow.fPhaseStart = g_time.fNow;
+}
+
+void Game_RequestState(int iState, int iSubstate)
+{
+    g_pGame->state.iNextState = iState;
+    g_pGame->state.iNextSubstate = iSubstate;
+}
+
+void Game_MoveOn(NetSynchPoint iPoint, int iState, int iSubstate)
+{
+    Game_RequestState(iState, iSubstate);
+    if (g_pGame->bNetwork) {
+        Net_ReachSynchPoint(iPoint);
+    }
+}
+
+void Game_StepState()
+{
+    GameStateBlock& state = g_pGame->state;
+    state.bSubstateChanged = state.iNextSubstate != state.iSubstate;
+    state.bEntered = state.iNextState != state.iState || state.bSubstateChanged;
+    if (state.bEntered) {
+        state.iPreviousState = state.iState;
+        state.iPreviousSubstate = state.iSubstate;
+        state.iState = state.iNextState;
+        state.iSubstate = state.iNextSubstate;
+    }
+}
+
+void Game_RunFrame()
+{
+    GameRecord* pGame = g_pGame;
+    if (pGame->state.bEntered) {
+        Game_EnterPhase(0);
+        g_flow.bSkipRequested = false;
+        EnterState(pGame);
+    }
+    UpdateState(pGame);
+    Announcer_CountCall();
+    Replay_RecordFrame();
+
+    Menu_PollPause();
+    Controls_ReadGameControls(pGame);
+    const bool bPlaying = !g_time.bStopped;
+    if (bPlaying) {
+        DecidePlay(pGame);
+    }
+    Camera_DirectFrame();
+    Camera_Update();
+    if (bPlaying) {
+        AdvancePlay();
+    }
+    UpdateScenery(pGame);
+}
+
+void Game_FrameNormal()
+{
+    if (g_flow.iStartPhase != GAME_START_RUNNING) {
+        Broadcast_BeginGame();
+        g_flow.iStartPhase = GAME_START_RUNNING;
+    }
+    Input_Poll();
+    Game_StepState();
+    Game_UpdateFrameTime();
+    Game_RunFrame();
+
+    if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
+        if (g_flow.bGameOver) {
+            BoxScore_Write(0, g_pGame, false);
+        }
+        g_flow.bFinished = true;
+    }
+}
+
+void Game_Frame()
+{
+    if (g_flow.bFinished || Broadcast_RunReplay()) {
+        return;
+    }
+    switch (g_pGame->iMode) {
+    case GAME_MODE_HOME_RUN_DERBY:             Game_FrameHomeRunDerby(); break;
+    case GAME_MODE_BATTING_PRACTICE:  Game_FrameBattingPractice(); break;
+    case GAME_MODE_PITCHING_PRACTICE: Game_FramePitchingPractice(); break;
+    default:                          g_pGame->bNetwork ? Game_FrameNetwork() : Game_FrameNormal(); break;
+    }
+}
+
+void Game_ResetFlowState(bool bKeep)
+{
+    const GameFlowState before = g_flow;
+    g_flow = {};
+    bNetGameEnded = false;
+    bRemotePlayerLeft = false;
+    if (bKeep) {
+        g_flow.bNewBatter = before.bNewBatter;
+        g_flow.bBenchesConsulted = before.bBenchesConsulted;
+        g_flow.nMoundVisits = before.nMoundVisits;
+        g_flow.bBenchesWarned = before.bBenchesWarned;
+        std::ranges::copy(before.anHitBatters, g_flow.anHitBatters);
+    } else {
+        Game_PreAtBatPending = true;
+        Game_HalfInningStartPending = false;
+    }
+}
+
+void Game_SetStadiumSideFlag()
+{
+    const Vector3& vHomeDugout = g_stadium.avDugoutSpots[SIDE_HOME][DUGOUT_SPOT_COUNT / 2];
+    g_flow.bStadiumSide = vHomeDugout.x > vHomeDugout.z;
+}

@@ -1,0 +1,152 @@
+#include "game/Matchup.h"
+
+#include "base/Random.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+constexpr float PROFILE_APPEARANCES = 600.0f;
+constexpr float LEAST_EXTRA_BASE_SHARE = 0.005f;
+constexpr float USUAL_EXTRA_BASE_SHARES[] = {0.60465115f, 0.069767445f, 0.3255814f};
+
+/// On-base percentage counts hit batters, who are no walks.
+constexpr float WALK_SHARE_OF_FREE_PASSES = 0.92f;
+
+constexpr float SPENT_FATIGUE = 0.06f;
+constexpr float FEET_PER_SECOND_PER_MPH = 22.0f / 15.0f;
+
+/// By PitchType, as a share of the pitcher's fastball.
+constexpr float PITCH_SPEED_SHARES[] = {0.9f, 1.0f, 0.83f, 0.91f, 0.87f, 0.74f, 0.93f, 0.98f, 0.89f, 0.84f};
+
+constexpr PitchRow BATTING_PRACTICE_ROW = {
+    .iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = {.afAverage = {0.36f, 0.36f}, .afOnBase = {0.45f, 0.45f}, .afSlugging = {0.62f, 0.62f}}};
+
+std::span<const PitchRow> Repertoire(const PlayerRecord& pitcher)
+{
+    return {pitcher.aPitches, static_cast<size_t>(std::clamp<int>(pitcher.nPitchTypes, 0, std::size(pitcher.aPitches)))};
+}
+
+PlateRates RatesFor(ProfileLine line, float fAverage, float fOnBase, float fSlugging)
+{
+    const bool bNoRecord = line.fAtBats <= 0.0f;
+    ProfileLine profile{};
+    PB_BuildRateProfile(&line, fAverage, fOnBase, fSlugging, &profile);
+    const float fOuts = profile.fAtBats - profile.fHits;
+    const float fStrikeouts = bNoRecord ? 0.25f * fOuts : std::clamp(profile.fStrikeouts, 0.03f * fOuts, 0.8f * fOuts);
+    const float fSingles = std::max(0.0f, profile.fHits - profile.fDoubles - profile.fTriples - profile.fHomeRuns);
+
+    PlateRates rates = {{fSingles, profile.fDoubles, profile.fTriples, profile.fHomeRuns,
+                         profile.fWalks * WALK_SHARE_OF_FREE_PASSES, fStrikeouts, fOuts - fStrikeouts}};
+    for (float& fRate : rates.af) {
+        fRate /= PROFILE_APPEARANCES;
+    }
+    return rates;
+}
+
+} // namespace
+
+void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, float fSlugging, ProfileLine* pProfile)
+{
+    fAverage = std::clamp(fAverage, 0.01f, 0.75f);
+    fOnBase = std::clamp(fOnBase, fAverage + 0.001f, 0.76f);
+    fSlugging = std::clamp(fSlugging, fAverage + 0.001f, 4.0f * fAverage);
+    if (pLine->fAtBats == pLine->fHits) {
+        pLine->fAtBats = pLine->fHits + 1.0f;
+    }
+
+    ProfileLine profile{};
+    profile.fWalks = (fOnBase - fAverage) * PROFILE_APPEARANCES / (1.0f - fAverage);
+    profile.fAtBats = PROFILE_APPEARANCES - profile.fWalks;
+    profile.fHits = fAverage * profile.fAtBats;
+    profile.fStrikeouts = pLine->fStrikeouts / (pLine->fAtBats - pLine->fHits) * (profile.fAtBats - profile.fHits);
+
+    const float afStored[] = {pLine->fDoubles, pLine->fTriples, pLine->fHomeRuns};
+    const float fStoredTotal = afStored[0] + afStored[1] + afStored[2];
+    float afShares[3];
+    for (int i = 0; i < 3; ++i) {
+        afShares[i] = fStoredTotal > 0.0f ? std::max(afStored[i] / fStoredTotal, LEAST_EXTRA_BASE_SHARE) : USUAL_EXTRA_BASE_SHARES[i];
+    }
+    const float fExtraBaseHits = (profile.fAtBats * fSlugging - profile.fHits) / (afShares[0] + 2.0f * afShares[1] + 3.0f * afShares[2]);
+    profile.fDoubles = afShares[0] * fExtraBaseHits;
+    profile.fTriples = afShares[1] * fExtraBaseHits;
+    profile.fHomeRuns = afShares[2] * fExtraBaseHits;
+    *pProfile = profile;
+}
+
+bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher)
+{
+    return batter.iBats == HAND_SWITCH ? pitcher.iThrows != HAND_LEFT : batter.iBats == HAND_LEFT;
+}
+
+Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row, const PlateRates& factors)
+{
+    Matchup matchup;
+    matchup.bBatsLeft = PB_BatsLeft(batter, pitcher);
+    const int iArm = pitcher.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT;
+    const int iSide = matchup.bBatsLeft ? HAND_LEFT : HAND_RIGHT;
+
+    // A tired pitcher's rows have been worsened already; a tired batter pays here.
+    const float fWorn = std::clamp(batter.fFatigue, 0.0f, 0.05f);
+    const PlateRates hitting =
+        RatesFor(batter.battingLine, batter.batting.afAverage[iArm] - fWorn, batter.batting.afOnBase[iArm] - fWorn, batter.batting.afSlugging[iArm] - 2.0f * fWorn);
+    const PlateRates pitching = RatesFor(pitcher.pitchingLine, row.allowed.afAverage[iSide], row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]);
+    matchup.rates = PB_CombineRates(hitting, pitching, factors);
+    matchup.fWildness = std::clamp(pitching.af[PLATE_WALK] / LEAGUE_RATES.af[PLATE_WALK], 0.4f, 2.2f);
+
+    const float fPitcherGrounders = pitcher.fPitchGroundBallShare > 0.0f ? pitcher.fPitchGroundBallShare : batter.fGroundBallShare;
+    matchup.fGroundBalls = std::clamp((batter.fGroundBallShare + fPitcherGrounders) / 2.0f, 0.25f, 0.75f);
+    if (batter.fPullShare + batter.fMiddleShare > 0.0f) {
+        matchup.fPull = batter.fPullShare;
+        matchup.fUpTheMiddle = batter.fMiddleShare;
+    }
+    return matchup;
+}
+
+PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType)
+{
+    const auto rows = Repertoire(pitcher);
+    const auto found = std::ranges::find_if(rows, [&](const PitchRow& row) { return row.iType == iPitchType; });
+    return found != rows.end() ? *found : BATTING_PRACTICE_ROW;
+}
+
+int PB_ChoosePitchType(const PlayerRecord& pitcher, Count count, int iLastType, int nRepeats)
+{
+    const auto weigh = [&](const PitchRow& row) {
+        const bool bHard = row.iType == PITCH_FASTBALL || row.iType == PITCH_SINKER;
+        const float fByCount = bHard ? 1.0f + 0.3f * static_cast<float>(count.iBalls - count.iStrikes) : 1.0f;
+        return std::max(0.0f, row.fUsage) * fByCount * (row.iType == iLastType && nRepeats >= 2 ? 0.6f : 1.0f);
+    };
+    float fTotal = 0.0f;
+    for (const PitchRow& row : Repertoire(pitcher)) {
+        fTotal += weigh(row);
+    }
+    float fLeft = RANDOM_Uniform(RANDOM_PLAY) * fTotal;
+    int iType = PITCH_FASTBALL;
+    for (const PitchRow& row : Repertoire(pitcher)) {
+        if (fLeft > 0.0f && weigh(row) > 0.0f && row.iType >= PITCH_FASTBALL && row.iType <= PITCH_SCREWBALL) {
+            iType = row.iType;
+        }
+        fLeft -= weigh(row);
+    }
+    return iType;
+}
+
+float PB_GetPitchSpeed(const PlayerRecord& pitcher, int iPitchType)
+{
+    const float fFastballMph = 82.5f + 1.5f * std::clamp(pitcher.fArm, 1.0f, 10.0f) - 3.5f * PB_GetTiredness(pitcher);
+    const float fShare = PITCH_SPEED_SHARES[std::clamp<int>(iPitchType, 0, std::size(PITCH_SPEED_SHARES) - 1)];
+    return fFastballMph * fShare * FEET_PER_SECOND_PER_MPH;
+}
+
+float PB_GetPitchMovement(const PitchRow& row)
+{
+    const float fAllowed = (row.allowed.afOnBase[0] + row.allowed.afOnBase[1] + row.allowed.afSlugging[0] + row.allowed.afSlugging[1]) / 2.0f;
+    return std::clamp((1.1f - fAllowed) * 17.5f, 1.0f, 10.0f);
+}
+
+float PB_GetTiredness(const PlayerRecord& pitcher)
+{
+    return std::clamp(pitcher.fFatigue / SPENT_FATIGUE, 0.0f, 1.0f);
+}

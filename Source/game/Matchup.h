@@ -1,0 +1,31 @@
+// Turns players' ratings into the chances that the pitch model works with. Free of the field.
+#pragma once
+
+#include "game/PitchModel.h"
+#include "league/PlayerRecord.h"
+
+/// A line of 600 plate appearances with the given average, on-base and slugging, whose strikeouts and kinds of
+/// extra-base hit keep the proportions of the stored line. A stored line without an out is given one.
+void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, float fSlugging, ProfileLine* pProfile);
+
+/// A switch hitter takes the side opposite the pitcher's arm.
+bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher);
+
+/// The batter against one of the pitcher's pitches. The factors are those of the park and the like.
+Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row, const PlateRates& factors = {});
+
+/// The row of that PitchType; for a pitch he doesn't have, or a man who is no pitcher, a batting-practice row.
+PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType);
+
+/// Draws a PitchType by how often he throws it: more fastballs when behind in the count, and less of a pitch that
+/// the batter has just seen several times running.
+int PB_ChoosePitchType(const PlayerRecord& pitcher, Count count, int iLastType = 0, int nRepeats = 0);
+
+/// Feet per second.
+float PB_GetPitchSpeed(const PlayerRecord& pitcher, int iPitchType);
+
+/// 1 to 10, from how hard the pitch is to hit.
+float PB_GetPitchMovement(const PitchRow& row);
+
+/// 0 fresh to 1 spent.
+float PB_GetTiredness(const PlayerRecord& pitcher);

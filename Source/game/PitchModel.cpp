@@ -1,0 +1,315 @@
+#include "game/PitchModel.h"
+
+#include "base/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// By strikes, then balls.
+using CountTable = float[3][4];
+
+constexpr CountTable AIMS_AT_ZONE = {{0.76f, 0.82f, 0.90f, 0.98f}, {0.56f, 0.68f, 0.80f, 0.93f}, {0.28f, 0.42f, 0.62f, 0.86f}};
+constexpr CountTable SWINGS_AT_STRIKE = {{0.44f, 0.58f, 0.55f, 0.10f}, {0.74f, 0.76f, 0.78f, 0.70f}, {0.88f, 0.89f, 0.90f, 0.91f}};
+constexpr CountTable CHASES_NEAR_MISS = {{0.24f, 0.33f, 0.30f, 0.04f}, {0.47f, 0.49f, 0.49f, 0.38f}, {0.66f, 0.68f, 0.69f, 0.68f}};
+
+/// A hitter ahead in the count waits for his pitch; with two strikes he only defends the plate.
+constexpr CountTable CONTACT_QUALITY = {{1.04f, 1.06f, 1.10f, 1.15f}, {0.98f, 1.01f, 1.04f, 1.10f}, {0.90f, 0.92f, 0.95f, 1.00f}};
+
+constexpr float CHASE_FALLOFF_FT = 0.62f;
+constexpr float CHECK_SWING_SHARE = 0.10f;
+constexpr float MISSES_STRIKE = 0.135f;
+constexpr float MISSES_NEAR_MISS = 0.22f;
+constexpr float MISSES_PER_FOOT_OUTSIDE = 0.50f;
+constexpr float FOUL_SHARE_OF_CONTACT = 0.455f;
+
+/// Brings the mean quality of all contact to 1, so that the count and the location move hits about without adding any.
+constexpr float MEAN_CONTACT_QUALITY = 0.995f;
+
+constexpr float SCATTER_FT = 0.40f;
+constexpr float SLIP_CHANCE = 0.05f;
+constexpr float SLIP_SCATTER_FT = 1.05f;
+constexpr float HANG_CHANCE = 0.04f;
+
+constexpr float STRIKE_TARGET_INSET_FT = 0.26f;
+constexpr float BALL_TARGET_OUTSET_FT = 0.36f;
+constexpr float INTENTIONAL_BALL_X_FT = 3.0f;
+constexpr float BEAN_BALL_X_FT = 2.5f;
+
+constexpr float FOUL_POP_SHARE_OF_OUTS = 0.06f;
+constexpr float BLOOP_SHARE_OF_SINGLES = 0.55f;
+
+/// A place in a ring of targets: the side of the plate and the height, each -1 to 1. Seen from behind the plate, left
+/// is the third-base side.
+struct RingPlace {
+    float fSide;
+    float fHeight;
+};
+constexpr RingPlace TARGET_RING[PITCH_TARGETS_PER_RING] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+
+float Draw()
+{
+    return RANDOM_Uniform(RANDOM_PLAY);
+}
+
+bool Chance(float fProbability)
+{
+    return RANDOM_Chance(RANDOM_PLAY, fProbability);
+}
+
+float AtCount(const CountTable& table, Count count)
+{
+    return table[std::clamp(count.iStrikes, 0, 2)][std::clamp(count.iBalls, 0, 3)];
+}
+
+float AgainstLeague(const Matchup& matchup, PlateOutcome outcome)
+{
+    return std::clamp(matchup.rates.af[outcome] / LEAGUE_RATES.af[outcome], 0.15f, 3.5f);
+}
+
+// Walks and strikeouts feed on each other through deep counts. The exponents of these two tendencies are fitted so
+// that pitch-by-pitch play gives back the matchup's own rates.
+float Patience(const Matchup& matchup)
+{
+    return 1.04f * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) / std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.07f);
+}
+
+float Overmatched(const Matchup& matchup)
+{
+    return std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.80f) * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
+}
+
+float ScaleOdds(float fProbability, float fFactor)
+{
+    return fProbability * fFactor / (1.0f - fProbability + fProbability * fFactor);
+}
+
+template <size_t N> int DrawIndex(const float (&afWeights)[N])
+{
+    float fTotal = 0.0f;
+    for (const float fWeight : afWeights) {
+        fTotal += fWeight;
+    }
+    float fLeft = Draw() * fTotal;
+    for (size_t i = 0; i + 1 < N; ++i) {
+        fLeft -= afWeights[i];
+        if (fLeft <= 0.0f && afWeights[i] > 0.0f) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(N) - 1;
+}
+
+/// Pitchers work down and away.
+int DrawRingPlace(bool bBatsLeft)
+{
+    const float fAway = bBatsLeft ? 1.0f : -1.0f;
+    float afWeights[PITCH_TARGETS_PER_RING];
+    for (int i = 0; i < PITCH_TARGETS_PER_RING; ++i) {
+        afWeights[i] = (1.0f + 0.35f * fAway * TARGET_RING[i].fSide) * (1.0f - 0.45f * TARGET_RING[i].fHeight);
+    }
+    return DrawIndex(afWeights);
+}
+
+/// A pitch on the edge is the best there is; one down the middle, or nowhere near, is none.
+float RatePitch(const PitchPlan& plan, const StrikeZone& zone)
+{
+    const float fFromEdge = std::fabs(PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY));
+    return std::clamp((1.7f - 2.0f * fFromEdge) * (1.0f - plan.fHang), 0.0f, 2.0f);
+}
+
+float MissChance(const Matchup& matchup, float fOutside, float fHang)
+{
+    const float fBase = fOutside <= 0.0f ? MISSES_STRIKE : MISSES_NEAR_MISS + MISSES_PER_FOOT_OUTSIDE * fOutside;
+    return ScaleOdds(std::min(fBase, 0.97f), std::pow(Overmatched(matchup), 1.42f) * (1.0f - 0.6f * fHang));
+}
+
+/// A contact hitter also puts more of what he touches in play, and so sees fewer two-strike counts.
+float FoulChance(const Matchup& matchup)
+{
+    return ScaleOdds(FOUL_SHARE_OF_CONTACT, std::pow(Overmatched(matchup), 0.45f));
+}
+
+/// Inside pitches are pulled, outside ones go the other way.
+float DrawSprayAngle(const Matchup& matchup, float fPitchX)
+{
+    const float fInside = std::clamp(matchup.bBatsLeft ? -fPitchX : fPitchX, -1.0f, 1.0f);
+    const float fOpposite = std::max(0.05f, 1.0f - matchup.fPull - matchup.fUpTheMiddle);
+    const float afThirds[] = {matchup.fPull * (1.0f + 0.4f * fInside), matchup.fUpTheMiddle, fOpposite * (1.0f - 0.4f * fInside)};
+    const int iThird = DrawIndex(afThirds);
+    const float fFromPullLine = 1.0f + (static_cast<float>(iThird) + Draw()) * (88.0f / 3.0f);
+    return matchup.bBatsLeft ? fFromPullLine : 90.0f - fFromPullLine;
+}
+
+BattedBall DrawOutInPlay(const Matchup& matchup, float fAngle)
+{
+    if (Chance(matchup.fGroundBalls)) {
+        return {RESULT_GROUND_OUT, fAngle, 0.0f};
+    }
+    return {Chance(FOUL_POP_SHARE_OF_OUTS) ? RESULT_FOUL_POP : RESULT_FLY_OUT, fAngle, 0.0f};
+}
+
+} // namespace
+
+PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, const PlateRates& factors)
+{
+    PlateRates combined;
+    float fTotal = 0.0f;
+    for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i) {
+        combined.af[i] = std::max(1e-5f, batter.af[i] * pitcher.af[i] / LEAGUE_RATES.af[i] * factors.af[i]);
+        fTotal += combined.af[i];
+    }
+    for (float& fRate : combined.af) {
+        fRate /= fTotal;
+    }
+    return combined;
+}
+
+float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
+{
+    const float fWide = std::max(zone.fLeft - fX, fX - zone.fRight);
+    const float fTall = std::max(zone.fBottom - fY, fY - zone.fTop);
+    return fWide > 0.0f && fTall > 0.0f ? std::sqrt(fWide * fWide + fTall * fTall) : std::max(fWide, fTall);
+}
+
+int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
+{
+    const float fAtZone = ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(Patience(matchup), -0.9f)) * (1.0f - 0.8f * fCare);
+    if (!Chance(fAtZone)) {
+        return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
+    }
+    const int iBehind = count.iBalls - count.iStrikes;
+    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / Patience(matchup)) * (1.0f - fCare))) {
+        return INTENT_DOWN_THE_MIDDLE;
+    }
+    return INTENT_FIRST_STRIKE_TARGET + DrawRingPlace(matchup.bBatsLeft);
+}
+
+void PB_AimPitch(PitchPlan* pPlan, const StrikeZone& zone, bool bBatsLeft)
+{
+    const int iIntent = pPlan->iIntent;
+    pPlan->fTargetX = (zone.fLeft + zone.fRight) / 2.0f;
+    pPlan->fTargetY = (zone.fBottom + zone.fTop) / 2.0f;
+    if (iIntent == INTENT_WIDE_OF_RIGHTY || iIntent == INTENT_WIDE_OF_LEFTY) {
+        pPlan->fTargetX = iIntent == INTENT_WIDE_OF_LEFTY ? INTENTIONAL_BALL_X_FT : -INTENTIONAL_BALL_X_FT;
+        pPlan->fTargetY = zone.fTop + 1.0f;
+    } else if (iIntent == INTENT_AT_THE_BATTER) {
+        pPlan->fTargetX = bBatsLeft ? -BEAN_BALL_X_FT : BEAN_BALL_X_FT;
+        pPlan->fTargetY = zone.fTop;
+    } else if (iIntent >= INTENT_FIRST_BALL_TARGET && iIntent < INTENT_DOWN_THE_MIDDLE) {
+        const RingPlace& place = TARGET_RING[(iIntent - INTENT_FIRST_BALL_TARGET) % PITCH_TARGETS_PER_RING];
+        const float fMargin = iIntent < INTENT_FIRST_STRIKE_TARGET ? BALL_TARGET_OUTSET_FT : -STRIKE_TARGET_INSET_FT;
+        pPlan->fTargetX += place.fSide * ((zone.fRight - zone.fLeft) / 2.0f + fMargin);
+        pPlan->fTargetY += place.fHeight * ((zone.fTop - zone.fBottom) / 2.0f + fMargin);
+    }
+}
+
+void PB_ThrowPitch(PitchPlan* pPlan, const StrikeZone& zone, float fWildness, float fTiredness)
+{
+    pPlan->fHang = 0.0f;
+    if (pPlan->iIntent >= INTENT_FIRST_BALL_TARGET) {
+        const bool bSlipped = Chance(SLIP_CHANCE * fWildness);
+        const float fScatter = bSlipped ? SLIP_SCATTER_FT : SCATTER_FT * std::pow(fWildness, 0.15f);
+        pPlan->fTargetX += fScatter * RANDOM_Gaussian(RANDOM_PLAY);
+        pPlan->fTargetY += 1.15f * fScatter * RANDOM_Gaussian(RANDOM_PLAY);
+        pPlan->fTargetY = std::clamp(pPlan->fTargetY, -0.5f, 7.0f);
+        if (Chance(HANG_CHANCE * (1.0f + 2.0f * fTiredness))) {
+            pPlan->fHang = 0.3f + 0.7f * Draw();
+        }
+    }
+    pPlan->fRating = RatePitch(*pPlan, zone);
+}
+
+SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
+{
+    if (plan.iIntent < INTENT_FIRST_BALL_TARGET || std::fabs(plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
+        return SWING_TAKE;
+    }
+    const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
+    const float fPatience = Patience(matchup);
+    if (fOutside <= 0.0f) {
+        const float fLooking = count.iStrikes == 2 ? std::pow(Overmatched(matchup), 0.7f) : std::pow(fPatience, 0.35f);
+        return Chance(ScaleOdds(AtCount(SWINGS_AT_STRIKE, count), 1.0f / fLooking)) ? SWING_FULL : SWING_TAKE;
+    }
+    const float fTempted = AtCount(CHASES_NEAR_MISS, count) * std::exp(-fOutside / CHASE_FALLOFF_FT);
+    const float fChases = ScaleOdds(fTempted, std::pow(fPatience, -0.8f));
+    const float fDraw = Draw();
+    if (fDraw < fChases) {
+        return SWING_FULL;
+    }
+    return fDraw < fChases * (1.0f + 2.0f * CHECK_SWING_SHARE) ? SWING_CHECK : SWING_TAKE;
+}
+
+BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
+{
+    const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
+    if (Chance(MissChance(matchup, fOutside, plan.fHang))) {
+        return {};
+    }
+    const float fAngle = DrawSprayAngle(matchup, plan.fTargetX);
+    if (Chance(FoulChance(matchup))) {
+        return PB_DrawFoul(fAngle);
+    }
+    const float fLocation = std::clamp(0.9f - 0.4f * fOutside, 0.5f, 1.2f) * (1.0f + 0.4f * plan.fHang);
+    return PB_DrawBallInPlay(matchup, fAngle, AtCount(CONTACT_QUALITY, count) * fLocation / MEAN_CONTACT_QUALITY);
+}
+
+BattedBall PB_DrawBallInPlay(const Matchup& matchup, float fAngle, float fQuality)
+{
+    const float* afRates = matchup.rates.af;
+    const float fInPlay = 1.0f - afRates[PLATE_WALK] - afRates[PLATE_STRIKEOUT];
+    float afWeights[] = {afRates[PLATE_SINGLE] * std::sqrt(fQuality), afRates[PLATE_DOUBLE] * fQuality,
+                         afRates[PLATE_TRIPLE] * fQuality, afRates[PLATE_HOME_RUN] * fQuality * fQuality, 0.0f};
+    afWeights[4] = std::max(0.1f * fInPlay, fInPlay - afWeights[0] - afWeights[1] - afWeights[2] - afWeights[3]);
+
+    switch (DrawIndex(afWeights)) {
+    case PLATE_SINGLE:   return {RESULT_SINGLE, fAngle, Chance(BLOOP_SHARE_OF_SINGLES) ? 1.0f : 0.0f};
+    case PLATE_DOUBLE:   return {RESULT_DOUBLE, fAngle, 0.0f};
+    case PLATE_TRIPLE:   return {RESULT_TRIPLE, fAngle, 1.0f};
+    case PLATE_HOME_RUN: return {RESULT_HOME_RUN, fAngle, std::clamp(fQuality - 2.0f + 2.0f * Draw(), -1.0f, 1.0f)};
+    default:             return DrawOutInPlay(matchup, fAngle);
+    }
+}
+
+BattedBall PB_DrawFoul(float fAngle)
+{
+    // Most fouls go straight back; the rest are hooked or sliced past the nearer line.
+    if (Chance(0.55f)) {
+        return {RESULT_FOUL, std::clamp(fAngle, 15.0f, 75.0f), Chance(0.25f) ? 1.0f : 0.0f};
+    }
+    const float fPastLine = 6.0f + 4.0f * Draw();
+    const float fLineAngle = fAngle < 45.0f ? 10.0f - fPastLine : 80.0f + fPastLine;
+    return {RESULT_FOUL, fLineAngle, Chance(0.5f) ? 1.0f : 0.0f};
+}
+
+BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, float fSkill, bool bSacrifice)
+{
+    const float fOutside = std::max(0.0f, PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY));
+    if (Chance(0.12f - 0.08f * fSkill + 0.4f * fOutside)) {
+        return {};
+    }
+    if (Chance((bSacrifice ? 0.40f : 0.52f) - 0.2f * fSkill)) {
+        return {RESULT_FOUL, 45.0f, 0.0f};
+    }
+    const float fFromLine = 9.0f + 18.0f * Draw();
+    const float fAngle = Chance(0.5f) ? fFromLine : 90.0f - fFromLine;
+    const bool bPoppedUp = Chance(plan.fTargetY > zone.fTop - 0.4f ? 0.18f : 0.05f);
+    return {bSacrifice ? RESULT_SACRIFICE_BUNT : RESULT_BUNT, fAngle, bPoppedUp ? 1.0f : 0.0f};
+}
+
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare)
+{
+    const StrikeZone zone;
+    PitchPlan plan;
+    plan.iIntent = PB_ChooseIntent(matchup, count, fCare);
+    PB_AimPitch(&plan, zone, matchup.bBatsLeft);
+    PB_ThrowPitch(&plan, zone, matchup.fWildness, 0.0f);
+    if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
+        return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
+    }
+    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
+        return PB_DrawSwingResult(matchup, count, zone, plan);
+    }
+    return {PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY) > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
+}

@@ -1,0 +1,89 @@
+// The chances behind a pitch: where it is aimed and goes, whether the batter offers, and what he does with it.
+// Nothing here knows the field, so the season's quick simulation plays by the same numbers. Draws from stream 0.
+#pragma once
+
+#include "game/PitchTypes.h"
+
+/// What a plate appearance can come to, hit batters and sacrifices aside.
+enum PlateOutcome {
+    PLATE_SINGLE = 0,
+    PLATE_DOUBLE = 1,
+    PLATE_TRIPLE = 2,
+    PLATE_HOME_RUN = 3,
+    PLATE_WALK = 4,
+    PLATE_STRIKEOUT = 5,
+    PLATE_OUT_IN_PLAY = 6,
+    NUM_PLATE_OUTCOMES = 7,
+};
+
+/// Chances, or factors on them, by PlateOutcome.
+struct PlateRates {
+    float af[NUM_PLATE_OUTCOMES] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+/// The major leagues of 2000, which every player is measured against.
+constexpr PlateRates LEAGUE_RATES = {{0.1594f, 0.0478f, 0.0051f, 0.0306f, 0.0928f, 0.1683f, 0.4960f}};
+
+/// This batter against this pitch of this pitcher.
+struct Matchup {
+    PlateRates rates = LEAGUE_RATES;
+    float fWildness = 1.0f;      ///< The pitcher's walks against the league's.
+    float fGroundBalls = 0.5f;   ///< Share of the outs in play.
+    float fPull = 0.42f;         ///< Shares of the batted balls; the rest go the other way.
+    float fUpTheMiddle = 0.33f;
+    bool bBatsLeft = false;
+};
+
+struct Count {
+    int iBalls = 0;
+    int iStrikes = 0;
+};
+
+/// The zone that the umpire calls, feet; x runs toward the third-base side.
+struct StrikeZone {
+    float fLeft = -ZONE_HALF_WIDTH_FT;
+    float fRight = ZONE_HALF_WIDTH_FT;
+    float fBottom = 1.6f;
+    float fTop = 3.6f;
+};
+
+enum SwingDecision {
+    SWING_TAKE = 0,
+    SWING_CHECK = 1,
+    SWING_FULL = 2,
+};
+
+/// Combines a batter's and a pitcher's rates against the league's, applies the factors (park, skill, fatigue) and
+/// makes the chances add up to 1.
+PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, const PlateRates& factors);
+
+/// Feet by which the pitch misses the zone; inside it, minus the distance to the nearest edge.
+float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY);
+
+/// The PitchIntent for this count. Care is 0 for an ordinary batter and 1 for one who is pitched around.
+int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare);
+
+/// The point that a PitchIntent stands for, into the plan's target.
+void PB_AimPitch(PitchPlan* pPlan, const StrikeZone& zone, bool bBatsLeft);
+
+/// Lets the pitch stray from where it was aimed by the pitcher's wildness, decides whether it hangs, and rates it.
+/// Tiredness runs from 0 to 1.
+void PB_ThrowPitch(PitchPlan* pPlan, const StrikeZone& zone, float fWildness, float fTiredness);
+
+SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);
+
+/// What a full swing does: RESULT_STRIKE for a miss, a foul, or a ball in play.
+BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);
+
+/// A fair ball toward the given angle. Quality scales the chances of a hit: 1 is ordinary contact.
+BattedBall PB_DrawBallInPlay(const Matchup& matchup, float fAngle, float fQuality);
+
+/// A foul ball off a swing that was going toward the given angle.
+BattedBall PB_DrawFoul(float fAngle);
+
+/// What a bunt does: a miss, a foul, a pop-up or a bunt on the ground. Skill runs from 0 to 1.
+BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, float fSkill, bool bSacrifice);
+
+/// One whole pitch for the quick simulation: RESULT_BALL, RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball
+/// in play.
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f);

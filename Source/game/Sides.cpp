@@ -1,0 +1,21 @@
+#include "game/Sides.h"
+
+#include "base/Text.h"
+#include "game/Manager.h"
+
+std::string Game_GetFullName(const PlayerRecord& player)
+{
+    return std::string(Text_View(player.achFirstName)).append(" ").append(Text_View(player.achLastName));
+}
+
+float Game_GetWinProbability(const GameRecord* pGame)
+{
+    const WinSituation situation = {
+        .iInning = pGame->iInning,
+        .iScheduledInnings = pGame->settings.iInnings,
+        .iOuts = pGame->iOuts,
+        .aiRuns = {pGame->aiRuns[SIDE_HOME], pGame->aiRuns[SIDE_VISITORS]},
+        .iSideAtBat = pGame->iSideAtBat,
+        .abRunners = {pGame->apRunners[0] != nullptr, pGame->apRunners[1] != nullptr, pGame->apRunners[2] != nullptr}};
+    return Manager_GetWinProbability(&situation);
+}

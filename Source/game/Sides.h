@@ -1,0 +1,34 @@
+// Small questions about the two sides: who is in charge of what, and how the game stands.
+#pragma once
+
+#include "league/GameRecord.h"
+
+#include <string>
+
+constexpr int OUTS_PER_HALF_INNING = 3;
+
+inline bool Side_IsManagedOnly(const TeamBlock& team)
+{
+    return team.IsHuman() && team.bManageOnly;
+}
+
+inline bool Side_PersonBats(const TeamBlock& team)
+{
+    return team.IsHuman() && !team.bManageOnly && !team.bAssistBatting;
+}
+
+inline bool Side_PersonPitches(const TeamBlock& team)
+{
+    return team.IsHuman() && !team.bManageOnly && !team.bAssistPitching;
+}
+
+inline bool Side_ComputerAligns(const TeamBlock& team)
+{
+    return !team.IsHuman() || team.bAssistAlignment;
+}
+
+/// First and last name.
+std::string Game_GetFullName(const PlayerRecord& player);
+
+/// The chance that the side at bat wins from here.
+float Game_GetWinProbability(const GameRecord* pGame);

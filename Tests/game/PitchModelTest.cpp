@@ -1,0 +1,128 @@
+#include "base/Random.h"
+#include "game/Matchup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Tally {
+    float afOutcomes[NUM_PLATE_OUTCOMES] = {};
+    float fHitBatters = 0.0f;
+    float fPitches = 0.0f;
+};
+
+/// Per plate appearance, played out pitch by pitch.
+Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f)
+{
+    constexpr int APPEARANCES = 60000;
+    constexpr float ONE = 1.0f / APPEARANCES;
+    RANDOM_Seed(7);
+    Tally tally;
+    for (int i = 0; i < APPEARANCES; ++i) {
+        Count count;
+        int iResult = RESULT_BALL;
+        while (iResult <= RESULT_FOUL && count.iBalls < 4 && count.iStrikes < 3) {
+            iResult = PB_SimulatePitch(matchup, count, fCare).iResult;
+            count.iBalls += iResult == RESULT_BALL;
+            count.iStrikes += iResult == RESULT_STRIKE || (iResult == RESULT_FOUL && count.iStrikes < 2);
+            tally.fPitches += ONE;
+        }
+        if (iResult == RESULT_HIT_BY_PITCH) {
+            tally.fHitBatters += ONE;
+        } else if (iResult <= RESULT_FOUL) {
+            tally.afOutcomes[count.iBalls == 4 ? PLATE_WALK : PLATE_STRIKEOUT] += ONE;
+        } else {
+            tally.afOutcomes[iResult <= RESULT_HOME_RUN ? iResult - RESULT_SINGLE : PLATE_OUT_IN_PLAY] += ONE;
+        }
+    }
+    return tally;
+}
+
+} // namespace
+
+TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
+{
+    const struct {
+        const char* pszWho;
+        PlateRates factors;
+    } cases[] = {{"league average", {}},
+                 {"free swinger", {{1, 1, 1, 1, 0.5f, 1, 1}}},
+                 {"contact hitter", {{1.2f, 1, 1, 0.5f, 1, 0.5f, 1}}},
+                 {"patient slugger", {{0.9f, 1, 1, 2.2f, 1.7f, 1.5f, 1}}},
+                 {"power pitcher", {{0.8f, 0.8f, 1, 0.7f, 0.8f, 1.9f, 1}}}};
+    for (const auto& [pszWho, factors] : cases) {
+        const Matchup matchup = {.rates = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, factors)};
+        const Tally tally = PlayAppearances(matchup);
+        for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i) {
+            EXPECT_NEAR(tally.afOutcomes[i], matchup.rates.af[i], 0.1f * matchup.rates.af[i] + 0.001f) << pszWho << ", outcome " << i;
+        }
+        EXPECT_NEAR(tally.fPitches, 3.8f, 0.4f) << pszWho;
+        EXPECT_NEAR(tally.fHitBatters, 0.008f, 0.003f) << pszWho;
+    }
+}
+
+TEST(PitchModel, PitchingAroundABatterWalksHimAndKeepsHimInThePark)
+{
+    const Tally usual = PlayAppearances({});
+    const Tally careful = PlayAppearances({}, 1.0f);
+    EXPECT_GT(careful.afOutcomes[PLATE_WALK], 2.5f * usual.afOutcomes[PLATE_WALK]);
+    EXPECT_LT(careful.afOutcomes[PLATE_HOME_RUN], 0.7f * usual.afOutcomes[PLATE_HOME_RUN]);
+}
+
+TEST(PitchModel, TargetsLieWhereTheirCodesSay)
+{
+    const StrikeZone zone;
+    for (const bool bBatsLeft : {false, true}) {
+        const float fInside = bBatsLeft ? -1.0f : 1.0f;
+        for (int iIntent = INTENT_FIRST_BALL_TARGET; iIntent <= INTENT_AT_THE_BATTER; ++iIntent) {
+            PitchPlan plan = {.iIntent = iIntent};
+            PB_AimPitch(&plan, zone, bBatsLeft);
+            const bool bStrike = iIntent >= INTENT_FIRST_STRIKE_TARGET && iIntent <= INTENT_DOWN_THE_MIDDLE;
+            EXPECT_EQ(PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY) <= 0.0f, bStrike) << iIntent;
+            EXPECT_EQ(fInside * plan.fTargetX > HIT_BATTER_OFFSET_FT, iIntent == INTENT_AT_THE_BATTER) << iIntent;
+        }
+
+        PitchPlan wide = {.iIntent = bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY};
+        PB_AimPitch(&wide, zone, bBatsLeft);
+        PB_ThrowPitch(&wide, zone, 2.0f, 1.0f);
+        EXPECT_LT(fInside * wide.fTargetX, -2.0f);
+        EXPECT_EQ(PB_DecideSwing({}, {3, 2}, zone, wide), SWING_TAKE);
+    }
+}
+
+TEST(Matchup, RateProfileSpreadsSixHundredAppearances)
+{
+    // .250/.400/.500: 120 walks, 480 at-bats, 120 hits and 120 extra bases, at 1.9 bases an extra-base hit.
+    ProfileLine line = {.fAtBats = 500, .fHits = 100, .fDoubles = 25, .fTriples = 5, .fHomeRuns = 20, .fStrikeouts = 100};
+    ProfileLine profile;
+    PB_BuildRateProfile(&line, 0.25f, 0.4f, 0.5f, &profile);
+    EXPECT_NEAR(profile.fWalks, 120.0f, 0.01f);
+    EXPECT_NEAR(profile.fAtBats, 480.0f, 0.01f);
+    EXPECT_NEAR(profile.fHits, 120.0f, 0.01f);
+    EXPECT_NEAR(profile.fStrikeouts, 90.0f, 0.01f);
+    EXPECT_NEAR(profile.fDoubles, 31.58f, 0.01f);
+    EXPECT_NEAR(profile.fHomeRuns, 25.26f, 0.01f);
+
+    ProfileLine empty;
+    PB_BuildRateProfile(&empty, 0.25f, 0.4f, 0.5f, &profile);
+    EXPECT_EQ(empty.fAtBats, 1.0f);
+    EXPECT_NEAR(profile.fDoubles + 2 * profile.fTriples + 3 * profile.fHomeRuns, 120.0f, 0.01f);
+}
+
+TEST(Matchup, EachManIsRatedAgainstTheOthersHand)
+{
+    PlayerRecord batter;
+    batter.iBats = HAND_SWITCH;
+    batter.batting = {{0.20f, 0.32f}, {0.27f, 0.39f}, {0.33f, 0.50f}};
+    PlayerRecord pitcher;
+    const PitchRow row = {.iType = PITCH_FASTBALL, .allowed = {{0.30f, 0.22f}, {0.37f, 0.29f}, {0.47f, 0.36f}}};
+
+    pitcher.iThrows = HAND_RIGHT;
+    const Matchup againstRighty = PB_BuildMatchup(batter, pitcher, row);
+    pitcher.iThrows = HAND_LEFT;
+    const Matchup againstLefty = PB_BuildMatchup(batter, pitcher, row);
+
+    EXPECT_TRUE(againstRighty.bBatsLeft);
+    EXPECT_FALSE(againstLefty.bBatsLeft);
+    EXPECT_GT(againstRighty.rates.af[PLATE_SINGLE], 1.9f * againstLefty.rates.af[PLATE_SINGLE]);
+}

@@ -1,0 +1,123 @@
+// Plays whole games of computer against computer through the real game step, and adds up their books.
+
+#include "base/File.h"
+#include "base/Text.h"
+#include "bench/Bench.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "league/GameRecord.h"
+#include "shell/season/BoxScore.h"
+
+#include <filesystem>
+
+namespace {
+
+template <typename Totals> struct Word {
+    const char* pszName;
+    float Totals::*pfValue;
+};
+
+using B = BattingTotals;
+constexpr Word<B> BATTING_WORDS[] = {
+    {"g", &B::fGames}, {"ab", &B::fAtBats}, {"h", &B::fHits}, {"2b", &B::fDoubles}, {"3b", &B::fTriples},
+    {"hr", &B::fHomeRuns}, {"bb", &B::fWalks}, {"k", &B::fStrikeouts}, {"rbi", &B::fRunsBattedIn},
+    {"sb", &B::fStolenBases}, {"cs", &B::fCaughtStealing}, {"r", &B::fRuns}, {"hbp", &B::fHitByPitch},
+    {"gidp", &B::fGroundedIntoDoublePlays}, {"ibb", &B::fIntentionalWalks}, {"sf", &B::fSacrificeFlies},
+    {"sh", &B::fSacrificeHits}, {"pab", &B::fPinchAtBats}, {"ph", &B::fPinchHits}};
+
+using P = PitchingTotals;
+constexpr Word<P> PITCHING_WORDS[] = {
+    {"outs", &P::fOuts}, {"h", &P::fHits}, {"2b", &P::fDoubles}, {"3b", &P::fTriples}, {"hr", &P::fHomeRuns},
+    {"bb", &P::fWalks}, {"k", &P::fStrikeouts}, {"er", &P::fEarnedRuns}, {"r", &P::fRuns}, {"sb", &P::fStolenBases},
+    {"cs", &P::fCaughtStealing}, {"w", &P::fWins}, {"l", &P::fLosses}, {"sv", &P::fSaves}, {"bs", &P::fBlownSaves},
+    {"cg", &P::fCompleteGames}, {"sho", &P::fShutouts}, {"gs", &P::fGamesStarted}, {"g", &P::fGames},
+    {"bk", &P::fBalks}, {"hbp", &P::fHitBatters}, {"wp", &P::fWildPitches}, {"hld", &P::fHolds},
+    {"qs", &P::fQualityStarts}, {"pitches", &P::fPitches}};
+
+using F = FieldingTotals;
+constexpr Word<F> FIELDING_WORDS[] = {
+    {"g", &F::fGames}, {"a", &F::fAssists}, {"po", &F::fPutouts}, {"e", &F::fErrors}, {"dp", &F::fDoublePlays},
+    {"sb", &F::fStolenBases}, {"cs", &F::fCaughtStealing}, {"pb", &F::fPassedBalls}, {"outs", &F::fOutsPlayed}};
+
+template <typename Totals, size_t N> Json ToJson(const Totals& totals, const Word<Totals> (&words)[N])
+{
+    Json json;
+    for (const auto& [pszName, pfValue] : words) {
+        json.Number(pszName, totals.*pfValue);
+    }
+    return json;
+}
+
+struct Series {
+    int nGames = 0;
+    double steps = 0;
+    int nStalls = 0;
+    int nHomeWins = 0;
+    int nDoublePlays = 0;
+    std::uint64_t uHash = EVENT_HASH_START;
+    BattingTotals batting;
+    PitchingTotals pitching;
+    FieldingTotals fielding;
+};
+
+void AddGame(Series& series, const GameRecord& game)
+{
+    ++series.nGames;
+    series.nStalls += g_flow.nStalls + (g_flow.bGameOver ? 0 : 1);
+    series.nHomeWins += game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
+    series.uHash = Game_HashEvents(series.uHash);
+    for (int iEvent = 0; iEvent < g_eventLog.nEvents; ++iEvent) {
+        series.nDoublePlays += g_eventLog.aEvents[iEvent].iType == EVENT_DOUBLE_PLAY;
+    }
+    for (const TeamBlock& team : game.aTeams) {
+        for (const PlayerRecord& player : team.Players()) {
+            series.batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
+            series.pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
+            series.fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
+        }
+    }
+}
+
+bool KeepBoxScore(const std::filesystem::path& folder, int iGame)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return BoxScore_Write(0, g_pGame, true) == FILE_OK &&
+           std::filesystem::copy_file(FILE_GetReadablePath("BoxScore.txt"), folder / Text_Format("game%04d.txt", iGame + 1),
+                                      std::filesystem::copy_options::overwrite_existing, error);
+}
+
+bool RunGames(const BenchOptions& options, Json& result)
+{
+    const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
+    const std::string boxScores = options.Text("--box-scores");
+    const double start = Bench_Seconds();
+    Series series;
+    for (int iGame = 0; iGame < options.Number("--count", 1); ++iGame) {
+        if (!Game_StartComputerGame(Game_PickComputerGame(uSeed, iGame))) {
+            return Bench_Fail("The game's data could not be loaded.");
+        }
+        series.steps += Game_PlayToEnd();
+        AddGame(series, *g_pGame);
+        if (!boxScores.empty() && !KeepBoxScore(boxScores, iGame)) {
+            return Bench_Fail("A box score could not be written.");
+        }
+    }
+
+    result.Number("games", series.nGames)
+        .Number("steps", series.steps)
+        .Number("seconds", Bench_Seconds() - start)
+        .Number("stalls", series.nStalls)
+        .Number("home_wins", series.nHomeWins)
+        .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(series.uHash)))
+        .Nested("batting", ToJson(series.batting, BATTING_WORDS))
+        .Nested("pitching", ToJson(series.pitching, PITCHING_WORDS))
+        .Nested("fielding", ToJson(series.fielding, FIELDING_WORDS))
+        .Number("double_plays", series.nDoublePlays);
+    return true;
+}
+
+const BenchCommand games("games", "--count N --seed S [--box-scores DIR]", RunGames);
+
+} // namespace
