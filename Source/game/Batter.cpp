@@ -24,15 +24,33 @@ struct BattingStyle {
 };
 
 constexpr BattingStyle BATTING_STYLES[NUM_BATTING_STYLES] = {
-    {"Normal", STANCE_NORMAL},        {"Open", STANCE_OPEN},           {"Crouched", STANCE_CROUCHED},
-    {"Wide", STANCE_WIDE},            {"Closed", STANCE_CLOSED},       {"Upright", STANCE_NORMAL},
-    {"Bat Waggle", STANCE_NORMAL},    {"Leg Kick", STANCE_OPEN},       {"Deep Crouch", STANCE_CROUCHED},
-    {"Flat Bat", STANCE_NORMAL},      {"High Hands", STANCE_CLOSED},   {"Toe Tap", STANCE_OPEN},
-    {"Wide Open", STANCE_OPEN},       {"Choked Up", STANCE_CROUCHED},  {"Rocker", STANCE_WIDE},
-    {"Statue", STANCE_NORMAL},        {"Coiled", STANCE_CLOSED},       {"Windmill", STANCE_NORMAL},
-    {"Low Hands", STANCE_WIDE},       {"Peekaboo", STANCE_CLOSED},     {"Flamingo", STANCE_NORMAL},
-    {"Sit Down", STANCE_WIDE},        {"Elbow Flap", STANCE_NORMAL},   {"Shoulder Rest", STANCE_OPEN},
-    {"Pigeon Toed", STANCE_CROUCHED}, {"Bat Pointer", STANCE_CLOSED},  {"Plate Crowder", STANCE_CROUCHED},
+    {"Normal", STANCE_NORMAL},
+    {"Open", STANCE_OPEN},
+    {"Crouched", STANCE_CROUCHED},
+    {"Wide", STANCE_WIDE},
+    {"Closed", STANCE_CLOSED},
+    {"Upright", STANCE_NORMAL},
+    {"Bat Waggle", STANCE_NORMAL},
+    {"Leg Kick", STANCE_OPEN},
+    {"Deep Crouch", STANCE_CROUCHED},
+    {"Flat Bat", STANCE_NORMAL},
+    {"High Hands", STANCE_CLOSED},
+    {"Toe Tap", STANCE_OPEN},
+    {"Wide Open", STANCE_OPEN},
+    {"Choked Up", STANCE_CROUCHED},
+    {"Rocker", STANCE_WIDE},
+    {"Statue", STANCE_NORMAL},
+    {"Coiled", STANCE_CLOSED},
+    {"Windmill", STANCE_NORMAL},
+    {"Low Hands", STANCE_WIDE},
+    {"Peekaboo", STANCE_CLOSED},
+    {"Flamingo", STANCE_NORMAL},
+    {"Sit Down", STANCE_WIDE},
+    {"Elbow Flap", STANCE_NORMAL},
+    {"Shoulder Rest", STANCE_OPEN},
+    {"Pigeon Toed", STANCE_CROUCHED},
+    {"Bat Pointer", STANCE_CLOSED},
+    {"Plate Crowder", STANCE_CROUCHED},
     {"Slapper", STANCE_OPEN},
 };
 
@@ -68,7 +86,9 @@ int StanceTask()
     if (g_batter.bSignature) {
         return Task_SignatureBatter(g_batter.iSignature, SIGNATURE_STANCE);
     }
-    return g_batter.iStance + (g_batter.iStanceSet < 0 ? TASK_STANCE_FIRST : TASK_ALT_STANCE_FIRST + STANCE_TYPE_COUNT * g_batter.iStanceSet);
+    return g_batter.iStance + (g_batter.iStanceSet < 0
+                                   ? TASK_STANCE_FIRST
+                                   : TASK_ALT_STANCE_FIRST + STANCE_TYPE_COUNT * g_batter.iStanceSet);
 }
 
 void PlaceInBox(PlayerRecord* pPlayer)
@@ -99,7 +119,9 @@ void WatchWalkUp(const GameRecord* pGame)
         if (g_batter.bSignature) {
             Actor_SetTask(BATTER, Task_SignatureBatter(g_batter.iSignature, SIGNATURE_STEP_IN));
         } else {
-            Actor_SetTask(BATTER, TASK_BATTER_FIDGET_FIRST + RANDOM_Index(RANDOM_PLAY, TASK_BATTER_FIDGET_LAST - TASK_BATTER_FIDGET_FIRST + 1));
+            Actor_SetTask(BATTER,
+                          TASK_BATTER_FIDGET_FIRST +
+                              RANDOM_Index(RANDOM_PLAY, TASK_BATTER_FIDGET_LAST - TASK_BATTER_FIDGET_FIRST + 1));
         }
         g_batter.bWalkUpDone = true;
     }
@@ -116,8 +138,10 @@ void Fidget()
     if (g_batter.iFidgetMs > 0) {
         return;
     }
-    const int iRoutine = TASK_BOX_ROUTINE_FIRST + RANDOM_Index(RANDOM_PLAY, TASK_BOX_ROUTINE_LAST - TASK_BOX_ROUTINE_FIRST + 1);
-    Actor_SetTask(BATTER, g_batter.bSignature ? Task_SignatureBatter(g_batter.iSignature, SIGNATURE_BOX_ROUTINE) : iRoutine);
+    const int iRoutine =
+        TASK_BOX_ROUTINE_FIRST + RANDOM_Index(RANDOM_PLAY, TASK_BOX_ROUTINE_LAST - TASK_BOX_ROUTINE_FIRST + 1);
+    Actor_SetTask(BATTER,
+                  g_batter.bSignature ? Task_SignatureBatter(g_batter.iSignature, SIGNATURE_BOX_ROUTINE) : iRoutine);
     WaitToFidget();
 }
 
@@ -170,7 +194,8 @@ void Batter_InitForGame()
 void Batter_StepIn(GameRecord* pGame, bool bNewBatter)
 {
     PlayerRecord* pPlayer = CallBatter(pGame);
-    g_batter.bWalkUpPending = pPlayer && bNewBatter && pGame->settings.bBatterWalkUp && pGame->iMode == GAME_MODE_NORMAL;
+    g_batter.bWalkUpPending =
+        pPlayer && bNewBatter && pGame->settings.bBatterWalkUp && pGame->iMode == GAME_MODE_NORMAL;
     g_batter.bWalkUpShown = g_batter.bWalkUpPending && RANDOM_Chance(RANDOM_PLAY, WALK_UP_SHOWN_CHANCE);
     g_batter.bWalkUpDone = !g_batter.bWalkUpPending;
     if (!pPlayer) {
@@ -220,7 +245,8 @@ void Batter_Update(GameRecord* pGame)
     } else if (bPitchComing) {
         BatForComputer(pGame);
     }
-    if (swing.bStarted && !swing.bChecked && !swing.bComputerChecks && g_time.fNow >= swing.fStartTime + SWING_COMMITTED_SECONDS) {
+    if (swing.bStarted && !swing.bChecked && !swing.bComputerChecks &&
+        g_time.fNow >= swing.fStartTime + SWING_COMMITTED_SECONDS) {
         swing.bSwung = true;
     }
 }
@@ -241,7 +267,8 @@ void Batter_StartSwing(int iHeight)
 
     const float fOutside = g_batter.bBatsLeft ? g_pitch.plan.fTargetX : -g_pitch.plan.fTargetX;
     const int iEffort = g_pitch.hit.iResult == RESULT_HOME_RUN ? 2 : g_pGame->iStrikes == 2 ? 0 : 1;
-    Actor_SetTask(BATTER, Task_Swing(iEffort, swing.iHeight, ThirdOf(fOutside, -ZONE_HALF_WIDTH_FT, 2.0f * ZONE_HALF_WIDTH_FT)));
+    Actor_SetTask(
+        BATTER, Task_Swing(iEffort, swing.iHeight, ThirdOf(fOutside, -ZONE_HALF_WIDTH_FT, 2.0f * ZONE_HALF_WIDTH_FT)));
 }
 
 void Batter_CheckSwing()

@@ -36,19 +36,19 @@ constexpr float HOME_RUN_ADMIRED_SECONDS = 2.0f;
 int ExcitementOf(int iEventType)
 {
     switch (iEventType) {
-    case EVENT_SINGLE:               return EXCITEMENT_HIT;
+    case EVENT_SINGLE: return EXCITEMENT_HIT;
     case EVENT_DOUBLE:
-    case EVENT_TRIPLE:               return EXCITEMENT_HIT | EXCITEMENT_EXTRA_BASES;
+    case EVENT_TRIPLE: return EXCITEMENT_HIT | EXCITEMENT_EXTRA_BASES;
     case EVENT_HOME_RUN:
     case EVENT_INSIDE_PARK_HOME_RUN: return EXCITEMENT_HIT | EXCITEMENT_HOME_RUN;
     case EVENT_DOUBLE_PLAY:
-    case EVENT_TRIPLE_PLAY:          return EXCITEMENT_DOUBLE_PLAY;
+    case EVENT_TRIPLE_PLAY: return EXCITEMENT_DOUBLE_PLAY;
     case EVENT_FIELDING_ERROR:
     case EVENT_THROWING_ERROR:
-    case EVENT_DROPPED_THROW:        return EXCITEMENT_ERROR;
+    case EVENT_DROPPED_THROW: return EXCITEMENT_ERROR;
     case EVENT_STOLEN_BASE:
-    case EVENT_CAUGHT_STEALING:      return EXCITEMENT_STEAL;
-    default:                         return 0;
+    case EVENT_CAUGHT_STEALING: return EXCITEMENT_STEAL;
+    default: return 0;
     }
 }
 
@@ -60,7 +60,8 @@ void EnterInRegister(const GameRecord* pGame)
     if (pGame->iStrikes >= 3) {
         Register_SetExcitementFlag(EXCITEMENT_STRIKEOUT);
     }
-    if (g_replay.abNotable[NOTABLE_CATCH_AT_WALL] || g_replay.abNotable[NOTABLE_GREAT_CATCH] || g_replay.abNotable[NOTABLE_GREAT_STOP]) {
+    if (g_replay.abNotable[NOTABLE_CATCH_AT_WALL] || g_replay.abNotable[NOTABLE_GREAT_CATCH] ||
+        g_replay.abNotable[NOTABLE_GREAT_STOP]) {
         Register_SetExcitementFlag(EXCITEMENT_HARD_CATCH);
     }
 
@@ -120,11 +121,8 @@ void Broadcast_SceneBegins(int iSubstate)
         Hud_ShowLineScore();
         SignOff(g_pGame);
         break;
-    case SPECIAL_PITCHING_CHANGE:
-        Camera_SetRaisedHomeView();
-        break;
-    default:
-        break;
+    case SPECIAL_PITCHING_CHANGE: Camera_SetRaisedHomeView(); break;
+    default: break;
     }
 }
 
@@ -132,7 +130,8 @@ void Broadcast_PlayBall()
 {
     Announcer_StopIntro();
     Hud_ShowBanner(BANNER_PLAY_BALL);
-    Sound_Play(SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_PLAY_BALL, SOUND_POSITIONED, &Actor_Get(UMPIRE_HP).vPosition, 0.0f);
+    Sound_Play(SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_PLAY_BALL, SOUND_POSITIONED, &Actor_Get(UMPIRE_HP).vPosition,
+               0.0f);
 }
 
 void Broadcast_HalfInningBegins()

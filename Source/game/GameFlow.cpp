@@ -43,14 +43,14 @@ namespace {
 void EnterState(GameRecord* pGame)
 {
     switch (pGame->state.iState) {
-    case ATBAT_PRE_AT_BAT:  PreAtBat_Enter(pGame); break;
-    case ATBAT_MENUS:       Menus_Enter(pGame); break;
-    case ATBAT_PRE_PITCH:   PrePitch_Enter(pGame); break;
-    case ATBAT_TAKE_BASE:   TakeBase_Enter(pGame); break;
-    case ATBAT_SPECIAL:     Special_Enter(pGame); break;
+    case ATBAT_PRE_AT_BAT: PreAtBat_Enter(pGame); break;
+    case ATBAT_MENUS: Menus_Enter(pGame); break;
+    case ATBAT_PRE_PITCH: PrePitch_Enter(pGame); break;
+    case ATBAT_TAKE_BASE: TakeBase_Enter(pGame); break;
+    case ATBAT_SPECIAL: Special_Enter(pGame); break;
     case ATBAT_WAIT_REMOTE:
-    case ATBAT_WAIT_LOCAL:  TimingStop(); break;
-    default:                break;
+    case ATBAT_WAIT_LOCAL: TimingStop(); break;
+    default: break;
     }
 }
 
@@ -58,12 +58,12 @@ void UpdateState(GameRecord* pGame)
 {
     switch (pGame->state.iState) {
     case ATBAT_PRE_AT_BAT: PreAtBat_Update(pGame); break;
-    case ATBAT_MENUS:      Menus_Update(pGame); break;
-    case ATBAT_PRE_PITCH:  PrePitch_Update(pGame); break;
+    case ATBAT_MENUS: Menus_Update(pGame); break;
+    case ATBAT_PRE_PITCH: PrePitch_Update(pGame); break;
     case ATBAT_POST_PITCH:
-    case ATBAT_TAKE_BASE:  Play_Update(pGame); break;
-    case ATBAT_SPECIAL:    Special_Update(pGame); break;
-    default:               break;
+    case ATBAT_TAKE_BASE: Play_Update(pGame); break;
+    case ATBAT_SPECIAL: Special_Update(pGame); break;
+    default: break;
     }
 }
 
@@ -202,10 +202,10 @@ void Game_Frame()
         return;
     }
     switch (g_pGame->iMode) {
-    case GAME_MODE_HOME_RUN_DERBY:             Game_FrameHomeRunDerby(); break;
-    case GAME_MODE_BATTING_PRACTICE:  Game_FrameBattingPractice(); break;
+    case GAME_MODE_HOME_RUN_DERBY: Game_FrameHomeRunDerby(); break;
+    case GAME_MODE_BATTING_PRACTICE: Game_FrameBattingPractice(); break;
     case GAME_MODE_PITCHING_PRACTICE: Game_FramePitchingPractice(); break;
-    default:                          g_pGame->bNetwork ? Game_FrameNetwork() : Game_FrameNormal(); break;
+    default: g_pGame->bNetwork ? Game_FrameNetwork() : Game_FrameNormal(); break;
     }
 }
 

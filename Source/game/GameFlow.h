@@ -53,10 +53,10 @@ struct GameFlowState {
     int iArguedUmpire = -1; ///< ActorId of the umpire in the argument under way.
     bool bBrawlPending = false;
     bool bChangingPitchers = false; ///< The scene on the mound is a change, not a visit.
-    int anHitBatters[2] = {}; ///< By the side whose pitchers hit them.
-    int nStalls = 0;          ///< Plays that never settled and were ended by the watchdog.
+    int anHitBatters[2] = {};       ///< By the side whose pitchers hit them.
+    int nStalls = 0;                ///< Plays that never settled and were ended by the watchdog.
 
-    bool bReplayCamera = false;    ///< A camera script is showing the replay.
+    bool bReplayCamera = false; ///< A camera script is showing the replay.
 };
 
 extern GameFlowState g_flow;

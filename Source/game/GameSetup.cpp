@@ -144,7 +144,8 @@ bool Game_BuildComputerMatch(const ComputerGame& game)
     GameRecord* pGame = g_pGame;
     Game_ClearRecord(pGame);
     pGame->settings = game.settings;
-    const ScheduleGame entry = {.iHomeTeam = game.iHomeTeam, .iVisitingTeam = game.iVisitingTeam, .iDayNight = game.settings.iDayNight};
+    const ScheduleGame entry = {
+        .iHomeTeam = game.iHomeTeam, .iVisitingTeam = game.iVisitingTeam, .iDayNight = game.settings.iDayNight};
     Season_BuildGame(pGame, &g_season, &entry);
     pGame->nHumanSides = 0;
     for (TeamBlock& team : pGame->aTeams) {
@@ -171,7 +172,8 @@ int Game_PlayToEnd()
 
 std::uint64_t Game_HashEvents(std::uint64_t uHash)
 {
-    for (const std::byte byte : std::as_bytes(std::span(g_eventLog.aEvents, static_cast<std::size_t>(g_eventLog.nEvents)))) {
+    for (const std::byte byte :
+         std::as_bytes(std::span(g_eventLog.aEvents, static_cast<std::size_t>(g_eventLog.nEvents)))) {
         uHash = (uHash ^ static_cast<std::uint64_t>(byte)) * HASH_PRIME;
     }
     return uHash;

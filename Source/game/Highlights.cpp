@@ -18,9 +18,9 @@ namespace {
 constexpr struct {
     ExcitementFlag iFlag;
     float fWorth;
-} FLAG_WORTH[] = {{EXCITEMENT_HARD_CATCH, 5.0f},  {EXCITEMENT_HIT, 1.5f},   {EXCITEMENT_EXTRA_BASES, 2.5f},
-                  {EXCITEMENT_HOME_RUN, 8.0f},    {EXCITEMENT_DOUBLE_PLAY, 4.0f}, {EXCITEMENT_ERROR, 1.5f},
-                  {EXCITEMENT_STEAL, 2.0f},       {EXCITEMENT_STRIKEOUT, 1.0f}};
+} FLAG_WORTH[] = {{EXCITEMENT_HARD_CATCH, 5.0f}, {EXCITEMENT_HIT, 1.5f},         {EXCITEMENT_EXTRA_BASES, 2.5f},
+                  {EXCITEMENT_HOME_RUN, 8.0f},   {EXCITEMENT_DOUBLE_PLAY, 4.0f}, {EXCITEMENT_ERROR, 1.5f},
+                  {EXCITEMENT_STEAL, 2.0f},      {EXCITEMENT_STRIKEOUT, 1.0f}};
 
 constexpr float WORTH_OF_WHOLE_GAME = 40.0f;
 constexpr float WORTH_OF_RUN = 2.0f;
@@ -40,7 +40,8 @@ void Register_SetExcitementFlag(int iFlag)
 void Register_AddPlay(float fWinSwing, int iRuns)
 {
     RegisterPlay play = {.bSelected = 0,
-                         .fExcitement = WORTH_OF_WHOLE_GAME * std::fabs(fWinSwing) + WORTH_OF_RUN * static_cast<float>(iRuns),
+                         .fExcitement =
+                             WORTH_OF_WHOLE_GAME * std::fabs(fWinSwing) + WORTH_OF_RUN * static_cast<float>(iRuns),
                          .iFlags = std::exchange(g_register.iPendingFlags, 0)};
     for (const auto& [iFlag, fWorth] : FLAG_WORTH) {
         play.fExcitement += (play.iFlags & iFlag) ? fWorth : 0.0f;

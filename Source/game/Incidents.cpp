@@ -73,7 +73,8 @@ bool Incidents_CheckInjury(GameRecord* pGame)
     const int iActor = bHitBatter ? BATTER : DrawActorAtRisk();
     PlayerRecord* pPlayer = Actor_Get(iActor).pPlayer;
     Game_SaveLineupSnapshot(pGame);
-    if (!pPlayer || !Manager_CheckInjury(pGame, SideOfActor(pGame, iActor), pPlayer, bHitBatter ? HIT_BATTER_INJURY_RISK : 1.0f)) {
+    if (!pPlayer ||
+        !Manager_CheckInjury(pGame, SideOfActor(pGame, iActor), pPlayer, bHitBatter ? HIT_BATTER_INJURY_RISK : 1.0f)) {
         return false;
     }
     g_flow.bBrawlPending = false;
@@ -89,7 +90,8 @@ bool Incidents_CheckRain(GameRecord* pGame)
     if (!pGame->bRaining || Stadium_RoofClosed() || !RANDOM_Chance(RANDOM_PLAY, RAIN_DELAY_CHANCE)) {
         return false;
     }
-    const int iMinutes = SHORTEST_RAIN_DELAY_MINUTES + RANDOM_Index(RANDOM_PLAY, LONGEST_RAIN_DELAY_MINUTES - SHORTEST_RAIN_DELAY_MINUTES);
+    const int iMinutes = SHORTEST_RAIN_DELAY_MINUTES +
+                         RANDOM_Index(RANDOM_PLAY, LONGEST_RAIN_DELAY_MINUTES - SHORTEST_RAIN_DELAY_MINUTES);
     EventLog_Add(EVENT_RAIN_DELAY, iMinutes);
     Clock_AddRainDelay(iMinutes);
 

@@ -21,11 +21,14 @@ constexpr float FEET_PER_SECOND_PER_MPH = 22.0f / 15.0f;
 constexpr float PITCH_SPEED_SHARES[] = {0.9f, 1.0f, 0.83f, 0.91f, 0.87f, 0.74f, 0.93f, 0.98f, 0.89f, 0.84f};
 
 constexpr PitchRow BATTING_PRACTICE_ROW = {
-    .iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = {.afAverage = {0.36f, 0.36f}, .afOnBase = {0.45f, 0.45f}, .afSlugging = {0.62f, 0.62f}}};
+    .iType = PITCH_FASTBALL,
+    .fUsage = 1.0f,
+    .allowed = {.afAverage = {0.36f, 0.36f}, .afOnBase = {0.45f, 0.45f}, .afSlugging = {0.62f, 0.62f}}};
 
 std::span<const PitchRow> Repertoire(const PlayerRecord& pitcher)
 {
-    return {pitcher.aPitches, static_cast<size_t>(std::clamp<int>(pitcher.nPitchTypes, 0, std::size(pitcher.aPitches)))};
+    return {pitcher.aPitches,
+            static_cast<size_t>(std::clamp<int>(pitcher.nPitchTypes, 0, std::size(pitcher.aPitches)))};
 }
 
 PlateRates RatesFor(ProfileLine line, float fAverage, float fOnBase, float fSlugging)
@@ -66,9 +69,11 @@ void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, floa
     const float fStoredTotal = afStored[0] + afStored[1] + afStored[2];
     float afShares[3];
     for (int i = 0; i < 3; ++i) {
-        afShares[i] = fStoredTotal > 0.0f ? std::max(afStored[i] / fStoredTotal, LEAST_EXTRA_BASE_SHARE) : USUAL_EXTRA_BASE_SHARES[i];
+        afShares[i] = fStoredTotal > 0.0f ? std::max(afStored[i] / fStoredTotal, LEAST_EXTRA_BASE_SHARE)
+                                          : USUAL_EXTRA_BASE_SHARES[i];
     }
-    const float fExtraBaseHits = (profile.fAtBats * fSlugging - profile.fHits) / (afShares[0] + 2.0f * afShares[1] + 3.0f * afShares[2]);
+    const float fExtraBaseHits =
+        (profile.fAtBats * fSlugging - profile.fHits) / (afShares[0] + 2.0f * afShares[1] + 3.0f * afShares[2]);
     profile.fDoubles = afShares[0] * fExtraBaseHits;
     profile.fTriples = afShares[1] * fExtraBaseHits;
     profile.fHomeRuns = afShares[2] * fExtraBaseHits;
@@ -80,7 +85,8 @@ bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher)
     return batter.iBats == HAND_SWITCH ? pitcher.iThrows != HAND_LEFT : batter.iBats == HAND_LEFT;
 }
 
-Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row, const PlateRates& factors)
+Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row,
+                        const PlateRates& factors)
 {
     Matchup matchup;
     matchup.bBatsLeft = PB_BatsLeft(batter, pitcher);
@@ -90,12 +96,15 @@ Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher,
     // A tired pitcher's rows have been worsened already; a tired batter pays here.
     const float fWorn = std::clamp(batter.fFatigue, 0.0f, 0.05f);
     const PlateRates hitting =
-        RatesFor(batter.battingLine, batter.batting.afAverage[iArm] - fWorn, batter.batting.afOnBase[iArm] - fWorn, batter.batting.afSlugging[iArm] - 2.0f * fWorn);
-    const PlateRates pitching = RatesFor(pitcher.pitchingLine, row.allowed.afAverage[iSide], row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]);
+        RatesFor(batter.battingLine, batter.batting.afAverage[iArm] - fWorn, batter.batting.afOnBase[iArm] - fWorn,
+                 batter.batting.afSlugging[iArm] - 2.0f * fWorn);
+    const PlateRates pitching = RatesFor(pitcher.pitchingLine, row.allowed.afAverage[iSide],
+                                         row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]);
     matchup.rates = PB_CombineRates(hitting, pitching, factors);
     matchup.fWildness = std::clamp(pitching.af[PLATE_WALK] / LEAGUE_RATES.af[PLATE_WALK], 0.4f, 2.2f);
 
-    const float fPitcherGrounders = pitcher.fPitchGroundBallShare > 0.0f ? pitcher.fPitchGroundBallShare : batter.fGroundBallShare;
+    const float fPitcherGrounders =
+        pitcher.fPitchGroundBallShare > 0.0f ? pitcher.fPitchGroundBallShare : batter.fGroundBallShare;
     matchup.fGroundBalls = std::clamp((batter.fGroundBallShare + fPitcherGrounders) / 2.0f, 0.25f, 0.75f);
     if (batter.fPullShare + batter.fMiddleShare > 0.0f) {
         matchup.fPull = batter.fPullShare;
@@ -142,7 +151,9 @@ float PB_GetPitchSpeed(const PlayerRecord& pitcher, int iPitchType)
 
 float PB_GetPitchMovement(const PitchRow& row)
 {
-    const float fAllowed = (row.allowed.afOnBase[0] + row.allowed.afOnBase[1] + row.allowed.afSlugging[0] + row.allowed.afSlugging[1]) / 2.0f;
+    const float fAllowed =
+        (row.allowed.afOnBase[0] + row.allowed.afOnBase[1] + row.allowed.afSlugging[0] + row.allowed.afSlugging[1]) /
+        2.0f;
     return std::clamp((1.1f - fAllowed) * 17.5f, 1.0f, 10.0f);
 }
 

@@ -12,7 +12,8 @@ void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, floa
 bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher);
 
 /// The batter against one of the pitcher's pitches. The factors are those of the park and the like.
-Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row, const PlateRates& factors = {});
+Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row,
+                        const PlateRates& factors = {});
 
 /// The row of that PitchType; for a pitch he doesn't have, or a man who is no pitcher, a batting-practice row.
 PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType);

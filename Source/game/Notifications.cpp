@@ -12,7 +12,8 @@ namespace {
 constexpr float NOTICE_WIDTH = 260.0f;
 
 /// By MilestoneKind.
-constexpr const char* MILESTONE_TEXTS[] = {"in career wins", "in career hits", "in career home runs", "in career stolen bases"};
+constexpr const char* MILESTONE_TEXTS[] = {"in career wins", "in career hits", "in career home runs",
+                                           "in career stolen bases"};
 
 } // namespace
 
@@ -21,7 +22,8 @@ void Game_ResetNotifications()
     g_notifications = {};
 }
 
-void Game_AddNotification(const char* pszTitle, const char* pszLine1, const char* pszLine2, const char* pszLine3, float fSeconds)
+void Game_AddNotification(const char* pszTitle, const char* pszLine1, const char* pszLine2, const char* pszLine3,
+                          float fSeconds)
 {
     NotificationRing& ring = g_notifications;
     if (ring.nWaiting == MAX_NOTIFICATIONS) {
@@ -48,7 +50,8 @@ void NotificationUpdate()
         const Notification& notice = ring.aEntries[ring.iFirst];
         Hud_SetNoticeWidth(NOTICE_WIDTH);
         Hud_CenterNotice();
-        Hud_ShowNotice(static_cast<NoticeAlignment>(notice.iAlignment), notice.achTitle, notice.aachLines[0], notice.aachLines[1], notice.aachLines[2]);
+        Hud_ShowNotice(static_cast<NoticeAlignment>(notice.iAlignment), notice.achTitle, notice.aachLines[0],
+                       notice.aachLines[1], notice.aachLines[2]);
         ring.bShowing = true;
         ring.fSecondsLeft = notice.fSeconds;
     }
@@ -73,6 +76,7 @@ void Game_AdvanceNotification()
 void Game_NoteMilestone(int iKind, const PlayerRecord* pPlayer)
 {
     if (pPlayer && iKind >= MILESTONE_WINS && iKind <= MILESTONE_STOLEN_BASES) {
-        Game_AddNotification("Milestone", Game_GetFullName(*pPlayer).c_str(), "has reached a milestone", MILESTONE_TEXTS[iKind]);
+        Game_AddNotification("Milestone", Game_GetFullName(*pPlayer).c_str(), "has reached a milestone",
+                             MILESTONE_TEXTS[iKind]);
     }
 }

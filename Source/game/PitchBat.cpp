@@ -105,11 +105,11 @@ int ChooseIntent(const GameRecord* pGame)
 {
     switch (Manager_GetDefensiveCall()) {
     case DEFENSE_INTENTIONAL_WALK:
-    case DEFENSE_PITCH_OUT:    return g_batter.bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY;
-    case DEFENSE_BEAN_BALL:    return INTENT_AT_THE_BATTER;
-    case DEFENSE_PIPE_IT:      return INTENT_DOWN_THE_MIDDLE;
+    case DEFENSE_PITCH_OUT: return g_batter.bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY;
+    case DEFENSE_BEAN_BALL: return INTENT_AT_THE_BATTER;
+    case DEFENSE_PIPE_IT: return INTENT_DOWN_THE_MIDDLE;
     case DEFENSE_PITCH_AROUND: return PB_ChooseIntent(CurrentMatchup(pGame), CurrentCount(pGame), 1.0f);
-    default:                   return PB_ChooseIntent(CurrentMatchup(pGame), CurrentCount(pGame), 0.0f);
+    default: return PB_ChooseIntent(CurrentMatchup(pGame), CurrentCount(pGame), 0.0f);
     }
 }
 
@@ -137,7 +137,8 @@ void OfferAtPitch(const BattedBall& hit)
 void DecideBunt(const GameRecord* pGame, int iCall)
 {
     if (FeetOutsideZone() < (iCall == BATTER_CALL_SQUEEZE ? SQUEEZE_REACH_FT : BUNTABLE_FT)) {
-        OfferAtPitch(PB_DrawBuntResult(CalledZone(), g_pitch.plan, BuntingSkill(*pGame->pBatting->Batter()), iCall != BATTER_CALL_BUNT_FOR_HIT));
+        OfferAtPitch(PB_DrawBuntResult(CalledZone(), g_pitch.plan, BuntingSkill(*pGame->pBatting->Batter()),
+                                       iCall != BATTER_CALL_BUNT_FOR_HIT));
     }
 }
 
@@ -167,8 +168,10 @@ void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
     if (Batter_IsBuntCall(iCall)) {
         DecideBunt(pGame, iCall);
     } else if (iCall != BATTER_CALL_NONE) {
-        DecideOrderedSwing(matchup, count, iCall == BATTER_CALL_BUTCHER_BOY || Manager_GetOffenseCall() == OFFENSE_HIT_AND_RUN);
-    } else if (const SwingDecision decision = PB_DecideSwing(matchup, count, CalledZone(), g_pitch.plan); decision == SWING_FULL) {
+        DecideOrderedSwing(matchup, count,
+                           iCall == BATTER_CALL_BUTCHER_BOY || Manager_GetOffenseCall() == OFFENSE_HIT_AND_RUN);
+    } else if (const SwingDecision decision = PB_DecideSwing(matchup, count, CalledZone(), g_pitch.plan);
+               decision == SWING_FULL) {
         OfferAtPitch(PB_DrawSwingResult(matchup, count, CalledZone(), g_pitch.plan));
     } else {
         swing.bComputerChecks = decision == SWING_CHECK;
@@ -263,7 +266,8 @@ int ResolveContact(const Matchup& matchup, float fHitAngle, float fPrecision, fl
         SetHit(PB_DrawFoul(std::clamp(fDirection, 0.0f, 90.0f)));
     } else {
         const float fTiming = 1.15f - 0.5f * std::fabs(fHitAngle) / 45.0f;
-        SetHit(PB_DrawBallInPlay(matchup, fDirection, fQuality * fTiming * (0.5f + fPrecision) * (1.0f + 0.4f * g_pitch.plan.fHang)));
+        SetHit(PB_DrawBallInPlay(matchup, fDirection,
+                                 fQuality * fTiming * (0.5f + fPrecision) * (1.0f + 0.4f * g_pitch.plan.fHang)));
     }
     return g_pitch.iPlayResult;
 }
@@ -297,7 +301,8 @@ void PB_UpdateStrikeZone()
 
     // An umpire with a mind of his own helps whoever is behind in the count.
     const float fLean = g_pGame->settings.bVariableUmpire ? UMPIRE_COUNT_LEAN_FT : 0.0f;
-    g_pitch.fZoneExpansion = g_pitch.fUmpireExpansion + fLean * static_cast<float>(std::min(g_pGame->iBalls, 3) - std::min(g_pGame->iStrikes, 2));
+    g_pitch.fZoneExpansion = g_pitch.fUmpireExpansion +
+                             fLean * static_cast<float>(std::min(g_pGame->iBalls, 3) - std::min(g_pGame->iStrikes, 2));
 }
 
 void PB_TargetPitch(const GameRecord* pGame)
@@ -401,6 +406,7 @@ void PB_TimeComputerSwing(float fTimeToPlate, bool bDucking)
     swing.fComputerSwingTime = g_time.fNow + fTimeToPlate - SWING_TO_CONTACT_SECONDS;
     if (swing.bComputerSwings && !swing.bComputerContact) {
         // A miss is late on a fastball and out in front of anything slower.
-        swing.fComputerSwingTime += RANDOM_Range(RANDOM_PLAY, 0.0f, g_pitch.plan.iType == PITCH_FASTBALL ? 0.07f : -0.14f);
+        swing.fComputerSwingTime +=
+            RANDOM_Range(RANDOM_PLAY, 0.0f, g_pitch.plan.iType == PITCH_FASTBALL ? 0.07f : -0.14f);
     }
 }

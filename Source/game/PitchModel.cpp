@@ -10,12 +10,16 @@ namespace {
 /// By strikes, then balls.
 using CountTable = float[3][4];
 
-constexpr CountTable AIMS_AT_ZONE = {{0.76f, 0.82f, 0.90f, 0.98f}, {0.56f, 0.68f, 0.80f, 0.93f}, {0.28f, 0.42f, 0.62f, 0.86f}};
-constexpr CountTable SWINGS_AT_STRIKE = {{0.44f, 0.58f, 0.55f, 0.10f}, {0.74f, 0.76f, 0.78f, 0.70f}, {0.88f, 0.89f, 0.90f, 0.91f}};
-constexpr CountTable CHASES_NEAR_MISS = {{0.24f, 0.33f, 0.30f, 0.04f}, {0.47f, 0.49f, 0.49f, 0.38f}, {0.66f, 0.68f, 0.69f, 0.68f}};
+constexpr CountTable AIMS_AT_ZONE = {
+    {0.76f, 0.82f, 0.90f, 0.98f}, {0.56f, 0.68f, 0.80f, 0.93f}, {0.28f, 0.42f, 0.62f, 0.86f}};
+constexpr CountTable SWINGS_AT_STRIKE = {
+    {0.44f, 0.58f, 0.55f, 0.10f}, {0.74f, 0.76f, 0.78f, 0.70f}, {0.88f, 0.89f, 0.90f, 0.91f}};
+constexpr CountTable CHASES_NEAR_MISS = {
+    {0.24f, 0.33f, 0.30f, 0.04f}, {0.47f, 0.49f, 0.49f, 0.38f}, {0.66f, 0.68f, 0.69f, 0.68f}};
 
 /// A hitter ahead in the count waits for his pitch; with two strikes he only defends the plate.
-constexpr CountTable CONTACT_QUALITY = {{1.04f, 1.06f, 1.10f, 1.15f}, {0.98f, 1.01f, 1.04f, 1.10f}, {0.90f, 0.92f, 0.95f, 1.00f}};
+constexpr CountTable CONTACT_QUALITY = {
+    {1.04f, 1.06f, 1.10f, 1.15f}, {0.98f, 1.01f, 1.04f, 1.10f}, {0.90f, 0.92f, 0.95f, 1.00f}};
 
 constexpr float CHASE_FALLOFF_FT = 0.62f;
 constexpr float CHECK_SWING_SHARE = 0.10f;
@@ -46,7 +50,8 @@ struct RingPlace {
     float fSide;
     float fHeight;
 };
-constexpr RingPlace TARGET_RING[PITCH_TARGETS_PER_RING] = {{1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+constexpr RingPlace TARGET_RING[PITCH_TARGETS_PER_RING] = {{1, 1},   {0, 1},  {-1, 1}, {-1, 0},
+                                                           {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
 
 float Draw()
 {
@@ -72,12 +77,14 @@ float AgainstLeague(const Matchup& matchup, PlateOutcome outcome)
 // that pitch-by-pitch play gives back the matchup's own rates.
 float Patience(const Matchup& matchup)
 {
-    return 1.04f * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) / std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.07f);
+    return 1.04f * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) /
+           std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.07f);
 }
 
 float Overmatched(const Matchup& matchup)
 {
-    return std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.80f) * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
+    return std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.80f) *
+           std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
 }
 
 float ScaleOdds(float fProbability, float fFactor)
@@ -85,7 +92,8 @@ float ScaleOdds(float fProbability, float fFactor)
     return fProbability * fFactor / (1.0f - fProbability + fProbability * fFactor);
 }
 
-template <size_t N> int DrawIndex(const float (&afWeights)[N])
+template <size_t N>
+int DrawIndex(const float (&afWeights)[N])
 {
     float fTotal = 0.0f;
     for (const float fWeight : afWeights) {
@@ -136,7 +144,8 @@ float DrawSprayAngle(const Matchup& matchup, float fPitchX)
 {
     const float fInside = std::clamp(matchup.bBatsLeft ? -fPitchX : fPitchX, -1.0f, 1.0f);
     const float fOpposite = std::max(0.05f, 1.0f - matchup.fPull - matchup.fUpTheMiddle);
-    const float afThirds[] = {matchup.fPull * (1.0f + 0.4f * fInside), matchup.fUpTheMiddle, fOpposite * (1.0f - 0.4f * fInside)};
+    const float afThirds[] = {matchup.fPull * (1.0f + 0.4f * fInside), matchup.fUpTheMiddle,
+                              fOpposite * (1.0f - 0.4f * fInside)};
     const int iThird = DrawIndex(afThirds);
     const float fFromPullLine = 1.0f + (static_cast<float>(iThird) + Draw()) * (88.0f / 3.0f);
     return matchup.bBatsLeft ? fFromPullLine : 90.0f - fFromPullLine;
@@ -175,12 +184,14 @@ float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
 
 int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
 {
-    const float fAtZone = ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(Patience(matchup), -0.9f)) * (1.0f - 0.8f * fCare);
+    const float fAtZone =
+        ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(Patience(matchup), -0.9f)) * (1.0f - 0.8f * fCare);
     if (!Chance(fAtZone)) {
         return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
     }
     const int iBehind = count.iBalls - count.iStrikes;
-    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / Patience(matchup)) * (1.0f - fCare))) {
+    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / Patience(matchup)) *
+               (1.0f - fCare))) {
         return INTENT_DOWN_THE_MIDDLE;
     }
     return INTENT_FIRST_STRIKE_TARGET + DrawRingPlace(matchup.bBatsLeft);
@@ -264,11 +275,11 @@ BattedBall PB_DrawBallInPlay(const Matchup& matchup, float fAngle, float fQualit
     afWeights[4] = std::max(0.1f * fInPlay, fInPlay - afWeights[0] - afWeights[1] - afWeights[2] - afWeights[3]);
 
     switch (DrawIndex(afWeights)) {
-    case PLATE_SINGLE:   return {RESULT_SINGLE, fAngle, Chance(BLOOP_SHARE_OF_SINGLES) ? 1.0f : 0.0f};
-    case PLATE_DOUBLE:   return {RESULT_DOUBLE, fAngle, 0.0f};
-    case PLATE_TRIPLE:   return {RESULT_TRIPLE, fAngle, 1.0f};
+    case PLATE_SINGLE: return {RESULT_SINGLE, fAngle, Chance(BLOOP_SHARE_OF_SINGLES) ? 1.0f : 0.0f};
+    case PLATE_DOUBLE: return {RESULT_DOUBLE, fAngle, 0.0f};
+    case PLATE_TRIPLE: return {RESULT_TRIPLE, fAngle, 1.0f};
     case PLATE_HOME_RUN: return {RESULT_HOME_RUN, fAngle, std::clamp(fQuality - 2.0f + 2.0f * Draw(), -1.0f, 1.0f)};
-    default:             return DrawOutInPlay(matchup, fAngle);
+    default: return DrawOutInPlay(matchup, fAngle);
     }
 }
 

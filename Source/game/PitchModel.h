@@ -27,9 +27,9 @@ constexpr PlateRates LEAGUE_RATES = {{0.1594f, 0.0478f, 0.0051f, 0.0306f, 0.0928
 /// This batter against this pitch of this pitcher.
 struct Matchup {
     PlateRates rates = LEAGUE_RATES;
-    float fWildness = 1.0f;      ///< The pitcher's walks against the league's.
-    float fGroundBalls = 0.5f;   ///< Share of the outs in play.
-    float fPull = 0.42f;         ///< Shares of the batted balls; the rest go the other way.
+    float fWildness = 1.0f;    ///< The pitcher's walks against the league's.
+    float fGroundBalls = 0.5f; ///< Share of the outs in play.
+    float fPull = 0.42f;       ///< Shares of the batted balls; the rest go the other way.
     float fUpTheMiddle = 0.33f;
     bool bBatsLeft = false;
 };

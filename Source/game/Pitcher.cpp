@@ -31,13 +31,20 @@ struct PitcherStyle {
 };
 
 constexpr PitcherStyle PITCHER_STYLES[NUM_PITCHER_STYLES] = {
-    {"Overhand", DELIVERY_OVERHAND},           {"Three Quarters", DELIVERY_THREE_QUARTERS},
-    {"Sidearm", DELIVERY_SIDEARM},             {"Submariner", DELIVERY_SUBMARINER},
-    {"High Kick", DELIVERY_OVERHAND},          {"Corkscrew", DELIVERY_OVERHAND},
-    {"Drop and Drive", DELIVERY_THREE_QUARTERS}, {"Slingshot", DELIVERY_SIDEARM},
-    {"Hesitation", DELIVERY_THREE_QUARTERS},   {"Windmill", DELIVERY_OVERHAND},
-    {"Crossfire", DELIVERY_SIDEARM},           {"Rocking Chair", DELIVERY_THREE_QUARTERS},
-    {"Short Arm", DELIVERY_THREE_QUARTERS},    {"Skyscraper", DELIVERY_OVERHAND},
+    {"Overhand", DELIVERY_OVERHAND},
+    {"Three Quarters", DELIVERY_THREE_QUARTERS},
+    {"Sidearm", DELIVERY_SIDEARM},
+    {"Submariner", DELIVERY_SUBMARINER},
+    {"High Kick", DELIVERY_OVERHAND},
+    {"Corkscrew", DELIVERY_OVERHAND},
+    {"Drop and Drive", DELIVERY_THREE_QUARTERS},
+    {"Slingshot", DELIVERY_SIDEARM},
+    {"Hesitation", DELIVERY_THREE_QUARTERS},
+    {"Windmill", DELIVERY_OVERHAND},
+    {"Crossfire", DELIVERY_SIDEARM},
+    {"Rocking Chair", DELIVERY_THREE_QUARTERS},
+    {"Short Arm", DELIVERY_THREE_QUARTERS},
+    {"Skyscraper", DELIVERY_OVERHAND},
     {"Knuckle Scraper", DELIVERY_SUBMARINER},
 };
 
@@ -65,15 +72,19 @@ struct Pose {
     SignaturePitcherTask iSignatureWindup;
     SignaturePitcherTask iSignatureStretch;
 };
-constexpr Pose TAKE_RUBBER = {TASK_TAKE_RUBBER_WINDUP, TASK_TAKE_RUBBER_STRETCH, SIGNATURE_TAKE_RUBBER_WINDUP, SIGNATURE_TAKE_RUBBER_STRETCH};
-constexpr Pose LOOK_IN = {TASK_LOOK_IN_WINDUP, TASK_LOOK_IN_STRETCH, SIGNATURE_LOOK_IN_WINDUP, SIGNATURE_LOOK_IN_STRETCH};
-constexpr Pose SHAKE_OFF = {TASK_SHAKE_OFF_WINDUP, TASK_SHAKE_OFF_STRETCH, SIGNATURE_SHAKE_OFF_WINDUP, SIGNATURE_SHAKE_OFF_STRETCH};
+constexpr Pose TAKE_RUBBER = {TASK_TAKE_RUBBER_WINDUP, TASK_TAKE_RUBBER_STRETCH, SIGNATURE_TAKE_RUBBER_WINDUP,
+                              SIGNATURE_TAKE_RUBBER_STRETCH};
+constexpr Pose LOOK_IN = {TASK_LOOK_IN_WINDUP, TASK_LOOK_IN_STRETCH, SIGNATURE_LOOK_IN_WINDUP,
+                          SIGNATURE_LOOK_IN_STRETCH};
+constexpr Pose SHAKE_OFF = {TASK_SHAKE_OFF_WINDUP, TASK_SHAKE_OFF_STRETCH, SIGNATURE_SHAKE_OFF_WINDUP,
+                            SIGNATURE_SHAKE_OFF_STRETCH};
 constexpr Pose COME_SET = {TASK_SET_WINDUP, TASK_COME_SET, SIGNATURE_SET_WINDUP, SIGNATURE_COME_SET};
 
 int TaskOf(const Pose& pose)
 {
     if (g_pitcher.bSignature) {
-        return Task_SignaturePitcher(g_pitcher.iSignature, g_pitcher.bStretch ? pose.iSignatureStretch : pose.iSignatureWindup);
+        return Task_SignaturePitcher(g_pitcher.iSignature,
+                                     g_pitcher.bStretch ? pose.iSignatureStretch : pose.iSignatureWindup);
     }
     return g_pitcher.bStretch ? pose.iStretch : pose.iWindup;
 }
@@ -95,7 +106,8 @@ void Fidget()
     if (g_pitcher.iFidgetMs > 0 || Actor_Get(PITCHER).iCurrentTask != TaskOf(LOOK_IN)) {
         return;
     }
-    const int iFidget = TASK_PITCHER_FIDGET_FIRST + RANDOM_Index(RANDOM_PLAY, TASK_PITCHER_FIDGET_LAST - TASK_PITCHER_FIDGET_FIRST + 1);
+    const int iFidget =
+        TASK_PITCHER_FIDGET_FIRST + RANDOM_Index(RANDOM_PLAY, TASK_PITCHER_FIDGET_LAST - TASK_PITCHER_FIDGET_FIRST + 1);
     const Pose fidget = {iFidget, iFidget, SIGNATURE_FIDGET_WINDUP, SIGNATURE_FIDGET_STRETCH};
     Actor_SetTask(PITCHER, TaskOf(RANDOM_Chance(RANDOM_PLAY, 0.3f) ? SHAKE_OFF : fidget));
     WaitToFidget();
@@ -120,7 +132,8 @@ void ThrowOver(int iBase, bool bBalk)
 
 void ActOnSigns(GameRecord* pGame)
 {
-    if (g_flow.iPrePitchMs > 0 || Game_GetPhaseTime() < (g_pitcher.bStretch ? STRETCH_SET_SECONDS : WINDUP_SET_SECONDS)) {
+    if (g_flow.iPrePitchMs > 0 ||
+        Game_GetPhaseTime() < (g_pitcher.bStretch ? STRETCH_SET_SECONDS : WINDUP_SET_SECONDS)) {
         return;
     }
     const int iCall = Manager_GetDefensiveCall();
@@ -133,7 +146,8 @@ void ActOnSigns(GameRecord* pGame)
 
 void Pitcher_InitForGame()
 {
-    g_pitcher = {.bPitchPreview = g_pitcher.bPitchPreview && !g_pGame->bNetwork, .bLocationGrid = g_pitcher.bLocationGrid};
+    g_pitcher = {.bPitchPreview = g_pitcher.bPitchPreview && !g_pGame->bNetwork,
+                 .bLocationGrid = g_pitcher.bLocationGrid};
 }
 
 void Pitcher_ResetForPitch(const GameRecord* pGame)
@@ -170,7 +184,8 @@ void Pitcher_StartDelivery(GameRecord* pGame)
 {
     Game_BeginPlay(pGame);
     const int iDelivery = CurrentDelivery();
-    Actor_SetTask(PITCHER, TaskOf({TASK_WINDUP_FIRST + iDelivery, TASK_STRETCH_PITCH_FIRST + iDelivery, SIGNATURE_WINDUP, SIGNATURE_STRETCH_PITCH}));
+    Actor_SetTask(PITCHER, TaskOf({TASK_WINDUP_FIRST + iDelivery, TASK_STRETCH_PITCH_FIRST + iDelivery,
+                                   SIGNATURE_WINDUP, SIGNATURE_STRETCH_PITCH}));
     PB_StartPitch(pGame, g_time.fNow + (g_pitcher.bStretch ? STRETCH_PITCH_RELEASE_SECONDS : WINDUP_RELEASE_SECONDS));
     Pitcher_CountPitch(pGame);
     Announcer_BeforePitch();
@@ -219,7 +234,8 @@ Vector3 Pitcher_GetReleasePoint()
     const ActorRecord& pitcher = Actor_Get(PITCHER);
     const ArmSlot& slot = ARM_SLOTS[CurrentDelivery()];
     const float fTowardThird = pitcher.keys.bLeftHanded ? -slot.fSide : slot.fSide;
-    const Vector3 vHand = pitcher.vPosition + MATH_HeadingVector(HEADING_TO_PLATE) * STRIDE_FT + MATH_HeadingVector(HEADING_TO_THIRD_BASE_SIDE) * fTowardThird;
+    const Vector3 vHand = pitcher.vPosition + MATH_HeadingVector(HEADING_TO_PLATE) * STRIDE_FT +
+                          MATH_HeadingVector(HEADING_TO_THIRD_BASE_SIDE) * fTowardThird;
     return {vHand.x, slot.fHeight, vHand.z};
 }
 

@@ -88,7 +88,8 @@ void RetireRunnersSharingBases()
         for (int iLead = iTrailing + 1; iLead < RUNNER_COUNT; ++iLead) {
             const RunnerRecord& trailing = Runner_Get(iTrailing);
             const RunnerRecord& lead = Runner_Get(iLead);
-            if (trailing.bActive && lead.bActive && trailing.iBase == lead.iBase && g_pGame->iOuts < OUTS_PER_HALF_INNING) {
+            if (trailing.bActive && lead.bActive && trailing.iBase == lead.iBase &&
+                g_pGame->iOuts < OUTS_PER_HALF_INNING) {
                 EventLog_Add(EVENT_TAG_OUT, lead.iBase, Actor_Get(std::max<int>(g_ball.iHolder, PITCHER)).pPlayer,
                              Actor_Get(trailing.iActor).pPlayer);
                 Runner_PutOut(iTrailing, OUT_TAG);
@@ -162,14 +163,9 @@ void OnDeadBall()
         break;
     case DEAD_GROUND_RULE_DOUBLE:
     case DEAD_BALK:
-    case DEAD_WALK:
-        StartAward(Game_AtPace(FREE_BASE_SECONDS));
-        break;
-    case DEAD_FOUL_BALL:
-        PauseFor(Game_AtPace(AFTER_PITCH_SECONDS));
-        break;
-    default:
-        break;
+    case DEAD_WALK: StartAward(Game_AtPace(FREE_BASE_SECONDS)); break;
+    case DEAD_FOUL_BALL: PauseFor(Game_AtPace(AFTER_PITCH_SECONDS)); break;
+    default: break;
     }
 }
 
@@ -288,7 +284,8 @@ void TakeBase_Enter(GameRecord* pGame)
     if (pGame->iOuts < OUTS_PER_HALF_INNING) {
         Runner_OrderAll(ORDER_BACK_TO_BASES);
     }
-    PauseFor(Batter_GetCheckSwingAppeal() ? APPEAL_SECONDS : Game_AtPace(bStrikeout ? AFTER_OUT_SECONDS : AFTER_PITCH_SECONDS));
+    PauseFor(Batter_GetCheckSwingAppeal() ? APPEAL_SECONDS
+                                          : Game_AtPace(bStrikeout ? AFTER_OUT_SECONDS : AFTER_PITCH_SECONDS));
 }
 
 void Play_Update(GameRecord* pGame)
@@ -297,9 +294,7 @@ void Play_Update(GameRecord* pGame)
         return;
     }
     switch (g_flow.iPhase) {
-    case PLAY_LIVE:
-        WatchLiveBall(pGame);
-        break;
+    case PLAY_LIVE: WatchLiveBall(pGame); break;
     case PLAY_HIT_BATTER:
         if (Game_GetPhaseTime() >= HIT_BATTER_SECONDS) {
             Actor_SetModelKind(BATTER, MODEL_BATTER_RUNNER);
@@ -308,17 +303,13 @@ void Play_Update(GameRecord* pGame)
             Announcer_PitcherLine();
         }
         break;
-    case PLAY_AWARD:
-        WatchAward(pGame);
-        break;
+    case PLAY_AWARD: WatchAward(pGame); break;
     case PLAY_PAUSE:
         if (Game_GetPhaseTime() >= g_flow.fPhaseLength) {
             ScorePlay(pGame);
         }
         break;
-    case PLAY_SCORED:
-        MoveOnFromPlay(pGame);
-        break;
+    case PLAY_SCORED: MoveOnFromPlay(pGame); break;
     default:
         if (Game_GetPhaseTime() >= INJURY_SECONDS) {
             LeavePlay();

@@ -56,8 +56,10 @@ void StartBrawl()
     for (int iActor = PITCHER; iActor <= UMPIRE_3B; ++iActor) {
         // The runners keep their bases, and the batter has been awarded his.
         if (Actor_Get(iActor).bActive && (iActor == BATTER || !Actor_IsRunner(iActor))) {
-            const Vector3 vPlace = BRAWL_POINT + MATH_HeadingVector(RANDOM_Range(RANDOM_PLAY, 0.0f, 360.0f)) * BRAWL_RADIUS_FT;
-            Actor_StartTaskToPoint(iActor, Actor_IsFielder(iActor) ? TASK_FIELDER_RUN : TASK_SPRINT_A, vPlace.x, vPlace.z, MOVE_FACE_MOUND);
+            const Vector3 vPlace =
+                BRAWL_POINT + MATH_HeadingVector(RANDOM_Range(RANDOM_PLAY, 0.0f, 360.0f)) * BRAWL_RADIUS_FT;
+            Actor_StartTaskToPoint(iActor, Actor_IsFielder(iActor) ? TASK_FIELDER_RUN : TASK_SPRINT_A, vPlace.x,
+                                   vPlace.z, MOVE_FACE_MOUND);
         }
     }
 }
@@ -104,16 +106,12 @@ void UpdateEndOfGame(const GameRecord* pGame)
 void Special_Enter(GameRecord* pGame)
 {
     switch (pGame->state.iSubstate) {
-    case SPECIAL_PRE_GAME:
-        TakeTheField(pGame);
-        break;
+    case SPECIAL_PRE_GAME: TakeTheField(pGame); break;
     case SPECIAL_END_GAME:
         Actor_ResetIdleDelays();
         Actor_SendUmpiresToSpots();
         break;
-    case SPECIAL_BRAWL:
-        StartBrawl();
-        break;
+    case SPECIAL_BRAWL: StartBrawl(); break;
     case SPECIAL_PITCHING_CHANGE:
         // A visit from the pause menu has been staged by the menu.
         if (g_flow.bChangingPitchers) {
@@ -123,8 +121,7 @@ void Special_Enter(GameRecord* pGame)
         }
         g_flow.bChangingPitchers = false;
         break;
-    default:
-        break;
+    default: break;
     }
     Broadcast_SceneBegins(pGame->state.iSubstate);
 }
@@ -155,10 +152,12 @@ void Special_Update(GameRecord* pGame)
             Game_MoveOn(SYNCH_NEXTBATTER, ATBAT_PRE_AT_BAT);
         }
         break;
-    case SPECIAL_ARGUMENT: UpdateDispute(pGame, ARGUMENT_SECONDS, Incidents_SettleArgument, g_flow.iArguedUmpire); break;
-    case SPECIAL_BRAWL:    UpdateDispute(pGame, BRAWL_SECONDS, Incidents_SettleBrawl, UMPIRE_HP); break;
+    case SPECIAL_ARGUMENT:
+        UpdateDispute(pGame, ARGUMENT_SECONDS, Incidents_SettleArgument, g_flow.iArguedUmpire);
+        break;
+    case SPECIAL_BRAWL: UpdateDispute(pGame, BRAWL_SECONDS, Incidents_SettleBrawl, UMPIRE_HP); break;
     case SPECIAL_END_GAME: UpdateEndOfGame(pGame); break;
-    default:               break;
+    default: break;
     }
 }
 

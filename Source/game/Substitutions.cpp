@@ -96,7 +96,8 @@ void RetireIfGone(const TeamBlock& team, PlayerRecord* pPlayer)
 void RecordNewPitcher(TeamBlock& team, int iSide, PlayerRecord* pReplaced)
 {
     const auto players = team.Players();
-    team.pPitcher->iAppearanceOrder = static_cast<std::int8_t>(std::ranges::max_element(players, {}, &PlayerRecord::iAppearanceOrder)->iAppearanceOrder + 1);
+    team.pPitcher->iAppearanceOrder = static_cast<std::int8_t>(
+        std::ranges::max_element(players, {}, &PlayerRecord::iAppearanceOrder)->iAppearanceOrder + 1);
     std::ranges::replace(team.apWarmingUp, team.pPitcher, nullptr);
     RetireIfGone(team, pReplaced);
     Record(iSide, {EVENT_RELIEF_PITCHER, team.pPitcher, pReplaced, POSITION_PITCHER});

@@ -1,6 +1,6 @@
+#include "game/GameFlow.h"
 #include "base/Timer.h"
 #include "game/GameClock.h"
-#include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Highlights.h"
 #include "game/Notifications.h"
@@ -23,6 +23,7 @@ void StepAfter(int iMs)
 /// Twelve players a side: the first nine bat in the order of their positions, the first of them pitching.
 void FieldTwoTeams()
 {
+    Game_ClearRecord(g_pGame);
     for (TeamBlock& team : g_pGame->aTeams) {
         team.nPlayers = 12;
         for (int i = 0; i < LINEUP_SIZE; ++i) {
@@ -97,7 +98,8 @@ TEST(GameFlow, TheGameIsOverOnlyWhenTheLoserHasHadHisLastTurn)
         g_pGame->iOuts = iOuts;
         g_pGame->aiRuns[SIDE_VISITORS] = 5;
         g_pGame->aiRuns[SIDE_HOME] = 5 + iHomeLead;
-        EXPECT_EQ(Game_IsOver(), bOver) << "inning " << iInning << ", side " << iSide << ", outs " << iOuts << ", lead " << iHomeLead;
+        EXPECT_EQ(Game_IsOver(), bOver) << "inning " << iInning << ", side " << iSide << ", outs " << iOuts << ", lead "
+                                        << iHomeLead;
     }
 }
 
@@ -144,7 +146,8 @@ TEST(Substitutions, NewcomersTakeTheirPlacesOnce)
 
 TEST(Notifications, EachIsShownForItsTimeAndAFullRingDropsTheNewest)
 {
-    g_time.fStep = 0.5f;
+    Game_ResetNotifications();
+    g_time = {.fStep = 0.5f};
     for (int i = 0; i < MAX_NOTIFICATIONS + 3; ++i) {
         Game_AddNotification(std::to_string(i).c_str(), "", "", "", 1.0f);
     }

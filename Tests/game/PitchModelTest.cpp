@@ -54,7 +54,8 @@ TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
         const Matchup matchup = {.rates = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, factors)};
         const Tally tally = PlayAppearances(matchup);
         for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i) {
-            EXPECT_NEAR(tally.afOutcomes[i], matchup.rates.af[i], 0.1f * matchup.rates.af[i] + 0.001f) << pszWho << ", outcome " << i;
+            EXPECT_NEAR(tally.afOutcomes[i], matchup.rates.af[i], 0.1f * matchup.rates.af[i] + 0.001f)
+                << pszWho << ", outcome " << i;
         }
         EXPECT_NEAR(tally.fPitches, 3.8f, 0.4f) << pszWho;
         EXPECT_NEAR(tally.fHitBatters, 0.008f, 0.003f) << pszWho;
@@ -93,7 +94,8 @@ TEST(PitchModel, TargetsLieWhereTheirCodesSay)
 TEST(Matchup, RateProfileSpreadsSixHundredAppearances)
 {
     // .250/.400/.500: 120 walks, 480 at-bats, 120 hits and 120 extra bases, at 1.9 bases an extra-base hit.
-    ProfileLine line = {.fAtBats = 500, .fHits = 100, .fDoubles = 25, .fTriples = 5, .fHomeRuns = 20, .fStrikeouts = 100};
+    ProfileLine line = {
+        .fAtBats = 500, .fHits = 100, .fDoubles = 25, .fTriples = 5, .fHomeRuns = 20, .fStrikeouts = 100};
     ProfileLine profile;
     PB_BuildRateProfile(&line, 0.25f, 0.4f, 0.5f, &profile);
     EXPECT_NEAR(profile.fWalks, 120.0f, 0.01f);

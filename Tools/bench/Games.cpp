@@ -13,34 +13,50 @@
 
 namespace {
 
-template <typename Totals> struct Word {
+template <typename Totals>
+struct Word {
     const char* pszName;
     float Totals::*pfValue;
 };
 
 using B = BattingTotals;
-constexpr Word<B> BATTING_WORDS[] = {
-    {"g", &B::fGames}, {"ab", &B::fAtBats}, {"h", &B::fHits}, {"2b", &B::fDoubles}, {"3b", &B::fTriples},
-    {"hr", &B::fHomeRuns}, {"bb", &B::fWalks}, {"k", &B::fStrikeouts}, {"rbi", &B::fRunsBattedIn},
-    {"sb", &B::fStolenBases}, {"cs", &B::fCaughtStealing}, {"r", &B::fRuns}, {"hbp", &B::fHitByPitch},
-    {"gidp", &B::fGroundedIntoDoublePlays}, {"ibb", &B::fIntentionalWalks}, {"sf", &B::fSacrificeFlies},
-    {"sh", &B::fSacrificeHits}, {"pab", &B::fPinchAtBats}, {"ph", &B::fPinchHits}};
+constexpr Word<B> BATTING_WORDS[] = {{"g", &B::fGames},
+                                     {"ab", &B::fAtBats},
+                                     {"h", &B::fHits},
+                                     {"2b", &B::fDoubles},
+                                     {"3b", &B::fTriples},
+                                     {"hr", &B::fHomeRuns},
+                                     {"bb", &B::fWalks},
+                                     {"k", &B::fStrikeouts},
+                                     {"rbi", &B::fRunsBattedIn},
+                                     {"sb", &B::fStolenBases},
+                                     {"cs", &B::fCaughtStealing},
+                                     {"r", &B::fRuns},
+                                     {"hbp", &B::fHitByPitch},
+                                     {"gidp", &B::fGroundedIntoDoublePlays},
+                                     {"ibb", &B::fIntentionalWalks},
+                                     {"sf", &B::fSacrificeFlies},
+                                     {"sh", &B::fSacrificeHits},
+                                     {"pab", &B::fPinchAtBats},
+                                     {"ph", &B::fPinchHits}};
 
 using P = PitchingTotals;
 constexpr Word<P> PITCHING_WORDS[] = {
-    {"outs", &P::fOuts}, {"h", &P::fHits}, {"2b", &P::fDoubles}, {"3b", &P::fTriples}, {"hr", &P::fHomeRuns},
-    {"bb", &P::fWalks}, {"k", &P::fStrikeouts}, {"er", &P::fEarnedRuns}, {"r", &P::fRuns}, {"sb", &P::fStolenBases},
-    {"cs", &P::fCaughtStealing}, {"w", &P::fWins}, {"l", &P::fLosses}, {"sv", &P::fSaves}, {"bs", &P::fBlownSaves},
-    {"cg", &P::fCompleteGames}, {"sho", &P::fShutouts}, {"gs", &P::fGamesStarted}, {"g", &P::fGames},
-    {"bk", &P::fBalks}, {"hbp", &P::fHitBatters}, {"wp", &P::fWildPitches}, {"hld", &P::fHolds},
-    {"qs", &P::fQualityStarts}, {"pitches", &P::fPitches}};
+    {"outs", &P::fOuts},      {"h", &P::fHits},          {"2b", &P::fDoubles},        {"3b", &P::fTriples},
+    {"hr", &P::fHomeRuns},    {"bb", &P::fWalks},        {"k", &P::fStrikeouts},      {"er", &P::fEarnedRuns},
+    {"r", &P::fRuns},         {"sb", &P::fStolenBases},  {"cs", &P::fCaughtStealing}, {"w", &P::fWins},
+    {"l", &P::fLosses},       {"sv", &P::fSaves},        {"bs", &P::fBlownSaves},     {"cg", &P::fCompleteGames},
+    {"sho", &P::fShutouts},   {"gs", &P::fGamesStarted}, {"g", &P::fGames},           {"bk", &P::fBalks},
+    {"hbp", &P::fHitBatters}, {"wp", &P::fWildPitches},  {"hld", &P::fHolds},         {"qs", &P::fQualityStarts},
+    {"pitches", &P::fPitches}};
 
 using F = FieldingTotals;
-constexpr Word<F> FIELDING_WORDS[] = {
-    {"g", &F::fGames}, {"a", &F::fAssists}, {"po", &F::fPutouts}, {"e", &F::fErrors}, {"dp", &F::fDoublePlays},
-    {"sb", &F::fStolenBases}, {"cs", &F::fCaughtStealing}, {"pb", &F::fPassedBalls}, {"outs", &F::fOutsPlayed}};
+constexpr Word<F> FIELDING_WORDS[] = {{"g", &F::fGames},           {"a", &F::fAssists},      {"po", &F::fPutouts},
+                                      {"e", &F::fErrors},          {"dp", &F::fDoublePlays}, {"sb", &F::fStolenBases},
+                                      {"cs", &F::fCaughtStealing}, {"pb", &F::fPassedBalls}, {"outs", &F::fOutsPlayed}};
 
-template <typename Totals, size_t N> Json ToJson(const Totals& totals, const Word<Totals> (&words)[N])
+template <typename Totals, size_t N>
+Json ToJson(const Totals& totals, const Word<Totals> (&words)[N])
 {
     Json json;
     for (const auto& [pszName, pfValue] : words) {
@@ -84,7 +100,8 @@ bool KeepBoxScore(const std::filesystem::path& folder, int iGame)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return BoxScore_Write(0, g_pGame, true) == FILE_OK &&
-           std::filesystem::copy_file(FILE_GetReadablePath("BoxScore.txt"), folder / Text_Format("game%04d.txt", iGame + 1),
+           std::filesystem::copy_file(FILE_GetReadablePath("BoxScore.txt"),
+                                      folder / Text_Format("game%04d.txt", iGame + 1),
                                       std::filesystem::copy_options::overwrite_existing, error);
 }
 
