@@ -32,18 +32,6 @@ void Ball_ShowReplayEventSpot() {}
 
 void Cursor_UpdateAll() {}
 
-ActorState g_actors;
-void Actor_FaceHomePlate(int) {}
-void Actor_FacePoint(int, float, float) {}
-int Actor_GetBaseAt(int) { return 0; }
-float Actor_GetRunSpeed(int) { return 20.0f; }
-float Actor_GetTimeToPoint(int, float, float) { return 0.0f; }
-void Actor_Place(int, PlayerRecord*, const Vector3&, float, int) {}
-void Actor_RestorePosition(int) {}
-void Actor_SetLeftHanded(int, bool) {}
-void Actor_SetModelKind(int, ActorModelKind) {}
-void Actor_SetTask(int, int, float) {}
-bool Actor_StartTaskToPoint(int, int, float, float, int, float) { return true; }
 
 BallState g_ball;
 
@@ -86,4 +74,5 @@ void Defense_UpdateBattery() {}
 bool Fielder_BallToBase(int, int) { return false; }
 void Fielder_CoverPickoff(int) {}
 void Fielder_ResetForPitch() {}
+bool Actor_AdvanceModelBlend(int, int) { return false; }
 // clang-format on

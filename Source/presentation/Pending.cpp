@@ -189,6 +189,7 @@ void Scene_UpdateEffects() {}
 void PlayerModel_SetUniformChoices(int, int) {}
 const UniformChoice* PlayerModel_GetUniformChoice(int) { return {}; }
 void PlayerModel_UpdateAppearance(const PlayerModelKeys&, int, bool) {}
+KelmoObject* PlayerModel_GetModel(int) { return nullptr; }
 void PlayerModel_SetBuild(int, float, int, int, float) {}
 
 void Menu_CreateManageOnlyPanel() {}
@@ -205,7 +206,6 @@ void Menu_ReturnFromLineups() {}
 void Menu_ReturnFromBullpen() {}
 void Menu_ResumeFromPeer(int) {}
 
-StadiumState g_stadium;
 
 WallHit g_wallHit;
 bool Stadium_IsInsideWalls(float, float, float) { return true; }

@@ -144,6 +144,9 @@ struct ActorTurn {
     float fEndTime = 0.0f;
 };
 
+/// The height of the root node of a man standing upright.
+constexpr float STANDING_ROOT_HEIGHT_FT = 2.8f;
+
 constexpr float ACTOR_LIFE_SIZE_SCALE = 0.09f;
 constexpr float ACTOR_LOOK_AT_HEIGHT_FT = 4.0f;
 
@@ -198,6 +201,11 @@ extern ActorState g_actors;
 inline ActorRecord& Actor_Get(int iActor)
 {
     return g_actors.aRecords[iActor];
+}
+
+constexpr int Actor_DelayToMs(float fSeconds)
+{
+    return static_cast<int>(fSeconds * 1000.0f + 0.5f);
 }
 
 // ---- The task table and the animations
@@ -287,6 +295,9 @@ void Actor_UpdateModel(int iActor, bool bReplaying);
 
 /// In a replay: shows everybody but a catcher or plate umpire who would fill the picture.
 void Actor_CullNearCamera();
+
+/// Lets a blend of his model take the place of a step of his animation; false when there is none.
+bool Actor_AdvanceModelBlend(int iActor, int iStepMs);
 
 /// -1 when his model isn't blending.
 int Actor_GetModelBlendSource(int iActor);

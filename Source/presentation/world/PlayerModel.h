@@ -1,6 +1,7 @@
 // The models of the 21 people on the field: their uniforms, faces and builds.
 #pragma once
 
+struct KelmoObject;
 struct PlayerModelKeys;
 
 enum UniformKind : int {
@@ -22,6 +23,9 @@ void PlayerModel_SetUniformChoices(int iHomeTeam, int iAwayTeam);
 
 /// Side 0 is the home team and 1 the visitors; null for anything but those and UNIFORM_SIDE_UMPIRES.
 const UniformChoice* PlayerModel_GetUniformChoice(int iSide);
+
+/// An actor's mesh object; null while there is no world.
+KelmoObject* PlayerModel_GetModel(int iActor);
 
 /// Dresses an actor's model.
 void PlayerModel_UpdateAppearance(const PlayerModelKeys& keys, int iActor, bool bMirror);

@@ -9,9 +9,6 @@
 
 #include <algorithm>
 
-/// The height of the root node of a man standing upright.
-constexpr float STANDING_ROOT_HEIGHT_FT = 2.8f;
-
 /// The root's way along the actor's heading, in feet. It never moves sideways.
 struct RootMotion {
     float fFrom = 0.0f;
