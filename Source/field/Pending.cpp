@@ -75,4 +75,6 @@ bool Fielder_BallToBase(int, int) { return false; }
 void Fielder_CoverPickoff(int) {}
 void Fielder_ResetForPitch() {}
 bool Actor_AdvanceModelBlend(int, int) { return false; }
+Vector3 Fielder_GetBaseCoverSpot(int) { return {}; }
+int Fielder_ChooseReadyTask(int) { return TASK_FIELDER_READY; }
 // clang-format on

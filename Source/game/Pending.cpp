@@ -2,6 +2,7 @@
 #include "game/Batter.h"
 #include "game/Controls.h"
 #include "game/EventLog.h"
+#include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
 #include "game/Pitcher.h"
@@ -89,4 +90,8 @@ void Scoring_ReleaseDeferredRuns() {}
 void Scoring_RunScores(int) {}
 void Scoring_RunnerReachedBase(int, int) {}
 void Scoring_SetHitBases(int) {}
+void Batter_ReturnToStance(float) {}
+void Batter_RecognizeSignature(const PlayerRecord*) {}
+void Pitcher_RecognizeSignature(const PlayerRecord*) {}
+void Clock_GetTimeOfDay(int*, int*, bool*) {}
 // clang-format on

@@ -17,4 +17,9 @@ PitchingTotals Stats_GetPitching(const StatsTree*, int, int, int, int) { return 
 BattingTotals& operator+=(BattingTotals& sum, const BattingTotals&) { return sum; }
 FieldingTotals& operator+=(FieldingTotals& sum, const FieldingTotals&) { return sum; }
 PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals&) { return sum; }
+// Declared, but not built yet.
+#include "league/GameDay.h"
+
+// clang-format off
+int g_iStadium = 0;
 // clang-format on

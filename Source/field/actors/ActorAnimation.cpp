@@ -147,29 +147,22 @@ int AfterBatterTask(int iActor, int iTask, int iDefault)
 int AfterFielderTask(int iActor, int iTask, int iDefault)
 {
     switch (iTask) {
-    case TASK_FIELDER_RELAX:
-        return EitherOr(0.5f, TASK_FIELDER_RELAXED, TASK_FIELDER_IDLE);
-    case TASK_FIELDER_SIGNAL:
-        return TASK_FIELDER_SET;
+    case TASK_FIELDER_RELAX: return EitherOr(0.5f, TASK_FIELDER_RELAXED, TASK_FIELDER_IDLE);
+    case TASK_FIELDER_SIGNAL: return TASK_FIELDER_SET;
     case TASK_CATCH_LOW:
     case TASK_CATCH_MIDDLE:
     case TASK_CATCH_HIGH:
     case TASK_CATCH_AT_BASE:
-    case TASK_TAG_AT_BASE:
-        return TASK_FIELDER_HOLD_BALL;
+    case TASK_TAG_AT_BASE: return TASK_FIELDER_HOLD_BALL;
     case TASK_SIDE_DIVE_A_GET_UP:
     case TASK_SIDE_DIVE_B_GET_UP:
     case TASK_LEAP:
-    case TASK_LEAP_AT_WALL:
-        return LandAnd(iActor, TASK_FIELDER_READY);
+    case TASK_LEAP_AT_WALL: return LandAnd(iActor, TASK_FIELDER_READY);
     case TASK_DIVE_GET_UP:
     case TASK_TAG_RUNNER:
-    case TASK_WATCH_FLY:
-        return StayAnd(iActor, TASK_FIELDER_READY);
-    case TASK_COLLISION_BOWLED_OVER:
-        return LandAnd(iActor, TASK_SLIDE_HEAD_FIRST_GET_UP);
-    case TASK_COLLISION_STAND_FIRM:
-        return LandAnd(iActor, TASK_FIELDER_HOLD_BALL);
+    case TASK_WATCH_FLY: return StayAnd(iActor, TASK_FIELDER_READY);
+    case TASK_COLLISION_BOWLED_OVER: return LandAnd(iActor, TASK_SLIDE_HEAD_FIRST_GET_UP);
+    case TASK_COLLISION_STAND_FIRM: return LandAnd(iActor, TASK_FIELDER_HOLD_BALL);
     }
     if (Task_InRange(iTask, TASK_FIELDER_FIDGET_FIRST, TASK_FIELDER_FIDGET_LAST))
         return EitherOr(0.67f, TASK_FIELDER_RELAXED, TASK_FIELDER_IDLE);
@@ -204,28 +197,18 @@ int AfterRunnerTask(int iActor, int iTask, int iDefault)
     case TASK_LEAD_BACK:
     case TASK_LEAD_FIDGET_A:
     case TASK_LEAD_FIDGET_B:
-    case TASK_LEAD_FIDGET_C:
-        return actor.bQueued ? NO_NEXT_TASK : TASK_RUNNER_READY;
+    case TASK_LEAD_FIDGET_C: return actor.bQueued ? NO_NEXT_TASK : TASK_RUNNER_READY;
     case TASK_DIVE_BACK_GET_UP:
     case TASK_SLIDE_HEAD_FIRST_GET_UP:
-    case TASK_SLIDE_FEET_FIRST_GET_UP:
-        return Runner_ChooseIdleTask(iActor, true);
-    case TASK_RUNNER_BOWL_OVER:
-        return LandAnd(iActor, TASK_SLIDE_HEAD_FIRST_GET_UP);
-    case TASK_RUNNER_CATCH_BREATH:
-        return EitherOr(0.5f, TASK_RUNNER_IDLE, TASK_RUNNER_GESTURE_FIRST);
-    case TASK_RUNNER_KICK_DIRT:
-        return iDefault;
-    case TASK_RUNNER_PULL_UP:
-        return StayAnd(iActor, TASK_RUNNER_IDLE);
-    case TASK_RUN_THROUGH_FIRST:
-        return MoveOn(iActor, TASK_JOG, BaseTable[BASE_FIRST], MOVE_FACE_BALL);
-    case TASK_LEAVE_HOME:
-        actor.bActive = false;
-        return NO_NEXT_TASK;
+    case TASK_SLIDE_FEET_FIRST_GET_UP: return Runner_ChooseIdleTask(iActor, true);
+    case TASK_RUNNER_BOWL_OVER: return LandAnd(iActor, TASK_SLIDE_HEAD_FIRST_GET_UP);
+    case TASK_RUNNER_CATCH_BREATH: return EitherOr(0.5f, TASK_RUNNER_IDLE, TASK_RUNNER_GESTURE_FIRST);
+    case TASK_RUNNER_KICK_DIRT: return iDefault;
+    case TASK_RUNNER_PULL_UP: return StayAnd(iActor, TASK_RUNNER_IDLE);
+    case TASK_RUN_THROUGH_FIRST: return MoveOn(iActor, TASK_JOG, BaseTable[BASE_FIRST], MOVE_FACE_BALL);
+    case TASK_LEAVE_HOME: actor.bActive = false; return NO_NEXT_TASK;
     case TASK_WAVE_STAND_UP:
-    case TASK_WAVE_GET_DOWN:
-        return StayAnd(iActor, TASK_FIELDER_IDLE);
+    case TASK_WAVE_GET_DOWN: return StayAnd(iActor, TASK_FIELDER_IDLE);
     }
     if (Task_IsStartTurn(iTask) || iTask == TASK_RUNNER_TURN_BACK)
         return MoveOn(iActor, TASK_RUNNER_RUN, actor.vMoveTarget, actor.iMoveParameter);
@@ -249,7 +232,8 @@ int AfterSignaturePitcherTask(int iTask)
 
 int SignatureBatterTaskOf(int iTask)
 {
-    return iTask < TASK_SIGNATURE_BATTER_FIRST ? -1 : (iTask - TASK_SIGNATURE_BATTER_FIRST) % SIGNATURE_BATTER_TASK_COUNT;
+    return iTask < TASK_SIGNATURE_BATTER_FIRST ? -1
+                                               : (iTask - TASK_SIGNATURE_BATTER_FIRST) % SIGNATURE_BATTER_TASK_COUNT;
 }
 
 int AfterSignatureBatterTask(int iActor, int iTask)
@@ -294,9 +278,7 @@ void ApplyDefaultTransition(int iActor, int iDefault, ActorTaskKind iKind)
         actor.iAnimTime = 0;
         SwitchTask(iActor);
         return;
-    case TASK_KIND_CYCLE:
-        actor.iAnimTime = std::max(0, actor.iAnimTime - actor.iAnimLength);
-        return;
+    case TASK_KIND_CYCLE: actor.iAnimTime = std::max(0, actor.iAnimTime - actor.iAnimLength); return;
     case TASK_KIND_PING_PONG:
         actor.bReversed = !actor.bReversed;
         actor.iAnimTime = actor.bReversed ? actor.iAnimLength : 0;
@@ -305,9 +287,7 @@ void ApplyDefaultTransition(int iActor, int iDefault, ActorTaskKind iKind)
         actor.iAnimTime = actor.iAnimLength;
         actor.bHold = true;
         return;
-    case TASK_KIND_PREVIOUS:
-        ContinueWith(iActor, actor.iPreviousTask);
-        return;
+    case TASK_KIND_PREVIOUS: ContinueWith(iActor, actor.iPreviousTask); return;
     }
     DEBUG_Trace("Error - actor %i didn't get a default transition for task %i", iActor, actor.iCurrentTask);
 }

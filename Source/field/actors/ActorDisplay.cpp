@@ -90,7 +90,8 @@ void Actor_EmitTaskDust(int iActor)
     for (const DustBurst& burst : DUST_BURSTS) {
         if (burst.iTask != actor.iCurrentTask)
             continue;
-        const float fHeading = MATH_WrapAngle360(actor.fHeading + (actor.keys.bLeftHanded ? -burst.fAngle : burst.fAngle));
+        const float fHeading =
+            MATH_WrapAngle360(actor.fHeading + (actor.keys.bLeftHanded ? -burst.fAngle : burst.fAngle));
         const float fSpread = Task_IsSlide(burst.iTask) ? 0.7f + 0.2f * fPace : 0.35f * burst.fStrength;
         const int nPuffs = 1 + static_cast<int>(burst.fStrength * (2.0f + 2.0f * fWeight));
         Scene_EmitParticles(vBody, fHeading, burst.fDistance, fSpread, nPuffs, 2.0f * fWeight * burst.fStrength,

@@ -430,11 +430,14 @@ float Actor_GetRunSpeed(int iActor)
 
     float fSpeed = 0.0f;
     if (Actor_IsFielder(iActor) && bComputer)
-        fSpeed = SpeedFromRating(pPlayer->fFieldingSpeed, tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed);
+        fSpeed = SpeedFromRating(pPlayer->fFieldingSpeed, tuning.fComputerSlowestFielderSpeed,
+                                 tuning.fComputerFastestFielderSpeed);
     else if (Actor_IsFielder(iActor))
-        fSpeed = SpeedFromRating(pPlayer->fFieldingSpeed, tuning.fHumanSlowestFielderSpeed, tuning.fHumanFastestFielderSpeed);
+        fSpeed = SpeedFromRating(pPlayer->fFieldingSpeed, tuning.fHumanSlowestFielderSpeed,
+                                 tuning.fHumanFastestFielderSpeed);
     else if (bComputer)
-        fSpeed = SpeedFromRating(pPlayer->fSpeed, tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed);
+        fSpeed =
+            SpeedFromRating(pPlayer->fSpeed, tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed);
     else
         fSpeed = SpeedFromRating(pPlayer->fSpeed, tuning.fHumanSlowestRunnerSpeed, tuning.fHumanFastestRunnerSpeed);
     if (Actor_IsRunner(iActor))
