@@ -77,4 +77,5 @@ void Fielder_ResetForPitch() {}
 bool Actor_AdvanceModelBlend(int, int) { return false; }
 Vector3 Fielder_GetBaseCoverSpot(int) { return {}; }
 int Fielder_ChooseReadyTask(int) { return TASK_FIELDER_READY; }
+bool Actor_AdvanceModelBlend(int, int) { return false; }
 // clang-format on
