@@ -46,14 +46,6 @@ FielderAIState g_fielders;
 Vector3 Fielder_GetCutOffPoint() { return {}; }
 float Fielder_GetReactionDelay(int, float) { return 0.0f; }
 
-void Actor_AnimateAll() {}
-bool Actor_InitAll() { return false; }
-void Actor_MoveAll() {}
-void Actor_ResetIdleDelays() {}
-void Actor_ResetTurnsAndGatherSpot() {}
-void Actor_SavePosition(int) {}
-void Actor_SendFieldersToSpots() {}
-void Actor_SendUmpiresToSpots() {}
 
 void Ball_ApplyPitchMovement() {}
 void Ball_InitForGame() {}
@@ -77,5 +69,4 @@ void Fielder_ResetForPitch() {}
 bool Actor_AdvanceModelBlend(int, int) { return false; }
 Vector3 Fielder_GetBaseCoverSpot(int) { return {}; }
 int Fielder_ChooseReadyTask(int) { return TASK_FIELDER_READY; }
-bool Actor_AdvanceModelBlend(int, int) { return false; }
 // clang-format on

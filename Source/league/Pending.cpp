@@ -21,5 +21,4 @@ PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals&) { return 
 #include "league/GameDay.h"
 
 // clang-format off
-int g_iStadium = 0;
 // clang-format on

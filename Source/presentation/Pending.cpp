@@ -206,11 +206,4 @@ void Menu_ReturnFromLineups() {}
 void Menu_ReturnFromBullpen() {}
 void Menu_ResumeFromPeer(int) {}
 
-
-WallHit g_wallHit;
-bool Stadium_IsInsideWalls(float, float, float) { return true; }
-
-bool Stadium_RoofClosed() { return false; }
-void Stadium_SetupForGame(bool) {}
-void Stadium_UpdateWind() {}
 // clang-format on

@@ -77,7 +77,8 @@ TEST(ActorData, NoGameStartsWithoutTasks)
 TEST_F(Actors, TaskFileRowsKeepTheirPlacesAndDefaults)
 {
     const std::string longLine = "long H dive" + std::string(244, ' ') + "XXtail C\r\n";
-    const std::string text = "# note\r\n\r\nfirst pI dive grounded 2.5 1 more\r\nbare Pr\r\n \t\r\nodd P Dive no x 2\r\n";
+    const std::string text =
+        "# note\r\n\r\nfirst pI dive grounded 2.5 1 more\r\nbare Pr\r\n \t\r\nodd P Dive no x 2\r\n";
     EXPECT_EQ(Actor_ParseTaskTable(text + longLine + "*\r\nlate S\r\n"), 6);
 
     const struct {
@@ -86,9 +87,12 @@ TEST_F(Actors, TaskFileRowsKeepTheirPlacesAndDefaults)
         int iAnimation;
         float fSpeed;
         bool bFlags;
-    } rows[] = {{"first", TASK_KIND_PING_PONG, TASK_DIVE, 2.5f, true}, {"bare", TASK_KIND_PREVIOUS, 0, 1.0f, false},
-                {"", TASK_KIND_ONCE, 0, 1.0f, false},                  {"odd", TASK_KIND_ONCE, 0, 1.0f, false},
-                {"long", TASK_KIND_HOLD, TASK_DIVE, 1.0f, false},      {"tail", TASK_KIND_CYCLE, 0, 1.0f, false},
+    } rows[] = {{"first", TASK_KIND_PING_PONG, TASK_DIVE, 2.5f, true},
+                {"bare", TASK_KIND_PREVIOUS, 0, 1.0f, false},
+                {"", TASK_KIND_ONCE, 0, 1.0f, false},
+                {"odd", TASK_KIND_ONCE, 0, 1.0f, false},
+                {"long", TASK_KIND_HOLD, TASK_DIVE, 1.0f, false},
+                {"tail", TASK_KIND_CYCLE, 0, 1.0f, false},
                 {"", TASK_KIND_ONCE, 0, 0.0f, false}};
     for (int i = 0; const auto& row : rows) {
         const ActorTask& task = Actor_GetTask(i++);
@@ -209,7 +213,8 @@ TEST_F(Actors, QueuedMoveKeepsItsDelayWhenTheCurrentTaskEnds)
 
 TEST_F(Actors, TurnsFollowTheirRule)
 {
-    const std::pair<TurnRule, float> cases[] = {{TURN_SHORTER_WAY, -10}, {TURN_DECREASING, -10}, {TURN_INCREASING, 170}};
+    const std::pair<TurnRule, float> cases[] = {
+        {TURN_SHORTER_WAY, -10}, {TURN_DECREASING, -10}, {TURN_INCREASING, 170}};
     for (const auto& [iRule, fRate] : cases) {
         const ActorRecord& actor = Place(MANAGER, {}, 10, TASK_MANAGER_IDLE);
         Actor_StartTurn(MANAGER, 350, 2.0f, iRule);

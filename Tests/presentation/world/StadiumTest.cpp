@@ -1,3 +1,4 @@
+#include "presentation/world/Stadium.h"
 #include "base/ByteWriter.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
@@ -5,7 +6,6 @@
 #include "game/GameTime.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 #include "presentation/world/WallFile.h"
 #include "presentation/world/Walls.h"
 
@@ -189,8 +189,11 @@ TEST(Stadium, CrowdFollowsTheOccasionAndFitsThePark)
         int iHome, nHomeWins, nHomeLosses;
         bool bPlayoff;
         float fLow, fHigh;
-    } cases[] = {{30, 0, 0, false, 0.98f, 1.0f}, {0, 0, 0, true, 0.95f, 1.0f},   {0, 81, 81, true, 0.45f, 0.55f},
-                 {0, 0, 162, true, 0.1f, 0.2f},  {16, 0, 0, false, 0.2f, 0.3f}};
+    } cases[] = {{30, 0, 0, false, 0.98f, 1.0f},
+                 {0, 0, 0, true, 0.95f, 1.0f},
+                 {0, 81, 81, true, 0.45f, 0.55f},
+                 {0, 0, 162, true, 0.1f, 0.2f},
+                 {16, 0, 0, false, 0.2f, 0.3f}};
     for (const auto& [iHome, nHomeWins, nHomeLosses, bPlayoff, fLow, fHigh] : cases) {
         TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
         home.iTeam = iHome;
