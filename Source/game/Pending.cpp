@@ -90,8 +90,4 @@ void Scoring_ReleaseDeferredRuns() {}
 void Scoring_RunScores(int) {}
 void Scoring_RunnerReachedBase(int, int) {}
 void Scoring_SetHitBases(int) {}
-void Batter_ReturnToStance(float) {}
-void Batter_RecognizeSignature(const PlayerRecord*) {}
-void Pitcher_RecognizeSignature(const PlayerRecord*) {}
-void Clock_GetTimeOfDay(int*, int*, bool*) {}
 // clang-format on
