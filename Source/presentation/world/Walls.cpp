@@ -212,6 +212,7 @@ WallHits FindWallsBefore(const Vector3& vPoint, Quadrant iQuadrant, bool bFoulPo
     const float fAngle = MATH_Heading(vPoint);
 
     WallHits found;
+    bool bHitFromAcross = false;
     for (const int iSegment : outline.aQuadrants[iQuadrant].aiSegments) {
         const WallSegment& segment = outline.aSegments[iSegment];
         const bool bFacesHome = (bFirstBaseSide ? segment.fNormalZ : segment.fNormalX) < -0.75f;
@@ -221,6 +222,10 @@ WallHits FindWallsBefore(const Vector3& vPoint, Quadrant iQuadrant, bool bFoulPo
         const std::optional<WallHit> hit = Cross(bFromHome ? Vector3{} : vAcross, vPoint, iSegment);
         if (!hit || (found.nHits > 0 && IsSameHit(*hit, found.aHits[found.nHits - 1])))
             continue;
+        // Both lines may leave the park near a foul pole; that is one way out, not out and in again.
+        if (bFromHome && bHitFromAcross)
+            found.nHits = 0;
+        bHitFromAcross = !bFromHome;
         found.aHits[found.nHits++] = *hit;
         if (found.nHits == MAX_POINT_HITS) {
             DEBUG_Trace("TOO MANY HITS IN WALL INTERSECT CHECK.");

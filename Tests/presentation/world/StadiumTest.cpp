@@ -92,7 +92,7 @@ TEST(Walls, BallLosesMoreSpeedTheSquarerItHits)
 TEST(Walls, HeightAtTheCrossingDecidesUnlessAnErrorLetTheBallGo)
 {
     SetUpPark(0);
-    CrossWall({-41, 5, 50}, {-45, 4, 50});
+    CrossWall({-41, 5, 50}, {-45, 4, 54});
     EXPECT_FALSE(Stadium_BallHitsWall(nullptr));
     g_ball.iPhase = BALL_ON_GROUND;
     g_ball.iErrorKind = BALL_ERROR_THROWING;
