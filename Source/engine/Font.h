@@ -1,0 +1,33 @@
+// Bitmap fonts: a ".fnt" table of glyphs, and the ".bmp" page beside it.
+#pragma once
+
+#include "engine/Asset.h"
+
+/// As it is stored; in pixels of the page.
+struct FontGlyph {
+    std::uint16_t x, y;
+    std::uint8_t width, height;
+    std::uint16_t offsetY; ///< Of its top below the line's.
+};
+
+struct KelmoFont : KelmoAsset {
+    int iFirstCode = 0;
+    int iLineHeight = 0;
+    int iExtraAdvance = 0; ///< After every glyph.
+    int iSpaceWidth = 0;
+    std::vector<FontGlyph> glyphs;
+    KelmoMaterial* pPage = nullptr; ///< One reference is held.
+};
+
+/// A font loaded under exactly this path gains a reference instead.
+int KR_CreateFontFromFile(std::string_view path, KelmoFont*& pFont);
+
+/// Drops one reference.
+int KR_DestroyFont(KelmoFont* pFont);
+
+// In pixels.
+int KR_SetFontSpaceWidth(KelmoFont* pFont, int iWidth);
+int KR_GetFontHeight(const KelmoFont* pFont, int& iHeight);
+
+/// Of the widest line.
+int KR_GetTextWidth(std::string_view text, const KelmoFont* pFont, int& iWidth);
