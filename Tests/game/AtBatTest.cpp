@@ -1,0 +1,112 @@
+#include "base/Random.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/GameTime.h"
+#include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+#include "presentation/world/Stadium.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A real game step with two teams of nine plain players, and plays that end as the test says.
+class AtBat : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        RANDOM_Seed(3);
+        Game_SetFixedStep(GAME_STEP_MS);
+        Game_ClearRecord(g_pGame);
+        g_pGame->pStats = &g_season.playerStats;
+        g_pGame->settings.bInjuries = 0;
+        std::int16_t idNext = 1;
+        for (TeamBlock& team : g_pGame->aTeams) {
+            team.nPlayers = LINEUP_SIZE;
+            for (int i = 0; i < LINEUP_SIZE; ++i) {
+                team.aPlayers[i] = {
+                    .id = idNext++, .iHeight = 73, .iWeight = 200, .fArm = 5, .fSpeed = 5, .fEndurance = 8};
+                team.aLineup[i] = {&team.aPlayers[i], i + 1};
+            }
+            team.pPitcher = &team.aPlayers[0];
+        }
+        Stadium_SetupForGame(false);
+        ASSERT_TRUE(Game_InitMatch(false));
+    }
+
+    /// The states entered on the way, that one included.
+    static std::vector<int> RunUntilEntering(int iState)
+    {
+        std::vector<int> entered;
+        for (int iStep = 0; iStep < 2000 && (entered.empty() || entered.back() != iState); ++iStep) {
+            Game_Frame();
+            if (g_pGame->state.bEntered) {
+                entered.push_back(g_pGame->state.iState);
+            }
+        }
+        return entered;
+    }
+
+    static void FoulOffNextPitch()
+    {
+        RunUntilEntering(ATBAT_POST_PITCH);
+        g_ball.iPhase = BALL_DEAD;
+        g_ball.iDeadKind = DEAD_FOUL_BALL;
+        g_ball.bUncatchableFoul = true;
+        g_ball.bHeldThisPlay = true;
+        EXPECT_EQ(RunUntilEntering(ATBAT_MENUS), std::vector<int>{ATBAT_MENUS});
+    }
+
+    static void RetireTheSide()
+    {
+        RunUntilEntering(ATBAT_POST_PITCH);
+        g_ball.iPhase = BALL_HELD;
+        g_pGame->iOuts = 3;
+        RunUntilEntering(ATBAT_SPECIAL);
+    }
+};
+
+} // namespace
+
+TEST_F(AtBat, AGameRunsFromThePreGameSceneToItsFirstPitch)
+{
+    EXPECT_EQ(RunUntilEntering(ATBAT_POST_PITCH),
+              (std::vector<int>{ATBAT_SPECIAL, ATBAT_PRE_AT_BAT, ATBAT_MENUS, ATBAT_PRE_PITCH, ATBAT_POST_PITCH}));
+    EXPECT_EQ(g_ball.iPhase, BALL_PITCH);
+    EXPECT_GT(g_ball.fScheduledReleaseTime, g_time.fNow);
+
+    const ActorRecord& batter = Actor_Get(BATTER);
+    EXPECT_EQ(batter.pPlayer, &g_pGame->aTeams[SIDE_VISITORS].aPlayers[0]);
+    EXPECT_NEAR(batter.vPosition.x, 2.12f, 0.01f) << "a right-handed batter stands on the third-base side";
+    EXPECT_NEAR(batter.vPosition.z, -2.12f, 0.01f);
+}
+
+TEST_F(AtBat, AFoulIsAStrikeButNeverTheThird)
+{
+    for (const int iStrikes : {1, 2, 2}) {
+        FoulOffNextPitch();
+        EXPECT_EQ(g_pGame->iStrikes, iStrikes);
+    }
+    EXPECT_EQ(g_pGame->iOuts, 0);
+}
+
+TEST_F(AtBat, SidesChangeOnlyAfterTheSceneAndATieGoesOn)
+{
+    g_pGame->settings.iInnings = 1;
+    RetireTheSide();
+    EXPECT_EQ(g_pGame->state.iSubstate, SPECIAL_POST_HALF_INNING);
+    EXPECT_EQ(g_pGame->iSideAtBat, SIDE_VISITORS);
+
+    RetireTheSide();
+    EXPECT_EQ(std::pair(g_pGame->iInning, g_pGame->iSideAtBat), std::pair(1, int{SIDE_HOME}));
+    EXPECT_FALSE(g_flow.bGameOver);
+
+    RetireTheSide();
+    g_pGame->aiRuns[SIDE_VISITORS] = 1;
+    RetireTheSide();
+    EXPECT_EQ(g_pGame->iInning, 2);
+    EXPECT_EQ(g_pGame->state.iSubstate, SPECIAL_END_GAME);
+    EXPECT_EQ(g_flow.nStalls, 0);
+}
