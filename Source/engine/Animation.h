@@ -1,15 +1,51 @@
-// Animation assets. Operations answer 0 for success.
+// Animation assets, and playing them on a mesh object. The KR_ operations answer 0 for success.
 #pragma once
 
 #include "engine/AnimData.h"
+#include "engine/Asset.h"
 
-struct KelmoAnim {
+struct KelmoMeshObject;
+
+struct KelmoAnim : KelmoAsset {
     AnimData data;
 };
 
+/// The path's ending chooses the format. An animation loaded under exactly the same path is shared.
 int KR_CreateAnim(std::string_view path, KelmoAnim*& pAnim);
+
+/// Drops one reference.
 int KR_DestroyAnim(KelmoAnim* pAnim);
+
+/// See Anim_GetLength.
 int KR_GetAnimLength(const KelmoAnim* pAnim, int iSequence, int& nFrames);
+
+/// Libraries only; the case counts. The index is -1 on failure.
 int KR_FindAnimSequence(const KelmoAnim* pAnim, std::string_view name, int& iSequence);
+
+/// The root in feet. x is negated unless `bKeepX`; `bGroundOnly` leaves only the height.
 int KR_GetAnimRootOffset(const KelmoAnim* pAnim, int iSequence, int iFrame, bool bKeepX, bool bGroundOnly,
                          Vector3& vOffset);
+
+// These fail, or answer as if nothing were blending, for a null object or one without an animation state.
+
+/// Goes to frame 0. The object takes no reference. See AnimState for the two values.
+int KR_SetMeshObjectAnim(KelmoMeshObject* pObject, KelmoAnim* pAnim, int iSequence, int iValueA, int iValueB);
+int KR_SetAnimFrame(KelmoMeshObject* pObject, int iFrame);
+
+/// Brings the pose up to date; the model renderer calls it before drawing.
+int KR_EvaluateAnim(KelmoMeshObject* pObject);
+
+// A blend mixes no poses. It only keeps its times, and ends as soon as the elapsed time isn't negative.
+
+int KR_SetAnimBlending(KelmoMeshObject* pObject, bool bBlending);
+bool KR_IsAnimBlending(const KelmoMeshObject* pObject);
+int KR_SetAnimBlendTimes(KelmoMeshObject* pObject, int iElapsed, int iParamB);
+
+/// Adds `iMs` to the elapsed time, and hands the sum back.
+int KR_AdvanceAnimBlend(KelmoMeshObject* pObject, int& iMs);
+
+/// 0 while blending, else -1.
+int KR_GetAnimBlendSource(const KelmoMeshObject* pObject);
+int KR_GetAnimBlendElapsed(const KelmoMeshObject* pObject);
+int KR_GetAnimBlendParamA(const KelmoMeshObject* pObject);
+int KR_GetAnimBlendParamB(const KelmoMeshObject* pObject);

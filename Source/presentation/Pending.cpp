@@ -189,7 +189,7 @@ void Scene_UpdateEffects() {}
 void PlayerModel_SetUniformChoices(int, int) {}
 const UniformChoice* PlayerModel_GetUniformChoice(int) { return {}; }
 void PlayerModel_UpdateAppearance(const PlayerModelKeys&, int, bool) {}
-KelmoObject* PlayerModel_GetModel(int) { return nullptr; }
+KelmoMeshObject* PlayerModel_GetModel(int) { return nullptr; }
 void PlayerModel_SetBuild(int, float, int, int, float) {}
 
 void Menu_CreateManageOnlyPanel() {}

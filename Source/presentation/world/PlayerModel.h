@@ -1,7 +1,7 @@
 // The models of the 21 people on the field: their uniforms, faces and builds.
 #pragma once
 
-struct KelmoObject;
+struct KelmoMeshObject;
 struct PlayerModelKeys;
 
 enum UniformKind : int {
@@ -25,7 +25,7 @@ void PlayerModel_SetUniformChoices(int iHomeTeam, int iAwayTeam);
 const UniformChoice* PlayerModel_GetUniformChoice(int iSide);
 
 /// An actor's mesh object; null while there is no world.
-KelmoObject* PlayerModel_GetModel(int iActor);
+KelmoMeshObject* PlayerModel_GetModel(int iActor);
 
 /// Dresses an actor's model.
 void PlayerModel_UpdateAppearance(const PlayerModelKeys& keys, int iActor, bool bMirror);
