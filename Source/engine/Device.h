@@ -33,10 +33,10 @@ int DEVICE_GetDisplaySize(int* piWidth, int* piHeight);
 int DEVICE_CanDraw(bool& bCanDraw);
 int DEVICE_BeginFrame();
 int DEVICE_EndFrame();
-int DEVICE_SetViewport(const KelmoViewport& viewport, bool b3D, bool bDeviceFlag);
+int DEVICE_SetViewport(const KelmoViewport& viewport, bool b3D);
 
 /// SHADE_TEXTURED and opaque; null binds no texture.
-int DEVICE_SetMaterial(KelmoMaterial* pMaterial);
+int DEVICE_SetMaterial(const KelmoMaterial* pMaterial);
 
 /// An object's render word.
 int DEVICE_SetRenderMode(std::uint32_t uRenderMode);

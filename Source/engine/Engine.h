@@ -45,7 +45,7 @@ int KR_ConfigurePC(int iModeFlags, int iWidth3D, int iHeight3D, int iWidth2D, in
 /// The world stays up while the display changes.
 int KR_InitGameWorld();
 
-/// Destroys whatever is left of the world: objects, groups, assets, viewports and cameras.
+/// Destroys whatever is left of the world (objects, groups, assets, viewports and cameras) and closes the 3D display.
 int KR_ExitGameWorld();
 
 int KR_RenderFrame();

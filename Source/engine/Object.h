@@ -124,7 +124,7 @@ int KR_SetObjectSortKey(KelmoObject* pObject, float fKey);
 int Object_UpdateMatrix(KelmoObject& object);
 
 /// Initialises and names a new object, hands it to the scene, logs "<kind>: Create" and adds it to the group, if any.
-KelmoObject* Object_Adopt(std::unique_ptr<KelmoObject> pObject, KelmoObjectType type, std::string_view name,
+KelmoObject* Object_Adopt(std::unique_ptr<KelmoObject> pNew, KelmoObjectType type, std::string_view name,
                           KelmoGroup* pGroup);
 
 template <class Kind>
