@@ -13,6 +13,7 @@
 #include "engine/devices/HardwareDevice.h"
 #include "engine/devices/SoftwareDevice.h"
 #include "engine/models/GroupedModel.h"
+#include "engine/models/ModelLighting.h"
 #include "engine/models/PolygonModel.h"
 #include "engine/models/RigidModel.h"
 #include "engine/models/Shadow.h"
@@ -26,9 +27,11 @@ void SA_ResetAnims() {}
 void SA_UpdateAnims() {}
 
 int KR_CreateMaterialFromFile(std::string_view, int) { return 1; }
+int KR_CreateMaterialFromMemory(ByteSpan, std::string_view, int) { return 1; }
 int KR_CreateMaterialRecord(std::string_view, KelmoMaterial*&) { return 1; }
 int KR_CopyMaterial(std::string_view, std::string_view, KelmoMaterial*&) { return 1; }
 int KR_SetMaterialTexture(KelmoMaterial*, TextureImage*) { return 1; }
+int KR_ReleaseMaterial(KelmoMaterial*) { return 1; }
 int KR_DestroyMaterialByName(std::string_view) { return 1; }
 int KR_BlitMaterial(std::string_view, std::string_view, const KelmoRect&, const KelmoRect&) { return 1; }
 int KR_FindGlyphRects(std::string_view, int, int, std::span<KelmoRect>) { return 1; }
@@ -36,11 +39,13 @@ int KR_MeasureGlyphString(std::string_view, const GlyphSet&) { return 1; }
 int KR_StampGlyphString(std::string_view, std::string_view, const GlyphSet&, std::string_view, float, float) { return 1; }
 
 int KR_CreateFontFromFile(std::string_view, KelmoFont*&) { return 1; }
+int KR_DestroyFont(KelmoFont*) { return 1; }
 int KR_SetFontSpaceWidth(KelmoFont*, int) { return 1; }
 int KR_GetFontHeight(const KelmoFont*, int&) { return 1; }
 int KR_GetTextWidth(std::string_view, const KelmoFont*, int&) { return 1; }
 
 int KR_CreateHier(std::string_view, KelmoHier*&) { return 1; }
+int KR_DestroyHier(KelmoHier*) { return 1; }
 
 int KR_CreateSpriteObject(std::string_view, KelmoGroup*, KelmoSpriteObject*&) { return 1; }
 int KR_DestroySpriteObject(KelmoSpriteObject*) { return 1; }
@@ -88,6 +93,8 @@ int KR_SampleLightTrail(KelmoLightTrailObject*) { return 1; }
 
 std::optional<Bytes> Image_TgaToBmpFile(ByteSpan) { return {}; }
 int Texture_InitList() { return 0; }
+int Texture_ReleaseAll() { return 0; }
+int MDL_LoadTexturePack(KelmoMeshAsset&, std::string_view) { return 1; }
 
 int KRPCRenderAMD_Load(KelmoMeshAsset&, ByteSpan, int, std::string_view) { return 1; }
 int AMD_InitPose(KelmoMeshObject&) { return 0; }
@@ -103,24 +110,43 @@ int MOD_EnableLighting(KelmoMeshAsset&) { return 1; }
 
 int Shadow_Init() { return 0; }
 int Shadow_InitPropVertexBuffer() { return 0; }
+int Shadow_Exit() { return 0; }
+void Shadow_SetMode(int) {}
 
+void Render_SetLighting(bool) {}
+void Render_SetBodyShapeDetail(int) {}
+
+bool _BuildDriverList() { return false; }
 std::span<const DriverInfo> DX_GetDrivers() { return {}; }
 bool DX_HasHardware() { return false; }
 
+int KelmoDevD3D_InitApp() { return 0; }
+int KelmoDevD3D_ExitApp() { return 0; }
+int KelmoDevD3D_InitGameWorld() { return 0; }
+int KelmoDevD3D_ExitGameWorld() { return 0; }
 int KelmoDevD3D_Init3D(int, int, int) { return 0; }
+int KelmoDevD3D_Exit3D() { return 0; }
 int KelmoDevD3D_CanDraw(bool&) { return 0; }
 int KelmoDevD3D_BeginFrame() { return 0; }
 int KelmoDevD3D_EndFrame() { return 0; }
 int KelmoDevD3D_SetViewport(const KelmoViewport&, bool) { return 0; }
 int KelmoDevD3D_DestroyTram(int) { return 0; }
+void KelmoDevD3D_SetMaterial(const KelmoMaterial*, int, bool) {}
+void KelmoDevD3D_SetDepthMode(std::uint32_t) {}
+void KelmoDevD3D_SetFiltering(bool) {}
 
 int KelmoDevSW_InitApp() { return 0; }
 int KelmoDevSW_ExitApp() { return 0; }
 int KelmoDevSW_InitGameWorld() { return 0; }
 int KelmoDevSW_ExitGameWorld() { return 0; }
 int KelmoDevSW_Init3D(int, int, int) { return 0; }
+int KelmoDevSW_Exit3D() { return 0; }
+int KelmoDevSW_Init2D(int, int) { return 0; }
+int KelmoDevSW_Exit2D() { return 0; }
 int KelmoDevSW_BeginFrame() { return 0; }
 int KelmoDevSW_EndFrame() { return 0; }
 int KelmoDevSW_SetViewport(const KelmoViewport&, bool) { return 0; }
 int KelmoDevSW_DestroyTram(int) { return 0; }
+void KelmoDevSW_SetMaterial(const KelmoMaterial*, int, bool) {}
+void KelmoDevSW_SetDepthMode(std::uint32_t) {}
 // clang-format on
