@@ -1,7 +1,7 @@
 #include "engine/Animation.h"
 
-#include "base/File.h"
 #include "engine/AnimState.h"
+#include "engine/Log.h"
 #include "engine/Mesh.h"
 
 #include <algorithm>
@@ -26,19 +26,35 @@ int ChangeState(KelmoMeshObject* pObject, Change change)
 
 int KR_CreateAnim(std::string_view path, KelmoAnim*& pAnim)
 {
-    const auto format = Anim_FormatOfPath(path);
-    auto file = FILE_ReadAll(path);
-    auto data = format && file ? Anim_Decode(*format, std::move(*file)) : std::nullopt;
-    pAnim = data ? new KelmoAnim : nullptr;
+    Asset_FindAnim(path, pAnim);
     if (pAnim)
-        pAnim->data = std::move(*data);
-    return pAnim ? 0 : 1;
+        return Asset_AddRef(pAnim);
+
+    auto pNew = std::make_unique<KelmoAnim>();
+    if (Asset_Init(*pNew, path) != 0)
+        return 1;
+    Log_Record("KelmoAnim: Create", path, pNew.get());
+    const std::optional<AnimFormat> format = Anim_FormatOfPath(path);
+    std::optional<Bytes> file = format ? Asset_ReadFile(path) : std::nullopt;
+    std::optional<AnimData> data = file ? Anim_Decode(*format, std::move(*file)) : std::nullopt;
+    if (!data)
+        return 1;
+    pNew->type = KELMO_ASSET_ANIM;
+    pNew->iSubtype = *format;
+    pNew->data = std::move(*data);
+    pAnim = pNew.get();
+    return Asset_Add(std::move(pNew));
 }
 
 int KR_DestroyAnim(KelmoAnim* pAnim)
 {
-    delete pAnim;
-    return 0;
+    int nReferencesLeft = 0;
+    if (!pAnim || Asset_Release(pAnim, &nReferencesLeft) != 0)
+        return 1;
+    if (nReferencesLeft > 0)
+        return 0;
+    Log_Record("KelmoAnim: Destroy", pAnim->name, pAnim);
+    return Asset_Remove(pAnim);
 }
 
 int KR_GetAnimLength(const KelmoAnim* pAnim, int iSequence, int& nFrames)

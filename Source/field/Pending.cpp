@@ -66,7 +66,6 @@ void Defense_UpdateBattery() {}
 bool Fielder_BallToBase(int, int) { return false; }
 void Fielder_CoverPickoff(int) {}
 void Fielder_ResetForPitch() {}
-bool Actor_AdvanceModelBlend(int, int) { return false; }
 Vector3 Fielder_GetBaseCoverSpot(int) { return {}; }
 int Fielder_ChooseReadyTask(int) { return TASK_FIELDER_READY; }
 // clang-format on

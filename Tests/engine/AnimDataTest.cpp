@@ -1,6 +1,10 @@
 #include "base/ByteWriter.h"
+#include "base/File.h"
 #include "datagen/formats/AnimLibraryWriter.h"
 #include "engine/AnimLayout.h"
+#include "engine/AnimState.h"
+#include "engine/Animation.h"
+#include "engine/Mesh.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -147,6 +151,37 @@ TEST(AnimData, LibraryOverridesCutASequence)
     EXPECT_EQ(Anim_GetLength(anim, 0), 501);
     EXPECT_NEAR(Sample(anim, 0, 0).vRoot.z, 1.0f, 0.001f);
     EXPECT_NEAR(Sample(anim, 0, 900).vRoot.z, 6.0f, 0.001f);
+}
+
+TEST(Animation, IsSharedByPathAndPosesAMeshObject)
+{
+    ASSERT_TRUE(FILE_WriteAll("Moves.LIB", LibraryFile()));
+    KelmoAnim *pAnim = nullptr, *pAgain = nullptr;
+    EXPECT_NE(KR_CreateAnim("Missing.lib", pAnim), 0);
+    ASSERT_EQ(KR_CreateAnim("Moves.LIB", pAnim), 0);
+    ASSERT_EQ(KR_CreateAnim("Moves.LIB", pAgain), 0);
+    EXPECT_EQ(pAgain, pAnim);
+    KR_DestroyAnim(pAgain);
+
+    int iSequence = 0;
+    EXPECT_NE(KR_FindAnimSequence(pAnim, "Splines", iSequence), 0);
+    ASSERT_EQ(KR_FindAnimSequence(pAnim, "splines", iSequence), 0);
+    Vector3 vOffset{};
+    KR_GetAnimRootOffset(pAnim, iSequence, 500, false, false, vOffset);
+    ExpectNear(vOffset, {-1.0f, 3.0f, 5.0f});
+
+    KelmoMeshObject object;
+    EXPECT_NE(KR_SetMeshObjectAnim(&object, pAnim, iSequence, 0, 0), 0);
+    object.pAnimState = std::make_unique<AnimState>();
+    KR_SetMeshObjectAnim(&object, pAnim, iSequence, 0, 0);
+    KR_SetAnimFrame(&object, 500);
+    KR_EvaluateAnim(&object);
+    ExpectNear(object.pAnimState->vRoot, {1.0f, 0.0f, 5.0f});
+    ExpectNear(object.pAnimState->aPose[7], {0.0f, 0.25f, 0.0f, 0.8f});
+
+    KR_DestroyAnim(pAnim);
+    Asset_FindAnim("Moves.LIB", pAgain);
+    EXPECT_EQ(pAgain, nullptr);
 }
 
 TEST(AnimData, DamagedFilesAreRefusedOrSafeToSample)

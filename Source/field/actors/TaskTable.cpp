@@ -1,5 +1,4 @@
 // The animation library, and the table that ties each task to one of its animations.
-#include "base/File.h"
 #include "base/Text.h"
 #include "engine/Animation.h"
 #include "field/actors/Actor.h"
@@ -12,7 +11,6 @@ namespace {
 constexpr std::size_t MAX_LINE_LENGTH = 255;
 constexpr std::size_t LINE_END_LENGTH = 2;
 
-KelmoAnim* pLibrary = nullptr;
 ActorTask aTasks[TASK_COUNT];
 bool bTableLoaded = false;
 
@@ -65,7 +63,7 @@ ActorTask ParseRow(std::string_view line)
     ActorTask task;
     Text_Copy(task.achName, TakeWord(line));
     task.iKind = ParseKind(TakeWord(line));
-    if (KR_FindAnimSequence(pLibrary, TakeWord(line), task.iAnimation) != 0)
+    if (KR_FindAnimSequence(Actor_GetAnimLibrary(), TakeWord(line), task.iAnimation) != 0)
         task.iAnimation = 0;
     task.bGrounded = Text_EqualNoCase(TakeWord(line), "GROUNDED");
     task.fSpeed = ParseSpeed(TakeWord(line));
@@ -77,18 +75,20 @@ ActorTask ParseRow(std::string_view line)
 
 bool Actor_LoadAnimLibrary()
 {
+    KelmoAnim* pLibrary = Actor_GetAnimLibrary();
     return pLibrary || KR_CreateAnim(ANIM_LIBRARY_PATH, pLibrary) == 0;
 }
 
 void Actor_FreeAnimLibrary()
 {
-    if (pLibrary)
-        KR_DestroyAnim(pLibrary);
-    pLibrary = nullptr;
+    KR_DestroyAnim(Actor_GetAnimLibrary());
 }
 
 KelmoAnim* Actor_GetAnimLibrary()
 {
+    // No pointer is kept, since the engine frees every asset when a world ends.
+    KelmoAnim* pLibrary = nullptr;
+    Asset_FindAnim(ANIM_LIBRARY_PATH, pLibrary);
     return pLibrary;
 }
 
@@ -110,9 +110,7 @@ bool Actor_LoadTaskTable()
 {
     if (bTableLoaded)
         return true;
-    std::optional<Bytes> file = FILE_ReadAll(TASK_FILE_PATH);
-    if (!file)
-        file = FILE_ReadAll(SYSTEM_BuildCdSetupPath(SYSTEM_GetCdDrive()) + TASK_FILE_PATH);
+    const std::optional<Bytes> file = Asset_ReadFile(TASK_FILE_PATH);
     bTableLoaded = file && Actor_ParseTaskTable(Bytes_AsText(*file)) > 0;
     return bTableLoaded;
 }
@@ -130,6 +128,6 @@ float Actor_GetTaskSpeed(int iTask)
 int Actor_GetTaskLength(int iTask)
 {
     int nFrames = 0;
-    KR_GetAnimLength(pLibrary, Actor_GetTask(iTask).iAnimation, nFrames);
+    KR_GetAnimLength(Actor_GetAnimLibrary(), Actor_GetTask(iTask).iAnimation, nFrames);
     return nFrames;
 }

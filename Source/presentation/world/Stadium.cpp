@@ -4,6 +4,7 @@
 #include "base/File.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "engine/Device.h"
 #include "field/ball/Ball.h"
 #include "game/GameClock.h"
 #include "league/GameDay.h"
@@ -109,7 +110,7 @@ void LoadWalls()
         Stadium_BuildSimulationWalls();
         return;
     }
-    const std::optional<Bytes> file = FILE_ReadAll(Stadium_GetWallFilePath(g_stadium.iStadium, true));
+    const std::optional<Bytes> file = FILE_ReadAll(Stadium_GetWallFilePath(g_stadium.iStadium, DEVICE_IsDirect3DConfigured()));
     Stadium_BuildWalls(file.value_or(Bytes{}));
 }
 
