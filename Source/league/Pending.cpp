@@ -21,4 +21,5 @@ PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals&) { return 
 #include "league/GameDay.h"
 
 // clang-format off
+bool GameDay_GetMoundHeight(Vector3&) { return false; }
 // clang-format on

@@ -110,7 +110,8 @@ void LoadWalls()
         Stadium_BuildSimulationWalls();
         return;
     }
-    const std::optional<Bytes> file = FILE_ReadAll(Stadium_GetWallFilePath(g_stadium.iStadium, DEVICE_IsDirect3DConfigured()));
+    const std::optional<Bytes> file =
+        FILE_ReadAll(Stadium_GetWallFilePath(g_stadium.iStadium, DEVICE_IsDirect3DConfigured()));
     Stadium_BuildWalls(file.value_or(Bytes{}));
 }
 
