@@ -98,6 +98,17 @@ TEST_F(Mesh, TheEndOfTheSceneFreesModelsWhateverTheirCount)
     EXPECT_EQ(g_nModelsFreed, 3);
 }
 
+TEST_F(Mesh, FixupReachesEverySlotAndReportsAFailure)
+{
+    KelmoMeshObject* pObject = AddObject();
+    KelmoMeshAsset* pFar = AddAsset("FAR");
+    KR_SetMeshObjectLod(pObject, 0, 40, AddAsset("NEAR"), nullptr);
+    KR_SetMeshObjectLod(pObject, 2, 0, pFar, nullptr);
+    EXPECT_EQ(KR_FixupScene(), 0);
+    pFar->pfnFixup = [](KelmoMeshAsset&) { return 1; };
+    EXPECT_EQ(KR_FixupScene(), 1);
+}
+
 TEST_F(Mesh, BadSlotsNodesAndFormatsAreRefused)
 {
     KelmoMeshObject* pObject = AddObject();
