@@ -2,12 +2,11 @@
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
+#include "field/ball/BallFlight.h"
+#include "field/ball/Catches.h"
 #include "field/ball/FieldMarkers.h"
 #include "field/ball/PitchFlight.h"
 #include "field/ball/Throws.h"
-#include "field/fielders/Defense.h"
-#include "field/fielders/FielderAI.h"
-#include "field/fielders/ThrowDecision.h"
 
 // clang-format off
 StrikeZoneDisplay g_strikeZone;
@@ -32,20 +31,12 @@ void Ball_ShowReplayEventSpot() {}
 
 void Cursor_UpdateAll() {}
 
-
 BallState g_ball;
 
 PitchLocation Ball_ClassifyPitchLocation() { return {}; }
 
 float Ball_EstimateThrowTime(const ThrowRequest&) { return 0.0f; }
 float Ball_EstimateThrowTimeFrom(const ThrowRequest&, int, const Vector3&) { return 0.0f; }
-
-void Defense_PlaceCatcher(float, float) {}
-
-FielderAIState g_fielders;
-Vector3 Fielder_GetCutOffPoint() { return {}; }
-float Fielder_GetReactionDelay(int, float) { return 0.0f; }
-
 
 void Ball_ApplyPitchMovement() {}
 void Ball_InitForGame() {}
@@ -54,18 +45,14 @@ void Ball_PlacePitchControlPoint(int, const Vector3&) {}
 void Ball_ResetForPitch() {}
 void Ball_Update() {}
 
-void Defense_ComputeInfieldSpots() {}
-void Defense_ComputeOutfieldSpots() {}
-void Defense_ComputeSpots() {}
-void Defense_PlaceFielders() {}
-void Defense_RatePositionFit(const PlayerRecord*, int, float*, float*, float*) {}
-void Defense_ResetForPitch() {}
-void Defense_ReturnToSpots(bool) {}
-void Defense_Update() {}
-void Defense_UpdateBattery() {}
-bool Fielder_BallToBase(int, int) { return false; }
-void Fielder_CoverPickoff(int) {}
-void Fielder_ResetForPitch() {}
-Vector3 Fielder_GetBaseCoverSpot(int) { return {}; }
-int Fielder_ChooseReadyTask(int) { return TASK_FIELDER_READY; }
+bool Ball_CheckTagDrop(float, int, int) { return false; }
+void Ball_ComeLoose(const Vector3&) {}
+Vector3 Ball_EvalPitchPath(float) { return {}; }
+float Ball_GetFallTime(float, float) { return 0.0f; }
+ThrowFlight Ball_GetThrowFlightTime(float, float, float, float, float) { return {}; }
+float Ball_GetThrowReleaseTime(int) { return 0.0f; }
+float Ball_GroundTravelDistance(float, float, float, float) { return 0.0f; }
+float Ball_GroundTravelTime(float, float, float, float) { return 0.0f; }
+bool Ball_IsWithinReach(int) { return false; }
+bool Ball_ThrowTo(const ThrowRequest&) { return false; }
 // clang-format on

@@ -6,6 +6,7 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
+#include "field/ball/Throws.h"
 #include "field/fielders/ThrowDecision.h"
 #include "field/runners/Runner.h"
 #include "game/EventLog.h"
@@ -123,7 +124,7 @@ void ThrowOver(int iBase, bool bBalk)
     Ball_SetDisplayScale(BALL_DISPLAY_HELD);
     Fielder_CoverPickoff(iBase);
     Actor_SetTask(PITCHER, TASK_PICKOFF_FIRST_BASE + iBase - 1);
-    if (!Fielder_BallToBase(iBase, BASE_THROW_DIRECT)) {
+    if (!Fielder_BallToBase(iBase, THROW_DIRECT)) {
         // Nobody is there to take a throw, so he only steps off the rubber.
         g_ball.bReturnThrow = false;
         Actor_SetTask(PITCHER, TASK_FIELDER_HOLD_BALL);

@@ -5,6 +5,7 @@
 #include "base/Tuning.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
+#include "field/fielders/HumanFielding.h"
 #include "field/officials/Umpire.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
@@ -201,6 +202,8 @@ void EndMove(int iActor, int iTask)
 {
     ActorRecord& actor = Actor_Get(iActor);
     actor.vVelocity = {};
+    if (iActor == Fielder_GetChaser())
+        Fielder_EndChase();
     if (IsRunningBases(iActor, iTask)) {
         if (actor.iMoveParameter != MOVE_LEAVE_FIELD)
             StopRunner(iActor, iTask);

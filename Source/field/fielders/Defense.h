@@ -7,6 +7,8 @@
 
 struct PlayerRecord;
 
+constexpr Vector3 CATCHER_SPOT = {-5.0f, 0.0f, -5.0f};
+
 enum CatcherStance : int {
     CATCHER_STANCE_NONE = 0,
     CATCHER_STANCE_OUTSIDE = 1,

@@ -25,19 +25,16 @@ struct RunnerOptions {
     int nRows = 0;
     int nForced = 0;
 
+    /// The lead runner of those playing for a base, or null.
+    const RunnerOption* FindPlayAt(int iBase) const;
+
     const RunnerOption* begin() const { return aRows; }
     const RunnerOption* end() const { return aRows + nRows; }
 };
 
-/// How a throw to a base may travel; the numbers are the ball's own throw kinds.
-enum BaseThrowKind : int {
-    BASE_THROW_DIRECT = 1,  ///< A person's throw, and the catcher's behind a runner.
-    BASE_THROW_SOONEST = 2, ///< Through the relay man if that is quicker.
-};
-
 RunnerOptions Fielder_ListRunnerOptions();
 
-/// The holder throws to a base. False, and no throw, when nobody else would be there sooner than he.
+/// The holder throws to a base; `iKind` is a ThrowKind. False, and no throw, when nobody would be there before him.
 bool Fielder_BallToBase(int iBase, int iKind);
 
 /// Throws when the ball would be there before the holder, and else sends him.
