@@ -64,7 +64,8 @@ void SetUp()
     Actor_Get(CATCHER).vPosition = CATCHER_SPOT;
     Actor_SavePosition(CATCHER);
     if (IsWideBallCalled()) {
-        Actor_SetTask(CATCHER, Actor_Get(BATTER).keys.bLeftHanded ? TASK_CATCHER_CALL_WIDE_B : TASK_CATCHER_CALL_WIDE_A);
+        Actor_SetTask(CATCHER,
+                      Actor_Get(BATTER).keys.bLeftHanded ? TASK_CATCHER_CALL_WIDE_B : TASK_CATCHER_CALL_WIDE_A);
     } else {
         Actor_SetTask(CATCHER, TASK_CATCHER_SET_UP, SET_UP_DELAY_SECONDS);
     }

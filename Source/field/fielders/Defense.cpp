@@ -99,7 +99,8 @@ void FidgetWhileWaiting(bool bEntered)
             fFidgetTime = g_time.fNow + (bWaits ? RANDOM_Range(RANDOM_PLAY, 0.0f, 4.0f) : 0.0f);
         }
         const int iTask = Fielder_Task(i);
-        const bool bAtEase = iTask == TASK_FIELDER_IDLE || Task_InRange(iTask, TASK_FIELDER_RELAXED, TASK_STANDING_LAST);
+        const bool bAtEase =
+            iTask == TASK_FIELDER_IDLE || Task_InRange(iTask, TASK_FIELDER_RELAXED, TASK_STANDING_LAST);
         if (bAtEase && !IsAboutToRun(i) && !Actor_Get(i).bQueued && g_time.fNow >= fFidgetTime) {
             const int nFidgets = TASK_FIELDER_FIDGET_LAST - TASK_FIELDER_FIDGET_FIRST + 1;
             Actor_FaceHomePlate(i);
@@ -166,19 +167,14 @@ void Defense_UpdateFidgets()
     switch (state.iState) {
     case ATBAT_PRE_AT_BAT:
     case ATBAT_MENUS:
-    case ATBAT_WAIT_REMOTE:
-        FidgetWhileWaiting(state.bEntered);
-        break;
-    case ATBAT_PRE_PITCH:
-        GetSetForPitch(state.bEntered);
-        break;
+    case ATBAT_WAIT_REMOTE: FidgetWhileWaiting(state.bEntered); break;
+    case ATBAT_PRE_PITCH: GetSetForPitch(state.bEntered); break;
     case ATBAT_POST_PITCH:
         if (state.bEntered && g_ball.iPhase == BALL_PITCH && (Menu_GetAlignmentFlags() & ALIGN_BUNT_DEFENSE)) {
             ChargeForBunt();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -152,7 +152,8 @@ void ReturnToSpot(int iFielder, bool bImmediate)
     const Vector3& vSpot = g_defense.avSpots[iFielder];
     const bool bHolding = iFielder == FIRST_BASEMAN && IsHoldingRunner();
     if (bImmediate || bHolding) {
-        Actor_StartTaskToPoint(iFielder, TASK_FIELDER_RUN, vSpot.x, vSpot.z, bHolding ? MOVE_FACE_MOUND : MOVE_FACE_HOME);
+        Actor_StartTaskToPoint(iFielder, TASK_FIELDER_RUN, vSpot.x, vSpot.z,
+                               bHolding ? MOVE_FACE_MOUND : MOVE_FACE_HOME);
         return;
     }
     const Gait gait = GetGait(iFielder);

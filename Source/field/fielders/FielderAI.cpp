@@ -73,9 +73,7 @@ void StepLooseBall()
     case FIELDER_PLAY_FOUL:
     case FIELDER_PLAY_HOME_RUN:
     case FIELDER_PLAY_FLY:
-    case FIELDER_PLAY_FOUL_POP:
-        Fielder_StepAirBall();
-        break;
+    case FIELDER_PLAY_FOUL_POP: Fielder_StepAirBall(); break;
     default:
         if (g_fielders.iPlayState >= FIELDER_PLAY_THROUGH && g_fielders.iPlayState <= FIELDER_PLAY_BUNT_LAST) {
             Fielder_StepGroundBall();
@@ -184,12 +182,8 @@ void Fielder_UpdateAI(GameRecord* pGame)
             Fielder_StepHolder();
         }
         break;
-    case FIELDER_STAGE_STEAL:
-        Fielder_StepSteal();
-        break;
-    default:
-        DEBUG_Trace("ERROR, FIELDER AI State %d", g_fielders.iStage);
-        break;
+    case FIELDER_STAGE_STEAL: Fielder_StepSteal(); break;
+    default: DEBUG_Trace("ERROR, FIELDER AI State %d", g_fielders.iStage); break;
     }
 }
 
@@ -324,13 +318,10 @@ Vector3 Fielder_GetBaseCoverSpot(int iBase)
 {
     constexpr Vector3 CORNER = {BAG_CORNER_FT, 0.0f, -BAG_CORNER_FT};
     switch (iBase) {
-    case BASE_FIRST:
-        return BaseTable[iBase] + CORNER;
+    case BASE_FIRST: return BaseTable[iBase] + CORNER;
     case BASE_SECOND:
-    case BASE_THIRD:
-        return BaseTable[iBase] - CORNER;
-    default:
-        return HOME_PLATE;
+    case BASE_THIRD: return BaseTable[iBase] - CORNER;
+    default: return HOME_PLATE;
     }
 }
 

@@ -41,7 +41,8 @@ Vector3 ChooseChasePoint(int iChaser, const Interception& way)
         g_fielders.vCatchPoint = way.vPoint;
         return way.vPoint;
     }
-    const float fShort = MATH_Dot(g_fielders.vCatchPoint - way.vPoint, MATH_HeadingVector(MATH_Heading(g_ball.vVelocity)));
+    const float fShort =
+        MATH_Dot(g_fielders.vCatchPoint - way.vPoint, MATH_HeadingVector(MATH_Heading(g_ball.vVelocity)));
     return g_ball.iPhase == BALL_IN_AIR && fShort > UNDER_THE_BALL_FT ? g_fielders.vCatchPoint : way.vPoint;
 }
 

@@ -144,7 +144,8 @@ void ThrowByButton(int iHolder, std::uint32_t iActions)
 
 void ThrowByDirection(int iHolder, PadDirection iDirection)
 {
-    const PadBases bases = Defense_PadToBase(iDirection != PAD_DIR_NONE ? iDirection : g_humanFielding.iBufferedDirection);
+    const PadBases bases =
+        Defense_PadToBase(iDirection != PAD_DIR_NONE ? iDirection : g_humanFielding.iBufferedDirection);
     if (bases.iBase >= 0) {
         ThrowOrRun(iHolder, bases);
     } else if (!Fielder_ThrowToRelayMan()) {
