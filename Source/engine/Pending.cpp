@@ -9,9 +9,6 @@
 #include "engine/Sprite.h"
 #include "engine/StadiumAnims.h"
 #include "engine/TextObject.h"
-#include "engine/devices/DisplaySetup.h"
-#include "engine/devices/HardwareDevice.h"
-#include "engine/devices/SoftwareDevice.h"
 #include "engine/models/GroupedModel.h"
 #include "engine/models/ModelLighting.h"
 #include "engine/models/PolygonModel.h"
@@ -116,37 +113,4 @@ void Shadow_SetMode(int) {}
 void Render_SetLighting(bool) {}
 void Render_SetBodyShapeDetail(int) {}
 
-bool _BuildDriverList() { return false; }
-std::span<const DriverInfo> DX_GetDrivers() { return {}; }
-bool DX_HasHardware() { return false; }
-
-int KelmoDevD3D_InitApp() { return 0; }
-int KelmoDevD3D_ExitApp() { return 0; }
-int KelmoDevD3D_InitGameWorld() { return 0; }
-int KelmoDevD3D_ExitGameWorld() { return 0; }
-int KelmoDevD3D_Init3D(int, int, int) { return 0; }
-int KelmoDevD3D_Exit3D() { return 0; }
-int KelmoDevD3D_CanDraw(bool&) { return 0; }
-int KelmoDevD3D_BeginFrame() { return 0; }
-int KelmoDevD3D_EndFrame() { return 0; }
-int KelmoDevD3D_SetViewport(const KelmoViewport&, bool) { return 0; }
-int KelmoDevD3D_DestroyTram(int) { return 0; }
-void KelmoDevD3D_SetMaterial(const KelmoMaterial*, int, bool) {}
-void KelmoDevD3D_SetDepthMode(std::uint32_t) {}
-void KelmoDevD3D_SetFiltering(bool) {}
-
-int KelmoDevSW_InitApp() { return 0; }
-int KelmoDevSW_ExitApp() { return 0; }
-int KelmoDevSW_InitGameWorld() { return 0; }
-int KelmoDevSW_ExitGameWorld() { return 0; }
-int KelmoDevSW_Init3D(int, int, int) { return 0; }
-int KelmoDevSW_Exit3D() { return 0; }
-int KelmoDevSW_Init2D(int, int) { return 0; }
-int KelmoDevSW_Exit2D() { return 0; }
-int KelmoDevSW_BeginFrame() { return 0; }
-int KelmoDevSW_EndFrame() { return 0; }
-int KelmoDevSW_SetViewport(const KelmoViewport&, bool) { return 0; }
-int KelmoDevSW_DestroyTram(int) { return 0; }
-void KelmoDevSW_SetMaterial(const KelmoMaterial*, int, bool) {}
-void KelmoDevSW_SetDepthMode(std::uint32_t) {}
 // clang-format on

@@ -5,8 +5,11 @@
 #include "base/Math.h"
 
 #include <cstdint>
+#include <span>
 
 struct KelmoMaterial;
+struct KelmoRect;
+struct ScreenVertex;
 
 constexpr bool Prim_IsVisible(std::uint32_t color)
 {
@@ -18,11 +21,6 @@ constexpr bool Prim_IsTranslucent(std::uint32_t color)
 {
     return color >> 24 < 252;
 }
-
-/// Pixels.
-struct PrimRect {
-    float x, y, fWidth, fHeight;
-};
 
 // Lines gather in one batch for the hardware device, which is drawn early when it is full.
 
@@ -38,8 +36,11 @@ int Prim_DrawQuad3D(const Vector3& v0, std::uint32_t color0, const Vector3& v1, 
                     std::uint32_t color2, const Vector3& v3, std::uint32_t color3, const KelmoMaterial* pMaterial);
 
 /// A whole image, or without one a plain colour, turned anticlockwise about its centre.
-int Prim_DrawRect2D(const PrimRect& rect, const KelmoMaterial* pMaterial, std::uint32_t color, float fDegrees);
-int Prim_DrawRect2DSW(const PrimRect& rect, const KelmoMaterial* pMaterial, std::uint32_t color, float fDegrees);
+int Prim_DrawRect2D(const KelmoRect& rect, const KelmoMaterial* pMaterial, std::uint32_t color, float fDegrees);
+int Prim_DrawRect2DSW(const KelmoRect& rect, const KelmoMaterial* pMaterial, std::uint32_t color, float fDegrees);
+
+/// Triangles of one colour in the bound material, on the hardware device.
+int Prim_DrawScreenTriangles(std::span<const ScreenVertex> vertices, std::uint32_t color);
 
 /// Rectangles and strings drawn since the program started.
 struct DrawCounts2D {
