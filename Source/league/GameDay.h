@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
+struct GameRecord;
 struct PlayerRecord;
+struct SeasonRecord;
 struct Vector3;
 
 constexpr int NUM_TEAM_SLOTS = 4;
@@ -28,6 +30,7 @@ extern int g_iStadium;
 
 /// Decides from the DH rule and the home team's league whether this game uses the designated hitter.
 void GameDay_SetDesignatedHitter();
+void GameDay_SetDesignatedHitter(GameRecord* pGame, const SeasonRecord* pSeason);
 
 /// The first of the two team slots that stands for the side, or -1.
 int GameDay_FindTeamSlot(int iSide);
@@ -42,6 +45,15 @@ bool GameDay_IsInLineup(int iSide, const PlayerRecord* pPlayer);
 std::int32_t GameDay_PlayerPointerToId(const PlayerRecord* pPlayer);
 PlayerRecord* GameDay_PlayerIdToPointer(std::int32_t id);
 
+/// The mound is a cone with a level top, ten inches high, around the point where x and z are both MOUND_CENTRE_FT.
+constexpr float MOUND_CENTRE_FT = 42.78f;
+constexpr float MOUND_RADIUS_FT = 9.0f;
+constexpr float MOUND_TOP_RADIUS_FT = 2.5f;
+constexpr float MOUND_HEIGHT_FT = 10.0f / 12;
+
+/// The mound's height at a point, in feet; 0 off it.
+float GameDay_GetMoundSurface(float fX, float fZ);
+
 /// Whether the point is over the pitcher's mound; if so its y becomes the mound's height there, in feet.
 bool GameDay_GetMoundHeight(Vector3& vPoint);
 
@@ -51,6 +63,6 @@ bool GameDay_GetMoundHeight(Vector3& vBall, float fBallRadius);
 /// Whether this is a playoff game; if so, how many wins take the series and which game of it this is, from 1.
 bool Season_GetSeriesGame(int* piKind, int* piGame);
 
-enum SeriesKind { SERIES_KIND_NONE = 0, SERIES_KIND_DIVISION = 1, SERIES_KIND_PENNANT = 2, SERIES_KIND_FINAL = 3 };
+enum SeriesKind { SERIES_KIND_NONE = 0, SERIES_KIND_LEAGUE = 1, SERIES_KIND_FINAL = 2 };
 
 SeriesKind Season_GetSeriesKind();

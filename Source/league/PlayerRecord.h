@@ -96,6 +96,12 @@ constexpr float Player_BlendHands(const float (&afRate)[2])
     return 0.728f * afRate[HAND_RIGHT] + 0.272f * afRate[HAND_LEFT];
 }
 
+/// The rate against a Hand, or for HAND_BOTH the blend.
+constexpr float Player_RateAgainst(const float (&afRate)[2], int iHand)
+{
+    return iHand == HAND_BOTH ? Player_BlendHands(afRate) : afRate[iHand];
+}
+
 /// A typical season of a batter, or of the batters a pitcher faces. It gives the mix of extra-base hits and the share
 /// of outs that are strikeouts; how often he hits and walks comes from the RateSplits.
 struct ProfileLine {
@@ -237,6 +243,9 @@ inline int Player_GetId(const PlayerRecord* pPlayer)
 
 /// Whether he is done, injured or ejected, and so lost to the game being played.
 bool Player_IsOutOfGame(const PlayerRecord* pPlayer);
+
+/// Whether he still has days of an injury or a suspension to sit out.
+bool Player_IsSidelined(const PlayerRecord* pPlayer);
 
 /// The number of pitch types in his repertoire.
 int Player_GetPitchCount(const PlayerRecord* pPlayer);

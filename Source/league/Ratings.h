@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+struct PitchRow;
 struct PlayerRecord;
 struct RateSplits;
 
@@ -28,6 +29,12 @@ void Player_ComputeGrades(const PlayerRecord* pPlayer, std::int8_t aiGrades[NUM_
 /// Runs in 27 outs from a lineup that hits at these rates against a Hand or HAND_BOTH; the league's average is about 5.
 float Player_RunsPerGame(const RateSplits& rates, int iHand);
 
+/// Runs a game that he adds as one of nine batters, with his legs; about 0.57 for an average one.
+float Player_BattingRuns(const PlayerRecord* pPlayer, int iHand);
+
+/// His infield or outfield range, whichever the position needs.
+float Player_GetRange(const PlayerRecord* pPlayer, int iPosition);
+
 /// Runs a game that batters score against him.
 float Player_RunsAllowed(const PlayerRecord* pPlayer);
 
@@ -36,6 +43,9 @@ float Player_FieldingRuns(const PlayerRecord* pPlayer, int iPosition);
 
 /// His worth today, batter or pitcher, on the scale of `fRunProduction`.
 float Player_CurrentValue(const PlayerRecord* pPlayer);
+
+/// Draws the rates of pitches whose usages add up to 1 closer together, keeping what they allow as a whole.
+void Manager_NormalizePitchRows(PitchRow* pRows, int nRows);
 
 /// Scales the usages of his pitches to a sum of 1 and evens out their rates.
 void Player_NormalizePitchMix(PlayerRecord* pPlayer);

@@ -16,6 +16,10 @@ struct StatsTree;
 struct TeamBlock;
 struct TeamRecord;
 
+/// Opens the slot files and the exhibition preferences.
+constexpr const char* RECORD_VERSION = "3.0.14";
+constexpr std::size_t RECORD_VERSION_SIZE = 8;
+
 constexpr std::size_t STORED_TEAM_RECORD_SIZE = 1720;
 constexpr std::size_t STORED_TEAM_BLOCK_SIZE = 31480;
 constexpr std::size_t STORED_GAME_RECORD_SIZE = 66696;

@@ -7,8 +7,9 @@ struct TeamBlock;
 
 /// Sorts the whole organisation into its levels, best first, and sets positions, roles, the seven batting orders and
 /// the four rotations. The injured and suspended go on the disabled list and come off it; players for whom no level
-/// has room are released. `fLimitScale` is how heavily fatigue counts against a player: 0 not at all, 40 enough to
-/// bench a tired regular. With `bKeepLevels` nobody who can play changes level.
+/// has room are released. `fLimitScale` limits the moves: 0 sorts by merit alone, and at 40 a player keeps his level
+/// unless another is clearly better. With `bKeepLevels` nobody who can play changes level. An All-Star team only gets
+/// its lineups and rotation.
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
 
 /// The same for a range of levels only; the others keep their players and lineups.

@@ -36,7 +36,7 @@ struct ScheduleGame {
     std::int32_t nHomeRuns = -1; ///< Runs of the home team; -1 until the game is played.
     std::int32_t nVisitingRuns = -1;
     std::int32_t iDayNight = TIME_NIGHT;
-    GameDecisions decisions;
+    GameDecisions decisions = {};
 
     bool IsScheduled() const { return iHomeTeam != NO_TEAM && iVisitingTeam != NO_TEAM; }
     bool IsPlayed() const { return IsScheduled() && nHomeRuns != nVisitingRuns; }
@@ -231,6 +231,9 @@ int League_GetDivisionBound(int k);
 
 /// +n after n wins in a row, -n after n losses, counted back from today.
 int Season_GetTeamStreak(int iTeam);
+
+/// The series in progress in which the match's two teams meet, or -1.
+int Season_FindSeries(const SeasonRecord* pSeason, const ScheduleGame& match);
 
 /// `iMonth` is 1 to 12.
 int Season_DaysInMonth(int iYear, int iMonth);

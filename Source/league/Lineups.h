@@ -1,0 +1,26 @@
+// How the computer makes a batting order and a rotation out of a group of players.
+#pragma once
+
+#include "league/TeamRecord.h"
+
+#include <array>
+#include <span>
+
+/// Who plays where, indexed by PlayerPosition; the pitcher's entry stays null.
+using FieldAssignment = std::array<PlayerRecord*, NUM_POSITIONS + 1>;
+
+struct LineupCandidate {
+    PlayerRecord* pPlayer;
+    float fBattingRuns; ///< What he adds a game wherever he plays.
+};
+
+/// The eight or, with the DH, nine whose bats and gloves together are worth the most runs.
+FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidates, bool bUseDH);
+
+/// Fills a batting order against a Hand or HAND_BOTH. Without the DH the pitcher bats ninth; positions for which
+/// nobody is left get empty spots.
+void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,
+                  bool bUseDH);
+
+/// Runs a game that he would allow as a starter, counting the innings he would leave to the bullpen; lower is better.
+float Lineup_RunsAsStarter(const PlayerRecord* pPitcher);

@@ -1,0 +1,104 @@
+#include "league/PlayerIndex.h"
+
+#include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Clears everything that points at a player who is about to go.
+void Unlink(SeasonRecord* pSeason, PlayerRecord* pPlayer)
+{
+    for (TeamRecord& team : pSeason->aTeams) {
+        std::ranges::replace(team.apRoster, pPlayer, nullptr);
+        Team_RemoveFromLineups(&team, pPlayer->id);
+    }
+    PitchingPracticeBlock& practice = g_pGame->pitchingPractice;
+    for (PlayerRecord** ppChosen : {&practice.pBatter, &practice.pPitcher}) {
+        if (*ppChosen == pPlayer)
+            *ppChosen = nullptr;
+    }
+}
+
+} // namespace
+
+PlayerRecord* Season_FindPlayer(SeasonRecord* pSeason, int id)
+{
+    const auto found = pSeason->players.byId.find(id);
+    return found == pSeason->players.byId.end() ? nullptr : &found->second;
+}
+
+const PlayerRecord* Season_FindPlayer(const SeasonRecord* pSeason, int id)
+{
+    return Season_FindPlayer(const_cast<SeasonRecord*>(pSeason), id);
+}
+
+PlayerRecord* Season_GetFirstPlayer(SeasonRecord* pSeason)
+{
+    pSeason->players.idCursor = NO_PLAYER;
+    return Season_GetNextPlayer(pSeason);
+}
+
+PlayerRecord* Season_GetNextPlayer(SeasonRecord* pSeason)
+{
+    PlayerIndex& index = pSeason->players;
+    const auto next = index.byId.upper_bound(index.idCursor);
+    if (next == index.byId.end())
+        return nullptr;
+    index.idCursor = next->first;
+    return &next->second;
+}
+
+PlayerIndexStatus Season_AddPlayer(SeasonRecord* pSeason, const PlayerRecord& player)
+{
+    const bool bAdded = player.id >= 0 && pSeason->players.byId.try_emplace(player.id, player).second;
+    return bAdded ? PLAYER_ADDED : PLAYER_NOT_ADDED;
+}
+
+int Season_GetFreePlayerId(const SeasonRecord* pSeason)
+{
+    // Old news still names those who have gone, so their ids are handed out again only when no others are left.
+    const auto& byId = pSeason->players.byId;
+    const auto pastReal = byId.lower_bound(MIRROR_ID_OFFSET);
+    const int idNext = pastReal == byId.begin() ? 1 : std::prev(pastReal)->first + 1;
+    if (idNext < MIRROR_ID_OFFSET)
+        return idNext;
+    for (int id = 1; id < MIRROR_ID_OFFSET; id++) {
+        if (!byId.contains(id))
+            return id;
+    }
+    return NO_PLAYER;
+}
+
+void Season_RemovePlayer(SeasonRecord* pSeason, int id)
+{
+    if (PlayerRecord* pPlayer = Season_FindPlayer(pSeason, id)) {
+        Unlink(pSeason, pPlayer);
+        pSeason->players.byId.erase(id);
+    }
+}
+
+void Season_RemoveAllStarPlayers(SeasonRecord* pSeason)
+{
+    const auto& byId = pSeason->players.byId;
+    while (!byId.empty() && byId.rbegin()->first >= FIRST_ALL_STAR_ID)
+        Season_RemovePlayer(pSeason, byId.rbegin()->first);
+    auto& nodes = pSeason->playerStats.nodes;
+    nodes.erase(nodes.lower_bound(FIRST_ALL_STAR_ID), nodes.end());
+}
+
+void Season_FreePlayerIndex(SeasonRecord* pSeason)
+{
+    for (TeamRecord& team : pSeason->aTeams)
+        std::ranges::fill(team.apRoster, nullptr);
+    if (pSeason == &g_season)
+        g_pGame->pitchingPractice.pBatter = g_pGame->pitchingPractice.pPitcher = nullptr;
+    pSeason->players = PlayerIndex();
+}
+
+void Season_ClearPlayerWord80()
+{
+    for (auto& [id, player] : g_season.players.byId)
+        player.fFatigue = 0;
+}

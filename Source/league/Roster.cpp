@@ -1,0 +1,397 @@
+#include "league/Roster.h"
+
+#include "league/GameRecord.h"
+#include "league/Lineups.h"
+#include "league/Ratings.h"
+#include "league/SeasonRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+using Players = std::vector<PlayerRecord*>;
+
+constexpr int MINOR_LEVEL_SIZE = 25;
+constexpr int MIN_MINOR_BATTERS = 11;
+constexpr int MAX_MINOR_BATTERS = 14;
+constexpr int MIN_MINOR_PITCHERS = 6;
+constexpr int MAX_MINOR_PITCHERS = 11;
+
+/// Eleven of twenty-five major leaguers are pitchers.
+constexpr int PITCHERS_PER_25 = 11;
+
+/// Runs a game by which each point of the limit scale favours whoever already plays at a level.
+constexpr float INCUMBENT_RUNS_PER_POINT = 0.001f;
+
+/// The share of a team's innings that one pitcher throws.
+constexpr float PITCHER_SHARE = 1.0f / 7;
+
+/// A major-league bench covers these first.
+constexpr int BACKUP_POSITIONS[] = {POSITION_CATCHER, POSITION_SHORTSTOP, POSITION_CENTER_FIELD};
+
+/// Keeps a level from hoarding the catchers that the levels below it need.
+constexpr float EXTRA_CATCHER_RUNS = -0.15f;
+
+constexpr int DERBY_RANKING_YEAR = 2000;
+
+/// Removes the player with the highest score from a list that isn't empty.
+template <class Score>
+PlayerRecord* TakeBest(Players& players, Score score)
+{
+    const auto best = std::ranges::max_element(players, {}, score);
+    PlayerRecord* pBest = *best;
+    players.erase(best);
+    return pBest;
+}
+
+int Count(const Players& players) { return static_cast<int>(players.size()); }
+
+struct Squad {
+    Players batters;
+    Players pitchers;
+
+    void Add(PlayerRecord* pPlayer) { (Player_IsPitcher(pPlayer) ? pitchers : batters).push_back(pPlayer); }
+    int Size() const { return Count(batters) + Count(pitchers); }
+};
+
+/// Picks one level's players out of those not placed yet.
+class LevelPicker {
+public:
+    LevelPicker(Squad& unplaced, int iForLevel, float fLimitScale)
+        : pool(unplaced), iLevel(iForLevel), fIncumbentRuns(fLimitScale * INCUMBENT_RUNS_PER_POINT)
+    {
+    }
+
+    Squad Pick(int nBatters, int nPitchers)
+    {
+        PickRegulars();
+        if (iLevel == LEVEL_MAJORS)
+            PickBackups(nBatters);
+        while (Count(squad.batters) < nBatters && !pool.batters.empty())
+            squad.Add(TakeBest(pool.batters, [this](const PlayerRecord* p) { return BenchRuns(p); }));
+        while (Count(squad.pitchers) < nPitchers && !pool.pitchers.empty())
+            squad.Add(TakeBest(pool.pitchers, [this](const PlayerRecord* p) { return PitchingRuns(p); }));
+        return squad;
+    }
+
+private:
+    float Incumbency(const PlayerRecord* pPlayer) const
+    {
+        // Someone back from the disabled list has not lost his place.
+        return pPlayer->iLevel == iLevel || pPlayer->iLevel == LEVEL_DISABLED ? fIncumbentRuns : 0.0f;
+    }
+
+    float BattingRuns(const PlayerRecord* pPlayer) const
+    {
+        return Player_BattingRuns(pPlayer, HAND_BOTH) + Incumbency(pPlayer);
+    }
+
+    float BenchRuns(const PlayerRecord* pPlayer) const
+    {
+        const int iPosition = pPlayer->iMainPosition;
+        const auto nAlready = std::ranges::count(squad.batters, iPosition, &PlayerRecord::iMainPosition);
+        const float fSurplus = iPosition == POSITION_CATCHER && nAlready >= 2 ? EXTRA_CATCHER_RUNS : 0.0f;
+        return BattingRuns(pPlayer) + Player_FieldingRuns(pPlayer, iPosition) + fSurplus;
+    }
+
+    float PitchingRuns(const PlayerRecord* pPlayer) const
+    {
+        const bool bForRotation = Count(squad.pitchers) < ROTATION_SIZE;
+        const float fAllowed = bForRotation ? Lineup_RunsAsStarter(pPlayer) : Player_RunsAllowed(pPlayer);
+        return Incumbency(pPlayer) - PITCHER_SHARE * fAllowed;
+    }
+
+    void PickRegulars()
+    {
+        std::vector<LineupCandidate> candidates;
+        for (PlayerRecord* pPlayer : pool.batters)
+            candidates.push_back({pPlayer, BattingRuns(pPlayer)});
+        for (PlayerRecord* pPlayer : Lineup_AssignPositions(candidates, false)) {
+            if (std::erase(pool.batters, pPlayer))
+                squad.Add(pPlayer);
+        }
+    }
+
+    void PickBackups(int nBatters)
+    {
+        for (const int iPosition : BACKUP_POSITIONS) {
+            const auto runsThere = [&](const PlayerRecord* p) { return BattingRuns(p) + Player_FieldingRuns(p, iPosition); };
+            if (Count(squad.batters) < nBatters && !pool.batters.empty())
+                squad.Add(TakeBest(pool.batters, runsThere));
+        }
+    }
+
+    Squad& pool;
+    Squad squad;
+    int iLevel;
+    float fIncumbentRuns;
+};
+
+int MajorsSize(const SeasonRecord* pSeason)
+{
+    // The exhibition limit only makes room for edited rosters; it is no number to stock a club to.
+    const int nSize = pSeason->iRosterLimit == EXHIBITION_ROSTER_LIMIT ? pSeason->options.iRosterSize : pSeason->iRosterLimit;
+    return std::clamp(nSize, LINEUP_SIZE + 1, MAX_GAME_PLAYERS);
+}
+
+Squad PickMajors(Squad& pool, int nSize, float fLimitScale)
+{
+    const int nWantedPitchers = std::min(nSize * PITCHERS_PER_25 / 25, nSize - LINEUP_SIZE);
+    const int nPitchers = std::min(Count(pool.pitchers), std::max(nWantedPitchers, nSize - Count(pool.batters)));
+    return LevelPicker(pool, LEVEL_MAJORS, fLimitScale).Pick(nSize - nPitchers, nPitchers);
+}
+
+/// Shares what is left evenly among the levels still to fill, as long as that gives this one a playable team.
+Squad PickMinorLevel(Squad& pool, int iLevel, int nLevelsLeft, float fLimitScale)
+{
+    const auto share = [nLevelsLeft](const Players& players) { return (Count(players) + nLevelsLeft - 1) / nLevelsLeft; };
+    const int nBatters = std::clamp(share(pool.batters), MIN_MINOR_BATTERS, MAX_MINOR_BATTERS);
+    const int nPitchers = std::clamp(share(pool.pitchers), MIN_MINOR_PITCHERS, MAX_MINOR_PITCHERS);
+    return LevelPicker(pool, iLevel, fLimitScale).Pick(nBatters, nPitchers);
+}
+
+void SetLevel(const SeasonRecord* pSeason, PlayerRecord* pPlayer, int iLevel)
+{
+    if (iLevel == LEVEL_MAJORS && pPlayer->iLevel >= LEVEL_AAA && pPlayer->iLevel <= LEVEL_ROOKIE)
+        pPlayer->iCallUpDay = static_cast<std::int16_t>(pSeason->cur_day);
+    pPlayer->iLevel = static_cast<std::uint8_t>(iLevel);
+}
+
+void Release(SeasonRecord* pSeason, int iTeam, PlayerRecord* pPlayer)
+{
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    std::ranges::replace(team.apRoster, pPlayer, nullptr);
+    Team_RemoveFromLineups(&team, pPlayer->id);
+    pPlayer->iTeam = NO_TEAM;
+    pPlayer->iLevel = LEVEL_CUT;
+
+    NewsItem item{.iType = NEWS_CUT, .iDay = pSeason->cur_day, .iTeam = iTeam};
+    item.aIds[0] = pPlayer->id;
+    Season_AddNewsItem(pSeason, item);
+}
+
+/// Takes the sidelined players of the managed levels out, and returns those who are to be placed.
+Squad GatherPool(TeamRecord& team, int iFirstLevel, int iLastLevel, bool bKeepLevels)
+{
+    Squad pool;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_ANY)) {
+        const bool bOnALevel = pPlayer->iLevel < NUM_LEVELS;
+        const bool bManaged = bOnALevel ? pPlayer->iLevel >= iFirstLevel && pPlayer->iLevel <= iLastLevel
+                                        : iFirstLevel == LEVEL_MAJORS;
+        if (!bManaged)
+            continue;
+        if (!Player_IsSidelined(pPlayer)) {
+            if (!bKeepLevels)
+                pool.Add(pPlayer);
+        } else if (iFirstLevel == LEVEL_MAJORS) {
+            // Only whoever runs the Majors brings players back from this list, so nobody else may put them on it.
+            pPlayer->iLevel = LEVEL_DISABLED;
+        } else {
+            pool.Add(pPlayer);
+        }
+    }
+    return pool;
+}
+
+void AssignLevels(SeasonRecord* pSeason, int iTeam, Squad pool, float fLimitScale, int iFirstLevel, int iLastLevel)
+{
+    int anRoom[NUM_LEVELS] = {};
+    for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++) {
+        const Squad squad = iLevel == LEVEL_MAJORS ? PickMajors(pool, MajorsSize(pSeason), fLimitScale)
+                                                   : PickMinorLevel(pool, iLevel, iLastLevel - iLevel + 1, fLimitScale);
+        for (const Players* pList : {&squad.batters, &squad.pitchers}) {
+            for (PlayerRecord* pPlayer : *pList)
+                SetLevel(pSeason, pPlayer, iLevel);
+        }
+        anRoom[iLevel] = iLevel == LEVEL_MAJORS ? 0 : MINOR_LEVEL_SIZE - squad.Size();
+    }
+
+    Players leftovers = pool.batters;
+    leftovers.insert(leftovers.end(), pool.pitchers.begin(), pool.pitchers.end());
+    for (int iLevel = iLastLevel; iLevel >= iFirstLevel; iLevel--) {
+        for (; anRoom[iLevel] > 0 && !leftovers.empty(); anRoom[iLevel]--)
+            SetLevel(pSeason, TakeBest(leftovers, &PlayerRecord::fOverall), iLevel);
+    }
+    for (PlayerRecord* pPlayer : leftovers) {
+        if (iLastLevel == LEVEL_ROOKIE)
+            Release(pSeason, iTeam, pPlayer);
+        else
+            SetLevel(pSeason, pPlayer, iLastLevel + 1);
+    }
+}
+
+/// Sets the rotation and returns the closer. A short staff fills the rotation first.
+PlayerRecord* BuildRotation(std::span<int, ROTATION_SIZE> rotation, Players& pitchers)
+{
+    for (int& id : rotation) {
+        const auto quality = [](const PlayerRecord* p) { return -Lineup_RunsAsStarter(p); };
+        id = pitchers.empty() ? NO_PLAYER : TakeBest(pitchers, quality)->id;
+    }
+    return pitchers.empty() ? nullptr : *std::ranges::min_element(pitchers, {}, Player_RunsAllowed);
+}
+
+/// Builds the level's batting orders and returns the one that is used most.
+std::span<const SeasonLineupSpot> BuildLineups(TeamRecord& team, int iLevel, const Players& batters)
+{
+    if (iLevel != LEVEL_MAJORS) {
+        auto& lineup = team.aLineups[LINEUP_AAA + iLevel - LEVEL_AAA];
+        Lineup_Build(lineup, batters, HAND_BOTH, true);
+        return lineup;
+    }
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT], batters, HAND_LEFT, false);
+    Lineup_Build(team.aLineups[LINEUP_VS_RIGHT], batters, HAND_RIGHT, false);
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT_DH], batters, HAND_LEFT, true);
+    Lineup_Build(team.aLineups[LINEUP_VS_RIGHT_DH], batters, HAND_RIGHT, true);
+    return team.aLineups[team.bLeagueUsesDH ? LINEUP_VS_RIGHT_DH : LINEUP_VS_RIGHT];
+}
+
+/// An All-Star team may list other clubs' players, whose levels and roles are not its to change.
+bool IsBorrowed(const PlayerRecord* pPlayer, int iTeam) { return iTeam >= NUM_CLUBS && pPlayer->iTeam != iTeam; }
+
+void OrganiseLevel(TeamRecord& team, int iTeam, int iLevel)
+{
+    const Players players = Team_GetPlayers(&team, iLevel);
+    Squad squad;
+    for (PlayerRecord* pPlayer : players)
+        squad.Add(pPlayer);
+    const std::span<int, ROTATION_SIZE> rotation = team.aRotations[iLevel];
+    const PlayerRecord* pCloser = BuildRotation(rotation, squad.pitchers);
+
+    // Rather a reliever in the field than a hole in the order.
+    while (iLevel == LEVEL_MAJORS && Count(squad.batters) < LINEUP_SIZE && !squad.pitchers.empty())
+        squad.batters.push_back(TakeBest(squad.pitchers, Player_RunsAllowed));
+    const auto lineup = BuildLineups(team, iLevel, squad.batters);
+
+    for (PlayerRecord* pPlayer : players) {
+        if (IsBorrowed(pPlayer, iTeam))
+            continue;
+        const auto spot = std::ranges::find(lineup, pPlayer->id, &SeasonLineupSpot::id);
+        const bool bRegular = spot != lineup.end();
+        pPlayer->iSeasonPosition = static_cast<std::int8_t>(bRegular ? spot->iPosition : pPlayer->iMainPosition);
+        pPlayer->fPositionFielding = 0;
+        if (!Player_IsPitcher(pPlayer))
+            pPlayer->iRole = bRegular ? ROLE_STARTER : ROLE_BENCH;
+        else if (std::ranges::count(rotation, pPlayer->id) > 0)
+            pPlayer->iRole = ROLE_STARTER;
+        else
+            pPlayer->iRole = pPlayer == pCloser ? ROLE_CLOSER : ROLE_RELIEVER;
+    }
+}
+
+/// Trades name players by roster slot too, so they follow a re-sorted roster; one whose player has gone is off.
+void RefreshTradeSlots(std::vector<TradeRecord>& trades, const TeamRecord& team, int iTeam)
+{
+    const auto forEachPlayer = [iTeam](auto& trade, auto visit) {
+        for (const int iParty : {0, 1}) {
+            for (int i = 0; i < MAX_TRADE_PLAYERS; i++) {
+                if (trade.aiTeams[iParty] == iTeam && trade.aIds[iParty][i] != NO_PLAYER)
+                    visit(trade.aIds[iParty][i], trade.aiSlots[iParty][i]);
+            }
+        }
+    };
+    for (TradeRecord& trade : trades)
+        forEachPlayer(trade, [&](int id, int& iSlot) { iSlot = Team_FindRosterSlot(&team, id); });
+    std::erase_if(trades, [&](const TradeRecord& trade) {
+        bool bVoid = false;
+        forEachPlayer(trade, [&](int, int iSlot) { bVoid |= iSlot < 0; });
+        return bVoid;
+    });
+}
+
+/// By level, and within one the rotation, the bullpen, the regulars and the bench. The derby and the practices
+/// overwrite a team's first six players, which this way are none of its fielders.
+void SortRoster(SeasonRecord* pSeason, int iTeam)
+{
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    Players players = Team_GetPlayers(&team, LEVEL_ANY);
+    std::ranges::stable_sort(players, {}, [](const PlayerRecord* p) {
+        return std::tuple(p->iLevel, !Player_IsPitcher(p), p->iRole);
+    });
+    std::ranges::fill(team.apRoster, nullptr);
+    std::ranges::copy(players, team.apRoster);
+    team.nRosterCount = std::min(Count(Team_GetPlayers(&team, LEVEL_MAJORS)), MAX_GAME_PLAYERS);
+
+    RefreshTradeSlots(pSeason->tradeOffers, team, iTeam);
+    for (TeamRecord& proposer : pSeason->aTeams)
+        RefreshTradeSlots(proposer.trades, team, iTeam);
+}
+
+void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel, bool bKeepLevels)
+{
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_ANY))
+        Player_UpdateRatings(pPlayer);
+    if (iTeam < NUM_CLUBS) {
+        const Squad pool = GatherPool(team, iFirstLevel, iLastLevel, bKeepLevels);
+        AssignLevels(pSeason, iTeam, pool, fLimitScale, iFirstLevel, iLastLevel);
+    }
+    for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++)
+        OrganiseLevel(team, iTeam, iLevel);
+    SortRoster(pSeason, iTeam);
+    season_changed |= pSeason == &g_season;
+}
+
+} // namespace
+
+void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels)
+{
+    Manage(pSeason, iTeam, fLimitScale, LEVEL_MAJORS, LEVEL_ROOKIE, bKeepLevels);
+}
+
+void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel)
+{
+    Manage(pSeason, iTeam, fLimitScale, iFirstLevel, iLastLevel, false);
+}
+
+int Roster_FindPlayerIndex(int id, const PlayerRecord* pRecords, int nRecords)
+{
+    for (int i = 0; i < nRecords; i++) {
+        if (pRecords[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+int Roster_FindSlotById(int iTeam, int id)
+{
+    return iTeam >= 0 && iTeam < MAX_TEAMS ? Team_FindRosterSlot(&g_season.aTeams[iTeam], id) : -1;
+}
+
+void Roster_FillLineupByBatting()
+{
+    TeamBlock& team = g_pGame->aTeams[SIDE_HOME];
+    Players players;
+    for (PlayerRecord& player : team.Players())
+        players.push_back(&player);
+
+    const auto rank = [](const PlayerRecord* p) {
+        return std::pair(!Player_IsPitcher(p), Stats_GetBatting(&g_season.playerStats, p->id, DERBY_RANKING_YEAR).fHomeRuns);
+    };
+    std::vector<LineupCandidate> sluggers;
+    while (sluggers.size() < LINEUP_SIZE && !players.empty())
+        sluggers.push_back({TakeBest(players, rank), 0.0f});
+    const FieldAssignment field = Lineup_AssignPositions(sluggers, true);
+
+    std::ranges::fill(team.aLineup, LineupSlot{});
+    for (std::size_t i = 0; i < sluggers.size(); i++) {
+        PlayerRecord* pPlayer = sluggers[i].pPlayer;
+        pPlayer->iPosition = static_cast<std::int8_t>(std::ranges::find(field, pPlayer) - field.begin());
+        team.aLineup[i] = {pPlayer, pPlayer->iPosition};
+    }
+}
+
+PlayerRecord* Roster_ResetPlayingStatus(TeamBlock* pBlock)
+{
+    for (PlayerRecord& player : pBlock->Players()) {
+        if (player.iStatus == STATUS_IN_GAME)
+            player.iStatus = STATUS_AVAILABLE;
+    }
+    const auto enter = [](PlayerRecord* pPlayer) {
+        if (pPlayer && (pPlayer->iStatus == STATUS_AVAILABLE || pPlayer->iStatus == STATUS_RESTING))
+            pPlayer->iStatus = STATUS_IN_GAME;
+    };
+    for (const LineupSlot& slot : pBlock->aLineup)
+        enter(slot.pPlayer);
+    enter(pBlock->pPitcher);
+    return pBlock->pPitcher;
+}

@@ -1,0 +1,306 @@
+#include "league/Stats.h"
+
+#include "base/ByteReader.h"
+#include "base/ByteWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+/// No real count comes near this; it keeps a wild number from filling memory with overflow lines.
+constexpr float MAX_ADDED_COUNT = 1000000.0f;
+
+int iHandFilter = HAND_BOTH;
+
+/// Ties a kind of totals to its stored line. COMMON and RARE give the totals' word for each of the line's counts.
+template <class Totals>
+struct Layout;
+
+template <>
+struct Layout<BattingTotals> {
+    using Line = BattingLine;
+    static constexpr auto LINES = &StatsNode::batting;
+    static constexpr int ANY_SPLIT = HAND_BOTH;
+    static constexpr int COMMON[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 18};
+    static constexpr int RARE[] = {4, 10, 13, 14, 15, 16, 17, 19};
+};
+
+template <>
+struct Layout<PitchingTotals> {
+    using Line = PitchingLine;
+    static constexpr auto LINES = &StatsNode::pitching;
+    static constexpr int ANY_SPLIT = HAND_BOTH;
+    static constexpr int COMMON[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 17, 18, 25};
+    static constexpr int RARE[] = {3, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24};
+};
+
+template <>
+struct Layout<FieldingTotals> {
+    using Line = FieldingLine;
+    static constexpr auto LINES = &StatsNode::fielding;
+    static constexpr int ANY_SPLIT = POSITION_ANY;
+    static constexpr int COMMON[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+template <class Totals>
+using Words = std::array<float, sizeof(Totals) / sizeof(float)>;
+
+/// Calls `visit(stored count, its word of the totals)` for every count of a line.
+template <class Totals, class Line, class Visit>
+void ForEachCount(Line& line, Words<Totals>& words, Visit visit)
+{
+    for (std::size_t i = 0; i < std::size(line.anCommon); i++)
+        visit(line.anCommon[i], words[Layout<Totals>::COMMON[i]]);
+    if constexpr (requires { line.anRare; }) {
+        for (std::size_t i = 0; i < std::size(line.anRare); i++)
+            visit(line.anRare[i], words[Layout<Totals>::RARE[i]]);
+    }
+}
+
+template <class Totals, class Line>
+void AddLineToWords(const Line& line, Words<Totals>& words)
+{
+    ForEachCount<Totals>(line, words, [](int nCount, float& fWord) { fWord += static_cast<float>(nCount); });
+}
+
+/// Moves as much of the words into the line as it holds; true when nothing is left over.
+template <class Totals, class Line>
+bool PourIntoLine(Words<Totals>& words, Line& line)
+{
+    ForEachCount<Totals>(line, words, []<class Count>(Count& nCount, float& fWord) {
+        const float fWanted = nCount + fWord;
+        nCount = static_cast<Count>(
+            std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
+        fWord = fWanted - nCount;
+    });
+    return words == Words<Totals>{};
+}
+
+template <class Totals>
+void AddWords(StatsNode& node, Words<Totals> words, StatsKey key)
+{
+    auto& lines = node.*Layout<Totals>::LINES;
+    for (auto& line : lines) {
+        if (line.key == key && PourIntoLine<Totals>(words, line))
+            return;
+    }
+    do {
+        lines.emplace_back().key = key;
+    } while (!PourIntoLine<Totals>(words, lines.back()));
+}
+
+template <class Totals>
+StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int iYear, int iLevel)
+{
+    if (!pTree || id < 0)
+        return STATS_BAD_ARGUMENT;
+    auto words = std::bit_cast<Words<Totals>>(totals);
+    for (float& fWord : words) {
+        if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
+            return STATS_BAD_ARGUMENT;
+        fWord = std::round(fWord);
+    }
+    const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),
+                       static_cast<std::uint8_t>(iLevel)};
+    AddWords<Totals>(pTree->nodes[id], words, key);
+    return STATS_OK;
+}
+
+bool MatchesYear(StatsKey key, int iYear) { return iYear == YEAR_CAREER ? key.iYear != YEAR_STREAK : key.iYear == iYear; }
+
+bool MatchesLevel(StatsKey key, int iLevel)
+{
+    return iLevel == LEVEL_ANY || (iLevel == LEVEL_ANY_MINOR ? key.iLevel != LEVEL_MAJORS : key.iLevel == iLevel);
+}
+
+template <class Totals>
+StatsStatus Sum(const StatsTree* pTree, Totals* pOut, int id, int iSplit, int iYear, int iLevel)
+{
+    if (!pOut)
+        return STATS_BAD_ARGUMENT;
+    *pOut = {};
+    if (!pTree || id < 0)
+        return STATS_BAD_ARGUMENT;
+    const auto found = pTree->nodes.find(id);
+    if (found == pTree->nodes.end())
+        return STATS_NOT_FOUND;
+
+    Words<Totals> words{};
+    for (const auto& line : found->second.*Layout<Totals>::LINES) {
+        const bool bSplitMatches = iSplit == Layout<Totals>::ANY_SPLIT || line.key.iSplit == iSplit;
+        if (bSplitMatches && MatchesYear(line.key, iYear) && MatchesLevel(line.key, iLevel))
+            AddLineToWords<Totals>(line, words);
+    }
+    *pOut = std::bit_cast<Totals>(words);
+    return STATS_OK;
+}
+
+template <class Totals>
+Totals& Accumulate(Totals& sum, const Totals& more)
+{
+    auto words = std::bit_cast<Words<Totals>>(sum);
+    std::ranges::transform(words, std::bit_cast<Words<Totals>>(more), words.begin(), std::plus{});
+    return sum = std::bit_cast<Totals>(words);
+}
+
+template <class Totals>
+void MergeLines(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
+{
+    // A copy, since the two nodes may be the same one.
+    for (auto line : std::vector(source.*Layout<Totals>::LINES)) {
+        if (line.key.iYear != iSourceYear)
+            continue;
+        Words<Totals> words{};
+        AddLineToWords<Totals>(line, words);
+        line.key.iYear = static_cast<std::int16_t>(iTargetYear);
+        AddWords<Totals>(target, words, line.key);
+    }
+}
+
+void ClearYear(StatsNode& node, int iYear)
+{
+    const auto isOfYear = [iYear](const auto& line) { return line.key.iYear == iYear; };
+    std::erase_if(node.batting, isOfYear);
+    std::erase_if(node.pitching, isOfYear);
+    std::erase_if(node.fielding, isOfYear);
+}
+
+template <class Line>
+int PackLines(ByteWriter& out, const std::vector<Line>& lines)
+{
+    for (const Line& line : lines)
+        out.Write(line);
+    return static_cast<int>(lines.size());
+}
+
+template <class Line>
+void AppendLines(std::vector<Line>& lines, const std::vector<Line>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+} // namespace
+
+BattingTotals& operator+=(BattingTotals& sum, const BattingTotals& more) { return Accumulate(sum, more); }
+PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals& more) { return Accumulate(sum, more); }
+FieldingTotals& operator+=(FieldingTotals& sum, const FieldingTotals& more) { return Accumulate(sum, more); }
+
+StatsStatus Stats_AddBatting(StatsTree* pTree, const BattingTotals& line, int id, int iHand, int iYear, int iLevel)
+{
+    return Add(pTree, line, id, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_AddPitching(StatsTree* pTree, const PitchingTotals& line, int id, int iHand, int iYear, int iLevel)
+{
+    return Add(pTree, line, id, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_AddFielding(StatsTree* pTree, const FieldingTotals& line, int id, int iPosition, int iYear,
+                              int iLevel)
+{
+    return Add(pTree, line, id, iPosition, iYear, iLevel);
+}
+
+StatsStatus Stats_SumBatting(const StatsTree* pTree, BattingTotals* pOut, int id, int iHand, int iYear, int iLevel)
+{
+    return Sum(pTree, pOut, id, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_SumPitching(const StatsTree* pTree, PitchingTotals* pOut, int id, int iHand, int iYear, int iLevel)
+{
+    return Sum(pTree, pOut, id, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_SumFielding(const StatsTree* pTree, FieldingTotals* pOut, int id, int iYear, int iPosition,
+                              int iLevel)
+{
+    return Sum(pTree, pOut, id, iPosition, iYear, iLevel);
+}
+
+BattingTotals Stats_GetBatting(const StatsTree* pTree, int id, int iYear, int iHand, int iLevel)
+{
+    BattingTotals totals;
+    Sum(pTree, &totals, id, iHand, iYear, iLevel);
+    return totals;
+}
+
+PitchingTotals Stats_GetPitching(const StatsTree* pTree, int id, int iYear, int iHand, int iLevel)
+{
+    PitchingTotals totals;
+    Sum(pTree, &totals, id, iHand, iYear, iLevel);
+    return totals;
+}
+
+FieldingTotals Stats_GetFielding(const StatsTree* pTree, int id, int iYear, int iPosition, int iLevel)
+{
+    FieldingTotals totals;
+    Sum(pTree, &totals, id, iPosition, iYear, iLevel);
+    return totals;
+}
+
+void Stats_MergeYear(StatsTree* pTarget, int idTarget, int iTargetYear, const StatsTree* pSource, int idSource,
+                     int iSourceYear)
+{
+    const auto found = pSource->nodes.find(idSource);
+    if (found == pSource->nodes.end() || idTarget < 0)
+        return;
+    StatsNode& target = pTarget->nodes[idTarget];
+    MergeLines<BattingTotals>(target, iTargetYear, found->second, iSourceYear);
+    MergeLines<PitchingTotals>(target, iTargetYear, found->second, iSourceYear);
+    MergeLines<FieldingTotals>(target, iTargetYear, found->second, iSourceYear);
+}
+
+void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear)
+{
+    if (const auto found = pTree->nodes.find(id); found != pTree->nodes.end())
+        ClearYear(found->second, iYear);
+}
+
+void Stats_ClearYear(StatsTree* pTree, int iYear)
+{
+    for (auto& [id, node] : pTree->nodes)
+        ClearYear(node, iYear);
+}
+
+StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id) { return pTree->nodes.erase(id) ? STATS_OK : STATS_NOT_FOUND; }
+
+void Stats_FreeTree(StatsTree* pTree) { pTree->nodes.clear(); }
+
+void Stats_SetHandFilter(int iHand) { iHandFilter = iHand; }
+
+int Stats_GetHandFilter() { return iHandFilter; }
+
+StatsStatus Stats_PackPlayerLines(int iKey, std::size_t headSize, PackedStats* pOut, const StatsTree* pTree)
+{
+    const auto found = pTree->nodes.find(iKey);
+    if (found == pTree->nodes.end())
+        return STATS_NOTHING_TO_PACK;
+    ByteWriter out;
+    out.Zeros(headSize);
+    pOut->iKey = iKey;
+    pOut->headSize = headSize;
+    pOut->nBatting = PackLines(out, found->second.batting);
+    pOut->nPitching = PackLines(out, found->second.pitching);
+    pOut->nFielding = PackLines(out, found->second.fielding);
+    pOut->bytes = std::move(out.bytes);
+    return STATS_OK;
+}
+
+StatsStatus Stats_UnpackPlayer(const PackedStats& packed, StatsTree* pTree)
+{
+    ByteReader in(packed.bytes);
+    in.Skip(packed.headSize);
+    const auto batting = in.ReadVector<BattingLine>(packed.nBatting);
+    const auto pitching = in.ReadVector<PitchingLine>(packed.nPitching);
+    const auto fielding = in.ReadVector<FieldingLine>(packed.nFielding);
+    if (!in.Require(in.AtEnd() && packed.iKey >= 0))
+        return STATS_BAD_ARGUMENT;
+    StatsNode& node = pTree->nodes[packed.iKey];
+    AppendLines(node.batting, batting);
+    AppendLines(node.pitching, pitching);
+    AppendLines(node.fielding, fielding);
+    return STATS_OK;
+}
