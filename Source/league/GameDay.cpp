@@ -46,7 +46,10 @@ int iCurrentSlot = 0;
 int iCurrentSide = SIDE_HOME;
 int g_iStadium = 0;
 
-void GameDay_SetDesignatedHitter() { GameDay_SetDesignatedHitter(g_pGame, &g_season); }
+void GameDay_SetDesignatedHitter()
+{
+    GameDay_SetDesignatedHitter(g_pGame, &g_season);
+}
 
 void GameDay_SetDesignatedHitter(GameRecord* pGame, const SeasonRecord* pSeason)
 {
@@ -78,7 +81,10 @@ bool GameDay_IsInLineup(int iSide, const PlayerRecord* pPlayer)
                        (g_pGame->settings.bUseDH && pPlayer == team.pPitcher));
 }
 
-std::int32_t GameDay_PlayerPointerToId(const PlayerRecord* pPlayer) { return Player_GetId(pPlayer); }
+std::int32_t GameDay_PlayerPointerToId(const PlayerRecord* pPlayer)
+{
+    return Player_GetId(pPlayer);
+}
 
 PlayerRecord* GameDay_PlayerIdToPointer(std::int32_t id)
 {

@@ -49,7 +49,8 @@ FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidat
     for (const auto& [pPlayer, fBattingRuns] : candidates) {
         float afWorthAt[LINEUP_SIZE];
         for (int iBit = 0; iBit < nPositions; iBit++)
-            afWorthAt[iBit] = FILLED_POSITION_WORTH + fBattingRuns + Player_FieldingRuns(pPlayer, POSITION_CATCHER + iBit);
+            afWorthAt[iBit] =
+                FILLED_POSITION_WORTH + fBattingRuns + Player_FieldingRuns(pPlayer, POSITION_CATCHER + iBit);
 
         // Larger sets first, so that he is never added to a set that already has him.
         for (int iSet = nSets - 1; iSet > 0; iSet--) {

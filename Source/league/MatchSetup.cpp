@@ -142,7 +142,10 @@ void Place(LineupSlot& slot, PlayerRecord* pPlayer)
     pPlayer->fPositionRange = Player_GetRange(pPlayer, slot.iPosition);
 }
 
-bool NeedsRest(const PlayerRecord* pPlayer) { return pPlayer->fFatigue >= REST_FATIGUE || Player_IsSidelined(pPlayer); }
+bool NeedsRest(const PlayerRecord* pPlayer)
+{
+    return pPlayer->fFatigue >= REST_FATIGUE || Player_IsSidelined(pPlayer);
+}
 
 PlayerRecord* FindStandIn(TeamBlock& block, const LineupSlot& slot, int iHand)
 {
@@ -277,7 +280,8 @@ void Season_ResetGameSettings()
     Settings_CopyAttractSettings(&settings, g_pGame->settings);
     g_pGame->settings = settings;
     ResetSideChoices(g_pGame->aTeams[SIDE_HOME], DEFAULT_HOME_TEAM, MANAGED_BY_HUMAN, DEFAULT_FIELDING_CAMERA);
-    ResetSideChoices(g_pGame->aTeams[SIDE_VISITORS], DEFAULT_VISITING_TEAM, MANAGED_BY_COMPUTER, FIELDING_CAMERA_RANDOM);
+    ResetSideChoices(g_pGame->aTeams[SIDE_VISITORS], DEFAULT_VISITING_TEAM, MANAGED_BY_COMPUTER,
+                     FIELDING_CAMERA_RANDOM);
     g_seasonOptions = {};
     g_playoffOptions = {};
 }

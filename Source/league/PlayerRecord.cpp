@@ -10,9 +10,15 @@ namespace {
 
 constexpr int NUM_NAME_SLOTS = 80;
 
-bool IsNameSlot(int iSlot) { return iSlot < NUM_NAME_SLOTS || iSlot == NO_NAME_SLOT; }
+bool IsNameSlot(int iSlot)
+{
+    return iSlot < NUM_NAME_SLOTS || iSlot == NO_NAME_SLOT;
+}
 
-bool IsLevel(int iLevel) { return (iLevel <= LEVEL_DISABLED && iLevel != LEVEL_ANY) || iLevel == LEVEL_DRAFT_POOL; }
+bool IsLevel(int iLevel)
+{
+    return (iLevel <= LEVEL_DISABLED && iLevel != LEVEL_ANY) || iLevel == LEVEL_DRAFT_POOL;
+}
 
 bool IsFinite(const RateSplits& rates)
 {
@@ -38,8 +44,8 @@ bool HasFiniteNumbers(const PlayerRecord& p)
     return AreFinite({p.fRunProduction, p.fOverall, p.fGlove, p.fFatigue, p.fReaction, p.fArm, p.fSpeed,
                       p.fFieldingSpeed, p.fCatcherArm, p.fInfieldRange, p.fOutfieldRange, p.fHands}) &&
            AreFinite({p.fGroundBallShare, p.fPullShare, p.fMiddleShare, p.fOppositeShare, p.fEndurance,
-                      p.fPitchGroundBallShare, p.fWarmUp, p.fBattingOrderKey, p.fWinProbabilityAdded,
-                      p.fPositionRange, p.fPositionFielding}) &&
+                      p.fPitchGroundBallShare, p.fWarmUp, p.fBattingOrderKey, p.fWinProbabilityAdded, p.fPositionRange,
+                      p.fPositionFielding}) &&
            AreFinite(p.afFamiliarity) && IsFinite(p.batting) && IsFinite(p.battingLine) && IsFinite(p.pitchingLine);
 }
 
@@ -62,9 +68,15 @@ bool Player_IsOutOfGame(const PlayerRecord* pPlayer)
     return pPlayer->iStatus == STATUS_DONE || pPlayer->iStatus == STATUS_INJURED || pPlayer->iStatus == STATUS_EJECTED;
 }
 
-bool Player_IsSidelined(const PlayerRecord* pPlayer) { return pPlayer->nInjuryDays > 0 || pPlayer->nSuspensionDays > 0; }
+bool Player_IsSidelined(const PlayerRecord* pPlayer)
+{
+    return pPlayer->nInjuryDays > 0 || pPlayer->nSuspensionDays > 0;
+}
 
-int Player_GetPitchCount(const PlayerRecord* pPlayer) { return pPlayer->nPitchTypes; }
+int Player_GetPitchCount(const PlayerRecord* pPlayer)
+{
+    return pPlayer->nPitchTypes;
+}
 
 void Player_SetPitchCount(PlayerRecord* pPlayer, int nPitchTypes)
 {

@@ -30,10 +30,10 @@ constexpr float MAX_PITCH_SPREAD = 0.25f;
 
 /// Runs a game at a position.
 struct PositionDemands {
-    float fPerGlove;    ///< Saved by each point of glove.
-    float fStranger;    ///< Lost by someone who has never played there.
-    float fLeftHanded;  ///< Lost by a left-handed thrower.
-    float fScarcity;    ///< What being able to play there at all is worth.
+    float fPerGlove;   ///< Saved by each point of glove.
+    float fStranger;   ///< Lost by someone who has never played there.
+    float fLeftHanded; ///< Lost by a left-handed thrower.
+    float fScarcity;   ///< What being able to play there at all is worth.
 };
 
 constexpr PositionDemands POSITION_DEMANDS[NUM_POSITIONS + 1] = {
@@ -81,7 +81,10 @@ float WalkRate(const RateSplits& rates)
 }
 
 /// Where a value lies between those of the worst and the best player, 0 to 1 inside them.
-float Standing(float fValue, float fWorst, float fBest) { return (fValue - fWorst) / (fBest - fWorst); }
+float Standing(float fValue, float fWorst, float fBest)
+{
+    return (fValue - fWorst) / (fBest - fWorst);
+}
 
 float StuffStanding(const PlayerRecord* pPlayer, const RateSplits& allowed)
 {
@@ -97,7 +100,10 @@ std::int8_t Grade(float fStanding)
     return static_cast<std::int8_t>(std::lround(fGrade));
 }
 
-std::int8_t GradeOfRating(float fRating) { return Grade(Standing(fRating, 1.0f, 10.0f)); }
+std::int8_t GradeOfRating(float fRating)
+{
+    return Grade(Standing(fRating, 1.0f, 10.0f));
+}
 
 /// Calls `visit(a rate of the first, the same rate of the second)` for all six.
 template <class Visit>
@@ -149,7 +155,8 @@ float Player_CurrentValue(const PlayerRecord* pPlayer)
 {
     if (Player_IsPitcher(pPlayer)) {
         const float fWorkload = 0.7f + 0.045f * pPlayer->fEndurance;
-        return std::max(0.0f, fWorkload * (AVERAGE_VALUE + 2.8f * (AVERAGE_RUNS_PER_GAME - Player_RunsAllowed(pPlayer))));
+        return std::max(0.0f,
+                        fWorkload * (AVERAGE_VALUE + 2.8f * (AVERAGE_RUNS_PER_GAME - Player_RunsAllowed(pPlayer))));
     }
     const int iPosition = pPlayer->iMainPosition;
     const float fDefence = Player_FieldingRuns(pPlayer, iPosition) + POSITION_DEMANDS[iPosition].fScarcity;

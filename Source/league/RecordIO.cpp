@@ -112,7 +112,10 @@ bool AreValid(const TeamNames& names)
            Text_IsTerminated(names.achAbbreviation);
 }
 
-bool IsValidSpot(const SeasonLineupSpot& spot) { return IsPlayerIdOrNone(spot.id) && IsPositionOrNone(spot.iPosition); }
+bool IsValidSpot(const SeasonLineupSpot& spot)
+{
+    return IsPlayerIdOrNone(spot.id) && IsPositionOrNone(spot.iPosition);
+}
 
 bool IsValid(const TeamRecord& team)
 {
@@ -130,11 +133,13 @@ bool IsValid(const TeamRecord& team)
 bool IsValid(const TeamBlock& block)
 {
     return InRange(block.iTeam, 0, MAX_TEAMS - 1) && AreValid(block.names) && InRange(block.iManagedBy, 0, 1) &&
-           InRange(block.iPad, NO_PAD, NUM_PADS - 1) && InRange(block.iController, NO_CONTROLLER, NUM_CONTROLLERS - 1) &&
+           InRange(block.iPad, NO_PAD, NUM_PADS - 1) &&
+           InRange(block.iController, NO_CONTROLLER, NUM_CONTROLLERS - 1) &&
            InRange(block.nPlayers, 0, MAX_GAME_PLAYERS) && std::ranges::all_of(block.aPlayers, Player_IsValid) &&
            std::ranges::all_of(block.aLineup, IsPositionOrNone, &LineupSlot::iPosition) &&
            std::ranges::all_of(block.aRotation, IsPlayerIdOrNone) && InRange(block.iBatter, 0, LINEUP_SIZE - 1) &&
-           InRange(block.iSkill, SKILL_ROOKIE, SKILL_MVP) && InRange(block.iFieldingCamera, 0, FIELDING_CAMERA_RANDOM) &&
+           InRange(block.iSkill, SKILL_ROOKIE, SKILL_MVP) &&
+           InRange(block.iFieldingCamera, 0, FIELDING_CAMERA_RANDOM) &&
            InRange(block.iBattingCamera, 0, NUM_BATTING_CAMERAS - 1) && AreFinite(block.afProfile);
 }
 
@@ -154,14 +159,21 @@ bool IsValid(const GameRecord& game)
            InRange(game.iInning, 1, MAX_STORED_INNING) && InRange(game.iOuts, 0, 3) && InRange(game.iBalls, 0, 4) &&
            InRange(game.iStrikes, 0, 3) && InRange(game.nRunners, 0, 3) && game.aiRuns[SIDE_HOME] >= 0 &&
            game.aiRuns[SIDE_VISITORS] >= 0 && Settings_AreValid(game.settings) && Derby_IsValid(game.derby) &&
-           InRange(game.derbyProgress.iParticipant, 0, MAX_DERBY_PARTICIPANTS) && Practice_IsValid(game.battingPractice);
+           InRange(game.derbyProgress.iParticipant, 0, MAX_DERBY_PARTICIPANTS) &&
+           Practice_IsValid(game.battingPractice);
 }
 
-bool IsRosterPlace(int iTeam, int iSlot) { return IsTeamOrNone(iTeam) && InRange(iSlot, -1, MAX_ROSTER_SLOTS - 1); }
+bool IsRosterPlace(int iTeam, int iSlot)
+{
+    return IsTeamOrNone(iTeam) && InRange(iSlot, -1, MAX_ROSTER_SLOTS - 1);
+}
 
 } // namespace
 
-void Team_WriteRecord(ByteWriter& out, const TeamRecord& team) { ListTeamRecord(FieldWriter(out), team, nullptr); }
+void Team_WriteRecord(ByteWriter& out, const TeamRecord& team)
+{
+    ListTeamRecord(FieldWriter(out), team, nullptr);
+}
 
 bool Team_ReadRecord(ByteReader& in, TeamRecord* pTeam, SeasonRecord* pSeason)
 {
@@ -173,7 +185,10 @@ bool Team_ReadRecord(ByteReader& in, TeamRecord* pTeam, SeasonRecord* pSeason)
     return true;
 }
 
-void Team_WriteBlock(ByteWriter& out, const TeamBlock& block) { ListTeamBlock(FieldWriter(out), block); }
+void Team_WriteBlock(ByteWriter& out, const TeamBlock& block)
+{
+    ListTeamBlock(FieldWriter(out), block);
+}
 
 bool Team_ReadBlock(ByteReader& in, TeamBlock* pBlock)
 {

@@ -44,7 +44,10 @@ PlayerRecord* TakeBest(Players& players, Score score)
     return pBest;
 }
 
-int Count(const Players& players) { return static_cast<int>(players.size()); }
+int Count(const Players& players)
+{
+    return static_cast<int>(players.size());
+}
 
 struct Squad {
     Players batters;
@@ -115,7 +118,9 @@ private:
     void PickBackups(int nBatters)
     {
         for (const int iPosition : BACKUP_POSITIONS) {
-            const auto runsThere = [&](const PlayerRecord* p) { return BattingRuns(p) + Player_FieldingRuns(p, iPosition); };
+            const auto runsThere = [&](const PlayerRecord* p) {
+                return BattingRuns(p) + Player_FieldingRuns(p, iPosition);
+            };
             if (Count(squad.batters) < nBatters && !pool.batters.empty())
                 squad.Add(TakeBest(pool.batters, runsThere));
         }
@@ -130,7 +135,8 @@ private:
 int MajorsSize(const SeasonRecord* pSeason)
 {
     // The exhibition limit only makes room for edited rosters; it is no number to stock a club to.
-    const int nSize = pSeason->iRosterLimit == EXHIBITION_ROSTER_LIMIT ? pSeason->options.iRosterSize : pSeason->iRosterLimit;
+    const int nSize =
+        pSeason->iRosterLimit == EXHIBITION_ROSTER_LIMIT ? pSeason->options.iRosterSize : pSeason->iRosterLimit;
     return std::clamp(nSize, LINEUP_SIZE + 1, MAX_GAME_PLAYERS);
 }
 
@@ -144,7 +150,9 @@ Squad PickMajors(Squad& pool, int nSize, float fLimitScale)
 /// Shares what is left evenly among the levels still to fill, as long as that gives this one a playable team.
 Squad PickMinorLevel(Squad& pool, int iLevel, int nLevelsLeft, float fLimitScale)
 {
-    const auto share = [nLevelsLeft](const Players& players) { return (Count(players) + nLevelsLeft - 1) / nLevelsLeft; };
+    const auto share = [nLevelsLeft](const Players& players) {
+        return (Count(players) + nLevelsLeft - 1) / nLevelsLeft;
+    };
     const int nBatters = std::clamp(share(pool.batters), MIN_MINOR_BATTERS, MAX_MINOR_BATTERS);
     const int nPitchers = std::clamp(share(pool.pitchers), MIN_MINOR_PITCHERS, MAX_MINOR_PITCHERS);
     return LevelPicker(pool, iLevel, fLimitScale).Pick(nBatters, nPitchers);
@@ -176,8 +184,8 @@ Squad GatherPool(TeamRecord& team, int iFirstLevel, int iLastLevel, bool bKeepLe
     Squad pool;
     for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_ANY)) {
         const bool bOnALevel = pPlayer->iLevel < NUM_LEVELS;
-        const bool bManaged = bOnALevel ? pPlayer->iLevel >= iFirstLevel && pPlayer->iLevel <= iLastLevel
-                                        : iFirstLevel == LEVEL_MAJORS;
+        const bool bManaged =
+            bOnALevel ? pPlayer->iLevel >= iFirstLevel && pPlayer->iLevel <= iLastLevel : iFirstLevel == LEVEL_MAJORS;
         if (!bManaged)
             continue;
         if (!Player_IsSidelined(pPlayer)) {
@@ -246,7 +254,10 @@ std::span<const SeasonLineupSpot> BuildLineups(TeamRecord& team, int iLevel, con
 }
 
 /// An All-Star team may list other clubs' players, whose levels and roles are not its to change.
-bool IsBorrowed(const PlayerRecord* pPlayer, int iTeam) { return iTeam >= NUM_CLUBS && pPlayer->iTeam != iTeam; }
+bool IsBorrowed(const PlayerRecord* pPlayer, int iTeam)
+{
+    return iTeam >= NUM_CLUBS && pPlayer->iTeam != iTeam;
+}
 
 void OrganiseLevel(TeamRecord& team, int iTeam, int iLevel)
 {
@@ -304,9 +315,8 @@ void SortRoster(SeasonRecord* pSeason, int iTeam)
 {
     TeamRecord& team = pSeason->aTeams[iTeam];
     Players players = Team_GetPlayers(&team, LEVEL_ANY);
-    std::ranges::stable_sort(players, {}, [](const PlayerRecord* p) {
-        return std::tuple(p->iLevel, !Player_IsPitcher(p), p->iRole);
-    });
+    std::ranges::stable_sort(
+        players, {}, [](const PlayerRecord* p) { return std::tuple(p->iLevel, !Player_IsPitcher(p), p->iRole); });
     std::ranges::fill(team.apRoster, nullptr);
     std::ranges::copy(players, team.apRoster);
     team.nRosterCount = std::min(Count(Team_GetPlayers(&team, LEVEL_MAJORS)), MAX_GAME_PLAYERS);
@@ -365,7 +375,8 @@ void Roster_FillLineupByBatting()
         players.push_back(&player);
 
     const auto rank = [](const PlayerRecord* p) {
-        return std::pair(!Player_IsPitcher(p), Stats_GetBatting(&g_season.playerStats, p->id, DERBY_RANKING_YEAR).fHomeRuns);
+        return std::pair(!Player_IsPitcher(p),
+                         Stats_GetBatting(&g_season.playerStats, p->id, DERBY_RANKING_YEAR).fHomeRuns);
     };
     std::vector<LineupCandidate> sluggers;
     while (sluggers.size() < LINEUP_SIZE && !players.empty())

@@ -10,9 +10,15 @@ namespace {
 constexpr int STANDARD_DIVISION_BOUNDS[] = {0, 4, 5, 9, 10, 13, 14, 18, 19, 24, 25, 29};
 constexpr int ABSENT_DIVISION_BOUNDS[] = {-1, -2};
 
-bool IsHumanTeam(const TeamRecord& team) { return team.iManagedBy == MANAGED_BY_HUMAN; }
+bool IsHumanTeam(const TeamRecord& team)
+{
+    return team.iManagedBy == MANAGED_BY_HUMAN;
+}
 
-std::span<const TeamRecord> SeasonTeams() { return std::span(g_season.aTeams).first(g_season.num_teams); }
+std::span<const TeamRecord> SeasonTeams()
+{
+    return std::span(g_season.aTeams).first(g_season.num_teams);
+}
 
 } // namespace
 
@@ -25,7 +31,10 @@ void Season_Free(SeasonRecord* pSeason)
     *pSeason = SeasonRecord();
 }
 
-void Season_AddNewsItem(SeasonRecord* pSeason, const NewsItem& item) { pSeason->news.push_back(item); }
+void Season_AddNewsItem(SeasonRecord* pSeason, const NewsItem& item)
+{
+    pSeason->news.push_back(item);
+}
 
 int Season_GetFirstHumanTeam()
 {
@@ -34,7 +43,10 @@ int Season_GetFirstHumanTeam()
     return found == teams.end() ? NO_TEAM : static_cast<int>(found - teams.begin());
 }
 
-int Season_CountHumanTeams() { return static_cast<int>(std::ranges::count_if(SeasonTeams(), IsHumanTeam)); }
+int Season_CountHumanTeams()
+{
+    return static_cast<int>(std::ranges::count_if(SeasonTeams(), IsHumanTeam));
+}
 
 int League_GetDivisionBound(int k)
 {

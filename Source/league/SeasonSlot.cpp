@@ -28,10 +28,16 @@ constexpr int MAX_DRAFT_ROUNDS = 25;
 
 std::string slotError;
 
-std::string PathIn(std::string_view folder, std::string_view name) { return std::string(folder) + '\\' + std::string(name); }
+std::string PathIn(std::string_view folder, std::string_view name)
+{
+    return std::string(folder) + '\\' + std::string(name);
+}
 
 /// From the root, since the screens move the working directory about.
-std::string SavesPath(std::string_view name) { return '\\' + PathIn(SAVES_FOLDER, name); }
+std::string SavesPath(std::string_view name)
+{
+    return '\\' + PathIn(SAVES_FOLDER, name);
+}
 
 bool Fail(std::string text)
 {
@@ -59,7 +65,8 @@ template <class Entries>
 bool AreValidHonours(const Entries& entries)
 {
     return std::ranges::all_of(entries, [](const auto& entry) {
-        return Text_IsTerminated(entry.achFirstName) && Text_IsTerminated(entry.achLastName) && IsTeamOrNone(entry.iTeam);
+        return Text_IsTerminated(entry.achFirstName) && Text_IsTerminated(entry.achLastName) &&
+               IsTeamOrNone(entry.iTeam);
     });
 }
 
@@ -120,7 +127,8 @@ bool HasValidCounts(const SeasonRecord& s)
            InRange(s.cur_day, 0, MAX_SEASON_DAY) && InRange(s.cur_game, -1, GAMES_PER_DAY) &&
            InRange(s.cur_series, -1, FINAL_SERIES) &&
            InRange(s.iSeasonTransition, SEASON_REGULAR, SEASON_PREPARING_NEXT) &&
-           InRange(s.iRosterLimit, LINEUP_SIZE, MAX_GAME_PLAYERS) && std::ranges::all_of(s.playoffLengths, isSeriesLength);
+           InRange(s.iRosterLimit, LINEUP_SIZE, MAX_GAME_PLAYERS) &&
+           std::ranges::all_of(s.playoffLengths, isSeriesLength);
 }
 
 template <class Fields, class Season>
@@ -183,7 +191,10 @@ bool ReadStats(ByteReader& in, SeasonRecord& season)
     return Stats_ReadTree(in, &season.playerStats) && Stats_ReadTree(in, &season.teamStats);
 }
 
-void WriteScores(ByteWriter& out, const SeasonRecord& season) { out.Write(season.aSchedule); }
+void WriteScores(ByteWriter& out, const SeasonRecord& season)
+{
+    out.Write(season.aSchedule);
+}
 
 bool ReadScores(ByteReader& in, SeasonRecord& season)
 {
@@ -191,7 +202,10 @@ bool ReadScores(ByteReader& in, SeasonRecord& season)
     return std::ranges::all_of(season.aSchedule, [](const auto& day) { return std::ranges::all_of(day, IsValidGame); });
 }
 
-void WritePlayoffs(ByteWriter& out, const SeasonRecord& season) { out.Write(season.aSeries); }
+void WritePlayoffs(ByteWriter& out, const SeasonRecord& season)
+{
+    out.Write(season.aSeries);
+}
 
 bool ReadPlayoffs(ByteReader& in, SeasonRecord& season)
 {
@@ -199,7 +213,10 @@ bool ReadPlayoffs(ByteReader& in, SeasonRecord& season)
     return std::ranges::all_of(season.aSeries, IsValidSeries);
 }
 
-void WriteRetired(ByteWriter& out, const SeasonRecord& season) { FieldWriter{out}(season.retired); }
+void WriteRetired(ByteWriter& out, const SeasonRecord& season)
+{
+    FieldWriter{out}(season.retired);
+}
 
 bool ReadRetired(ByteReader& in, SeasonRecord& season)
 {
@@ -217,8 +234,8 @@ struct SlotFile {
 
 /// In the order of reading: the rosters name the players. The first three are the ones with checksums.
 constexpr SlotFile SLOT_FILES[] = {
-    {"Players.vn", WritePlayers, ReadPlayers, true, false},  {"Season.vn", WriteSeason, ReadSeason, true, false},
-    {"Stats.vn", WriteStats, ReadStats, true, false},        {"Scores.vn", WriteScores, ReadScores, false, false},
+    {"Players.vn", WritePlayers, ReadPlayers, true, false},     {"Season.vn", WriteSeason, ReadSeason, true, false},
+    {"Stats.vn", WriteStats, ReadStats, true, false},           {"Scores.vn", WriteScores, ReadScores, false, false},
     {"Playoffs.vn", WritePlayoffs, ReadPlayoffs, false, false}, {"Retired.vn", WriteRetired, ReadRetired, true, true},
 };
 
@@ -328,7 +345,10 @@ bool Season_SaveSlot(SeasonRecord* pSeason, std::string_view folder, std::string
     return true;
 }
 
-const std::string& Season_GetSlotError() { return slotError; }
+const std::string& Season_GetSlotError()
+{
+    return slotError;
+}
 
 bool Season_LoadChecksums(std::uint32_t auChecksums[3], std::string_view folder)
 {
@@ -346,4 +366,7 @@ void Season_LoadRetired(std::vector<RetiredRecord>& list)
     list.insert(list.end(), g_season.retired.begin(), g_season.retired.end());
 }
 
-bool Season_ClearBoxScoreFile() { return FILE_WriteAll(SavesPath(BOX_SCORES_FILE), {}); }
+bool Season_ClearBoxScoreFile()
+{
+    return FILE_WriteAll(SavesPath(BOX_SCORES_FILE), {});
+}

@@ -109,7 +109,10 @@ StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int 
     return STATS_OK;
 }
 
-bool MatchesYear(StatsKey key, int iYear) { return iYear == YEAR_CAREER ? key.iYear != YEAR_STREAK : key.iYear == iYear; }
+bool MatchesYear(StatsKey key, int iYear)
+{
+    return iYear == YEAR_CAREER ? key.iYear != YEAR_STREAK : key.iYear == iYear;
+}
 
 bool MatchesLevel(StatsKey key, int iLevel)
 {
@@ -184,9 +187,18 @@ void AppendLines(std::vector<Line>& lines, const std::vector<Line>& more)
 
 } // namespace
 
-BattingTotals& operator+=(BattingTotals& sum, const BattingTotals& more) { return Accumulate(sum, more); }
-PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals& more) { return Accumulate(sum, more); }
-FieldingTotals& operator+=(FieldingTotals& sum, const FieldingTotals& more) { return Accumulate(sum, more); }
+BattingTotals& operator+=(BattingTotals& sum, const BattingTotals& more)
+{
+    return Accumulate(sum, more);
+}
+PitchingTotals& operator+=(PitchingTotals& sum, const PitchingTotals& more)
+{
+    return Accumulate(sum, more);
+}
+FieldingTotals& operator+=(FieldingTotals& sum, const FieldingTotals& more)
+{
+    return Accumulate(sum, more);
+}
 
 StatsStatus Stats_AddBatting(StatsTree* pTree, const BattingTotals& line, int id, int iHand, int iYear, int iLevel)
 {
@@ -265,13 +277,25 @@ void Stats_ClearYear(StatsTree* pTree, int iYear)
         ClearYear(node, iYear);
 }
 
-StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id) { return pTree->nodes.erase(id) ? STATS_OK : STATS_NOT_FOUND; }
+StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id)
+{
+    return pTree->nodes.erase(id) ? STATS_OK : STATS_NOT_FOUND;
+}
 
-void Stats_FreeTree(StatsTree* pTree) { pTree->nodes.clear(); }
+void Stats_FreeTree(StatsTree* pTree)
+{
+    pTree->nodes.clear();
+}
 
-void Stats_SetHandFilter(int iHand) { iHandFilter = iHand; }
+void Stats_SetHandFilter(int iHand)
+{
+    iHandFilter = iHand;
+}
 
-int Stats_GetHandFilter() { return iHandFilter; }
+int Stats_GetHandFilter()
+{
+    return iHandFilter;
+}
 
 StatsStatus Stats_PackPlayerLines(int iKey, std::size_t headSize, PackedStats* pOut, const StatsTree* pTree)
 {

@@ -31,7 +31,10 @@ int FirstFreeUniform(const std::set<int>& worn)
 
 } // namespace
 
-void Team_CopyNames(TeamBlock* pBlock, const TeamRecord* pTeam) { pBlock->names = pTeam->names; }
+void Team_CopyNames(TeamBlock* pBlock, const TeamRecord* pTeam)
+{
+    pBlock->names = pTeam->names;
+}
 
 int Team_FindRosterSlot(const TeamRecord* pTeam, int id)
 {
