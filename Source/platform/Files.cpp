@@ -61,6 +61,15 @@ std::string Files_ProgramPath()
     return fs::read_symlink("/proc/self/exe", ignored);
 }
 
+std::optional<std::string> Files_RelativeTo(const std::string& path, const std::string& folder)
+{
+    std::error_code error;
+    const fs::path relative = fs::relative(path, folder, error);
+    if (error || relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    return relative;
+}
+
 bool Files_IsFile(const std::string& path)
 {
     std::error_code ignored;

@@ -16,6 +16,9 @@ std::string Files_DataFolder();
 
 std::string Files_ProgramPath();
 
+/// The path from a folder to something inside it; none when it lies outside.
+std::optional<std::string> Files_RelativeTo(const std::string& path, const std::string& folder);
+
 bool Files_IsFile(const std::string& path);
 bool Files_IsFolder(const std::string& path);
 

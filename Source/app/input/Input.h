@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int PAD_COUNT = 4;
 constexpr int INPUT_DEVICE_COUNT = 5;
@@ -25,6 +26,15 @@ enum PadBits : std::uint32_t {
     PAD_BUTTON_7 = 1u << 10,
     PAD_BUTTON_8 = 1u << 11,
     PAD_PITCH_REVIEW = 1u << 12,
+    PAD_BUTTON_9 = 1u << 13,
+    PAD_PANEL_1 = 1u << 14, ///< The six keys that show and change the panels.
+    PAD_PANEL_2 = 1u << 15,
+    PAD_PANEL_3 = 1u << 16,
+    PAD_PANEL_4 = 1u << 17,
+    PAD_PANEL_5 = 1u << 18,
+    PAD_PANEL_6 = 1u << 19,
+    PAD_CHAT_SHOW = 1u << 20,
+    PAD_CHAT_TYPE = 1u << 21,
     PAD_PAUSE = 1u << 25,
 
     PAD_DIRECTIONS = PAD_LEFT | PAD_DOWN | PAD_RIGHT | PAD_UP,
@@ -123,13 +133,20 @@ enum KeyboardMap : int {
     KEYBOARD_MAP_MENU = 1,
 };
 
+/// Which kind of device drives a pad.
+enum PadConfiguration : int {
+    PAD_CONFIGURATION_KEYBOARD = 2, ///< In the menus, PAD_BUTTON_4 goes back.
+    PAD_CONFIGURATION_GAMEPAD = 8,  ///< In the menus, PAD_BUTTON_2 goes back.
+};
+
 struct VirtualPad {
     std::uint32_t iTriggered = 0; ///< PadBits pressed since the last poll.
     std::uint32_t iChanged = 0;
     std::uint32_t iHeld = 0;
     std::uint32_t iLevelMask = 0;  ///< Bits that count as triggered for as long as they are held.
     std::uint32_t iRepeatMask = 0; ///< Bits that repeat while they are held.
-    int iConfiguration = 0;
+    int iRepeatPolls = 0; ///< Until the next repeat.
+    int iConfiguration = PAD_CONFIGURATION_KEYBOARD;
     int iSide = -1; ///< The side it controls, or -1.
     bool abAttached[INPUT_DEVICE_COUNT] = {};
 };
@@ -150,6 +167,25 @@ constexpr PadDirection Input_DirectionFromBits(std::uint32_t iBits)
     const int iRow = (iBits & PAD_UP) ? 0 : (iBits & PAD_DOWN) ? 2 : 1;
     return static_cast<PadDirection>(iColumn + 3 * iRow);
 }
+
+/// Builds the action tables and finds the devices.
+void Input_Init();
+void Input_Shutdown();
+
+/// Device 0 is the keyboard, and the others are gamepads.
+constexpr int KEYBOARD_DEVICE = 0;
+
+/// The devices that are present. A side's controller id is a position in this list.
+std::vector<int> Input_GetPresentDevices();
+
+/// The controller id that a side has when nobody chose one.
+int Input_GetDefaultController(int iSide);
+
+/// The main window reports every key, so that a tap between two polls is not lost.
+void Input_OnKeyDown(int iKey);
+
+/// Replaces the devices, for tests and measurements: gives the PadBits held on one. Null gives the real ones back.
+void Input_SetDeviceReader(std::uint32_t (*reader)(int iDevice));
 
 /// Reads every attached device into the pads.
 void Input_Poll();

@@ -176,12 +176,17 @@ void CStatic::SetTextColor(COLORREF color)
     Invalidate();
 }
 
+COLORREF CStatic::GetTextColor() const
+{
+    const bool bHeading = IsWindow() && UiAccess::PeerOf(this)->kind != CONTROL_LABEL;
+    return bOwnColor ? textColor : bHeading ? THEME_GOLD : THEME_TEXT;
+}
+
 void CStatic::OnPaint(CDC& dc)
 {
-    const ControlKind kind = UiAccess::PeerOf(this)->kind;
-    const COLORREF color = bOwnColor ? textColor : kind == CONTROL_LABEL ? THEME_TEXT : THEME_GOLD;
+    const COLORREF color = GetTextColor();
     dc.Clear();
-    if (kind != CONTROL_PANEL)
+    if (UiAccess::PeerOf(this)->kind != CONTROL_PANEL)
         return DrawCaption(dc, IsWindowEnabled() ? color : THEME_DIM_TEXT);
 
     const CRect rect = GetClientRect();

@@ -49,6 +49,7 @@ CWnd& Control_Create(CWnd& parent, const ControlLayout& layout);
 class CStatic : public CWnd {
 public:
     void SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const;
 
 protected:
     void OnPaint(CDC& dc) override;

@@ -1,5 +1,27 @@
-// The league's fixed order of clubs, which art and tables are kept in.
+// Translates between the screens' alphabetical lists and the league order of clubs and ballparks.
+// An index or a name that is in neither gives 0.
 #pragma once
 
-/// With `bByName`, as in a custom league, the league-order index of a season team's club; otherwise `iTeam` itself.
+#include <string>
+
+enum IndexDirection { TO_LIST_POSITION = 0, TO_LEAGUE_ORDER = 1 };
+
+/// The teams of the playoffs being set up outside a season; -1 is none.
+extern int aiPlayoffGameTeams[8];
+
+/// A custom league's lists are in its own order, so there the index stays as it is.
+int Shell_TranslateTeamIndex(int iIndex, IndexDirection direction);
+int Shell_TranslateStadiumIndex(int iIndex, IndexDirection direction);
+
+/// With `bByName`, the standard club that a season team stands for, found from its club key; else `iTeam`.
 int Shell_TeamOrderFromName(int iTeam, bool bByName);
+
+/// The standard club with this club key or full name, or -1.
+int Shell_FindClub(std::string_view name);
+
+/// "NEW YORK AL" becomes "NEWYORKA".
+void Shell_NormalizeTeamKey(std::string& key);
+void Shell_RemoveChar(std::string& text, char ch);
+
+/// Whether a team may appear in a list while a game is being set up.
+bool Shell_IsPlayoffTeam(int iTeam);

@@ -1,0 +1,23 @@
+// Starting, showing, interrupting and ending the 3D game.
+#pragma once
+
+/// Builds the world for the game record, sets every module up for it and puts the application into its game state.
+/// A resumed game keeps the state that was loaded. A failure shows its message and quits the program.
+void GameEngineStart(bool bResumed);
+
+/// Ends a running game and frees its world. With `bPostGame` a finished game or practice first shows its box score.
+void GameEngineStop(bool bPostGame);
+
+bool GameEngine_IsRunning();
+
+/// Leaves the game standing, with its world, while a front-end screen is open.
+void GameEngineSuspend();
+
+/// Back from that screen to the in-game menu page that fits it; does nothing unless the game was suspended.
+void GameEngineResume();
+
+/// Leaves the front end for the free camera in a park. When the view ends, `onReturn` runs in the front end.
+void viewStadium_fromDialog(int iStadium, void (*onReturn)());
+
+/// One pass of the main loop in that state.
+void App_RunStadiumView();

@@ -1,0 +1,188 @@
+#include "app/Shell.h"
+
+#include "Audio/Sound.h"
+#include "app/App.h"
+#include "app/Attract.h"
+#include "app/GameEngine.h"
+#include "app/MainFrame.h"
+#include "app/ShellArt.h"
+#include "app/ShellFiles.h"
+#include "base/Text.h"
+#include "league/GameRecord.h"
+#include "league/Prefs.h"
+#include "league/SeasonSlot.h"
+#include "net/Net.h"
+#include "presentation/world/Glue.h"
+#include "shell/setup/AboutDialog.h"
+
+#include <utility>
+
+namespace {
+
+struct {
+    MenuState state = MENUSTATE_NONE;
+    bool bFirstRun = false;
+    PendingScreen pendingScreen = SCREEN_NONE;
+    int iPendingArgument = 0;
+    bool bAskingToQuit = false;
+    HWND hBackdrop = 0;
+} shell;
+
+bool IsInPlayoffs()
+{
+    return shell.state == MENUSTATE_PLAYOFFS || shell.state == MENUSTATE_PLAYOFFS_SCREEN;
+}
+
+const ShellMenu& CurrentMenu()
+{
+    return IsInPlayoffs() ? PLAYOFFS_MENU : Shell_IsInSeason() ? SEASON_MENU : MAIN_MENU;
+}
+
+/// False when the user wanted to save and that did not happen.
+bool OfferToSaveSeason()
+{
+    if (!Shell_IsInSeason() || !season_changed)
+        return true;
+    const char* pszQuestion = IsInPlayoffs() ? "Would you like to save your playoff?" : "Would you like to save your season?";
+    if (Ui_MessageBox(pszQuestion, MB_YESNO) == IDNO)
+        return true;
+    return IsInPlayoffs() ? Shell_SavePlayoffsAs() : Shell_SaveSeasonAs(false);
+}
+
+} // namespace
+
+void Shell_Start()
+{
+    shell = {.bFirstRun = !FS_Exists("exPrefs.bin") || !FS_Exists("gfxOpts.bin")};
+    if (FS_Exists("exPrefs.bin"))
+        Prefs_LoadExhibition(false);
+    GLUE_SetDisplayMode(DISPLAY_MODE_2D);
+    SetMenuState(MENUSTATE_MAIN);
+    Ui_GetFrame()->Show();
+    App_ShellTransition(TRANSITION_TO_MENUS);
+}
+
+void Shell_RunIdle()
+{
+    if (g_app.bScreenSaver || Attract_IsDue()) {
+        Attract_StartGame();
+    } else if (std::exchange(shell.bFirstRun, false) | std::exchange(g_switches.bConfigure, false)) {
+        Shell_OpenPreferences();
+        Shell_RestartAttractTimer();
+    }
+    while (shell.pendingScreen != SCREEN_NONE && shell.state <= MENUSTATE_PLAYOFFS && g_app.iState == APPSTATE_SHELL)
+        Shell_OpenPendingScreen(std::exchange(shell.pendingScreen, SCREEN_NONE), shell.iPendingArgument);
+}
+
+void SetMenuState(MenuState state)
+{
+    if (state == MENUSTATE_MAIN && Shell_IsInSeason()) {
+        Season_Free(&g_season);
+        season_changed = false;
+        g_pGame->bSeasonGame = g_pGame->bPlayoffGame = g_pGame->bCustomLeague = false;
+    }
+    shell.state = state;
+    if (CMainFrame* pFrame = CMainFrame::Get())
+        pFrame->SetMenu(CurrentMenu());
+    if (state != MENUSTATE_MAIN && state != MENUSTATE_SEASON && state != MENUSTATE_PLAYOFFS)
+        App_DisableMenuBar();
+    if (state == MENUSTATE_MAIN)
+        Shell_StartAttractTimer();
+    else
+        Shell_StopAttractTimer();
+}
+
+MenuState Shell_GetMenuState()
+{
+    return shell.state;
+}
+
+bool Shell_IsInSeason()
+{
+    return shell.state == MENUSTATE_SEASON || shell.state == MENUSTATE_SEASON_SCREEN || IsInPlayoffs();
+}
+
+void Shell_ReturnToMenu()
+{
+    SetMenuState(IsInPlayoffs() ? MENUSTATE_PLAYOFFS : Shell_IsInSeason() ? MENUSTATE_SEASON : MENUSTATE_MAIN);
+}
+
+void Shell_LeaveSeason()
+{
+    if (OfferToSaveSeason())
+        SetMenuState(MENUSTATE_MAIN);
+}
+
+void Shell_QueueScreenJump(PendingScreen screen, int iArgument)
+{
+    shell.pendingScreen = screen;
+    shell.iPendingArgument = iArgument;
+    CGameApp::RepaintShell();
+}
+
+bool Shell_LoadDefaultRoster()
+{
+    const CWaitCursor waiting;
+    if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
+        Ui_MessageBox("There was a problem reading in the Stats Data.");
+        return false;
+    }
+    achRosterPath = DEFAULT_ROSTER_FOLDER;
+    return true;
+}
+
+void Shell_ConfirmQuit()
+{
+    if (std::exchange(shell.bAskingToQuit, true))
+        return;
+    const std::string question = Text_Format("Are you sure you want to quit %s?", PRODUCT_TITLE);
+    if (Ui_MessageBox(question, MB_YESNO) == IDYES && OfferToSaveSeason()) {
+        Net_EndSession();
+        Ui_PostQuit();
+    }
+    shell.bAskingToQuit = false;
+}
+
+void Shell_ShowLoadingScreen()
+{
+    const CBitmap loading = Shell_LoadShellBitmap("Loading.bmp");
+    if (loading)
+        Ui_PresentPicture(loading.GetPixels().data(), loading.Width(), loading.Height(), PICTURE_XRGB8888);
+}
+
+void Shell_LaunchGame()
+{
+    g_pGame->iMode = GAME_MODE_NORMAL;
+    Shell_StopAttractTimer();
+    App_DisableMenuBar();
+    App_ShellTransition(TRANSITION_LEAVE_MENUS);
+    GameEngineStart(false);
+    if (g_pGame->bNetwork)
+        Net_SendReadySignal();
+}
+
+void Shell_AfterGame()
+{
+    g_pGame->iMode = GAME_MODE_NORMAL;
+    Shell_ReturnToMenu();
+}
+
+void Shell_ShowBackdrop()
+{
+    if (!Ui_GetFrame() || CWnd::FromHandle(shell.hBackdrop))
+        return;
+    auto* pBackdrop = new CBackdrop_Dialog;
+    pBackdrop->Create();
+    shell.hBackdrop = pBackdrop->GetSafeHwnd();
+}
+
+void Shell_HideBackdrop()
+{
+    if (CWnd* pBackdrop = CWnd::FromHandle(shell.hBackdrop))
+        pBackdrop->DestroyWindow();
+}
+
+void Shell_PlaySelectSound()
+{
+    Sound_Play(SOUND_BANK_MENU_SFX, MENU_SFX_SELECT, SOUND_PLAIN, nullptr, 0.0f);
+}

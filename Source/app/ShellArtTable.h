@@ -1,0 +1,180 @@
+// The front end's pictures, as the game finds them and the data generator draws them.
+#pragma once
+
+#include "platform/ui/Geometry.h"
+
+constexpr const char* SHELL_ART_FOLDER = "\\Zov2u2\\Shell\\";
+
+constexpr CSize FULL_SCREEN = {FRAME_WIDTH, FRAME_HEIGHT};
+
+/// A full screen's title band ends here, and its row of buttons lies below BACKDROP_FOOTER_TOP.
+constexpr int BACKDROP_HEADER_BOTTOM = 56;
+constexpr int BACKDROP_FOOTER_TOP = 558;
+
+constexpr CSize ABOUT_SIZE = {600, 300};
+constexpr CSize FACT_SHEET_SIZE = {700, 560};
+constexpr CSize LARGE_LOGO = {114, 114};
+constexpr CSize SMALL_LOGO = {56, 56};
+constexpr CSize PLAYER_PHOTO = {64, 85};
+constexpr CSize SIDE_PICTURE = {110, 470};
+constexpr int NUM_PLAYER_PHOTOS = 144;
+
+struct BackdropArt {
+    const char* pszFile;
+    const char* pszTitle;
+    CSize size = FULL_SCREEN; ///< Anything smaller is a popup, with a band of DIALOG_TITLE_HEIGHT.
+};
+
+/// In the order of the file names.
+constexpr BackdropArt BACKDROPS[] = {
+    {"BattingPractice.bmp", "Batting Practice"},
+    {"BoxScore.bmp", ""},
+    {"Bullpen.bmp", "Bullpen"},
+    {"GameOptions.bmp", "Game Options"},
+    {"HRD_Options.bmp", "Home Run Derby"},
+    {"HRD_Scores.bmp", "Derby Results"},
+    {"Lineup.bmp", "Lineups"},
+    {"PitchPractice.bmp", "Pitching Practice"},
+    {"PostGameHilites.bmp", ""},
+    {"PreGameMatchup.bmp", "Today's Matchup"},
+    {"Preferences.bmp", "Preferences"},
+    {"TeamSelection.bmp", "Team Selection"},
+};
+
+enum ButtonKind {
+    BUTTON_OK = 0,
+    BUTTON_MAIN_MENU = 1,
+    BUTTON_BACK = 2,
+    BUTTON_SWAP = 3,
+    BUTTON_VIEW = 4,
+    BUTTON_INFO = 5,
+    BUTTON_TEAM_SETTINGS = 6,
+    BUTTON_HOME_BULLPEN = 7,
+    BUTTON_VISITOR_BULLPEN = 8,
+    BUTTON_PLAY_BALL = 9,
+    BUTTON_CANCEL = 10,
+    BUTTON_NETWORK_MAIN_MENU = 11,
+    BUTTON_OPEN_CUSTOM = 12,
+    BUTTON_SELECT_ALL = 13,
+    BUTTON_CLEAR_ALL = 14,
+    BUTTON_PRINT = 16,
+    BUTTON_DOUBLE_SWITCH = 17,
+    BUTTON_PREFERENCES = 18,
+    BUTTON_BOX_SCORE = 19,
+    BUTTON_BATTERS = 20,
+    BUTTON_PITCHERS = 21,
+    BUTTON_SEND = 23,
+    BUTTON_CONTINUE = 32,
+    BUTTON_START = 33,
+    BUTTON_DRAFT_PLAYER = 34,
+    BUTTON_AUTO_DRAFT = 35,
+    BUTTON_VS_RIGHT_DH = 45,
+    BUTTON_VS_RIGHT = 46,
+    BUTTON_VS_LEFT = 47,
+    BUTTON_VS_LEFT_DH = 48,
+    BUTTON_CUT_PLAYER = 49,
+    BUTTON_SCOUTING_REPORT = 52,
+    BUTTON_SAVE = 53,
+    BUTTON_GO = 59,
+    BUTTON_PRINT_SCOUTING_REPORT = 60,
+    BUTTON_SAVE_TO_FILE = 61,
+    BUTTON_DRAFT_RESULTS = 63,
+    BUTTON_TEAM_LINEUP = 64,
+    BUTTON_TEAM_ROTATION = 65,
+    BUTTON_ROSTER = 66,
+    BUTTON_START_PRACTICE = 76,
+    BUTTON_DERBY_RESULTS = 77,
+    BUTTON_TOP_DISTANCES = 78,
+    BUTTON_TOP_SCORES = 79,
+    BUTTON_DELETE_GAME = 83,
+    BUTTON_SKIP = 84,
+    BUTTON_RESTORE = 88,
+    BUTTON_RANDOM_PITCHES = 94,
+    BUTTON_ADVICE = 95,
+    BUTTON_CLEAR_SCORES = 97,
+    BUTTON_BATTING_STATS = 98,
+    BUTTON_PITCHING_STATS = 99,
+    BUTTON_FIELDING_STATS = 100,
+    BUTTON_SAVE_AS_HTML = 101,
+};
+
+constexpr int BUTTON_WIDTH = 104, BUTTON_HEIGHT = 28;
+
+struct ButtonArt {
+    ButtonKind kind;
+    const char* pszCaption;
+    int iWidth = BUTTON_WIDTH;
+    bool bPrimary = false; ///< The way onward, in gold.
+};
+
+constexpr ButtonArt BUTTON_ART[] = {
+    {BUTTON_OK, "OK", BUTTON_WIDTH, true},
+    {BUTTON_MAIN_MENU, "Main Menu"},
+    {BUTTON_BACK, "Back"},
+    {BUTTON_SWAP, "Swap HOME and AWAY", 160},
+    {BUTTON_VIEW, "VIEW", 64},
+    {BUTTON_INFO, "INFO", 64},
+    {BUTTON_TEAM_SETTINGS, "Team Settings"},
+    {BUTTON_HOME_BULLPEN, "Home Bullpen"},
+    {BUTTON_VISITOR_BULLPEN, "Visitor Bullpen"},
+    {BUTTON_PLAY_BALL, "PLAY BALL!", 124, true},
+    {BUTTON_CANCEL, "Cancel"},
+    {BUTTON_NETWORK_MAIN_MENU, "Main Menu"},
+    {BUTTON_OPEN_CUSTOM, "Open Custom"},
+    {BUTTON_SELECT_ALL, "Select All"},
+    {BUTTON_CLEAR_ALL, "Clear All"},
+    {BUTTON_PRINT, "Print"},
+    {BUTTON_DOUBLE_SWITCH, "Double Switch"},
+    {BUTTON_PREFERENCES, "Preferences"},
+    {BUTTON_BOX_SCORE, "Box Score"},
+    {BUTTON_BATTERS, "Batters"},
+    {BUTTON_PITCHERS, "Pitchers"},
+    {BUTTON_SEND, "Send", 64},
+    {BUTTON_CONTINUE, "Continue", BUTTON_WIDTH, true},
+    {BUTTON_START, "START", BUTTON_WIDTH, true},
+    {BUTTON_DRAFT_PLAYER, "Draft Player"},
+    {BUTTON_AUTO_DRAFT, "Auto Draft"},
+    {BUTTON_VS_RIGHT_DH, "vs. Right/DH"},
+    {BUTTON_VS_RIGHT, "vs. Right"},
+    {BUTTON_VS_LEFT, "vs. Left"},
+    {BUTTON_VS_LEFT_DH, "vs. Left/DH"},
+    {BUTTON_CUT_PLAYER, "Cut Player"},
+    {BUTTON_SCOUTING_REPORT, "Scouting Report", 124},
+    {BUTTON_SAVE, "Save"},
+    {BUTTON_GO, "GO", 64, true},
+    {BUTTON_PRINT_SCOUTING_REPORT, "Print Scouting Report", 160},
+    {BUTTON_SAVE_TO_FILE, "Save To File"},
+    {BUTTON_DRAFT_RESULTS, "Show Draft Pick Results", 160},
+    {BUTTON_TEAM_LINEUP, "Team Lineup"},
+    {BUTTON_TEAM_ROTATION, "Team Rotation"},
+    {BUTTON_ROSTER, "Roster"},
+    {BUTTON_START_PRACTICE, "Start Practice", 124, true},
+    {BUTTON_DERBY_RESULTS, "Derby Results", 124},
+    {BUTTON_TOP_DISTANCES, "Top 20 Distances", 124},
+    {BUTTON_TOP_SCORES, "Top 20 Scores", 124},
+    {BUTTON_DELETE_GAME, "Delete Game"},
+    {BUTTON_SKIP, "Skip"},
+    {BUTTON_RESTORE, "Restore"},
+    {BUTTON_RANDOM_PITCHES, "Random Pitches", 124},
+    {BUTTON_ADVICE, "Advice"},
+    {BUTTON_CLEAR_SCORES, "Clear Scores"},
+    {BUTTON_BATTING_STATS, "Batting Stats"},
+    {BUTTON_PITCHING_STATS, "Pitching Stats"},
+    {BUTTON_FIELDING_STATS, "Fielding Stats"},
+    {BUTTON_SAVE_AS_HTML, "Save as HTML"},
+};
+
+/// A button's four files end in these letters: up, down, focused, disabled.
+constexpr const char* BUTTON_STATE_LETTERS = "UDFX";
+
+enum ResourceBitmap {
+    IDB_RATING_UNKNOWN = 155,
+    IDB_RATING_GROUND = 157, ///< Drawn first, under a level's bar.
+    IDB_DAY_GAME = 778,
+    IDB_NIGHT_GAME = 1353,
+};
+
+/// The bars of the levels 1 to 10, and their widths.
+constexpr int RATING_BAR_RESOURCES[] = {152, 138, 139, 140, 141, 142, 144, 147, 135, 136};
+constexpr int RATING_BAR_WIDTHS[] = {7, 15, 23, 30, 38, 45, 53, 61, 68, 76};
+constexpr int RATING_BAR_HEIGHT = 10;

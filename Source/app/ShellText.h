@@ -1,0 +1,48 @@
+// The texts and lists that many screens show.
+#pragma once
+
+#include <string>
+
+class CComboBox;
+struct PlayerRecord;
+
+/// "Last, First", then his days of injury or suspension in brackets, or " *" when he is tired.
+std::string Shell_FormatPlayerName(const PlayerRecord* pPlayer);
+std::string Shell_StripStarMarker(std::string_view text);
+std::string Shell_StripParenSuffix(std::string_view text);
+
+/// What follows the last backslash or slash.
+std::string Shell_GetFileName(std::string_view path);
+
+struct SeasonDate {
+    int iMonth, iDay; ///< Both from 1.
+};
+
+/// Day 0 is April 1.
+SeasonDate Shell_GetSeasonDate(int iYear, int iSeasonDay);
+const char* Shell_GetMonthName(int iMonth);
+std::string Shell_FormatSeasonDate(int iYear, int iSeasonDay);
+
+/// 1 is Sunday.
+int Shell_GetDayOfWeek(int iYear, int iMonth, int iDay);
+
+/// A season team's name in the lists.
+std::string Shell_GetTeamListName(int iTeam);
+
+/// Item i is the team at list position i. In a season, people's teams are marked with " *", and the All-Star teams
+/// appear only while one of them plays.
+void Shell_FillTeamCombo(CComboBox* pCombo);
+
+/// Item i is the park at list position i.
+void Shell_AddExtraStadiums(CComboBox* pCombo);
+
+/// Appends the roster sets beyond the two standard ones.
+void Shell_FillRosterCombo(CComboBox* pCombo, bool bWithCustom);
+
+/// Item i is batting stance or delivery style i.
+void Shell_FillStanceCombo(CComboBox* pCombo);
+void Shell_FillDeliveryCombo(CComboBox* pCombo);
+
+/// The lengths of the three playoff rounds, each 1, 3, 5 or 7; lengths that are not set become 5, 7 and 7.
+void Shell_ShowPlayoffLengths(CComboBox* pFirst, CComboBox* pSecond, CComboBox* pFinal, int (&aiLengths)[3]);
+void Shell_StorePlayoffLengths(CComboBox* pFirst, CComboBox* pSecond, CComboBox* pFinal, int (&aiLengths)[3]);

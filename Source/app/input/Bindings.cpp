@@ -1,0 +1,161 @@
+#include "app/input/Bindings.h"
+
+#include "platform/input/Gamepads.h"
+#include "platform/ui/Ui.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Binding {
+    int iInput;
+    std::uint32_t iBits;
+};
+
+/// W, A, S and D lie like the bases and like a gamepad's four buttons.
+constexpr Binding GAME_KEYS[] = {
+    {VK_LEFT, PAD_LEFT},      {VK_DOWN, PAD_DOWN},      {VK_RIGHT, PAD_RIGHT},    {VK_UP, PAD_UP},
+    {VK_SPACE, PAD_BUTTON_1}, {'S', PAD_BUTTON_1},      {'D', PAD_BUTTON_2},      {'A', PAD_BUTTON_3},
+    {'W', PAD_BUTTON_4},      {'Q', PAD_BUTTON_5},      {'E', PAD_BUTTON_6},      {'Z', PAD_BUTTON_7},
+    {'C', PAD_BUTTON_8},      {'X', PAD_BUTTON_9},      {'R', PAD_PITCH_REVIEW},  {VK_ESCAPE, PAD_PAUSE},
+    {VK_F1, PAD_PANEL_1},     {VK_F1 + 1, PAD_PANEL_2}, {VK_F1 + 2, PAD_PANEL_3}, {VK_F1 + 3, PAD_PANEL_4},
+    {VK_F1 + 4, PAD_PANEL_5}, {VK_F1 + 5, PAD_PANEL_6}, {VK_F12, PAD_CHAT_SHOW},  {VK_RETURN, PAD_CHAT_TYPE},
+};
+
+constexpr Binding MENU_KEYS[] = {
+    {VK_LEFT, PAD_LEFT},       {VK_DOWN, PAD_DOWN},      {VK_RIGHT, PAD_RIGHT},   {VK_UP, PAD_UP},
+    {VK_RETURN, PAD_BUTTON_1}, {VK_SPACE, PAD_BUTTON_1}, {VK_BACK, PAD_BUTTON_4}, {VK_ESCAPE, PAD_PAUSE},
+    {VK_F12, PAD_CHAT_SHOW},
+};
+
+constexpr Binding GAMEPAD_BUTTONS[] = {
+    {GAMEPAD_LEFT, PAD_LEFT},
+    {GAMEPAD_DOWN, PAD_DOWN},
+    {GAMEPAD_RIGHT, PAD_RIGHT},
+    {GAMEPAD_UP, PAD_UP},
+    {GAMEPAD_SOUTH, PAD_BUTTON_1},
+    {GAMEPAD_EAST, PAD_BUTTON_2},
+    {GAMEPAD_WEST, PAD_BUTTON_3},
+    {GAMEPAD_NORTH, PAD_BUTTON_4},
+    {GAMEPAD_LEFT_SHOULDER, PAD_BUTTON_5},
+    {GAMEPAD_RIGHT_SHOULDER, PAD_BUTTON_6},
+    {GAMEPAD_LEFT_TRIGGER, PAD_BUTTON_7},
+    {GAMEPAD_RIGHT_TRIGGER, PAD_BUTTON_8},
+    {GAMEPAD_LEFT_STICK, PAD_BUTTON_9},
+    {GAMEPAD_RIGHT_STICK, PAD_PANEL_1},
+    {GAMEPAD_BACK, PAD_PITCH_REVIEW},
+    {GAMEPAD_START, PAD_PAUSE},
+};
+
+struct ActionBinding {
+    GameAction iAction;
+    ActionOwner owner;
+    std::uint32_t iBits;
+};
+
+constexpr ActionBinding ACTIONS[] = {
+    {ACTION_PITCH, OWNER_FIELDING, PAD_BUTTON_1},
+    {ACTION_PITCH_OFF_PLATE, OWNER_FIELDING, PAD_BUTTON_2},
+    {ACTION_PICKOFF, OWNER_FIELDING, PAD_BUTTON_3},
+    {ACTION_INTENTIONAL_BALL, OWNER_FIELDING, PAD_BUTTON_4},
+    {ACTION_BACK_PICK, OWNER_FIELDING, PAD_BUTTON_8},
+    {ACTION_SHOW_PITCH_KEY, OWNER_FIELDING, PAD_BUTTON_9},
+    {ACTION_DIVE, OWNER_FIELDING, PAD_BUTTON_5},
+    {ACTION_LEAP, OWNER_FIELDING, PAD_BUTTON_6},
+    {ACTION_SWITCH_FIELDER, OWNER_FIELDING, PAD_BUTTON_7},
+    {ACTION_THROW, OWNER_FIELDING, PAD_BUTTON_1},
+    {ACTION_RUN_TO_BASE, OWNER_FIELDING, PAD_BUTTON_2},
+    {ACTION_CHASE_RUNNER, OWNER_FIELDING, PAD_BUTTON_3},
+    {ACTION_THROW_HOME, OWNER_FIELDING, PAD_BUTTON_1},
+    {ACTION_THROW_FIRST, OWNER_FIELDING, PAD_BUTTON_2},
+    {ACTION_THROW_THIRD, OWNER_FIELDING, PAD_BUTTON_3},
+    {ACTION_THROW_SECOND, OWNER_FIELDING, PAD_BUTTON_4},
+    {ACTION_RUN_TO_BASE_ALT, OWNER_FIELDING, PAD_BUTTON_5},
+    {ACTION_CHASE_RUNNER_ALT, OWNER_FIELDING, PAD_BUTTON_6},
+    {ACTION_THROW_RELAY, OWNER_FIELDING, PAD_BUTTON_8},
+
+    {ACTION_SWING, OWNER_BATTING, PAD_BUTTON_1},
+    {ACTION_BUNT, OWNER_BATTING, PAD_BUTTON_2},
+    {ACTION_GUESS_PITCH, OWNER_BATTING, PAD_BUTTON_9},
+    {ACTION_SLIDE, OWNER_BATTING, PAD_BUTTON_2},
+    {ACTION_RUNNER_RETURN, OWNER_BATTING, PAD_BUTTON_3},
+    {ACTION_RUNNER_ADVANCE, OWNER_BATTING, PAD_BUTTON_4},
+    {ACTION_ALL_RETURN, OWNER_BATTING, PAD_BUTTON_5},
+    {ACTION_ALL_ADVANCE, OWNER_BATTING, PAD_BUTTON_6},
+    {ACTION_LEAD_BACK, OWNER_BATTING, PAD_BUTTON_7},
+    {ACTION_LEAD_OFF, OWNER_BATTING, PAD_BUTTON_8},
+    {ACTION_RUNNER_STOP, OWNER_BATTING, PAD_BUTTON_9},
+
+    {ACTION_SHOW_LINE_SCORE, OWNER_ANYONE, PAD_PANEL_1},
+    {ACTION_SHOW_MATCHUP, OWNER_ANYONE, PAD_PANEL_2},
+    {ACTION_SHOW_DUE_UP, OWNER_ANYONE, PAD_PANEL_3},
+    {ACTION_SHOW_RUNNER_INFO, OWNER_ANYONE, PAD_PANEL_4},
+    {ACTION_STATS_SOURCE, OWNER_ANYONE, PAD_PANEL_5},
+    {ACTION_STATS_SPLIT, OWNER_ANYONE, PAD_PANEL_6},
+    {ACTION_PAUSE, OWNER_ANYONE, PAD_PAUSE},
+    {ACTION_PITCH_REVIEW, OWNER_ANYONE, PAD_PITCH_REVIEW},
+    {ACTION_SKIP_SCENE, OWNER_ANYONE, PAD_BUTTON_1},
+    {ACTION_TOGGLE_CHAT, OWNER_ANYONE, PAD_CHAT_SHOW},
+    {ACTION_ENTER_CHAT, OWNER_ANYONE, PAD_CHAT_TYPE},
+
+    {ACTION_CAMERA_FORWARD, OWNER_ANYONE, PAD_BUTTON_4},
+    {ACTION_CAMERA_BACKWARD, OWNER_ANYONE, PAD_BUTTON_1},
+    {ACTION_CAMERA_SLIDE, OWNER_ANYONE, PAD_BUTTON_3},
+    {ACTION_CAMERA_FAST, OWNER_ANYONE, PAD_BUTTON_2},
+    {ACTION_CAMERA_WIDEN, OWNER_ANYONE, PAD_BUTTON_5},
+    {ACTION_CAMERA_NARROW, OWNER_ANYONE, PAD_BUTTON_6},
+    {ACTION_CAMERA_LEAVE, OWNER_ANYONE, PAD_PAUSE},
+
+    {ACTION_REPLAY_LEAVE, OWNER_ANYONE, PAD_PAUSE},
+    {ACTION_REPLAY_PLAY_PAUSE, OWNER_ANYONE, PAD_BUTTON_1},
+    {ACTION_REPLAY_STEP_FORWARD, OWNER_ANYONE, PAD_BUTTON_2},
+    {ACTION_REPLAY_STEP_BACK, OWNER_ANYONE, PAD_BUTTON_3},
+    {ACTION_REPLAY_FREE_CAMERA, OWNER_ANYONE, PAD_BUTTON_4},
+    {ACTION_REPLAY_SKIP_BACK, OWNER_ANYONE, PAD_BUTTON_5},
+    {ACTION_REPLAY_SKIP_FORWARD, OWNER_ANYONE, PAD_BUTTON_6},
+};
+static_assert(std::size(ACTIONS) == ACTION_COUNT);
+
+std::uint32_t Gather(std::span<const Binding> bindings, auto isDown)
+{
+    std::uint32_t iBits = 0;
+    for (const Binding& binding : bindings)
+        if (isDown(binding.iInput))
+            iBits |= binding.iBits;
+    return iBits;
+}
+
+std::span<const Binding> KeysOf(KeyboardMap iMap)
+{
+    return iMap == KEYBOARD_MAP_MENU ? std::span<const Binding>(MENU_KEYS) : GAME_KEYS;
+}
+
+} // namespace
+
+std::uint32_t Bindings_KeyBits(KeyboardMap iMap, int iKey)
+{
+    return Gather(KeysOf(iMap), [=](int iBound) { return iBound == iKey; });
+}
+
+std::uint32_t Bindings_HeldKeyBits(KeyboardMap iMap)
+{
+    return Gather(KeysOf(iMap), Ui_IsKeyDown);
+}
+
+std::uint32_t Bindings_GamepadBits(std::uint32_t uButtons)
+{
+    return Gather(GAMEPAD_BUTTONS, [=](int iButton) { return uButtons >> iButton & 1; });
+}
+
+ActionMap Bindings_DefaultActions()
+{
+    ActionMap map;
+    for (const ActionBinding& binding : ACTIONS)
+        map.aiButtons[binding.iAction] = binding.iBits;
+    return map;
+}
+
+ActionOwner Bindings_GetOwner(GameAction iAction)
+{
+    return std::ranges::find(ACTIONS, iAction, &ActionBinding::iAction)->owner;
+}

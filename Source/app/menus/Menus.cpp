@@ -1,0 +1,124 @@
+#include "app/menus/Menus.h"
+
+#include "app/Attract.h"
+#include "app/Shell.h"
+#include "app/ShellFiles.h"
+#include "shell/setup/AboutDialog.h"
+
+namespace {
+
+template <class Dialog>
+void RunModal()
+{
+    Dialog().DoModal();
+}
+
+constexpr MenuChoice PLAY[] = {
+    {ID_NEW_GAME, "New Game", nullptr},
+    {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
+    {ID_PRACTICE, "Practice", nullptr},
+    {ID_NETWORK, "Network", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr},
+    {ID_GAME_INFORMATION, "Game Information", nullptr},
+};
+
+constexpr MenuChoice LEAGUES[] = {
+    {ID_NEW_SEASON, "New Season", nullptr},
+    {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
+    {ID_LOAD_SEASON, "Load Season", nullptr},
+    {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+};
+
+constexpr MenuChoice PROGRAM[] = {
+    {ID_PREFERENCES, "Preferences", Shell_OpenPreferences},
+    {ID_STADIUM_ANIMATIONS, "Stadium Animations", nullptr},
+    {ID_FACT_SHEET, "Fact Sheet", RunModal<CDemoFactSheet_Dialog>},
+    {ID_ABOUT, "About", RunModal<CAbout_Dialog>},
+    {ID_QUIT, "Quit", Shell_ConfirmQuit},
+};
+
+constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", nullptr};
+constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", nullptr};
+constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
+constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
+constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
+
+constexpr MenuChoice SEASON[] = {
+    {ID_CALENDAR, "Calendar", nullptr},
+    {ID_STANDINGS, "Standings", nullptr},
+    {ID_LEAGUE_SCORES, "League Scores", nullptr},
+    LEADERS,
+    {ID_HUMAN_TEAMS, "Human Controlled Teams", nullptr},
+    {ID_HOME_STADIUMS, "Home Stadiums", nullptr},
+    {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
+    {ID_NEXT_SEASON, "Next Season", nullptr},
+    BACK_TO_MAIN,
+};
+
+constexpr MenuChoice FRONT_OFFICE[] = {
+    ROSTERS,
+    LINEUPS,
+    ROTATION,
+    {ID_TRADES, "Trades", nullptr},
+    {ID_FREE_AGENTS, "Free Agents", nullptr},
+    {ID_PLAYER_SEARCH, "Player Search", nullptr},
+    {ID_TEAM_SUMMARY, "Team Summary", nullptr},
+    {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+};
+
+constexpr MenuChoice NEWS[] = {
+    {ID_FIRST_NEWS_VIEW, "League News", nullptr},
+};
+
+constexpr MenuChoice PLAYOFFS[] = {
+    {ID_BRACKET, "Bracket", nullptr},
+    LEADERS,
+    {ID_SAVE_PLAYOFFS, "Save", [] { Shell_SavePlayoffsAs(); }},
+    BACK_TO_MAIN,
+};
+
+constexpr MenuChoice PLAYOFF_TEAM[] = {ROSTERS, LINEUPS, ROTATION};
+
+constexpr MenuGroup MAIN_GROUPS[] = {{"Play", PLAY}, {"Seasons", LEAGUES}, {"Game", PROGRAM}};
+constexpr MenuGroup SEASON_GROUPS[] = {{"Season", SEASON}, {"Front Office", FRONT_OFFICE}, {"News", NEWS}};
+constexpr MenuGroup PLAYOFF_GROUPS[] = {{"Playoffs", PLAYOFFS}, {"Team", PLAYOFF_TEAM}};
+
+const MenuChoice* FindChoice(int iId)
+{
+    for (const ShellMenu* pMenu : {&MAIN_MENU, &SEASON_MENU, &PLAYOFFS_MENU})
+        for (const MenuGroup& group : pMenu->groups)
+            for (const MenuChoice& choice : group.choices)
+                if (choice.iId == iId)
+                    return &choice;
+    return nullptr;
+}
+
+} // namespace
+
+const ShellMenu MAIN_MENU = {"MainMenu.bmp", MAIN_GROUPS, 316};
+const ShellMenu SEASON_MENU = {"SeasonMenu.bmp", SEASON_GROUPS, 150};
+const ShellMenu PLAYOFFS_MENU = {"PlayoffsMenu.bmp", PLAYOFF_GROUPS, 316};
+
+std::vector<MenuEntry> Menus_BuildBar(const ShellMenu& menu)
+{
+    std::vector<MenuEntry> bar;
+    for (const MenuGroup& group : menu.groups) {
+        MenuEntry& entry = bar.emplace_back(MenuEntry{std::string("&") + group.pszTitle});
+        for (const MenuChoice& choice : group.choices)
+            entry.items.push_back({choice.pszCaption, choice.iId, choice.run != nullptr});
+    }
+    return bar;
+}
+
+void Menus_Run(int iId)
+{
+    const MenuChoice* pChoice = FindChoice(iId);
+    if (!pChoice || !pChoice->run)
+        return;
+    Shell_PlaySelectSound();
+    pChoice->run();
+    Shell_RestartAttractTimer();
+}

@@ -1,0 +1,78 @@
+#include "shell/lineups/TeamOrder.h"
+
+#include "base/Text.h"
+#include "league/Clubs.h"
+#include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+#include "presentation/world/StadiumTable.h"
+
+#include <algorithm>
+
+int aiPlayoffGameTeams[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+
+namespace {
+
+/// Stadium numbers in the order of the screens' lists.
+constexpr int LISTED_STADIUMS[STADIUM_COUNT] = {40, 25, 24, 29, 20, 38, 5,  26, 22, 39, 27, 31, 10, 32, 1,
+                                                37, 21, 9,  6,  34, 8,  33, 11, 16, 0,  30, 42, 35, 15, 28,
+                                                36, 41, 43, 12, 17, 44, 3,  13, 23, 7,  4,  14, 18, 19, 2};
+
+} // namespace
+
+int Shell_TranslateTeamIndex(int iIndex, IndexDirection direction)
+{
+    if (g_pGame->bCustomLeague)
+        return iIndex;
+    if (iIndex < 0 || iIndex >= MAX_TEAMS)
+        return 0;
+    if (direction == TO_LIST_POSITION)
+        return CLUBS[iIndex].iAlphabetical;
+    return static_cast<int>(std::ranges::find(CLUBS, iIndex, &ClubInfo::iAlphabetical) - CLUBS);
+}
+
+int Shell_TranslateStadiumIndex(int iIndex, IndexDirection direction)
+{
+    if (iIndex < 0 || iIndex >= STADIUM_COUNT)
+        return 0;
+    if (direction == TO_LEAGUE_ORDER)
+        return LISTED_STADIUMS[iIndex];
+    return static_cast<int>(std::ranges::find(LISTED_STADIUMS, iIndex) - LISTED_STADIUMS);
+}
+
+int Shell_TeamOrderFromName(int iTeam, bool bByName)
+{
+    if (!bByName)
+        return iTeam;
+    if (iTeam < 0 || iTeam >= MAX_TEAMS)
+        return 0;
+    return std::max(0, Shell_FindClub(Text_View(g_season.aTeams[iTeam].names.achClubKey)));
+}
+
+int Shell_FindClub(std::string_view name)
+{
+    std::string key = Text_Upper(name);
+    Shell_NormalizeTeamKey(key);
+    for (int iClub = 0; iClub < MAX_TEAMS; ++iClub)
+        if (key == CLUBS[iClub].pszKey || Text_EqualNoCase(name, CLUBS[iClub].pszFullName))
+            return iClub;
+    return -1;
+}
+
+void Shell_NormalizeTeamKey(std::string& key)
+{
+    for (const char ch : {' ', '.', '<', '>'})
+        Shell_RemoveChar(key, ch);
+    if (key != "MONTREAL" && (key.ends_with("AL") || key.ends_with("NL")))
+        key.pop_back();
+}
+
+void Shell_RemoveChar(std::string& text, char ch)
+{
+    std::erase(text, ch);
+}
+
+bool Shell_IsPlayoffTeam(int iTeam)
+{
+    const bool bPlayoffsOnly = g_pGame->bPlayoffGame && !g_pGame->bSeasonGame;
+    return !bPlayoffsOnly || std::ranges::count(aiPlayoffGameTeams, iTeam) > 0;
+}
