@@ -28,6 +28,9 @@ enum SoundBank : int {
     SOUND_BANK_COUNT = 23,
 };
 
+/// SOUND_BANK_FRONTEND_MUSIC.
+constexpr int MUSIC_MENU = 0;
+
 /// SOUND_BANK_MENU_SFX.
 enum MenuSound : int {
     MENU_SFX_MOVE = 0, ///< Also a changed value.

@@ -272,12 +272,12 @@ void App_ShellTransition(ShellTransition transition)
     if (transition != TRANSITION_TO_MENUS) {
         App_StopMenuAudioTimer();
         App_StopMenuAnimTimer();
-        Sound_Stop(SOUND_BANK_MENU_MUSIC, MUSIC_MENU);
+        Sound_Stop(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU);
         return;
     }
     Sound_LoadMenuBanks();
-    if (!Sound_IsPlaying(SOUND_BANK_MENU_MUSIC, MUSIC_MENU))
-        Sound_Play(SOUND_BANK_MENU_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
+    if (!Sound_IsPlaying(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU))
+        Sound_Play(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
     App_StartMenuAudioTimer();
     App_StartMenuAnimTimer();
 }

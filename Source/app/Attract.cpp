@@ -72,7 +72,8 @@ void Shell_RestartAttractTimer()
         return;
     attract.bDue = false;
     TIMER_Delete(ATTRACT_TIMER);
-    TIMER_Create(TIMER_COUNT_DOWN, g_pGame->settings.iAttractDelay, [] { attract.bDue = true; }, ATTRACT_TIMER);
+    TIMER_Create(
+        TIMER_COUNT_DOWN, g_pGame->settings.iAttractDelay, [] { attract.bDue = true; }, ATTRACT_TIMER);
 }
 
 bool Attract_IsDue()

@@ -43,7 +43,8 @@ bool OfferToSaveSeason()
 {
     if (!Shell_IsInSeason() || !season_changed)
         return true;
-    const char* pszQuestion = IsInPlayoffs() ? "Would you like to save your playoff?" : "Would you like to save your season?";
+    const char* pszQuestion =
+        IsInPlayoffs() ? "Would you like to save your playoff?" : "Would you like to save your season?";
     if (Ui_MessageBox(pszQuestion, MB_YESNO) == IDNO)
         return true;
     return IsInPlayoffs() ? Shell_SavePlayoffsAs() : Shell_SaveSeasonAs(false);
@@ -56,7 +57,7 @@ void Shell_Start()
     shell = {.bFirstRun = !FS_Exists("exPrefs.bin") || !FS_Exists("gfxOpts.bin")};
     if (FS_Exists("exPrefs.bin"))
         Prefs_LoadExhibition(false);
-    GLUE_SetDisplayMode(DISPLAY_MODE_2D);
+    GLUE_SetDisplayMode(DISPLAY_2D);
     SetMenuState(MENUSTATE_MAIN);
     Ui_GetFrame()->Show();
     App_ShellTransition(TRANSITION_TO_MENUS);

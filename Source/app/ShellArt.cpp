@@ -42,7 +42,8 @@ void DrawClubLogo(int iClub, bool bSmall, int x, int y, CWnd* pWindow)
 {
     if (IsClub(iClub))
         CDC(pWindow).DrawBitmap(
-            Shell_LoadShellBitmap(Text_Format("TeamLogos%s\\%s.bmp", bSmall ? "Small" : "", CLUBS[iClub].pszKey)), x, y);
+            Shell_LoadShellBitmap(Text_Format("TeamLogos%s\\%s.bmp", bSmall ? "Small" : "", CLUBS[iClub].pszKey)), x,
+            y);
 }
 
 /// The portraits are drawn in sets, one for each skin tone with and without a beard.
@@ -92,7 +93,8 @@ void Shell_DrawBitmapFile(CWnd* pWindow, std::string_view path, int x, int y, in
 
 void Shell_DrawResourceBitmap(CWnd* pWindow, int iResource, int x, int y, int iWidth, int iHeight)
 {
-    Shell_DrawBitmapFile(pWindow, Text_Format("%sResources\\%d.bmp", SHELL_ART_FOLDER, iResource), x, y, iWidth, iHeight);
+    Shell_DrawBitmapFile(pWindow, Text_Format("%sResources\\%d.bmp", SHELL_ART_FOLDER, iResource), x, y, iWidth,
+                         iHeight);
 }
 
 void Shell_DrawTeamLogo(int iTeam, bool bSmall, int x, int y, CWnd* pWindow)

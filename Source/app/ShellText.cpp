@@ -23,14 +23,14 @@ constexpr const char* MONTH_NAMES[] = {"January", "February", "March",     "Apri
 
 /// The plain styles, then those named after the players who made them famous.
 constexpr const char* STANCE_NAMES[] = {
-    "Normal",       "Open",        "Crouched",    "Wide",        "Closed",       "A. Brandvold", "R. Castellar",
-    "T. Dunmore",   "J. Eastwick", "M. Farraday", "L. Galindez", "D. Hartigan",  "K. Ishimura",  "B. Jessup",
-    "C. Kowalik",   "E. Lanterman", "F. Montalvo", "G. Northcutt", "H. Okafor",  "P. Prewitt",   "S. Quillen",
-    "V. Rosendahl", "W. Stallard", "N. Tillery",  "O. Urbanek",  "I. Valcourt", "Z. Whitlow",   "Y. Zamudio"};
+    "Normal",       "Open",         "Crouched",    "Wide",         "Closed",      "A. Brandvold", "R. Castellar",
+    "T. Dunmore",   "J. Eastwick",  "M. Farraday", "L. Galindez",  "D. Hartigan", "K. Ishimura",  "B. Jessup",
+    "C. Kowalik",   "E. Lanterman", "F. Montalvo", "G. Northcutt", "H. Okafor",   "P. Prewitt",   "S. Quillen",
+    "V. Rosendahl", "W. Stallard",  "N. Tillery",  "O. Urbanek",   "I. Valcourt", "Z. Whitlow",   "Y. Zamudio"};
 
-constexpr const char* DELIVERY_NAMES[] = {"Overhand", "Three Quarters", "Sidearm",  "Submariner", "Ashgrove",
-                                          "Bellweather", "Cordray",     "Delacorte", "Everhart",  "Fujikane",
-                                          "Grimsby",  "Holloran",       "Ironwood", "Jaramond",   "Kestrel"};
+constexpr const char* DELIVERY_NAMES[] = {"Overhand",    "Three Quarters", "Sidearm",   "Submariner", "Ashgrove",
+                                          "Bellweather", "Cordray",        "Delacorte", "Everhart",   "Fujikane",
+                                          "Grimsby",     "Holloran",       "Ironwood",  "Jaramond",   "Kestrel"};
 
 void Refill(CComboBox* pCombo, std::span<const char* const> names)
 {
@@ -120,7 +120,7 @@ void Shell_FillTeamCombo(CComboBox* pCombo)
 void Shell_AddExtraStadiums(CComboBox* pCombo)
 {
     for (int iPosition = 0; iPosition < STADIUM_COUNT; ++iPosition)
-        pCombo->AddString(STADIUMS[Shell_TranslateStadiumIndex(iPosition, TO_LEAGUE_ORDER)].pszName);
+        pCombo->AddString(STADIUM_TABLE[Shell_TranslateStadiumIndex(iPosition, TO_LEAGUE_ORDER)].pszName);
 }
 
 void Shell_FillRosterCombo(CComboBox* pCombo, bool bWithCustom)

@@ -118,3 +118,6 @@ void Net_RefreshChatOverlay();
 void Net_HideChatOverlay();
 void Net_BeginChatInput();
 void Net_EndChatInput();
+
+/// Backspace and F12, pressed on a front-end screen, go to the chat.
+void Net_RouteChatKey(int iKey);

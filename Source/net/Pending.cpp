@@ -2,6 +2,7 @@
 #include "net/Net.h"
 
 // clang-format off
+void Net_RouteChatKey(int) {}
 bool Net_IsHost() { return false; }
 void Net_EndSession() {}
 void Net_SendKeepAlive(bool) {}

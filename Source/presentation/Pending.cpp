@@ -1,5 +1,6 @@
 // Empty bodies of operations that are declared but not built yet.
 #include "base/Math.h"
+#include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -17,12 +18,18 @@
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
+#include "presentation/world/Glue.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/Walls.h"
 
 // clang-format off
+bool GLUE_InitApp() { return true; }
+void GLUE_ExitApp() {}
+int GLUE_SetDisplayMode(DisplayMode) { return 0; }
+void GfxOptions_Load() {}
+
 void Hud_CreateAll() {}
 void Hud_DestroyAll() {}
 void Hud_Update() {}

@@ -1,9 +1,11 @@
 // Empty bodies of operations that are declared but not built yet.
-#include "shell/lineups/TeamOrder.h"
+#include "app/Shell.h"
 #include "shell/season/BoxScore.h"
 
 // clang-format off
-int Shell_TeamOrderFromName(int iTeam, bool) { return iTeam; }
+void Shell_OpenPreferences() {}
+void Shell_OpenPendingScreen(PendingScreen, int) {}
+void Shell_OpenInGameScreen() {}
 
 void BoxScore_AddLeftOnBase(GameRecord*, int, int, int) {}
 void BoxScore_AddPosition(int, const PlayerRecord*, std::string_view) {}

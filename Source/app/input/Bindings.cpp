@@ -23,9 +23,9 @@ constexpr Binding GAME_KEYS[] = {
 };
 
 constexpr Binding MENU_KEYS[] = {
-    {VK_LEFT, PAD_LEFT},       {VK_DOWN, PAD_DOWN},      {VK_RIGHT, PAD_RIGHT},   {VK_UP, PAD_UP},
-    {VK_RETURN, PAD_BUTTON_1}, {VK_SPACE, PAD_BUTTON_1}, {VK_BACK, PAD_BUTTON_4}, {VK_ESCAPE, PAD_PAUSE},
-    {VK_F12, PAD_CHAT_SHOW},
+    {VK_LEFT, PAD_LEFT},     {VK_DOWN, PAD_DOWN},       {VK_RIGHT, PAD_RIGHT},
+    {VK_UP, PAD_UP},         {VK_RETURN, PAD_BUTTON_1}, {VK_SPACE, PAD_BUTTON_1},
+    {VK_BACK, PAD_BUTTON_4}, {VK_ESCAPE, PAD_PAUSE},    {VK_F12, PAD_CHAT_SHOW},
 };
 
 constexpr Binding GAMEPAD_BUTTONS[] = {

@@ -44,7 +44,8 @@ InputDevice ReadDevice(int iDevice)
             return {};
         return {Bindings_HeldKeyBits(keyboardMap) | iTapped, iTapped};
     }
-    const std::uint32_t iHeld = deviceReader ? deviceReader(iDevice) : Bindings_GamepadBits(Gamepads_GetButtons(iDevice - 1));
+    const std::uint32_t iHeld =
+        deviceReader ? deviceReader(iDevice) : Bindings_GamepadBits(Gamepads_GetButtons(iDevice - 1));
     return {iHeld, iHeld & ~devices[iDevice].iHeld};
 }
 

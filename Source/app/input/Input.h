@@ -145,7 +145,7 @@ struct VirtualPad {
     std::uint32_t iHeld = 0;
     std::uint32_t iLevelMask = 0;  ///< Bits that count as triggered for as long as they are held.
     std::uint32_t iRepeatMask = 0; ///< Bits that repeat while they are held.
-    int iRepeatPolls = 0; ///< Until the next repeat.
+    int iRepeatPolls = 0;          ///< Until the next repeat.
     int iConfiguration = PAD_CONFIGURATION_KEYBOARD;
     int iSide = -1; ///< The side it controls, or -1.
     bool abAttached[INPUT_DEVICE_COUNT] = {};

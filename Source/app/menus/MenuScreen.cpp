@@ -60,7 +60,10 @@ private:
     {
         const int iShift = state.bFocused ? 2 * iGlow : 0;
         FillSlanted(dc, 0, COLUMN_WIDTH, state.bFocused ? THEME_GOLD : Translucent(THEME_PANEL, 232));
-        FillSlanted(dc, 0, SLANT + 5 + iShift, state.bDisabled ? THEME_RAISED : state.bFocused ? THEME_RED : THEME_SELECTION);
+        FillSlanted(dc, 0, SLANT + 5 + iShift,
+                    state.bDisabled  ? THEME_RAISED
+                    : state.bFocused ? THEME_RED
+                                     : THEME_SELECTION);
         dc.SetFont({15, true, true});
         dc.SetTextColor(state.bDisabled ? THEME_DIM_TEXT : state.bFocused ? THEME_NIGHT : THEME_TEXT);
         dc.DrawText(GetWindowText(), GetClientRect().Moved(24 + iShift, state.bPressed), DT_VCENTER);

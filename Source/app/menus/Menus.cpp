@@ -14,21 +14,15 @@ void RunModal()
 }
 
 constexpr MenuChoice PLAY[] = {
-    {ID_NEW_GAME, "New Game", nullptr},
-    {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
-    {ID_PRACTICE, "Practice", nullptr},
-    {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},
-    {ID_GAME_INFORMATION, "Game Information", nullptr},
+    {ID_NEW_GAME, "New Game", nullptr},     {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
+    {ID_PRACTICE, "Practice", nullptr},     {ID_NETWORK, "Network", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr}, {ID_GAME_INFORMATION, "Game Information", nullptr},
 };
 
 constexpr MenuChoice LEAGUES[] = {
-    {ID_NEW_SEASON, "New Season", nullptr},
-    {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
-    {ID_LOAD_SEASON, "Load Season", nullptr},
-    {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
+    {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", nullptr},
 };
 
 constexpr MenuChoice PROGRAM[] = {

@@ -130,5 +130,7 @@ std::string Gamepads_GetName(int iPad)
 std::uint32_t Gamepads_GetButtons(int iPad)
 {
     const Device& device = devices[iPad];
-    return device.pController ? ReadController(device.pController) : device.pJoystick ? ReadJoystick(device.pJoystick) : 0;
+    return device.pController ? ReadController(device.pController)
+           : device.pJoystick ? ReadJoystick(device.pJoystick)
+                              : 0;
 }

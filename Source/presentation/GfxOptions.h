@@ -1,0 +1,4 @@
+// The graphics options and their file.
+#pragma once
+
+void GfxOptions_Load();
