@@ -72,7 +72,7 @@ private:
     int iGlow = 0;
 };
 
-CMenu_Dialog::CMenu_Dialog() : CDialog({{FRAME_WIDTH, FRAME_HEIGHT}}) {}
+CMenu_Dialog::CMenu_Dialog() : CDialog(DialogLayout{FULL_SCREEN}) {}
 
 CMenu_Dialog::~CMenu_Dialog() = default;
 
