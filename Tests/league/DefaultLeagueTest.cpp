@@ -1,0 +1,86 @@
+#include "league/GameRecord.h"
+#include "league/MatchSetup.h"
+#include "league/SeasonSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+namespace {
+
+struct DefaultLeague : testing::Test {
+    void SetUp() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+        RecordProperty("load_ms", static_cast<int>((std::chrono::steady_clock::now() - start).count() / 1000000));
+    }
+};
+
+} // namespace
+
+TEST_F(DefaultLeague, EveryClubIsStockedAtEveryLevel)
+{
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const TeamRecord& team = g_season.aTeams[iTeam];
+        EXPECT_EQ(Team_GetPlayers(&team, LEVEL_MAJORS).size(), 25u) << iTeam;
+        EXPECT_EQ(team.apRoster[MAX_ROSTER_SLOTS - 1], nullptr);
+        for (int iLevel = 0; iLevel < NUM_LEVELS; ++iLevel) {
+            const std::vector<PlayerRecord*> players = Team_GetPlayers(&team, iLevel);
+            const auto nPitchers = std::ranges::count_if(players, Player_IsPitcher);
+            EXPECT_GE(nPitchers, 6);
+            EXPECT_GE(std::ssize(players) - nPitchers, 11);
+            EXPECT_EQ(std::ranges::count(players, ROLE_CLOSER, &PlayerRecord::iRole), 1) << iTeam << ' ' << iLevel;
+            EXPECT_EQ(std::ranges::count(team.aRotations[iLevel], NO_PLAYER), 0);
+        }
+    }
+}
+
+TEST_F(DefaultLeague, EveryProfileIsOneThatTheEditorAccepts)
+{
+    for (const auto& [id, player] : g_season.players.byId) {
+        ASSERT_TRUE(player.iAge >= 18 && player.iAge <= 44) << id;
+        for (const RateSplits& rates : {player.batting, Player_GetAllowedRates(&player)})
+            for (const int i : {HAND_LEFT, HAND_RIGHT})
+                ASSERT_TRUE(rates.afAverage[i] >= 0.01f && rates.afOnBase[i] >= rates.afAverage[i] &&
+                            rates.afOnBase[i] <= 0.76f && rates.afSlugging[i] >= rates.afAverage[i] &&
+                            rates.afSlugging[i] <= 4 * rates.afAverage[i])
+                    << id;
+        for (const ProfileLine& line : {player.battingLine, player.pitchingLine})
+            ASSERT_TRUE(line.fAtBats >= 50 && line.fHits + line.fStrikeouts <= line.fAtBats && line.fHomeRuns >= 0 &&
+                        line.fDoubles + line.fTriples + line.fHomeRuns <= line.fHits)
+                << id;
+    }
+}
+
+TEST_F(DefaultLeague, TheMajorsHitLikeTheMajors)
+{
+    BattingTotals sum;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+        sum += Stats_GetBatting(&g_season.teamStats, iTeam, 2000);
+    const float fFreePasses = sum.fWalks + sum.fHitByPitch;
+    EXPECT_NEAR(sum.fHits / sum.fAtBats, 0.270f, 0.006f);
+    EXPECT_NEAR((sum.fHits + fFreePasses) / (sum.fAtBats + fFreePasses + sum.fSacrificeFlies), 0.345f, 0.008f);
+    EXPECT_NEAR((sum.fHits + sum.fDoubles + 2 * sum.fTriples + 3 * sum.fHomeRuns) / sum.fAtBats, 0.437f, 0.014f);
+}
+
+TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)
+{
+    for (int iPair = 0; iPair < MAX_TEAMS * MAX_TEAMS; ++iPair) {
+        const ScheduleGame entry{iPair / MAX_TEAMS, iPair % MAX_TEAMS};
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        std::set<int> ids;
+        for (const TeamBlock& team : g_pGame->aTeams) {
+            ASSERT_TRUE(team.pPitcher && Player_IsPitcher(team.pPitcher)) << iPair;
+            std::set<int> positions;
+            for (const LineupSlot& slot : team.aLineup) {
+                ASSERT_NE(slot.pPlayer, nullptr) << iPair;
+                ids.insert(slot.pPlayer->id);
+                positions.insert(slot.iPosition);
+            }
+            ASSERT_EQ(positions.size(), 9u) << iPair;
+        }
+        ASSERT_EQ(ids.size(), 18u) << iPair;
+    }
+}

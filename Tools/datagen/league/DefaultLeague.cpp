@@ -1,0 +1,257 @@
+// The default roster sets: thirty clubs of invented players, their All-Star teams and some free agents.
+#include "base/Text.h"
+#include "datagen/common/DataSet.h"
+#include "datagen/league/Players.h"
+#include "league/Clubs.h"
+#include "league/Names.h"
+#include "league/PlayerIndex.h"
+#include "league/Ratings.h"
+#include "league/Roster.h"
+#include "league/SeasonSlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int STATS_YEAR = 2000;
+constexpr int GAMES_IN_SEASON = 162;
+constexpr int FREE_AGENTS = 72;
+constexpr int TRADE_DEADLINE_DAY = 121;
+constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
+constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
+
+struct RosterPlace {
+    int iPosition, iRole;
+    float fTalent;
+    float fPlayingTime;
+    bool bMajorsOnly = false;
+};
+
+constexpr RosterPlace ROSTER_PLACES[] = {
+    {POSITION_CATCHER, ROLE_BENCH, -0.1f, 0.8f},
+    {POSITION_FIRST_BASE, ROLE_BENCH, 0.55f, 0.96f},
+    {POSITION_SECOND_BASE, ROLE_BENCH, 0.2f, 0.93f},
+    {POSITION_THIRD_BASE, ROLE_BENCH, 0.25f, 0.93f},
+    {POSITION_SHORTSTOP, ROLE_BENCH, 0.1f, 0.95f},
+    {POSITION_LEFT_FIELD, ROLE_BENCH, 0.4f, 0.9f},
+    {POSITION_CENTER_FIELD, ROLE_BENCH, 0.3f, 0.95f},
+    {POSITION_RIGHT_FIELD, ROLE_BENCH, 0.45f, 0.95f},
+    {POSITION_FIRST_BASE, ROLE_BENCH, -0.2f, 0.6f},
+    {POSITION_CATCHER, ROLE_BENCH, -1.2f, 0.26f},
+    {POSITION_SHORTSTOP, ROLE_BENCH, -1.0f, 0.3f},
+    {POSITION_CENTER_FIELD, ROLE_BENCH, -0.7f, 0.35f},
+    {POSITION_THIRD_BASE, ROLE_BENCH, -0.9f, 0.24f, true},
+    {POSITION_LEFT_FIELD, ROLE_BENCH, -0.8f, 0.24f, true},
+    {POSITION_PITCHER, ROLE_STARTER, 0.9f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, 0.3f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, -0.1f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, -0.5f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, -0.9f, 0.95f},
+    {POSITION_PITCHER, ROLE_CLOSER, 1.1f, 1.0f},
+    {POSITION_PITCHER, ROLE_RELIEVER, 0.5f, 1.1f},
+    {POSITION_PITCHER, ROLE_RELIEVER, 0.1f, 1.1f},
+    {POSITION_PITCHER, ROLE_RELIEVER, -0.2f, 1.0f},
+    {POSITION_PITCHER, ROLE_RELIEVER, -0.5f, 1.0f, true},
+    {POSITION_PITCHER, ROLE_RELIEVER, -0.8f, 0.9f, true},
+};
+
+class LeagueBuilder {
+public:
+    explicit LeagueBuilder(SeasonRecord& target) : season(target) {}
+
+    void Build()
+    {
+        NameLeagues();
+        for (int iTeam = 0; iTeam < MAX_TEAMS; ++iTeam)
+            NameTeam(iTeam);
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+            StockClub(iTeam);
+        for (int i = 0; i < FREE_AGENTS; ++i)
+            Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
+        AddTeamStatistics();
+        for (const int iTeam : {TEAM_NL_ALL_STARS, TEAM_AL_ALL_STARS})
+            PickAllStars(iTeam);
+    }
+
+private:
+    void NameLeagues()
+    {
+        season.num_teams = NUM_CLUBS;
+        season.num_leagues = 2;
+        season.num_divisions = DIVISIONS_PER_LEAGUE;
+        season.trade_deadline_day = TRADE_DEADLINE_DAY;
+        Text_Copy(season.aachLeagueNames[LEAGUE_AMERICAN], "American League");
+        Text_Copy(season.aachLeagueNames[LEAGUE_NATIONAL], "National League");
+        for (auto& divisions : season.aachDivisionNames)
+            for (int iDivision = 0; const char* pszName : {"East", "Central", "West"})
+                Text_Copy(divisions[iDivision++], pszName);
+    }
+
+    void NameTeam(int iTeam)
+    {
+        const ClubInfo& club = CLUBS[iTeam];
+        TeamRecord& team = season.aTeams[iTeam];
+        const bool bAllStars = iTeam >= NUM_CLUBS;
+        const int iGroup = static_cast<int>(std::ranges::upper_bound(DIVISION_ENDS, iTeam) - DIVISION_ENDS);
+        const bool bAmerican = bAllStars ? iTeam == TEAM_AL_ALL_STARS : iGroup < DIVISIONS_PER_LEAGUE;
+        team.iKey = iTeam;
+        team.iLeague = bAmerican ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
+        team.iDivision = iGroup % DIVISIONS_PER_LEAGUE;
+        team.bLeagueUsesDH = bAmerican;
+        team.iHomeStadium = bAllStars ? (bAmerican ? 0 : DIVISION_ENDS[2]) : iTeam;
+
+        const std::string name = bAllStars ? club.pszFullName : club.pszCity;
+        const auto sharesCity = [&](const ClubInfo& other) { return &other != &club && name == other.pszCity; };
+        Text_Copy(team.names.achName, name);
+        Text_Copy(team.names.achClubKey, std::ranges::any_of(CLUBS, sharesCity) ? name + (bAmerican ? " AL" : " NL") : name);
+        Text_Copy(team.names.achNickname, bAllStars ? club.pszFullName : club.pszNickname);
+        Text_Copy(team.names.achFullName, club.pszFullName);
+        Text_Copy(team.names.achAbbreviation, club.pszAbbreviation);
+    }
+
+    /// No two players share a full name, and no two of a club a last name.
+    void Name(PlayerRecord& player)
+    {
+        for (;;) {
+            const std::string first = dice.Pick(FIRST_NAMES);
+            const std::string last = dice.Pick(LAST_NAMES);
+            const std::string inClub = last + std::to_string(player.iTeam);
+            if (takenNames.contains(first + last) || takenNames.contains(inClub))
+                continue;
+            takenNames.insert({first + last, inClub});
+            Text_Copy(player.achFirstName, first);
+            Text_Copy(player.achLastName, last);
+            return;
+        }
+    }
+
+    PlayerRecord* Add(PlayerRecord player)
+    {
+        player.id = static_cast<std::int16_t>(season.players.byId.size() + 1);
+        if (Season_AddPlayer(&season, player) != PLAYER_ADDED)
+            Data_Fail("cannot add a player to the league");
+        PlayerRecord* pPlayer = Season_FindPlayer(&season, player.id);
+        if (player.iTeam != NO_TEAM)
+            season.aTeams[player.iTeam].apRoster[Team_FindFreeSlot(&season.aTeams[player.iTeam])] = pPlayer;
+        return pPlayer;
+    }
+
+    PlayerRecord* Sign(const RosterPlace& place, int iLevel, float fTalent, int iTeam)
+    {
+        const bool bMajors = iLevel == LEVEL_MAJORS;
+        fTalent += (bMajors ? 1.0f : 0.4f) * place.fTalent + (bMajors ? 0.7f : 0.45f) * dice.Bell();
+        PlayerRecord player = Players_Invent(dice, {place.iPosition, place.iRole, iLevel, fTalent});
+        player.iTeam = static_cast<std::int8_t>(iTeam);
+        player.iUniform = static_cast<std::int8_t>(dice.Between(1, 99));
+        Name(player);
+        PlayerRecord* pPlayer = Add(player);
+        Players_InventHistory(dice, *pPlayer, place.fPlayingTime * (bMajors ? 1.0f : 0.85f), season.playerStats);
+        return pPlayer;
+    }
+
+    void StockClub(int iTeam)
+    {
+        // The big leaguers get the low numbers.
+        std::vector<std::int8_t> numbers;
+        for (std::int8_t iNumber = 1; iNumber < 100; ++iNumber)
+            numbers.push_back(iNumber);
+
+        const float fStrength = 0.28f * dice.Bell();
+        for (int iLevel = 0; iLevel < NUM_LEVELS; ++iLevel) {
+            for (const RosterPlace& place : ROSTER_PLACES) {
+                if (place.bMajorsOnly && iLevel != LEVEL_MAJORS)
+                    continue;
+                PlayerRecord* pPlayer = Sign(place, iLevel, LEVEL_TALENT[iLevel] + fStrength, iTeam);
+                const auto it = numbers.begin() + dice.Between(0, std::min<int>(40, numbers.size() - 1));
+                pPlayer->iUniform = *it;
+                numbers.erase(it);
+            }
+        }
+        Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    /// A club's totals are its players'. Its record follows from its runs, and the league's wins equal its losses.
+    void AddTeamStatistics()
+    {
+        int nSurplusWins = 0;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            BattingTotals batting;
+            PitchingTotals pitching;
+            for (const PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS)) {
+                batting += Stats_GetBatting(&season.playerStats, pPlayer->id, STATS_YEAR);
+                pitching += Stats_GetPitching(&season.playerStats, pPlayer->id, STATS_YEAR);
+                Stats_AddFielding(&season.teamStats, Stats_GetFielding(&season.playerStats, pPlayer->id, STATS_YEAR),
+                                  iTeam, pPlayer->iMainPosition, STATS_YEAR);
+            }
+            const float fRatio = batting.fRuns / batting.fAtBats / (pitching.fRuns / (pitching.fOuts / 1.06f + pitching.fHits));
+            const int nDeserved = static_cast<int>(std::lround(GAMES_IN_SEASON * fRatio * fRatio / (1 + fRatio * fRatio)));
+            const int nWins = iTeam + 1 < NUM_CLUBS ? nDeserved - nSurplusWins / 4 : GAMES_IN_SEASON / 2 - nSurplusWins;
+            nSurplusWins += nWins - GAMES_IN_SEASON / 2;
+            batting.fGames = pitching.fGames = pitching.fGamesStarted = GAMES_IN_SEASON;
+            pitching.fWins = static_cast<float>(nWins);
+            pitching.fLosses = static_cast<float>(GAMES_IN_SEASON - nWins);
+            Stats_AddBatting(&season.teamStats, batting, iTeam, HAND_BOTH, STATS_YEAR);
+            Stats_AddPitching(&season.teamStats, pitching, iTeam, HAND_BOTH, STATS_YEAR);
+        }
+    }
+
+    /// Copies of its league's best players, who stay with their clubs.
+    void PickAllStars(int iTeam)
+    {
+        TeamRecord& team = season.aTeams[iTeam];
+        std::vector<PlayerRecord*> candidates;
+        for (int iClub = 0; iClub < NUM_CLUBS; ++iClub)
+            if (season.aTeams[iClub].iLeague == team.iLeague)
+                std::ranges::copy(Team_GetPlayers(&season.aTeams[iClub], LEVEL_MAJORS), std::back_inserter(candidates));
+        std::ranges::stable_sort(candidates, std::greater(), Player_CurrentValue);
+
+        for (const RosterPlace& place : ROSTER_PLACES) {
+            const auto it = std::ranges::find_if(candidates, [&](const PlayerRecord* pPlayer) {
+                return pPlayer->iMainPosition == place.iPosition &&
+                       (!Player_IsPitcher(pPlayer) || pPlayer->iRole == place.iRole);
+            });
+            AddAllStar(**it, iTeam);
+            candidates.erase(it);
+        }
+        Team_MakeJerseyNumbersUnique(&team);
+        Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    void AddAllStar(PlayerRecord copy, int iTeam)
+    {
+        const int idOwn = copy.id;
+        copy.id = static_cast<std::int16_t>(FIRST_ALL_STAR_ID + idOwn);
+        copy.iTeam = static_cast<std::int8_t>(iTeam);
+        if (Season_AddPlayer(&season, copy) != PLAYER_ADDED)
+            Data_Fail("cannot add an All-Star");
+        season.aTeams[iTeam].apRoster[Team_FindFreeSlot(&season.aTeams[iTeam])] = Season_FindPlayer(&season, copy.id);
+        season.playerStats.nodes[copy.id] = season.playerStats.nodes[idOwn];
+    }
+
+    SeasonRecord& season;
+    Dice dice{2002};
+    std::set<std::string> takenNames;
+};
+
+void WriteRosterSet(SeasonRecord& season, const std::string& name, int iYear)
+{
+    Text_Copy(season.achRoster, name);
+    season.iYear = iYear;
+    for (const NamedFile& file : Season_BuildSlotFiles(season))
+        Data_Write("Stats\\Rom\\" + name + '\\' + file.name, file.contents);
+}
+
+void Generate()
+{
+    const auto pSeason = std::make_unique<SeasonRecord>();
+    LeagueBuilder(*pSeason).Build();
+    WriteRosterSet(*pSeason, "Season2000", STATS_YEAR + 1);
+    WriteRosterSet(*pSeason, "Demo_QTB", STATS_YEAR + 1);
+}
+
+const DataSet league("league", Generate);
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "datagen/league/Players.h"
+
+#include "league/Ratings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.167f;
+constexpr float PROFILE_AT_BATS = 550;
+constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
+constexpr float STAR_TALENT = 1.5f;
+
+/// What a position asks for, in standard deviations, and where else such a player can help out.
+struct PositionType {
+    float fPower, fSpeed, fArm, fGlove, fLeftyShare;
+    int aiOthers[2];
+};
+
+constexpr PositionType POSITION_TYPES[NUM_POSITIONS] = {
+    {0.0f, -1.2f, 1.0f, -0.5f, 0.28f, {}},
+    {-0.1f, -1.3f, 0.8f, 0.0f, 0.0f, {POSITION_FIRST_BASE}},
+    {0.8f, -0.8f, -0.8f, -0.3f, 0.45f, {POSITION_LEFT_FIELD}},
+    {-0.7f, 0.5f, -0.3f, 0.4f, 0.0f, {POSITION_SHORTSTOP, POSITION_THIRD_BASE}},
+    {0.2f, -0.2f, 0.6f, 0.0f, 0.0f, {POSITION_FIRST_BASE, POSITION_SECOND_BASE}},
+    {-0.8f, 0.6f, 0.8f, 0.7f, 0.0f, {POSITION_SECOND_BASE, POSITION_THIRD_BASE}},
+    {0.4f, 0.1f, -0.5f, -0.2f, 0.3f, {POSITION_RIGHT_FIELD, POSITION_CENTER_FIELD}},
+    {-0.3f, 1.2f, 0.0f, 0.7f, 0.3f, {POSITION_LEFT_FIELD, POSITION_RIGHT_FIELD}},
+    {0.6f, 0.0f, 0.8f, 0.0f, 0.3f, {POSITION_LEFT_FIELD, POSITION_CENTER_FIELD}},
+    {},
+};
+
+/// One level of hitting, before it is split by hands.
+struct Hitting {
+    float fAverage, fWalkPoints, fPowerPoints;
+};
+
+/// A rating from 1 to 10, to a tenth.
+float Rating(float fDeviations)
+{
+    return std::round(std::clamp(5.5f + 1.6f * fDeviations, 1.0f, 10.0f) * 10.0f) / 10.0f;
+}
+
+/// `fLeftEdge` is how much better batters do when the opponent is left-handed, as a share.
+RateSplits Split(const Hitting& hitting, float fLeftEdge)
+{
+    RateSplits rates;
+    for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+        const float fScale = 1.0f + fLeftEdge * (iHand == HAND_LEFT ? 0.728f : -0.272f);
+        const float fAverage = std::clamp(hitting.fAverage * fScale, 0.08f, 0.39f);
+        rates.afAverage[iHand] = fAverage;
+        rates.afOnBase[iHand] = fAverage + std::max(hitting.fWalkPoints, 0.02f) * fScale;
+        rates.afSlugging[iHand] = fAverage + std::clamp(hitting.fPowerPoints * fScale, 0.02f, 1.4f * fAverage);
+    }
+    return rates;
+}
+
+ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSpeed, float fGames)
+{
+    const float fAverage = Player_BlendHands(rates.afAverage), fOnBase = Player_BlendHands(rates.afOnBase);
+    const float fExtraBases = (Player_BlendHands(rates.afSlugging) - fAverage) * PROFILE_AT_BATS;
+    ProfileLine line{.fGames = fGames, .fAtBats = PROFILE_AT_BATS, .fHits = std::round(fAverage * PROFILE_AT_BATS)};
+    line.fDoubles = std::round(std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f));
+    line.fTriples = std::round(std::min(fExtraBases * 0.08f, fSpeed * fSpeed * 0.09f));
+    line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
+    line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
+    line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.45f));
+    return line;
+}
+
+void InventLooks(Dice& dice, PlayerRecord& player, float fPower, const PlayerOrder& order)
+{
+    constexpr float MEAN_AGES[NUM_LEVELS] = {28.5f, 25.0f, 22.5f, 20.0f};
+    constexpr float AGE_SPREADS[NUM_LEVELS] = {4.0f, 2.5f, 1.6f, 1.2f};
+    const int iLevel = order.iLevel < NUM_LEVELS ? order.iLevel : LEVEL_MAJORS;
+    const int iYoungest = iLevel == LEVEL_MAJORS ? 21 : 18;
+    player.iAge = std::clamp<int>(std::lround(MEAN_AGES[iLevel] + AGE_SPREADS[iLevel] * dice.Bell()), iYoungest, 42);
+    player.iHeight = std::clamp<int>(std::lround(73.0f + 0.7f * fPower + 1.8f * dice.Bell()), 66, 81);
+    player.iWeight = std::lround(198.0f + 4.5f * (player.iHeight - 73) + 6.0f * fPower + 9.0f * dice.Bell());
+    player.iBodyType = player.iWeight > 225 ? BODY_BULKY : fPower > 1.0f ? BODY_MUSCULAR : BODY_NORMAL;
+    player.iSkin = dice.Chance(0.55f) ? SKIN_LIGHT : dice.Chance(0.55f) ? SKIN_MEDIUM : SKIN_DARK;
+    player.bFacialHair = dice.Chance(0.35f);
+    const bool bStar = order.fTalent > STAR_TALENT && order.iPosition != POSITION_PITCHER;
+    player.iStance = bStar ? PLAIN_STANCES + dice.Between(0, SIGNATURE_STANCES - 1) : dice.Between(0, PLAIN_STANCES - 1);
+}
+
+void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, float fTalent)
+{
+    const float fSpeed = type.fSpeed + 0.8f * dice.Bell();
+    const float fGlove = type.fGlove + 0.15f * fTalent + 0.7f * dice.Bell();
+    const bool bOutfielder = player.iMainPosition >= POSITION_LEFT_FIELD;
+    player.fSpeed = Rating(fSpeed);
+    player.fArm = Rating(type.fArm + 0.8f * dice.Bell());
+    player.fInfieldRange = Rating(fGlove - (bOutfielder ? 1.5f : 0.0f));
+    player.fOutfieldRange = Rating((fGlove + fSpeed) / 2 - (bOutfielder ? 0.0f : 1.0f));
+    player.fHands = std::clamp(0.976f + 0.004f * fGlove + 0.006f * dice.Bell(), 0.94f, 0.997f);
+    player.afFamiliarity[player.iMainPosition - 1] = player.afFamiliarity[POSITION_DH - 1] = 1.0f;
+    for (const int iOther : type.aiOthers)
+        if (iOther != POSITION_NONE)
+            player.afFamiliarity[iOther - 1] = static_cast<float>(dice.Between(4, 9)) / 10.0f;
+}
+
+void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower)
+{
+    Hitting hitting{0.145f, 0.035f, 0.04f};
+    const bool bPitcher = Player_IsPitcher(&player);
+    hitting.fAverage = bPitcher ? 0.145f + 0.025f * dice.Bell() : LEAGUE_AVERAGE + 0.016f * fTalent + 0.015f * dice.Bell();
+    if (!bPitcher) {
+        hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
+        hitting.fPowerPoints = LEAGUE_POWER_POINTS + 0.024f * fTalent + 0.042f * fPower;
+    }
+    const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
+    player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
+    const float fStrikeoutRate = bPitcher ? 0.38f : 0.18f + 0.025f * fPower - 0.012f * fTalent + 0.035f * dice.Bell();
+    player.battingLine = TypicalLine(player.batting, fStrikeoutRate, player.fSpeed, 150);
+
+    player.fGroundBallShare = std::clamp(0.45f - 0.035f * fPower + 0.04f * dice.Bell(), 0.3f, 0.65f);
+    player.fPullShare = std::round(std::clamp(42.0f + 3.0f * fPower + 4.0f * dice.Bell(), 30.0f, 55.0f)) / 100.0f;
+    player.fMiddleShare = static_cast<float>(dice.Between(28, 35)) / 100.0f;
+    player.fOppositeShare = 1.0f - player.fPullShare - player.fMiddleShare;
+}
+
+void InventRepertoire(Dice& dice, PlayerRecord& player, const Hitting& allowed)
+{
+    constexpr PitchType SECONDARY[] = {PITCH_CURVE,     PITCH_CURVE,     PITCH_CURVE,     PITCH_SLIDER,       PITCH_SLIDER,
+                                       PITCH_SLIDER,    PITCH_SLIDER,    PITCH_CHANGE_UP, PITCH_CHANGE_UP,    PITCH_CHANGE_UP,
+                                       PITCH_CHANGE_UP, PITCH_SINKER,    PITCH_SINKER,    PITCH_SPLIT_FINGER, PITCH_FORKBALL};
+    player.nPitchTypes = player.iRole == ROLE_STARTER ? dice.Between(3, 5) : dice.Between(2, 3);
+    const float fLeftEdge = player.iThrows == HAND_LEFT ? -0.07f : 0.05f;
+    const int iFastballPercent = dice.Between(50, 64);
+    int iPercentLeft = 100;
+    for (int iRow = 0; iRow < player.nPitchTypes; ++iRow) {
+        PitchRow& row = player.aPitches[iRow];
+        PitchType type = PITCH_FASTBALL;
+        if (iRow == 1 && dice.Chance(0.04f))
+            type = dice.Chance(0.5f) ? PITCH_KNUCKLEBALL : PITCH_SCREWBALL;
+        while (std::ranges::count(player.aPitches, type, &PitchRow::iType) > 0)
+            type = dice.Pick(SECONDARY);
+        const int iPercent = iRow == 0 ? iFastballPercent : iRow + 1 == player.nPitchTypes ? iPercentLeft : iPercentLeft / 2;
+        iPercentLeft -= iPercent;
+        const float fQuality = 1.0f + 0.03f * dice.Bell();
+        row = {.iType = static_cast<std::uint8_t>(type),
+               .fUsage = static_cast<float>(iPercent) / 100.0f,
+               .allowed = Split({allowed.fAverage * fQuality, allowed.fWalkPoints, allowed.fPowerPoints * fQuality}, fLeftEdge)};
+    }
+}
+
+void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
+{
+    constexpr float FIELDER_ON_THE_MOUND = -5.0f;
+    const bool bPitcher = Player_IsPitcher(&player);
+    const float fTalent = bPitcher ? order.fTalent : FIELDER_ON_THE_MOUND;
+    const float fStuff = 0.6f * fTalent + 0.8f * dice.Bell();
+    if (bPitcher)
+        player.fArm = Rating(0.5f + 0.7f * fStuff + (order.iRole == ROLE_CLOSER ? 0.6f : 0.0f));
+
+    Hitting allowed{LEAGUE_AVERAGE - 0.012f * fTalent - 0.008f * fStuff};
+    allowed.fWalkPoints = LEAGUE_WALK_POINTS - 0.008f * fTalent + 0.012f * dice.Bell();
+    allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
+    InventRepertoire(dice, player, allowed);
+    const bool bStarter = order.iRole == ROLE_STARTER;
+    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), 0.187f + 0.038f * fStuff, 5.8f, bStarter ? 24 : 60);
+    const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
+    player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
+    player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
+
+    const float fStyle = dice.Unit();
+    player.iDelivery = fStyle < 0.45f ? 0 : fStyle < 0.9f ? 1 : fStyle < 0.98f ? 2 : 3;
+    if (fTalent > STAR_TALENT && bStarter)
+        player.iDelivery = PLAIN_DELIVERIES + dice.Between(0, SIGNATURE_DELIVERIES - 1);
+}
+
+} // namespace
+
+PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order)
+{
+    const PositionType& type = POSITION_TYPES[order.iPosition - 1];
+    PlayerRecord player;
+    player.iMainPosition = player.iSeasonPosition = order.iPosition;
+    player.iRole = order.iRole;
+    player.iLevel = order.iLevel;
+    player.iThrows = dice.Chance(type.fLeftyShare) ? HAND_LEFT : HAND_RIGHT;
+    player.iBats = player.iThrows;
+    if (order.iPosition != POSITION_PITCHER && player.iThrows == HAND_RIGHT && dice.Chance(0.33f))
+        player.iBats = dice.Chance(0.55f) ? HAND_LEFT : HAND_SWITCH;
+
+    const float fPower = type.fPower + 0.85f * dice.Bell();
+    InventLooks(dice, player, fPower, order);
+    InventFielding(dice, player, type, order.fTalent);
+    InventBatting(dice, player, order.fTalent, fPower);
+    InventPitching(dice, player, order);
+    Player_UpdateRatings(&player);
+    return player;
+}

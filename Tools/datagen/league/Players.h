@@ -1,0 +1,18 @@
+// Invents players, and the statistics of their past seasons.
+#pragma once
+
+#include "datagen/common/Dice.h"
+#include "league/Stats.h"
+
+struct PlayerOrder {
+    int iPosition;
+    int iRole;
+    int iLevel;
+    float fTalent; ///< In standard deviations of major leaguers.
+};
+
+/// Complete but for his name, id, team and number.
+PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order);
+
+/// Adds his seasons up to 2000. `fPlayingTime` is the share of a full season that he had in the last of them.
+void Players_InventHistory(Dice& dice, const PlayerRecord& player, float fPlayingTime, StatsTree& stats);
