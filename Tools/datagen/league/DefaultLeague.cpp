@@ -31,30 +31,18 @@ struct RosterPlace {
 };
 
 constexpr RosterPlace ROSTER_PLACES[] = {
-    {POSITION_CATCHER, ROLE_BENCH, -0.1f, 0.8f},
-    {POSITION_FIRST_BASE, ROLE_BENCH, 0.55f, 0.96f},
-    {POSITION_SECOND_BASE, ROLE_BENCH, 0.2f, 0.93f},
-    {POSITION_THIRD_BASE, ROLE_BENCH, 0.25f, 0.93f},
-    {POSITION_SHORTSTOP, ROLE_BENCH, 0.1f, 0.95f},
-    {POSITION_LEFT_FIELD, ROLE_BENCH, 0.4f, 0.9f},
-    {POSITION_CENTER_FIELD, ROLE_BENCH, 0.3f, 0.95f},
-    {POSITION_RIGHT_FIELD, ROLE_BENCH, 0.45f, 0.95f},
-    {POSITION_FIRST_BASE, ROLE_BENCH, -0.2f, 0.6f},
-    {POSITION_CATCHER, ROLE_BENCH, -1.2f, 0.26f},
-    {POSITION_SHORTSTOP, ROLE_BENCH, -1.0f, 0.3f},
-    {POSITION_CENTER_FIELD, ROLE_BENCH, -0.7f, 0.35f},
-    {POSITION_THIRD_BASE, ROLE_BENCH, -0.9f, 0.24f, true},
-    {POSITION_LEFT_FIELD, ROLE_BENCH, -0.8f, 0.24f, true},
-    {POSITION_PITCHER, ROLE_STARTER, 0.9f, 1.0f},
-    {POSITION_PITCHER, ROLE_STARTER, 0.3f, 1.0f},
-    {POSITION_PITCHER, ROLE_STARTER, -0.1f, 1.0f},
-    {POSITION_PITCHER, ROLE_STARTER, -0.5f, 1.0f},
-    {POSITION_PITCHER, ROLE_STARTER, -0.9f, 0.95f},
-    {POSITION_PITCHER, ROLE_CLOSER, 1.1f, 1.0f},
-    {POSITION_PITCHER, ROLE_RELIEVER, 0.5f, 1.1f},
-    {POSITION_PITCHER, ROLE_RELIEVER, 0.1f, 1.1f},
-    {POSITION_PITCHER, ROLE_RELIEVER, -0.2f, 1.0f},
-    {POSITION_PITCHER, ROLE_RELIEVER, -0.5f, 1.0f, true},
+    {POSITION_CATCHER, ROLE_BENCH, -0.1f, 0.8f},           {POSITION_FIRST_BASE, ROLE_BENCH, 0.55f, 0.96f},
+    {POSITION_SECOND_BASE, ROLE_BENCH, 0.2f, 0.93f},       {POSITION_THIRD_BASE, ROLE_BENCH, 0.25f, 0.93f},
+    {POSITION_SHORTSTOP, ROLE_BENCH, 0.1f, 0.95f},         {POSITION_LEFT_FIELD, ROLE_BENCH, 0.4f, 0.9f},
+    {POSITION_CENTER_FIELD, ROLE_BENCH, 0.3f, 0.95f},      {POSITION_RIGHT_FIELD, ROLE_BENCH, 0.45f, 0.95f},
+    {POSITION_FIRST_BASE, ROLE_BENCH, -0.2f, 0.6f},        {POSITION_CATCHER, ROLE_BENCH, -1.2f, 0.26f},
+    {POSITION_SHORTSTOP, ROLE_BENCH, -1.0f, 0.3f},         {POSITION_CENTER_FIELD, ROLE_BENCH, -0.7f, 0.35f},
+    {POSITION_THIRD_BASE, ROLE_BENCH, -0.9f, 0.24f, true}, {POSITION_LEFT_FIELD, ROLE_BENCH, -0.8f, 0.24f, true},
+    {POSITION_PITCHER, ROLE_STARTER, 0.9f, 1.0f},          {POSITION_PITCHER, ROLE_STARTER, 0.3f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, -0.1f, 1.0f},         {POSITION_PITCHER, ROLE_STARTER, -0.5f, 1.0f},
+    {POSITION_PITCHER, ROLE_STARTER, -0.9f, 0.95f},        {POSITION_PITCHER, ROLE_CLOSER, 1.1f, 1.0f},
+    {POSITION_PITCHER, ROLE_RELIEVER, 0.5f, 1.1f},         {POSITION_PITCHER, ROLE_RELIEVER, 0.1f, 1.1f},
+    {POSITION_PITCHER, ROLE_RELIEVER, -0.2f, 1.0f},        {POSITION_PITCHER, ROLE_RELIEVER, -0.5f, 1.0f, true},
     {POSITION_PITCHER, ROLE_RELIEVER, -0.8f, 0.9f, true},
 };
 
@@ -106,7 +94,8 @@ private:
         const std::string name = bAllStars ? club.pszFullName : club.pszCity;
         const auto sharesCity = [&](const ClubInfo& other) { return &other != &club && name == other.pszCity; };
         Text_Copy(team.names.achName, name);
-        Text_Copy(team.names.achClubKey, std::ranges::any_of(CLUBS, sharesCity) ? name + (bAmerican ? " AL" : " NL") : name);
+        Text_Copy(team.names.achClubKey,
+                  std::ranges::any_of(CLUBS, sharesCity) ? name + (bAmerican ? " AL" : " NL") : name);
         Text_Copy(team.names.achNickname, bAllStars ? club.pszFullName : club.pszNickname);
         Text_Copy(team.names.achFullName, club.pszFullName);
         Text_Copy(team.names.achAbbreviation, club.pszAbbreviation);
@@ -186,8 +175,10 @@ private:
                 Stats_AddFielding(&season.teamStats, Stats_GetFielding(&season.playerStats, pPlayer->id, STATS_YEAR),
                                   iTeam, pPlayer->iMainPosition, STATS_YEAR);
             }
-            const float fRatio = batting.fRuns / batting.fAtBats / (pitching.fRuns / (pitching.fOuts / 1.06f + pitching.fHits));
-            const int nDeserved = static_cast<int>(std::lround(GAMES_IN_SEASON * fRatio * fRatio / (1 + fRatio * fRatio)));
+            const float fRatio =
+                batting.fRuns / batting.fAtBats / (pitching.fRuns / (pitching.fOuts / 1.06f + pitching.fHits));
+            const int nDeserved =
+                static_cast<int>(std::lround(GAMES_IN_SEASON * fRatio * fRatio / (1 + fRatio * fRatio)));
             const int nWins = iTeam + 1 < NUM_CLUBS ? nDeserved - nSurplusWins / 4 : GAMES_IN_SEASON / 2 - nSurplusWins;
             nSurplusWins += nWins - GAMES_IN_SEASON / 2;
             batting.fGames = pitching.fGames = pitching.fGamesStarted = GAMES_IN_SEASON;

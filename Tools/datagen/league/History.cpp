@@ -96,7 +96,8 @@ PitchingTotals AddBattersFaced(const Season& season, float fAtBats)
     PitchingTotals sum;
     for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
         const float fRatio = AverageRatio(Player_GetAllowedRates(&player), iHand) * fLevelBonus;
-        const BattingTotals faced = DrawAtBats(season, player.pitchingLine, fRatio, fAtBats * (iHand == HAND_LEFT ? 0.42f : 0.58f));
+        const BattingTotals faced =
+            DrawAtBats(season, player.pitchingLine, fRatio, fAtBats * (iHand == HAND_LEFT ? 0.42f : 0.58f));
         PitchingTotals line{.fOuts = std::round((faced.fAtBats - faced.fHits) * 1.06f),
                             .fHits = faced.fHits,
                             .fDoubles = faced.fDoubles,
@@ -122,7 +123,8 @@ void AddPitching(const Season& season)
     const int iRole = season.player.iRole;
     const bool bStarter = iRole == ROLE_STARTER;
     PitchingTotals record{.fGames = std::ceil((bStarter ? 33.0f : 64.0f) * season.fShare)};
-    const PitchingTotals faced = AddBattersFaced(season, record.fGames * (bStarter ? 3.25f * season.player.fEndurance : 4.7f));
+    const PitchingTotals faced =
+        AddBattersFaced(season, record.fGames * (bStarter ? 3.25f * season.player.fEndurance : 4.7f));
     const float fRunsPerGame = 27.0f * faced.fRuns / std::max(faced.fOuts, 1.0f);
     const float fWinShare = std::clamp(1.02f - 0.1f * fRunsPerGame, 0.2f, 0.78f);
     const float fDecisions = std::round(record.fGames * (bStarter ? 0.72f : 0.12f));
@@ -150,7 +152,8 @@ void Players_InventHistory(Dice& dice, const PlayerRecord& player, float fPlayin
 {
     const int iPresentLevel = player.iLevel < NUM_LEVELS ? player.iLevel : int{LEVEL_AAA};
     const int iArrivalAge = dice.Between(22, 26);
-    for (int nYearsAgo = 0; nYearsAgo < YEARS_KEPT && (nYearsAgo == 0 || player.iAge - nYearsAgo >= FIRST_AGE); ++nYearsAgo) {
+    for (int nYearsAgo = 0; nYearsAgo < YEARS_KEPT && (nYearsAgo == 0 || player.iAge - nYearsAgo >= FIRST_AGE);
+         ++nYearsAgo) {
         const int nLevelsDown = std::clamp(iArrivalAge - (player.iAge - nYearsAgo), 0, nYearsAgo);
         const int iLevel = std::min<int>(iPresentLevel + nLevelsDown, LEVEL_ROOKIE);
         const float fShare = fPlayingTime * dice.Range(nYearsAgo == 0 ? 0.88f : 0.65f, 1.03f);

@@ -82,7 +82,8 @@ void InventLooks(Dice& dice, PlayerRecord& player, float fPower, const PlayerOrd
     player.iSkin = dice.Chance(0.55f) ? SKIN_LIGHT : dice.Chance(0.55f) ? SKIN_MEDIUM : SKIN_DARK;
     player.bFacialHair = dice.Chance(0.35f);
     const bool bStar = order.fTalent > STAR_TALENT && order.iPosition != POSITION_PITCHER;
-    player.iStance = bStar ? PLAIN_STANCES + dice.Between(0, SIGNATURE_STANCES - 1) : dice.Between(0, PLAIN_STANCES - 1);
+    player.iStance =
+        bStar ? PLAIN_STANCES + dice.Between(0, SIGNATURE_STANCES - 1) : dice.Between(0, PLAIN_STANCES - 1);
 }
 
 void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, float fTalent)
@@ -105,7 +106,8 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
 {
     Hitting hitting{0.145f, 0.035f, 0.04f};
     const bool bPitcher = Player_IsPitcher(&player);
-    hitting.fAverage = bPitcher ? 0.145f + 0.025f * dice.Bell() : LEAGUE_AVERAGE + 0.016f * fTalent + 0.015f * dice.Bell();
+    hitting.fAverage =
+        bPitcher ? 0.145f + 0.025f * dice.Bell() : LEAGUE_AVERAGE + 0.016f * fTalent + 0.015f * dice.Bell();
     if (!bPitcher) {
         hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
         hitting.fPowerPoints = LEAGUE_POWER_POINTS + 0.024f * fTalent + 0.042f * fPower;
@@ -123,9 +125,10 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
 
 void InventRepertoire(Dice& dice, PlayerRecord& player, const Hitting& allowed)
 {
-    constexpr PitchType SECONDARY[] = {PITCH_CURVE,     PITCH_CURVE,     PITCH_CURVE,     PITCH_SLIDER,       PITCH_SLIDER,
-                                       PITCH_SLIDER,    PITCH_SLIDER,    PITCH_CHANGE_UP, PITCH_CHANGE_UP,    PITCH_CHANGE_UP,
-                                       PITCH_CHANGE_UP, PITCH_SINKER,    PITCH_SINKER,    PITCH_SPLIT_FINGER, PITCH_FORKBALL};
+    constexpr PitchType SECONDARY[] = {PITCH_CURVE,     PITCH_CURVE,        PITCH_CURVE,     PITCH_SLIDER,
+                                       PITCH_SLIDER,    PITCH_SLIDER,       PITCH_SLIDER,    PITCH_CHANGE_UP,
+                                       PITCH_CHANGE_UP, PITCH_CHANGE_UP,    PITCH_CHANGE_UP, PITCH_SINKER,
+                                       PITCH_SINKER,    PITCH_SPLIT_FINGER, PITCH_FORKBALL};
     player.nPitchTypes = player.iRole == ROLE_STARTER ? dice.Between(3, 5) : dice.Between(2, 3);
     const float fLeftEdge = player.iThrows == HAND_LEFT ? -0.07f : 0.05f;
     const int iFastballPercent = dice.Between(50, 64);
@@ -137,12 +140,15 @@ void InventRepertoire(Dice& dice, PlayerRecord& player, const Hitting& allowed)
             type = dice.Chance(0.5f) ? PITCH_KNUCKLEBALL : PITCH_SCREWBALL;
         while (std::ranges::count(player.aPitches, type, &PitchRow::iType) > 0)
             type = dice.Pick(SECONDARY);
-        const int iPercent = iRow == 0 ? iFastballPercent : iRow + 1 == player.nPitchTypes ? iPercentLeft : iPercentLeft / 2;
+        const int iPercent = iRow == 0                        ? iFastballPercent
+                             : iRow + 1 == player.nPitchTypes ? iPercentLeft
+                                                              : iPercentLeft / 2;
         iPercentLeft -= iPercent;
         const float fQuality = 1.0f + 0.03f * dice.Bell();
         row = {.iType = static_cast<std::uint8_t>(type),
                .fUsage = static_cast<float>(iPercent) / 100.0f,
-               .allowed = Split({allowed.fAverage * fQuality, allowed.fWalkPoints, allowed.fPowerPoints * fQuality}, fLeftEdge)};
+               .allowed = Split({allowed.fAverage * fQuality, allowed.fWalkPoints, allowed.fPowerPoints * fQuality},
+                                fLeftEdge)};
     }
 }
 
@@ -160,7 +166,8 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), 0.187f + 0.038f * fStuff, 5.8f, bStarter ? 24 : 60);
+    player.pitchingLine =
+        TypicalLine(Player_GetAllowedRates(&player), 0.187f + 0.038f * fStuff, 5.8f, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
