@@ -1,0 +1,115 @@
+#include "league/GameDay.h"
+
+#include "base/Math.h"
+#include "league/SmallLeague.h"
+
+#include <algorithm>
+
+using MatchSetup = SmallLeague;
+
+TEST_F(MatchSetup, AnExhibitionKeepsTheChosenSettingsAndStartsClean)
+{
+    g_pGame->settings.iInnings = 3;
+    g_pGame->aiRuns[SIDE_HOME] = 4;
+    home.iSkill = SKILL_MVP;
+    home.anLineScore[2] = 4;
+    Player(1)->fFatigue = 0.02f;
+    Stats_AddBatting(&g_season.playerStats, {.fHits = 2}, 1, HAND_LEFT);
+    club.iRotationTurn = 4;
+    club.aRotations[LEVEL_MAJORS][4] = NO_PLAYER;
+
+    Build(0, 1);
+    EXPECT_EQ(g_pGame->settings.iInnings, 3);
+    EXPECT_EQ(home.iSkill, SKILL_MVP);
+    EXPECT_EQ(g_pGame->aiRuns[SIDE_HOME] + home.anLineScore[2], 0);
+    EXPECT_EQ(Team_FindPlayer(&home, 1)->fFatigue, 0);
+    EXPECT_EQ(Stats_GetBatting(g_pGame->pStats, 1, YEAR_GAME).fHits, 0);
+    EXPECT_EQ(g_pGame->pBatting, &visitors);
+    EXPECT_EQ(home.pPitcher->id, club.aRotations[LEVEL_MAJORS][0]);
+    EXPECT_EQ(home.aLineup[8].pPlayer, home.pPitcher);
+    EXPECT_EQ(std::ranges::count(home.Players(), STATUS_IN_GAME, &PlayerRecord::iStatus), 9);
+}
+
+TEST_F(MatchSetup, TheHomeParkAndTheOpposingStarterChooseTheLineup)
+{
+    g_pGame->bSeasonGame = true;
+    for (int iLineup = 0; iLineup < LINEUP_AAA; iLineup++)
+        club.aLineups[iLineup][0].id = 1 + iLineup;
+    const struct {
+        int iRule, iHome, iThrows, iLineup;
+    } cases[] = {
+        {DH_RULE_AL_ONLY, 0, HAND_RIGHT, LINEUP_VS_RIGHT_DH}, {DH_RULE_AL_ONLY, 1, HAND_LEFT, LINEUP_VS_LEFT},
+        {DH_RULE_NL_ONLY, 1, HAND_LEFT, LINEUP_VS_LEFT_DH},   {DH_RULE_NL_ONLY, 0, HAND_RIGHT, LINEUP_VS_RIGHT},
+        {DH_RULE_BOTH, 1, HAND_RIGHT, LINEUP_VS_RIGHT_DH},    {DH_RULE_NONE, 0, HAND_LEFT, LINEUP_VS_LEFT},
+    };
+    for (const auto& [iRule, iHome, iThrows, iLineup] : cases) {
+        g_season.options.settings.iDHRule = iRule;
+        Player(g_season.aTeams[1].aRotations[LEVEL_MAJORS][0])->iThrows = static_cast<std::uint8_t>(iThrows);
+        Build(iHome, 1 - iHome);
+        EXPECT_EQ(g_pGame->aTeams[iHome].Batter()->id, 1 + iLineup) << iRule << " at " << iHome;
+    }
+}
+
+TEST_F(MatchSetup, AClubMeetingItselfFieldsTwoSetsOfIds)
+{
+    Build(0, 0);
+    EXPECT_EQ(visitors.pPitcher->id, home.pPitcher->id + MIRROR_ID_OFFSET);
+    for (const LineupSlot& slot : visitors.aLineup)
+        EXPECT_EQ(GameDay_PlayerIdToPointer(slot.pPlayer->id), slot.pPlayer);
+}
+
+TEST_F(MatchSetup, TiredRegularsRestUnlessAPersonDecides)
+{
+    g_pGame->bSeasonGame = true;
+    Player(1)->fFatigue = 0.006f;
+    const struct {
+        int iManagedBy;
+        bool bRestForPeople, bPlays;
+    } cases[] = {{MANAGED_BY_COMPUTER, false, false}, {MANAGED_BY_HUMAN, false, true}, {MANAGED_BY_HUMAN, true, false}};
+    for (const auto& [iManagedBy, bRestForPeople, bPlays] : cases) {
+        club.iManagedBy = iManagedBy;
+        Build(0, 1, bRestForPeople);
+        EXPECT_EQ(GameDay_IsInLineup(SIDE_HOME, Team_FindPlayer(&home, 1)), bPlays);
+        EXPECT_EQ(std::ranges::count(home.Players(), STATUS_IN_GAME, &PlayerRecord::iStatus), 10);
+    }
+}
+
+TEST_F(MatchSetup, KnowsTheSeriesAndTheStreak)
+{
+    PlayoffSeries& series = g_season.aSeries[FINAL_SERIES];
+    series.iStatus = SERIES_IN_PROGRESS;
+    std::fill_n(series.aDays, 7, ScheduleGame{0, 1});
+    series.aDays[0] = {0, 1, 3, 2};
+    g_pGame->bPlayoffGame = true;
+    Build(1, 0);
+    int iKind = 0, iGame = 0;
+    EXPECT_TRUE(g_pGame->bWorldSeries && Season_GetSeriesGame(&iKind, &iGame));
+    EXPECT_EQ(std::pair(iKind, iGame), std::pair(4, 2));
+
+    g_season.aSchedule[0][0] = {0, 1, 0, 1};
+    g_season.aSchedule[1][3] = {0, 1, 5, 1};
+    g_season.aSchedule[3][0] = {1, 0, 2, 4};
+    g_season.aSchedule[4][0] = {1, 0};
+    g_season.cur_day = 4;
+    EXPECT_EQ(Season_GetTeamStreak(0), 2);
+    EXPECT_EQ(Season_GetTeamStreak(1), -2);
+}
+
+TEST_F(MatchSetup, ACustomLeagueCountsItsOwnDivisions)
+{
+    g_pGame->bCustomLeague = true;
+    for (const auto& [k, iBound] : {std::pair{0, 0}, {1, 0}, {2, -1}, {3, -2}, {6, 1}, {7, 1}})
+        EXPECT_EQ(League_GetDivisionBound(k), iBound) << k;
+}
+
+TEST(Mound, LiftsOnlyABallThatTouchesIt)
+{
+    Vector3 vBall{MOUND_CENTRE_FT, 0.2f, MOUND_CENTRE_FT};
+    EXPECT_TRUE(GameDay_GetMoundHeight(vBall, 0.12f));
+    EXPECT_FLOAT_EQ(vBall.y, MOUND_HEIGHT_FT + 0.12f);
+    EXPECT_TRUE(GameDay_GetMoundHeight(vBall, 0.12f));
+    vBall.y = 3;
+    EXPECT_FALSE(GameDay_GetMoundHeight(vBall, 0.12f));
+    Vector3 vGrass{30, 0, 30};
+    EXPECT_FALSE(GameDay_GetMoundHeight(vGrass));
+}

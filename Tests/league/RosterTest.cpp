@@ -1,0 +1,129 @@
+#include "league/SmallLeague.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class Roster : public SmallLeague {
+protected:
+    void ExpectLegalLineup(int iLineup)
+    {
+        SCOPED_TRACE(iLineup);
+        const int iLevel = std::max(0, iLineup - LINEUP_AAA + LEVEL_AAA);
+        std::set<int> ids, positions;
+        for (const auto& [id, iPosition] : club.aLineups[iLineup]) {
+            ids.insert(id);
+            positions.insert(iPosition);
+            if (iPosition != POSITION_PITCHER) {
+                ASSERT_GE(Team_FindRosterSlot(&club, id), 0);
+                EXPECT_EQ(Player(id)->iLevel, iLevel);
+            }
+        }
+        EXPECT_EQ(ids.size(), 9u);
+        EXPECT_EQ(positions.size(), 9u);
+        EXPECT_FALSE(positions.contains(iLineup < LINEUP_VS_LEFT_DH ? POSITION_DH : POSITION_PITCHER));
+    }
+
+    int IdAt(int iLineup, int iPosition)
+    {
+        return std::ranges::find(club.aLineups[iLineup], iPosition, &SeasonLineupSpot::iPosition)->id;
+    }
+};
+
+} // namespace
+
+TEST_F(Roster, EveryLevelGetsAPlayableTeam)
+{
+    EXPECT_EQ(club.nRosterCount, 25);
+    for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++)
+        ExpectLegalLineup(iLineup);
+    for (int iLevel = 0; iLevel < NUM_LEVELS; iLevel++) {
+        const auto players = Team_GetPlayers(&club, iLevel);
+        const auto nPitchers = std::ranges::count_if(players, Player_IsPitcher);
+        EXPECT_GE(nPitchers, 6);
+        EXPECT_GE(std::ssize(players) - nPitchers, 11);
+        EXPECT_EQ(std::ranges::count(players, ROLE_CLOSER, &PlayerRecord::iRole), 1);
+        for (const int id : club.aRotations[iLevel])
+            EXPECT_EQ(Player(id)->iLevel, iLevel);
+    }
+    for (const int id : club.aRotations[LEVEL_MAJORS])
+        EXPECT_EQ(Player(id)->fEndurance, 7);
+
+    // The club's first eight players are its best, one for each position.
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER + i), 1 + i);
+}
+
+TEST_F(Roster, PlatoonsAndBatsTheSluggerInTheHeartOfTheOrder)
+{
+    PlayerRecord* pSlugger = Sign(0, POSITION_FIRST_BASE, 0);
+    pSlugger->batting = {{0.180f, 0.320f}, {0.230f, 0.420f}, {0.280f, 0.650f}};
+    Roster_AutoManage(&g_season, 0, 0, false);
+    EXPECT_EQ(club.aLineups[LINEUP_VS_RIGHT][2].id, pSlugger->id);
+    EXPECT_NE(IdAt(LINEUP_VS_LEFT, POSITION_FIRST_BASE), pSlugger->id);
+}
+
+TEST_F(Roster, TheInjuredAreReplacedFromBelowAndGetTheirPlacesBack)
+{
+    g_season.cur_day = 40;
+    const int idCatcher = IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER);
+    Player(idCatcher)->nInjuryDays = 10;
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(Player(idCatcher)->iLevel, LEVEL_DISABLED);
+    EXPECT_EQ(club.nRosterCount, 25);
+    EXPECT_EQ(std::ranges::count(Team_GetPlayers(&club, LEVEL_MAJORS), 40, &PlayerRecord::iCallUpDay), 1);
+    ExpectLegalLineup(LINEUP_VS_RIGHT);
+
+    Player(idCatcher)->nInjuryDays = 0;
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER), idCatcher);
+}
+
+TEST_F(Roster, ManagingTheMinorsLeavesTheMajorsAloneAndReleasesTheSurplus)
+{
+    const TeamRecord before = club;
+    const int idWorst = Sign(0, POSITION_LEFT_FIELD, 15)->id;
+    Player(idWorst)->iLevel = LEVEL_ROOKIE;
+    int idPhenom = 0;
+    for (int i = 0; i < 16; i++) {
+        idPhenom = Sign(0, POSITION_SHORTSTOP, -5)->id;
+        Player(idPhenom)->iLevel = LEVEL_ROOKIE;
+    }
+    for (const int id : {idPhenom, idWorst})
+        g_season.tradeOffers.push_back({.aiTeams = {0, 1}, .aIds = {{id, -1, -1}, {-1, -1, -1}}});
+
+    Roster_ManageLevels(&g_season, 0, 0, LEVEL_AAA, LEVEL_ROOKIE);
+    EXPECT_EQ(Team_GetPlayers(&club, LEVEL_MAJORS), Team_GetPlayers(&before, LEVEL_MAJORS));
+    EXPECT_EQ(Team_GetPlayers(&club, LEVEL_ANY).size(), 100u);
+    EXPECT_EQ(Player(idWorst)->iTeam, NO_TEAM);
+    ASSERT_EQ(g_season.tradeOffers.size(), 1u);
+    EXPECT_EQ(club.apRoster[g_season.tradeOffers[0].aiSlots[0][0]], Player(idPhenom));
+}
+
+TEST_F(Roster, RemovedPlayersLeaveNothingBehind)
+{
+    for (PlayerRecord* p = Season_GetFirstPlayer(&g_season); p; p = Season_GetNextPlayer(&g_season)) {
+        if (p->iTeam == 0)
+            Season_RemovePlayer(&g_season, p->id);
+    }
+    EXPECT_EQ(g_season.players.byId.size(), 84u);
+    EXPECT_TRUE(Team_GetPlayers(&club, LEVEL_ANY).empty());
+    EXPECT_EQ(club.aRotations[LEVEL_MAJORS][0], NO_PLAYER);
+
+    Roster_AutoManage(&g_season, 0, 0, false);
+    Build(0, 1);
+    EXPECT_EQ(home.pPitcher, nullptr);
+}
+
+TEST_F(Roster, RepeatedNumbersGetTheFirstFreeOnes)
+{
+    TeamRecord team;
+    for (const auto& [id, iUniform] : {std::pair{1, 7}, {2, 7}, {3, 1}, {4, 7}}) {
+        team.apRoster[id] = Player(id);
+        Player(id)->iUniform = static_cast<std::int8_t>(iUniform);
+    }
+    Team_MakeJerseyNumbersUnique(&team);
+    for (const auto& [id, iUniform] : {std::pair{1, 7}, {2, 2}, {3, 1}, {4, 3}})
+        EXPECT_EQ(Player(id)->iUniform, iUniform);
+}

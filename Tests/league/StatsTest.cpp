@@ -1,0 +1,77 @@
+#include "league/Stats.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+
+namespace {
+
+template <class Totals>
+using Words = std::array<float, sizeof(Totals) / sizeof(float)>;
+
+/// Every count different, and all too large for one byte.
+template <class Totals>
+Words<Totals> DistinctCounts()
+{
+    Words<Totals> words;
+    for (std::size_t i = 0; i < words.size(); i++)
+        words[i] = 300.0f + static_cast<float>(i);
+    words[1] = 70000;
+    return words;
+}
+
+} // namespace
+
+TEST(Stats, SumsTakeOnlyTheMatchingLines)
+{
+    StatsTree tree;
+    Stats_AddBatting(&tree, {.fHits = 1}, 7, HAND_LEFT, 2000);
+    Stats_AddBatting(&tree, {.fHits = 2}, 7, HAND_RIGHT, 2000);
+    Stats_AddBatting(&tree, {.fHits = 4}, 7, HAND_RIGHT, 1999, LEVEL_AA);
+    Stats_AddBatting(&tree, {.fHits = 8}, 7, HAND_BOTH, YEAR_GAME);
+    Stats_AddBatting(&tree, {.fHits = 16}, 7, HAND_BOTH, YEAR_STREAK);
+
+    const struct {
+        int iHand, iYear, iLevel;
+        float fHits;
+    } cases[] = {
+        {HAND_LEFT, 2000, LEVEL_MAJORS, 1},           {HAND_BOTH, 2000, LEVEL_MAJORS, 3},
+        {HAND_BOTH, YEAR_CAREER, LEVEL_MAJORS, 11},   {HAND_BOTH, YEAR_CAREER, LEVEL_ANY, 15},
+        {HAND_BOTH, YEAR_CAREER, LEVEL_ANY_MINOR, 4}, {HAND_RIGHT, YEAR_CAREER, LEVEL_ANY, 6},
+        {HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS, 16},   {HAND_BOTH, 1999, LEVEL_AAA, 0},
+    };
+    for (const auto& [iHand, iYear, iLevel, fHits] : cases)
+        EXPECT_EQ(Stats_GetBatting(&tree, 7, iYear, iHand, iLevel).fHits, fHits) << iHand << iYear << iLevel;
+
+    BattingTotals totals{.fHits = 9};
+    EXPECT_EQ(Stats_SumBatting(&tree, &totals, 8, HAND_BOTH, 2000, LEVEL_ANY), STATS_NOT_FOUND);
+    EXPECT_EQ(totals.fHits, 0);
+    EXPECT_EQ(Stats_SumBatting(&tree, &totals, -1, HAND_BOTH, 2000, LEVEL_ANY), STATS_BAD_ARGUMENT);
+}
+
+TEST(Stats, EveryCountSurvivesOverflowPackingAndMerging)
+{
+    StatsTree game;
+    Stats_AddBatting(&game, std::bit_cast<BattingTotals>(DistinctCounts<BattingTotals>()), 1, HAND_LEFT);
+    Stats_AddPitching(&game, std::bit_cast<PitchingTotals>(DistinctCounts<PitchingTotals>()), 1, HAND_LEFT);
+    Stats_AddFielding(&game, std::bit_cast<FieldingTotals>(DistinctCounts<FieldingTotals>()), 1, POSITION_CATCHER);
+
+    PackedStats packed;
+    StatsTree tree;
+    ASSERT_EQ(Stats_PackPlayerLines(1, 12, &packed, &game), STATS_OK);
+    ASSERT_EQ(Stats_UnpackPlayer(packed, &tree), STATS_OK);
+    Stats_MergeYear(&tree, 1, 2001, &tree, 1, YEAR_GAME);
+    Stats_ClearYear(&tree, YEAR_GAME);
+
+    EXPECT_EQ(std::bit_cast<Words<BattingTotals>>(Stats_GetBatting(&tree, 1, YEAR_CAREER, HAND_LEFT)),
+              DistinctCounts<BattingTotals>());
+    EXPECT_EQ(std::bit_cast<Words<PitchingTotals>>(Stats_GetPitching(&tree, 1, 2001)),
+              DistinctCounts<PitchingTotals>());
+    EXPECT_EQ(std::bit_cast<Words<FieldingTotals>>(Stats_GetFielding(&tree, 1, 2001)),
+              DistinctCounts<FieldingTotals>());
+    EXPECT_EQ(Stats_GetFielding(&tree, 1, 2001, POSITION_SHORTSTOP).fGames, 0);
+
+    packed.nBatting = -1;
+    EXPECT_EQ(Stats_UnpackPlayer(packed, &tree), STATS_BAD_ARGUMENT);
+}
