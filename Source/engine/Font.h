@@ -3,6 +3,22 @@
 
 #include "engine/Asset.h"
 
+/// The start of a ".fnt" file.
+struct FontHeader {
+    std::uint8_t spareA[8] = {};
+    std::uint8_t firstCode = 0;
+    std::uint8_t spareB = 0;
+    std::uint16_t glyphCount = 0;
+    std::uint32_t glyphOffset = 0;
+    std::uint8_t spareC[8] = {};
+    std::int32_t lineHeight = 0;
+    std::int32_t extraAdvance = 0;
+    std::uint8_t spareD[84] = {};
+    std::uint16_t spaceWidth = 0;
+    std::uint16_t spareE = 0;
+};
+static_assert(sizeof(FontHeader) == 120);
+
 /// As it is stored; in pixels of the page.
 struct FontGlyph {
     std::uint16_t x, y;

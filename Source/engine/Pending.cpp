@@ -88,7 +88,6 @@ int KR_SetLightTrailNodes(KelmoLightTrailObject*, int) { return 1; }
 int KR_SetLightTrailColor(KelmoLightTrailObject*, std::uint32_t) { return 1; }
 int KR_SampleLightTrail(KelmoLightTrailObject*) { return 1; }
 
-std::optional<Bytes> Image_TgaToBmpFile(ByteSpan) { return {}; }
 int Texture_InitList() { return 0; }
 int Texture_ReleaseAll() { return 0; }
 int MDL_LoadTexturePack(KelmoMeshAsset&, std::string_view) { return 1; }
