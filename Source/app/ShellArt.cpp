@@ -46,12 +46,11 @@ void DrawClubLogo(int iClub, bool bSmall, int x, int y, CWnd* pWindow)
             y);
 }
 
-/// The portraits are drawn in sets, one for each skin tone with and without a beard.
 int PortraitOf(const PlayerRecord& player)
 {
-    constexpr int PER_SET = NUM_PLAYER_PHOTOS / 6;
     const int iSkin = std::clamp<int>(player.iSkin, SKIN_LIGHT, SKIN_DARK) - SKIN_LIGHT;
-    return (iSkin * 2 + (player.bFacialHair != 0)) * PER_SET + std::abs(player.id) % MIRROR_ID_OFFSET % PER_SET;
+    return (iSkin * 2 + (player.bFacialHair != 0)) * PHOTOS_PER_SET +
+           std::abs(player.id) % MIRROR_ID_OFFSET % PHOTOS_PER_SET;
 }
 
 } // namespace

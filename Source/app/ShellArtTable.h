@@ -17,7 +17,10 @@ constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
-constexpr int NUM_PLAYER_PHOTOS = 144;
+
+/// The portraits come in sets: each of the three skin tones without and with a beard.
+constexpr int PHOTOS_PER_SET = 24;
+constexpr int NUM_PLAYER_PHOTOS = 6 * PHOTOS_PER_SET;
 
 struct BackdropArt {
     const char* pszFile;
