@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct PlayerRecord;
 
@@ -104,6 +105,9 @@ void EventLog_Reset();
 /// current game. A full log takes no more.
 void EventLog_Add(int iType, int iValue = 0, const PlayerRecord* pFirst = nullptr,
                   const PlayerRecord* pSecond = nullptr);
+
+/// The events from that index to the latest.
+std::span<const GameEvent> EventLog_GetEvents(int iFirst = 0);
 
 void EventLog_GetCount(int* pnCount);
 

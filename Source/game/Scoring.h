@@ -1,36 +1,10 @@
 // The official scorer. The play engine tells him what happens as it happens; when the play is over he decides what it
 // was, and keeps outs, runs, the line score and everybody's statistics. The count is not his to keep.
+// This is his view of the field; the rules that he applies are in ScoreBook.h.
 // Runners are runner indices (0 the batter, 1 to 3 by the base they started on), fielders are actors 0 to 8.
 #pragma once
 
-struct PlayerRecord;
-
-enum OutKind {
-    OUT_NONE = 0,
-    OUT_FLY = 7,
-    OUT_TAG = 15,
-    OUT_FORCE = 16,
-    OUT_STRIKEOUT = 17,
-    OUT_CAUGHT_STEALING = 20,
-};
-
-struct HalfInningLine {
-    int iRuns = 0;
-    int iHits = 0;
-    int iOuts = 0;
-};
-
-/// What other modules read of the scorer's book.
-struct ScoringState {
-    bool bPlateAppearanceOpen = false;
-    HalfInningLine halfInning;
-    PlayerRecord* pPitcherOfRecord = nullptr; ///< In line for the win.
-    PlayerRecord* pWinningPitcher = nullptr;  ///< These three are null until the game is over.
-    PlayerRecord* pLosingPitcher = nullptr;
-    PlayerRecord* pSavingPitcher = nullptr;
-};
-
-extern ScoringState g_scoring;
+#include "game/ScoreBook.h"
 
 // Called by the game flow.
 

@@ -19,3 +19,16 @@ float Game_GetWinProbability(const GameRecord* pGame)
         .abRunners = {pGame->apRunners[0] != nullptr, pGame->apRunners[1] != nullptr, pGame->apRunners[2] != nullptr}};
     return Manager_GetWinProbability(&situation);
 }
+
+PlayerRecord* Side_GetFielder(const TeamBlock& team, int iPosition)
+{
+    if (iPosition == POSITION_PITCHER) {
+        return team.pPitcher;
+    }
+    for (const LineupSlot& slot : team.aLineup) {
+        if (slot.iPosition == iPosition) {
+            return slot.pPlayer;
+        }
+    }
+    return nullptr;
+}

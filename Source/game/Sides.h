@@ -27,6 +27,9 @@ inline bool Side_ComputerAligns(const TeamBlock& team)
     return !team.IsHuman() || team.bAssistAlignment;
 }
 
+/// Who plays a PlayerPosition, or null.
+PlayerRecord* Side_GetFielder(const TeamBlock& team, int iPosition);
+
 /// First and last name.
 std::string Game_GetFullName(const PlayerRecord& player);
 
