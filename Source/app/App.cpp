@@ -130,6 +130,7 @@ void App_Shutdown()
 void SetState(AppState iState)
 {
     g_app.iState = iState;
+    SA_SetSlowPace(iState == APPSTATE_VIEW_STADIUM || iState == APPSTATE_CREDITS);
     Input_UpdateCursor();
 }
 

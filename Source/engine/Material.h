@@ -22,6 +22,12 @@ int KR_CreateMaterialFromMemory(ByteSpan file, std::string_view path, int iFlags
 /// A material without a texture; fails when the name is taken.
 int KR_CreateMaterialRecord(std::string_view name, KelmoMaterial*& pMaterial);
 
+/// Around a texture whose reference it takes over, even when it fails.
+int Material_Create(std::string_view name, TextureImage* pTexture);
+
+/// A reference to the material of this path's name, which is loaded if need be; null when it can't be.
+KelmoMaterial* Material_Acquire(std::string_view path, int iFlags = 0);
+
 /// Gives the destination, which is created if need be, a copy of the source's texture.
 int KR_CopyMaterial(std::string_view sourcePath, std::string_view destinationPath, KelmoMaterial*& pDestination);
 

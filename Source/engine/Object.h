@@ -123,6 +123,12 @@ int KR_SetObjectSortKey(KelmoObject* pObject, float fKey);
 /// The default update callback: rebuilds mWorld when it is dirty.
 int Object_UpdateMatrix(KelmoObject& object);
 
+/// The draw callback of kinds that the software device leaves out.
+inline int Object_DrawNothing(KelmoObject&)
+{
+    return 0;
+}
+
 /// Initialises and names a new object, hands it to the scene, logs "<kind>: Create" and adds it to the group, if any.
 KelmoObject* Object_Adopt(std::unique_ptr<KelmoObject> pNew, KelmoObjectType type, std::string_view name,
                           KelmoGroup* pGroup);

@@ -5,6 +5,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/StadiumAnims.h"
 #include "engine/devices/DisplaySetup.h"
 
 KelmoScene g_scene;
@@ -13,6 +14,7 @@ namespace {
 
 void DestroyGroupsAndObjects()
 {
+    SA_ClearAnims();
     while (!g_scene.groups.empty())
         KR_DestroyGroup(g_scene.groups.front().get());
 

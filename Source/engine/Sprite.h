@@ -24,7 +24,7 @@ struct KelmoSpriteObject : KelmoSizedObject {
 int KR_CreateSpriteObject(std::string_view name, KelmoGroup* pGroup, KelmoSpriteObject*& pSprite);
 int KR_DestroySpriteObject(KelmoSpriteObject* pSprite);
 
-/// With an image, which is looked for in the library first when one is given.
+/// With an image, which is looked for in the library first when one is given. Null when there is no such image.
 int KR_CreateSprite(std::string_view imagePath, KelmoGroup* pGroup, bool bVisible, KelmoSpriteObject*& pSprite,
                     std::string_view libraryPath = {});
 
@@ -33,6 +33,9 @@ int KR_CloneSprite(const KelmoSpriteObject* pSource, KelmoSpriteObject*& pClone)
 
 /// The sprite takes the image's size.
 int KR_SetSpriteImage(KelmoSpriteObject* pSprite, std::string_view imagePath);
+
+/// Keeps its size; for sprites and billboards. Without such an image it keeps the old one.
+int Sprite_SetMaterial(KelmoSpriteObject* pSprite, std::string_view imagePath);
 
 int KR_SetSpritePosition(KelmoSpriteObject* pSprite, float x, float y);
 int KR_SetSpriteSize(KelmoSizedObject* pObject, float fWidth, float fHeight);

@@ -1,7 +1,11 @@
 // Scripted animations of a ballpark: those that run all the time, and the light-board shows that the game triggers.
+// They swap the materials of its models; Docs/Images.md describes the scripts. Only the hardware device has them.
 #pragma once
 
+#include <array>
 #include <string_view>
+
+struct KelmoMeshObject;
 
 // The triggers, by their names in the parks' scripts.
 constexpr std::string_view SA_TRIGGER_HOME_RUN = "lboard_homerun";
@@ -13,13 +17,31 @@ constexpr std::string_view SA_TRIGGER_GREAT_PLAY_2 = "lboard_greatplay2";
 constexpr std::string_view SA_TRIGGER_ERROR = "lboard_error";
 constexpr std::string_view SA_TRIGGER_NEW_PITCHER = "lboard_newpitcher";
 
+/// A park's "SCENE", "STANDS" and "MISC" objects; any may be null.
+constexpr int SA_SCENERY_COUNT = 3;
+using SceneryObjects = std::array<KelmoMeshObject*, SA_SCENERY_COUNT>;
+
+/// Reads the park's script and the light boards', once its models are loaded, and leaves the animations paused.
+/// False, with none loaded, for the software device or an empty name.
+bool SA_LoadStadiumAnims(std::string_view folderName, const SceneryObjects& scenery);
+
+/// Forgets the animations and the scenery; their images stay until the world ends, which does this too.
+void SA_ClearAnims();
+
+/// Starts the animations that need no trigger, and resumes.
+void SA_ResetAnims();
+
+void SA_PauseAnims();
+void SA_ResumeAnims();
+
+/// Holds every frame longer: for the stadium tour and the credits.
+void SA_SetSlowPace(bool bSlow);
+
 /// Starts every triggered animation of exactly this name.
 void SA_TriggerAnim(std::string_view name);
 
 /// Rewinds the triggered animations that are running.
 void SA_StopTriggeredAnims();
-
-void SA_ResetAnims();
 
 /// Once a game or replay frame.
 void SA_UpdateAnims();

@@ -63,6 +63,13 @@ std::array<RectCorner, CORNER_COUNT> TurnedCorners(const KelmoRect& rect, float 
 
 } // namespace
 
+void Prim_BeginInWorld(std::uint32_t uRenderMode, const Matrix4& mWorld)
+{
+    KelmoDevD3D_SetDepthMode(uRenderMode);
+    KelmoDevD3D_SetMaterial(nullptr, SHADE_TEXTURED, false);
+    KelmoDevD3D_SetWorldMatrix(mWorld);
+}
+
 int Line_Add(const Vector3& vFrom, const Vector3& vTo, std::uint32_t color)
 {
     if (!Prim_IsVisible(color))

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 struct KelmoMeshAsset;
 struct KelmoRect;
@@ -63,11 +64,15 @@ int Texture_AddRef(TextureImage* pImage);
 /// The last reference frees the image and its device slot.
 int Texture_Release(TextureImage* pImage);
 
-/// Between 32-bit images, leaving out the keyed pixels and whatever lies outside either.
+/// Between 32-bit images, leaving out whatever lies outside either. The key is wide: a pixel is copied only when its
+/// red and blue are below 252, its green is at least 4 and it has some alpha.
 int Texture_CopyKeyed(const TextureImage& source, const KelmoRect& rect, TextureImage& destination, float x, float y);
 
 /// Creates the materials of a "TSET" chunk that aren't loaded yet; `records` is what follows the chunk's header.
 int Model_LoadTextureSet(std::uint32_t nTextures, ByteSpan records);
+
+/// Creates the materials of a "3TEX" pack, or adds a reference to those that are loaded, and lists their names.
+int Texture_LoadPack(ByteSpan file, std::vector<std::string>& names);
 
 /// Loads a "3TEX" pack, whose textures become the model's materials.
 int MDL_LoadTexturePack(KelmoMeshAsset& asset, std::string_view path);
