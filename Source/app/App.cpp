@@ -11,6 +11,7 @@
 #include "base/Text.h"
 #include "base/Timer.h"
 #include "base/Tuning.h"
+#include "engine/StadiumAnims.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"

@@ -109,6 +109,8 @@ int KR_ConfigurePC(int iModeFlags, int iWidth3D, int iHeight3D, int iWidth2D, in
 int KR_InitGameWorld()
 {
     Log_Write("KR_InitGameWorld();");
+    // Materials left from before would lose their images with the list.
+    KR_ExitScene();
     if (DEVICE_InitGameWorld() || Texture_InitList() || Shadow_Init() || Shadow_InitPropVertexBuffer() ||
         KR_InitScene("SCENE"))
         return 1;
