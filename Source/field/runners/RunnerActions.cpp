@@ -300,15 +300,8 @@ void TakeLeadStep(int iRunner, int iTask)
 void DiveBack(int iRunner, int iBase, float fDelay)
 {
     RunnerRecord& runner = Runner_Get(iRunner);
-    ActorRecord& actor = Runner_GetActor(iRunner);
-    const Vector3& vBase = BaseTable[iBase];
     runner.iTargetBase = runner.iNextBase = runner.iBase;
-    MoveTo(iRunner, TASK_DIVE_BACK, vBase, MOVE_KEEP_FACING, fDelay);
-
-    // A slide carries on the run that it ends, but this one starts from a standstill.
-    Actor_FacePoint(BATTER + iRunner, vBase.x, vBase.z);
-    actor.vVelocity = MATH_HeadingVector(actor.fHeading) * Actor_GetRunSpeed(BATTER + iRunner);
-    actor.fArrivalTime = g_time.fNow + fDelay + Actor_GetTimeToPoint(BATTER + iRunner, vBase.x, vBase.z) - g_time.fStep;
+    MoveTo(iRunner, TASK_DIVE_BACK, BaseTable[iBase], MOVE_KEEP_FACING, fDelay);
     PlaySound(iRunner, SFX_SLIDE);
 }
 

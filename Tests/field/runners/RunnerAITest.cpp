@@ -1,0 +1,130 @@
+#include "support/BasePaths.h"
+
+#include "game/Scoring.h"
+
+namespace {
+
+constexpr Vector3 DEEP_CENTER = {245.0f, 0.0f, 245.0f};
+constexpr Vector3 BEHIND_SECOND_BASEMAN = {70.0f, 0.0f, 120.0f};
+
+TEST(RunnerAI, PickoffThrowsShortenTheLead)
+{
+    const struct {
+        float fSpeed;
+        int nThrows;
+        float fLimit;
+    } cases[] = {{10.0f, 0, 14.5f}, {2.0f, 2, 9.3f}, {1.0f, 4, 9.0f}};
+    for (const auto& [fSpeed, nThrows, fLimit] : cases) {
+        BasePaths field("1--");
+        field.Player(RUNNER_FROM_FIRST)->fSpeed = fSpeed;
+        g_runners.aiPickoffCounts[BASE_FIRST] = nThrows;
+        field.TakeLeads();
+        field.Run(3.0f);
+        EXPECT_NEAR(g_runners.aPlans[RUNNER_FROM_FIRST].fLeadLimit, fLimit, 0.001f);
+        EXPECT_NEAR(field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST), fLimit + 2.0f, 2.0f);
+        EXPECT_FALSE(Runner_HasConflict());
+    }
+}
+
+TEST(RunnerAI, OnlyForcedRunnersGoOnAFullCountWithTwoOuts)
+{
+    BasePaths field("1-3", 2);
+    g_pGame->iBalls = 3;
+    g_pGame->iStrikes = 2;
+    field.Pitch();
+    EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iTargetBase, BASE_SECOND);
+    EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, BASE_THIRD);
+}
+
+TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
+{
+    for (const int iOuts : {0, 2}) {
+        BasePaths field("1--", iOuts);
+        field.Pitch();
+        field.Hit({200.0f, 0.0f, 200.0f}, 5.0f);
+        field.Run(4.5f);
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, iOuts == 2 ? BASE_SECOND : BASE_FIRST);
+        if (iOuts == 0) {
+            EXPECT_NEAR(field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST), 37.5f, 22.6f) << "part of the way";
+        }
+    }
+}
+
+TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
+{
+    for (const bool bDeep : {true, false}) {
+        BasePaths field("--3");
+        const Vector3 vCatch = bDeep ? DEEP_CENTER : BEHIND_SECOND_BASEMAN;
+        const int iFielder = bDeep ? CENTER_FIELDER : SECOND_BASEMAN;
+        field.Pitch();
+        field.Hit(vCatch, 5.0f);
+        field.Run(5.0f);
+
+        Actor_Get(iFielder).vPosition = vCatch;
+        Runner_PutOut(BATTER_RUNNER, OUT_FLY);
+        EXPECT_EQ(Runner_CountOffBase(), 0);
+        field.GiveBall(iFielder);
+        field.Run(6.0f);
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, bDeep ? BASE_HOME : BASE_THIRD);
+    }
+}
+
+TEST(RunnerAI, OnAnInfieldFlyEverybodyKeepsHisBase)
+{
+    BasePaths field("12-");
+    field.Pitch();
+    field.Hit(BEHIND_SECOND_BASEMAN, 5.0f);
+    field.Run(0.8f);
+    g_ball.bInfieldFly = true;
+    Runner_PutOut(BATTER_RUNNER, OUT_FLY);
+    Runner_CountOffBase();
+    Runner_OrderAll(ORDER_INFIELD_FLY);
+    field.Run(4.0f);
+    field.Land();
+    field.Run(1.0f);
+    EXPECT_EQ(Runner_CountAdvancing(), 0);
+    EXPECT_EQ(field.StoreBases(), "12-");
+}
+
+TEST(RunnerAI, AnUnforcedManOnSecondHoldsOnABallToShortAndGoesWhenItIsThrough)
+{
+    const struct {
+        float fHeading;
+        float fSpeed;
+        bool bGoes;
+    } cases[] = {{58.0f, 80.0f, false}, {45.0f, 140.0f, true}};
+    for (const auto& [fHeading, fSpeed, bGoes] : cases) {
+        for (const bool bPerson : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fHeading << " person " << bPerson);
+            BasePaths field("-2-");
+            if (bPerson) {
+                field.LeaveToPerson();
+            }
+            field.Pitch();
+            Actor_Get(PITCHER).vPosition = Actor_Get(PITCHER).vBodyPosition = {0.0f, 0.0f, 40.0f};
+            g_ball.vVelocity = MATH_HeadingVector(fHeading) * fSpeed;
+            field.Hit(MATH_HeadingVector(fHeading) * 30.0f, 0.3f);
+            field.Land();
+            field.Run(0.7f);
+            EXPECT_EQ(Runner_Get(RUNNER_FROM_SECOND).iTargetBase, bGoes ? BASE_THIRD : BASE_SECOND);
+        }
+    }
+}
+
+TEST(RunnerAI, AFielderInterceptsOnlyABallHeCanGetInFrontOf)
+{
+    BasePaths field("---");
+    g_ball.fContactTime = g_time.fNow - 10.0f;
+    g_ball.fLandingHeading = 90.0f;
+    float fTime = 0.0f;
+    Vector3 vMeeting{};
+    // The third baseman stands 92 ft out and 15 ft off the ball's line: 11 ft to run.
+    const float fSpeed = Actor_GetRunSpeed(THIRD_BASEMAN);
+    const float fReaction = Fielder_GetReactionDelay(THIRD_BASEMAN, 10.0f);
+    ASSERT_TRUE(Fielder_InterceptBall(THIRD_BASEMAN, 60.0f, &fTime, &vMeeting.x, &vMeeting.z));
+    EXPECT_NEAR(fTime, fReaction + 11.0f / fSpeed + 88.0f / (60.0f + fSpeed), 0.01f);
+    EXPECT_NEAR(vMeeting.x, 60.0f * 88.0f / (60.0f + fSpeed), 0.2f);
+    EXPECT_FALSE(Fielder_InterceptBall(SHORTSTOP, 60.0f, &fTime, &vMeeting.x, &vMeeting.z));
+}
+
+} // namespace
