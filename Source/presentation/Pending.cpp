@@ -28,7 +28,11 @@
 bool GLUE_InitApp() { return true; }
 void GLUE_ExitApp() {}
 int GLUE_SetDisplayMode(DisplayMode) { return 0; }
+GfxOptions g_gfxOptions;
 void GfxOptions_Load() {}
+void GfxOptions_SetDefaults() {}
+bool GfxOptions_Save() { return true; }
+bool GfxOptions_Apply() { return true; }
 
 void Hud_CreateAll() {}
 void Hud_DestroyAll() {}
@@ -192,6 +196,10 @@ void Scene_SetRainDirection(float) {}
 void Scene_SetRainWind(float) {}
 void Scene_SetRainIntensity(float) {}
 void Scene_UpdateEffects() {}
+EffectLog g_effectLog;
+int Scene_StartEffectLog() { return 0; }
+void Scene_ReplayEffects() {}
+void Scene_SeekEffectLog() {}
 
 void PlayerModel_SetUniformChoices(int, int) {}
 const UniformChoice* PlayerModel_GetUniformChoice(int) { return {}; }

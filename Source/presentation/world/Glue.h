@@ -3,9 +3,30 @@
 
 #include "engine/Engine.h"
 
+struct KelmoSpriteObject;
+
 /// False when the engine is unusable.
 bool GLUE_InitApp();
 void GLUE_ExitApp();
 
-/// The engine's result: 0 for success.
+/// Before GLUE_CreateGameWorld: also notes the screen's size and chooses the uniforms.
+bool GLUE_InitGameWorld();
+
+/// After GLUE_DestroyGameWorld; returns to the front end's display.
+void GLUE_ExitGameWorld();
+
+/// The engine's result: 0 for success, and when that display is open already.
 int GLUE_SetDisplayMode(DisplayMode mode);
+
+/// Around a front-end screen that is opened during a game.
+bool GLUE_InitInGameMenuWorld();
+void GLUE_ExitInGameMenuWorld();
+
+/// The front end's menus need nothing of the engine.
+inline void GLUE_ExitMenuWorld() {}
+
+/// Opens the 3D display if need be.
+bool GLUE_RenderFrame();
+
+/// Hidden, among the 2D objects.
+bool Hud_LoadMousePointer(KelmoSpriteObject*& pPointer);

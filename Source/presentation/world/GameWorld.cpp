@@ -1,0 +1,3 @@
+#include "presentation/world/GameWorld.h"
+
+GameWorld g_world;
