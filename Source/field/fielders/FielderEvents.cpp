@@ -226,9 +226,7 @@ bool Fielder_TagRunner(int iFielder, int iRunner, bool bClose)
     }
 
     PlayVoice(iFielder, VOICES_TAG);
-    if (bClose) {
-        Announcer_FielderCallsForBall(bKnockedLoose, bStoodFirm);
-    }
+    Announcer_FielderCallsForBall(bKnockedLoose, bStoodFirm);
     return !bKnockedLoose;
 }
 

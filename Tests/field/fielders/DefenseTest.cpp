@@ -1,0 +1,129 @@
+#include "Ballgame.h"
+#include "presentation/world/Walls.h"
+
+namespace {
+
+void Align(std::uint32_t iGroups, std::uint32_t iBits)
+{
+    Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~iGroups) | iBits);
+    Defense_ComputeOutfieldSpots();
+    Defense_ResetForPitch();
+}
+
+} // namespace
+
+TEST(Defense, AlignmentSetsAngleAndDepth)
+{
+    const Ballgame game("---");
+    constexpr std::uint32_t INFIELD = ALIGN_IF_DEFENSE_MASK | ALIGN_IF_SHIFT_MASK;
+    constexpr std::uint32_t GUARD_AND_SHIFT = ALIGN_IF_DEFENSE_GUARD_LINES | ALIGN_IF_SHIFT_FAR_LEFT;
+    const struct {
+        std::uint32_t iGroups, iBits;
+        int iFielder;
+        float fAngle, fDistance;
+    } cases[] = {
+        {0, 0, SHORTSTOP, 56.97f, 133.38f},
+        {0, 0, LEFT_FIELDER, 70.0f, 0.77f * Stadium_GetFenceDistance(70.0f)},
+        {INFIELD, GUARD_AND_SHIFT, FIRST_BASEMAN, 2.08f, 98.34f},
+        {INFIELD, GUARD_AND_SHIFT, THIRD_BASEMAN, 83.54f, 99.17f},
+        {INFIELD, GUARD_AND_SHIFT, SECOND_BASEMAN, 37.03f, 133.38f},
+        {INFIELD, ALIGN_IF_DEFENSE_DOUBLE_PLAY | ALIGN_IF_SHIFT_RIGHT, THIRD_BASEMAN, 78.54f, 99.17f},
+        {ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEPTH_SHALLOW, SECOND_BASEMAN, 33.03f, 105.5f},
+        {ALIGN_OF_DEPTH_MASK | ALIGN_OF_SHIFT_MASK, ALIGN_OF_DEPTH_CLOSE_IN | ALIGN_OF_SHIFT_FAR_RIGHT, RIGHT_FIELDER,
+         14.4f, 235.0f},
+        {~0u, 0, FIRST_BASEMAN, 5.08f, 93.35f}, // A damaged word counts as normal.
+    };
+    for (const auto& c : cases) {
+        Align(c.iGroups, c.iBits);
+        const Vector3& vSpot = Actor_Get(c.iFielder).vPosition;
+        EXPECT_NEAR(MATH_Heading(vSpot), c.fAngle, 0.01f) << "case " << &c - cases;
+        EXPECT_NEAR(MATH_GroundLength(vSpot), c.fDistance, 0.01f) << "case " << &c - cases;
+    }
+}
+
+TEST(Defense, FirstBasemanHoldsOnlyARunnerWhoIsThere)
+{
+    const Ballgame game("1--");
+    Align(0, ALIGN_HOLD_RUNNER);
+    EXPECT_EQ(Actor_Get(FIRST_BASEMAN).vPosition, (Vector3{1, 0, 89}));
+
+    g_pGame->apRunners[0] = nullptr;
+    Defense_ResetForPitch();
+    EXPECT_NEAR(MATH_GroundLength(Actor_Get(FIRST_BASEMAN).vPosition), 98.34f, 0.01f);
+}
+
+TEST(Defense, WithBasesEmptyOnlyTheThirdBasemanChargesABunt)
+{
+    Ballgame game("---");
+    Align(0, ALIGN_BUNT_DEFENSE);
+    g_ball.iPhase = BALL_PITCH;
+    g_pGame->state = {.iState = ATBAT_POST_PITCH, .bEntered = true};
+    Defense_Update();
+    game.Run(4.0f);
+    EXPECT_EQ(Actor_Get(THIRD_BASEMAN).vPosition, (Vector3{32, 0, 7}));
+    for (const int iFielder : {FIRST_BASEMAN, SECOND_BASEMAN, SHORTSTOP}) {
+        EXPECT_EQ(Actor_Get(iFielder).vPosition, g_defense.avSpots[iFielder]);
+    }
+}
+
+TEST(Defense, PitchGetsAwayOnlyWhenSomebodyCanRunOnIt)
+{
+    constexpr float DIRT = 0.1f, LOW = 0.5f, BELT = 3.0f;
+    const struct {
+        const char* pszBases;
+        int iBalls, iStrikes;
+        float fHeight;
+        BallErrorKind iExpected;
+    } cases[] = {
+        {"1--", 1, 0, DIRT, BALL_ERROR_WILD_PITCH}, {"1--", 1, 0, LOW, BALL_ERROR_PASSED_BALL},
+        {"1--", 0, 1, BELT, BALL_ERROR_NONE},       {"---", 1, 0, DIRT, BALL_ERROR_NONE},
+        {"1--", 4, 0, DIRT, BALL_ERROR_NONE},       {"---", 0, 3, BELT, BALL_ERROR_PASSED_BALL},
+        {"1--", 0, 3, DIRT, BALL_ERROR_NONE},
+    };
+    for (const auto& c : cases) {
+        const Ballgame game(c.pszBases);
+        TuningRecord& tuning = g_aTuning[SIDE_HOME];
+        tuning.fWildPitchPct = tuning.fPassedBallPct = tuning.fDroppedThirdStrikeBonusPct = 2.0f;
+        g_pGame->settings.bErrors = true;
+        g_pGame->iBalls = c.iBalls;
+        g_pGame->iStrikes = c.iStrikes;
+        g_pitch.plan = {.fTargetY = c.fHeight};
+
+        SCOPED_TRACE(&c - cases);
+        const bool bGotAway = Fielder_CheckWildPitch();
+        EXPECT_EQ(g_ball.iErrorKind, c.iExpected);
+        EXPECT_EQ(bGotAway, c.iExpected != BALL_ERROR_NONE);
+        EXPECT_EQ(Runner_Get(BATTER_RUNNER).bActive, bGotAway && c.iStrikes == 3);
+    }
+}
+
+TEST(Defense, PlayerOutOfPositionLosesRangeAndHands)
+{
+    const struct {
+        int iKnown, iPlayed;
+        Hand iThrows;
+        float fRange, fFielding, fFit;
+    } cases[] = {
+        {POSITION_SHORTSTOP, POSITION_SHORTSTOP, HAND_RIGHT, 4.0f, 0.9f, 1.0f},
+        {POSITION_SHORTSTOP, POSITION_SHORTSTOP, HAND_LEFT, 3.0f, 0.75f, 1.0f},
+        {POSITION_CATCHER, POSITION_FIRST_BASE, HAND_LEFT, 3.0f, 0.875f, 0.5f},
+        {POSITION_FIRST_BASE, POSITION_CATCHER, HAND_RIGHT, 1.0f, 0.7f, 0.0f},
+        {POSITION_LEFT_FIELD, POSITION_CENTER_FIELD, HAND_RIGHT, 7.1f, 0.885f, 0.7f},
+        {POSITION_LEFT_FIELD, POSITION_DH, HAND_RIGHT, 0.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord player;
+        player.iThrows = c.iThrows;
+        player.fInfieldRange = 4.0f;
+        player.fOutfieldRange = 8.0f;
+        player.fHands = 0.9f;
+        player.afFamiliarity[c.iKnown - 1] = 1.0f;
+
+        SCOPED_TRACE(&c - cases);
+        float fRange, fFielding, fFit;
+        Defense_RatePositionFit(&player, c.iPlayed, &fRange, &fFielding, &fFit);
+        EXPECT_FLOAT_EQ(fRange, c.fRange);
+        EXPECT_FLOAT_EQ(fFielding, c.fFielding);
+        EXPECT_FLOAT_EQ(fFit, c.fFit);
+    }
+}
