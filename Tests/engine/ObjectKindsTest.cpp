@@ -1,0 +1,221 @@
+#include "base/File.h"
+#include "datagen/formats/AssetLibraryWriter.h"
+#include "datagen/formats/FontWriter.h"
+#include "engine/AnimState.h"
+#include "engine/Billboard.h"
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/LightTrail.h"
+#include "engine/Line.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/Rain.h"
+#include "engine/Scene.h"
+#include "engine/TextObject.h"
+#include "engine/devices/DisplaySetup.h"
+#include "platform/ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000, RED = 0xFF0000, GREEN = 0x00FF00;
+
+/// A camera 30 feet behind home plate looks at it, under a 2D layer.
+class ObjectKinds : public testing::Test {
+protected:
+    void Open(bool bHardware)
+    {
+        if (bHardware && !(Ui_Start() && DX_HasHardware()))
+            GTEST_SKIP() << "needs a display with OpenGL 3.3";
+        ASSERT_EQ(KR_InitApp() || KR_ConfigurePC(bHardware ? DX_MODE_DIRECT3D : 0, 640, 480, 640, 480) ||
+                      KR_InitGameWorld() || KR_SetDisplayMode(DISPLAY_3D),
+                  0);
+        KelmoCamera* pCamera = nullptr;
+        KelmoViewport* pOverlay = nullptr;
+        KR_CreateCamera("CAMERA", pCamera);
+        KR_SetCameraPosition(pCamera, {-21, 0, -21});
+        KR_PointCameraAt(pCamera, {});
+        KR_CreateViewport("VIEW", pView);
+        KR_SetViewportType(pView, VIEWPORT_3D);
+        KR_SetViewportCamera(pView, pCamera);
+        KR_CreateViewport("OVERLAY", pOverlay);
+        KR_CreateGroup("WORLD", pWorld, nullptr);
+        KR_CreateGroup("PANELS", pPanels, nullptr);
+        KR_SetGroup2D(pPanels);
+        ASSERT_TRUE(FILE_WriteAll("red.bmp", Image_WriteBmp(Image(16, 8, OPAQUE | RED))));
+    }
+
+    void TearDown() override { KR_ExitApp(); }
+
+    void Render()
+    {
+        EXPECT_EQ(KR_RenderFrame(), 0);
+        picture = DX_GetLastFrame();
+    }
+
+    /// Whether a colour channel is lit within a pixel of a world point.
+    bool Shows(const Vector3& vWorld, std::uint32_t uChannel)
+    {
+        Vector3 vPixel;
+        KR_ProjectPoint(pView, vWorld, vPixel);
+        std::uint32_t uLit = 0;
+        for (int i = 0; i < 9; ++i)
+            uLit |= picture.At(static_cast<int>(vPixel.x) + i % 3 - 1, static_cast<int>(vPixel.y) + i / 3 - 1);
+        return uLit & uChannel;
+    }
+
+    KelmoViewport* pView = nullptr;
+    KelmoGroup *pWorld = nullptr, *pPanels = nullptr;
+    FramePicture picture;
+};
+
+class OnBothDevices : public ObjectKinds, public testing::WithParamInterface<bool> {
+    void SetUp() override { Open(GetParam()); }
+};
+
+class OnHardware : public ObjectKinds {
+    void SetUp() override { Open(true); }
+};
+
+class OnSoftware : public ObjectKinds {
+    void SetUp() override { Open(false); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ObjectKinds, OnBothDevices, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Hardware" : "Software"; });
+
+TEST_P(OnBothDevices, SpriteScalesByXAndTextFollowsItsString)
+{
+    const LibraryFile files[] = {{"panel.tga", Image_WriteTga(Image(16, 8, OPAQUE | RED))}};
+    const FontFiles font = Font_Write({'A', 10, 2, 4, {Image(8, 8, OPAQUE | GREEN)}});
+    ASSERT_TRUE(FILE_WriteAll("art.alb", AssetLibrary_Write(files)) && FILE_WriteAll("a.fnt", font.table) &&
+                FILE_WriteAll("a.bmp", font.page));
+
+    KelmoSpriteObject* pSprite = nullptr;
+    ASSERT_EQ(KR_CreateSprite("panel.tga", pPanels, true, pSprite, "art.alb"), 0);
+    KR_SetSpritePosition(pSprite, 100, 100);
+    KR_SetObjectScaleXYZ(pSprite, 2, 3, 1);
+    KelmoFont* pFont = nullptr;
+    KelmoTextObject* pText = nullptr;
+    char achText[] = "A ";
+    KR_CreateFontFromFile("a.fnt", pFont);
+    KR_CreateText(achText, 200, 200, pFont, pPanels, true, pText);
+    KR_DestroyFont(pFont);
+
+    Render();
+    EXPECT_EQ(picture.At(129, 114), RED);
+    EXPECT_NE(picture.At(129, 118), RED);
+    EXPECT_EQ(picture.At(204, 204), GREEN);
+    EXPECT_NE(picture.At(214, 204), GREEN);
+    achText[1] = 'A';
+    Render();
+    EXPECT_EQ(picture.At(214, 204), GREEN);
+
+    KR_DestroyTextObject(pText);
+    Asset_FindFont("a.fnt", pFont);
+    EXPECT_FALSE(pFont);
+}
+
+TEST_P(OnBothDevices, OnlyHardwareDrawsLinesBillboardsRainAndTrails)
+{
+    const Vector3 avPoints[] = {{0, 0, 0}, {0, 0, 8}}, vRaised = {0, 6, 0};
+    KelmoLineObject* pLine = nullptr;
+    KR_CreateLine(avPoints, &vRaised, false, pWorld, true, pLine);
+
+    KelmoBillboardObject* pBillboard = nullptr;
+    KR_CreateBillboardObject("SPARK", pWorld, pBillboard);
+    KR_SetBillboardImage(pBillboard, "red.bmp");
+    KR_SetSpriteSize(pBillboard, 4, 1);
+    KR_SetSpriteRotation(pBillboard, MATH_PI / 2);
+    KR_SetBillboardAlpha(pBillboard, 0.5f);
+    KR_SetBillboardCamera(pView);
+
+    KelmoLightTrailObject* pTrail = nullptr;
+    KR_CreateLightTrailObject("TRAIL", pWorld, TRAIL_BALL, pTrail);
+    KR_SetLightTrailTarget(pBillboard, pTrail);
+    for (const float x : {9.0f, 4.0f, 0.0f}) {
+        KR_SetObjectPosition(pBillboard, {x, -5, 0});
+        KR_SampleLightTrail(pTrail);
+    }
+
+    KelmoRainObject* pRain = nullptr;
+    KR_CreateRainObject("RAIN", pWorld, pRain);
+    KR_SetRainDropCount(pRain, 1);
+    KR_SetRainVelocity(pRain, {0, -150, 0});
+    KR_ShiftRainDrops(pRain, 0, 0, 7);
+
+    Render();
+    for (const Vector3& vDrawn : {Vector3{0, 6, 7}, {0, -3.5f, 0}, {6, -5, 0}, {0, 2.5f, 7}})
+        EXPECT_EQ(Shows(vDrawn, RED), GetParam()) << vDrawn.x << " " << vDrawn.y << " " << vDrawn.z;
+    for (const Vector3& vBare : {Vector3{0, 6, 9}, {-1, -5, 1}, {6, -4, 0}, {0, 3.5f, 7}})
+        EXPECT_FALSE(Shows(vBare, RED)) << vBare.x << " " << vBare.y << " " << vBare.z;
+}
+
+TEST_F(OnHardware, RainFallsByTheClockAndStartsAgainInItsBox)
+{
+    KelmoRainObject* pRain = nullptr;
+    KR_CreateRainObject("RAIN", pWorld, pRain);
+    KR_SetRainOrigin(pRain, 50, 40, 70);
+    KR_SetSpriteSize(pRain, 10, 20);
+    KR_SetRainVelocity(pRain, {0, -100, 0});
+    KR_SetRainDropCount(pRain, 9999);
+    for (const auto& [fTime, fHeight] : {std::pair{0.125f, -12.5f}, {0.125f, -12.5f}, {0.25f, -20.0f}}) {
+        KR_SetRainTime(pRain, fTime);
+        Render();
+        EXPECT_EQ(pRain->avDrops.back().y, fHeight);
+    }
+    KR_SetRainTime(pRain, 0.5f);
+    Render();
+    const auto nFresh = std::ranges::count_if(pRain->avDrops, [](const Vector3& v) {
+        return v.y == 40 && std::fabs(v.x - 50) <= 5 && std::fabs(v.z - 70) <= 10;
+    });
+    EXPECT_NEAR(nFresh, RAIN_MAX_DROPS / 20, 40);
+}
+
+TEST_F(OnSoftware, CloneSharesItsImageAndAMissingImageChangesNothing)
+{
+    KelmoSpriteObject *pSprite = nullptr, *pClone = nullptr;
+    EXPECT_EQ(KR_CreateSprite("none.bmp", pPanels, true, pSprite), 1);
+    KR_CreateSprite("red", pPanels, true, pSprite);
+    KR_CloneSprite(pSprite, pClone);
+    EXPECT_EQ(pClone->name, "_red");
+    EXPECT_EQ(KR_SetSpriteImage(pClone, "none.bmp"), 1);
+    KR_DestroySpriteObject(pSprite);
+    EXPECT_EQ(pClone->pMaterial->nReferences, 1);
+    EXPECT_TRUE(pPanels->objects.empty());
+}
+
+TEST_F(OnSoftware, TrailsFollowTheBatInAHandAndShrinkBehindAHiddenBall)
+{
+    KelmoMeshObject *pBatter = nullptr, *pBat = nullptr;
+    KR_CreateMeshObject("BATTER", pWorld, pBatter);
+    KR_CreateMeshObject("BAT", pWorld, pBat);
+    pBatter->pAnimState = std::make_unique<AnimState>();
+    pBatter->pAnimState->aNodeMatrices.fill(IDENTITY_MATRIX);
+    KelmoLightTrailObject *pSweep = nullptr, *pFlight = nullptr;
+    KR_CreateLightTrailObject("SWEEP", pWorld, TRAIL_BAT, pSweep);
+    KR_CreateLightTrailObject("FLIGHT", pWorld, TRAIL_BALL, pFlight);
+    KR_SetLightTrailTarget(pBat, pSweep);
+    KR_SetLightTrailTarget(pBat, pFlight);
+
+    for (const int iNode : {9, 13}) {
+        KR_AttachObject(pBatter, pBat, iNode);
+        KR_SampleLightTrail(pSweep);
+    }
+    EXPECT_EQ(pSweep->aavLanes[1][0], (Vector3{-0.20376f, 3.167f, -0.08739f}));
+    EXPECT_EQ(pSweep->aavLanes[1][1], (Vector3{-0.20376f, -3.167f, 0.08739f}));
+    KR_AttachObject(pBatter, pBat, 0);
+    KR_SampleLightTrail(pSweep);
+    EXPECT_EQ(pSweep->nSamples, 0);
+
+    for (int i = 0; i < 13; ++i) {
+        KR_SetObjectVisible(pBat, i < 10);
+        KR_SampleLightTrail(pFlight);
+    }
+    EXPECT_EQ(pFlight->nSamples, 5);
+}
+
+} // namespace
