@@ -187,3 +187,8 @@ void Shell_PlaySelectSound()
 {
     Sound_Play(SOUND_BANK_MENU_SFX, MENU_SFX_SELECT, SOUND_PLAIN, nullptr, 0.0f);
 }
+
+void Shell_PlayRefusalSound()
+{
+    Sound_Play(SOUND_BANK_MENU_SFX, MENU_SFX_REFUSED, SOUND_PLAIN, nullptr, 0.0f);
+}

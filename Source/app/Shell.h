@@ -67,6 +67,7 @@ void Shell_HideBackdrop();
 void Shell_SetTextInputHook(void (*hook)(int iCharacter));
 
 void Shell_PlaySelectSound();
+void Shell_PlayRefusalSound();
 
 // The screens that the shell itself opens.
 

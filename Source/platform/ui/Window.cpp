@@ -20,7 +20,6 @@ struct CWnd::MessageMap {
 
 namespace {
 
-constexpr int SCROLL_BAR_THICKNESS = 14;
 constexpr const char* HANDLE_PROPERTY = "hwnd";
 
 struct WindowTable {

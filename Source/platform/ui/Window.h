@@ -11,6 +11,8 @@ struct Peer;
 
 enum ScrollBar { SB_HORZ, SB_VERT };
 
+constexpr int SCROLL_BAR_THICKNESS = 14;
+
 class CWnd {
 public:
     CWnd();

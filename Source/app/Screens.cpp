@@ -1,0 +1,37 @@
+// The screens that the shell opens by itself: from the menu, from the screen before, or for a running game.
+#include "app/Shell.h"
+#include "league/GameRecord.h"
+#include "shell/lineups/BullpenDialog.h"
+#include "shell/lineups/LineUpDialog.h"
+#include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/TeamSelectionDialog.h"
+
+void Shell_OpenNewGame()
+{
+    SetMenuState(MENUSTATE_EXHIBITION);
+    g_pGame->iMode = GAME_MODE_NORMAL;
+    g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
+    Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
+}
+
+void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
+{
+    switch (screen) {
+    case SCREEN_GAME_OPTIONS: CGameOptions_Dialog().DoModal(); break;
+    case SCREEN_TEAM_SELECTION: CTeamSelection_Dialog(iArgument).DoModal(); break;
+    case SCREEN_LINEUP: CLineUp_Dialog(iArgument).DoModal(); break;
+    default: Shell_OpenSeasonScreen(screen, iArgument); break;
+    }
+}
+
+void Shell_OpenInGameScreen()
+{
+    switch (g_pGame->iPendingScreen) {
+    case IN_GAME_SCREEN_BULLPEN:
+    case IN_GAME_SCREEN_PITCHING_CHANGE: CBullpen_Dialog(g_pGame->iBullpenSide).DoModal(); break;
+    case IN_GAME_SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
+    case IN_GAME_SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
+    default: Shell_QueueScreenJump(SCREEN_LINEUP, g_pGame->aTeams[SIDE_HOME].bRemoteSide ? SIDE_VISITORS : SIDE_HOME);
+    }
+    Shell_OpenQueuedScreens();
+}

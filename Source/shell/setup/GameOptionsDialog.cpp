@@ -1,0 +1,234 @@
+#include "shell/setup/GameOptionsDialog.h"
+
+#include "app/Shell.h"
+#include "app/ShellFiles.h"
+#include "app/ShellText.h"
+#include "base/Text.h"
+#include "league/GameDay.h"
+#include "league/GameRecord.h"
+#include "league/Prefs.h"
+#include "league/SeasonSlot.h"
+#include "platform/ui/Ui.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum CGameOptions_Dialog::ControlId;
+
+constexpr const char* STANDARD_ROSTERS[] = {"Demo_QTB", "Season2000"};
+constexpr int ROSTER_END_OF_2000 = 1;
+constexpr int ALL_STAR_PARK_BOSTON = 1, ALL_STAR_PARK_ATLANTA = 14;
+
+constexpr CRect Caption(int iRow)
+{
+    return Box(84, 136 + 44 * iRow, 110, 24);
+}
+
+constexpr CRect Choice(int iRow)
+{
+    return Box(200, 136 + 44 * iRow, 170, 24);
+}
+
+constexpr CRect Rule(int iRow)
+{
+    return Box(444, 134 + 33 * iRow, 270, 24);
+}
+
+constexpr ControlLayout CONTROLS[] = {
+    {CONTROL_BUTTON, IDC_OK, FooterButton(-1), "OK"},
+    {CONTROL_BUTTON, IDC_MAIN_MENU, FooterButton(0), "Main Menu"},
+    {CONTROL_PANEL, IDC_STATIC, Box(60, 96, 334, 272), "THE GAME"},
+    {CONTROL_LABEL, IDC_STATIC, Caption(0), "Innings"},
+    {CONTROL_COMBO, IDC_INNINGS, Choice(0), "1|2|3|4|5|6|7|8|9"},
+    {CONTROL_LABEL, IDC_STATIC, Caption(1), "Designated hitter"},
+    {CONTROL_COMBO, IDC_DH_RULE, Choice(1), "AL Only|NL Only|Both|None"},
+    {CONTROL_LABEL, IDC_STATIC, Caption(2), "Replays"},
+    {CONTROL_COMBO, IDC_HIGHLIGHTS, Choice(2), "None|Home Runs Only|HRs and Ks|Few|Many"},
+    {CONTROL_LABEL, IDC_STATIC, Caption(3), "Game speed"},
+    {CONTROL_COMBO, IDC_GAME_SPEED, Choice(3), "Slowest|Slow|Normal|Fast|Fastest"},
+    {CONTROL_LABEL, IDC_STATIC, Caption(4), "Time of day"},
+    {CONTROL_COMBO, IDC_DAY_NIGHT, Choice(4), "Night|Day"},
+    {CONTROL_PANEL, IDC_STATIC, Box(60, 392, 334, 118), "ROSTERS"},
+    {CONTROL_COMBO, IDC_ROSTER, Box(84, 428, 286, 24), "Start of 2001|End of 2000"},
+    {CONTROL_BUTTON, IDC_OPEN_CUSTOM, Box(266, 466, BUTTON_WIDTH, BUTTON_HEIGHT), "Open Custom"},
+    {CONTROL_PANEL, IDC_STATIC, Box(418, 96, 322, 414), "RULES"},
+    {CONTROL_CHECK, IDC_WIND, Rule(0), "WIND"},
+    {CONTROL_CHECK, IDC_RAIN, Rule(1), "RAIN"},
+    {CONTROL_CHECK, IDC_GUESS_PITCH, Rule(2), "GUESS PITCH"},
+    {CONTROL_CHECK, IDC_ERRORS, Rule(3), "ERRORS"},
+    {CONTROL_CHECK, IDC_PITCHER_WARMUP, Rule(4), "PITCHER WARMUP"},
+    {CONTROL_CHECK, IDC_ONE_PITCH, Rule(5), "ONE-PITCH MODE"},
+    {CONTROL_CHECK, IDC_VARIABLE_UMPIRE, Rule(6), "VARIABLE UMPIRE"},
+    {CONTROL_CHECK, IDC_INJURIES, Rule(7), "INJURIES"},
+    {CONTROL_CHECK, IDC_WALK_UP, Rule(8), "Batter walk up"},
+    {CONTROL_CHECK, IDC_MOVEABLE_PITCHER, Rule(9), "Moveable Pitcher"},
+    {CONTROL_CHECK, IDC_MOUND_VISITS, Rule(10), "Mound Visits"},
+};
+
+struct Setting {
+    int iId;
+    std::int32_t GameSettings::*field;
+    int iFirstValue = 0;
+};
+
+constexpr Setting LISTS[] = {
+    {IDC_INNINGS, &GameSettings::iInnings, 1},    {IDC_DH_RULE, &GameSettings::iDHRule},
+    {IDC_HIGHLIGHTS, &GameSettings::iHighlights}, {IDC_GAME_SPEED, &GameSettings::iGameSpeed},
+    {IDC_DAY_NIGHT, &GameSettings::iDayNight},
+};
+
+constexpr Setting CHECKS[] = {
+    {IDC_WIND, &GameSettings::bWind},
+    {IDC_RAIN, &GameSettings::bRain},
+    {IDC_GUESS_PITCH, &GameSettings::bGuessPitch},
+    {IDC_ERRORS, &GameSettings::bErrors},
+    {IDC_PITCHER_WARMUP, &GameSettings::bPitcherWarmup},
+    {IDC_ONE_PITCH, &GameSettings::bOnePitchMode},
+    {IDC_VARIABLE_UMPIRE, &GameSettings::bVariableUmpire},
+    {IDC_INJURIES, &GameSettings::bInjuries},
+    {IDC_WALK_UP, &GameSettings::bBatterWalkUp},
+    {IDC_MOVEABLE_PITCHER, &GameSettings::bMoveablePitcher},
+    {IDC_MOUND_VISITS, &GameSettings::bMoundVisits},
+};
+
+bool IsSeasonPlay()
+{
+    return g_pGame->bSeasonGame || g_pGame->bPlayoffGame;
+}
+
+GameSettings& WorkingSettings()
+{
+    return IsSeasonPlay() ? g_season.options.settings : g_pGame->settings;
+}
+
+} // namespace
+
+CGameOptions_Dialog::CGameOptions_Dialog() : CShellDialog({FULL_SCREEN, CONTROLS}, "GameOptions.bmp", ESCAPE_IGNORED) {}
+
+void CGameOptions_Dialog::OnInitDialog()
+{
+    SetButtonKind(IDC_OK, BUTTON_OK);
+    SetButtonKind(IDC_MAIN_MENU, BUTTON_MAIN_MENU);
+    SetButtonKind(IDC_OPEN_CUSTOM, BUTTON_OPEN_CUSTOM);
+    Shell_FillRosterCombo(&Combo(IDC_ROSTER), true);
+    // The default set is the list's first item already.
+    Combo(IDC_ROSTER).DeleteString(Combo(IDC_ROSTER).FindStringExact(STANDARD_ROSTERS[0]));
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS})
+        if (TeamBlock& team = g_pGame->aTeams[iSide]; team.iTeam == NO_TEAM || team.names.achName[0] == '\0')
+            team.iTeam = DEFAULT_TEAMS[iSide];
+    LoadSettings();
+    EnableItems({IDC_INNINGS, IDC_DH_RULE, IDC_OPEN_CUSTOM, IDC_ROSTER, IDC_INJURIES}, !IsSeasonPlay());
+
+    OnClick(IDC_OK, [this] { OnOK(); });
+    OnClick(IDC_MAIN_MENU, [this] { ReturnToMainMenu(); });
+    OnClick(IDC_OPEN_CUSTOM, [this] { OnOpenCustom(); });
+    OnClick(IDC_PITCHER_WARMUP, [this] { OnOptionChanged(); });
+    OnSelect(IDC_ROSTER, [this] { OnRosterChanged(); });
+}
+
+void CGameOptions_Dialog::LoadSettings()
+{
+    const GameSettings& settings = WorkingSettings();
+    for (const Setting& setting : LISTS)
+        Combo(setting.iId).SetCurSel(settings.*setting.field - setting.iFirstValue);
+    for (const Setting& setting : CHECKS)
+        Button(setting.iId).SetCheck(settings.*setting.field);
+    const bool bEndOf2000 = Text_EqualNoCase(g_season.achRoster, STANDARD_ROSTERS[ROSTER_END_OF_2000]);
+    Combo(IDC_ROSTER).SetCurSel(bEndOf2000 ? ROSTER_END_OF_2000 : std::max(0, Combo(IDC_ROSTER).FindStringExact(g_season.achRoster)));
+    OnOptionChanged();
+}
+
+void CGameOptions_Dialog::StoreSettings()
+{
+    GameSettings& settings = WorkingSettings();
+    for (const Setting& setting : LISTS)
+        settings.*setting.field = std::max(Combo(setting.iId).GetCurSel(), 0) + setting.iFirstValue;
+    for (const Setting& setting : CHECKS)
+        settings.*setting.field = Button(setting.iId).GetCheck();
+    settings.bUseDH = g_pGame->settings.bUseDH;
+    settings.bSeasonGame = g_pGame->bSeasonGame;
+    settings.bPlayoffGame = g_pGame->bPlayoffGame;
+    if (!IsSeasonPlay())
+        settings.bCarryFatigue = 0;
+    Settings_CopyMachineSettings(&settings, g_pGame->settings);
+    g_pGame->settings = settings;
+}
+
+void CGameOptions_Dialog::OnOptionChanged()
+{
+    const bool bWarmUps = Button(IDC_PITCHER_WARMUP).GetCheck();
+    Item(IDC_MOUND_VISITS).EnableWindow(bWarmUps);
+    if (!bWarmUps)
+        Button(IDC_MOUND_VISITS).SetCheck(false);
+}
+
+void CGameOptions_Dialog::OnRosterChanged()
+{
+    CComboBox& rosters = Combo(IDC_ROSTER);
+    if (rosters.GetCurSel() == rosters.GetCount() - 1 && customFolder.empty() && !OnOpenCustom())
+        rosters.SetCurSel(0);
+}
+
+bool CGameOptions_Dialog::OnOpenCustom()
+{
+    const std::optional<std::string> marker = Shell_ChooseMarker(SLOT_SEASON, false);
+    if (!marker)
+        return false;
+    customFolder = Shell_SeasonFolderFromMarker(*marker, SLOT_SEASON);
+    CComboBox& rosters = Combo(IDC_ROSTER);
+    rosters.DeleteString(rosters.GetCount() - 1);
+    rosters.SetCurSel(rosters.AddString(Shell_GetFileName(customFolder)));
+    return true;
+}
+
+std::string CGameOptions_Dialog::GetRosterFolder() const
+{
+    const CComboBox& rosters = Combo(IDC_ROSTER);
+    const int iItem = std::max(rosters.GetCurSel(), 0);
+    if (iItem == rosters.GetCount() - 1)
+        return customFolder;
+    return "Stats\\Rom\\" + (iItem < std::ssize(STANDARD_ROSTERS) ? STANDARD_ROSTERS[iItem] : rosters.GetText(iItem));
+}
+
+bool CGameOptions_Dialog::LoadRoster()
+{
+    const CWaitCursor waiting;
+    if (!Season_LoadSlot(&g_season, GetRosterFolder(), true))
+        return false;
+    achRosterPath = GetRosterFolder();
+    g_pGame->bWorldSeries = g_pGame->bAllStarGame = false;
+    g_season.iRosterLimit = EXHIBITION_ROSTER_LIMIT;
+    return true;
+}
+
+void CGameOptions_Dialog::OnOK()
+{
+    Shell_PlaySelectSound();
+    StoreSettings();
+    Prefs_SaveExhibition();
+    if (!IsSeasonPlay() && !LoadRoster()) {
+        Ui_MessageBox("An error occured trying to load the selected roster.");
+        return;
+    }
+    if (std::ranges::count(g_pGame->aTeams, TEAM_AL_ALL_STARS, &TeamBlock::iTeam) > 0)
+        g_iStadium = Combo(IDC_ROSTER).GetCurSel() == ROSTER_END_OF_2000 ? ALL_STAR_PARK_BOSTON : ALL_STAR_PARK_ATLANTA;
+    else
+        g_iStadium = g_season.aTeams[g_pGame->aTeams[SIDE_HOME].iTeam].iHomeStadium;
+    EndDialog(IDOK);
+    Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, SIDE_HOME);
+}
+
+void CGameOptions_Dialog::ReturnToMainMenu()
+{
+    Shell_ForgetAllStarPairing();
+    EndDialog(IDCANCEL);
+    Shell_ReturnToMenu();
+}
+
+void Shell_ForgetAllStarPairing()
+{
+    if (std::ranges::count(g_pGame->aTeams, TEAM_NL_ALL_STARS, &TeamBlock::iTeam) > 0)
+        for (const int iSide : {SIDE_HOME, SIDE_VISITORS})
+            g_pGame->aTeams[iSide].iTeam = DEFAULT_TEAMS[iSide];
+}

@@ -1,0 +1,53 @@
+// The rules of a single game and the roster set it is played with: the first screen on the road to a game.
+#pragma once
+
+#include "shell/controls/ShellDialog.h"
+
+class CGameOptions_Dialog : public CShellDialog {
+public:
+    enum ControlId {
+        IDC_HIGHLIGHTS = 1025,
+        IDC_INNINGS = 1026,
+        IDC_GAME_SPEED = 1027,
+        IDC_DAY_NIGHT = 1028,
+        IDC_DH_RULE = 1040,
+        IDC_WIND = 1041,
+        IDC_GUESS_PITCH = 1042,
+        IDC_ERRORS = 1043,
+        IDC_PITCHER_WARMUP = 1044,
+        IDC_ONE_PITCH = 1045,
+        IDC_WALK_UP = 1046,
+        IDC_INJURIES = 1047,
+        IDC_MOVEABLE_PITCHER = 1048,
+        IDC_MOUND_VISITS = 1049,
+        IDC_RAIN = 1050,
+        IDC_OK = 1061,
+        IDC_OPEN_CUSTOM = 1067,
+        IDC_ROSTER = 1070,
+        IDC_VARIABLE_UMPIRE = 1120,
+        IDC_MAIN_MENU = 1430,
+    };
+
+    CGameOptions_Dialog();
+
+    void OnOK() override;
+
+private:
+    void OnInitDialog() override;
+    void LoadSettings();
+    void StoreSettings();
+    void OnOptionChanged();
+    void OnRosterChanged();
+    bool OnOpenCustom();
+    std::string GetRosterFolder() const;
+    bool LoadRoster();
+    void ReturnToMainMenu();
+
+    std::string customFolder;
+};
+
+/// All-Star teams are not remembered as the next game's pairing.
+void Shell_ForgetAllStarPairing();
+
+/// The clubs that a side without one starts from.
+constexpr int DEFAULT_TEAMS[] = {2, 17};

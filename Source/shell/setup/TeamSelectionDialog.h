@@ -1,0 +1,54 @@
+// Who plays whom and where: for each side the club, a person or the computer, the device, skill, cameras and assists.
+#pragma once
+
+#include "shell/controls/ShellDialog.h"
+
+class CTeamSelection_Dialog : public CShellDialog {
+public:
+    enum ControlId {
+        IDC_STADIUM = 1032,
+        IDC_BACK = 1036,
+        IDC_VIEW = 1058,
+        IDC_OK = 1059,
+        IDC_INFO = 1068,
+        IDC_SWAP = 1079,
+        IDC_MAIN_MENU = 1209,
+    };
+
+    /// The controls of one column.
+    struct ColumnIds {
+        int iRole, iTeam, iManager, iDevice, iSkill, iBattingCamera, iFieldingCamera;
+        int iBatting, iPitching, iRunning, iFielding, iThrowing, iAlignment, iSubstitution;
+        int iManageOnly, iButtonThrowing, iFielderCamera;
+    };
+
+    static constexpr ColumnIds COLUMNS[] = {
+        {1077, 1053, 1054, 1026, 1027, 1063, 1062, 1060, 1055, 1057, 1044, 1045, 1046, 1069, 1064, 1048, 1071},
+        {1078, 1028, 1029, 1030, 1031, 1066, 1065, 1061, 1047, 1049, 1050, 1051, 1052, 1070, 1067, 1056, 1072},
+    };
+
+    /// The user's side is the left column's.
+    explicit CTeamSelection_Dialog(int iSide);
+
+    void OnOK() override;
+
+private:
+    void OnInitDialog() override;
+    void OnPaint(CDC& dc) override;
+    int SideOf(int iColumn) const { return iColumn ^ iUserSide; }
+    int TeamOf(int iColumn) const;
+    int GetStadium() const;
+    bool IsHuman(int iColumn) const;
+    void MapColumn(int iColumn);
+    void LoadSide(int iColumn);
+    void StoreSides();
+    void UpdateControls();
+    void UpdateColumn(int iColumn);
+    void OnManagerChanged(int iColumn);
+    void OnManageOnly(int iColumn);
+    void PairCameras(int iChangedId, int iBlimp, int iOtherId, int iOtherBlimp, int iOtherMedium);
+    void SelectHomeStadium();
+    void Leave(int iResult);
+
+    int iUserSide;
+};
