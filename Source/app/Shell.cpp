@@ -71,7 +71,12 @@ void Shell_RunIdle()
         Shell_OpenPreferences();
         Shell_RestartAttractTimer();
     }
-    while (shell.pendingScreen != SCREEN_NONE && shell.state <= MENUSTATE_PLAYOFFS && g_app.iState == APPSTATE_SHELL)
+    Shell_OpenQueuedScreens();
+}
+
+void Shell_OpenQueuedScreens()
+{
+    while (shell.pendingScreen != SCREEN_NONE && g_app.iState == APPSTATE_SHELL)
         Shell_OpenPendingScreen(std::exchange(shell.pendingScreen, SCREEN_NONE), shell.iPendingArgument);
 }
 
@@ -160,6 +165,11 @@ void Shell_LaunchGame()
     GameEngineStart(false);
     if (g_pGame->bNetwork)
         Net_SendReadySignal();
+}
+
+void Shell_ResumeGame()
+{
+    App_RequestResume();
 }
 
 void Shell_AfterGame()

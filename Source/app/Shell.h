@@ -21,6 +21,7 @@ enum PendingScreen {
     SCREEN_ROTATION = 5,
     SCREEN_CALENDAR = 6,
     SCREEN_STANDINGS = 7, ///< With the view.
+    SCREEN_GAME_OPTIONS = 8,
 };
 
 /// Shows the window and the main menu; on a first run, the preferences before it.
@@ -56,6 +57,9 @@ void Shell_ShowLoadingScreen();
 /// Starts the game that the game record holds. Its first frame comes when the open screens have closed.
 void Shell_LaunchGame();
 
+/// From a screen that the running game opened: play goes on when the open screens have closed.
+void Shell_ResumeGame();
+
 /// A game has ended and its world is gone.
 void Shell_AfterGame();
 
@@ -71,6 +75,15 @@ void Shell_PlayRefusalSound();
 
 // The screens that the shell itself opens.
 
+void Shell_OpenQueuedScreens();
+void Shell_OpenNewGame();
+void Shell_OpenBattingPractice();
+void Shell_OpenPitchingPractice();
+void Shell_ShowStadiumInfo(int iStadium);
+
+/// Of the game in progress, or the one just ended.
+void Shell_ShowGameBoxScore();
+void Shell_OpenSeasonScreen(PendingScreen screen, int iArgument);
 void Shell_OpenPreferences();
 void Shell_OpenPendingScreen(PendingScreen screen, int iArgument);
 

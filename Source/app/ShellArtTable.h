@@ -13,6 +13,7 @@ constexpr int BACKDROP_FOOTER_TOP = 558;
 
 constexpr CSize ABOUT_SIZE = {600, 300};
 constexpr CSize FACT_SHEET_SIZE = {700, 560};
+constexpr CSize DOUBLE_SWITCH_SIZE = {484, 364};
 constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
@@ -33,6 +34,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"BattingPractice.bmp", "Batting Practice"},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
+    {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
     {"GameOptions.bmp", "Game Options"},
     {"HRD_Options.bmp", "Home Run Derby"},
     {"HRD_Scores.bmp", "Derby Results"},

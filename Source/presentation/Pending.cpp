@@ -25,6 +25,7 @@
 #include "presentation/world/Walls.h"
 
 // clang-format off
+std::string HUD_FormatBatterGameLine(const PlayerRecord*) { return ""; }
 bool GLUE_InitApp() { return true; }
 void GLUE_ExitApp() {}
 int GLUE_SetDisplayMode(DisplayMode) { return 0; }

@@ -14,9 +14,9 @@ void RunModal()
 }
 
 constexpr MenuChoice PLAY[] = {
-    {ID_NEW_GAME, "New Game", nullptr},     {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
-    {ID_PRACTICE, "Practice", nullptr},     {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr}, {ID_GAME_INFORMATION, "Game Information", nullptr},
+    {ID_NEW_GAME, "New Game", Shell_OpenNewGame}, {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
+    {ID_PRACTICE, "Practice", nullptr},           {ID_NETWORK, "Network", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr},       {ID_GAME_INFORMATION, "Game Information", nullptr},
 };
 
 constexpr MenuChoice LEAGUES[] = {
@@ -114,5 +114,6 @@ void Menus_Run(int iId)
         return;
     Shell_PlaySelectSound();
     pChoice->run();
+    Shell_OpenQueuedScreens();
     Shell_RestartAttractTimer();
 }

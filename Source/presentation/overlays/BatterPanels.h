@@ -3,6 +3,10 @@
 // Showing a panel that is already up refreshes its contents.
 #pragma once
 
+#include <string>
+
+struct PlayerRecord;
+
 #include "presentation/overlays/Hud.h"
 
 void Hud_ShowAtBatPanel(HudTransitionType iTransition);
@@ -15,3 +19,6 @@ void Hud_HideDueUp(HudTransitionType iTransition);
 /// After the statistics view has changed.
 void Hud_RefreshAtBatPanel();
 void Hud_RefreshBatterBar();
+
+/// What he has done in this game, as in "2 - 3, HR, 2 RBI".
+std::string HUD_FormatBatterGameLine(const PlayerRecord* pBatter);

@@ -129,11 +129,13 @@ void CPlayerListCtrl::EndDrag()
 bool CPlayerListCtrl::MoveRow(int iItem, CPlayerListCtrl* pTarget, int iTargetItem)
 {
     const auto it = targets.find(pTarget);
-    if (it == targets.end() || iItem < 0 || iItem >= GetItemCount() || iTargetItem < -1 || iTargetItem >= pTarget->GetItemCount())
+    if (it == targets.end() || iItem < 0 || iItem >= GetItemCount() || iTargetItem < -1 ||
+        iTargetItem >= pTarget->GetItemCount())
         return false;
 
     const CPlayerListRow dragged = rows[iItem];
-    const char* pszObjection = FindObjection(it->second, dragged, iTargetItem < 0 ? CPlayerListRow() : pTarget->rows[iTargetItem]);
+    const char* pszObjection =
+        FindObjection(it->second, dragged, iTargetItem < 0 ? CPlayerListRow() : pTarget->rows[iTargetItem]);
     if (pszObjection || (IsPlaceholder(dragged) && pTarget != this)) {
         Shell_PlayRefusalSound();
         if (pszObjection && (!IsEmpty(dragged) || it->second == DROP_SWAP_HEALTHY))

@@ -56,7 +56,8 @@ void CPlayerListCtrl::AutoSizeColumns(int iColumn)
 {
     for (int i = 0; i < GetColumnCount(); ++i)
         if ((iColumn < 0 || i == iColumn) && shown[i] != STATCOL_ID)
-            SetColumnWidth(i, i == 0 ? std::min(MeasureColumn(i), WIDEST_NAME) + NAME_MARGIN : MeasureColumn(i) + CELL_MARGINS);
+            SetColumnWidth(i, i == 0 ? std::min(MeasureColumn(i), WIDEST_NAME) + NAME_MARGIN
+                                     : MeasureColumn(i) + CELL_MARGINS);
 }
 
 int CPlayerListCtrl::MeasureColumn(int iColumn)
@@ -69,7 +70,8 @@ int CPlayerListCtrl::MeasureColumn(int iColumn)
         std::ranges::sort(texts, std::greater(), &std::string::size);
         texts.resize(std::min(texts.size(), TEXTS_MEASURED));
     } else if (!rows.empty()) {
-        const auto [pLeast, pMost] = std::ranges::minmax_element(rows, {}, [=](const CPlayerListRow& row) { return row[kind]; });
+        const auto [pLeast, pMost] =
+            std::ranges::minmax_element(rows, {}, [=](const CPlayerListRow& row) { return row[kind]; });
         texts = {pLeast->GetText(kind), pMost->GetText(kind)};
     }
     texts.push_back(GetColumnTitle(iColumn));

@@ -144,23 +144,24 @@ void Row_SetBatting(CPlayerListRow& row, const BattingTotals& t, StatFormulas fo
 {
     const float fTotalBases = SetHitting(row, t, t.fAtBats, STATCOL_OPS_BATTING);
     const float fRunsCreated = RunsCreated(t, fTotalBases, formulas);
-    Set(row, {{STATCOL_K_BATTING, t.fStrikeouts},
-              {STATCOL_RBI, t.fRunsBattedIn},
-              {STATCOL_HBP, t.fHitByPitch},
-              {STATCOL_GIDP, t.fGroundedIntoDoublePlays},
-              {STATCOL_IBB, t.fIntentionalWalks},
-              {STATCOL_SF, t.fSacrificeFlies},
-              {STATCOL_SH, t.fSacrificeHits},
-              {STATCOL_PAB, t.fPinchAtBats},
-              {STATCOL_PH, t.fPinchHits},
-              {STATCOL_PBA, Rate(t.fPinchHits, t.fPinchAtBats)},
-              {STATCOL_SB_PCT, std::min(std::round(Rate(100 * t.fStolenBases, t.fStolenBases + t.fCaughtStealing)), 100.0f)},
-              {STATCOL_TB, fTotalBases},
-              {STATCOL_TPA, t.fAtBats + t.fWalks + t.fHitByPitch + t.fSacrificeHits + t.fSacrificeFlies},
-              {STATCOL_RC, fRunsCreated},
-              {STATCOL_RC27, Rate(27 * fRunsCreated, t.fAtBats - t.fHits + t.fGroundedIntoDoublePlays + t.fCaughtStealing)},
-              {STATCOL_EQA, Rate(0.333f * (t.fHits + fTotalBases + t.fWalks + t.fStolenBases),
-                                 t.fAtBats + t.fCaughtStealing + 0.666f * t.fWalks + 0.333f * t.fStolenBases)}});
+    Set(row,
+        {{STATCOL_K_BATTING, t.fStrikeouts},
+         {STATCOL_RBI, t.fRunsBattedIn},
+         {STATCOL_HBP, t.fHitByPitch},
+         {STATCOL_GIDP, t.fGroundedIntoDoublePlays},
+         {STATCOL_IBB, t.fIntentionalWalks},
+         {STATCOL_SF, t.fSacrificeFlies},
+         {STATCOL_SH, t.fSacrificeHits},
+         {STATCOL_PAB, t.fPinchAtBats},
+         {STATCOL_PH, t.fPinchHits},
+         {STATCOL_PBA, Rate(t.fPinchHits, t.fPinchAtBats)},
+         {STATCOL_SB_PCT, std::min(std::round(Rate(100 * t.fStolenBases, t.fStolenBases + t.fCaughtStealing)), 100.0f)},
+         {STATCOL_TB, fTotalBases},
+         {STATCOL_TPA, t.fAtBats + t.fWalks + t.fHitByPitch + t.fSacrificeHits + t.fSacrificeFlies},
+         {STATCOL_RC, fRunsCreated},
+         {STATCOL_RC27, Rate(27 * fRunsCreated, t.fAtBats - t.fHits + t.fGroundedIntoDoublePlays + t.fCaughtStealing)},
+         {STATCOL_EQA, Rate(0.333f * (t.fHits + fTotalBases + t.fWalks + t.fStolenBases),
+                            t.fAtBats + t.fCaughtStealing + 0.666f * t.fWalks + 0.333f * t.fStolenBases)}});
 }
 
 void Row_SetPitching(CPlayerListRow& row, const PitchingTotals& t, StatFormulas formulas)

@@ -95,8 +95,8 @@ enum StatColumn {
 
 enum CellFormat {
     CELL_TEXT,
-    CELL_WHOLE,       ///< Rounded, halves away from zero.
-    CELL_TENTHS,      ///< This and the next show a blank for a leading 0.
+    CELL_WHOLE,  ///< Rounded, halves away from zero.
+    CELL_TENTHS, ///< This and the next show a blank for a leading 0.
     CELL_THOUSANDTHS,
     CELL_HUNDREDTHS,
 };
@@ -115,4 +115,6 @@ const char* StatColumn_GetHelp(std::string_view title);
 /// The columns from left to right; the last is always STATCOL_ID.
 using ColumnView = std::span<const StatColumn>;
 
-extern const ColumnView VIEW_BATTING, VIEW_PITCHING, VIEW_LEADER_BATTING, VIEW_TEAM_BATTING, VIEW_LEADER_PITCHING, VIEW_TEAM_PITCHING, VIEW_BATTER_RATING, VIEW_PITCHER_RATING, VIEW_LEADER_FIELDING, VIEW_TEAM_FIELDING, VIEW_CAREER_BATTING, VIEW_PICK_BATTING, VIEW_DERBY;
+extern const ColumnView VIEW_BATTING, VIEW_PITCHING, VIEW_LEADER_BATTING, VIEW_TEAM_BATTING, VIEW_LEADER_PITCHING,
+    VIEW_TEAM_PITCHING, VIEW_BATTER_RATING, VIEW_PITCHER_RATING, VIEW_LEADER_FIELDING, VIEW_TEAM_FIELDING,
+    VIEW_CAREER_BATTING, VIEW_PICK_BATTING, VIEW_DERBY;

@@ -51,7 +51,7 @@ protected:
     virtual int GetFatigueTenths(int /*iItem*/) const { return 0; }
 
     void OnPaint(CDC& dc) override;
-    
+
     bool OnKeyDown(int iKey) override;
     void OnLButtonDown(CPoint point) override;
     void OnRButtonDown(CPoint point) override;

@@ -126,7 +126,8 @@ void CBullpen_Dialog::ShowDueUpBatters()
     std::vector<CPlayerListRow> rows;
     for (int i = 0; i < DUE_UP_BATTERS; ++i) {
         if (PlayerRecord* pBatter = opponents.aLineup[(opponents.iBatter + i) % LINEUP_SIZE].pPlayer) {
-            Item(IDC_FIRST_GAME_LINE + static_cast<int>(rows.size())).SetWindowText(g_pGame->bInProgress ? HUD_FormatBatterGameLine(pBatter) : "");
+            Item(IDC_FIRST_GAME_LINE + static_cast<int>(rows.size()))
+                .SetWindowText(g_pGame->bInProgress ? HUD_FormatBatterGameLine(pBatter) : "");
             rows.push_back(Shell_MakeBattingRow(pBatter, period));
         }
     }
@@ -163,7 +164,7 @@ void CBullpen_Dialog::SelectPitcherRow(CPlayerListCtrl& list, int iItem)
 
 void CBullpen_Dialog::ReadWarmUpList()
 {
-    for (int i = 0; PlayerRecord*& pWarming : team.apWarmingUp) {
+    for (int i = 0; PlayerRecord * &pWarming : team.apWarmingUp) {
         if (pWarming && pWarming->iStatus == STATUS_WARMING_UP)
             pWarming->iStatus = STATUS_AVAILABLE;
         pWarming = i < warmUp.GetItemCount() ? warmUp.GetRows()[i].pSource : nullptr;
@@ -182,7 +183,8 @@ void CBullpen_Dialog::OnDrop(CPlayerListCtrl* pTarget)
         bPitcherChanged = true;
         Item(IDC_DOUBLE_SWITCH).EnableWindow(Shell_CanDoubleSwitch(iSide));
         // Whoever replaces an injured or ejected pitcher gets all the time he needs.
-        if (PlayerRecord* pPitcher = mound.GetRows()[0].pSource; pPitcher && g_pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP)
+        if (PlayerRecord* pPitcher = mound.GetRows()[0].pSource;
+            pPitcher && g_pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP)
             pPitcher->fWarmUp = 1.0f;
     }
     SelectPitcherRow(*pTarget, pTarget->GetSelection());
@@ -240,7 +242,8 @@ void CBullpen_Dialog::OnRestore()
 }
 
 CDoubleSwitch_Dialog::CDoubleSwitch_Dialog(int iShownSide, PlayerRecord* pNewPitcher)
-    : CShellDialog({DOUBLE_SWITCH_SIZE, DOUBLE_SWITCH_CONTROLS}, "DoubleSwitch.bmp"), iSide(iShownSide), pPitcher(pNewPitcher)
+    : CShellDialog({DOUBLE_SWITCH_SIZE, DOUBLE_SWITCH_CONTROLS}, "DoubleSwitch.bmp"), iSide(iShownSide),
+      pPitcher(pNewPitcher)
 {
 }
 

@@ -44,7 +44,9 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_HEADING, IDC_STATIC, Box(RIGHT, 394, WIDTH, 18), "BENCH"},
     {CONTROL_CANVAS, IDC_SECOND_BENCH, Box(RIGHT, 412, WIDTH, ListHeight(6))},
 
-    {CONTROL_LABEL, IDC_STATIC, Box(LEFT, 538, 644, 16), "Drag players to change the order or to bring in a man from the bench. Right-click a batter to change his position."},
+    {CONTROL_LABEL, IDC_STATIC, Box(LEFT, 538, 644, 16),
+     "Drag players to change the order or to bring in a man from the bench. Right-click a batter to change his "
+     "position."},
 };
 
 constexpr struct {
@@ -139,7 +141,8 @@ void CLineUp_Dialog::FillLists()
 void CLineUp_Dialog::SetDropRules(Column& column)
 {
     if (g_pGame->bInProgress) {
-        column.bench.SetDropTarget(&column.order, Shell_BenchMayOnlyFillHole(column.iSide) ? DROP_EMPTY_ONLY : DROP_REPLACE);
+        column.bench.SetDropTarget(&column.order,
+                                   Shell_BenchMayOnlyFillHole(column.iSide) ? DROP_EMPTY_ONLY : DROP_REPLACE);
         return;
     }
     column.bench.SetDropTarget(&column.order, DROP_SWAP);

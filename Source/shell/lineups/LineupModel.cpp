@@ -63,7 +63,8 @@ std::string Shell_ValidateLineup(int iFirstSide)
     }
     for (const int iSide : {iFirstSide, 1 - iFirstSide})
         if (Shell_CountOpenSlots(g_pGame->aTeams[iSide]) > 0)
-            return Text_Format("You must have all 9 spots in the batting order filled for the %s team.", SideName(iSide));
+            return Text_Format("You must have all 9 spots in the batting order filled for the %s team.",
+                               SideName(iSide));
     return "";
 }
 
@@ -80,7 +81,8 @@ std::vector<PlayerRecord*> Shell_CollectBenchPlayers(int iSide, PlayerKind kind)
         // A pitcher who is warming up is the very one that a double switch brings in.
         const bool bUnused = player.iStatus == STATUS_AVAILABLE || player.iStatus == STATUS_WARMING_UP ||
                              player.iStatus == STATUS_RESTING || !g_pGame->bInProgress;
-        if (bUnused && Player_GetKind(&player) == kind && !Player_IsSidelined(&player) && !GameDay_IsInLineup(iSide, &player))
+        if (bUnused && Player_GetKind(&player) == kind && !Player_IsSidelined(&player) &&
+            !GameDay_IsInLineup(iSide, &player))
             bench.push_back(&player);
     }
     return bench;

@@ -151,8 +151,10 @@ void Shell_ShowOrderNumbers(CDC& dc, const CPlayerListCtrl& order, int iSide)
     dc.SetFont({11, true});
     dc.SetTextColor(ORDER_NUMBER_COLOR);
     for (int iSlot = 0; iSlot < LINEUP_SIZE; ++iSlot) {
-        const CRect label = Box(list.left - ORDER_NUMBER_WIDTH, list.top + order.GetItemRect(iSlot).top, ORDER_NUMBER_WIDTH, LIST_ROW_HEIGHT);
+        const CRect label = Box(list.left - ORDER_NUMBER_WIDTH, list.top + order.GetItemRect(iSlot).top,
+                                ORDER_NUMBER_WIDTH, LIST_ROW_HEIGHT);
         dc.FillRect(label, COLOR_BLACK);
-        dc.DrawText(g_pGame->bInProgress ? Shell_FormatOrderNumber(iSide, iSlot) : std::to_string(iSlot + 1), label, DT_CENTER | DT_VCENTER);
+        dc.DrawText(g_pGame->bInProgress ? Shell_FormatOrderNumber(iSide, iSlot) : std::to_string(iSlot + 1), label,
+                    DT_CENTER | DT_VCENTER);
     }
 }

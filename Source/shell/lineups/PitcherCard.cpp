@@ -31,7 +31,8 @@ int PitchLevel(const PlayerRecord& pitcher, PitchType type)
 {
     for (const PitchRow& row : std::span(pitcher.aPitches, pitcher.nPitchTypes)) {
         const RateSplits& rates = row.allowed;
-        const float fProduction = 0.5f * (rates.afOnBase[0] + rates.afOnBase[1] + rates.afSlugging[0] + rates.afSlugging[1]);
+        const float fProduction =
+            0.5f * (rates.afOnBase[0] + rates.afOnBase[1] + rates.afSlugging[0] + rates.afSlugging[1]);
         if (row.iType == type)
             return std::max(1, Level((1.1f - fProduction) * 5 / 3));
     }
@@ -63,7 +64,8 @@ void CPitcherCard::OnPaint(CDC& dc)
         DrawBar(dc, "Warm-up", {14, 84}, Level(pPitcher->fWarmUp));
     dc.SetFont({16, true, true});
     dc.SetTextColor(THEME_GOLD);
-    dc.DrawText(Text_Format("%s %s", pPitcher->achFirstName, pPitcher->achLastName), {14, 10, 230, 34}, DT_VCENTER | DT_END_ELLIPSIS);
+    dc.DrawText(Text_Format("%s %s", pPitcher->achFirstName, pPitcher->achLastName), {14, 10, 230, 34},
+                DT_VCENTER | DT_END_ELLIPSIS);
 }
 
 void CPitcherCard::DrawBar(CDC& dc, const char* pszLabel, CPoint at, int iLevel)
@@ -71,7 +73,9 @@ void CPitcherCard::DrawBar(CDC& dc, const char* pszLabel, CPoint at, int iLevel)
     constexpr int LABEL_HEIGHT = 17;
     dc.SetTextColor(iLevel == NO_BAR ? THEME_DIM_TEXT : THEME_TEXT);
     dc.TextOut(at.x, at.y, pszLabel);
-    Shell_DrawResourceBitmap(this, iLevel == NO_BAR ? IDB_RATING_UNKNOWN : IDB_RATING_GROUND, at.x, at.y + LABEL_HEIGHT);
+    Shell_DrawResourceBitmap(this, iLevel == NO_BAR ? IDB_RATING_UNKNOWN : IDB_RATING_GROUND, at.x,
+                             at.y + LABEL_HEIGHT);
     if (iLevel > 0)
-        Shell_DrawResourceBitmap(this, RATING_BAR_RESOURCES[std::min(iLevel, TOP_LEVEL) - 1], at.x, at.y + LABEL_HEIGHT);
+        Shell_DrawResourceBitmap(this, RATING_BAR_RESOURCES[std::min(iLevel, TOP_LEVEL) - 1], at.x,
+                                 at.y + LABEL_HEIGHT);
 }

@@ -67,8 +67,8 @@ LineupSlot* Shell_FindPitcherSlot(TeamBlock* pTeam)
 void Shell_SendToMound(int iSide, PlayerRecord* pPitcher)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
-    const bool bAsked = g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN ||
-                        g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
+    const bool bAsked =
+        g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
     const bool bVacant = !team.pPitcher || team.pPitcher->iStatus == STATUS_DONE;
     pPitcher->iStatus = STATUS_IN_GAME;
     Shell_PlaceAtPosition(pPitcher, POSITION_PITCHER);
@@ -90,7 +90,8 @@ PlayerRecord* Shell_FindPitcherSlotBatter(int iSide)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
     const LineupSlot* pSlot = Shell_FindPitcherSlot(&team);
-    const bool bReplacing = g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN && team.pPitcher && team.pPitcher->iStatus == STATUS_DONE;
+    const bool bReplacing =
+        g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN && team.pPitcher && team.pPitcher->iStatus == STATUS_DONE;
     return bReplacing && pSlot && pSlot->pPlayer && !Player_IsPitcher(pSlot->pPlayer) ? pSlot->pPlayer : nullptr;
 }
 

@@ -135,7 +135,9 @@ void CGameOptions_Dialog::LoadSettings()
     for (const Setting& setting : CHECKS)
         Button(setting.iId).SetCheck(settings.*setting.field);
     const bool bEndOf2000 = Text_EqualNoCase(g_season.achRoster, STANDARD_ROSTERS[ROSTER_END_OF_2000]);
-    Combo(IDC_ROSTER).SetCurSel(bEndOf2000 ? ROSTER_END_OF_2000 : std::max(0, Combo(IDC_ROSTER).FindStringExact(g_season.achRoster)));
+    Combo(IDC_ROSTER)
+        .SetCurSel(bEndOf2000 ? ROSTER_END_OF_2000
+                              : std::max(0, Combo(IDC_ROSTER).FindStringExact(g_season.achRoster)));
     OnOptionChanged();
 }
 

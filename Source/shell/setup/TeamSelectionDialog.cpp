@@ -199,8 +199,12 @@ void CTeamSelection_Dialog::MapColumn(int iColumn)
     OnSelect(ids.iManager, [this, iColumn] { OnManagerChanged(iColumn); });
     OnSelect(ids.iSkill, [this] { UpdateControls(); });
     OnClick(ids.iManageOnly, [this, iColumn] { OnManageOnly(iColumn); });
-    OnSelect(ids.iFieldingCamera, [&] { PairCameras(ids.iFieldingCamera, FIELDING_BLIMP, other.iBattingCamera, BATTING_BLIMP, BATTING_MEDIUM); });
-    OnSelect(ids.iBattingCamera, [&] { PairCameras(ids.iBattingCamera, BATTING_BLIMP, other.iFieldingCamera, FIELDING_BLIMP, FIELDING_MEDIUM); });
+    OnSelect(ids.iFieldingCamera, [&] {
+        PairCameras(ids.iFieldingCamera, FIELDING_BLIMP, other.iBattingCamera, BATTING_BLIMP, BATTING_MEDIUM);
+    });
+    OnSelect(ids.iBattingCamera, [&] {
+        PairCameras(ids.iBattingCamera, BATTING_BLIMP, other.iFieldingCamera, FIELDING_BLIMP, FIELDING_MEDIUM);
+    });
 }
 
 void CTeamSelection_Dialog::OnPaint(CDC& dc)
@@ -243,7 +247,8 @@ void CTeamSelection_Dialog::LoadSide(int iColumn)
     FillDeviceList(Combo(ids.iDevice));
     select(ids.iTeam, Shell_TranslateTeamIndex(team.iTeam, TO_LIST_POSITION), iColumn);
     select(ids.iManager, team.IsHuman() ? ITEM_HUMAN : ITEM_CPU);
-    select(ids.iDevice, team.iController == NO_CONTROLLER ? Input_GetDefaultController(SideOf(iColumn)) : team.iController);
+    select(ids.iDevice,
+           team.iController == NO_CONTROLLER ? Input_GetDefaultController(SideOf(iColumn)) : team.iController);
     select(ids.iSkill, IsSeasonPlay() ? g_season.options.iSkill : team.iSkill);
     select(ids.iBattingCamera, team.iBattingCamera);
     select(ids.iFieldingCamera, team.iFieldingCamera);
@@ -331,7 +336,8 @@ void CTeamSelection_Dialog::PairCameras(int iChangedId, int iBlimp, int iOtherId
 void CTeamSelection_Dialog::SelectHomeStadium()
 {
     const int iHomeTeam = TeamOf(SideOf(0) == SIDE_HOME ? 0 : 1);
-    Combo(IDC_STADIUM).SetCurSel(Shell_TranslateStadiumIndex(g_season.aTeams[iHomeTeam].iHomeStadium, TO_LIST_POSITION));
+    Combo(IDC_STADIUM)
+        .SetCurSel(Shell_TranslateStadiumIndex(g_season.aTeams[iHomeTeam].iHomeStadium, TO_LIST_POSITION));
     UpdateControls();
 }
 
