@@ -84,7 +84,7 @@ void Actor_UpdateModel(int iActor, bool bReplaying)
     PoseModel(iActor, pModel, bReplaying);
     PlaceModel(actor, pModel, bReplaying);
     if (g_aTuning[0].bPlayerDistanceScaling == 1 && (iActor <= BASERUNNER3 || iActor == ON_DECK_BATTER))
-        KR_SetObjectScale(pModel, actor.fDisplayScale);
+        KR_SetObjectScale(pModel, actor.fDisplayScale / ACTOR_LIFE_SIZE_SCALE);
     if (actor.bAppearanceChanged)
         PlayerModel_UpdateAppearance(actor.keys, iActor, IsMirrored(iActor));
     actor.bAppearanceChanged = false;

@@ -38,19 +38,20 @@ struct GroupRecords {
     std::vector<BspNodeRecord> nodes;
 };
 
-int PackIndex(const std::string& material, std::span<const std::string> packNames)
+int PackIndex(const std::string& material, std::span<const NamedTexture> pack)
 {
-    const auto found = std::ranges::find(packNames, Text_Lower(material), Text_Lower);
-    if (found == packNames.end())
+    const auto found = std::ranges::find_if(
+        pack, [&](const NamedTexture& texture) { return Text_EqualNoCase(texture.name, material); });
+    if (found == pack.end())
         Data_Fail("the texture pack has no '" + material + "'");
-    return static_cast<int>(found - packNames.begin());
+    return static_cast<int>(found - pack.begin());
 }
 
-std::vector<Polygon> Polygons(const ModelGroup& group, std::span<const std::string> packNames)
+std::vector<Polygon> Polygons(const ModelGroup& group, std::span<const NamedTexture> pack)
 {
     std::vector<Polygon> polygons;
     for (const ModelPart& part : group.parts) {
-        const int iMaterial = PackIndex(part.material, packNames);
+        const int iMaterial = PackIndex(part.material, pack);
         for (const auto& face : ModelPart_Faces(part)) {
             Polygon polygon = {.iMaterial = iMaterial};
             for (const int iVertex : face) {
@@ -210,13 +211,13 @@ void WriteGroup(ByteWriter& out, ModelGroupKind kind, const std::vector<Polygon>
 
 } // namespace
 
-Bytes GroupedModel_Write(std::span<const ModelGroup> groups, std::span<const std::string> packNames)
+Bytes GroupedModel_Write(std::span<const ModelGroup> groups, std::span<const NamedTexture> pack)
 {
     ByteWriter out;
     out.Append(Bytes_FromText("STD "));
     out.U32(STD_REVISION);
     out.U32(static_cast<std::uint32_t>(groups.size()));
     for (const ModelGroup& group : groups)
-        WriteGroup(out, group.kind, Polygons(group, packNames));
+        WriteGroup(out, group.kind, Polygons(group, pack));
     return std::move(out.bytes);
 }

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr std::size_t MAX_VERTICES = 65536;
-constexpr std::size_t TEXTURE_NAME_SIZE = 32;
-constexpr std::uint32_t TEXTURE_KIND_TRUE_COLOR = 2;
 
 /// The parts of a model as one vertex and one face array.
 struct MergedParts {
@@ -86,22 +84,10 @@ ByteWriter StartFile(std::string_view tag)
     return out;
 }
 
-Bytes FinishFile(ByteWriter& out, std::span<const ModelTexture> textures)
+Bytes FinishFile(ByteWriter& out, std::span<const NamedTexture> textures)
 {
-    ByteWriter set;
-    for (const ModelTexture& texture : textures)
-        set.FixedText(texture.name, TEXTURE_NAME_SIZE);
-    for (const ModelTexture& texture : textures) {
-        if (std::ssize(texture.pixels) != texture.iWidth * texture.iHeight)
-            Data_Fail("the texture " + texture.name + " is not of its stated size");
-        set.I32(texture.iWidth);
-        set.I32(texture.iHeight);
-        set.U32(TEXTURE_KIND_TRUE_COLOR);
-        for (const std::uint32_t uPixel : texture.pixels)
-            set.U32(uPixel);
-    }
     if (!textures.empty())
-        WriteChunk(out, "TSET", textures.size(), set.bytes);
+        WriteChunk(out, "TSET", textures.size(), TextureSet_Write(textures));
     out.Patch(4, static_cast<std::uint32_t>(out.Position()));
     return std::move(out.bytes);
 }
@@ -187,7 +173,7 @@ Vector3 Model_FromWorld(const Vector3& v, ModelPlacement placement)
     }
 }
 
-Bytes SkinnedModel_Write(std::span<const ModelPart> parts, std::span<const ModelTexture> textures)
+Bytes SkinnedModel_Write(std::span<const ModelPart> parts, std::span<const NamedTexture> textures)
 {
     const MergedParts merged = Merge(parts);
     std::vector<AmdVertexRecord> vertices;

@@ -5,8 +5,8 @@
 // back is not drawn. Texture coordinates start at the image's top left corner, and repeat.
 #pragma once
 
-#include "base/Bytes.h"
 #include "base/Math.h"
+#include "datagen/formats/ImageWriter.h"
 
 #include <array>
 #include <string>
@@ -36,15 +36,10 @@ struct ModelPart {
     std::string texture;       ///< Figures only: what is drawn until the game replaces it, if not `material`.
 };
 
-/// A texture carried inside the file; it becomes a material unless one of that name is loaded.
-struct ModelTexture {
-    std::string name;
-    int iWidth = 0, iHeight = 0;       ///< Powers of two.
-    std::vector<std::uint32_t> pixels; ///< 0xAARRGGBB, rows from the top.
-};
+// `textures` are carried inside the file; each becomes a material unless one of its name is loaded.
 
 /// A figure in the rest pose of Skeleton.h, standing on y = 0; at most 65,536 vertices. The shadow body has one part.
-Bytes SkinnedModel_Write(std::span<const ModelPart> parts, std::span<const ModelTexture> textures = {});
+Bytes SkinnedModel_Write(std::span<const ModelPart> parts, std::span<const NamedTexture> textures = {});
 
 /// How the game places a rigid model, and so what its vertices are given in.
 enum ModelPlacement {
@@ -57,7 +52,7 @@ struct RigidModelOptions {
     ModelPlacement placement = PLACED_FREELY;
     float fDrawnScale =
         1.0f; ///< The scale the game gives the object: 0.09 for the bat, which runs up +y from its grip.
-    std::span<const ModelTexture> textures;
+    std::span<const NamedTexture> textures;
 };
 
 /// At most 65,536 vertices.
@@ -65,7 +60,7 @@ Bytes RigidModel_Write(std::span<const ModelPart> parts, const RigidModelOptions
 
 /// The software device draws a park without a depth buffer, group after group.
 enum ModelGroupKind {
-    GROUP_GROUND, ///< Level faces in the order given, with exact perspective; no holes, and seen from both sides.
+    GROUP_GROUND, ///< Level faces in the order given, with exact perspective; no holes.
     GROUP_PLAIN,  ///< In the order given. Textures are mapped without perspective, so keep faces small.
     GROUP_SORTED, ///< Like GROUP_PLAIN, but back to front from any camera. Faces that share a plane keep their order.
 };
@@ -75,5 +70,5 @@ struct ModelGroup {
     std::vector<ModelPart> parts;
 };
 
-/// A park in world axes. `packNames` are the names of its texture pack, in order; every part must name one of them.
-Bytes GroupedModel_Write(std::span<const ModelGroup> groups, std::span<const std::string> packNames);
+/// A park in world axes. Every part must name a texture of `pack`, which goes to TexturePack_Write as it is.
+Bytes GroupedModel_Write(std::span<const ModelGroup> groups, std::span<const NamedTexture> pack);

@@ -1,5 +1,7 @@
 #include "datagen/formats/Skeleton.h"
 
+#include "datagen/formats/HierarchyWriter.h"
+
 namespace {
 
 constexpr float HALF_ROOT_2 = 0.70710678f;
@@ -29,6 +31,14 @@ Quaternion Product(const Quaternion& a, const Quaternion& b, const Quaternion& c
 }
 
 } // namespace
+
+Bytes Skeleton_WriteHierarchy()
+{
+    std::array<HierNode, ANIM_NODE_COUNT> aNodes;
+    for (int iNode = 0; iNode < ANIM_NODE_COUNT; ++iNode)
+        aNodes[iNode] = {SKELETON_JOINTS[SKELETON_PARENTS[iNode]], SKELETON_JOINTS[iNode], SKELETON_PARENTS[iNode]};
+    return Hierarchy_Write(aNodes);
+}
 
 AnimPose Skeleton_ToNodeAxes(const AnimPose& pose)
 {

@@ -30,6 +30,9 @@ constexpr std::array<Vector3, ANIM_NODE_COUNT> SKELETON_JOINTS = {{
 }};
 // clang-format on
 
+/// The skeleton as a ".hir" file.
+Bytes Skeleton_WriteHierarchy();
+
 /// Converts a pose for AnimLibrary_Write. In `pose`, no rotation at all is the rest pose, and each one turns its
 /// bone, with all that hangs from it, about the joint and about model axes that its parent carries along. `prop` is
 /// relative to the left hand likewise, and turns a bat that points up (+y) from the grip, 0.2 ft below the wrist.
