@@ -91,62 +91,7 @@ void Scene_InitMoon() {}
 void Scene_UpdateMoon() {}
 void Scene_TurnBlimp() {}
 
-void Camera_Reset() {}
-void Camera_Update() {}
-const Vector3& Camera_GetPosition() { static constexpr Vector3 vHome{-10.25f, 3.0f, -10.25f}; return vHome; }
-float Camera_GetX() { return Camera_GetPosition().x; }
-float Camera_GetY() { return Camera_GetPosition().y; }
-float Camera_GetZ() { return Camera_GetPosition().z; }
-float Camera_GetHeading() { return 45.0f; }
-float Camera_GetPitch() { return 88.0f; }
-float Camera_GetFov() { return 40.0f; }
-void Camera_GetViewDirection(Vector3&) {}
-void Camera_SetX(float) {}
-void Camera_SetY(float) {}
-void Camera_SetZ(float) {}
-void Camera_SetHeading(float) {}
-void Camera_SetPitch(float) {}
-void Camera_SetFov(float) {}
-void Camera_MoveXTo(float, float) {}
-void Camera_MoveYTo(float, float) {}
-void Camera_MoveZTo(float, float) {}
-void Camera_MoveTo(float, float, float, float) {}
-void Camera_TurnHeadingTo(float, float, bool) {}
-void Camera_TurnPitchTo(float, float) {}
-void Camera_ZoomFovTo(float, float) {}
-bool Camera_IsMotionActive(CameraChannel) { return false; }
-void Camera_StopAllMotion() {}
-void Camera_LookAtPoint(const Vector3*) {}
-void Camera_StopLookAt() {}
-void Camera_SetPitchLimit(float) {}
-void Camera_ClearPitchLimit() {}
-void Camera_Freeze() {}
-void Camera_Unfreeze() {}
-bool Camera_IsFrozen() { return false; }
-void Camera_LoadCustomFile() {}
-bool Camera_IsCustomActive() { return false; }
 
-void Camera_InitForGame() {}
-void Camera_DirectFrame() {}
-void Camera_ClearPlayShotFlags() {}
-void Camera_PickPlayStyle() {}
-void Camera_ResetBattingView() {}
-void Camera_GlideToBattingView(float) {}
-void Camera_JumpToHighView() {}
-void Camera_SetRaisedHomeView() {}
-void Camera_SetBattingViewField(int, int, float) {}
-void Camera_ShotBallInPlay() {}
-void Camera_ShotBallToBackstop() {}
-void Camera_TurnToBall() {}
-void Camera_RequestFielderCut(int, bool) {}
-void Camera_SetBaseLookPoint(float, int) {}
-void Camera_ShotAfterPlay() {}
-void Camera_ShotInjury(int) {}
-void Camera_ShotCoachSigns() {}
-void Camera_ShotHomeRunTrot() {}
-void Camera_FollowHomeRunTrot() {}
-void Camera_ShotHomePlateCelebration(int, bool) {}
-void Camera_AimAtBatter() {}
 
 void Camera_ClearPlayEvents() {}
 void Camera_LogActorEvent(int, int, PlayEventCode) {}

@@ -73,7 +73,8 @@ void AdvanceOrbit()
     if (!orbit.bActive)
         return;
     const Vector3 vOut = camera.vPosition - *camera.pLookAt;
-    const Vector3 vTurned = MATH_HeadingVector(MATH_Heading(vOut) + orbit.fRate * g_time.fStep) * MATH_GroundLength(vOut);
+    const Vector3 vTurned =
+        MATH_HeadingVector(MATH_Heading(vOut) + orbit.fRate * g_time.fStep) * MATH_GroundLength(vOut);
     camera.vPosition = *camera.pLookAt + Vector3{vTurned.x, vOut.y, vTurned.z};
 }
 
@@ -129,7 +130,8 @@ void PushToEngine()
     KR_PointCameraAt(g_world.pCamera, camera.vTarget);
     const float fHorizontal = camera.fFov * RADIANS_PER_DEGREE;
     if (fHorizontal != 0)
-        KR_SetCameraFov(g_world.pCamera, fHorizontal, 2 * std::atan(VERTICAL_TO_HORIZONTAL * std::tan(fHorizontal / 2)));
+        KR_SetCameraFov(g_world.pCamera, fHorizontal,
+                        2 * std::atan(VERTICAL_TO_HORIZONTAL * std::tan(fHorizontal / 2)));
 }
 
 } // namespace
@@ -154,7 +156,8 @@ void Camera_Update()
     PushToEngine();
 
     const CameraView& home = g_camera.home;
-    g_camera.bAtHome = camera.vPosition == home.vPosition && camera.fPitch == home.fPitch && camera.fHeading == home.fHeading;
+    g_camera.bAtHome =
+        camera.vPosition == home.vPosition && camera.fPitch == home.fPitch && camera.fHeading == home.fHeading;
     if (g_pGame->state.iState != ATBAT_SPECIAL && !g_pGame->bReplayViewer)
         Camera_PollCustomKeys();
 }

@@ -47,7 +47,7 @@ struct CameraPath {
 constexpr int CUSTOM_CAMERA_COUNT = 5;
 
 struct CameraState {
-    CameraView home{};   ///< Where it returns to between pitches.
+    CameraView home{}; ///< Where it returns to between pitches.
     bool bAtHome = false;
     bool bFlying = false; ///< Along its view.
     float fFlySpeed = 0;

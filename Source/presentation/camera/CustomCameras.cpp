@@ -44,7 +44,8 @@ void Camera_LoadCustomFile()
     const Bytes file = FILE_ReadAll(CUSTOM_FILE).value_or(Bytes());
     ByteReader reader(file);
     reader.Read(g_camera.aCustom);
-    std::ranges::replace_if(g_camera.aCustom, [](const CameraView& view) { return !IsUsable(view); }, DEFAULT_VIEW);
+    std::ranges::replace_if(
+        g_camera.aCustom, [](const CameraView& view) { return !IsUsable(view); }, DEFAULT_VIEW);
     if (!reader.Ok())
         Camera_SaveCustomFile();
 }
@@ -67,7 +68,8 @@ void Camera_SelectCustomView(int iSlot)
 void Camera_StoreCustomView(int iSlot)
 {
     CameraView& view = g_camera.aCustom[iSlot];
-    g_camera.home = view = {Camera_GetPosition(), Camera_GetPitch(), Camera_GetHeading(), Camera_GetFov(), view.bEnabled};
+    g_camera.home =
+        view = {Camera_GetPosition(), Camera_GetPitch(), Camera_GetHeading(), Camera_GetFov(), view.bEnabled};
     Camera_SaveCustomFile();
 }
 
@@ -90,6 +92,7 @@ bool Camera_IsCustomActive()
 
 bool Menu_CustomCamerasAllowed()
 {
-    return !g_pGame->bNetwork &&
-           std::ranges::all_of(g_pGame->aTeams, [](const TeamBlock& team) { return !team.IsHuman() || team.bManageOnly; });
+    return !g_pGame->bNetwork && std::ranges::all_of(g_pGame->aTeams, [](const TeamBlock& team) {
+        return !team.IsHuman() || team.bManageOnly;
+    });
 }

@@ -24,24 +24,34 @@ constexpr int FIDGET_NOTICE_MS = 500;
 constexpr float FIDGET_SHOT_SECONDS = 5.0f, FIDGET_REST_SECONDS = 6.0f;
 
 CameraView battingViews[BATTING_VIEW_COUNT] = {
-    {{-10.25f, 3.0f, -10.25f}, 88, 45, 40},           {{-9.925f, 5.0f, -9.925f}, 95, 45, 45},
-    {{-9.6f, 7.0f, -9.6f}, 102, 45, 50},              {{-21.21f, 2.45f, -21.21f}, 88, 45, 17.8f},
-    {{-13.22f, 3.0f, -6.48f}, 87.94f, 60.87f, 50},    {{64.64f, 9.03f, 54.62f}, 99.5f, 232.97f, 35.2f},
-    {{153.98f, 16.22f, 123.63f}, 94.34f, 232.25f, 6.42f}, {{-70, 80, -70}, 115, 45, 50},
+    {{-10.25f, 3.0f, -10.25f}, 88, 45, 40},
+    {{-9.925f, 5.0f, -9.925f}, 95, 45, 45},
+    {{-9.6f, 7.0f, -9.6f}, 102, 45, 50},
+    {{-21.21f, 2.45f, -21.21f}, 88, 45, 17.8f},
+    {{-13.22f, 3.0f, -6.48f}, 87.94f, 60.87f, 50},
+    {{64.64f, 9.03f, 54.62f}, 99.5f, 232.97f, 35.2f},
+    {{153.98f, 16.22f, 123.63f}, 94.34f, 232.25f, 6.42f},
+    {{-70, 80, -70}, 115, 45, 50},
 };
 
 constexpr CameraView RAISED_HOME_VIEW = {{-10, 30, -10}, 108.8f, 45, 20.6f};
 constexpr CameraView BATTER_ARRIVING_VIEW = {{14, 7.1f, 14}, 101.6f, 225, 40.6f};
 constexpr CameraView THIRD_BASE_UMPIRE_VIEW = {{70, 10, 0}, 94.34f, 90, 30};
-constexpr CameraView PITCHER_CLOSE_UPS[] = {{{28, 5, 33}, 94, 57, 40}, {{39, 4, 26}, 92, 12, 40}, {{44, 13, 30}, 126, -9.5f, 40}};
-constexpr CameraView RIGHTY_CLOSE_UP = {{4.3f, 5.2f, 9.75f}, 101, 200, 40}, LEFTY_CLOSE_UP = {{9.5f, 2.5f, 5.3f}, 87, 250, 40};
+constexpr CameraView PITCHER_CLOSE_UPS[] = {
+    {{28, 5, 33}, 94, 57, 40}, {{39, 4, 26}, 92, 12, 40}, {{44, 13, 30}, 126, -9.5f, 40}};
+constexpr CameraView RIGHTY_CLOSE_UP = {{4.3f, 5.2f, 9.75f}, 101, 200, 40},
+                     LEFTY_CLOSE_UP = {{9.5f, 2.5f, 5.3f}, 87, 250, 40};
 
 Vector3 vCelebration;
 
 /// Across the line from home plate to centre field.
 CameraView Mirrored(const CameraView& view, bool bMirror = true)
 {
-    return bMirror ? CameraView{{view.vPosition.z, view.vPosition.y, view.vPosition.x}, view.fPitch, 90 - view.fHeading, view.fFov} : view;
+    return bMirror ? CameraView{{view.vPosition.z, view.vPosition.y, view.vPosition.x},
+                                view.fPitch,
+                                90 - view.fHeading,
+                                view.fFov}
+                   : view;
 }
 
 void UpdateHomeView()
@@ -87,7 +97,8 @@ bool ShowFidget()
     } else if (int iFielder = 0; Defense_FindFidgeter(&iFielder)) {
         const Vector3& vFielder = Actor_Get(iFielder).vPosition;
         const Vector3 vCamera = vFielder - MATH_HeadingVector(MATH_Heading(vFielder)) * 25 + Vector3{0, 5, 0};
-        Cut({vCamera, Camera_PitchToward(vCamera, Actor_Get(iFielder).vLookAt), MATH_Heading(vFielder), Camera_GetFov()});
+        Cut({vCamera, Camera_PitchToward(vCamera, Actor_Get(iFielder).vLookAt), MATH_Heading(vFielder),
+             Camera_GetFov()});
     } else {
         return false;
     }
@@ -147,7 +158,8 @@ const CameraView& Camera_GetBattingView(int iView)
 void Camera_SetBattingViewField(int iView, int iField, float fValue)
 {
     CameraView& view = battingViews[iView];
-    float* const apFields[] = {&view.vPosition.x, &view.vPosition.y, &view.vPosition.z, &view.fHeading, &view.fPitch, &view.fFov};
+    float* const apFields[] = {&view.vPosition.x, &view.vPosition.y, &view.vPosition.z,
+                               &view.fHeading,    &view.fPitch,      &view.fFov};
     *apFields[iField] = fValue;
 }
 
@@ -187,7 +199,8 @@ void Camera_SetRaisedHomeView()
 void Camera_LeavePitcherView()
 {
     const int iView = g_pGame->pBatting->iBattingCamera;
-    if ((iView == BATTING_VIEW_PITCHER_1 || iView == BATTING_VIEW_PITCHER_2) && Camera_GetPosition() == battingViews[iView].vPosition)
+    if ((iView == BATTING_VIEW_PITCHER_1 || iView == BATTING_VIEW_PITCHER_2) &&
+        Camera_GetPosition() == battingViews[iView].vPosition)
         Camera_JumpToHighView();
 }
 
@@ -280,7 +293,8 @@ void Camera_ShotCoachSigns()
 {
     if (!Camera_IsCustomActive())
         return;
-    Cut(Shot_Chance() ? CameraView{{110, 4, -25}, 90, 0, Shot_Random(18, 55)} : CameraView{{50, 4, 0}, 90, 0, Shot_Random(8, 55)});
+    Cut(Shot_Chance() ? CameraView{{110, 4, -25}, 90, 0, Shot_Random(18, 55)}
+                      : CameraView{{50, 4, 0}, 90, 0, Shot_Random(8, 55)});
     Camera_LookAtPoint(&Actor_Get(BASE_COACH_3B).vLookAt);
     g_director.bCoachShot = true;
 }

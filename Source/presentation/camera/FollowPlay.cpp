@@ -99,7 +99,8 @@ bool RunnersNeedRoom(int iBase)
     if (iBase == 0 || nActive == 0)
         return false;
     const float fOffLine = MATH_WrapAngle180(MATH_Heading(g_ball.vPosition - BaseTable[BASE_THIRD]));
-    return nActive > iBase || (iBase == BASE_THIRD ? iLeadBase >= BASE_SECOND && std::fabs(fOffLine) <= 8 : iLeadBase > iBase);
+    return nActive > iBase ||
+           (iBase == BASE_THIRD ? iLeadBase >= BASE_SECOND && std::fabs(fOffLine) <= 8 : iLeadBase > iBase);
 }
 
 void Camera_ShotBase(int iBase)
@@ -176,7 +177,8 @@ void Camera_FollowBall()
     const float fExtraScale = g_pGame->pBatting->iBattingCamera == BATTING_VIEW_LOW_ZOOMED ? 0.25f : 0.5f;
     const float fLanding = g_ball.fLandingHeading;
     if (!g_ball.bWildThrow)
-        Camera_TurnHeadingTo(fLanding, TURN_SECONDS + (fLanding > 90 ? 0 : (1 - std::fabs(45 - fLanding) / 45) * fExtraScale), true);
+        Camera_TurnHeadingTo(
+            fLanding, TURN_SECONDS + (fLanding > 90 ? 0 : (1 - std::fabs(45 - fLanding) / 45) * fExtraScale), true);
     if (g_ball.bBeyondWalls)
         return;
 
@@ -189,8 +191,9 @@ void Camera_FollowBall()
         vAim = MATH_Lerp(vAim, PositionOf(iNearest), director.fAimFactor);
     }
     const float fLeft = director.fFollowEndTime - g_time.fNow;
-    MoveOverGround(Camera_PlaceOnSightLine(vAim, Camera_GetY(), std::max(Camera_GetPitch(), 105.0f), Camera_GetHeading()),
-                   fLeft > 0 ? fLeft / 11 : 0.25f);
+    MoveOverGround(
+        Camera_PlaceOnSightLine(vAim, Camera_GetY(), std::max(Camera_GetPitch(), 105.0f), Camera_GetHeading()),
+        fLeft > 0 ? fLeft / 11 : 0.25f);
 }
 
 void TakeFollowOffset()
@@ -241,7 +244,8 @@ void Camera_FollowHolder()
     const float fLookLeft = director.fLookEndTime - g_time.fNow;
     const bool bThrowEnded = std::exchange(director.bThrowing, fLookLeft > 0) && fLookLeft <= 0;
     if (g_ball.bPhaseChanged || bThrowEnded) {
-        director.vFollowOffset = Camera_PlaceOnSightLine({}, director.style.fHeight, director.style.fPitch, Camera_GetHeading());
+        director.vFollowOffset =
+            Camera_PlaceOnSightLine({}, director.style.fHeight, director.style.fPitch, Camera_GetHeading());
         director.followMode = FOLLOW_FACING_OUT;
         ApplyStyle(1.0f);
         const int iTask = Actor_Get(std::max(g_ball.iHolder, 0)).iCurrentTask;
@@ -290,8 +294,11 @@ void Camera_FollowFielding()
     if (director.bBaseView || !director.bBaseViewChosen)
         return;
     const bool bGotAway = g_ball.iErrorKind == BALL_ERROR_WILD_PITCH || g_ball.iErrorKind == BALL_ERROR_PASSED_BALL;
-    const float fSeconds = bGotAway && g_ball.iHolder == CATCHER ? 0.0f : std::max((g_ball.fCatchTime - g_time.fNow) / 2, 0.0f);
-    MoveOverGround(Camera_PlaceOnSightLine(director.vLookPoint, director.style.fHeight, director.style.fPitch, HEADING_OUT), fSeconds);
+    const float fSeconds =
+        bGotAway && g_ball.iHolder == CATCHER ? 0.0f : std::max((g_ball.fCatchTime - g_time.fNow) / 2, 0.0f);
+    MoveOverGround(
+        Camera_PlaceOnSightLine(director.vLookPoint, director.style.fHeight, director.style.fPitch, HEADING_OUT),
+        fSeconds);
     Camera_TurnHeadingTo(HEADING_OUT, fSeconds, true);
     ApplyStyle(fSeconds);
 }
@@ -338,7 +345,8 @@ void FollowWithCut()
             FindThrownBase() >= 0 ? Camera_ShotBase(FindThrownBase()) : ShowReceiver();
     } else if (g_ball.iPhase == BALL_HELD && director.bBaseView) {
         Camera_FollowThrowToBase();
-    } else if (g_ball.iPhase == BALL_HELD || g_ball.iPhase == BALL_IN_AIR || g_ball.iPhase == BALL_ON_GROUND || IsFoulInPlay()) {
+    } else if (g_ball.iPhase == BALL_HELD || g_ball.iPhase == BALL_IN_AIR || g_ball.iPhase == BALL_ON_GROUND ||
+               IsFoulInPlay()) {
         director.bCutForced &= g_ball.iPhase != BALL_HELD;
         Camera_ShotFielder();
         Camera_ClearPlayShotFlags();
@@ -395,7 +403,10 @@ void Camera_FollowOverhead()
     const Vector3& vBall = g_ball.vPosition;
     const float fBearing = IsDeep(vBall, 100) ? MATH_Heading(vBall) : HEADING_OUT;
     const bool bBehindPlate = std::max(vBall.x, vBall.z) < -1 && std::min(vBall.x, vBall.z) < -10;
-    Camera_TurnHeadingTo(fBearing < 22.5f || fBearing > 270 ? 22 : fBearing > 67.5f && fBearing < 180 ? 68 : blimp.fHeading, 0.75f, true);
+    Camera_TurnHeadingTo(fBearing < 22.5f || fBearing > 270   ? 22
+                         : fBearing > 67.5f && fBearing < 180 ? 68
+                                                              : blimp.fHeading,
+                         0.75f, true);
     Camera_TurnPitchTo(bBehindPlate ? 145 : blimp.fPitch, 0.75f);
 }
 
@@ -437,7 +448,8 @@ void Camera_ShotBallToBackstop()
     if (director.iStyle == STYLE_OVERHEAD)
         return Camera_JumpOverhead(OVERHEAD_PLAY_PITCH);
     const PlayStyle& style = director.style;
-    Camera_SetView({Camera_PlaceOnSightLine(g_ball.vPosition, style.fHeight, style.fPitch, HEADING_IN), style.fPitch, HEADING_IN, style.fFov});
+    Camera_SetView({Camera_PlaceOnSightLine(g_ball.vPosition, style.fHeight, style.fPitch, HEADING_IN), style.fPitch,
+                    HEADING_IN, style.fFov});
     BeginFollowing();
 }
 

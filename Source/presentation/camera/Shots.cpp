@@ -191,7 +191,8 @@ CameraChannel GlideHome()
 
 std::vector<Shot> PreGameList()
 {
-    std::vector<Shot> list = Shot_Chance() ? std::vector{FromTheCorner, Hold, ZoomFromTheCorner} : std::vector{CatcherFromTheMound, PanToRightField};
+    std::vector<Shot> list = Shot_Chance() ? std::vector{FromTheCorner, Hold, ZoomFromTheCorner}
+                                           : std::vector{CatcherFromTheMound, PanToRightField};
     list.insert(list.end(), {PitcherOnTheMound, AroundThePitcher});
     if (Shot_Chance())
         list.insert(list.end(), {AnOutfielder, AcrossTheInfield, TheLandmark, AwayFromTheLandmark});
@@ -247,7 +248,8 @@ CameraChannel NextDueUp()
 
 bool DueUpAreAllFielders()
 {
-    return std::ranges::all_of(std::initializer_list{0, 1, 2}, [](int n) { return Actor_IsFielder(DueUpPosition(n) - 1); });
+    return std::ranges::all_of(std::initializer_list{0, 1, 2},
+                               [](int n) { return Actor_IsFielder(DueUpPosition(n) - 1); });
 }
 
 struct InningShot {
@@ -258,14 +260,19 @@ struct InningShot {
 
 constexpr InningShot INNING_SHOTS[] = {
     {TowardTheDugout, 0.14f, 0.07f},
-    {[] { return Watch(&HOME_PLATE, Shot_RandomFieldPoint(80), 8); }, 0, 0.07f, [] { return Camera_GetX() >= 50 && Camera_GetZ() >= 50; }},
+    {[] { return Watch(&HOME_PLATE, Shot_RandomFieldPoint(80), 8); }, 0, 0.07f,
+     [] { return Camera_GetX() >= 50 && Camera_GetZ() >= 50; }},
     {[] { return GlideAiming(Shot_RandomFieldPoint(80), HOME_PLATE); }, 0, 0.08f},
     {[] { return GlideAiming(Shot_RandomFieldPoint(60), Landmark()); }, 0.14f, 0.08f},
     {FollowTheHolder, 0, 0.08f, [] { return Actor_IsFielder(g_ball.iHolder) && Actor_Get(g_ball.iHolder).bActive; }},
     {FollowThePitcher, 0.21f, 0},
     {[] { return Watch(nullptr, Camera_GetPosition(), 0); }, 0, 0.08f},
-    {[] { return Glide({-50, 40, -50}, HEADING_OUT, 103, 3); }, 0.14f, 0.08f},
-    {StraightDown, 0.07f, 0.08f, [] { return g_stadium.iStadium != STADIUM_THURMAN && g_stadium.iStadium != STADIUM_GREER; }},
+    {[] {
+         return Glide({-50, 40, -50}, HEADING_OUT, 103, 3);
+     },
+     0.14f, 0.08f},
+    {StraightDown, 0.07f, 0.08f,
+     [] { return g_stadium.iStadium != STADIUM_THURMAN && g_stadium.iStadium != STADIUM_GREER; }},
     {NextDueUp, 0.3f, 0.3f, DueUpAreAllFielders},
 };
 
@@ -291,7 +298,12 @@ std::vector<Shot> EndOfGameList()
 {
     Camera_SetFov(40);
     if (Shot_Chance())
-        return {[] { return Watch(&HOME_PLATE, {200, 50, 200}, 4); }, [] { return Watch(&HOME_PLATE, {300, 60, 300}, 5); }};
+        return {[] {
+                    return Watch(&HOME_PLATE, {200, 50, 200}, 4);
+                },
+                [] {
+                    return Watch(&HOME_PLATE, {300, 60, 300}, 5);
+                }};
     return {[] {
         Camera_ZoomFovTo(30, 2);
         return Glide(MOUND_CENTER + Vector3{0, 400, 0}, HEADING_IN, 178, 2);
@@ -325,7 +337,8 @@ void Camera_RunShotList()
     if (scene.pZoomSubject)
         Camera_ZoomForDistance(*scene.pZoomSubject);
     if (scene.bRunning)
-        scene.bRunning = scene.iWaitFor == WAIT_HOLD ? (scene.fHoldLeft -= g_time.fStep) > 0 : Camera_IsMotionActive(scene.iWaitFor);
+        scene.bRunning =
+            scene.iWaitFor == WAIT_HOLD ? (scene.fHoldLeft -= g_time.fStep) > 0 : Camera_IsMotionActive(scene.iWaitFor);
     if (scene.bRunning || scene.next == scene.list.size())
         return;
     scene.iWaitFor = scene.list[scene.next++]();
