@@ -5,6 +5,14 @@
 /// A resumed game keeps the state that was loaded. A failure shows its message and quits the program.
 void GameEngineStart(bool bResumed);
 
+/// The part of that which needs no window or sound, for a match whose stadium has been set up. Returns what went wrong,
+/// with nothing left behind, or null.
+const char* GameEngine_OpenMatch(bool bResumed);
+void GameEngine_CloseMatch();
+
+/// Poses the people and draws the picture, without stepping the game.
+bool GameEngine_DrawFrame();
+
 /// Ends a running game and frees its world. With `bPostGame` a finished game or practice first shows its box score.
 void GameEngineStop(bool bPostGame);
 

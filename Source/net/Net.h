@@ -98,6 +98,9 @@ void Net_SendGameControl(NetGameControl iSubtype, int iValue, std::uint32_t iArg
 
 void Net_SendReadySignal();
 
+/// Sends the local side's batting order, positions and pitchers after a screen has changed them.
+void Net_SendDefensiveAlignment();
+
 /// Arrives at the first barrier of a game.
 void Net_ReachStartPoint(NetSynchPoint iPoint);
 

@@ -22,6 +22,7 @@ void Net_ClearPadTable() {}
 void Net_QueuePlayCommand(int, int, std::uint32_t) {}
 void Net_SendGameControl(NetGameControl, int, std::uint32_t) {}
 void Net_SendReadySignal() {}
+void Net_SendDefensiveAlignment() {}
 void Net_ReachStartPoint(NetSynchPoint) {}
 void Net_ReachSynchPoint(NetSynchPoint) {}
 NetSynchPoint Net_GetSynchPoint() { return {}; }

@@ -1,12 +1,12 @@
 // Empty bodies of operations that are declared but not built yet.
 #include "base/Math.h"
-#include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/ManageOnly.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/PausePages.h"
+#include "presentation/menus/ViewStadium.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HomeRunBoxes.h"
@@ -18,22 +18,9 @@
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
-#include "presentation/world/Glue.h"
-#include "presentation/world/PlayerModel.h"
-#include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 // clang-format off
 std::string HUD_FormatBatterGameLine(const PlayerRecord*) { return ""; }
-bool GLUE_InitApp() { return true; }
-void GLUE_ExitApp() {}
-int GLUE_SetDisplayMode(DisplayMode) { return 0; }
-GfxOptions g_gfxOptions;
-void GfxOptions_Load() {}
-void GfxOptions_SetDefaults() {}
-bool GfxOptions_Save() { return true; }
-bool GfxOptions_Apply() { return true; }
 
 void Hud_CreateAll() {}
 void Hud_DestroyAll() {}
@@ -135,24 +122,6 @@ void Replay_HidePitchReviewPanel() {}
 void Replay_StartPitchReview() {}
 void Replay_PitchReviewStep() {}
 
-void Scene_EmitParticles(const Vector3&, float, float, float, int, float, float) {}
-void Scene_ShowBallTrail(bool) {}
-void Scene_ShowBatTrail(bool) {}
-void Scene_SetRainDirection(float) {}
-void Scene_SetRainWind(float) {}
-void Scene_SetRainIntensity(float) {}
-void Scene_UpdateEffects() {}
-EffectLog g_effectLog;
-int Scene_StartEffectLog() { return 0; }
-void Scene_ReplayEffects() {}
-void Scene_SeekEffectLog() {}
-
-void PlayerModel_SetUniformChoices(int, int) {}
-const UniformChoice* PlayerModel_GetUniformChoice(int) { return {}; }
-void PlayerModel_UpdateAppearance(const PlayerModelKeys&, int, bool) {}
-KelmoMeshObject* PlayerModel_GetModel(int) { return nullptr; }
-void PlayerModel_SetBuild(int, float, int, int, float) {}
-
 void Menu_CreateManageOnlyPanel() {}
 void Menu_FreeManageOnlyPanel() {}
 bool Menu_RunManageOnly(int, int, int) { return true; }
@@ -165,6 +134,8 @@ void Menu_BindMenuPads() {}
 
 void Menu_ReturnFromLineups() {}
 void Menu_ReturnFromBullpen() {}
+void Menu_ReturnToPausePage() {}
+bool Menu_ViewStadiumCamera() { return false; }
 void Menu_ResumeFromPeer(int) {}
 
 // clang-format on

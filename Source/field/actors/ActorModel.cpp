@@ -77,7 +77,7 @@ void Actor_UpdateModel(int iActor, bool bReplaying)
     KelmoMeshObject* pModel = PlayerModel_GetModel(iActor);
     if (!pModel)
         return;
-    KR_SetObjectVisible(pModel, actor.bActive && !actor.bHidden);
+    KR_SetObjectVisible(pModel, actor.bActive && !actor.bHidden && PlayerModel_IsWanted(iActor));
     if (!actor.bActive)
         return;
 

@@ -118,3 +118,6 @@ bool GLUE_CreateGameWorld(WorldKind iKind, const StadiumSetup& stadium, const Un
                           const UniformChoice* pAway = nullptr, const UniformChoice* pUmpires = nullptr,
                           std::span<const int> headIds = {});
 void GLUE_DestroyGameWorld();
+
+/// Shows or hides all markers but the ball's shadow, by the engine's option.
+void World_ApplyMarkerOption();

@@ -1,0 +1,318 @@
+#include "app/GameEngine.h"
+
+#include "Audio/Sound.h"
+#include "app/App.h"
+#include "app/Attract.h"
+#include "app/Shell.h"
+#include "app/input/Input.h"
+#include "app/input/Mouse.h"
+#include "base/Random.h"
+#include "base/Timer.h"
+#include "engine/StadiumAnims.h"
+#include "field/actors/Actor.h"
+#include "field/officials/Umpire.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/GameTime.h"
+#include "league/GameDay.h"
+#include "league/GameRecord.h"
+#include "net/Net.h"
+#include "presentation/GfxOptions.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/camera/Director.h"
+#include "presentation/menus/ManageOnly.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/menus/PausePages.h"
+#include "presentation/menus/ViewStadium.h"
+#include "presentation/overlays/Hud.h"
+#include "presentation/overlays/SkyMotion.h"
+#include "presentation/replay/PitchReview.h"
+#include "presentation/world/GameWorld.h"
+#include "presentation/world/Glue.h"
+#include "presentation/world/PlayerModel.h"
+#include "presentation/world/SceneEffects.h"
+#include "presentation/world/Stadium.h"
+#include "presentation/world/StadiumLoad.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* WORLD_FAILED = "GLUE_CreateGameWorld(game) failed!";
+constexpr float LIGHTEST_RAIN = 0.4f;
+
+constexpr struct {
+    int iLooks, iWeight, iHeight;
+} UMPIRES[] = {{1, 205, 73}, {2, 230, 74}, {1, 190, 70}, {3, 215, 72}, {1, 245, 75}, {2, 185, 69},
+               {3, 200, 71}, {1, 220, 71}, {1, 195, 74}, {2, 210, 72}, {1, 235, 73}, {3, 225, 76}};
+
+struct {
+    bool bRunning = false;
+    bool bSuspended = false;
+    bool bDrawing = false;
+    int iScreen = IN_GAME_SCREEN_NONE; ///< The one that the game was suspended for.
+    void (*onViewEnded)() = nullptr;
+} engine;
+
+void ChooseUmpires()
+{
+    const int nUmpires = std::ssize(UMPIRES);
+    const int iChief = RANDOM_Index(RANDOM_SHOW, nUmpires);
+    for (int iUmpire = 0; iUmpire < UMPIRE_COUNT; ++iUmpire) {
+        const auto& umpire = UMPIRES[(iChief + iUmpire) % nUmpires];
+        Umpire_SetLooks(iUmpire, umpire.iLooks);
+        Umpire_SetWeight(iUmpire, umpire.iWeight);
+        Umpire_SetHeight(iUmpire, umpire.iHeight);
+    }
+}
+
+std::vector<int> ListHeads()
+{
+    std::vector<int> headIds;
+    for (const TeamBlock& team : g_pGame->aTeams) {
+        for (const PlayerRecord& player : team.Players())
+            headIds.push_back(player.iHeadId);
+    }
+    return headIds;
+}
+
+void CloseWorld()
+{
+    GLUE_InitInGameMenuWorld();
+    GLUE_DestroyGameWorld();
+    GLUE_ExitGameWorld();
+}
+
+bool OpenWorld(WorldKind iKind)
+{
+    Actor_FreeAnimLibrary(); // A new world starts without assets.
+    if (!GLUE_InitGameWorld() ||
+        !GLUE_CreateGameWorld(iKind, g_stadiumSetup, PlayerModel_GetUniformChoice(SIDE_HOME),
+                              PlayerModel_GetUniformChoice(SIDE_VISITORS),
+                              PlayerModel_GetUniformChoice(UNIFORM_SIDE_UMPIRES), ListHeads())) {
+        CloseWorld();
+        return false;
+    }
+    SA_LoadStadiumAnims(Stadium_GetFolderName(g_stadiumSetup.iStadium),
+                        {Stadium_GetSceneryObject(SCENERY_SCENE), Stadium_GetSceneryObject(SCENERY_STANDS),
+                         Stadium_GetSceneryObject(SCENERY_MISC)});
+    SA_SetSlowPace(iKind == WORLD_VIEW_STADIUM);
+    SA_ResetAnims();
+    Camera_Reset();
+    Scene_InitMoon();
+    return true;
+}
+
+void StartRain()
+{
+    Scene_SetRainDirection(g_stadium.wind.fDirection);
+    Scene_SetRainWind(g_stadium.wind.fSpeed);
+    Scene_SetRainIntensity(g_gfxOptions.bWeather ? RANDOM_Range(RANDOM_SHOW, LIGHTEST_RAIN, 1.0f) : 0.0f);
+}
+
+void LoadSounds()
+{
+    Sound_Reset();
+    Sound_LoadGameBanks();
+    Sound_LoadStadiumBanks();
+    Sound_LoadStadiumSpecials();
+    if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY)
+        Sound_LoadDerbyBank();
+}
+
+void UnloadSounds()
+{
+    Sound_Reset();
+    Sound_UnloadStadiumBanks();
+    Sound_UnloadStadiumSpecials();
+    Sound_UnloadDerbyBank();
+}
+
+/// The time spent loading, or in a screen, is not to be caught up on.
+void EnterState(AppState iState)
+{
+    g_app.iState = iState;
+    Input_SetKeyboardMap(KEYBOARD_MAP_GAME);
+    Input_UpdateCursor();
+    TIMER_SkipElapsed("SYSTIME");
+    TIMER_SkipElapsed("LOGIC");
+}
+
+bool HasBoxScore()
+{
+    switch (g_pGame->iMode) {
+    case GAME_MODE_NORMAL: return g_flow.bGameOver;
+    case GAME_MODE_HOME_RUN_DERBY: return false;
+    default: return true;
+    }
+}
+
+/// The scenery moves once a game step, however often the view is drawn.
+int StepAt(float fSeconds)
+{
+    return static_cast<int>(fSeconds * 1000.0f) / GAME_STEP_MS;
+}
+
+void EndStadiumView()
+{
+    CloseWorld();
+    EnterState(APPSTATE_SHELL);
+    App_ShellTransition(TRANSITION_TO_MENUS);
+    Shell_ReturnToMenu();
+    if (const auto onViewEnded = std::exchange(engine.onViewEnded, nullptr))
+        onViewEnded();
+}
+
+} // namespace
+
+const char* GameEngine_OpenMatch(bool bResumed)
+{
+    if (!OpenWorld(WORLD_GAME))
+        return WORLD_FAILED;
+    if (!bResumed)
+        ChooseUmpires();
+    Camera_LoadCustomFile();
+    Hud_CreateAll();
+    Replay_CreatePitchReviewOverlays();
+    Menu_CreatePausePanel();
+    Menu_CreateManageOnlyPanel();
+    World_ApplyMarkerOption();
+    if (g_pGame->bRaining)
+        StartRain();
+    if (!Game_InitMatch(bResumed)) {
+        GameEngine_CloseMatch();
+        return "The game could not be set up: a team has no pitcher, or the players' animations are missing.";
+    }
+    Actor_RefreshModels();
+    return nullptr;
+}
+
+void GameEngine_CloseMatch()
+{
+    Actor_FreeAnimLibrary();
+    Menu_FreeManageOnlyPanel();
+    Menu_FreePausePanel();
+    Replay_DestroyPitchReviewOverlays();
+    Hud_DestroyAll();
+    CloseWorld();
+}
+
+bool GameEngine_DrawFrame()
+{
+    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
+        Actor_UpdateModel(iActor, g_pGame->bReplayViewer);
+    Stadium_UpdateTimeOfDay();
+    return GLUE_RenderFrame();
+}
+
+void GameEngineStart(bool bResumed)
+{
+    GameEngineStop(false);
+    Stadium_SetupForGame(bResumed);
+    LoadSounds();
+    Input_AttachDevicesToPads();
+    if (const char* pszProblem = GameEngine_OpenMatch(bResumed)) {
+        UnloadSounds();
+        App_Fatal(pszProblem, "GameEngineStart()");
+        return;
+    }
+    engine.bRunning = true;
+    EnterState(APPSTATE_GAME);
+}
+
+void GameEngineStop(bool bPostGame)
+{
+    if (!std::exchange(engine.bRunning, false))
+        return;
+    engine.bSuspended = false;
+    UnloadSounds();
+    Input_ClearHotRegions();
+    GameEngine_CloseMatch();
+    if (bPostGame && HasBoxScore())
+        Shell_ShowGameBoxScore();
+    g_pGame->bInProgress = false;
+}
+
+bool GameEngine_IsRunning()
+{
+    return engine.bRunning;
+}
+
+void GameEngineSuspend()
+{
+    engine.bSuspended = true;
+    engine.iScreen = g_pGame->iPendingScreen;
+    Sound_StopAll();
+    SA_PauseAnims();
+    GLUE_InitInGameMenuWorld();
+}
+
+void GameEngineResume()
+{
+    if (!std::exchange(engine.bSuspended, false))
+        return;
+    GLUE_ExitInGameMenuWorld();
+    g_pGame->iPendingScreen = engine.iScreen;
+    EnterState(APPSTATE_GAME);
+    SA_ResetAnims();
+    if (g_pGame->bNetwork)
+        Net_SendDefensiveAlignment();
+
+    switch (engine.iScreen) {
+    case IN_GAME_SCREEN_NONE:
+    case IN_GAME_SCREEN_BATTING_PRACTICE:
+    case IN_GAME_SCREEN_PITCHING_PRACTICE:
+        g_pGame->iPendingScreen = IN_GAME_SCREEN_NONE;
+        Menu_ReturnToPausePage();
+        break;
+    case IN_GAME_SCREEN_BULLPEN: Menu_ReturnFromBullpen(); break;
+    default: Menu_ReturnFromLineups(); break;
+    }
+    Camera_ResetBattingView();
+}
+
+void App_RenderGameFrame()
+{
+    if (!engine.bRunning || std::exchange(engine.bDrawing, true))
+        return;
+    TIMER_Tick();
+    if (engine.bRunning)
+        GameEngine_DrawFrame();
+    engine.bDrawing = false;
+}
+
+void viewStadium_fromDialog(int iStadium, void (*onReturn)())
+{
+    Shell_StopAttractTimer();
+    App_ShellTransition(TRANSITION_LEAVE_MENUS);
+    Shell_ShowLoadingScreen();
+    g_iStadium = iStadium;
+    Stadium_SetupForGame(false);
+    if (!OpenWorld(WORLD_VIEW_STADIUM)) {
+        App_Fatal(WORLD_FAILED, "viewStadium_fromDialog()");
+        return;
+    }
+    engine.onViewEnded = onReturn;
+    Input_AttachAllDevices(0);
+    Camera_SetRaisedHomeView();
+    Game_ResetTime();
+    EnterState(APPSTATE_VIEW_STADIUM);
+}
+
+void App_RunStadiumView()
+{
+    TIMER_Tick();
+    Input_Poll();
+    Game_UpdateFrameTime();
+    if (!Menu_ViewStadiumCamera()) {
+        EndStadiumView();
+        return;
+    }
+    Camera_Update();
+    if (StepAt(g_time.fNow) != StepAt(g_time.fPrevious)) {
+        Scene_TurnBlimp();
+        SA_UpdateAnims();
+    }
+    GLUE_RenderFrame();
+}

@@ -1,0 +1,27 @@
+#include "presentation/world/RigidObject.h"
+
+#include "engine/Mesh.h"
+
+#include <utility>
+
+bool RigidObject_Create(std::string_view name, std::string_view modelPath, KelmoGroup* pGroup,
+                        KelmoMeshObject*& pObject)
+{
+    KelmoMeshAsset* pAsset = nullptr;
+    if (KR_CreateMeshAsset(modelPath, 0, pAsset))
+        return false;
+    const bool bMade =
+        !KR_CreateMeshObject(name, pGroup, pObject) && !KR_SetMeshObjectLod(pObject, 0, 0.0f, pAsset, nullptr);
+    KR_DestroyMeshAsset(pAsset);
+    return bMade;
+}
+
+void RigidObject_Destroy(KelmoMeshObject*& pObject)
+{
+    KR_DestroyMeshObject(std::exchange(pObject, nullptr));
+}
+
+void RigidObject_IgnoreDepth(KelmoMeshObject* pObject)
+{
+    KR_SetObjectRenderMode(pObject, KR_GetObjectRenderMode(pObject) & ~std::uint32_t{DEPTH_MODE_TEST_AND_WRITE});
+}

@@ -1,0 +1,18 @@
+// Mesh objects with one level of detail and no skeleton: the park, the sky, the ball, the bats and the markers.
+#pragma once
+
+#include <string_view>
+
+struct KelmoGroup;
+struct KelmoMeshObject;
+
+/// The object holds the only reference that this takes to the model, so destroying it lets go of both.
+/// `pObject` may be set even when this fails.
+bool RigidObject_Create(std::string_view name, std::string_view modelPath, KelmoGroup* pGroup,
+                        KelmoMeshObject*& pObject);
+
+/// Clears the handle, which may be null.
+void RigidObject_Destroy(KelmoMeshObject*& pObject);
+
+/// It is painted over whatever was drawn before it, and under whatever comes after.
+void RigidObject_IgnoreDepth(KelmoMeshObject* pObject);
