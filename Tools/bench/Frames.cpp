@@ -109,8 +109,9 @@ bool RunFrames(const BenchOptions& options, Json& result)
     return bDrawn;
 }
 
-const BenchCommand frames(
-    "frames", "--device gl|software --seed S --count N [--park P] [--night] [--skip N] [--shots DIR] [--every N]",
-    RunFrames);
+const BenchCommand
+    frames("frames",
+           "--device gl|software --seed S --count N [--park P] [--night] [--skip N] [--shots DIR] [--every N]",
+           RunFrames);
 
 } // namespace
