@@ -178,13 +178,13 @@ const char* GameEngine_OpenMatch(bool bResumed)
     Menu_CreatePausePanel();
     Menu_CreateManageOnlyPanel();
     World_ApplyMarkerOption();
-    if (g_pGame->bRaining)
-        StartRain();
     if (!Game_InitMatch(bResumed)) {
         GameEngine_CloseMatch();
         return "The game could not be set up: a team has no pitcher, or the players' animations are missing.";
     }
     Actor_RefreshModels();
+    if (g_pGame->bRaining)
+        StartRain();
     return nullptr;
 }
 

@@ -46,6 +46,7 @@ constexpr std::uint64_t HASH_PRIME = 1099511628211ull;
 void OpenBooks(GameRecord* pGame)
 {
     g_manageOnly = {};
+    pGame->bRaining = pGame->settings.bRain && !Stadium_RoofClosed();
     Clock_InitForGame(pGame->settings.iDayNight == TIME_DAY);
     EventLog_Reset();
     History_Reset();
