@@ -90,6 +90,12 @@ std::string Shell_FormatSeasonDate(int iYear, int iSeasonDay)
     return Text_Format("%s %d, %d", Shell_GetMonthName(date.iMonth), date.iDay, iYear);
 }
 
+std::string Shell_FormatGameTitle(int iTeamA, int iTeamB, bool bPlayoffs)
+{
+    const std::string when = bPlayoffs ? "Playoffs" : Text_Format("Day %d", g_season.cur_day + 1);
+    return Text_Format("Team%d vs Team%d (%s)", std::max(iTeamA, iTeamB), std::min(iTeamA, iTeamB), when.c_str());
+}
+
 int Shell_GetDayOfWeek(int iYear, int iMonth, int iDay)
 {
     constexpr int LAST_YEAR = 2037, YEARS_BACK = 11;

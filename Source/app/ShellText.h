@@ -26,6 +26,9 @@ std::string Shell_FormatSeasonDate(int iYear, int iSeasonDay);
 /// 1 is Sunday.
 int Shell_GetDayOfWeek(int iYear, int iMonth, int iDay);
 
+/// The title under which the season's collection keeps the box score of a playoff game, or of one on the current day.
+std::string Shell_FormatGameTitle(int iTeamA, int iTeamB, bool bPlayoffs);
+
 /// A season team's name in the lists.
 std::string Shell_GetTeamListName(int iTeam);
 

@@ -124,3 +124,6 @@ void Net_EndChatInput();
 
 /// Backspace and F12, pressed on a front-end screen, go to the chat.
 void Net_RouteChatKey(int iKey);
+
+/// The name of the person in a slot of the session; slot 0 is the one at this machine.
+const char* Net_GetPlayerName(int iSlot);

@@ -35,4 +35,5 @@ void Net_RefreshChatOverlay() {}
 void Net_HideChatOverlay() {}
 void Net_BeginChatInput() {}
 void Net_EndChatInput() {}
+const char* Net_GetPlayerName(int) { return ""; }
 // clang-format on

@@ -17,4 +17,9 @@ void BoxScore_AddPosition(int, const PlayerRecord*, std::string_view) {}
 void BoxScore_BeginGame(GameRecord*) {}
 void BoxScore_UpdateSubstitutePositions(GameRecord*) {}
 int BoxScore_Write(int, GameRecord*, bool) { return 7; }
+
+// clang-format off
+void Shell_OpenPreferences() {}
+void Shell_OpenPendingScreen(PendingScreen, int) {}
+void Shell_OpenInGameScreen() {}
 // clang-format on

@@ -1,0 +1,14 @@
+// The box score's tables for the current game, and the notes on its pitchers.
+#pragma once
+
+class BoxScorePage;
+
+void BoxScore_WriteLineScore(BoxScorePage& page);
+void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide);
+void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide);
+
+/// The paragraph on pitchers who left in an inning without getting an out in it.
+void BoxScore_WriteBattersFaced(BoxScorePage& page);
+
+/// Pitches and strikes, ground balls and fly balls, and batters faced, within the open section.
+void BoxScore_WritePitchingCounts(BoxScorePage& page);

@@ -1,0 +1,50 @@
+// What the parts of the box score share: the page that they write on, and the words for players and bases.
+#pragma once
+
+#include "league/GameRecord.h"
+
+#include <string>
+#include <string_view>
+
+constexpr int BOX_SCORE_WIDTH = 80;
+
+/// Text in the making. Between BeginWrap and EndWrap it is a paragraph, broken at spaces.
+class BoxScorePage {
+public:
+    void Emit(std::string_view piece);
+    [[gnu::format(printf, 2, 3)]] void Print(const char* pszFormat, ...);
+
+    void BeginWrap(int iWidth = BOX_SCORE_WIDTH, int iIndent = 0);
+    void EndWrap();
+
+    /// A paragraph under a heading, which is written only once the section has something to say.
+    void BeginSection(std::string_view heading);
+    void ShowHeading();
+    void EndSection();
+
+    const std::string& Text() const { return m_text; }
+
+private:
+    void FlushWrappedLine();
+
+    std::string m_text;
+    std::string m_line;
+    std::size_t m_width = 0; ///< 0 while not wrapping.
+    std::size_t m_indent = 0;
+    std::size_t m_break = 0;
+    std::string m_heading;
+    bool m_bHeadingShown = false;
+};
+
+/// Names by player id; "Unknown" for a man on neither roster.
+std::string BoxScore_LastName(int id);
+std::string BoxScore_FullName(int id);
+
+/// "3rd".
+std::string BoxScore_Ordinal(int iNumber);
+
+/// Whether the current game counts toward a season's statistics, and those statistics before it; zero when not.
+bool BoxScore_HasSeasonTotals();
+BattingTotals BoxScore_GetSeasonBatting(int id);
+PitchingTotals BoxScore_GetSeasonPitching(int id);
+FieldingTotals BoxScore_GetSeasonFielding(int id);

@@ -1,0 +1,325 @@
+#include "shell/season/GameSummary.h"
+
+#include "base/Text.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "shell/season/BoxScore.h"
+#include "shell/season/BoxScoreText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int STRIKE_THREE = 3;
+constexpr int FIRST_BASE = 1;
+
+constexpr const char* FIELDER_WORDS[] = {"pitcher",   "catcher", "first",  "second", "third",
+                                         "shortstop", "left",    "center", "right",  "DH"};
+constexpr const char* BASE_NAMES[] = {"home plate", "first base", "second base", "third base", "home plate"};
+
+using Events = std::span<const GameEvent>;
+
+struct HalfInning {
+    int iInning = 0;
+    int iSide = SIDE_VISITORS;
+    int nHits = 0;
+    int nErrors = 0;
+};
+
+/// A plate appearance is told from its last event back to its first, so that each is met knowing how it turned out.
+struct Sentence {
+    std::string text;
+    int nOuts = 0;
+    int nHits = 0;
+    int nErrors = 0;
+    int iPutoutBase = 0;
+    bool bDroppedThirdStrike = false;
+    bool bSacrificeFly = false;
+    bool bSacrificeBunt = false;
+
+    void Say(const std::string& phrase) { text += (text.empty() ? "" : ", ") + phrase; }
+};
+
+std::string FielderWord(int iPosition)
+{
+    return FIELDER_WORDS[std::clamp<int>(iPosition, POSITION_PITCHER, POSITION_DH) - 1];
+}
+
+std::string BaseName(int iBase)
+{
+    return BASE_NAMES[std::clamp(iBase, 0, 4)];
+}
+
+const char* Plural(int nCount)
+{
+    return nCount == 1 ? "" : "s";
+}
+
+void SayOut(Sentence& sentence, const std::string& phrase)
+{
+    sentence.Say(phrase);
+    ++sentence.nOuts;
+}
+
+void SayHit(Sentence& sentence, const GameEvent& event)
+{
+    constexpr const char* HITS[] = {" singled", " doubled", " tripled", " HOMERED", " hit an inside-the-park HOME RUN"};
+    sentence.Say(BoxScore_FullName(event.idPlayerB) + HITS[event.iType - EVENT_SINGLE]);
+    ++sentence.nHits;
+}
+
+void SayError(Sentence& sentence, const GameEvent& event)
+{
+    const std::string error =
+        BoxScore_FullName(event.idPlayerA) + (event.iType == EVENT_FIELDING_ERROR   ? " committed a fielding error"
+                                              : event.iType == EVENT_THROWING_ERROR ? " committed a throwing error"
+                                                                                    : " dropped a throw");
+    if (event.iType == EVENT_THROWING_ERROR && event.iValue == 1) {
+        sentence.Say(error + " on a pickoff attempt");
+    } else {
+        sentence.Say(sentence.text.empty() ? BoxScore_FullName(event.idPlayerB) + " was safe after " + error : error);
+    }
+    ++sentence.nErrors;
+}
+
+void SayGroundBall(Sentence& sentence, const GameEvent& event)
+{
+    if (sentence.bSacrificeBunt || sentence.nOuts == 0 || sentence.nHits > 0) {
+        return;
+    }
+    const char* pszResult = sentence.nOuts >= 3                  ? "into triple play"
+                            : sentence.nOuts == 2                ? "into double play"
+                            : sentence.iPutoutBase == FIRST_BASE ? "out"
+                                                                 : "into fielder's choice";
+    sentence.Say(BoxScore_FullName(event.idPlayerB) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
+}
+
+/// What happened between the pitcher, the catcher and the batter.
+void TellPitch(Sentence& sentence, const GameEvent& event)
+{
+    const std::string a = BoxScore_FullName(event.idPlayerA);
+    const std::string batter = BoxScore_FullName(event.idPlayerB);
+    switch (event.iType) {
+    case EVENT_CALLED_STRIKE:
+    case EVENT_SWINGING_STRIKE:
+        if (event.iStrikes == STRIKE_THREE && !sentence.bDroppedThirdStrike) {
+            SayOut(sentence, batter + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
+        }
+        break;
+    case EVENT_BUNT_STRIKEOUT: SayOut(sentence, batter + " struck out bunting foul"); break;
+    case EVENT_HIT_BY_PITCH: sentence.Say(batter + " hit by pitch"); break;
+    case EVENT_BALK: sentence.Say(a + " committed a balk"); break;
+    case EVENT_WALK: sentence.Say(batter + " walked"); break;
+    case EVENT_INTENTIONAL_WALK: sentence.Say(batter + " was walked intentionally"); break;
+    case EVENT_WILD_PITCH:
+    case EVENT_PASSED_BALL:
+        if (!sentence.bDroppedThirdStrike) {
+            sentence.Say((event.iType == EVENT_WILD_PITCH ? "Wild pitch by " : "Passed ball by ") + a);
+        }
+        break;
+    case EVENT_DROPPED_THIRD_STRIKE:
+        if (sentence.nOuts == 0 || sentence.iPutoutBase != FIRST_BASE) {
+            sentence.Say(batter + " reached base on dropped third strike");
+            sentence.bDroppedThirdStrike = true;
+        }
+        break;
+    default: break;
+    }
+}
+
+void TellBattedBall(Sentence& sentence, const GameEvent& event)
+{
+    const std::string batter = BoxScore_FullName(event.idPlayerB);
+    switch (event.iType) {
+    case EVENT_FLY_OUT:
+        if (!sentence.bSacrificeFly) {
+            SayOut(sentence, batter + (event.iValue <= POSITION_SHORTSTOP ? " popped" : " flied") + " out to " +
+                                 FielderWord(event.iValue));
+        }
+        break;
+    case EVENT_FOUL_OUT: SayOut(sentence, batter + " fouled out to " + FielderWord(event.iValue)); break;
+    case EVENT_SINGLE:
+    case EVENT_DOUBLE:
+    case EVENT_TRIPLE:
+    case EVENT_HOME_RUN:
+    case EVENT_INSIDE_PARK_HOME_RUN: SayHit(sentence, event); break;
+    case EVENT_FIELDING_ERROR:
+    case EVENT_THROWING_ERROR:
+    case EVENT_DROPPED_THROW: SayError(sentence, event); break;
+    case EVENT_SACRIFICE_FLY:
+        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " hit a sacrifice fly");
+        sentence.bSacrificeFly = true;
+        break;
+    case EVENT_SACRIFICE_BUNT:
+        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " sacrificed");
+        sentence.bSacrificeBunt = true;
+        break;
+    case EVENT_GROUND_BALL: SayGroundBall(sentence, event); break;
+    default: break;
+    }
+}
+
+void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
+{
+    const std::string base = BaseName(event.iValue);
+    switch (event.iType) {
+    case EVENT_STOLEN_BASE: sentence.Say(BoxScore_LastName(event.idPlayerA) + " stole " + base); break;
+    case EVENT_CAUGHT_STEALING:
+        SayOut(sentence, BoxScore_LastName(event.idPlayerA) + " caught stealing " + base);
+        break;
+    case EVENT_PICKED_OFF:
+    case EVENT_PICKED_OFF_BY_CATCHER:
+        SayOut(sentence, BoxScore_LastName(event.idPlayerB) + " was picked off " + base + " by " +
+                             BoxScore_LastName(event.idPlayerC));
+        break;
+    case EVENT_FORCE_OUT:
+        sentence.iPutoutBase = event.iValue;
+        ++sentence.nOuts;
+        break;
+    case EVENT_TAG_OUT:
+        if (event.idPlayerB == idBatter && event.iValue != 2 && event.iValue != 3) {
+            sentence.iPutoutBase = FIRST_BASE; // Tagged on his way there.
+        }
+        ++sentence.nOuts;
+        break;
+    default: break;
+    }
+}
+
+void AppendRunsScored(Sentence& sentence, Events events)
+{
+    for (const GameEvent& event : events) {
+        if (event.iType == EVENT_RUN) {
+            sentence.Say(BoxScore_LastName(event.idPlayerA) + " SCORED");
+        }
+    }
+}
+
+/// A man who got there by his own double, triple or steal has been mentioned already.
+void AppendAdvance(Sentence& sentence, Events events, const GameEvent& before, const GameEvent& after, int iBase)
+{
+    const int id = after.aidRunners[iBase - 1];
+    const bool bTold = std::ranges::any_of(events, [&](const GameEvent& event) {
+        return (event.iType == EVENT_SINGLE + iBase - 1 && event.idPlayerB == id) ||
+               (event.iType == EVENT_STOLEN_BASE && event.iValue == iBase && event.idPlayerA == id) ||
+               (event.iType == EVENT_PINCH_RUNNER && event.idPlayerA == id &&
+                event.idPlayerB == before.aidRunners[iBase - 1]);
+    });
+    if (id != NO_PLAYER && id != before.aidRunners[iBase - 1] && !bTold && after.iOuts < 3) {
+        sentence.Say(BoxScore_LastName(id) + (iBase == 2 ? " to second" : " to third"));
+    }
+}
+
+void AppendRunnersOut(Sentence& sentence, Events events)
+{
+    for (const GameEvent& event : events) {
+        if (event.iType == EVENT_TAG_OUT) {
+            sentence.Say(BoxScore_FullName(event.idPlayerB) + " out at " + BaseName(event.iValue));
+        }
+    }
+}
+
+void WriteParagraph(BoxScorePage& page, const std::string& text)
+{
+    page.BeginWrap();
+    page.Emit(text);
+    page.EndWrap();
+}
+
+/// Tells the events between two boundaries.
+void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent& before, const GameEvent& after)
+{
+    const Events events(&before + 1, &after);
+    Sentence sentence;
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        TellPitch(sentence, *event);
+        TellBattedBall(sentence, *event);
+        TellBaseRunning(sentence, *event, after.idPlayerB);
+    }
+    half.nHits += sentence.nHits;
+    half.nErrors += sentence.nErrors;
+    AppendRunsScored(sentence, events);
+    if (sentence.text.empty()) {
+        return;
+    }
+    AppendAdvance(sentence, events, before, after, 2);
+    AppendAdvance(sentence, events, before, after, 3);
+    AppendRunnersOut(sentence, events);
+    WriteParagraph(page, sentence.text + ".");
+}
+
+std::string DescribeRainOut(int nMinutes)
+{
+    const int nHours = nMinutes / 60;
+    const std::string hours = nHours > 0 ? Text_Format("%d hour%s, ", nHours, Plural(nHours)) : "";
+    return Text_Format("Game was called due to rain. Rain delays totalled %s%d minute%s.", hours.c_str(), nMinutes % 60,
+                       Plural(nMinutes % 60));
+}
+
+/// A substitution or an incident; empty for other events.
+std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
+{
+    const std::string a = BoxScore_FullName(event.idPlayerA);
+    const std::string b = BoxScore_FullName(event.idPlayerB);
+    const std::string where = (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+    switch (event.iType) {
+    case EVENT_PINCH_HITTER: return a + " hit for " + b + ".";
+    case EVENT_PINCH_RUNNER: return a + " ran for " + b + ".";
+    case EVENT_RELIEF_PITCHER: return a + " relieved " + b + ".";
+    case EVENT_DEFENSIVE_REPLACEMENT: return a + " came in for " + b + where + ".";
+    case EVENT_POSITION_CHANGE: return a + where + ".";
+    case EVENT_EJECTION:
+        return a + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
+               ".";
+    case EVENT_INJURY: return a + " was injured on the play.";
+    case EVENT_RAINED_OUT: return DescribeRainOut(nRainMinutes);
+    default: return "";
+    }
+}
+
+void WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
+{
+    const TeamBlock(&aTeams)[NUM_SIDES] = g_pGame->aTeams;
+    const int nRuns = aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
+    page.Print("\n%i Run%s, %i Hit%s, %i Error%s\n", nRuns, Plural(nRuns), half.nHits, Plural(half.nHits), half.nErrors,
+               Plural(half.nErrors));
+    page.Print("%s %i, %s %i\n\n\n", aTeams[SIDE_VISITORS].names.achName, score.aiRuns[SIDE_VISITORS],
+               aTeams[SIDE_HOME].names.achName, score.aiRuns[SIDE_HOME]);
+}
+
+void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& event)
+{
+    if (half.iInning > 0) {
+        WriteHalfInningTotals(page, half, event);
+    }
+    half = {.iInning = event.iInning, .iSide = event.iSide};
+    page.Print("%s of the %s inning:  %s batting\n\n", half.iSide == SIDE_VISITORS ? "Top" : "Bottom",
+               BoxScore_Ordinal(half.iInning).c_str(), g_pGame->aTeams[half.iSide].names.achName);
+}
+
+} // namespace
+
+void GameSummary_Write(BoxScorePage& page)
+{
+    page.Emit("\n\nGAME SUMMARY\n\n\n");
+    const Events events = EventLog_GetEvents();
+    const GameEvent* pBoundary = events.data();
+    HalfInning half;
+    int nRainMinutes = 0;
+    for (const GameEvent& event : events) {
+        if (event.iInning != half.iInning || event.iSide != half.iSide) {
+            BeginHalfInning(page, half, event);
+        }
+        if (event.iType == EVENT_RAIN_DELAY) {
+            nRainMinutes += event.iValue;
+        }
+        WriteParagraph(page, DescribeInterruption(event, nRainMinutes));
+        if (event.iType == EVENT_PLATE_APPEARANCE_END && &event != pBoundary) {
+            WritePlateAppearance(page, half, *pBoundary, event);
+            pBoundary = &event;
+        }
+    }
+    if (!events.empty() && Game_IsOver()) {
+        WriteHalfInningTotals(page, half, events.back());
+    }
+}

@@ -1,0 +1,118 @@
+#include "support/PaperGame.h"
+
+#include <gtest/gtest.h>
+
+TEST(Scorer, RunCountsUnlessTheThirdOutIsAForceOrTheBatter)
+{
+    const struct {
+        int iRunner, iKind, nRuns, nLeft;
+    } cases[] = {{1, OUT_FORCE, 0, 2}, {0, OUT_FLY, 0, 2}, {0, OUT_TAG, 0, 2}, {1, OUT_TAG, 1, 1}};
+    for (const auto& [iRunner, iKind, nRuns, nLeft] : cases) {
+        PaperGame paper;
+        paper.Strikeout();
+        paper.Strikeout();
+        paper.Hit(2);
+        paper.Hit(1);
+        paper.Pitch();
+        paper.Reach(3, PLAY_HOME_PLATE);
+        ScoreBook_EnterOut(iRunner, iKind, 2, POSITION_SHORTSTOP);
+        paper.EndPlay();
+        Scoring_EndHalfInning();
+        EXPECT_EQ(paper.game.aiRuns[SIDE_VISITORS], nRuns) << "runner " << iRunner << ", out " << iKind;
+        EXPECT_EQ(paper.game.pBatting->anLineScore[LINE_SCORE_LEFT_ON_BASE], nLeft);
+    }
+}
+
+TEST(Scorer, DoublePlayDrivesInNoRunButASacrificeFlyDoes)
+{
+    PaperGame paper;
+    paper.Hit(2);
+    paper.Hit(1);
+    paper.Pitch();
+    paper.play.bGroundBall = true;
+    paper.Reach(3, PLAY_HOME_PLATE);
+    paper.play.uThrowers = 1u << POSITION_SHORTSTOP;
+    ScoreBook_EnterOut(1, OUT_FORCE, 2, POSITION_SECOND_BASE);
+    paper.play.uThrowers = 1u << POSITION_SECOND_BASE;
+    ScoreBook_EnterOut(0, OUT_FORCE, 1, POSITION_FIRST_BASE);
+    paper.EndPlay();
+    EXPECT_EQ(paper.game.aiRuns[SIDE_VISITORS], 1);
+    EXPECT_EQ(paper.Batting(paper.Visitor(3)).fGroundedIntoDoublePlays, 1);
+    EXPECT_EQ(paper.Batting(paper.Visitor(3)).fRunsBattedIn, 0);
+    const FieldingTotals pivot = Stats_GetFielding(&paper.stats, paper.Home(4)->id, YEAR_GAME);
+    EXPECT_EQ(std::tuple(pivot.fPutouts, pivot.fAssists, pivot.fDoublePlays), std::tuple(1, 1, 1));
+
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(3);
+    paper.Pitch();
+    ScoreBook_EnterOut(0, OUT_FLY, 0, POSITION_LEFT_FIELD);
+    paper.Reach(3, PLAY_HOME_PLATE);
+    EXPECT_EQ(paper.EndPlay(), RULING_SACRIFICE_FLY);
+    EXPECT_EQ(paper.Batting(paper.Home(2)).fAtBats, 0);
+    EXPECT_EQ(paper.Batting(paper.Home(2)).fRunsBattedIn, 1);
+}
+
+TEST(Scorer, RunsAfterAnErrorWithTwoOutAreUnearnedExceptForTheReliever)
+{
+    PaperGame paper;
+    paper.Strikeout();
+    paper.Strikeout();
+    paper.Pitch();
+    paper.play.error = {EVENT_FIELDING_ERROR, ERROR_ON_GROUND_BALL, POSITION_THIRD_BASE, true};
+    paper.Reach(0, 1);
+    EXPECT_EQ(paper.EndPlay(), RULING_REACHED_ON_ERROR);
+    paper.Hit(1);
+    paper.Relieve(SIDE_HOME, paper.Home(10));
+    paper.Hit(4);
+
+    const PitchingTotals starter = paper.Pitching(paper.Home(1));
+    const PitchingTotals reliever = paper.Pitching(paper.Home(10));
+    EXPECT_EQ(std::tuple(starter.fRuns, starter.fEarnedRuns, starter.fHits), std::tuple(2, 0, 1));
+    EXPECT_EQ(std::tuple(reliever.fRuns, reliever.fEarnedRuns), std::tuple(1, 1));
+    EXPECT_EQ(paper.game.aTeams[SIDE_HOME].nErrors, 1);
+}
+
+TEST(Scorer, FieldersChoiceLeavesTheRunnerOnTheDepartedPitchersAccount)
+{
+    PaperGame paper;
+    paper.Hit(1);
+    paper.Relieve(SIDE_HOME, paper.Home(10));
+    paper.Pitch();
+    ScoreBook_EnterOut(1, OUT_FORCE, 2, POSITION_SHORTSTOP);
+    paper.Reach(0, 1);
+    EXPECT_EQ(paper.EndPlay(), RULING_FIELDERS_CHOICE);
+    paper.Hit(4);
+    EXPECT_EQ(paper.Pitching(paper.Home(1)).fEarnedRuns, 1);
+    EXPECT_EQ(paper.Pitching(paper.Home(10)).fEarnedRuns, 1);
+}
+
+TEST(Scorer, StarterNeedsFiveInningsToWin)
+{
+    for (const int iReliefInning : {5, 6}) {
+        PaperGame paper;
+        paper.SkipTo(1, SIDE_HOME);
+        paper.Hit(4);
+        paper.SkipTo(iReliefInning, SIDE_VISITORS);
+        paper.Relieve(SIDE_HOME, paper.Home(10));
+        paper.SkipTo(9, SIDE_VISITORS);
+        paper.Relieve(SIDE_HOME, paper.Home(11));
+        paper.RetireSide();
+        Scoring_EndGame();
+        EXPECT_EQ(g_scoring.pWinningPitcher, paper.Home(iReliefInning == 6 ? 1 : 10));
+        EXPECT_EQ(paper.Pitching(paper.Home(10)).fHolds, iReliefInning == 6 ? 1 : 0);
+        EXPECT_EQ(g_scoring.pSavingPitcher, paper.Home(11));
+        EXPECT_EQ(g_scoring.pLosingPitcher, paper.Visitor(1));
+    }
+}
+
+TEST(Scorer, OnlyAHomeRunScoresBeyondTheWinningRun)
+{
+    for (const auto& [nBases, nRuns] : {std::pair{3, 1}, std::pair{4, 3}}) {
+        PaperGame paper;
+        paper.SkipTo(9, SIDE_HOME);
+        paper.Hit(1);
+        paper.Hit(1);
+        paper.Hit(nBases);
+        EXPECT_EQ(paper.game.aiRuns[SIDE_HOME], nRuns);
+    }
+}

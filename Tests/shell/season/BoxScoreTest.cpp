@@ -1,0 +1,119 @@
+#include "base/File.h"
+#include "game/GameFlow.h"
+#include "league/SeasonRecord.h"
+#include "shell/season/BoxScoreText.h"
+#include "support/PaperGame.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+void ExpectTexts(std::initializer_list<const char*> texts)
+{
+    const std::string boxScore = BoxScore_Format(g_pGame);
+    for (const char* pszText : texts) {
+        EXPECT_THAT(boxScore, HasSubstr(pszText));
+    }
+}
+
+void TurnDoublePlay(PaperGame& paper)
+{
+    paper.Pitch();
+    EventLog_Add(EVENT_GROUND_BALL, POSITION_SHORTSTOP, paper.Home(6));
+    EventLog_Add(EVENT_FIELDED, 0, paper.Home(6));
+    for (const auto& [iRunner, iPosition] : {std::pair{1, 4}, std::pair{0, 3}}) {
+        EventLog_Add(EVENT_FIELDED, 0, paper.Home(iPosition));
+        ScoreBook_EnterOut(iRunner, OUT_FORCE, iRunner + 1, iPosition);
+        EventLog_Add(EVENT_FORCE_OUT, iRunner + 1, paper.Home(iPosition));
+    }
+    paper.EndPlay();
+}
+
+} // namespace
+
+TEST(BoxScore, TellsAFinishedGame)
+{
+    PaperGame paper;
+    paper.Hit(1);
+    TurnDoublePlay(paper);
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(2);
+    paper.Hit(1);
+    paper.Strikeout();
+    paper.Hit(4);
+    paper.SkipTo(7, SIDE_VISITORS);
+    paper.Hit(1);
+    paper.Hit(1);
+    paper.Relieve(SIDE_HOME, paper.Home(10));
+    paper.SkipTo(9, SIDE_VISITORS);
+    paper.RetireSide();
+    Scoring_EndGame();
+
+    ExpectTexts(
+        {"FINAL              1 2 3  4 5 6  7 8 9     R  H  E\n\n",
+         "Home               3 0 0  0 0 0  0 0 X     3  3  0\n",
+         "2B: H1 (V1).  HR: H4 (1st inning off V1, 2 on, 1 out).  RBI: H4 3.", "GIDP: V2.",
+         "FIELDING\nDP: 1 (H6-H4-H3).  \n\n", "\n  Al H10 p ",
+         "Al H1 (W)                       6       3  0  0  0 16  0  0.00\n", "Al H10 (S) ",
+         "H1 pitched to 2 batters in the 7th.",
+         "Top of the 1st inning:  Away batting\n\nAl V1 singled.\nAl V2 grounded into double play to shortstop.\n",
+         "Al H1 doubled.\nAl H2 singled, H1 to third.\nAl H3 struck out swinging.\n",
+         "Al H4 HOMERED, H1 SCORED, H2 SCORED, H4 SCORED.\n", "\n3 Runs, 3 Hits, 0 Errors\nAway 0, Home 3\n",
+         "Al H10 relieved Al H1.\n"});
+    EXPECT_THAT(BoxScore_Format(g_pGame), Not(HasSubstr("winning run")));
+}
+
+TEST(BoxScore, TellsAGameInProgressThenItsWalkOff)
+{
+    PaperGame paper;
+    paper.SkipTo(2, SIDE_VISITORS);
+    ExpectTexts({"IN PROGRESS", "Away               0                       0  0  0\n"});
+    EXPECT_THAT(BoxScore_Format(g_pGame), Not(HasSubstr("Player of the Game")));
+
+    paper.SkipTo(11, SIDE_HOME);
+    paper.Strikeout();
+    paper.Hit(4);
+    Scoring_EndGame();
+    ExpectTexts({"FINAL IN 11", "One out when winning run scored.\n", "Al V1 (L)                       10 1/3"});
+}
+
+TEST(BoxScore, EachStealNamesItsOwnBatteryAndRainIsTotalled)
+{
+    PaperGame paper;
+    paper.Pitch(ACT_NONE);
+    EventLog_Add(EVENT_STOLEN_BASE, 2, paper.Visitor(9));
+    paper.Relieve(SIDE_HOME, paper.Home(10));
+    EventLog_Add(EVENT_STOLEN_BASE, 3, paper.Visitor(9));
+    EventLog_Add(EVENT_RAIN_DELAY, 30);
+    EventLog_Add(EVENT_RAIN_DELAY, 45);
+    EventLog_Add(EVENT_RAINED_OUT);
+    ExpectTexts({"SB: V9 2 (2nd base off H1/H2, 3rd base off H10/H2).", "totalled 1 hour, 15 minutes.\n"});
+}
+
+TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
+{
+    PaperGame paper;
+    paper.game.bSeasonGame = true;
+    paper.game.aTeams[SIDE_VISITORS].iTeam = 7;
+    g_season.iYear = 2001;
+    g_season.cur_day = 122;
+    g_flow.bGameOver = true;
+    ASSERT_EQ(BoxScore_Write(0, g_pGame, false), FILE_OK);
+    ASSERT_EQ(BoxScore_Write(0, g_pGame, false), FILE_OK);
+    const Bytes file = FILE_ReadAll("Stats\\Saves\\BoxScores.txt").value();
+    EXPECT_THAT(std::string(Bytes_AsText(file)),
+                HasSubstr("END\n\nTeam7 vs Team0 (Day 123)\n\nDate of game:  Aug 1, 2001\n\n"));
+    EXPECT_FALSE(FS_Exists("BoxScore.txt"));
+}
+
+TEST(BoxScore, ParagraphsBreakAtSpacesAndSurviveLongWords)
+{
+    BoxScorePage page;
+    page.BeginWrap(10);
+    page.Emit("one two three abcdefghijklmnop four five six");
+    page.EndWrap();
+    EXPECT_EQ(page.Text(), "one two\nthree\nabcdefghijklmnop\nfour five\nsix\n");
+}
