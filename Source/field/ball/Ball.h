@@ -96,10 +96,8 @@ struct BallErrorReport {
 struct BallDisplayState {
     float fScale = 1.5f;
     float fShadowScale = 2.5f;
-    int iShownKind = -1; ///< The BallDisplayKind that the scale is at, or is moving to.
-    bool bResizing = false;
-    float afSpinRates[3] = {}; ///< Radians a second about the model's axes.
-    float afSpinSteps[3] = {}; ///< Radians in this frame.
+    Vector3 vSpinRates{}; ///< Radians a second about the model's axes.
+    Vector3 vSpinSteps{}; ///< Radians in this frame.
 };
 
 struct BallState {

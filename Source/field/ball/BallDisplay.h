@@ -19,9 +19,12 @@ void Ball_SetDisplayScale(int iKind);
 /// Grows or shrinks the ball one step toward the size of its display kind.
 void Ball_UpdateDisplayScale();
 
-/// Once a frame: spins the ball, then places it with Ball_PlaceModel.
+/// Once a frame: spins and sizes the ball, then places it with Ball_PlaceModel.
 void Ball_UpdateSpin();
 void Ball_PlaceModel();
+
+/// Points the ball at the plate, its axis rolled by so many degrees.
+void Ball_OrientForPitch(float fRoll);
 
 /// Turns the ball to its direction of travel after a bounce or a wall hit.
 void Ball_OrientToVelocity();

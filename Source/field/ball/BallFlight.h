@@ -13,6 +13,9 @@ void Ball_StepFlightOnly(const Vector3& vDisplacement);
 /// The ball has met a wall below its top.
 void Ball_HitWall();
 
+/// Limits the upward speed of a bounce at that height; true, and the speed 0, when the ball rolls from here on.
+bool Ball_SettleBounce(float& fRise, float fHeight, float fGround);
+
 /// Seconds until a ball, so many feet above some level and rising so fast, comes down through it. For one that never
 /// gets that high, the seconds to the top of its arc; never negative.
 float Ball_GetFallTime(float fVerticalSpeed, float fHeight);

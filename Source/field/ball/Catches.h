@@ -7,8 +7,8 @@ enum CatchResult : int {
     CATCH_BOBBLED = 2,
 };
 
-/// Each step of a free ball: the first fielder who can reach it catches or bobbles it.
-void Ball_CheckCatches();
+/// Each step of a free ball: the first fielder who can reach it catches or bobbles it. True when he has it.
+bool Ball_CheckCatches();
 
 CatchResult Ball_TryCatch(int iFielder);
 

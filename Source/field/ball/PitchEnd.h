@@ -5,5 +5,8 @@
 /// `bDeferred` marks the later call that then settles it.
 void Ball_EndPitch(bool bDeferred);
 
+/// True while the batter has started a swing and can still hold it back.
+bool Ball_MayStillCheckSwing();
+
 /// A wild pitch or passed ball rolls toward the backstop.
 void Ball_GetPastCatcher();

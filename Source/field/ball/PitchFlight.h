@@ -58,5 +58,8 @@ Vector3 Ball_EvalPitchPath(float fElapsed);
 
 PitchSpin Ball_GetPitchSpin(int iPitchType);
 
+/// Feet from the middle of the plate toward the batter at which the current pitch crosses it.
+float Ball_GetPitchInsideDistance();
+
 /// Where the current pitch crosses the umpire's zone.
 PitchLocation Ball_ClassifyPitchLocation();

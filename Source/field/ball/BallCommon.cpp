@@ -1,0 +1,95 @@
+#include "field/ball/BallCommon.h"
+
+#include "Audio/Sound.h"
+#include "Audio/crowd/Crowd.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallDisplay.h"
+#include "game/GameFlow.h"
+#include "net/Net.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/overlays/BatterPanels.h"
+#include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
+#include "presentation/world/Stadium.h"
+
+namespace {
+
+constexpr PlayerRecord AVERAGE_PLAYER = {.fArm = 5.5f, .fCatcherArm = 1.0f, .fHands = 0.98f};
+
+constexpr float FIXED_VIEW_FOV = 5.42f;
+constexpr float FIXED_VIEW_HEADING = 232.25f;
+constexpr float FIXED_VIEW_PITCH = 94.34f;
+
+} // namespace
+
+const PlayerRecord& Ball_GetPlayer(int iActor)
+{
+    const PlayerRecord* pPlayer = Actor_Get(iActor).pPlayer;
+    return pPlayer ? *pPlayer : AVERAGE_PLAYER;
+}
+
+float Ball_GetErrorChance(int iFielder, float fMultiplier)
+{
+    if (!g_pGame->settings.bErrors || g_ball.iErrorKind != BALL_ERROR_NONE) {
+        return 0.0f;
+    }
+    return (1.0f - std::sqrt(Ball_GetPlayer(iFielder).fHands)) * g_stadium.afParkFactors[PARK_ERRORS] * fMultiplier;
+}
+
+void Ball_PlayEffect(int iSound, int iActor)
+{
+    const Vector3& vPoint = iActor == REPLAY_SOUND_AT_BALL ? g_ball.vPosition : Actor_Get(iActor).vBodyPosition;
+    Sound_Play(SOUND_BANK_GAME_SFX, iSound, SOUND_POSITIONED, &vPoint, 0.0f);
+    Crowd_RecordReplaySound(iActor, SOUND_BANK_GAME_SFX, iSound);
+}
+
+void Ball_PlayUmpireVoice(int iSound, float fDelay)
+{
+    Sound_Play(SOUND_BANK_UMPIRE_CALLS, iSound, SOUND_PANNED, &Actor_Get(UMPIRE_HP).vBodyPosition, fDelay);
+    Crowd_RecordReplaySound(UMPIRE_HP, SOUND_BANK_UMPIRE_CALLS, iSound);
+}
+
+void Ball_ShowFixedView(const Vector3& vCamera)
+{
+    if (Camera_IsCustomActive() || !g_pGame->pFielding->bAltThrowingControls2) {
+        return;
+    }
+    Camera_StopAllMotion();
+    Camera_SetX(vCamera.x);
+    Camera_SetY(vCamera.y);
+    Camera_SetZ(vCamera.z);
+    Camera_SetFov(FIXED_VIEW_FOV);
+    Camera_SetHeading(FIXED_VIEW_HEADING);
+    Camera_SetPitch(FIXED_VIEW_PITCH);
+}
+
+void Ball_HidePitchPanels()
+{
+    Hud_HideLineScore();
+    Hud_HideBatterBar();
+    Hud_HidePitchSpeed();
+    Hud_HideWindRadar();
+}
+
+void Ball_ForceStrikeZoneOff()
+{
+    g_strikeZone.bBoxForcedOff = true;
+    g_strikeZone.bOutlineForcedOff = true;
+    Ball_HideStrikeZone();
+    Ball_HideZoneOutline();
+}
+
+void Ball_RequestTakeBase()
+{
+    Game_RequestState(ATBAT_TAKE_BASE);
+    if (g_pGame->bNetwork) {
+        Net_ReachSynchPoint(SYNCH_POSTPITCH);
+    }
+}
+
+void Ball_ClearCount()
+{
+    g_pGame->iBalls = 0;
+    g_pGame->iStrikes = 0;
+}

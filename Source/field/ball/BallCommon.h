@@ -1,0 +1,86 @@
+// What the play engine's own files share: the circumstances of the game, and the sounds and sights that go with a play.
+#pragma once
+
+#include "Audio/SoundIds.h"
+#include "base/Math.h"
+#include "base/Random.h"
+#include "base/Tuning.h"
+#include "field/ball/Diamond.h"
+#include "game/Sides.h"
+#include "league/GameRecord.h"
+
+constexpr int BALLS_FOR_WALK = 4;
+constexpr int STRIKES_FOR_OUT = 3;
+
+/// For so long after an error the fielder can't play the ball.
+constexpr float ERROR_RECOVERY_SECONDS = 1.0f;
+
+/// A ball that is followed ahead is taken to roll after this many bounces, however lively the surface.
+constexpr int MAX_PREDICTED_BOUNCES = 50;
+
+/// In (0, 1], from the stream that play depends on.
+inline float Ball_Draw()
+{
+    return RANDOM_Uniform(RANDOM_PLAY);
+}
+
+inline float Ball_Draw(float fLow, float fHigh)
+{
+    return RANDOM_Range(RANDOM_PLAY, fLow, fHigh);
+}
+
+inline bool Ball_Chance(float fProbability)
+{
+    return RANDOM_Chance(RANDOM_PLAY, fProbability);
+}
+
+inline bool Ball_IsMode(GameMode iMode)
+{
+    return g_pGame->iMode == iMode;
+}
+
+inline bool Ball_IsHalfInningOver()
+{
+    return g_pGame->iOuts >= OUTS_PER_HALF_INNING;
+}
+
+inline const TuningRecord& Ball_GetFieldingTuning()
+{
+    return g_aTuning[g_pGame->iSideAtBat == SIDE_HOME ? SIDE_VISITORS : SIDE_HOME];
+}
+
+/// The fielders call home plate base 0 or 4, the runners only 4.
+inline int Ball_CountHomeAsFourth(int iBase)
+{
+    return iBase == 0 ? BASE_HOME : iBase;
+}
+
+inline Vector3 Ball_MakeVelocity(float fHeading, float fGroundSpeed, float fVerticalSpeed)
+{
+    const Vector3 vAlong = MATH_HeadingVector(fHeading) * fGroundSpeed;
+    return {vAlong.x, fVerticalSpeed, vAlong.z};
+}
+
+/// The actor's player, or an average one when he has none.
+const PlayerRecord& Ball_GetPlayer(int iActor);
+
+/// The chance of an error of one kind, given that kind's tuning multiplier; 0 when the play can't have one.
+float Ball_GetErrorChance(int iFielder, float fMultiplier);
+
+/// These two also go into the replay's sound track. `iActor` may be REPLAY_SOUND_AT_BALL.
+void Ball_PlayEffect(int iSound, int iActor);
+void Ball_PlayUmpireVoice(int iSound, float fDelay = 0.0f);
+
+/// Cuts to a long-lens view of the plate from the outfield, if the fielding side has asked for fixed views.
+void Ball_ShowFixedView(const Vector3& vCamera);
+constexpr Vector3 FIXED_VIEW_OF_WALK = {153.98f, 16.22f, 123.63f};
+constexpr Vector3 FIXED_VIEW_OF_STRIKEOUT = {133.98f, 16.22f, 103.63f};
+
+/// Clears the screen for a live ball.
+void Ball_HidePitchPanels();
+void Ball_ForceStrikeZoneOff();
+
+/// Asks for the state that follows a pitch, on both machines of a network game.
+void Ball_RequestTakeBase();
+
+void Ball_ClearCount();

@@ -1,0 +1,193 @@
+// The ways in which a ball goes out of play.
+#include "Audio/Sound.h"
+#include "Audio/announcer/Announcer.h"
+#include "engine/StadiumAnims.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallCommon.h"
+#include "field/officials/Umpire.h"
+#include "field/runners/Runner.h"
+#include "game/Batter.h"
+#include "game/GameFlow.h"
+#include "game/History.h"
+#include "game/PitchBat.h"
+#include "game/Practice.h"
+#include "game/Scoring.h"
+#include "presentation/camera/CameraScripts.h"
+#include "presentation/overlays/Banners.h"
+#include "presentation/overlays/HomeRunBoxes.h"
+#include "presentation/world/Stadium.h"
+
+namespace {
+
+constexpr int BASES_LOADED = 3;
+constexpr float PITCHER_DEJECTION_CHANCE = 0.6f;
+constexpr float THROW_BACK_CHANCE = 0.2f;
+constexpr int THROW_BACK_DELAY_MS = 1000;
+
+constexpr float CRY_DELAY_SECONDS = 0.2f;
+constexpr float GASP_DELAY_SECONDS = 0.7f;
+constexpr float WARNING_DELAY_SECONDS = 2.0f;
+
+/// So that two hit batters in a row don't sound alike.
+int iLastCry = -1;
+
+void KillBall(BallDeadKind iKind)
+{
+    g_ball.iPhase = BALL_DEAD;
+    g_ball.iDeadKind = iKind;
+}
+
+void WaitForBaseAward()
+{
+    Game_SetPostPlayDelay(Ball_IsMode(GAME_MODE_NORMAL) ? POST_PLAY_DEAD_BALL : POST_PLAY_SHORT);
+}
+
+bool HomeRunTakesLead()
+{
+    const int iSide = g_pGame->iSideAtBat;
+    return g_pGame->aiRuns[iSide] + g_pGame->nRunners + 1 > g_pGame->aiRuns[1 - iSide];
+}
+
+void ReactToHomeRun()
+{
+    const bool bGrandSlam = g_pGame->nRunners == BASES_LOADED;
+    Hud_ShowBanner(bGrandSlam ? BANNER_GRAND_SLAM : BANNER_HOME_RUN);
+    if (bGrandSlam || (Ball_Chance(PITCHER_DEJECTION_CHANCE) && HomeRunTakesLead())) {
+        const int nTasks = TASK_PITCHER_DEJECTED_LAST - TASK_PITCHER_DEJECTED_FIRST + 1;
+        Actor_SetTask(PITCHER, TASK_PITCHER_DEJECTED_FIRST + RANDOM_Index(RANDOM_PLAY, nTasks));
+    }
+    Actor_SetTask(BASE_COACH_1B, TASK_COACH_CHEER);
+    Actor_SetTask(BASE_COACH_3B, TASK_COACH_CHEER);
+
+    if (g_pGame->iSideAtBat == SIDE_HOME) {
+        SA_TriggerAnim(SA_TRIGGER_HOME_RUN);
+        if (g_stadium.iStadium == STADIUM_KAUFFMAN) {
+            SA_TriggerAnim(SA_TRIGGER_FOUNTAINS);
+        }
+    } else if (!g_ball.bHomeRunOffWall && Ball_IsMode(GAME_MODE_NORMAL) &&
+               (g_stadium.iStadium == STADIUM_WRIGLEY || Ball_Chance(THROW_BACK_CHANCE))) {
+        g_ball.iThrowBackMs = THROW_BACK_DELAY_MS;
+    }
+}
+
+void PlayHitBatterSounds()
+{
+    const Vector3* pBatter = &Actor_Get(BATTER).vBodyPosition;
+    Ball_PlayEffect(SFX_HIT_BY_PITCH, BATTER);
+    if (g_ball.iDuckTask == TASK_HIT_BY_PITCH_HIGH) {
+        Sound_Play(SOUND_BANK_GAME_SFX, SFX_BATTER_CRY, SOUND_POSITIONED, pBatter, CRY_DELAY_SECONDS);
+    } else {
+        const int nCries = VOICE_CRY_LAST - VOICE_CRY_FIRST + 1;
+        const int iCry = RANDOM_Index(RANDOM_SHOW, nCries);
+        iLastCry = iCry == iLastCry ? (iCry + 1) % nCries : iCry;
+        Sound_Play(SOUND_BANK_PLAYER_VOICES, VOICE_CRY_FIRST + iLastCry, SOUND_POSITIONED, pBatter, CRY_DELAY_SECONDS);
+        Announcer_PlayerShout();
+    }
+    const int iGasp = g_pGame->iSideAtBat == SIDE_HOME ? CROWD_HOME_HIT_BY_PITCH : CROWD_VISITOR_HIT_BY_PITCH;
+    Sound_Play(SOUND_BANK_CROWD_GENERAL, iGasp, SOUND_POSITIONED, pBatter, GASP_DELAY_SECONDS);
+}
+
+void MakeRoomForHitBatter()
+{
+    Runner_CancelSteals();
+    for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT && Runner_Get(iRunner).bActive; ++iRunner) {
+        Runner_SetAction(iRunner, RUNNER_ADVANCE, iRunner + 1);
+    }
+    // This holds up a runner who was stealing home and isn't forced there.
+    g_ball.bBallInAir = g_pGame->nRunners < BASES_LOADED;
+}
+
+void GlanceOffBatter()
+{
+    g_ball.vPosition = g_ball.vLastPosition;
+    g_ball.vVelocity.x = Ball_Draw(3.0f, 13.0f);
+    g_ball.vVelocity.y = Ball_Draw(-25.0f, 5.0f);
+    g_ball.vVelocity.z = Ball_Draw(3.0f, 13.0f);
+}
+
+} // namespace
+
+void Ball_HomeRun(bool bOffWall)
+{
+    KillBall(DEAD_HOME_RUN);
+    g_ball.vHomeRunPosition = g_ball.vPosition;
+    g_ball.bHomeRunOffWall = bOffWall;
+    g_ball.bBallInAir = false;
+    g_pitch.iPlayResult = RESULT_HOME_RUN;
+    g_pitch.iLandingCall = LANDING_HOME_RUN;
+
+    WaitForBaseAward();
+    if (Ball_IsMode(GAME_MODE_NORMAL)) {
+        Hud_ShowHomeRunBox();
+    }
+    Runner_OrderAll(ORDER_HOME_RUN);
+    Announcer_HomeRunCall(HOME_RUN_CALL_GONE, bOffWall);
+    Scoring_SetHitBases(4);
+
+    ReactToHomeRun();
+    Camera_LogPointEvent(PLAY_EVENT_HOME_RUN, g_ball.vPosition);
+    if (Ball_IsMode(GAME_MODE_BATTING_PRACTICE)) {
+        ++g_practice.nHomeRuns;
+    }
+}
+
+void Ball_GroundRuleDouble()
+{
+    KillBall(DEAD_GROUND_RULE_DOUBLE);
+    Scoring_SetHitBases(2);
+    WaitForBaseAward();
+    Runner_OrderAll(ORDER_TWO_BASE_AWARD);
+    if (Ball_IsMode(GAME_MODE_NORMAL)) {
+        Announcer_GroundRuleDouble();
+        Hud_ShowBanner(BANNER_GROUND_RULE_DOUBLE);
+    }
+}
+
+void Ball_FoulBall()
+{
+    KillBall(DEAD_FOUL_BALL);
+    g_ball.bFoulDead = true;
+    g_pitch.iPlayResult = RESULT_FOUL;
+    g_pitch.iLandingCall = LANDING_FOUL;
+    Game_SetPostPlayDelay(POST_PLAY_SHORT);
+    Runner_OrderAll(ORDER_STOP);
+    Announcer_SuppressLandingCall();
+    Scoring_OnFoul();
+    if (!g_ball.bUncatchableFoul) {
+        Umpire_CallFoulBall();
+    }
+
+    const bool bBuntedOut = g_batter.swing.bBunted && g_pGame->iStrikes == STRIKES_FOR_OUT - 1;
+    Hud_ShowBanner(bBuntedOut ? BANNER_STRIKEOUT : BANNER_FOUL_BALL);
+    Ball_PlayUmpireVoice(bBuntedOut ? UMPIRE_VOICE_STRIKE_THREE : UMPIRE_VOICE_FOUL_BALL);
+}
+
+void Ball_HitByPitch()
+{
+    PlayHitBatterSounds();
+    g_pitch.iPlayResult = RESULT_HIT_BY_PITCH;
+    KillBall(DEAD_HIT_BY_PITCH);
+    Ball_RequestTakeBase();
+
+    Scoring_BeginPlateAppearance();
+    History_Record(g_pGame, g_pitch.plan.iType, false);
+    Scoring_ClearOutKinds();
+    MakeRoomForHitBatter();
+    Scoring_OnHitByPitch();
+    Hud_ShowBanner(BANNER_HIT_BY_PITCH);
+
+    GlanceOffBatter();
+    if (!Task_InRange(Actor_Get(BATTER).iCurrentTask, TASK_HIT_BY_PITCH_LOW, TASK_HIT_BY_PITCH_HIGH)) {
+        Actor_SetTask(BATTER, g_ball.iDuckTask);
+    }
+    if (Game_CheckHitBatterWarning()) {
+        Actor_Get(UMPIRE_HP).fHeading = g_batter.bBatsLeft ? 90.0f : 0.0f;
+        Actor_SetTask(UMPIRE_HP, TASK_PLATE_UMPIRE_WARN, WARNING_DELAY_SECONDS);
+    }
+    Ball_ShowFixedView(FIXED_VIEW_OF_WALK);
+    if (Ball_IsMode(GAME_MODE_PITCHING_PRACTICE)) {
+        Ball_ClearCount();
+        ++g_practice.nHitByPitch;
+    }
+}

@@ -1,0 +1,563 @@
+#include "field/ball/Launch.h"
+
+#include "Audio/Sound.h"
+#include "Audio/crowd/Crowd.h"
+#include "base/Trace.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallCommon.h"
+#include "field/ball/BallFlight.h"
+#include "field/fielders/Defense.h"
+#include "game/PitchTypes.h"
+#include "presentation/world/Stadium.h"
+#include "presentation/world/Walls.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where the infielders are taken to stand, whatever the alignment.
+constexpr Vector3 FIRST_SPOT = {8.0f, 0.0f, 95.0f};
+constexpr Vector3 SECOND_SPOT = {70.0f, 0.0f, 110.0f};
+constexpr Vector3 SHORT_SPOT = {110.0f, 0.0f, 70.0f};
+constexpr Vector3 THIRD_SPOT = {95.0f, 0.0f, 15.0f};
+
+constexpr float REACTION_SECONDS = 0.6f;
+constexpr float DIVE_REACH_FT = 8.0f;
+constexpr float INFIELD_DEPTH_FT = 130.0f;
+constexpr int MAX_AIM_TRIES = 10;
+constexpr int MAX_FENCE_TRIES = 20;
+constexpr float SHORTEST_HANG_SECONDS = 0.01f;
+
+constexpr float WALL_HIT_SHARE = 0.15f;
+constexpr int CROWD_RISE_VOLUME = -1000;
+
+struct BatSound {
+    float fFromSpeed;
+    GameSound iSound;
+};
+
+constexpr BatSound BAT_SOUNDS[] = {{130.0f, SFX_BAT_CRUSHED}, {115.0f, SFX_BAT_HARD}, {100.0f, SFX_BAT_SOLID},
+                                   {85.0f, SFX_BAT_MEDIUM},   {70.0f, SFX_BAT_SOFT},  {50.0f, SFX_BAT_WEAK},
+                                   {0.0f, SFX_BAT_TAP}};
+
+// ---- Headings
+
+/// The headings between two fielders' reaches.
+struct Opening {
+    float fLow = 0.0f;
+    float fHigh = 0.0f;
+
+    bool IsClosed() const { return fHigh <= fLow; }
+    float Clamp(float fAngle) const { return std::min(std::max(fAngle, fLow), fHigh); }
+};
+
+/// Not wrapped, so negative beyond the first-base line.
+float AngleOf(const Vector3& vPoint)
+{
+    return std::atan2(vPoint.x, vPoint.z) * DEGREES_PER_RADIAN;
+}
+
+/// The angle that a fielder gets to by running so far from his spot along a heading.
+float AngleReached(const Vector3& vSpot, float fFeet, float fHeading)
+{
+    return AngleOf(vSpot + MATH_HeadingVector(fHeading) * fFeet);
+}
+
+Vector3 PointAt(float fHeading, float fDistance)
+{
+    return MATH_HeadingVector(fHeading) * fDistance;
+}
+
+float ClampToFair(float fAngle)
+{
+    return fAngle < 0.0f || fAngle > 225.0f ? 0.0f : std::min(fAngle, 90.0f);
+}
+
+/// Up to ten degrees either way, but never across a foul line.
+float SpreadFair(float fAngle)
+{
+    const float fFair = ClampToFair(fAngle);
+    return fFair + std::min({10.0f, fFair, 90.0f - fFair}) * Ball_Draw(-1.0f, 1.0f);
+}
+
+float SpreadFoul(float fAngle)
+{
+    return fAngle + std::min({10.0f, fAngle - 90.0f, 360.0f - fAngle}) * Ball_Draw(-1.0f, 1.0f);
+}
+
+/// A fair heading near a line slips over it, and any other goes straight back.
+float TurnFoul(float fAngle)
+{
+    if (fAngle < 0.0f || fAngle > 90.0f) {
+        return MATH_WrapAngle360(fAngle);
+    }
+    return fAngle + (fAngle <= 10.0f ? 350.0f : fAngle >= 80.0f ? 10.0f : 180.0f);
+}
+
+// ---- The fielders and the batter
+
+float GetCatchRadius()
+{
+    return Ball_GetFieldingTuning().fCatchRadius;
+}
+
+/// Feet that a fairly quick fielder covers by so many seconds after contact.
+float GetRunningReach(float fSeconds)
+{
+    const TuningRecord& tuning = Ball_GetFieldingTuning();
+    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
+    return fSpeed * (fSeconds - REACTION_SECONDS);
+}
+
+float GetDivingReach(float fSeconds)
+{
+    return GetRunningReach(fSeconds) + GetCatchRadius() + DIVE_REACH_FT;
+}
+
+/// How far an outfielder can run before a ball that covers `fDistance` in `fSeconds` gets out to him.
+float GetOutfielderRun(const Vector3& vSpot, float fSeconds, float fDistance)
+{
+    return GetRunningReach(fSeconds * MATH_GroundLength(vSpot) / fDistance);
+}
+
+const Vector3& GetSpot(int iFielder)
+{
+    return g_defense.avSpots[iFielder];
+}
+
+const Vector3& GetInfieldSpot(float fAngle)
+{
+    return fAngle < 10.0f ? FIRST_SPOT : fAngle < 45.0f ? SECOND_SPOT : fAngle <= 75.0f ? SHORT_SPOT : THIRD_SPOT;
+}
+
+float GetLongestBall()
+{
+    return Target_GetLongestBall(&Ball_GetPlayer(BATTER));
+}
+
+bool IsPlayable(const Vector3& vPoint)
+{
+    return Stadium_IsFair(vPoint.x, vPoint.y, vPoint.z) && Stadium_IntersectWalls(vPoint.x, vPoint.y, vPoint.z);
+}
+
+/// A fair point that the fielder can get to, as near the batter's heading as chance allows.
+Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
+{
+    const float fDepth = MATH_GroundLength(vFielder);
+    for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
+        const float fDistance = fDepth + Ball_Draw(-fReach, fReach);
+        const Vector3 vPoint = PointAt(fHeading, fDistance);
+        if (MATH_GroundDistance(vPoint, vFielder) <= fReach && fDistance <= GetLongestBall() && IsPlayable(vPoint)) {
+            return vPoint;
+        }
+        fHeading = MATH_Lerp(fHeading, AngleOf(vFielder), 0.1f);
+    }
+    return {vFielder.x, 0.0f, vFielder.z};
+}
+
+// ---- Launching
+
+/// Hit into the ground somewhere short of the infielders, to run on at that speed.
+void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
+{
+    const float fHop = Ball_Draw(10.0f, fLongestHop);
+    Target_SetVelocityToPoint(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+}
+
+void LaunchFoulLiner(float fAngle)
+{
+    const float fSpeed = Ball_Draw(70.0f, 80.0f);
+    const float fHeading = TurnFoul(fAngle) + Ball_Draw(-5.0f, 5.0f);
+    Target_SetVelocityByAngle(fSpeed, fHeading, Ball_Draw(-20.0f, 10.0f));
+}
+
+void LaunchExtraBaseHit(float fAngle, bool bFlagged)
+{
+    if (!bFlagged && (fAngle < 10.0f || fAngle > 80.0f)) {
+        Target_LaunchLineDrive(fAngle);
+    } else if (Ball_Chance(WALL_HIT_SHARE)) {
+        Target_LaunchWallHit(fAngle);
+    } else {
+        Target_LaunchGapHit(fAngle);
+    }
+}
+
+void LaunchByResult(float fAngle, int iResult, float fFlag)
+{
+    const bool bFlagged = fFlag != 0.0f;
+    switch (iResult) {
+    case RESULT_FOUL: bFlagged ? Target_LaunchFoulFly(fAngle) : LaunchFoulLiner(fAngle); break;
+    case RESULT_SINGLE:
+    case RESULT_HARD_SINGLE: bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : Target_LaunchGroundBall(fAngle); break;
+    case RESULT_DOUBLE:
+    case RESULT_TRIPLE:
+    case RESULT_HARD_DOUBLE:
+    case RESULT_HARD_TRIPLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
+    case RESULT_HOME_RUN: Target_LaunchOverFence(fAngle, fFlag); break;
+    case RESULT_FLY_OUT: Target_LaunchOutfieldFly(fAngle); break;
+    case RESULT_GROUND_OUT: Target_LaunchGrounderToFielder(fAngle); break;
+    case RESULT_FOUL_POP: Target_LaunchFoulPop(fAngle); break;
+    case RESULT_SACRIFICE_BUNT:
+    case RESULT_BUNT: Target_LaunchBunt(fAngle, bFlagged); break;
+    case RESULT_NO_FLIGHT: break;
+    default: DEBUG_Trace("\n\nUNKNOWN PITCH RESULT (%d) IN Target_LaunchBall\n\n", iResult); break;
+    }
+}
+
+void PlayContactSounds(int iResult)
+{
+    const float fSpeed = MATH_Length(g_ball.vVelocity);
+    for (const BatSound& sound : BAT_SOUNDS) {
+        if (fSpeed >= sound.fFromSpeed) {
+            Ball_PlayEffect(sound.iSound, REPLAY_SOUND_AT_BALL);
+            break;
+        }
+    }
+
+    const bool bPromising = iResult != RESULT_FOUL && iResult != RESULT_FOUL_POP && iResult != RESULT_NO_FLIGHT;
+    if (Ball_IsMode(GAME_MODE_NORMAL) && bPromising && RANDOM_Chance(RANDOM_SHOW, 0.5f)) {
+        const float fDelay = RANDOM_Range(RANDOM_SHOW, 0.5f, 1.5f);
+        Sound_Play(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, SOUND_POSITIONED, &HOME_PLATE, fDelay);
+        Sound_SetVolume(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, CROWD_RISE_VOLUME);
+    }
+}
+
+/// Gives the ball its velocity and notes all of the launch but its landing point.
+BallLaunch& NoteLaunch(const Vector3& vVelocity)
+{
+    g_ball.vVelocity = vVelocity;
+    g_ball.launch = {.vPosition = g_ball.vPosition,
+                     .vVelocity = vVelocity,
+                     .fGroundSpeed = MATH_GroundLength(vVelocity),
+                     .fHeading = MATH_Heading(vVelocity),
+                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
+    return g_ball.launch;
+}
+
+// ---- Home runs
+
+/// The height at which a home run crosses the wall: sluggers clear it by more.
+float DrawClearingHeight(float fWallTop, float fQuality)
+{
+    const ProfileLine& line = Ball_GetPlayer(BATTER).battingLine;
+    const float fRate = line.fAtBats > 0.0f ? line.fHomeRuns / line.fAtBats : 0.0f;
+    const float fCeiling = std::min(30.0f + 1200.0f * fRate, 100.0f);
+    if (fWallTop + 1.0f >= fCeiling) {
+        return fWallTop + Ball_Draw(0.0f, 10.0f);
+    }
+    return MATH_Lerp(fWallTop + 2.0f, MATH_Lerp(fWallTop, fCeiling, 0.5f + 0.5f * fQuality), Ball_Draw());
+}
+
+float DrawHomeRunHangTime(float fQuality)
+{
+    constexpr float SHORTEST = 3.75f;
+    const float fHangTime = SHORTEST + Ball_Draw(0.0f, 2.2f);
+    return fQuality > 0.0f ? std::max(fHangTime - Ball_Draw(0.0f, 2.0f * fQuality), SHORTEST) : fHangTime;
+}
+
+// ---- Holes and gaps
+
+struct Hole {
+    Opening opening;
+    float fDepth = 0.0f; ///< Feet from home plate at which the ball has to get through.
+};
+
+Hole FindInfieldHole(float fAngle, float fSeconds)
+{
+    const float fReach = GetRunningReach(fSeconds) + 2.0f * GetCatchRadius();
+    const float fMiddleDepth = MATH_GroundLength(SHORT_SPOT);
+    if (fAngle < AngleOf(FIRST_SPOT)) {
+        const float fDepth = MATH_GroundLength(FIRST_SPOT);
+        const Vector3& vRight = GetSpot(RIGHT_FIELDER);
+        const float fRightReach = GetOutfielderRun(vRight, fSeconds, fDepth) + GetCatchRadius();
+        return {{std::max(0.0f, AngleReached(vRight, fRightReach, 270.0f)), AngleReached(FIRST_SPOT, fReach, 270.0f)},
+                fDepth};
+    }
+    if (fAngle < AngleOf(SECOND_SPOT)) {
+        return {{AngleReached(FIRST_SPOT, fReach, 90.0f), AngleReached(SECOND_SPOT, fReach, 315.0f)}, fMiddleDepth};
+    }
+    if (fAngle < AngleOf(SHORT_SPOT)) {
+        return {{AngleReached(SECOND_SPOT, fReach, 135.0f), AngleReached(SHORT_SPOT, fReach, 315.0f)}, fMiddleDepth};
+    }
+    if (fAngle <= AngleOf(THIRD_SPOT)) {
+        return {{AngleReached(SHORT_SPOT, fReach, 135.0f), AngleReached(THIRD_SPOT, fReach, 0.0f)}, fMiddleDepth};
+    }
+    return {}; // Nothing gets between the third baseman and the line.
+}
+
+Hole FindFoulLineHole(float fAngle, float fSeconds)
+{
+    const bool bLeft = fAngle >= 45.0f;
+    const Vector3& vInfielder = bLeft ? THIRD_SPOT : FIRST_SPOT;
+    const Vector3& vOutfielder = GetSpot(bLeft ? LEFT_FIELDER : RIGHT_FIELDER);
+    const float fTowardLine = bLeft ? 180.0f : 270.0f;
+    const float fDepth = MATH_GroundLength(vInfielder);
+
+    const float fOutfielderReach = GetOutfielderRun(vOutfielder, fSeconds, fDepth) + GetCatchRadius();
+    const float fInfielder = AngleReached(vInfielder, GetDivingReach(fSeconds), fTowardLine);
+    const float fOutfielder = AngleReached(vOutfielder, fOutfielderReach, fTowardLine);
+    return {bLeft ? Opening{std::max(fInfielder, fOutfielder), 90.0f} : Opening{0.0f, std::min(fInfielder, fOutfielder)},
+            fDepth};
+}
+
+Hole FindOutfieldGap(float fAngle, float fSeconds)
+{
+    const float fReach = GetDivingReach(fSeconds);
+    const Vector3& vLeft = GetSpot(LEFT_FIELDER);
+    const Vector3& vCenter = GetSpot(CENTER_FIELDER);
+    const Vector3& vRight = GetSpot(RIGHT_FIELDER);
+    if (fAngle > AngleOf(vLeft)) {
+        return {{AngleReached(vLeft, fReach, 180.0f) + 1.0f, 90.0f}, MATH_GroundLength(vLeft)};
+    }
+    if (fAngle < AngleOf(vRight)) {
+        return {{0.0f, AngleReached(vRight, fReach, 270.0f) - 1.0f}, MATH_GroundLength(vRight)};
+    }
+    const bool bLeftCenter = fAngle > AngleOf(vCenter);
+    return {{AngleReached(bLeftCenter ? vCenter : vRight, fReach, 135.0f) + 1.0f,
+             AngleReached(bLeftCenter ? vLeft : vCenter, fReach, 315.0f) - 1.0f},
+            MATH_GroundLength(vCenter)};
+}
+
+/// A third of the outfield, with those who might take a ball that drops into it.
+struct OutfieldSector {
+    int iOutfielder;
+    Vector3 avInfielders[2];
+    Opening bounds;
+    float fTowardLow; ///< The headings along which the outfielder runs toward the two bounds.
+    float fTowardHigh;
+};
+
+constexpr OutfieldSector OUTFIELD_SECTORS[] = {
+    {RIGHT_FIELDER, {SECOND_SPOT, FIRST_SPOT}, {0.0f, 30.0f}, 270.0f, 135.0f},
+    {CENTER_FIELDER, {SECOND_SPOT, SHORT_SPOT}, {30.0f, 60.0f}, 315.0f, 135.0f},
+    {LEFT_FIELDER, {THIRD_SPOT, SHORT_SPOT}, {60.0f, 90.0f}, 315.0f, 180.0f},
+};
+
+/// Somewhere that nobody can catch it, but where the outfielder can still cut it off.
+Vector3 DrawBloopPoint(const OutfieldSector& sector, float fAngle, float fSeconds)
+{
+    const Vector3& vOutfielder = GetSpot(sector.iOutfielder);
+    const float fReach = GetDivingReach(fSeconds);
+    Opening bounds = sector.bounds;
+    for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
+        const float fDistance = MATH_Lerp(INFIELD_DEPTH_FT, MATH_GroundLength(vOutfielder), Ball_Draw());
+        const float fRun = GetOutfielderRun(vOutfielder, fSeconds, fDistance);
+        bounds.fLow = std::max(bounds.fLow, AngleReached(vOutfielder, fRun, sector.fTowardLow) + 1.0f);
+        bounds.fHigh = std::min(bounds.fHigh, AngleReached(vOutfielder, fRun, sector.fTowardHigh) - 1.0f);
+        fAngle = bounds.Clamp(fAngle);
+
+        const Vector3 vPoint = PointAt(fAngle, fDistance);
+        const float fNearest =
+            std::min({MATH_GroundDistance(vPoint, vOutfielder), MATH_GroundDistance(vPoint, sector.avInfielders[0]),
+                      MATH_GroundDistance(vPoint, sector.avInfielders[1])});
+        if (fNearest > fReach && IsPlayable(vPoint)) {
+            return vPoint;
+        }
+    }
+    return PointAt(0.5f * (bounds.fLow + bounds.fHigh), 180.0f);
+}
+
+} // namespace
+
+void Target_LaunchBall(float fHitAngle, int iResult, float fFlag)
+{
+    LaunchByResult(fHitAngle, iResult, fFlag);
+    PlayContactSounds(iResult);
+}
+
+float Target_GetLongestBall(const PlayerRecord* pBatter)
+{
+    const RateSplits& rates = pBatter->batting;
+    const float fPower = rates.afSlugging[0] + rates.afSlugging[1] - rates.afAverage[0] - rates.afAverage[1];
+    return 400.0f + 140.0f * (std::clamp(fPower, 0.1f, 0.36f) - 0.1f) / 0.26f;
+}
+
+void Target_LaunchOverFence(float fAngle, float fQuality)
+{
+    fQuality = std::max(fQuality, -0.5f);
+    const float fLongest = GetLongestBall();
+    const float fTowardLine = ClampToFair(fAngle) >= 45.0f ? 1.5f : -1.5f;
+    float fHeading = SpreadFair(fAngle);
+    for (int iTry = 0; iTry < MAX_FENCE_TRIES && Stadium_GetFenceDistance(fHeading) >= fLongest; ++iTry) {
+        fHeading = std::clamp(fHeading + fTowardLine, 0.0f, 90.0f);
+    }
+
+    Vector3 vTarget = Stadium_GetFencePoint(fHeading);
+    vTarget.y = DrawClearingHeight(vTarget.y, fQuality);
+    const float fHangTime = DrawHomeRunHangTime(fQuality);
+    Target_SetVelocityToPoint(vTarget, fHangTime);
+    if (MATH_GroundLength(vTarget) >= fLongest || MATH_GroundLength(g_ball.launch.vLanding) > fLongest) {
+        Target_SetVelocityToPoint(PointAt(fHeading, fLongest + Ball_Draw(-5.0f, 5.0f)), fHangTime);
+    }
+}
+
+void Target_LaunchWallHit(float fAngle)
+{
+    const float fHeading = SpreadFair(fAngle);
+    const float fLongest = GetLongestBall();
+    Vector3 vTarget = Stadium_GetFencePoint(fHeading);
+    if (MATH_GroundLength(vTarget) > fLongest) {
+        vTarget = PointAt(fHeading, fLongest - Ball_Draw(0.0f, 30.0f));
+    } else {
+        vTarget.y = Ball_Draw(vTarget.y >= 20.0f ? 15.0f : 0.0f, vTarget.y);
+    }
+    Target_SetVelocityToPoint(vTarget, Ball_Draw(2.5f, 5.0f));
+}
+
+void Target_LaunchGapHit(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    const float fSeconds = Ball_Draw(2.5f, 3.5f);
+    const Hole gap = FindOutfieldGap(fAngle, fSeconds);
+    fAngle = gap.opening.Clamp(fAngle);
+    if (gap.opening.IsClosed()) {
+        Target_LaunchWallHit(fAngle);
+        return;
+    }
+    float fDistance = gap.fDepth - Ball_Draw(0.0f, 75.0f);
+    float fHangTime = fSeconds * fDistance / gap.fDepth;
+    if (const float fLongest = GetLongestBall(); fLongest < fDistance) {
+        const float fShorter = fLongest - Ball_Draw(0.0f, 30.0f);
+        fHangTime *= fDistance / fShorter;
+        fDistance = fShorter;
+    }
+    Target_SetVelocityToPoint(PointAt(fAngle, fDistance), fHangTime);
+}
+
+void Target_LaunchLineDrive(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    const float fSeconds = Ball_Draw(0.6f, 1.0f);
+    const Hole hole = FindFoulLineHole(fAngle, fSeconds);
+    if (hole.opening.IsClosed()) {
+        Target_LaunchGapHit(fAngle);
+        return;
+    }
+    LaunchOnTheGround(hole.opening.Clamp(fAngle), hole.fDepth / fSeconds * Ball_Draw(1.0f, 1.15f), 80.0f);
+}
+
+void Target_LaunchGroundBall(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    const float fSeconds = Ball_Draw(1.0f, 1.25f);
+    const Hole hole = FindInfieldHole(fAngle, fSeconds);
+    if (hole.opening.IsClosed()) {
+        Target_LaunchGroundBallFlagged(fAngle);
+        return;
+    }
+    LaunchOnTheGround(hole.opening.Clamp(fAngle), 1.18f * hole.fDepth / fSeconds, 80.0f);
+}
+
+void Target_LaunchGroundBallFlagged(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    const OutfieldSector& sector = OUTFIELD_SECTORS[fAngle < 30.0f ? 0 : fAngle <= 60.0f ? 1 : 2];
+    const float fHangTime = Ball_Draw(1.7f, 2.6f);
+    Target_SetVelocityToPoint(DrawBloopPoint(sector, fAngle, fHangTime), fHangTime);
+}
+
+void Target_LaunchOutfieldFly(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    float fHangTime = Ball_Draw(2.5f, 6.5f);
+    const int iOutfielder = fAngle > 68.0f ? LEFT_FIELDER : fAngle >= 22.0f ? CENTER_FIELDER : RIGHT_FIELDER;
+
+    // The derby and the practices play to where the outfielders would be.
+    const ActorRecord& outfielder = Actor_Get(iOutfielder);
+    Vector3 vFielder = outfielder.bActive ? outfielder.vBodyPosition : GetSpot(iOutfielder);
+    if (!Ball_Chance(0.95f)) {
+        vFielder = HOME_PLATE;
+    } else if (Ball_Chance(0.15f)) {
+        vFielder = GetInfieldSpot(fAngle);
+        if (Ball_Chance(0.2f)) {
+            fHangTime = Ball_Draw(1.5f, 1.8f);
+        }
+    }
+    const float fReach = 0.75f * GetRunningReach(fHangTime) + GetCatchRadius();
+    Target_SetVelocityToPoint(DrawPointInReach(vFielder, fReach, fAngle), fHangTime);
+}
+
+void Target_LaunchGrounderToFielder(float fAngle)
+{
+    fAngle = ClampToFair(fAngle);
+    const float fSeconds = Ball_Draw(1.0f, 2.0f);
+    const bool bComebacker = fAngle > 40.0f && fAngle < 50.0f && Ball_Chance(0.1f);
+    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfieldSpot(fAngle),
+                                            GetRunningReach(fSeconds) + GetCatchRadius(), fAngle);
+    LaunchOnTheGround(AngleOf(vPoint), MATH_GroundLength(vPoint) / fSeconds, 40.0f);
+}
+
+void Target_LaunchBunt(float fAngle, bool bPoppedUp)
+{
+    if (bPoppedUp) {
+        const float fHeading = fAngle + Ball_Draw(-10.0f, 10.0f);
+        const float fDistance = Ball_Draw(10.0f, 20.0f);
+        Target_SetVelocityToPoint(PointAt(fHeading, fDistance), Ball_Draw(1.5f, 2.5f));
+        return;
+    }
+    const bool bPushed = g_pGame->apRunners[1] && fAngle <= 45.0f;
+    const float fSpeed = bPushed ? Ball_Draw(21.0f, 26.0f) : Ball_Draw(13.0f, 17.0f);
+    const float fHeading = fAngle + Ball_Draw(-5.0f, 5.0f);
+    Target_SetVelocityByAngle(fSpeed, fHeading, Ball_Draw(-5.0f, 5.0f));
+}
+
+void Target_LaunchFoulPop(float fAngle)
+{
+    const float fHeading = SpreadFoul(TurnFoul(MATH_WrapAngle360(fAngle + Ball_Draw(-70.0f, 70.0f))));
+    const float fFence = Stadium_GetFenceDistance(fHeading);
+    const float fDistance = Ball_Draw(std::min(30.0f, fFence - 5.0f), fFence);
+    const float fLongest = GetLongestBall() - Ball_Draw(0.0f, 10.0f);
+    Target_SetVelocityToPoint(PointAt(fHeading, std::min(fDistance, fLongest)), Ball_Draw(3.0f, 6.0f));
+}
+
+void Target_LaunchFoulFly(float fAngle)
+{
+    const float fLongest = GetLongestBall();
+    const float fFirstHeading = TurnFoul(fAngle) + Ball_Draw(-5.0f, 5.0f);
+    const float fTurn = fFirstHeading > 225.0f ? 3.0f : -3.0f;
+    const float fHangTime = Ball_Draw(2.5f, 5.5f);
+    for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
+        const float fHeading = MATH_WrapAngle360(fFirstHeading + fTurn * static_cast<float>(iTry));
+        const float fIntoSeats = Stadium_GetFenceDistance(fHeading) + Ball_Draw(1.0f, 81.0f);
+        if (fIntoSeats < fLongest) {
+            Target_SetVelocityToPoint(PointAt(fHeading, fIntoSeats), fHangTime);
+            return;
+        }
+    }
+    Target_SetVelocityToPoint(PointAt(fFirstHeading, fLongest - Ball_Draw(0.0f, 30.0f)), fHangTime);
+}
+
+Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime)
+{
+    fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
+    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
+    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
+    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
+    launch.vLanding.y = 0.0f;
+    return launch.vVelocity;
+}
+
+Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation)
+{
+    const float fRise = fSpeed * MATH_Sin(fElevation * RADIANS_PER_DEGREE);
+    BallLaunch& launch =
+        NoteLaunch(Ball_MakeVelocity(fHeading, fSpeed * MATH_Cos(fElevation * RADIANS_PER_DEGREE), fRise));
+    launch.vLanding = launch.vPosition + launch.vVelocity * launch.fLandingTime +
+                      g_stadium.wind.vBallDrift * (2.0f * fRise / GRAVITY);
+    launch.vLanding.y = 0.0f;
+    return launch.vVelocity;
+}
+
+void Target_GetLanding(float* pfTime, float* pfX, float* pfZ)
+{
+    const BallLaunch& launch = g_ball.launch;
+    if (pfTime) {
+        *pfTime = launch.fLandingTime;
+    }
+    if (pfX) {
+        *pfX = launch.vLanding.x;
+    }
+    if (pfZ) {
+        *pfZ = launch.vLanding.z;
+    }
+}
