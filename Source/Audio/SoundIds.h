@@ -60,7 +60,7 @@ enum GameSound : int {
     SFX_DELIVERY = 21,
     SFX_BATTER_CRY = 32, ///< A batter knocked down by a pitch.
     SFX_PITCH_RELEASE = 34,
-    SFX_CROWD_RISE = 39, ///< As a batted ball climbs.
+    SFX_CROWD_RISE = 39,      ///< As a batted ball climbs.
     SFX_CATCHER_RECEIVE = 41, ///< The catcher takes a throw.
 };
 

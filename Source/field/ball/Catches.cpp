@@ -325,7 +325,8 @@ CatchResult Ball_TryCatch(int iFielder)
 {
     const ActorRecord& fielder = Actor_Get(iFielder);
     const int iTask = fielder.iCurrentTask;
-    const bool bDown = Task_IsFumble(iTask) || Task_IsAnyOf(iTask, TASK_COLLISION_BOWLED_OVER, TASK_COLLISION_STAND_FIRM);
+    const bool bDown =
+        Task_IsFumble(iTask) || Task_IsAnyOf(iTask, TASK_COLLISION_BOWLED_OVER, TASK_COLLISION_STAND_FIRM);
     if (!fielder.bActive || bDown || iFielder == g_ball.iHolder || !Ball_IsWithinReach(iFielder) ||
         (!g_ball.bFoulDead && !Fielder_ReactionElapsed())) {
         return CATCH_NONE;

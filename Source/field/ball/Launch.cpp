@@ -296,7 +296,8 @@ Hole FindFoulLineHole(float fAngle, float fSeconds)
     const float fOutfielderReach = GetOutfielderRun(vOutfielder, fSeconds, fDepth) + GetCatchRadius();
     const float fInfielder = AngleReached(vInfielder, GetDivingReach(fSeconds), fTowardLine);
     const float fOutfielder = AngleReached(vOutfielder, fOutfielderReach, fTowardLine);
-    return {bLeft ? Opening{std::max(fInfielder, fOutfielder), 90.0f} : Opening{0.0f, std::min(fInfielder, fOutfielder)},
+    return {bLeft ? Opening{std::max(fInfielder, fOutfielder), 90.0f}
+                  : Opening{0.0f, std::min(fInfielder, fOutfielder)},
             fDepth};
 }
 

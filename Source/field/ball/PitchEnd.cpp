@@ -382,7 +382,8 @@ Vector3 DrawLoosePitchVelocity()
 {
     constexpr float DRIBBLER_SPEED = 15.0f;
 
-    const float fRise = g_time.fStep > 0.0f ? 0.2f * (g_ball.vPosition.y - g_ball.vLastPosition.y) / g_time.fStep : 0.0f;
+    const float fRise =
+        g_time.fStep > 0.0f ? 0.2f * (g_ball.vPosition.y - g_ball.vLastPosition.y) / g_time.fStep : 0.0f;
     if (g_ball.iErrorKind == BALL_ERROR_WILD_PITCH) {
         const float fSpeed = Ball_Draw(35.0f, 80.0f);
         return Ball_MakeVelocity(Ball_Draw(180.0f, 270.0f), fSpeed, fRise);

@@ -30,14 +30,14 @@ constexpr float FAR_FRACTION = 0.682f;
 /// By PitchType.
 constexpr PitchShape PitchPathTable[] = {
     {},
-    {{{NEAR_FRACTION, 0.0f, -0.5f}, {FAR_FRACTION, 0.0f, -0.75f}}, {26.18f, 0.0f}},        // Fastball
-    {{{NEAR_FRACTION, 0.4f, 1.7f}, {FAR_FRACTION, 0.5f, 2.55f}}, {-23.56f, 0.0f}},         // Curve
-    {{{NEAR_FRACTION, 0.95f, 0.9f}, {FAR_FRACTION, 1.85f, 1.33f}}, {23.56f, -15.0f}},      // Slider
-    {{{NEAR_FRACTION, 0.0f, -0.25f}, {FAR_FRACTION, 0.0f, -0.38f}}, {20.94f, 0.0f}},       // Change-up
-    {{{NEAR_FRACTION, 0.0f, 0.0f}, {FAR_FRACTION, 0.0f, 0.0f}}, {3.1416f, 0.0f}},          // Knuckleball
-    {{{NEAR_FRACTION, 0.0f, 0.5f}, {FAR_FRACTION, 0.0f, 0.88f}}, {20.94f, 0.0f}},          // Split finger
-    {{{NEAR_FRACTION, 0.0f, 0.95f}, {FAR_FRACTION, 0.0f, 1.4f}}, {20.94f, 0.0f}},          // Sinker
-    {{{NEAR_FRACTION, 0.0f, 0.5f}, {FAR_FRACTION, 0.0f, 0.9f}}, {20.94f, 0.0f}},           // Forkball
+    {{{NEAR_FRACTION, 0.0f, -0.5f}, {FAR_FRACTION, 0.0f, -0.75f}}, {26.18f, 0.0f}},       // Fastball
+    {{{NEAR_FRACTION, 0.4f, 1.7f}, {FAR_FRACTION, 0.5f, 2.55f}}, {-23.56f, 0.0f}},        // Curve
+    {{{NEAR_FRACTION, 0.95f, 0.9f}, {FAR_FRACTION, 1.85f, 1.33f}}, {23.56f, -15.0f}},     // Slider
+    {{{NEAR_FRACTION, 0.0f, -0.25f}, {FAR_FRACTION, 0.0f, -0.38f}}, {20.94f, 0.0f}},      // Change-up
+    {{{NEAR_FRACTION, 0.0f, 0.0f}, {FAR_FRACTION, 0.0f, 0.0f}}, {3.1416f, 0.0f}},         // Knuckleball
+    {{{NEAR_FRACTION, 0.0f, 0.5f}, {FAR_FRACTION, 0.0f, 0.88f}}, {20.94f, 0.0f}},         // Split finger
+    {{{NEAR_FRACTION, 0.0f, 0.95f}, {FAR_FRACTION, 0.0f, 1.4f}}, {20.94f, 0.0f}},         // Sinker
+    {{{NEAR_FRACTION, 0.0f, 0.5f}, {FAR_FRACTION, 0.0f, 0.9f}}, {20.94f, 0.0f}},          // Forkball
     {{{NEAR_FRACTION, -1.3f, -0.15f}, {FAR_FRACTION, -2.21f, -0.56f}}, {-23.56f, 10.0f}}, // Screwball
 };
 

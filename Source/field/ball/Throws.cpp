@@ -138,7 +138,9 @@ Vector3 GetHandPoint(int iThrower, const Vector3& vBody, const Vector3& vTarget,
     const float fAside = ThrowsLeft(iThrower) ? REACH_ASIDE_FT : -REACH_ASIDE_FT;
     const bool bLow = iTask == TASK_THROW_UNDERHAND || Task_IsToss(iTask);
     return {vBody.x + vAhead.x * REACH_AHEAD_FT + vAhead.z * fAside,
-            bLow ? 3.0f : IsFromKnees(iTask) ? 4.0f : 5.8f,
+            bLow                 ? 3.0f
+            : IsFromKnees(iTask) ? 4.0f
+                                 : 5.8f,
             vBody.z + vAhead.z * REACH_AHEAD_FT - vAhead.x * fAside};
 }
 
@@ -149,8 +151,8 @@ void AimThrow(ThrowPlan& plan, const Vector3& vTarget)
 {
     const float fDistance = MATH_GroundDistance(plan.vRelease, vTarget);
     const double fSquare = static_cast<double>(plan.fSpeed) * plan.fSpeed;
-    const double fRoot = fSquare * (fSquare - 2.0 * GRAVITY * (vTarget.y - plan.vRelease.y)) -
-                         MATH_Square(GRAVITY * fDistance);
+    const double fRoot =
+        fSquare * (fSquare - 2.0 * GRAVITY * (vTarget.y - plan.vRelease.y)) - MATH_Square(GRAVITY * fDistance);
     plan.fAngle = plan.fMaxAngle;
     if (fRoot >= 0.0) {
         const auto fSlope = static_cast<float>((fSquare - std::sqrt(fRoot)) / (GRAVITY * fDistance + 1e-8));
@@ -185,7 +187,9 @@ ThrowPlan PlanThrowOfType(const ThrowOrder& order, ThrowType iType)
                                     : Ball_GetThrowReleasePoint(order.iThrower, order.vTarget, motion.iTask,
                                                                 Ball_GetThrowReleaseTime(motion.iTask)),
         .fSpeed = Ball_GetThrowSpeed(iType, order.iThrower),
-        .fMaxAngle = bOneHop ? ONE_HOP : bLongRelay ? motion.fRelayAngle : motion.fMaxAngle,
+        .fMaxAngle = bOneHop      ? ONE_HOP
+                     : bLongRelay ? motion.fRelayAngle
+                                  : motion.fMaxAngle,
         .bOneHop = bOneHop,
     };
     AimThrow(plan, order.vTarget);
