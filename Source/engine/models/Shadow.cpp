@@ -136,7 +136,8 @@ int Shadow_Init()
 
 int Shadow_InitPropVertexBuffer()
 {
-    return DEVICE_IsDirect3DConfigured() && KelmoDevD3D_CreateVertexBuffer(3 * PROP_TRIANGLE_COUNT, shadows.iPropBuffer);
+    return DEVICE_IsDirect3DConfigured() &&
+           KelmoDevD3D_CreateVertexBuffer(3 * PROP_TRIANGLE_COUNT, shadows.iPropBuffer);
 }
 
 int Shadow_Exit()

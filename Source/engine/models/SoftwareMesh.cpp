@@ -16,7 +16,7 @@ constexpr int MAX_CLIPPED_CORNERS = 16;
 
 struct SoftwareMeshState {
     std::vector<TransformedVertex> vertices;
-    std::span<KelmoMaterial* const> materials, overrides;
+    std::span<KelmoMaterial*const> materials, overrides;
     std::span<const RasterVertex> batch;
     int iBatchMaterial = -1;
 } mesh;
@@ -56,7 +56,8 @@ std::uint32_t MixColors(std::uint32_t a, std::uint32_t b, float t)
         return a;
     std::uint32_t uMixed = 0;
     for (int iShift = 0; iShift < 32; iShift += 8) {
-        const float fChannel = MATH_Lerp(static_cast<float>(a >> iShift & 0xFF), static_cast<float>(b >> iShift & 0xFF), t);
+        const float fChannel =
+            MATH_Lerp(static_cast<float>(a >> iShift & 0xFF), static_cast<float>(b >> iShift & 0xFF), t);
         uMixed |= static_cast<std::uint32_t>(fChannel + 0.5f) << iShift;
     }
     return uMixed;
