@@ -1,6 +1,8 @@
 #include "base/File.h"
+#include "base/Text.h"
 #include "datagen/formats/AssetLibraryWriter.h"
 #include "datagen/formats/FontWriter.h"
+#include "datagen/formats/ModelWriter.h"
 #include "engine/AnimState.h"
 #include "engine/Billboard.h"
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "engine/Mesh.h"
 #include "engine/Rain.h"
 #include "engine/Scene.h"
+#include "engine/StadiumAnims.h"
 #include "engine/TextObject.h"
 #include "engine/devices/DisplaySetup.h"
 #include "platform/ui/Ui.h"
@@ -77,6 +80,7 @@ class OnBothDevices : public ObjectKinds, public testing::WithParamInterface<boo
 };
 
 class OnHardware : public ObjectKinds {
+protected:
     void SetUp() override { Open(true); }
 };
 
@@ -173,6 +177,66 @@ TEST_F(OnHardware, RainFallsByTheClockAndStartsAgainInItsBox)
         return v.y == 40 && std::fabs(v.x - 50) <= 5 && std::fabs(v.z - 70) <= 10;
     });
     EXPECT_NEAR(nFresh, RAIN_MAX_DROPS / 20, 40);
+}
+
+/// A board that fills the middle of the picture, and images 0 to 2 for it.
+class StadiumBoard : public OnHardware {
+protected:
+    static constexpr std::uint32_t COLORS[] = {RED, GREEN, 0xFFFFFF};
+
+    void Load(std::string_view folder, std::string script)
+    {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(FILE_WriteAll(Text_Format("f%d.bmp", i), Image_WriteBmp(Image(4, 4, OPAQUE | COLORS[i]))));
+        script += "source: F0.bmp\r\nframe2: f1.bmp\nframe3:f2\n------anim#17\nframe2: f0\n";
+        const std::string path = Text_Format("Zov2u2/Stadium/%1$s/%1$s.sa", std::string(folder).c_str());
+        ASSERT_TRUE(FILE_WriteAll(path, Bytes_FromText(script)));
+
+        const ModelPart board[] = {{.material = "f0",
+                                    .vertices = {{{-5, -5, 0}}, {{5, -5, 0}}, {{0, 5, 0}}},
+                                    .triangles = {{0, 1, 2}},
+                                    .bTwoSided = true}};
+        KelmoMeshAsset* pAsset = nullptr;
+        KelmoMeshObject* pBoard = nullptr;
+        KR_CreateMaterialFromFile("f0.bmp");
+        ASSERT_EQ(KR_CreateMeshAssetFromMemory(RigidModel_Write(board), "board.mod", 0, pAsset), 0);
+        KR_CreateMeshObject("MISC", pWorld, pBoard);
+        KR_SetMeshObjectLod(pBoard, 0, 0, pAsset, nullptr);
+        KR_Fixup();
+        ASSERT_TRUE(SA_LoadStadiumAnims("Test", {nullptr, nullptr, pBoard}));
+    }
+
+    /// The image after each update.
+    std::string Run(int nUpdates)
+    {
+        std::string shown;
+        for (int i = 0; i < nUpdates; ++i) {
+            SA_UpdateAnims();
+            Render();
+            shown += static_cast<char>('0' + (std::ranges::find(COLORS, picture.At(320, 240)) - COLORS));
+        }
+        return shown;
+    }
+};
+
+TEST_F(StadiumBoard, AmbientAnimationWaitsForResetAndRunsBackAndForth)
+{
+    Load("Test", "speed: 0\n------anim#10\nname: Flags\nloop: 1\n");
+    EXPECT_EQ(Run(5), "00000");
+    SA_ResetAnims();
+    EXPECT_EQ(Run(18), "000112222211000001");
+    SA_PauseAnims();
+    EXPECT_EQ(Run(4), "1111");
+}
+
+TEST_F(StadiumBoard, TriggeredShowHoldsItsLastImageForFortyUpdates)
+{
+    Load("LBAnim", "------anim#11\nname: LBoard_HomeRun\ntype: 1\n");
+    SA_ResetAnims();
+    SA_TriggerAnim("LBOARD_HOMERUN");
+    EXPECT_EQ(Run(7), "0000000");
+    SA_TriggerAnim(SA_TRIGGER_HOME_RUN);
+    EXPECT_EQ(Run(57), "000001112" + std::string(40, '2') + "00000000");
 }
 
 TEST_F(OnSoftware, CloneSharesItsImageAndAMissingImageChangesNothing)
