@@ -58,12 +58,12 @@ public:
         return condition();
     }
 
-    /// Until the side is out, or the ball is at rest and nobody is running.
+    /// Until the side is out, the ball is foul, or the ball is at rest and nobody is running.
     bool PlayOut()
     {
         return StepUntil([] {
             const bool bAtRest = g_ball.iPhase == BALL_DEAD || (g_ball.iPhase == BALL_HELD && !g_ball.bDetached);
-            return g_pGame->iOuts >= 3 || (bAtRest && Runner_CountAdvancing() == 0);
+            return g_pGame->iOuts >= 3 || g_ball.bFoulDead || (bAtRest && Runner_CountAdvancing() == 0);
         });
     }
 

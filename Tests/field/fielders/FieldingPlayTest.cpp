@@ -1,0 +1,126 @@
+// Whole plays, from the crack of the bat until the ball is at rest.
+#include "Ballgame.h"
+#include "field/fielders/ThrowDecision.h"
+
+TEST(FieldingPlay, RoutinePlaysGoByTheBook)
+{
+    const struct {
+        const char* pszName;
+        const char* pszBases;
+        int iOuts;
+        PitchResult iResult;
+        float fAngle, fDistance, fHangTime;
+        const char* pszHolders;
+        int iOutsAfter;
+    } cases[] = {
+        {"grounder to short", "---", 0, RESULT_GROUND_OUT, 57, 40, 0.4f, "63", 1},
+        {"grounder to third", "---", 0, RESULT_GROUND_OUT, 80, 40, 0.4f, "53", 1},
+        {"first baseman takes it himself", "---", 0, RESULT_GROUND_OUT, 4, 40, 0.4f, "3", 1},
+        {"double play", "1--", 1, RESULT_GROUND_OUT, 57, 45, 0.4f, "643", 3},
+        {"two outs, the short way", "1--", 2, RESULT_GROUND_OUT, 33, 40, 0.4f, "43", 3},
+        {"fly to center", "---", 2, RESULT_FLY_OUT, 48, 330, 5.0f, "8", 3},
+        {"pop-up to second", "---", 2, RESULT_FLY_OUT, 30, 140, 5.0f, "4", 3},
+        {"foul pop behind the plate", "---", 2, RESULT_FOUL_POP, 225, 25, 5.0f, "2", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Ballgame game(c.pszBases, c.iOuts);
+        game.BatTo(c.iResult, c.fAngle, c.fDistance, c.fHangTime);
+        EXPECT_TRUE(game.PlayOut());
+        EXPECT_EQ(game.Holders(), c.pszHolders);
+        EXPECT_EQ(g_pGame->iOuts, c.iOutsAfter);
+    }
+}
+
+TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
+{
+    constexpr PitchResult RESULTS[] = {RESULT_SINGLE,     RESULT_DOUBLE,   RESULT_TRIPLE,         RESULT_FLY_OUT,
+                                       RESULT_GROUND_OUT, RESULT_FOUL_POP, RESULT_SACRIFICE_BUNT, RESULT_FOUL};
+    constexpr const char* BASES[] = {"---", "1--", "-2-", "12-", "--3", "1-3", "123"};
+    for (int iPlay = 0; iPlay < 560; ++iPlay) {
+        Ballgame game(BASES[iPlay % 7], iPlay % 3);
+        RANDOM_Seed(iPlay);
+        g_pGame->settings.bErrors = true;
+        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+            player.fHands = 0.7f;
+        }
+        const float fAngle = RANDOM_Range(RANDOM_PLAY, 0.0f, 90.0f);
+        game.Bat(RESULTS[iPlay % 8], fAngle, iPlay % 5 == 0 ? 1.0f : 0.0f);
+        EXPECT_TRUE(game.PlayOut()) << "play " << iPlay << ", held by " << game.Holders();
+    }
+}
+
+TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
+{
+    Ballgame game("---");
+    game.BatTo(RESULT_FLY_OUT, 45, 300, 4.0f);
+    g_fielders.afBusyUntil[CENTER_FIELDER] = g_time.fNow + 4.5f;
+    EXPECT_TRUE(game.PlayOut());
+    EXPECT_EQ(g_pGame->iOuts, 0);
+}
+
+TEST(FieldingPlay, PitcherCoversFirstWhenTheFirstBasemanIsPulledOff)
+{
+    Ballgame game("---");
+    game.BatTo(RESULT_GROUND_OUT, 13, 35, 0.5f);
+    game.Step();
+    EXPECT_EQ(Fielder_GetChaser(), FIRST_BASEMAN);
+    EXPECT_EQ(Fielder_ChooseBaseCover(BASE_FIRST), PITCHER);
+}
+
+TEST(FieldingPlay, TiedInTheNinthTheBatterIsRetiredWhenTheRunnerStaysOnThird)
+{
+    Ballgame game("--3");
+    game.BatTo(RESULT_GROUND_OUT, 33, 45, 0.4f);
+    game.LeaveToPerson();
+    Runner_SetAction(RUNNER_FROM_THIRD, RUNNER_ADVANCE, BASE_THIRD);
+    g_pGame->iInning = 9;
+    g_pGame->iSideAtBat = SIDE_HOME;
+    ASSERT_TRUE(game.StepUntil([] { return g_ball.bDetached; }));
+    EXPECT_EQ(g_fielders.iBaseThrownTo, BASE_FIRST);
+}
+
+TEST(FieldingPlay, CatcherThrowsForTheRunnerHeCanAffordToPlayOn)
+{
+    const struct {
+        const char* pszBases;
+        int iThief, iInning, iBase;
+    } cases[] = {{"1--", 1, 1, BASE_SECOND}, {"-2-", 2, 1, BASE_THIRD}, {"1-3", 1, 9, -1}};
+    for (const auto& c : cases) {
+        Ballgame game(c.pszBases);
+        g_pGame->iInning = c.iInning;
+        game.Pitch();
+        Runner_SetAction(c.iThief, RUNNER_ADVANCE, c.iThief + 1);
+        Defense_PlaceCatcher(-3.5f, -7.0f);
+        game.GiveBall(CATCHER);
+        Fielder_TakeSteal(CATCHER);
+        Fielder_UpdateAI(g_pGame);
+        EXPECT_EQ(g_fielders.iBaseThrownTo, c.iBase) << c.pszBases;
+    }
+}
+
+TEST(FieldingPlay, ReceiverGoesAfterTheThrowHeDropped)
+{
+    Ballgame game("---");
+    game.BatTo(RESULT_GROUND_OUT, 80, 40, 0.4f);
+    ASSERT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_FIELDING; }));
+    g_ball.bDroppedThrow = true;
+    ASSERT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_ON_GROUND; }));
+    EXPECT_EQ(Fielder_GetChaser(), FIRST_BASEMAN);
+    EXPECT_TRUE(game.PlayOut());
+}
+
+TEST(FieldingPlay, LongThrowHomeIsCutOffWhenNobodyIsGoingThere)
+{
+    Ballgame game("1--");
+    game.LeaveToPerson();
+    game.BatTo(RESULT_SINGLE, 70, 190, 1.6f);
+    ASSERT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_HELD; }));
+    ASSERT_EQ(g_ball.iHolder, LEFT_FIELDER);
+    ASSERT_TRUE(game.StepUntil([] { return Fielder_IsFree(LEFT_FIELDER); }));
+
+    ASSERT_TRUE(Fielder_BallToBase(BASE_HOME, 1));
+    ASSERT_NE(Fielder_GetCutOffTarget(), ACTOR_NONE);
+    EXPECT_NEAR(MATH_GroundLength(Fielder_GetCutOffPoint()), 60.0f, 15.0f);
+    EXPECT_TRUE(game.StepUntil([] { return g_fielders.cutOff.bCutItOff; }));
+}
