@@ -248,8 +248,10 @@ bool MakeForcePlays(int iHolder)
 /// A runner who was neither stealing nor running on a hit or a loose ball has been picked off.
 GameEventType ClassifyTagOut(const RunnerRecord& runner)
 {
-    if (g_ball.bBallHit || g_ball.iErrorKind != BALL_ERROR_NONE || runner.bStealing ||
-        runner.iBase != runner.iBaseAtPitch) {
+    if (runner.bStealing && !g_ball.bBallHit) {
+        return EVENT_CAUGHT_STEALING;
+    }
+    if (g_ball.bBallHit || g_ball.iErrorKind != BALL_ERROR_NONE || runner.iBase != runner.iBaseAtPitch) {
         return EVENT_TAG_OUT;
     }
     return g_ball.bPitchOver ? EVENT_PICKED_OFF_BY_CATCHER : EVENT_PICKED_OFF;
@@ -261,8 +263,12 @@ void TagOut(int iHolder, int iRunner)
     const GameEventType iEvent = ClassifyTagOut(runner);
     Runner_PutOut(iRunner, OUT_TAG);
     Crowd_CloseToBase(iRunner);
-    EventLog_Add(iEvent, Ball_CountHomeAsFourth(Fielder_GetNearestBase(iHolder)), Actor_Get(iHolder).pPlayer,
-                 Actor_Get(runner.iActor).pPlayer);
+    if (iEvent == EVENT_CAUGHT_STEALING) {
+        EventLog_Add(iEvent, runner.iBase + 1, Actor_Get(runner.iActor).pPlayer);
+    } else {
+        EventLog_Add(iEvent, Ball_CountHomeAsFourth(Fielder_GetNearestBase(iHolder)), Actor_Get(iHolder).pPlayer,
+                     Actor_Get(runner.iActor).pPlayer);
+    }
     Runner_CancelSteals();
 }
 

@@ -1,0 +1,83 @@
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "league/GameRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+void CheckBooks(const GameRecord& game, int iSide)
+{
+    const TeamBlock& offense = game.aTeams[iSide];
+    const TeamBlock& defense = game.aTeams[1 - iSide];
+    BattingTotals batting;
+    PitchingTotals pitching;
+    FieldingTotals fielding;
+    for (const PlayerRecord& player : offense.Players()) {
+        batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
+    }
+    for (const PlayerRecord& player : defense.Players()) {
+        pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
+        fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
+    }
+
+    const int nRuns = game.aiRuns[iSide];
+    EXPECT_EQ(std::accumulate(offense.anLineScore + 1, std::end(offense.anLineScore), 0), nRuns);
+    EXPECT_EQ(std::tuple(batting.fRuns, pitching.fRuns), std::tuple(nRuns, nRuns));
+    EXPECT_EQ(std::tuple(batting.fHits, pitching.fHits), std::tuple(offense.nHits, offense.nHits));
+    EXPECT_EQ(std::tuple(batting.fWalks, batting.fStrikeouts), std::tuple(pitching.fWalks, pitching.fStrikeouts));
+    EXPECT_EQ(fielding.fErrors, defense.nErrors);
+    EXPECT_EQ(fielding.fPutouts, pitching.fOuts);
+    EXPECT_EQ(fielding.fOutsPlayed, 9 * pitching.fOuts);
+    EXPECT_LE(pitching.fEarnedRuns, pitching.fRuns);
+    EXPECT_EQ(pitching.fLosses, nRuns > game.aiRuns[1 - iSide]);
+    EXPECT_EQ(pitching.fWins + pitching.fLosses, 1);
+    EXPECT_EQ(batting.fAtBats + batting.fWalks + batting.fHitByPitch + batting.fSacrificeFlies + batting.fSacrificeHits,
+              pitching.fOuts + batting.fRuns + static_cast<float>(offense.anLineScore[LINE_SCORE_LEFT_ON_BASE]));
+}
+
+/// Every runner of a plate appearance's start is, at its end, on a base, home or out.
+void CheckNobodyVanishes()
+{
+    GameEvent before{};
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType == EVENT_PLATE_APPEARANCE) {
+            before = event;
+        } else if (event.iType == EVENT_PLATE_APPEARANCE_END && event.iOuts < 3 && event.iInning < 9) {
+            const int nGone = event.iOuts - before.iOuts + event.aiRuns[event.iSide] - before.aiRuns[event.iSide];
+            EXPECT_EQ(before.nRunners + 1, event.nRunners + nGone) << "event " << event.iSequence;
+        }
+    }
+}
+
+} // namespace
+
+TEST(WholeGame, EndsWithoutStallsAndWithBalancedBooks)
+{
+    const char* pszCount = std::getenv("VN2002_TEST_GAMES");
+    for (int iGame = 0; iGame < (pszCount ? std::atoi(pszCount) : 10); ++iGame) {
+        SCOPED_TRACE(testing::Message() << "game " << iGame + 1);
+        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(1, iGame)));
+        Game_PlayToEnd();
+        ASSERT_TRUE(g_flow.bGameOver);
+        EXPECT_EQ(g_flow.nStalls, 0);
+        CheckBooks(*g_pGame, SIDE_HOME);
+        CheckBooks(*g_pGame, SIDE_VISITORS);
+        CheckNobodyVanishes();
+    }
+}
+
+TEST(WholeGame, SameSeedGivesSameGameWhateverWasPlayedBefore)
+{
+    const auto play = [](int iGame) {
+        EXPECT_TRUE(Game_StartComputerGame(Game_PickComputerGame(5, iGame)));
+        Game_PlayToEnd();
+        return Game_HashEvents();
+    };
+    const std::uint64_t uFirst = play(0);
+    EXPECT_NE(play(1), uFirst);
+    EXPECT_EQ(play(0), uFirst);
+}
