@@ -1,9 +1,8 @@
 #include "engine/LightTrail.h"
 
-#include "engine/AnimState.h"
 #include "engine/Device.h"
-#include "engine/Mesh.h"
 #include "engine/models/Primitives.h"
+#include "engine/models/SkinnedModel.h"
 
 #include <algorithm>
 
@@ -15,22 +14,6 @@ constexpr std::uint32_t TAIL_EDGE_ALPHAS[TRAIL_MAX_SAMPLES] = {70, 60, 50, 40, 3
 
 constexpr float BALL_RIBBON_HALF_WIDTH_FT = 0.2f;
 constexpr float BAT_LENGTH_FT = 3.167f;
-
-/// Where a node holds the bat, and which way along the node's y the bat points.
-struct Grip {
-    Vector3 vOffset;
-    float fSign;
-};
-
-Grip GripAt(int iNode)
-{
-    constexpr int FIRST_HAND = 9, SECOND_HAND = 13;
-    switch (iNode) {
-    case FIRST_HAND: return {{-0.20376f, 0.0f, 0.08739f}, -1.0f};
-    case SECOND_HAND: return {{-0.20376f, 0.0f, -0.08739f}, 1.0f};
-    default: return {{}, 1.0f};
-    }
-}
 
 bool IsVisible(const KelmoObject& object)
 {
@@ -74,10 +57,9 @@ void SampleBat(KelmoLightTrailObject& trail)
         trail.nSamples = 0;
         return;
     }
-    const Grip grip = GripAt(pBatter->iAttachNode);
-    const Matrix4& mHand = pBatter->pAnimState->aNodeMatrices[pBatter->iAttachNode];
-    const Vector3 vTip = grip.vOffset + Vector3{0.0f, grip.fSign * BAT_LENGTH_FT, 0.0f};
-    AddSample(trail, {MATH_TransformPoint(grip.vOffset, mHand), MATH_TransformPoint(vTip, mHand)});
+    const Matrix4 mBat = AMD_GetAttachment(*pBatter);
+    const float fLength = pBatter->iAttachNode == AMD_NODE_LEFT_HAND ? -BAT_LENGTH_FT : BAT_LENGTH_FT;
+    AddSample(trail, {MATH_TransformPoint({}, mBat), MATH_TransformPoint({0.0f, fLength, 0.0f}, mBat)});
 }
 
 /// A line across the ribbon.
