@@ -46,14 +46,14 @@ void DrawClubLogo(int iClub, bool bSmall, int x, int y, CWnd* pWindow)
             y);
 }
 
-int PortraitOf(const PlayerRecord& player)
+} // namespace
+
+int Shell_GetPortrait(const PlayerRecord& player)
 {
     const int iSkin = std::clamp<int>(player.iSkin, SKIN_LIGHT, SKIN_DARK) - SKIN_LIGHT;
     return (iSkin * 2 + (player.bFacialHair != 0)) * PHOTOS_PER_SET +
            std::abs(player.id) % MIRROR_ID_OFFSET % PHOTOS_PER_SET;
 }
-
-} // namespace
 
 CBitmap Shell_LoadShellBitmap(std::string_view name)
 {
@@ -121,7 +121,7 @@ void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow)
 void Shell_DrawPlayerPhoto(CWnd* pWindow, const PlayerRecord* pPlayer, int x, int y)
 {
     if (pPlayer)
-        CDC(pWindow).DrawBitmap(Shell_LoadShellBitmap(Text_Format("Photos\\%03d.bmp", PortraitOf(*pPlayer))), x, y);
+        CDC(pWindow).DrawBitmap(Shell_LoadShellBitmap(Text_Format("Photos\\%03d.bmp", Shell_GetPortrait(*pPlayer))), x, y);
 }
 
 void Shell_DrawBullpenPicture(int iClub, CWnd* pWindow)

@@ -34,6 +34,9 @@ void Shell_DrawTeamLogoByName(std::string_view name, bool bSmall, int x, int y, 
 /// Of the club that plays in the park at this position of the stadium lists.
 void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow);
 
+/// The number of the stock portrait that stands for him.
+int Shell_GetPortrait(const PlayerRecord& player);
+
 /// Nothing for no player.
 void Shell_DrawPlayerPhoto(CWnd* pWindow, const PlayerRecord* pPlayer, int x, int y);
 

@@ -3,11 +3,11 @@
 // Showing a panel that is already up refreshes its contents.
 #pragma once
 
+#include "presentation/overlays/Hud.h"
+
 #include <string>
 
 struct PlayerRecord;
-
-#include "presentation/overlays/Hud.h"
 
 void Hud_ShowAtBatPanel(HudTransitionType iTransition);
 void Hud_HideAtBatPanel(HudTransitionType iTransition);
@@ -20,5 +20,5 @@ void Hud_HideDueUp(HudTransitionType iTransition);
 void Hud_RefreshAtBatPanel();
 void Hud_RefreshBatterBar();
 
-/// What he has done in this game, as in "2 - 3, HR, 2 RBI".
+/// What he has done in this game, as in "2 for 3 - HR, 2 RBI".
 std::string HUD_FormatBatterGameLine(const PlayerRecord* pBatter);

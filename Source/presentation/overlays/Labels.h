@@ -3,10 +3,11 @@
 
 #include "presentation/overlays/Hud.h"
 
+void Hud_ShowRunnerInfo(HudTransitionType iTransition);
+
 /// Refreshes and places the runner boxes while they are up.
 void Hud_RefreshRunnerInfo();
 
-/// Also returns the camera to the batting view when the boxes were up.
 void Hud_HideRunnerInfo(HudTransitionType iTransition);
 
 /// After the defence or the batter has changed.

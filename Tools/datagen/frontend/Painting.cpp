@@ -89,6 +89,7 @@ void Generate()
     WriteClubPictures(scene);
     WriteParkPictures(scene);
     WritePortraits();
+    WriteOverlays();
 }
 
 const DataSet frontend("frontend", Generate);

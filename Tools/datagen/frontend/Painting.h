@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ShellArtTable.h"
+#include "datagen/formats/ImageWriter.h"
 #include "league/Clubs.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/Theme.h"
@@ -36,3 +37,8 @@ void WriteButtons();
 void WriteClubPictures(const CBitmap& scene);
 void WriteParkPictures(const CBitmap& scene);
 void WritePortraits();
+
+/// The pictures and fonts shown over a running game.
+void WriteOverlays();
+Image ToImage(const CBitmap& picture);
+CBitmap PaintLogo(const ClubInfo& club, CSize size);

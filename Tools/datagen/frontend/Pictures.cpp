@@ -1,8 +1,10 @@
 // Club monograms and side pictures, ballpark cards and plans, and portraits.
 #include "base/Math.h"
 #include "base/Text.h"
+#include "datagen/common/DataSet.h"
 #include "datagen/common/Dice.h"
 #include "datagen/frontend/Painting.h"
+#include "presentation/overlays/HudArt.h"
 #include "presentation/world/StadiumTable.h"
 
 namespace {
@@ -26,14 +28,6 @@ void PaintMonogram(CDC& dc, const ClubInfo& club, CPoint center, int iRadius)
     const CFont font{iRadius * (club.pszMonogram[1] ? 92 : 130) / 100, true, true, false, FONT_SERIF};
     DrawShadowedText(dc, club.pszMonogram, Circle(center, iRadius).Moved(-iRadius / 25, 0), font, accent,
                      DT_CENTER | DT_VCENTER);
-}
-
-CBitmap PaintLogo(const ClubInfo& club, CSize size)
-{
-    CBitmap logo(size.cx, size.cy);
-    CDC dc(logo);
-    PaintMonogram(dc, club, {size.cx / 2, size.cy / 2}, size.cx / 2);
-    return logo;
 }
 
 /// Without a club, the game's own.
@@ -150,6 +144,14 @@ CBitmap PaintPortrait(COLORREF skin, bool bBeard, Dice dice)
 
 } // namespace
 
+CBitmap PaintLogo(const ClubInfo& club, CSize size)
+{
+    CBitmap logo(size.cx, size.cy);
+    CDC dc(logo);
+    PaintMonogram(dc, club, {size.cx / 2, size.cy / 2}, size.cx / 2);
+    return logo;
+}
+
 void WriteClubPictures(const CBitmap& scene)
 {
     for (const ClubInfo& club : CLUBS) {
@@ -176,6 +178,8 @@ void WritePortraits()
     constexpr COLORREF SKIN_TONES[] = {RGB(232, 186, 152), RGB(190, 136, 96), RGB(124, 80, 56)};
     for (int i = 0; i < NUM_PLAYER_PHOTOS; ++i) {
         const int iSet = i / PHOTOS_PER_SET;
-        SaveShellPicture(Text_Format("Photos\\%03d.bmp", i), PaintPortrait(SKIN_TONES[iSet / 2], iSet % 2, Dice(i)));
+        const CBitmap portrait = PaintPortrait(SKIN_TONES[iSet / 2], iSet % 2, Dice(i));
+SaveShellPicture(Text_Format("Photos\\%03d.bmp", i), portrait);
+Data_Write(Text_Format(HUD_PORTRAIT_FORMAT, i), Image_WriteTga(ToImage(portrait)));
     }
 }

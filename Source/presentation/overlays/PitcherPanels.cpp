@@ -1,0 +1,169 @@
+#include "presentation/overlays/PitcherPanels.h"
+
+#include "app/input/Input.h"
+#include "base/Text.h"
+#include "field/ball/Ball.h"
+#include "game/PitchBat.h"
+#include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+#include "presentation/overlays/HudContent.h"
+#include "shell/controls/PlayerList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SPEED_DELAY_FRAMES = 20, SPEED_STAY_FRAMES = 160;
+constexpr int BAR_WIDTH = 64, BAR_HEIGHT = 7;
+
+/// By PadDirection. The centre has no arrow.
+constexpr struct {
+    PitchType type;
+    const char* pszName;
+    HudPoint name;
+    int iArrow;
+    HudPoint arrow;
+} PITCH_KEY[PAD_DIR_COUNT] = {
+    {PITCH_SCREWBALL, "Screwball", {4, 43}, 8, {68, 53}},   {PITCH_CHANGE_UP, "Changeup", {66, 30}, 1, {87, 44}},
+    {PITCH_KNUCKLEBALL, "Knuckle", {124, 43}, 2, {106, 53}}, {PITCH_SLIDER, "Slider", {8, 69}, 7, {48, 68}},
+    {PITCH_FASTBALL, "Fastball", {71, 69}, 0, {}},           {PITCH_CURVE, "Curve", {144, 69}, 3, {125, 68}},
+    {PITCH_SINKER, "Sinker", {26, 95}, 6, {68, 83}},         {PITCH_FORKBALL, "Forkball", {70, 111}, 5, {87, 95}},
+    {PITCH_SPLIT_FINGER, "Split", {124, 95}, 4, {106, 83}},
+};
+
+HudPanel onTheMound(GROUP_2D_PS), speedBox(GROUP_2D_PK), pitchKey(GROUP_2D_PL);
+
+struct {
+    int iDelayFrames = 0, iStayFrames = 0;
+    int iMph = 0;
+} speed;
+
+std::string Count(float fCount)
+{
+    return std::to_string(static_cast<int>(fCount));
+}
+
+PitchingTotals Today(const PlayerRecord* pPitcher)
+{
+    return Stats_GetPitching(&g_season.playerStats, pPitcher->id, YEAR_GAME);
+}
+
+void AddBar(HudPoint offset, float fShare)
+{
+    pitchKey.Image("statusbar00", offset, HUD_BRIGHT);
+    pitchKey.Image("statusbar01", offset + HudPoint{3, 3}, HUD_BRIGHT, {std::clamp(static_cast<int>(fShare * BAR_WIDTH), 1, BAR_WIDTH), BAR_HEIGHT});
+}
+
+void AddBullpen(const TeamBlock& team, HudPoint offset)
+{
+    Hud_AddTitledBox(pitchKey, offset, {185, 57}, Text_Format("%s Bullpen", team.names.achName));
+    for (int y = 36; const PlayerRecord* pWarming : team.apWarmingUp) {
+        if (pWarming) {
+            pitchKey.Text(Hud_FitPlayerName(pWarming, 96), offset + HudPoint{10, y}, {0.8f, 0.8f, 0.8f});
+            AddBar(offset + HudPoint{110, y}, pWarming->fWarmUp);
+        }
+        y += 22;
+    }
+}
+
+} // namespace
+
+int Hud_GetPitchForDirection(int iDirection)
+{
+    return PITCH_KEY[iDirection].type;
+}
+
+void Hud_RefreshOnTheMound()
+{
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    if (!g_world.bBuilt || !onTheMound.IsUp() || !pPitcher)
+        return;
+    const PitchingTotals t = Hud_GetPitching(pPitcher), today = Today(pPitcher);
+    const std::string era = t.fOuts > 0 ? Text_Format("%.2f", t.fEarnedRuns * 27 / t.fOuts) : t.fEarnedRuns > 0 ? "99.99" : "-.--";
+    const int nOuts = static_cast<int>(today.fOuts);
+    Hud_BeginPlayerCard(onTheMound, 15, *g_pGame->pFielding, pPitcher, "ON THE MOUND");
+    onTheMound.Text(Text_Format("%s - %cHP", Hud_FitPlayerName(pPitcher, 160).c_str(), pPitcher->iThrows == HAND_LEFT ? 'L' : 'R'), {94, 39}, HUD_BLUE);
+    Hud_AddFigure(onTheMound, "ERA", {94, 72}, era, 122);
+    Hud_AddFigure(onTheMound, "OBA", {164, 72}, Hud_FormatAverage(t.fHits, t.fHits + t.fOuts), 191);
+    Hud_AddFigure(onTheMound, "W", {230, 72}, Count(t.fWins), 245);
+    Hud_AddFigure(onTheMound, "L", {272, 72}, Count(t.fLosses), 284);
+    Hud_AddFigure(onTheMound, "SV", {312, 72}, Count(t.fSaves), 332);
+    onTheMound.Text(Text_Format("Today:  %i.%i IP  %.0f R  %.0f ER  %.0f H  %.0f BB  %.0f K", nOuts / 3, nOuts % 3, today.fRuns,
+                                today.fEarnedRuns, today.fHits, today.fWalks, today.fStrikeouts),
+                    {94, 89});
+    onTheMound.End();
+}
+
+void Hud_UpdatePitchSpeed()
+{
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    if (!g_world.bBuilt || !speedBox.IsUp() || !pPitcher) {
+        speed = {};
+        return;
+    }
+    if (g_pGame->state.iState == ATBAT_POST_PITCH && g_ball.iPhase == BALL_PITCH && !g_ball.bPitchReleased)
+        speed = {SPEED_DELAY_FRAMES, SPEED_STAY_FRAMES, static_cast<int>(std::lround(g_pitch.plan.fSpeed * MPH_PER_FOOT_PER_SECOND))};
+    speed.iDelayFrames = std::max(speed.iDelayFrames - 1, 0);
+    speed.iStayFrames = std::max(speed.iStayFrames - 1, 0);
+
+    const bool bPractice = g_pGame->iMode == GAME_MODE_BATTING_PRACTICE;
+    speedBox.Begin({4, Hud_ScreenSize().y - 52});
+    speedBox.Image("short_info_bar_left", {});
+    speedBox.Text(bPractice ? "Batting Practice" : Hud_FitPlayerName(pPitcher, 112), {16, 9});
+    if (speed.iDelayFrames == 0 && speed.iStayFrames > 0) {
+        speedBox.Text(Text_Format(" %3d  MPH", speed.iMph), {8, 31}, {0.8f, 0.8f, 0.2f});
+    } else {
+        Hud_AddFigure(speedBox, "PITCHES", {16, 31}, std::to_string(pPitcher->nPitchesThrown), 72);
+        if (!bPractice)
+            Hud_AddFigure(speedBox, "K", {100, 31}, Count(Today(pPitcher).fStrikeouts), 112);
+    }
+    speedBox.End();
+}
+
+void Hud_ShowPitchKey(HudTransitionType iTransition)
+{
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    if (!g_world.bBuilt || !pPitcher)
+        return;
+    pitchKey.Begin({Hud_ScreenSize().x / 2 - 93, 125});
+    Hud_AddTitledBox(pitchKey, {}, {185, 115}, Hud_FitPlayerName(pPitcher, 160));
+    AddBar({58, 126}, 1.0f - Shell_GetTiredness(*pPitcher));
+    for (const auto& key : PITCH_KEY) {
+        const bool bThrown = std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), key.type, &PitchRow::iType) > 0;
+        if (key.iArrow)
+            pitchKey.Image(Text_Format("%carrow%1d", bThrown ? 'Y' : 'G', key.iArrow), key.arrow, HUD_BRIGHT);
+        pitchKey.Text(key.pszName, key.name, bThrown ? HUD_WHITE : HudColor{0.35f, 0.35f, 0.35f});
+    }
+    if (g_pGame->settings.bPitcherWarmup && g_pGame->state.iState > ATBAT_PRE_AT_BAT) {
+        AddBullpen(*g_pGame->pFielding, {-200, 56});
+        AddBullpen(*g_pGame->pBatting, {200, 56});
+    }
+    pitchKey.End();
+    pitchKey.Show(iTransition);
+}
+
+void Hud_HidePitchKey(HudTransitionType iTransition)
+{
+    pitchKey.Hide(iTransition);
+}
+
+void Hud_ShowOnTheMound(HudTransitionType iTransition)
+{
+    onTheMound.Show(iTransition);
+    Hud_RefreshOnTheMound();
+}
+
+void Hud_HideOnTheMound(HudTransitionType iTransition)
+{
+    onTheMound.Hide(iTransition);
+}
+
+void Hud_ShowPitchSpeed()
+{
+    speedBox.Show();
+}
+
+void Hud_HidePitchSpeed()
+{
+    speedBox.Hide();
+}

@@ -1,0 +1,134 @@
+#include "presentation/overlays/ScorePanels.h"
+
+#include "base/Text.h"
+#include "engine/Sprite.h"
+#include "field/actors/Actor.h"
+#include "field/runners/Runner.h"
+#include "league/GameRecord.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/overlays/HudContent.h"
+#include "presentation/world/Stadium.h"
+#include "shell/season/BoxScore.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr HudColor RADAR_BLUE = {0.46f, 0.69f, 1.0f};
+constexpr float RADAR_PIXELS_PER_FOOT = 52.0f / 90.0f;
+constexpr int INNING_COLUMNS = 9, LINE_SCORE_COLUMNS = 13, COLUMN_WIDTH = 22;
+
+HudPanel radar(GROUP_2D_RR), lineScore(GROUP_2D_SB), windRadar(GROUP_2D_WR);
+
+std::string InningCell(int iSide, int iColumn)
+{
+    const GameRecord& game = *g_pGame;
+    const int* anRuns = game.aTeams[iSide].anLineScore;
+    if (iColumn > game.iInning)
+        return "";
+    if (iSide == SIDE_HOME && iColumn == game.iInning && game.iSideAtBat == SIDE_VISITORS)
+        return iColumn == game.settings.iInnings && game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS] ? "X" : "";
+    return std::to_string(iColumn <= INNING_COLUMNS ? anRuns[iColumn] : std::accumulate(anRuns + iColumn, anRuns + LINE_SCORE_SLOTS, 0));
+}
+
+std::string Cell(int iSide, int iColumn)
+{
+    const int anTotals[] = {g_pGame->aiRuns[iSide], g_pGame->aTeams[iSide].nHits, g_pGame->aTeams[iSide].nErrors};
+    return iColumn <= INNING_COLUMNS + 1 ? InningCell(iSide, iColumn) : std::to_string(anTotals[iColumn - INNING_COLUMNS - 2]);
+}
+
+std::string Header(int iColumn)
+{
+    const char* const apszLast[] = {g_pGame->iInning > INNING_COLUMNS ? "X" : "", "R", "H", "E"};
+    return iColumn <= INNING_COLUMNS ? std::to_string(iColumn) : apszLast[iColumn - INNING_COLUMNS - 1];
+}
+
+} // namespace
+
+void Hud_RefreshRadar()
+{
+    if (!radar.IsUp())
+        return;
+    const GameRecord& game = *g_pGame;
+    radar.Begin({Hud_ScreenSize().x - 126, 8});
+    radar.Image("radarbase", {}, {0.7f, 0.7f, 0.7f, 0.9f});
+    for (int iRunner = 0; iRunner < RUNNER_COUNT; ++iRunner) {
+        const Vector3 v = Actor_Get(BATTER + iRunner).vBodyPosition * RADAR_PIXELS_PER_FOOT;
+        if (Runner_Get(iRunner).bActive)
+            radar.Image("runnerblip", {53 + static_cast<int>(v.z - v.x), 106 - static_cast<int>(v.x + v.z)}, HUD_BRIGHT);
+    }
+    radar.Text(game.iSideAtBat == SIDE_HOME ? "BOT" : "TOP", {36, 31}, RADAR_BLUE);
+    radar.Text(Text_Format("%d%s", game.iInning, BoxScore_OrdinalSuffix(game.iInning)), {66, 31});
+    for (const auto& [iSide, y] : {std::pair{SIDE_VISITORS, 46}, {SIDE_HOME, 61}}) {
+        const HudColor color = iSide == game.iSideAtBat ? HUD_GOLD : HUD_BRIGHT;
+        radar.Text(game.aTeams[iSide].names.achAbbreviation, {36, y}, color);
+        radar.Text(std::to_string(game.aiRuns[iSide]), {77, y}, color);
+    }
+    radar.Text(Text_Format("%d-%d", game.iBalls, game.iStrikes), {32, 76}, RADAR_BLUE);
+    radar.Text(Text_Format("%d OUT", game.iOuts), {55, 76});
+    radar.End();
+}
+
+void Hud_RefreshLineScore()
+{
+    if (!lineScore.IsUp())
+        return;
+    lineScore.Begin({Hud_ScreenSize().x / 2 - 140, 56});
+    lineScore.Image("linescoreleftend", {-27, 0});
+    lineScore.Image("linescorerightend", {306, 0});
+    Hud_AddLogo(lineScore, g_pGame->aTeams[SIDE_VISITORS], 32, {-19, 17});
+    Hud_AddLogo(lineScore, g_pGame->aTeams[SIDE_HOME], 32, {-19, 50});
+    for (int iColumn = 1; iColumn <= LINE_SCORE_COLUMNS; ++iColumn) {
+        const int x = COLUMN_WIDTH * iColumn - 2, iMiddle = x + COLUMN_WIDTH / 2;
+        lineScore.Image("linescorebox", {x, 0});
+        lineScore.CenteredText(Header(iColumn), {iMiddle, 2});
+        lineScore.CenteredText(Cell(SIDE_VISITORS, iColumn), {iMiddle, 27}, HUD_GOLD);
+        lineScore.CenteredText(Cell(SIDE_HOME, iColumn), {iMiddle, 60}, HUD_GOLD);
+    }
+    lineScore.End();
+}
+
+void Hud_RefreshWindRadar()
+{
+    if (!windRadar.IsUp())
+        return;
+    windRadar.Begin({Hud_ScreenSize().x - 84, Hud_ScreenSize().y / 3});
+    windRadar.Image("windradar", {});
+    // Headings turn to the left, and pictures to the right.
+    if (KelmoSpriteObject* pArrow = windRadar.Image("windarrow", {20, 38}, HUD_BRIGHT))
+        KR_SetSpriteRotation(pArrow, MATH_WrapAngle360(Camera_GetHeading() - g_stadium.wind.fDirection));
+    windRadar.CenteredText(std::to_string(g_stadium.wind.iDisplayedMph), {32, 4}, {0, 0, 0});
+    windRadar.CenteredText("MPH", {32, 21}, {0.8f, 0.8f, 0.8f});
+    windRadar.End();
+}
+
+void Hud_ShowRadar()
+{
+    radar.Show();
+}
+
+void Hud_HideRadar()
+{
+    radar.Hide();
+}
+
+void Hud_ShowLineScore()
+{
+    lineScore.Show();
+}
+
+void Hud_HideLineScore()
+{
+    lineScore.Hide();
+}
+
+void Hud_ShowWindRadar()
+{
+    if (g_pGame->settings.bWind && !Stadium_RoofClosed())
+        windRadar.Show();
+}
+
+void Hud_HideWindRadar()
+{
+    windRadar.Hide();
+}
