@@ -121,7 +121,8 @@ void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow)
 void Shell_DrawPlayerPhoto(CWnd* pWindow, const PlayerRecord* pPlayer, int x, int y)
 {
     if (pPlayer)
-        CDC(pWindow).DrawBitmap(Shell_LoadShellBitmap(Text_Format("Photos\\%03d.bmp", Shell_GetPortrait(*pPlayer))), x, y);
+        CDC(pWindow).DrawBitmap(Shell_LoadShellBitmap(Text_Format("Photos\\%03d.bmp", Shell_GetPortrait(*pPlayer))), x,
+                                y);
 }
 
 void Shell_DrawBullpenPicture(int iClub, CWnd* pWindow)

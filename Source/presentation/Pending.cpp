@@ -20,63 +20,14 @@
 #include "presentation/replay/ReplayFile.h"
 
 // clang-format off
-std::string HUD_FormatBatterGameLine(const PlayerRecord*) { return ""; }
 
-void Hud_CreateAll() {}
-void Hud_DestroyAll() {}
-void Hud_Update() {}
-void Hud_ClearFades() {}
 
-void Hud_ShowBanner(BannerId, float) {}
-void Hud_ClearBanner() {}
-void Hud_EnableBanners(bool) {}
-bool Hud_BannersEnabled() { return false; }
-void Hud_ShowNotice(NoticeAlignment, std::string_view, std::string_view, std::string_view, std::string_view) {}
-void Hud_HideNotice() {}
-void Hud_SetNoticeWidth(float) {}
-void Hud_CenterNotice() {}
-void Hud_MoveNotice(float, float) {}
 
-void Hud_ShowAtBatPanel(HudTransitionType) {}
-void Hud_HideAtBatPanel(HudTransitionType) {}
-void Hud_ShowBatterBar() {}
-void Hud_HideBatterBar() {}
-void Hud_ShowDueUp(HudTransitionType) {}
-void Hud_HideDueUp(HudTransitionType) {}
-void Hud_RefreshAtBatPanel() {}
-void Hud_RefreshBatterBar() {}
 
-void Hud_ShowOnTheMound(HudTransitionType) {}
-void Hud_HideOnTheMound(HudTransitionType) {}
-void Hud_RefreshOnTheMound() {}
-void Hud_ShowPitchSpeed() {}
-void Hud_HidePitchSpeed() {}
-void Hud_UpdatePitchSpeed() {}
-void Hud_ShowPitchKey(HudTransitionType) {}
-void Hud_HidePitchKey(HudTransitionType) {}
 
-void Hud_ShowRadar() {}
-void Hud_HideRadar() {}
-void Hud_ShowLineScore() {}
-void Hud_HideLineScore() {}
-void Hud_ShowWindRadar() {}
-void Hud_HideWindRadar() {}
 
-void Hud_RefreshRunnerInfo() {}
-void Hud_HideRunnerInfo(HudTransitionType) {}
-void Hud_UpdateFielderNames() {}
-void Hud_ShowStatsBar(HudTransitionType) {}
-void Hud_HideStatsBar(HudTransitionType) {}
-void Hud_ShowCameraLabel(int) {}
 
-void Hud_ShowHomeRunBox() {}
-void Hud_HideHomeRunBox() {}
-void Hud_ShowDerbyInfo() {}
-void Hud_HideDerbyInfo() {}
 
-void Scene_InitMoon() {}
-void Scene_UpdateMoon() {}
-void Scene_TurnBlimp() {}
 
 
 

@@ -20,7 +20,9 @@ std::string Count(float fCount)
 
 const char* PositionOf(const LineupSlot& slot)
 {
-    return slot.iPosition == POSITION_PITCHER && !Player_IsPitcher(slot.pPlayer) ? "PH" : Shell_GetPositionText(slot.iPosition);
+    return slot.iPosition == POSITION_PITCHER && !Player_IsPitcher(slot.pPlayer)
+               ? "PH"
+               : Shell_GetPositionText(slot.iPosition);
 }
 
 void AddDueUpRow(const TeamBlock& team, int iSlot, int iRow)
@@ -46,10 +48,13 @@ std::string HUD_FormatBatterGameLine(const PlayerRecord* pBatter)
 {
     const BattingTotals t = Stats_GetBatting(&g_season.playerStats, pBatter->id, YEAR_GAME);
     const std::pair<float, const char*> items[] = {
-        {t.fDoubles, "2B"}, {t.fTriples, "3B"}, {t.fHomeRuns, "HR"}, {t.fSacrificeFlies, "SF"}, {t.fSacrificeHits, "SAC"},
-        {t.fGroundedIntoDoublePlays, "GIDP"}, {t.fRunsBattedIn, "RBI"}, {t.fWalks - t.fIntentionalWalks, "BB"},
-        {t.fIntentionalWalks, "IBB"}, {t.fStrikeouts, "K"}, {t.fHitByPitch, "HBP"}, {t.fRuns, "R"},
-        {t.fStolenBases, "SB"}, {t.fCaughtStealing, "CS"},
+        {t.fDoubles, "2B"},           {t.fTriples, "3B"},
+        {t.fHomeRuns, "HR"},          {t.fSacrificeFlies, "SF"},
+        {t.fSacrificeHits, "SAC"},    {t.fGroundedIntoDoublePlays, "GIDP"},
+        {t.fRunsBattedIn, "RBI"},     {t.fWalks - t.fIntentionalWalks, "BB"},
+        {t.fIntentionalWalks, "IBB"}, {t.fStrikeouts, "K"},
+        {t.fHitByPitch, "HBP"},       {t.fRuns, "R"},
+        {t.fStolenBases, "SB"},       {t.fCaughtStealing, "CS"},
     };
     std::string line = t.fAtBats > 0 ? Count(t.fHits) + " for " + Count(t.fAtBats) + " - " : "";
     for (const auto& [fCount, pszLabel] : items) {
@@ -70,9 +75,10 @@ void Hud_RefreshAtBatPanel()
     const int iNumber = (bDerby ? g_pGame->derbyProgress.iParticipant : team.iBatter) + 1;
     const BattingTotals totals = Hud_GetBatting(pBatter);
     Hud_BeginPlayerCard(atBat, Hud_ScreenSize().y - 130, team, pBatter, "AT BAT");
-    atBat.Text(Text_Format("%d %s - %s", iNumber, Hud_FitPlayerName(pBatter, 160).c_str(),
-                           bDerby ? Shell_GetPositionText(pBatter->iMainPosition) : PositionOf(team.aLineup[team.iBatter])),
-               {94, 39}, HUD_BLUE);
+    atBat.Text(
+        Text_Format("%d %s - %s", iNumber, Hud_FitPlayerName(pBatter, 160).c_str(),
+                    bDerby ? Shell_GetPositionText(pBatter->iMainPosition) : PositionOf(team.aLineup[team.iBatter])),
+        {94, 39}, HUD_BLUE);
     Hud_AddFigure(atBat, "AVG", {94, 72}, Hud_FormatAverage(totals.fHits, totals.fAtBats), 120);
     Hud_AddFigure(atBat, "BATS", {158, 72}, std::string(1, "LRS"[pBatter->iBats]), 194);
     Hud_AddFigure(atBat, "HR", {213, 72}, Count(totals.fHomeRuns), 235);
@@ -90,7 +96,8 @@ void Hud_RefreshBatterBar()
     const BattingTotals totals = Hud_GetBatting(pBatter);
     batterBar.Begin(Hud_ScreenSize() + HudPoint{-136, -52});
     batterBar.Image("short_info_bar_right", {});
-    batterBar.Text(Text_Format("%d  %s", g_pGame->pBatting->iBatter + 1, Hud_FitPlayerName(pBatter, 100).c_str()), {7, 9});
+    batterBar.Text(Text_Format("%d  %s", g_pGame->pBatting->iBatter + 1, Hud_FitPlayerName(pBatter, 100).c_str()),
+                   {7, 9});
     Hud_AddFigure(batterBar, "AVG", {7, 31}, Hud_FormatAverage(totals.fHits, totals.fAtBats), 35);
     Hud_AddFigure(batterBar, "HR", {85, 31}, Count(totals.fHomeRuns), 107);
     batterBar.End();

@@ -31,13 +31,15 @@ void Hud_ShowHomeRunBox()
     if (!g_world.bBuilt || !pBatter)
         return;
     std::vector<std::string> lines{Text_Format("%s %s", pBatter->achFirstName, pBatter->achLastName)};
-    if (g_pGame->iMode == GAME_MODE_NORMAL && (g_pGame->bPlayoffGame || (g_pGame->bSeasonGame && !g_pGame->bAllStarGame)))
+    if (g_pGame->iMode == GAME_MODE_NORMAL &&
+        (g_pGame->bPlayoffGame || (g_pGame->bSeasonGame && !g_pGame->bAllStarGame)))
         lines.push_back(Text_Format("Home Run #%i", CountHomeRuns(pBatter->id) + 1));
     lines.push_back(Text_Format("%i Feet", static_cast<int>(MATH_GroundLength(g_ball.vPosition))));
 
     const int iWidth = std::max(Hud_MeasureText(lines[0]) + 20, NARROWEST_BOX);
     homeRunBox.Begin({Hud_ScreenSize().x / 2, Hud_ScreenSize().y * 8 / 10});
-    homeRunBox.Image("HomerunBox.bmp", {-iWidth / 2, -10}, {0.7f, 0.7f, 0.7f, 0.8f}, {iWidth, static_cast<int>(lines.size()) * LINE_HEIGHT + 12});
+    homeRunBox.Image("HomerunBox.bmp", {-iWidth / 2, -10}, {0.7f, 0.7f, 0.7f, 0.8f},
+                     {iWidth, static_cast<int>(lines.size()) * LINE_HEIGHT + 12});
     for (int iLine = 0; const std::string& line : lines)
         homeRunBox.CenteredText(line, {0, LINE_HEIGHT * iLine++}, HUD_BRIGHT);
     homeRunBox.End();
@@ -67,10 +69,12 @@ void Hud_RefreshDerbyInfo()
     derbyInfo.Text("BEST 3", {36, 245}, HUD_GOLD);
     for (int iRank = 0; const int nFeet : g_pGame->derby.aLongest)
         derbyInfo.Text(Text_Format("%d feet", nFeet), {30, 267 + LINE_HEIGHT * iRank++});
-    derbyInfo.Text(Text_Format("PITCH # %2d of %2d", progress.nPitches + !g_pGame->bReplayViewer, g_pGame->derby.nOuts), {24, iHeight - 45}, HUD_GOLD);
+    derbyInfo.Text(Text_Format("PITCH # %2d of %2d", progress.nPitches + !g_pGame->bReplayViewer, g_pGame->derby.nOuts),
+                   {24, iHeight - 45}, HUD_GOLD);
     derbyInfo.Text(Text_Format("HOME RUNS %2d", player.nHomeRuns), {24, iHeight - 24});
     derbyInfo.Text(Text_Format("PLAYER %1d", progress.iParticipant + 1), {iWidth - 115, iHeight - 45}, HUD_GOLD);
-    derbyInfo.Text(player.nScore < 1000 ? Text_Format("SCORE %d", player.nScore) : Text_Format("SCORE %d,%03d", player.nScore / 1000, player.nScore % 1000),
+    derbyInfo.Text(player.nScore < 1000 ? Text_Format("SCORE %d", player.nScore)
+                                        : Text_Format("SCORE %d,%03d", player.nScore / 1000, player.nScore % 1000),
                    {iWidth - 115, iHeight - 24});
     derbyInfo.End();
 }

@@ -28,7 +28,8 @@ template <class Totals>
 Totals SumForView(Totals (*get)(const StatsTree*, int, int, int, int), const PlayerRecord* pPlayer, int iHand)
 {
     const bool bSeasonPlay = g_pGame->bSeasonGame || g_pGame->bPlayoffGame;
-    const int aiYears[] = {YEAR_CAREER, g_season.iYear, bSeasonPlay ? g_season.iYear - 1 : STATS_YEAR_OF_ROSTERS, YEAR_PLAYOFFS};
+    const int aiYears[] = {YEAR_CAREER, g_season.iYear, bSeasonPlay ? g_season.iYear - 1 : STATS_YEAR_OF_ROSTERS,
+                           YEAR_PLAYOFFS};
     // A career's sum takes the running game in by itself.
     const bool abWithGame[] = {false, !g_pGame->bPlayoffGame, false, true};
     const int iSource = g_controls.iStatsViewSource;
@@ -97,7 +98,8 @@ void Hud_ClearFades()
 std::string Hud_FitPlayerName(const PlayerRecord* pPlayer, int iMaxWidth)
 {
     for (const char* pszForm : {"%s %s", "%.1s. %s"})
-        if (std::string name = Text_Format(pszForm, pPlayer->achFirstName, pPlayer->achLastName); Hud_MeasureText(name) <= iMaxWidth)
+        if (std::string name = Text_Format(pszForm, pPlayer->achFirstName, pPlayer->achLastName);
+            Hud_MeasureText(name) <= iMaxWidth)
             return name;
     return pPlayer->achLastName;
 }
@@ -141,7 +143,8 @@ void Hud_AddPhoto(HudPanel& panel, const PlayerRecord* pPlayer, HudPoint offset)
     panel.Image(Text_Format(HUD_PORTRAIT_FORMAT, Shell_GetPortrait(*pPlayer)), offset, HUD_BRIGHT, PHOTO_SIZE);
 }
 
-void Hud_BeginPlayerCard(HudPanel& panel, int y, const TeamBlock& team, const PlayerRecord* pPlayer, std::string_view title)
+void Hud_BeginPlayerCard(HudPanel& panel, int y, const TeamBlock& team, const PlayerRecord* pPlayer,
+                         std::string_view title)
 {
     panel.Begin({(Hud_ScreenSize().x - CARD_WIDTH) / 2, y});
     panel.Image("pitcher_batter_bar", {});

@@ -20,7 +20,8 @@ void Hud_AddLogo(HudPanel& panel, const TeamBlock& team, int iSize, HudPoint off
 void Hud_AddPhoto(HudPanel& panel, const PlayerRecord* pPlayer, HudPoint offset);
 
 /// The frame of the AT BAT and ON THE MOUND panels, with photo, logo, number and title.
-void Hud_BeginPlayerCard(HudPanel& panel, int y, const TeamBlock& team, const PlayerRecord* pPlayer, std::string_view title);
+void Hud_BeginPlayerCard(HudPanel& panel, int y, const TeamBlock& team, const PlayerRecord* pPlayer,
+                         std::string_view title);
 
 /// A gold label, and its value in white.
 void Hud_AddFigure(HudPanel& panel, std::string_view label, HudPoint offset, std::string_view value, int iValueX);

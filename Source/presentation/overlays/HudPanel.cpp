@@ -53,7 +53,8 @@ void HudPanel::End()
     bUnsorted = false;
 }
 
-KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudColor color, HudPoint size, std::string_view library)
+KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudColor color, HudPoint size,
+                                   std::string_view library)
 {
     if (!g_world.bBuilt)
         return nullptr;
@@ -64,7 +65,8 @@ KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudCo
             KR_DestroySpriteObject(picture.pSprite);
         picture = {.name = std::string(name)};
         const bool bHasFolder = name.find('\\') != std::string_view::npos || !library.empty();
-        KR_CreateSprite(std::string(bHasFolder ? "" : OVERLAY_FOLDER) + picture.name, World_GetGroup(iGroup), true, picture.pSprite, library);
+        KR_CreateSprite(std::string(bHasFolder ? "" : OVERLAY_FOLDER) + picture.name, World_GetGroup(iGroup), true,
+                        picture.pSprite, library);
         if (picture.pSprite)
             picture.size = {static_cast<int>(picture.pSprite->fWidth), static_cast<int>(picture.pSprite->fHeight)};
         KR_SetObjectSortKey(picture.pSprite, FIRST_PICTURE_KEY - static_cast<float>(nPictures));

@@ -38,7 +38,8 @@ public:
                              std::string_view library = {});
 
     /// In the small font, unless another is given.
-    KelmoTextObject* Text(std::string_view text, HudPoint offset, HudColor color = HUD_WHITE, KelmoFont* pFont = nullptr);
+    KelmoTextObject* Text(std::string_view text, HudPoint offset, HudColor color = HUD_WHITE,
+                          KelmoFont* pFont = nullptr);
     void CenteredText(std::string_view text, HudPoint middle, HudColor color = HUD_WHITE);
 
     /// Showing a panel that is fading out brings it back.

@@ -20,12 +20,14 @@
 
 namespace {
 
-constexpr HudColor LABEL_PLAIN = {0.9f, 0.9f, 0.9f, 0.7f}, LABEL_BATTER = {0.9f, 0.9f, 0.2f, 0.7f}, LABEL_TIRED = {0.6f, 0.6f, 0.9f};
+constexpr HudColor LABEL_PLAIN = {0.9f, 0.9f, 0.9f, 0.7f}, LABEL_BATTER = {0.9f, 0.9f, 0.2f, 0.7f},
+                   LABEL_TIRED = {0.6f, 0.6f, 0.9f};
 constexpr HudPoint RUNNER_BOX = {148, 92};
 constexpr int STATS_BAR_WIDTH = 318;
 constexpr int CAMERA_LABEL_X = 15, CAMERA_LABEL_Y = 17;
 
-constexpr const char* SOURCE_NAMES[] = {"Career Stats - ", "Season Stats - ", "Last Season Stats - ", "Playoff Stats - "};
+constexpr const char* SOURCE_NAMES[] = {"Career Stats - ", "Season Stats - ", "Last Season Stats - ",
+                                        "Playoff Stats - "};
 constexpr const char* SPLIT_NAMES[] = {"Combined Handedness", "Vs. Lefty", "Vs. Righty", "Current Handedness"};
 
 HudPanel runnerInfo(GROUP_2D_BRI), names(GROUP_2D_PN), statsBar(GROUP_2D_SD);
@@ -95,12 +97,17 @@ void Hud_UpdateFielderNames()
     if (!g_world.bBuilt)
         return;
     names.Begin();
-    for (int iActor = PITCHER; iActor <= BASERUNNER3 && g_pGame->settings.bPlayerNames && g_replay.iPitchReview == PITCH_REVIEW_OFF; ++iActor) {
+    for (int iActor = PITCHER;
+         iActor <= BASERUNNER3 && g_pGame->settings.bPlayerNames && g_replay.iPitchReview == PITCH_REVIEW_OFF;
+         ++iActor) {
         const ActorRecord& actor = Actor_Get(iActor);
-        const std::optional<HudPoint> at = actor.bActive && actor.pPlayer ? Project(iActor, iActor == BATTER ? 2 : 8) : std::nullopt;
+        const std::optional<HudPoint> at =
+            actor.bActive && actor.pPlayer ? Project(iActor, iActor == BATTER ? 2 : 8) : std::nullopt;
         if (!at || at->x < 0 || at->x > Hud_ScreenSize().x || at->y < 0 || at->y > Hud_ScreenSize().y)
             continue;
-        const HudColor color = actor.pPlayer->fFatigue >= TIRED_FATIGUE ? LABEL_TIRED : iActor == BATTER ? LABEL_BATTER : LABEL_PLAIN;
+        const HudColor color = actor.pPlayer->fFatigue >= TIRED_FATIGUE ? LABEL_TIRED
+                               : iActor == BATTER                       ? LABEL_BATTER
+                                                                        : LABEL_PLAIN;
         names.CenteredText(LabelOf(iActor, *actor.pPlayer), *at + HudPoint{0, -10}, color);
     }
     names.End();
@@ -119,7 +126,8 @@ void Hud_ShowStatsBar(HudTransitionType iTransition)
 {
     statsBar.Begin({(Hud_ScreenSize().x - STATS_BAR_WIDTH) / 2, Hud_ScreenSize().y - 20});
     statsBar.Image("stats_info_bar", {});
-    statsBar.CenteredText(std::string(SOURCE_NAMES[g_controls.iStatsViewSource]) + SPLIT_NAMES[g_controls.iStatsViewSplit],
+    statsBar.CenteredText(std::string(SOURCE_NAMES[g_controls.iStatsViewSource]) +
+                              SPLIT_NAMES[g_controls.iStatsViewSplit],
                           {STATS_BAR_WIDTH / 2, 3}, HUD_GOLD);
     statsBar.End();
     statsBar.Show(iTransition);

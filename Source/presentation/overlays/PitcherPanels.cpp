@@ -24,7 +24,7 @@ constexpr struct {
     int iArrow;
     HudPoint arrow;
 } PITCH_KEY[PAD_DIR_COUNT] = {
-    {PITCH_SCREWBALL, "Screwball", {4, 43}, 8, {68, 53}},   {PITCH_CHANGE_UP, "Changeup", {66, 30}, 1, {87, 44}},
+    {PITCH_SCREWBALL, "Screwball", {4, 43}, 8, {68, 53}},    {PITCH_CHANGE_UP, "Changeup", {66, 30}, 1, {87, 44}},
     {PITCH_KNUCKLEBALL, "Knuckle", {124, 43}, 2, {106, 53}}, {PITCH_SLIDER, "Slider", {8, 69}, 7, {48, 68}},
     {PITCH_FASTBALL, "Fastball", {71, 69}, 0, {}},           {PITCH_CURVE, "Curve", {144, 69}, 3, {125, 68}},
     {PITCH_SINKER, "Sinker", {26, 95}, 6, {68, 83}},         {PITCH_FORKBALL, "Forkball", {70, 111}, 5, {87, 95}},
@@ -51,7 +51,8 @@ PitchingTotals Today(const PlayerRecord* pPitcher)
 void AddBar(HudPoint offset, float fShare)
 {
     pitchKey.Image("statusbar00", offset, HUD_BRIGHT);
-    pitchKey.Image("statusbar01", offset + HudPoint{3, 3}, HUD_BRIGHT, {std::clamp(static_cast<int>(fShare * BAR_WIDTH), 1, BAR_WIDTH), BAR_HEIGHT});
+    pitchKey.Image("statusbar01", offset + HudPoint{3, 3}, HUD_BRIGHT,
+                   {std::clamp(static_cast<int>(fShare * BAR_WIDTH), 1, BAR_WIDTH), BAR_HEIGHT});
 }
 
 void AddBullpen(const TeamBlock& team, HudPoint offset)
@@ -79,17 +80,21 @@ void Hud_RefreshOnTheMound()
     if (!g_world.bBuilt || !onTheMound.IsUp() || !pPitcher)
         return;
     const PitchingTotals t = Hud_GetPitching(pPitcher), today = Today(pPitcher);
-    const std::string era = t.fOuts > 0 ? Text_Format("%.2f", t.fEarnedRuns * 27 / t.fOuts) : t.fEarnedRuns > 0 ? "99.99" : "-.--";
+    const std::string era = t.fOuts > 0         ? Text_Format("%.2f", t.fEarnedRuns * 27 / t.fOuts)
+                            : t.fEarnedRuns > 0 ? "99.99"
+                                                : "-.--";
     const int nOuts = static_cast<int>(today.fOuts);
     Hud_BeginPlayerCard(onTheMound, 15, *g_pGame->pFielding, pPitcher, "ON THE MOUND");
-    onTheMound.Text(Text_Format("%s - %cHP", Hud_FitPlayerName(pPitcher, 160).c_str(), pPitcher->iThrows == HAND_LEFT ? 'L' : 'R'), {94, 39}, HUD_BLUE);
+    onTheMound.Text(
+        Text_Format("%s - %cHP", Hud_FitPlayerName(pPitcher, 160).c_str(), pPitcher->iThrows == HAND_LEFT ? 'L' : 'R'),
+        {94, 39}, HUD_BLUE);
     Hud_AddFigure(onTheMound, "ERA", {94, 72}, era, 122);
     Hud_AddFigure(onTheMound, "OBA", {164, 72}, Hud_FormatAverage(t.fHits, t.fHits + t.fOuts), 191);
     Hud_AddFigure(onTheMound, "W", {230, 72}, Count(t.fWins), 245);
     Hud_AddFigure(onTheMound, "L", {272, 72}, Count(t.fLosses), 284);
     Hud_AddFigure(onTheMound, "SV", {312, 72}, Count(t.fSaves), 332);
-    onTheMound.Text(Text_Format("Today:  %i.%i IP  %.0f R  %.0f ER  %.0f H  %.0f BB  %.0f K", nOuts / 3, nOuts % 3, today.fRuns,
-                                today.fEarnedRuns, today.fHits, today.fWalks, today.fStrikeouts),
+    onTheMound.Text(Text_Format("Today:  %i.%i IP  %.0f R  %.0f ER  %.0f H  %.0f BB  %.0f K", nOuts / 3, nOuts % 3,
+                                today.fRuns, today.fEarnedRuns, today.fHits, today.fWalks, today.fStrikeouts),
                     {94, 89});
     onTheMound.End();
 }
@@ -102,7 +107,8 @@ void Hud_UpdatePitchSpeed()
         return;
     }
     if (g_pGame->state.iState == ATBAT_POST_PITCH && g_ball.iPhase == BALL_PITCH && !g_ball.bPitchReleased)
-        speed = {SPEED_DELAY_FRAMES, SPEED_STAY_FRAMES, static_cast<int>(std::lround(g_pitch.plan.fSpeed * MPH_PER_FOOT_PER_SECOND))};
+        speed = {SPEED_DELAY_FRAMES, SPEED_STAY_FRAMES,
+                 static_cast<int>(std::lround(g_pitch.plan.fSpeed * MPH_PER_FOOT_PER_SECOND))};
     speed.iDelayFrames = std::max(speed.iDelayFrames - 1, 0);
     speed.iStayFrames = std::max(speed.iStayFrames - 1, 0);
 
@@ -129,7 +135,8 @@ void Hud_ShowPitchKey(HudTransitionType iTransition)
     Hud_AddTitledBox(pitchKey, {}, {185, 115}, Hud_FitPlayerName(pPitcher, 160));
     AddBar({58, 126}, 1.0f - Shell_GetTiredness(*pPitcher));
     for (const auto& key : PITCH_KEY) {
-        const bool bThrown = std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), key.type, &PitchRow::iType) > 0;
+        const bool bThrown =
+            std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), key.type, &PitchRow::iType) > 0;
         if (key.iArrow)
             pitchKey.Image(Text_Format("%carrow%1d", bThrown ? 'Y' : 'G', key.iArrow), key.arrow, HUD_BRIGHT);
         pitchKey.Text(key.pszName, key.name, bThrown ? HUD_WHITE : HudColor{0.35f, 0.35f, 0.35f});

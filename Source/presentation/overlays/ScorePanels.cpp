@@ -28,13 +28,15 @@ std::string InningCell(int iSide, int iColumn)
         return "";
     if (iSide == SIDE_HOME && iColumn == game.iInning && game.iSideAtBat == SIDE_VISITORS)
         return iColumn == game.settings.iInnings && game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS] ? "X" : "";
-    return std::to_string(iColumn <= INNING_COLUMNS ? anRuns[iColumn] : std::accumulate(anRuns + iColumn, anRuns + LINE_SCORE_SLOTS, 0));
+    return std::to_string(iColumn <= INNING_COLUMNS ? anRuns[iColumn]
+                                                    : std::accumulate(anRuns + iColumn, anRuns + LINE_SCORE_SLOTS, 0));
 }
 
 std::string Cell(int iSide, int iColumn)
 {
     const int anTotals[] = {g_pGame->aiRuns[iSide], g_pGame->aTeams[iSide].nHits, g_pGame->aTeams[iSide].nErrors};
-    return iColumn <= INNING_COLUMNS + 1 ? InningCell(iSide, iColumn) : std::to_string(anTotals[iColumn - INNING_COLUMNS - 2]);
+    return iColumn <= INNING_COLUMNS + 1 ? InningCell(iSide, iColumn)
+                                         : std::to_string(anTotals[iColumn - INNING_COLUMNS - 2]);
 }
 
 std::string Header(int iColumn)
@@ -55,7 +57,8 @@ void Hud_RefreshRadar()
     for (int iRunner = 0; iRunner < RUNNER_COUNT; ++iRunner) {
         const Vector3 v = Actor_Get(BATTER + iRunner).vBodyPosition * RADAR_PIXELS_PER_FOOT;
         if (Runner_Get(iRunner).bActive)
-            radar.Image("runnerblip", {53 + static_cast<int>(v.z - v.x), 106 - static_cast<int>(v.x + v.z)}, HUD_BRIGHT);
+            radar.Image("runnerblip", {53 + static_cast<int>(v.z - v.x), 106 - static_cast<int>(v.x + v.z)},
+                        HUD_BRIGHT);
     }
     radar.Text(game.iSideAtBat == SIDE_HOME ? "BOT" : "TOP", {36, 31}, RADAR_BLUE);
     radar.Text(Text_Format("%d%s", game.iInning, BoxScore_OrdinalSuffix(game.iInning)), {66, 31});

@@ -56,7 +56,8 @@ CBitmap Radar()
 {
     constexpr int MIDDLE = 59;
     const auto diamond = [](CPoint at, int iReach) {
-        return std::vector<CPoint>{{at.x, at.y - iReach}, {at.x + iReach, at.y}, {at.x, at.y + iReach}, {at.x - iReach, at.y}};
+        return std::vector<CPoint>{
+            {at.x, at.y - iReach}, {at.x + iReach, at.y}, {at.x, at.y + iReach}, {at.x - iReach, at.y}};
     };
     CBitmap radar(120, 120);
     CDC dc(radar);
@@ -97,11 +98,13 @@ CBitmap WindRadar()
 /// Pointing up, and turned clockwise by some eighths of a circle.
 CBitmap Arrow(int iSize, int iEighths, COLORREF color)
 {
-    constexpr float OUTLINE[][2] = {{0, -1}, {0.8f, 0}, {0.3f, 0}, {0.3f, 0.85f}, {-0.3f, 0.85f}, {-0.3f, 0}, {-0.8f, 0}};
+    constexpr float OUTLINE[][2] = {{0, -1},        {0.8f, 0},  {0.3f, 0}, {0.3f, 0.85f},
+                                    {-0.3f, 0.85f}, {-0.3f, 0}, {-0.8f, 0}};
     const float fSin = std::sin(iEighths * MATH_PI / 4), fCos = std::cos(iEighths * MATH_PI / 4), fHalf = iSize / 2.0f;
     std::vector<CPoint> corners;
     for (const auto& [x, y] : OUTLINE)
-        corners.push_back({static_cast<int>(std::lround(fHalf * (1 + x * fCos - y * fSin))), static_cast<int>(std::lround(fHalf * (1 + x * fSin + y * fCos)))});
+        corners.push_back({static_cast<int>(std::lround(fHalf * (1 + x * fCos - y * fSin))),
+                           static_cast<int>(std::lround(fHalf * (1 + x * fSin + y * fCos)))});
     CBitmap arrow(iSize, iSize);
     CDC(arrow).FillPolygon(corners, color);
     return arrow;

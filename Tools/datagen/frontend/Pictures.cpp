@@ -179,7 +179,7 @@ void WritePortraits()
     for (int i = 0; i < NUM_PLAYER_PHOTOS; ++i) {
         const int iSet = i / PHOTOS_PER_SET;
         const CBitmap portrait = PaintPortrait(SKIN_TONES[iSet / 2], iSet % 2, Dice(i));
-SaveShellPicture(Text_Format("Photos\\%03d.bmp", i), portrait);
-Data_Write(Text_Format(HUD_PORTRAIT_FORMAT, i), Image_WriteTga(ToImage(portrait)));
+        SaveShellPicture(Text_Format("Photos\\%03d.bmp", i), portrait);
+        Data_Write(Text_Format(HUD_PORTRAIT_FORMAT, i), Image_WriteTga(ToImage(portrait)));
     }
 }
