@@ -50,7 +50,7 @@ MdlHeader ReadHeader(ByteReader& in)
     const std::string_view tag = Bytes_AsText(in.Take(4));
     MdlHeader header = {.bTagged = tag == "AMDL" || tag == "BMDL", .bNamed = tag == "BMDL"};
     if (header.bTagged)
-        header.nParts = in.U32();
+        header.nParts = in.U32(); // Without a tag, the word just read was this count, which then means nothing.
     header.nVertices = in.U32();
     header.nFaces = in.U32();
     if (header.bNamed)
