@@ -94,6 +94,12 @@ float TurnFoul(float fAngle)
     return fAngle + (fAngle <= 10.0f ? 350.0f : fAngle >= 80.0f ? 10.0f : 180.0f);
 }
 
+/// Five degrees either way, but a foul ball stays foul.
+float DrawFoulHeading(float fAngle)
+{
+    return std::clamp(TurnFoul(fAngle) + Ball_Draw(-5.0f, 5.0f), 91.0f, 359.0f);
+}
+
 // ---- The fielders and the batter
 
 float GetCatchRadius()
@@ -166,8 +172,11 @@ void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 
 void LaunchFoulLiner(float fAngle)
 {
+    // From where the pitch was a step ago, out in front of the plate, a ball hit down would land fair.
+    g_ball.vPosition.x = HOME_PLATE.x;
+    g_ball.vPosition.z = HOME_PLATE.z;
     const float fSpeed = Ball_Draw(70.0f, 80.0f);
-    const float fHeading = TurnFoul(fAngle) + Ball_Draw(-5.0f, 5.0f);
+    const float fHeading = DrawFoulHeading(fAngle);
     Target_SetVelocityByAngle(fSpeed, fHeading, Ball_Draw(-20.0f, 10.0f));
 }
 
@@ -514,11 +523,11 @@ void Target_LaunchFoulPop(float fAngle)
 void Target_LaunchFoulFly(float fAngle)
 {
     const float fLongest = GetLongestBall();
-    const float fFirstHeading = TurnFoul(fAngle) + Ball_Draw(-5.0f, 5.0f);
-    const float fTurn = fFirstHeading > 225.0f ? 3.0f : -3.0f;
+    const float fFirstHeading = DrawFoulHeading(fAngle);
+    const float fTurn = fFirstHeading > 225.0f ? -3.0f : 3.0f; // Away from the line, toward nearer seats.
     const float fHangTime = Ball_Draw(2.5f, 5.5f);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
-        const float fHeading = MATH_WrapAngle360(fFirstHeading + fTurn * static_cast<float>(iTry));
+        const float fHeading = fFirstHeading + fTurn * static_cast<float>(iTry);
         const float fIntoSeats = Stadium_GetFenceDistance(fHeading) + Ball_Draw(1.0f, 81.0f);
         if (fIntoSeats < fLongest) {
             Target_SetVelocityToPoint(PointAt(fHeading, fIntoSeats), fHangTime);

@@ -1,0 +1,149 @@
+#include "field/ball/BallFlight.h"
+#include "field/ball/LiveBall.h"
+
+namespace {
+
+Vector3 BeyondFence(float fHeading, float fFeet)
+{
+    return MATH_HeadingVector(fHeading) * (Stadium_GetFenceDistance(fHeading) + fFeet);
+}
+
+} // namespace
+
+TEST(Launch, PowerSetsTheLongestBall)
+{
+    for (const auto& [fIsolated, fFeet] : {std::pair{0.02f, 400.0f}, {0.115f, 470.0f}, {0.3f, 540.0f}}) {
+        const PlayerRecord batter{
+            .batting = {.afAverage = {0.25f, 0.25f}, .afSlugging = {0.25f + fIsolated, 0.25f + fIsolated}}};
+        EXPECT_NEAR(Target_GetLongestBall(&batter), fFeet, 0.1f);
+    }
+}
+
+TEST(Launch, EachResultLandsWhereItsNameSays)
+{
+    const struct {
+        PitchResult iResult;
+        float fFlag;
+        bool bFair, bInsidePark;
+        float fNearest, fFarthest;
+    } cases[] = {
+        {RESULT_HOME_RUN, 0.5f, true, false, 300.0f, 546.0f}, {RESULT_FLY_OUT, 0.0f, true, true, 0.0f, 400.0f},
+        {RESULT_GROUND_OUT, 0.0f, true, true, 9.9f, 40.1f},   {RESULT_SINGLE, 1.0f, true, true, 129.0f, 320.0f},
+        {RESULT_FOUL_POP, 0.0f, false, true, 25.0f, 340.0f},  {RESULT_FOUL, 1.0f, false, false, 40.0f, 400.0f},
+    };
+    LiveBall field;
+    Actor_Get(BATTER).pPlayer->batting.afSlugging[HAND_RIGHT] = 0.5f;
+    for (const auto& hit : cases) {
+        for (float fAngle = 12.0f; fAngle < 79.0f; fAngle += 0.5f) {
+            SCOPED_TRACE(testing::Message() << "result " << hit.iResult << " at " << fAngle);
+            g_ball.vPosition = {0.0f, 3.0f, 0.0f};
+            Target_LaunchBall(fAngle, hit.iResult, hit.fFlag);
+            const Vector3 v = g_ball.launch.vLanding;
+            ASSERT_EQ(v.x > -0.01f && v.z > -0.01f, hit.bFair);
+            ASSERT_EQ(Stadium_IntersectWalls(v.x, v.y, v.z), hit.bInsidePark);
+            ASSERT_GE(MATH_GroundLength(v), hit.fNearest);
+            ASSERT_LE(MATH_GroundLength(v), hit.fFarthest);
+        }
+    }
+}
+
+TEST(Launch, AFoulNearALineStaysFoul)
+{
+    LiveBall field;
+    for (int iTry = 0; iTry < 200; ++iTry) {
+        g_ball.vPosition = {3.0f, 2.0f, 3.0f};
+        Target_LaunchBall(iTry % 2 ? 9.0f : 81.0f, RESULT_FOUL, iTry < 100 ? 0.0f : 1.0f);
+        ASSERT_LT(std::min(g_ball.launch.vLanding.x, g_ball.launch.vLanding.z), 0.0f) << "try " << iTry;
+    }
+}
+
+TEST(BallFlight, AHookInTheWindStillComesDownWherePredicted)
+{
+    LiveBall field;
+    field.ClearField();
+    g_stadium.wind.vBallDrift = {5.0f, 0.0f, -2.0f};
+    field.Drive({30.0f, 0.0f, 250.0f}, 4.0f);
+    EXPECT_LT(MATH_Distance(g_ball.vLanding, {50.0f, 0.0f, 242.0f}), 0.5f);
+    EXPECT_GT(MATH_Heading(g_ball.vVelocity), 15.0f);
+    ASSERT_TRUE(field.StepWhile(BALL_IN_AIR));
+    EXPECT_LT(MATH_GroundDistance(g_ball.vPosition, g_ball.vLanding), 4.0f);
+}
+
+TEST(BallFlight, ALinerThatNeverReachesGloveHeightIsPlayedWhereItLands)
+{
+    LiveBall field;
+    field.Drive({85.0f, 0.0f, 20.0f}, 0.5f);
+    EXPECT_LT(MATH_Distance(g_fielders.vPlayPoint, {85.0f, 0.0f, 20.0f}), 0.5f);
+}
+
+TEST(BallFlight, TheWallsAndLinesDecideThePlay)
+{
+    const struct {
+        const char* pszName;
+        float fHeading, fBeyondFence, fSeconds;
+        BallPhase iPhase;
+        BallDeadKind iDeadKind;
+    } cases[] = {
+        {"over the fence", 45.0f, 40.0f, 5.0f, BALL_DEAD, DEAD_HOME_RUN},
+        {"into the foul seats", 110.0f, 40.0f, 5.0f, BALL_DEAD, DEAD_FOUL_BALL},
+        {"on the foul grass", 100.0f, -40.0f, 3.0f, BALL_DEAD, DEAD_FOUL_BALL},
+        {"off the wall", 45.0f, 6.0f, 3.0f, BALL_ON_GROUND, DEAD_FOUL_BALL},
+        {"one hop over", 45.0f, -45.0f, 5.0f, BALL_DEAD, DEAD_GROUND_RULE_DOUBLE},
+    };
+    for (const auto& hit : cases) {
+        SCOPED_TRACE(hit.pszName);
+        LiveBall field;
+        field.ClearField();
+        g_ball.outfield.fBounce = 0.7f;
+        field.Drive(BeyondFence(hit.fHeading, hit.fBeyondFence), hit.fSeconds);
+        ASSERT_TRUE(field.StepUntil([] { return MATH_GroundLength(g_ball.vVelocity) == 0.0f; }));
+        EXPECT_EQ(g_ball.iPhase, hit.iPhase);
+        if (hit.iPhase == BALL_DEAD) {
+            EXPECT_EQ(g_ball.iDeadKind, hit.iDeadKind);
+        } else {
+            EXPECT_TRUE(g_ball.bHitWall);
+            EXPECT_TRUE(Stadium_IsInsideWalls(g_ball.vPosition.x, 0.0f, g_ball.vPosition.z));
+        }
+    }
+}
+
+TEST(BallFlight, TheFieldersForecastOfAGrounderIsWhatItThenDoes)
+{
+    LiveBall field;
+    field.ClearField();
+    // A slow chopper.
+    field.Drive({6.0f, 0.0f, 20.0f}, 1.1f);
+    const Vector3 vFrom = g_ball.vPosition;
+    const float fSpeed = MATH_GroundLength(g_ball.vVelocity);
+    const float fFeet = Ball_GroundTravelDistance(2.0f, fSpeed, g_ball.vVelocity.y, vFrom.y);
+    EXPECT_NEAR(Ball_GroundTravelTime(fFeet, fSpeed, g_ball.vVelocity.y, vFrom.y), 2.0f, 0.01f);
+
+    const float fEnd = g_time.fNow + 1.98f;
+    field.StepUntil([fEnd] { return g_time.fNow > fEnd; });
+    EXPECT_NEAR(MATH_GroundDistance(g_ball.vPosition, vFrom), fFeet, 1.0f);
+
+    // Rolling on grass, 50 ft a second skids to 48.05 and then loses 3.12% in each of a second's 25 steps.
+    EXPECT_NEAR(Ball_GroundTravelDistance(1.0f, 50.0f, 0.0f, g_ball.fRadius), 33.71f, 0.05f);
+    EXPECT_FLOAT_EQ(Ball_GroundTravelTime(10.0f, 0.0f, 0.0f, g_ball.fRadius), 2.5f);
+    EXPECT_EQ(Ball_GroundTravelDistance(5.0f, 3.0f, 0.0f, g_ball.fRadius), 0.0f);
+}
+
+TEST(InfieldFly, NeedsAForceAtThirdAndRetiresTheBatterOnce)
+{
+    const struct {
+        const char* pszBases;
+        int iOuts;
+        bool bCalled;
+    } cases[] = {{"12-", 0, true}, {"123", 1, true}, {"12-", 2, false}, {"1-3", 0, false}};
+    for (const auto& [pszBases, iOuts, bCalled] : cases) {
+        SCOPED_TRACE(pszBases);
+        LiveBall field(pszBases, iOuts);
+        g_fielders.iPlayState = FIELDER_PLAY_FLY;
+        field.Drive(Actor_Get(SHORTSTOP).vPosition, 4.0f);
+        ASSERT_TRUE(field.StepWhile(BALL_IN_AIR));
+        EXPECT_EQ(g_ball.bInfieldFly, bCalled);
+        EXPECT_EQ(g_ball.iHolder, SHORTSTOP);
+        EXPECT_EQ(g_pGame->iOuts, iOuts + 1);
+        EXPECT_EQ(field.CountEvents(EVENT_FLY_OUT), 1);
+    }
+}

@@ -1,0 +1,160 @@
+#include "field/ball/Catches.h"
+#include "field/ball/LiveBall.h"
+#include "field/ball/Throws.h"
+
+namespace {
+
+constexpr Vector3 SHORTSTOPS_SPOT = {105.0f, 0.0f, 65.0f};
+
+/// A grounder that the shortstop has in his hand, with the first baseman on the bag.
+void FieldGrounder(LiveBall& field)
+{
+    field.Drive({20.0f, 0.0f, 12.0f}, 0.3f);
+    field.Land();
+    field.Hand(FIRST_BASEMAN, BaseTable[BASE_FIRST]);
+    field.Hand(SHORTSTOP, SHORTSTOPS_SPOT);
+    g_fielders.iCoverFielder = FIRST_BASEMAN;
+}
+
+} // namespace
+
+TEST(Catches, ReachDependsOnHeightAndOnWhatHeIsDoing)
+{
+    // He faces +z from the origin, so his glove is 2 ft ahead; the catch radius is 4 ft. The ball crosses in front.
+    const struct {
+        int iTask;
+        float fAhead, fHeight;
+        bool bCaught;
+    } cases[] = {
+        {TASK_FIELDER_READY, 2.0f, 8.4f, true}, {TASK_FIELDER_READY, 5.9f, 6.4f, true},
+        {TASK_FIELDER_READY, 5.9f, 6.7f, false}, {TASK_FIELDER_READY, 6.1f, 3.0f, false},
+        {TASK_DIVE, 5.4f, 3.4f, true},          {TASK_DIVE, 2.0f, 3.6f, false},
+        {TASK_LEAP, 3.9f, 6.9f, true},          {TASK_LEAP, 2.0f, 2.9f, false},
+    };
+    LiveBall field;
+    Actor_Place(SHORTSTOP, nullptr, {}, 0.0f, TASK_FIELDER_READY);
+    for (const auto& [iTask, fAhead, fHeight, bCaught] : cases) {
+        Actor_Get(SHORTSTOP).iCurrentTask = iTask;
+        g_ball.vLastPosition = {-5.0f, fHeight, fAhead};
+        g_ball.vPosition = {5.0f, fHeight, fAhead};
+        EXPECT_EQ(Ball_IsWithinReach(SHORTSTOP), bCaught) << "task " << iTask << ", " << fAhead << ", " << fHeight;
+    }
+}
+
+TEST(Catches, OnlyAnOrdinaryChanceIsAnErrorAndItCostsHimASecond)
+{
+    const struct {
+        const char* pszName;
+        int iTask;
+        float fSpeed;
+        CatchResult iResult;
+        BallErrorKind iError;
+    } cases[] = {
+        {"on his feet", TASK_FIELDER_RUN, 60.0f, CATCH_BOBBLED, BALL_ERROR_FIELDING},
+        {"diving", TASK_DIVE, 60.0f, CATCH_BOBBLED, BALL_ERROR_NONE},
+        {"slow roller", TASK_FIELDER_RUN, 12.0f, CATCH_MADE, BALL_ERROR_NONE},
+    };
+    for (const auto& chance : cases) {
+        SCOPED_TRACE(chance.pszName);
+        LiveBall field;
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fFieldingErrorMultiplier = 100.0f;
+        Actor_Get(SHORTSTOP).iCurrentTask = chance.iTask;
+        g_fielders.afLastBusyTime[SHORTSTOP] = g_time.fNow;
+        g_ball.iPhase = BALL_ON_GROUND;
+        g_ball.iHolder = ACTOR_NONE;
+        g_ball.vPosition = g_ball.vLastPosition = SHORTSTOPS_SPOT;
+        g_ball.vVelocity = {chance.fSpeed, 0.0f, 0.0f};
+
+        EXPECT_EQ(Ball_TryCatch(SHORTSTOP), chance.iResult);
+        EXPECT_EQ(g_ball.iErrorKind, chance.iError);
+        g_time.fNow += 0.9f;
+        EXPECT_EQ(Ball_TryCatch(SHORTSTOP), chance.iResult == CATCH_MADE ? CATCH_MADE : CATCH_NONE);
+    }
+}
+
+TEST(Throws, SpeedFollowsArmMotionAndPosition)
+{
+    LiveBall field;
+    for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+        player.fArm = 10.0f;
+        player.fCatcherArm = 0.5f;
+    }
+    Actor_Get(PITCHER).pPlayer->iMainPosition = POSITION_PITCHER;
+    // Arms of 1 to 10 throw 62 to 90 mph.
+    EXPECT_NEAR(Ball_GetThrowSpeed(THROW_TYPE_OVERHAND, SHORTSTOP), 132.0f, 0.1f);
+    EXPECT_NEAR(Ball_GetThrowSpeed(THROW_TYPE_EASY_A, SHORTSTOP), 105.6f, 0.1f);
+    EXPECT_NEAR(Ball_GetThrowSpeed(THROW_TYPE_OVERHAND, PITCHER), 104.6f, 0.1f);
+    EXPECT_NEAR(Ball_GetThrowSpeed(THROW_TYPE_OVERHAND, CATCHER), 92.4f, 0.1f);
+}
+
+TEST(Throws, AThrowReachesFirstWhenEstimatedAndForcesTheBatter)
+{
+    LiveBall field;
+    FieldGrounder(field);
+    const ThrowRequest request{.vTarget = BaseTable[BASE_FIRST]};
+    const std::uint32_t uRandom = RANDOM_GetState(RANDOM_PLAY);
+    const float fDue = g_time.fNow + Ball_EstimateThrowTime(request);
+    EXPECT_EQ(RANDOM_GetState(RANDOM_PLAY), uRandom);
+
+    EXPECT_FALSE(Ball_ThrowTo(request));
+    ASSERT_TRUE(field.StepUntil([] { return g_ball.iHolder == FIRST_BASEMAN; }));
+    EXPECT_NEAR(g_time.fNow, fDue, 0.06f);
+    EXPECT_LT(MATH_Distance(g_ball.vPosition, {0.0f, THROW_TARGET_HEIGHT_FT, 90.0f}), 5.0f);
+    EXPECT_EQ(g_pGame->iOuts, 1);
+    EXPECT_EQ(field.CountEvents(EVENT_FORCE_OUT), 1);
+}
+
+TEST(Throws, AWildOrDroppedThrowIsAnErrorAndLeavesTheBallLoose)
+{
+    for (const bool bDropped : {false, true}) {
+        LiveBall field;
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fThrowingErrorMultiplier = 100.0f;
+        FieldGrounder(field);
+        g_ball.bDroppedThrow = bDropped;
+        Ball_ThrowTo({.vTarget = BaseTable[BASE_FIRST]});
+        ASSERT_TRUE(field.StepUntil([] { return g_ball.iPhase == BALL_ON_GROUND; }));
+        EXPECT_EQ(g_ball.iHolder, ACTOR_NONE);
+        EXPECT_EQ(g_ball.iErrorKind, bDropped ? BALL_ERROR_CATCHING : BALL_ERROR_THROWING);
+        EXPECT_EQ(g_ball.errorReport.iFielder, bDropped ? FIRST_BASEMAN : SHORTSTOP);
+        EXPECT_EQ(g_pGame->iOuts, 0);
+    }
+}
+
+TEST(Throws, OnlyAThrowTooLongToCarryIsRelayed)
+{
+    for (const auto& [fDepth, bRelayed] : {std::pair{150.0f, false}, {300.0f, true}}) {
+        LiveBall field("1--");
+        field.Hand(SHORTSTOP, {0.55f * fDepth, 0.0f, 0.55f * fDepth});
+        field.Hand(CENTER_FIELDER, {fDepth, 0.0f, fDepth});
+        g_fielders.iCutoffMan = SHORTSTOP;
+        EXPECT_EQ(Ball_ThrowTo({.vTarget = HOME_PLATE, .iKind = THROW_SOONEST}), bRelayed);
+        EXPECT_FLOAT_EQ(g_fielders.vThrowTarget.x, bRelayed ? 0.55f * fDepth : 0.0f);
+    }
+}
+
+TEST(Throws, TheMotionSuitsTheTurnAcrossHeadingZero)
+{
+    // Facing 350 with the target at 10, he throws straight ahead.
+    LiveBall field;
+    field.Hand(SHORTSTOP, {});
+    Actor_Get(SHORTSTOP).fHeading = 350.0f;
+    Actor_Get(SHORTSTOP).iCurrentTask = TASK_DIVE;
+    Ball_ThrowTo({.vTarget = MATH_HeadingVector(10.0f) * 100.0f});
+    EXPECT_EQ(Actor_Get(SHORTSTOP).iRequestedTask, TASK_THROW_FROM_KNEES_AHEAD);
+}
+
+TEST(BasePlays, ATagRetiresARunnerOffBaseButNotAfterTheThirdOut)
+{
+    for (const int iOuts : {0, 3}) {
+        LiveBall field("1--", iOuts);
+        field.Hand(FIRST_BASEMAN, {2.0f, 0.0f, 90.0f});
+        EXPECT_FALSE(Ball_CheckBasePlays());
+
+        Actor_Get(BASERUNNER1).vPosition = Actor_Get(BASERUNNER1).vBodyPosition = {12.0f, 0.0f, 90.0f};
+        field.Hand(FIRST_BASEMAN, {10.0f, 0.0f, 90.0f});
+        EXPECT_EQ(Ball_CheckBasePlays(), iOuts == 0);
+        EXPECT_EQ(field.CountEvents(EVENT_PICKED_OFF), iOuts == 0 ? 1 : 0);
+    }
+}

@@ -1,0 +1,146 @@
+#include "field/ball/LiveBall.h"
+
+TEST(PitchFlight, EveryPitchCrossesThePlateAtItsTargetOnTime)
+{
+    LiveBall field;
+    for (int iType = PITCH_FASTBALL; iType <= PITCH_SCREWBALL; ++iType) {
+        field.Release(0.5f, 2.5f, iType);
+        const float fFlight = g_ball.fPlateTime - g_ball.fReleaseTime;
+        EXPECT_NEAR(fFlight, 0.441f, 0.002f) << "pitch type " << iType;
+        EXPECT_LT(MATH_Distance(Ball_EvalPitchPath(fFlight), {0.354f, 2.5f, -0.354f}), 0.02f) << "pitch type " << iType;
+    }
+}
+
+TEST(PitchFlight, AHangingSliderKeepsOnlyItsShapeAndALeftHandersIsItsMirror)
+{
+    LiveBall field;
+    g_pitch.plan = {.iType = PITCH_SLIDER, .fMovement = 9.0f, .fHang = 1.0f};
+    for (const auto& [iThrows, fSide] : {std::pair{HAND_RIGHT, 2.053f}, {HAND_LEFT, -2.053f}}) {
+        Actor_Get(PITCHER).pPlayer->iThrows = iThrows;
+        Ball_InitPitchPath();
+        Ball_ApplyPitchMovement();
+        // (1.85, 1.33) turned by an overhand arm's 10 degrees, and lifted 2.67 ft.
+        EXPECT_NEAR(g_ball.path.aControls[1].fSide, fSide, 0.002f);
+        EXPECT_NEAR(g_ball.path.aControls[1].fVertical, 3.659f, 0.002f);
+    }
+}
+
+TEST(PitchFlight, LocationsFallIntoColumnsRowsAndEdges)
+{
+    const struct {
+        float fX, fY;
+        PitchLocation expected;
+    } cases[] = {
+        {0.0f, 2.6f, {COLUMN_MIDDLE, ROW_MIDDLE, false, false}},
+        {0.5f, 3.3f, {COLUMN_THIRD_SIDE, ROW_HIGH, false, false}},
+        {-0.68f, 2.0f, {COLUMN_FIRST_SIDE, ROW_LOW, false, true}},
+        {0.75f, 1.65f, {COLUMN_OFF_THIRD_SIDE, ROW_LOW, true, true}},
+        {-1.0f, 3.65f, {COLUMN_OFF_FIRST_SIDE, ROW_ABOVE, true, false}},
+        {0.0f, 1.0f, {COLUMN_MIDDLE, ROW_BELOW, false, false}},
+    };
+    for (const auto& [fX, fY, expected] : cases) {
+        g_pitch = {.plan = {.fTargetX = fX, .fTargetY = fY}, .fZoneBottom = 1.6f};
+        const PitchLocation found = Ball_ClassifyPitchLocation();
+        EXPECT_EQ(std::tie(found.iColumn, found.iRow, found.bJustOff, found.bJustOn),
+                  std::tie(expected.iColumn, expected.iRow, expected.bJustOff, expected.bJustOn))
+            << fX << ", " << fY;
+    }
+}
+
+TEST(BatContact, TimingDecidesTheSwingFromEitherSide)
+{
+    for (const float fSign : {1.0f, -1.0f}) {
+        LiveBall field;
+        g_batter.bBatsLeft = fSign < 0.0f;
+        field.Release(0.0f, 2.5f);
+        const auto swing = [](float fSecondsBeforePlate) {
+            g_batter.swing.fStartTime = g_ball.fPlateTime - fSecondsBeforePlate;
+            return BallBatContact();
+        };
+
+        // The bat is square to the pitch a sixth of a second in, and its pivot is 3 ft from the plate.
+        const BatContact square = swing(0.16667f);
+        EXPECT_NEAR(square.fTime, g_ball.fPlateTime, 0.003f);
+        EXPECT_NEAR(square.fHitAngle, 0.0f, 4.0f);
+        EXPECT_NEAR(square.fAlong, 3.0f, 0.1f);
+        EXPECT_LT(swing(0.2f).fHitAngle * fSign, -10.0f);
+
+        for (const auto& [fLead, fAngle] : {std::pair{0.3f, -90.0f}, {0.05f, 90.0f}, {-0.3f, 90.0f}}) {
+            const BatContact miss = swing(fLead);
+            EXPECT_EQ(miss.fAlong, BAT_MISS_FT) << "lead " << fLead << ", side " << fSign;
+            EXPECT_EQ(miss.fHitAngle, fAngle * fSign);
+        }
+    }
+}
+
+TEST(PitchEnd, TheCallGoesIntoTheCount)
+{
+    const struct {
+        const char* pszName;
+        float fAcross;
+        bool bSwings;
+        int iStrikesBefore, iBalls, iStrikes, iOuts, iEvent;
+    } cases[] = {
+        {"taken outside", -1.5f, false, 0, 1, 0, 0, EVENT_BALL},
+        {"taken down the middle", 0.0f, false, 0, 0, 1, 0, EVENT_CALLED_STRIKE},
+        {"chased", -1.5f, true, 1, 0, 2, 0, EVENT_SWINGING_STRIKE},
+        {"strike three", 0.0f, false, 2, 0, 3, 1, EVENT_CALLED_STRIKE},
+        {"hits the batter", 2.3f, false, 2, 0, 2, 0, EVENT_HIT_BY_PITCH},
+    };
+    for (const auto& pitch : cases) {
+        SCOPED_TRACE(pitch.pszName);
+        LiveBall field;
+        g_pGame->iStrikes = pitch.iStrikesBefore;
+        field.Release(pitch.fAcross, 2.5f);
+        g_batter.swing.bSwung = pitch.bSwings;
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        EXPECT_EQ(g_pGame->iBalls, pitch.iBalls);
+        EXPECT_EQ(g_pGame->iStrikes, pitch.iStrikes);
+        EXPECT_EQ(g_pGame->iOuts, pitch.iOuts);
+        EXPECT_EQ(field.CountEvents(pitch.iEvent), 1);
+        EXPECT_EQ(g_pGame->state.iNextState, ATBAT_TAKE_BASE);
+    }
+}
+
+TEST(PitchEnd, ALateSwingAtABallHoldsUpTheCall)
+{
+    for (const bool bHeldBack : {true, false}) {
+        LiveBall field;
+        field.Release(-1.5f, 2.5f);
+        g_batter.swing = {.fStartTime = g_ball.fPlateTime, .bStarted = true};
+        ASSERT_TRUE(field.StepUntil([] { return g_ball.bCallDeferred; }));
+        EXPECT_EQ(g_pGame->iBalls + g_pGame->iStrikes, 0);
+        g_batter.swing.bChecked = bHeldBack;
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        EXPECT_EQ(bHeldBack ? g_pGame->iBalls : g_pGame->iStrikes, 1);
+    }
+}
+
+TEST(PitchEnd, BallFourStaysLiveOnlyForAThiefWhoIsNotForced)
+{
+    for (const auto& [iThief, bLive] : {std::pair{RUNNER_FROM_FIRST, false}, {RUNNER_FROM_SECOND, true}}) {
+        LiveBall field(iThief == RUNNER_FROM_FIRST ? "1--" : "-2-");
+        g_pGame->iBalls = 3;
+        field.Release(-1.5f, 2.5f);
+        Runner_SetAction(iThief, RUNNER_ADVANCE, iThief + 1);
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        EXPECT_EQ(g_pGame->state.iNextState, bLive ? ATBAT_POST_PITCH : ATBAT_TAKE_BASE);
+        EXPECT_EQ(Runner_Get(iThief).bStealing, bLive);
+        EXPECT_EQ(field.CountEvents(EVENT_WALK), bLive ? 1 : 0);
+    }
+}
+
+TEST(PitchEnd, AWildThirdStrikeIsNoOutYet)
+{
+    LiveBall field;
+    g_pGame->settings.bErrors = 1;
+    g_aTuning[SIDE_HOME].fWildPitchPct = 1.1f;
+    g_pGame->iStrikes = 2;
+    field.Release(0.0f, 0.1f);
+    g_batter.swing.bSwung = true;
+    ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+    EXPECT_EQ(g_ball.iPhase, BALL_ON_GROUND);
+    EXPECT_LT(g_ball.vVelocity.x + g_ball.vVelocity.z, 0.0f);
+    EXPECT_EQ(g_pGame->iOuts, 0);
+    EXPECT_EQ(field.CountEvents(EVENT_DROPPED_THIRD_STRIKE), 1);
+}
