@@ -26,10 +26,10 @@ TEST(Catches, ReachDependsOnHeightAndOnWhatHeIsDoing)
         float fAhead, fHeight;
         bool bCaught;
     } cases[] = {
-        {TASK_FIELDER_READY, 2.0f, 8.4f, true}, {TASK_FIELDER_READY, 5.9f, 6.4f, true},
+        {TASK_FIELDER_READY, 2.0f, 8.4f, true},  {TASK_FIELDER_READY, 5.9f, 6.4f, true},
         {TASK_FIELDER_READY, 5.9f, 6.7f, false}, {TASK_FIELDER_READY, 6.1f, 3.0f, false},
-        {TASK_DIVE, 5.4f, 3.4f, true},          {TASK_DIVE, 2.0f, 3.6f, false},
-        {TASK_LEAP, 3.9f, 6.9f, true},          {TASK_LEAP, 2.0f, 2.9f, false},
+        {TASK_DIVE, 5.4f, 3.4f, true},           {TASK_DIVE, 2.0f, 3.6f, false},
+        {TASK_LEAP, 3.9f, 6.9f, true},           {TASK_LEAP, 2.0f, 2.9f, false},
     };
     LiveBall field;
     Actor_Place(SHORTSTOP, nullptr, {}, 0.0f, TASK_FIELDER_READY);
