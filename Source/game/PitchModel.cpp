@@ -289,8 +289,8 @@ BattedBall PB_DrawFoul(float fAngle)
     if (Chance(0.55f)) {
         return {RESULT_FOUL, std::clamp(fAngle, 15.0f, 75.0f), Chance(0.25f) ? 1.0f : 0.0f};
     }
-    const float fPastLine = 6.0f + 4.0f * Draw();
-    const float fLineAngle = fAngle < 45.0f ? 10.0f - fPastLine : 80.0f + fPastLine;
+    const float fPastLine = 10.0f + 14.0f * Draw();
+    const float fLineAngle = fAngle < 45.0f ? 360.0f - fPastLine : 90.0f + fPastLine;
     return {RESULT_FOUL, fLineAngle, Chance(0.5f) ? 1.0f : 0.0f};
 }
 

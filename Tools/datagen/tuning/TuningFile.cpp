@@ -9,20 +9,20 @@ constexpr std::string_view TUNING_TEXT = R"(# Vantor Baseball 2002: gameplay con
 # line holds at all five levels, and each level's own lines follow it.
 
 # Throws and fielding. Throws are in miles per hour, speeds in feet per second, the radius in feet.
-human min throw velocity = 62
-human max throw velocity = 90
-computer min throw velocity = 62
-computer max throw velocity = 90
-human slowest fielder speed = 20
-human fastest fielder speed = 26
-computer slowest fielder speed = 20
-computer fastest fielder speed = 26
+human min throw velocity = 51
+human max throw velocity = 73
+computer min throw velocity = 51
+computer max throw velocity = 73
+human slowest fielder speed = 18.5
+human fastest fielder speed = 24.5
+computer slowest fielder speed = 18.5
+computer fastest fielder speed = 24.5
 catch radius = 4
 catcher throw pct computer = 1
 catcher throw pct human = 1
-fielding error factor multiplier = 1
-throwing error factor multiplier = 1
-catching error factor multiplier = 1
+fielding error factor multiplier = 1.95
+throwing error factor multiplier = 1.95
+catching error factor multiplier = 1.95
 
 # The share of its speed that a ball keeps when it bounces.
 batted ball bounce multiplier grass = 0.48
@@ -51,16 +51,16 @@ pitch speed ratio sinker = 1
 pitch speed ratio forkball = 1
 pitch speed ratio screwball = 1
 
-# Running. A runner misjudges a play by a time between the two fuzzy times, in seconds.
-human slowest runner speed = 22
-human fastest runner speed = 28
-computer slowest runner speed = 22
-computer fastest runner speed = 28
-delay out of batters box = 0.4
-human team runner fuzzy time low = 0
-human team runner fuzzy time high = 0.2
-computer runner fuzzy time low = 0
-computer runner fuzzy time high = 0.3
+# Running. A runner misjudges a play by a time between the two fuzzy times, in seconds; below 0 he is bold.
+human slowest runner speed = 24
+human fastest runner speed = 30
+computer slowest runner speed = 24
+computer fastest runner speed = 30
+delay out of batters box = 0.65
+human team runner fuzzy time low = -0.2
+human team runner fuzzy time high = 0.05
+computer runner fuzzy time low = -0.35
+computer runner fuzzy time high = 0.05
 multiplayer stealing slowdown manual throwing = 0.9
 multiplayer stealing slowdown auto throwing = 1
 pickoff caught leaning pct = 0.03
@@ -73,7 +73,7 @@ naked gun pct = 0.02
 wild pitch zone width = 5
 wild pitch zone y low = 0.3
 wild pitch zone y high = 6
-wild pitch percent = 0.15
+wild pitch percent = 0.45
 passed ball zone width = 3.5
 passed ball zone y low = 0.8
 passed ball zone y high = 5
@@ -106,17 +106,17 @@ short stop back depth = 133.38
 # The easiest: slow pitches, quick fielders and runners for a person.
 skill level = 0
 catch radius = 5
-human slowest fielder speed = 22
-human fastest fielder speed = 28
-human slowest runner speed = 23.5
-human fastest runner speed = 29.5
+human slowest fielder speed = 20.5
+human fastest fielder speed = 26.5
+human slowest runner speed = 25.5
+human fastest runner speed = 31.5
 
 skill level = 1
 catch radius = 5
-human slowest fielder speed = 21
-human fastest fielder speed = 27
-human slowest runner speed = 23
-human fastest runner speed = 29
+human slowest fielder speed = 19.5
+human fastest fielder speed = 25.5
+human slowest runner speed = 25
+human fastest runner speed = 31
 
 # The level at which two computer clubs play.
 skill level = 2
@@ -128,10 +128,10 @@ catch radius = 4
 # The hardest.
 skill level = 4
 catch radius = 4
-human slowest fielder speed = 19.5
-human fastest fielder speed = 25.5
-human slowest runner speed = 21.5
-human fastest runner speed = 27.5
+human slowest fielder speed = 18
+human fastest fielder speed = 24
+human slowest runner speed = 23.5
+human fastest runner speed = 29.5
 )";
 
 const DataSet tuning("tuning", [] { Data_Write("tune.txt", Bytes_FromText(TUNING_TEXT)); });
