@@ -176,7 +176,6 @@ bool CreateModel(int iActor, KelmoHier* pSkeleton)
     KR_SetObjectLightFlags(pModel, true, iActor != BATTER);
     KR_SetObjectShadow(pModel, true);
     KR_SetObjectRendererParam(pModel, BODY_RADIUS_FT);
-    KR_SetObjectScale(pModel, ACTOR_LIFE_SIZE_SCALE);
     KR_SetObjectVisible(pModel, false);
     return true;
 }
