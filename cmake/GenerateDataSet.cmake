@@ -17,6 +17,9 @@ if(EXISTS ${STAMP} AND EXISTS ${DATA})
     endif()
 endif()
 
+# A generator built with the sanitizers must not fail for what the font library keeps.
+set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/../scripts/foreign-leaks.txt:print_suppressions=0")
+
 if(DEFINED ENV{VN2002_DATA_CACHE})
     set(cached $ENV{VN2002_DATA_CACHE}/${SET}-${version})
     file(LOCK ${cached}.lock)

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float AVERAGE_RATING = 5.5f;
-constexpr float AVERAGE_HANDS = 0.96f;
+constexpr float AVERAGE_HANDS = 0.976f;
 constexpr float AVERAGE_RUNS_PER_GAME = 5.15f;
 constexpr float AVERAGE_VALUE = 7.0f;
 

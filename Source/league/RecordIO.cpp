@@ -18,6 +18,9 @@ constexpr int NUM_PADS = 4;
 constexpr int NUM_CONTROLLERS = 5;
 constexpr int MAX_STORED_INNING = 9999;
 
+/// Where a stored game has the five flags that tell its kind, a word each.
+constexpr std::size_t GAME_KIND_OFFSET = 65784;
+
 // Stored layouts. `Record` is const when writing.
 
 template <class Fields, class Record>
@@ -88,21 +91,27 @@ void ListGameHead(Fields& fields, Game& g)
 {
     fields(g.iMode, g.bReplayViewer, g.bSimulated, g.bComputerPlay, g.bAttractGame, g.bInProgress, g.bRaining);
     ListStateBlock(fields, g.state);
-    fields(g.bNetwork, g.bMaster, g.bLockStepRunning, g.bEndGameRequested, g.iActiveSide, g.nHumanSides, g.iPausingPad,
-           g.iBullpenSide, g.iPendingScreen, g.iSideAtBat, g.iInning, g.iOuts, g.iBalls, g.iStrikes, g.aiRuns,
+    fields(g.bNetwork, g.bMaster, g.bLockStepRunning, g.bEndGameRequested, g.iActiveSide, g.nHumanSides, g.iPausingPad);
+    fields.PadTo(92);
+    fields(g.iBullpenSide, g.iPendingScreen, g.iSideAtBat, g.iInning, g.iOuts, g.iBalls, g.iStrikes, g.aiRuns,
            g.nRunners);
     for (int iBase = 0; iBase < 3; iBase++) {
         ListPlayer(fields, g.apRunners[iBase], g.aTeams, NUM_SIDES);
         ListPlayer(fields, g.apResponsiblePitchers[iBase], g.aTeams, NUM_SIDES);
     }
-    fields.PadTo(160);
+    fields.PadTo(168);
 }
 
 template <class Fields, class Game>
 void ListGameTail(Fields& fields, Game& g)
 {
-    fields(g.settings, g.derby, g.bSeasonGame, g.bPlayoffGame, g.bWorldSeries, g.bAllStarGame, g.bCustomLeague,
-           g.derbyProgress, g.battingPractice);
+    fields(g.settings, g.derby);
+    std::size_t offset = GAME_KIND_OFFSET;
+    for (auto* pbKind : {&g.bSeasonGame, &g.bPlayoffGame, &g.bWorldSeries, &g.bAllStarGame, &g.bCustomLeague}) {
+        fields(*pbKind);
+        fields.PadTo(offset += sizeof(std::int32_t));
+    }
+    fields(g.derbyProgress, g.battingPractice);
 }
 
 bool AreValid(const TeamNames& names)

@@ -6,7 +6,7 @@
 #include "league/SeasonRecord.h"
 
 constexpr std::string_view SAVES_FOLDER = "Stats\\Saves";
-constexpr std::string_view DEFAULT_ROSTER_FOLDER = "Stats\\Rom\\Season2000";
+constexpr std::string_view DEFAULT_ROSTER_FOLDER = "Stats\\Rom\\Demo_QTB"; ///< "Start of 2001".
 
 /// The slot or roster folder that the season is loaded from.
 extern std::string achRosterPath;

@@ -38,6 +38,36 @@ TEST_F(DefaultLeague, EveryClubIsStockedAtEveryLevel)
     }
 }
 
+TEST_F(DefaultLeague, EveryBattingOrderIsLegal)
+{
+    for (int iOrder = 0; iOrder < NUM_CLUBS * NUM_TEAM_LINEUPS; ++iOrder) {
+        const TeamRecord& team = g_season.aTeams[iOrder / NUM_TEAM_LINEUPS];
+        const int iLineup = iOrder % NUM_TEAM_LINEUPS;
+        std::set<int> ids, positions;
+        for (const auto& [id, iPosition] : team.aLineups[iLineup]) {
+            ASSERT_TRUE(ids.insert(id).second && positions.insert(iPosition).second) << iOrder;
+            if (iPosition == POSITION_PITCHER)
+                continue;
+            const int iSlot = Team_FindRosterSlot(&team, id);
+            ASSERT_GE(iSlot, 0) << iOrder;
+            EXPECT_EQ(team.apRoster[iSlot]->iLevel, std::max(0, iLineup - LINEUP_VS_RIGHT_DH)) << iOrder;
+        }
+        EXPECT_EQ(positions.contains(POSITION_DH), iLineup >= LINEUP_VS_LEFT_DH) << iOrder;
+    }
+}
+
+TEST_F(DefaultLeague, BothRosterSetsKnowTheirNamesAndSurviveASave)
+{
+    EXPECT_STREQ(g_season.achRoster, "Demo_QTB");
+    ASSERT_TRUE(Season_LoadSlot(&g_season, "Stats\\Rom\\Season2000"));
+    EXPECT_STREQ(g_season.achRoster, "Season2000");
+
+    const auto files = Season_BuildSlotFiles(g_season);
+    ASSERT_TRUE(Season_SaveSlot(&g_season, "Slot") && Season_LoadSlot(&g_season, "Slot")) << Season_GetSlotError();
+    EXPECT_TRUE(
+        std::ranges::equal(Season_BuildSlotFiles(g_season), files, {}, &NamedFile::contents, &NamedFile::contents));
+}
+
 TEST_F(DefaultLeague, EveryProfileIsOneThatTheEditorAccepts)
 {
     for (const auto& [id, player] : g_season.players.byId) {

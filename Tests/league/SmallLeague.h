@@ -26,7 +26,7 @@ inline PlayerRecord MakePlayer(int id, int iPosition, int iRank = 0)
     player.iMainPosition = static_cast<std::int8_t>(iPosition);
     player.afFamiliarity[iPosition - 1] = 1;
     player.fArm = player.fSpeed = player.fInfieldRange = player.fOutfieldRange = player.fEndurance = 5.5f;
-    player.fHands = 0.96f;
+    player.fHands = 0.976f;
     player.batting = EvenRates(0.270f - fWorse, 0.345f - fWorse, 0.437f - fWorse);
     player.pitchingLine = {.fAtBats = 540, .fHits = 146, .fStrikeouts = 100};
     player.nPitchTypes = 1;

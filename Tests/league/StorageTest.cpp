@@ -7,7 +7,10 @@
 #include "league/RecordIO.h"
 #include "league/SmallLeague.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -32,6 +35,17 @@ Bytes WithWord(Bytes bytes, std::size_t offset, std::int32_t iValue)
 {
     std::memcpy(&bytes.at(offset), &iValue, sizeof iValue);
     return bytes;
+}
+
+/// Saves where no file can grow beyond a size, and exits with 0 if that is reported as a failure. `onFull` says
+/// whether the write fails or the process is killed in the middle of it.
+[[noreturn]] void SaveOnSmallDisk(rlim_t size, sighandler_t onFull)
+{
+    const rlimit small{size, size}, none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &small);
+    setrlimit(RLIMIT_CORE, &none);
+    std::signal(SIGXFSZ, onFull);
+    std::_Exit(Season_SaveSlot(&g_season, SLOT));
 }
 
 } // namespace
@@ -94,6 +108,23 @@ TEST_F(Storage, ASeasonThatWouldNotLoadDoesNotReplaceTheLastSave)
     EXPECT_TRUE(Season_LoadSlot(&g_season, SLOT));
 }
 
+TEST_F(Storage, ASaveThatStopsHalfWayLeavesTheLastOne)
+{
+    ASSERT_TRUE(Season_SaveSlot(&g_season, SLOT));
+    const Bytes image = SeasonImage();
+    Player(1)->iAge++;
+
+    // The changed players fit, and a file after them does not.
+    const rlim_t size = Season_BuildSlotFiles(g_season).front().contents.size();
+    ASSERT_TRUE(FILE_WriteAll("Stats\\Saves\\BoxScores.txt", Bytes(size + 1)));
+    EXPECT_EXIT(SaveOnSmallDisk(size, SIG_IGN), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(SaveOnSmallDisk(size, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+
+    ASSERT_TRUE(Season_LoadSlot(&g_season, SLOT));
+    EXPECT_TRUE(SeasonImage() == image);
+    EXPECT_TRUE(Season_SaveSlot(&g_season, SLOT));
+}
+
 TEST_F(Storage, AGameRecordComesBackWithItsPointersAtHome)
 {
     Build(0, 1);
@@ -101,8 +132,13 @@ TEST_F(Storage, AGameRecordComesBackWithItsPointersAtHome)
     g_pGame->apRunners[1] = &home.aPlayers[12];
     g_pGame->apResponsiblePitchers[1] = &visitors.aPlayers[0];
     home.apWarmingUp[1] = &home.aPlayers[6];
+    g_pGame->iPendingScreen = IN_GAME_SCREEN_LINEUP;
+    g_pGame->settings.bUseDH = 1;
+    g_pGame->bAllStarGame = true;
     const Bytes image = GameImage();
     EXPECT_EQ(image.size(), STORED_GAME_RECORD_SIZE);
+    for (const auto& [offset, iValue] : {std::pair{96, 3}, {63136, 1}, {65792, 0}, {65796, 1}})
+        EXPECT_TRUE(WithWord(image, offset, iValue) == image) << offset;
 
     Game_ClearRecord(g_pGame);
     ByteReader in(image);

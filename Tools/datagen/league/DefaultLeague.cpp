@@ -19,7 +19,7 @@ namespace {
 constexpr int STATS_YEAR = 2000;
 constexpr int GAMES_IN_SEASON = 162;
 constexpr int FREE_AGENTS = 72;
-constexpr int TRADE_DEADLINE_DAY = 121;
+constexpr int TRADE_DEADLINE_DAY = 122;
 constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
 
@@ -119,7 +119,7 @@ private:
 
     PlayerRecord* Add(PlayerRecord player)
     {
-        player.id = static_cast<std::int16_t>(season.players.byId.size() + 1);
+        player.id = static_cast<std::int16_t>(Season_GetFreePlayerId(&season));
         if (Season_AddPlayer(&season, player) != PLAYER_ADDED)
             Data_Fail("cannot add a player to the league");
         PlayerRecord* pPlayer = Season_FindPlayer(&season, player.id);
@@ -214,7 +214,7 @@ private:
     void AddAllStar(PlayerRecord copy, int iTeam)
     {
         const int idOwn = copy.id;
-        copy.id = static_cast<std::int16_t>(FIRST_ALL_STAR_ID + idOwn);
+        copy.id = static_cast<std::int16_t>(idNextAllStar++);
         copy.iTeam = static_cast<std::int8_t>(iTeam);
         if (Season_AddPlayer(&season, copy) != PLAYER_ADDED)
             Data_Fail("cannot add an All-Star");
@@ -224,6 +224,7 @@ private:
 
     SeasonRecord& season;
     Dice dice{2002};
+    int idNextAllStar = FIRST_ALL_STAR_ID;
     std::set<std::string> takenNames;
 };
 
