@@ -95,7 +95,25 @@ void StretchRow(std::uint16_t* pRow, const std::uint16_t* pTexels, int iLength, 
     }
 }
 
-void Stretch(const Extent& columns, const Extent& rows, bool bTranslucent)
+std::uint16_t Tint(std::uint16_t texel, std::uint32_t color)
+{
+    const bool b565 = drawer.layout == PIXELS_565;
+    const auto field = [texel](std::uint32_t mask, std::uint32_t level) { return (texel & mask) * level / 255 & mask; };
+    return static_cast<std::uint16_t>(field(b565 ? 0xf800 : 0x7c00, color >> 16 & 0xff) |
+                                      field(b565 ? 0x07e0 : 0x03e0, color >> 8 & 0xff) | field(0x001f, color & 0xff));
+}
+
+void StretchTintedRow(std::uint16_t* pRow, const std::uint16_t* pTexels, int iLength, int iStep, std::uint32_t color,
+                      bool bTranslucent)
+{
+    for (int x = 0, u = 0; x < iLength; ++x, u += iStep) {
+        const std::uint16_t texel = pTexels[u >> STEP_BITS];
+        if (texel != drawer.texture.key)
+            pRow[x] = bTranslucent ? Mix(pRow[x], Tint(texel, color), HalfMask()) : Tint(texel, color);
+    }
+}
+
+void Stretch(const Extent& columns, const Extent& rows, bool bTranslucent, const std::uint32_t* pTint)
 {
     constexpr decltype(&StretchRow<false, false>) ROW_ROUTINES[2][2] = {
         {StretchRow<false, false>, StretchRow<false, true>}, {StretchRow<true, false>, StretchRow<true, true>}};
@@ -104,8 +122,12 @@ void Stretch(const Extent& columns, const Extent& rows, bool bTranslucent)
     const int du = columns.Step(), dv = rows.Step();
     for (int i = 0; i < rows.iLength; ++i) {
         const int iSourceRow = rows.iSourceStart + (i * dv >> STEP_BITS);
-        drawRow(RowStart(columns, rows.iStart + i), texture.pTexels + iSourceRow * texture.iSize + columns.iSourceStart,
-                columns.iLength, du);
+        std::uint16_t* pRow = RowStart(columns, rows.iStart + i);
+        const std::uint16_t* pTexels = texture.pTexels + iSourceRow * texture.iSize + columns.iSourceStart;
+        if (pTint)
+            StretchTintedRow(pRow, pTexels, columns.iLength, du, *pTint, bTranslucent);
+        else
+            drawRow(pRow, pTexels, columns.iLength, du);
     }
 }
 
@@ -121,7 +143,7 @@ void Raster_SetRectTexture(const RasterTexture* pTexture)
     drawer.texture = pTexture ? *pTexture : RasterTexture{};
 }
 
-void Raster_DrawRect(const RasterVertex& topLeft, const RasterVertex& bottomRight)
+void Raster_DrawRect(const RasterVertex& topLeft, const RasterVertex& bottomRight, bool bTinted)
 {
     const Extent columns = MakeExtent(topLeft.x, bottomRight.x, topLeft.u, bottomRight.u, drawer.iWidth);
     const Extent rows = MakeExtent(topLeft.y, bottomRight.y, topLeft.v, bottomRight.v, drawer.iHeight);
@@ -129,7 +151,7 @@ void Raster_DrawRect(const RasterVertex& topLeft, const RasterVertex& bottomRigh
         return;
     const bool bTranslucent = topLeft.color >> 24 < OPAQUE_FROM_ALPHA;
     if (drawer.texture.pTexels)
-        Stretch(columns, rows, bTranslucent);
+        Stretch(columns, rows, bTranslucent, bTinted ? &topLeft.color : nullptr);
     else
         Fill(columns, rows, Raster_PackColor(topLeft.color, drawer.layout), bTranslucent);
 }

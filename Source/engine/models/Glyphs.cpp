@@ -100,7 +100,7 @@ int Font_DrawTextSW(std::string_view text, const TextPlacement& placement, const
     KelmoDevSW_SetMaterial(pFont->pPage, SHADE_TEXTURED_GOURAUD, true);
     LayOut(text, placement, *pFont, [color](const GlyphQuad& quad) {
         Raster_DrawRect({.x = quad.fLeft, .y = quad.fTop, .color = color, .u = quad.u0, .v = quad.v0},
-                        {.x = quad.fRight, .y = quad.fBottom, .color = color, .u = quad.u1, .v = quad.v1});
+                        {.x = quad.fRight, .y = quad.fBottom, .color = color, .u = quad.u1, .v = quad.v1}, true);
     });
     return 0;
 }
