@@ -29,6 +29,7 @@ struct GameControls {
     int iStatsViewSource = STATS_VIEW_SEASON;   ///< StatsViewSource.
     int iStatsViewSplit = STATS_SPLIT_COMBINED; ///< StatsViewSplit.
     int iManageOnlyRequests = 0;                ///< ManageOnlyRequest bits.
+    bool bPausePending = false;                 ///< Somebody has asked for a pause, which waits for the play to end.
 };
 
 extern GameControls g_controls;

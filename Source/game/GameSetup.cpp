@@ -90,6 +90,7 @@ bool Game_InitMatch(bool bResumed)
     g_flow.bPreGameSide = !g_flow.bStadiumSide;
     g_lineupSnapshot = {};
     g_controls.iManageOnlyRequests = 0;
+    g_controls.bPausePending = false;
     Game_ResetNotifications();
     if (!bResumed) {
         OpenBooks(pGame);

@@ -11,14 +11,7 @@
 
 // clang-format off
 
-void Batter_ReadControls(GameRecord*) {}
-void Pitcher_ReadControls(GameRecord*) {}
-void Pitcher_ShowLocationGrid(bool) {}
 
-GameControls g_controls;
-void Controls_ReadGameControls(GameRecord*) {}
-void Controls_ToggleBuntDefense() {}
-void Controls_ToggleHoldRunner() {}
 
 PracticeState g_practice;
 void Game_FrameBattingPractice() {}

@@ -36,9 +36,17 @@ struct SkillEffect {
     float fOwnHits;      ///< Factor on the hits of his batters,
     float fOpposingHits; ///< and on those of the computer's.
     float fReach;        ///< Factor on how far from the sweet spot his bat still meets the ball.
+    float fTimingHelp;   ///< The part of his error in timing that is forgiven.
 };
-constexpr SkillEffect SKILL_LEVELS[] = {
-    {1.35f, 0.75f, 1.6f}, {1.17f, 0.88f, 1.3f}, {1.0f, 1.0f, 1.0f}, {0.92f, 1.08f, 0.87f}, {0.84f, 1.18f, 0.75f}};
+constexpr SkillEffect SKILL_LEVELS[] = {{1.35f, 0.75f, 1.6f, 0.65f},
+                                        {1.17f, 0.88f, 1.3f, 0.5f},
+                                        {1.0f, 1.0f, 1.0f, 0.35f},
+                                        {0.92f, 1.08f, 0.87f, 0.2f},
+                                        {0.84f, 1.18f, 0.75f, 0.0f}};
+
+/// A swing started so long before the pitch reaches the plate sends it up the middle.
+constexpr float SQUARE_CONTACT_SECONDS = 1.0f / 6.0f;
+constexpr float MOST_TIMING_HELP_SECONDS = 0.1f;
 
 constexpr float ZONE_BOTTOM_FT_PER_INCH = 1.6f / 73.0f;
 constexpr float UMPIRE_COUNT_LEAN_FT = 0.03f;
@@ -312,11 +320,27 @@ void PB_TargetPitch(const GameRecord* pGame)
     PitchPlan& plan = g_pitch.plan;
     const int nRepeats = pBatter ? History_CountRepeats(pitcher.id, pBatter->id, plan.iType) : 0;
     plan.iType = PB_ChoosePitchType(pitcher, CurrentCount(pGame), plan.iType, nRepeats);
-    plan.iIntent = ChooseIntent(pGame);
+    PB_AimAt(ChooseIntent(pGame));
+}
+
+void PB_AimAt(int iIntent)
+{
+    PitchPlan& plan = g_pitch.plan;
+    plan.iIntent = iIntent;
     if (PB_IsIntentionalBall() || plan.iIntent == INTENT_AT_THE_BATTER) {
         plan.iType = PITCH_FASTBALL;
     }
     PB_AimPitch(&plan, CalledZone(), g_batter.bBatsLeft);
+}
+
+float PB_EaseSwingTiming(const GameRecord* pGame)
+{
+    if (!g_ball.bPitchReleased) {
+        return g_time.fNow;
+    }
+    const float fLate = g_time.fNow - (g_ball.fPlateTime - SQUARE_CONTACT_SECONDS);
+    return g_time.fNow - std::clamp(fLate * SkillOf(*pGame->pBatting).fTimingHelp, -MOST_TIMING_HELP_SECONDS,
+                                    MOST_TIMING_HELP_SECONDS);
 }
 
 void PB_StartPitch(GameRecord* pGame, float fReleaseTime)

@@ -42,6 +42,13 @@ void PB_UpdateStrikeZone();
 /// The computer chooses pitch type and target, as the defensive call allows, into the pitch plan.
 void PB_TargetPitch(const GameRecord* pGame);
 
+/// Aims the planned pitch at a PitchIntent.
+void PB_AimAt(int iIntent);
+
+/// The lower skill levels forgive part of a person's error in timing: gives the game time at which a swing that he
+/// starts now counts as started.
+float PB_EaseSwingTiming(const GameRecord* pGame);
+
 /// Starts the delivery of the planned pitch, which leaves the hand at the given game time.
 void PB_StartPitch(GameRecord* pGame, float fReleaseTime);
 

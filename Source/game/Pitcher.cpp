@@ -147,8 +147,7 @@ void ActOnSigns(GameRecord* pGame)
 
 void Pitcher_InitForGame()
 {
-    g_pitcher = {.bPitchPreview = g_pitcher.bPitchPreview && !g_pGame->bNetwork,
-                 .bLocationGrid = g_pitcher.bLocationGrid};
+    g_pitcher = {.bPitchPreview = g_pitcher.bPitchPreview && !g_pGame->bNetwork};
 }
 
 void Pitcher_ResetForPitch(const GameRecord* pGame)
@@ -157,6 +156,7 @@ void Pitcher_ResetForPitch(const GameRecord* pGame)
     g_pitcher.bStretch = pGame->nRunners > 0 || pPitcher->bAlwaysStretch;
     g_pitcher.iPickoffBase = -1;
     g_pitcher.iPickoffRunner = -1;
+    g_pitcher.iChosenIntent = -1;
     Actor_Get(PITCHER).bQueued = false;
     Actor_SetTask(PITCHER, TaskOf(TAKE_RUBBER));
     WaitToFidget();

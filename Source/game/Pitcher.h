@@ -27,8 +27,8 @@ struct PitcherControl {
     int iPickoffRunner = -1;      ///< The runner it is aimed at, -1 none.
     float fThrowStartTime = 0.0f; ///< Game time at which it began.
 
+    int iChosenIntent = -1;     ///< The PitchIntent a person has asked for while he is still coming set, -1 none.
     bool bPitchPreview = false; ///< Shows a person the path of his pitch; off in network games.
-    bool bLocationGrid = false; ///< The location grid is shown with the pitch key.
 };
 
 extern PitcherControl g_pitcher;

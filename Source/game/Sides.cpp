@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/Manager.h"
+#include "presentation/camera/Director.h"
 
 std::string Game_GetFullName(const PlayerRecord& player)
 {
@@ -31,4 +32,10 @@ PlayerRecord* Side_GetFielder(const TeamBlock& team, int iPosition)
         }
     }
     return nullptr;
+}
+
+bool Game_IsViewFromOutfield()
+{
+    const int iView = g_pGame->pBatting->iBattingCamera;
+    return iView == BATTING_VIEW_PITCHER_1 || iView == BATTING_VIEW_PITCHER_2;
 }

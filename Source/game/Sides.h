@@ -27,6 +27,9 @@ inline bool Side_ComputerAligns(const TeamBlock& team)
     return !team.IsHuman() || team.bAssistAlignment;
 }
 
+/// Whether the batting camera looks in from behind the pitcher, which swaps left and right on the pads.
+bool Game_IsViewFromOutfield();
+
 /// Who plays a PlayerPosition, or null.
 PlayerRecord* Side_GetFielder(const TeamBlock& team, int iPosition);
 

@@ -1,11 +1,18 @@
 #include "field/ball/BallDisplay.h"
 
+#include "base/Tuning.h"
+#include "engine/Mesh.h"
 #include "field/ball/Ball.h"
 #include "field/ball/FieldMarkers.h"
+#include "field/ball/Throws.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/world/GameWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +27,38 @@ void SetScale(float fScale)
     g_ball.display.fScale = fScale;
     g_ball.display.fShadowScale = fScale * SHADOW_PER_SCALE;
     g_ball.fRadius = fScale * BALL_RADIUS_PER_SCALE;
+}
+
+constexpr float HALF_TURN = std::numbers::pi_v<float>;
+
+/// The field of view at which a distance looks as long as it is.
+constexpr float NORMAL_FOV = 70.0f;
+
+/// A distant ball is enlarged so that it stays visible.
+float GetDistanceFactor()
+{
+    const TuningRecord& tuning = g_aTuning[0];
+    const float fApparent = MATH_Distance(Camera_GetPosition(), g_ball.vPosition) * Camera_GetFov() / NORMAL_FOV;
+    return fApparent > tuning.fBallScaleStartDistance
+               ? std::min(fApparent / tuning.fBallScaleStartDistance, tuning.fBallScaleMaxFactor)
+               : 1.0f;
+}
+
+void SpinWithGroundSpeed()
+{
+    g_ball.display.vSpinRates = {SPIN_PER_GROUND_SPEED * MATH_GroundLength(g_ball.vVelocity), 0.0f, 0.0f};
+}
+
+/// Radians from the z axis.
+float GetHeadingOf(const Vector3& vDirection)
+{
+    return std::atan2(vDirection.x, vDirection.z);
+}
+
+void Orient(float fHeading, float fTilt)
+{
+    KR_SetObjectOrientation(g_world.pBall, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f});
+    KR_RotateObject(g_world.pBall, fHeading, fTilt, 0.0f);
 }
 
 } // namespace
@@ -47,10 +86,46 @@ void Ball_UpdateSpin()
 
     BallDisplayState& display = g_ball.display;
     if (g_ball.bBounced || g_ball.bRolling) {
-        display.vSpinRates = {SPIN_PER_GROUND_SPEED * MATH_GroundLength(g_ball.vVelocity), 0.0f, 0.0f};
+        SpinWithGroundSpeed();
     }
     display.vSpinSteps = display.vSpinRates * g_time.fStep;
 
     Ball_UpdateDisplayScale();
     Ball_PlaceModel();
+}
+
+void Ball_PlaceModel()
+{
+    if (!g_world.pBall) {
+        return;
+    }
+    const BallDisplayState& display = g_ball.display;
+    if (g_ball.bVisible && !g_pGame->bReplayViewer) {
+        KR_RotateObject(g_world.pBall, display.vSpinSteps.z, display.vSpinSteps.x, display.vSpinSteps.y);
+    }
+    const float fFactor = GetDistanceFactor();
+    KR_SetObjectPosition(g_world.pBall, g_ball.vPosition);
+    KR_SetObjectScale(g_world.pBall, display.fScale * fFactor);
+    KR_SetObjectScale(g_world.apMarkers[MARKER_BALL_SHADOW], display.fShadowScale * fFactor);
+    KR_SetObjectVisible(g_world.pBall, g_ball.bVisible);
+}
+
+void Ball_OrientForPitch(float fRoll)
+{
+    Orient(GetHeadingOf(g_ball.path.vTarget - g_ball.vPosition), fRoll * HALF_TURN / 180.0f);
+}
+
+void Ball_OrientToVelocity()
+{
+    Orient(GetHeadingOf(g_ball.vVelocity), 0.0f);
+    SpinWithGroundSpeed();
+}
+
+void Ball_OrientForThrow(int iThrowType)
+{
+    const bool bSidespin = iThrowType == THROW_TYPE_SHORT_SOFT || iThrowType == THROW_TYPE_UNDERHAND ||
+                           (iThrowType >= THROW_TYPE_KNEES_BACK && iThrowType <= THROW_TYPE_QUICK_GLOVE_SIDE);
+    const bool bBackspin = !bSidespin && iThrowType != THROW_TYPE_SHORT_A && iThrowType != THROW_TYPE_SHORT_B;
+    Orient(GetHeadingOf(g_ball.vVelocity) + (bBackspin ? HALF_TURN : 0.0f), bSidespin ? HALF_TURN / 2.0f : 0.0f);
+    SpinWithGroundSpeed();
 }

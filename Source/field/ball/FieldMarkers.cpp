@@ -1,10 +1,66 @@
 #include "field/ball/FieldMarkers.h"
 
+#include "base/Tuning.h"
+#include "engine/Engine.h"
+#include "engine/Mesh.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "game/GameTime.h"
+#include "league/GameDay.h"
+#include "presentation/world/GameWorld.h"
+
+#include <cmath>
+#include <numbers>
+
 FieldMarkerState g_fieldMarkers;
+
+namespace {
+
+/// A ring looks the same after a quarter turn.
+constexpr float RING_SYMMETRY = std::numbers::pi_v<float> / 2.0f;
+
+void PlaceModel(FieldMarkerId iMarker, bool bAllowed)
+{
+    const FieldMarker& marker = g_fieldMarkers.aMarkers[iMarker];
+    KelmoMeshObject* pModel = g_world.apMarkers[iMarker];
+    KR_SetObjectVisible(pModel, marker.bVisible && bAllowed);
+    if (!marker.bVisible) {
+        return;
+    }
+
+    if (iMarker == MARKER_BALL_SHADOW) {
+        Cursor_SetPoint(iMarker, g_ball.vPosition);
+    } else if (iMarker != MARKER_LANDING && marker.iActor >= 0) {
+        const float fAngle = g_fieldMarkers.fSpinAngle;
+        Cursor_SetPoint(iMarker, Actor_Get(marker.iActor).vPosition);
+        KR_SetObjectOrientation(pModel, {std::sin(fAngle), 0.0f, std::cos(fAngle)}, {0.0f, 1.0f, 0.0f});
+    }
+    Vector3 vPoint = marker.vPoint;
+    GameDay_GetMoundHeight(vPoint);
+    KR_SetObjectPosition(pModel, vPoint);
+}
+
+} // namespace
 
 void Cursor_InitAll()
 {
     g_fieldMarkers = {};
+}
+
+void Cursor_UpdateAll()
+{
+    if (!g_world.bBuilt) {
+        return;
+    }
+    g_fieldMarkers.fSpinAngle =
+        std::fmod(g_fieldMarkers.fSpinAngle + g_time.fStep * g_aTuning[0].fMarkerSpinRate, RING_SYMMETRY);
+
+    int bAidsShown = 1;
+    KR_GetGraphicsOption(GRAPHICS_MARKERS, bAidsShown);
+    PlaceModel(MARKER_BALL_SHADOW, true);
+    for (const FieldMarkerId iMarker : {MARKER_LANDING, MARKER_CHASER, MARKER_POSSESSION}) {
+        PlaceModel(iMarker, bAidsShown != 0);
+    }
 }
 
 void Cursor_Show(FieldMarkerId iMarker, bool bVisible)

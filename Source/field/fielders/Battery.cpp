@@ -11,6 +11,7 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/PitchBat.h"
+#include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -126,9 +127,7 @@ int ReadBackPick()
     if (!Input_IsActionHeld(ACTION_BACK_PICK) || (iDirection != PAD_DIR_LEFT && iDirection != PAD_DIR_RIGHT)) {
         return g_ball.iPickoffBase;
     }
-    const int iView = g_pGame->pBatting->iBattingCamera;
-    const bool bFromOutfield = iView == BATTING_VIEW_PITCHER_1 || iView == BATTING_VIEW_PITCHER_2;
-    return (iDirection == PAD_DIR_RIGHT) != bFromOutfield ? BASE_FIRST : BASE_THIRD;
+    return (iDirection == PAD_DIR_RIGHT) != Game_IsViewFromOutfield() ? BASE_FIRST : BASE_THIRD;
 }
 
 /// Seconds by which a snap throw would beat the runner back to his base.

@@ -1,0 +1,173 @@
+#include "game/Controls.h"
+
+#include "app/input/Input.h"
+#include "field/ball/Ball.h"
+#include "field/ball/BallDisplay.h"
+#include "field/runners/Runner.h"
+#include "game/Broadcast.h"
+#include "game/GameFlow.h"
+#include "game/Pitcher.h"
+#include "game/Sides.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/camera/CameraScripts.h"
+#include "presentation/menus/ManageOnly.h"
+#include "presentation/overlays/BatterPanels.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
+#include "presentation/replay/PitchReview.h"
+#include "presentation/replay/Replay.h"
+
+GameControls g_controls;
+
+namespace {
+
+constexpr int STATS_VIEW_CHOICES = 4;
+constexpr Vector3 PITCH_REVIEW_CAMERA = {-5.0f, 2.5f, -5.0f};
+
+/// A panel that is up for as long as its key is held.
+struct HeldPanel {
+    GameAction iAction;
+    void (*show)();
+    void (*hide)();
+    bool bUp = false;
+};
+
+HeldPanel aHeldPanels[] = {
+    {ACTION_SHOW_LINE_SCORE, Hud_ShowLineScore, Hud_HideLineScore},
+    {ACTION_SHOW_DUE_UP, [] { Hud_ShowDueUp(HUD_QUICK_FADE); }, [] { Hud_HideDueUp(HUD_QUICK_FADE); }},
+    {ACTION_SHOW_RUNNER_INFO, [] { Hud_ShowRunnerInfo(HUD_QUICK_FADE); }, [] { Hud_HideRunnerInfo(HUD_QUICK_FADE); }},
+    {ACTION_SHOW_PITCH_KEY, [] { Hud_ShowPitchKey(HUD_QUICK_FADE); }, [] { Hud_HidePitchKey(HUD_QUICK_FADE); }},
+    {ACTION_SHOW_MATCHUP,
+     [] {
+         Hud_HideBatterBar();
+         Hud_ShowAtBatPanel(HUD_QUICK_FADE);
+         Hud_ShowOnTheMound(HUD_QUICK_FADE);
+     },
+     [] {
+         Hud_HideAtBatPanel(HUD_QUICK_FADE);
+         Hud_HideOnTheMound(HUD_QUICK_FADE);
+     }},
+};
+
+bool IsBeforeSet(const GameStateBlock& state)
+{
+    return state.iState == ATBAT_PRE_AT_BAT || state.iState == ATBAT_MENUS;
+}
+
+void ReadPanelKeys(const GameStateBlock& state)
+{
+    const bool bAllowed = IsBeforeSet(state) || state.iState == ATBAT_PRE_PITCH;
+    for (HeldPanel& panel : aHeldPanels) {
+        const bool bWanted = bAllowed && Input_IsActionHeld(panel.iAction);
+        if (bWanted != panel.bUp) {
+            panel.bUp = bWanted;
+            bWanted ? panel.show() : panel.hide();
+        }
+    }
+}
+
+void ReadStatsViewKeys()
+{
+    if (Input_IsActionPressed(ACTION_STATS_SOURCE)) {
+        g_controls.iStatsViewSource = (g_controls.iStatsViewSource + 1) % STATS_VIEW_CHOICES;
+    } else if (Input_IsActionPressed(ACTION_STATS_SPLIT)) {
+        g_controls.iStatsViewSplit = (g_controls.iStatsViewSplit + 1) % STATS_VIEW_CHOICES;
+    } else {
+        return;
+    }
+    Hud_RefreshAtBatPanel();
+    Hud_RefreshOnTheMound();
+    Hud_RefreshBatterBar();
+    Hud_RefreshRunnerInfo();
+    Hud_ShowStatsBar(HUD_QUICK_FADE);
+}
+
+void ReadPitchReviewKey(const GameRecord* pGame)
+{
+    if (pGame->bNetwork || !Input_IsActionPressed(ACTION_PITCH_REVIEW) || Replay_IsEmpty()) {
+        return;
+    }
+    Broadcast_HideMatchup();
+    Replay_ShowPitchReviewPanel();
+    Replay_StartPitchReview();
+    g_replay.bRequested = true;
+    Ball_ShowStrikeZone();
+    Camera_SetPosition(PITCH_REVIEW_CAMERA);
+    Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);
+}
+
+/// The side at bat gives its orders first.
+void RunManageOnlyMenus(GameRecord* pGame)
+{
+    GameStateBlock& state = pGame->state;
+    const bool bOffense = Side_IsManagedOnly(*pGame->pBatting) && !state.bOffenseMenusDone;
+    const bool bDefense = Side_IsManagedOnly(*pGame->pFielding) && !state.bDefenseMenusDone;
+    g_controls.iManageOnlyRequests = bOffense ? MANAGE_REQUEST_OFFENSE : bDefense ? MANAGE_REQUEST_DEFENSE : 0;
+    if (g_controls.iManageOnlyRequests != 0 &&
+        Menu_RunManageOnly(g_controls.iManageOnlyRequests, (bOffense ? pGame->pBatting : pGame->pFielding)->iPad, 0)) {
+        (bOffense ? state.bOffenseMenusDone : state.bDefenseMenusDone) = true;
+        g_controls.iManageOnlyRequests = 0;
+    }
+}
+
+/// The button that swings and throws also skips, so it counts only while nobody can do either.
+bool IsSkippable(const GameStateBlock& state)
+{
+    return state.iState == ATBAT_PRE_AT_BAT || state.iState == ATBAT_SPECIAL || state.iState == ATBAT_TAKE_BASE ||
+           (state.iState == ATBAT_POST_PITCH && g_ball.iPhase == BALL_DEAD);
+}
+
+void PauseWhenPossible(GameRecord* pGame)
+{
+    GameStateBlock& state = pGame->state;
+    const bool bSet = state.iState == ATBAT_PRE_PITCH && !g_runners.bAdvancedBeforePitch;
+    if (state.iNextState != state.iState || (!IsBeforeSet(state) && !bSet)) {
+        return;
+    }
+    g_controls.bPausePending = false;
+    Broadcast_HideMatchup();
+    Pitcher_ShowLocationGrid(false);
+    Game_RequestState(ATBAT_WAIT_REMOTE);
+}
+
+void ToggleAlignment(std::uint32_t iSwitch)
+{
+    Menu_SetAlignmentFlags(Menu_GetAlignmentFlags() ^ iSwitch);
+}
+
+} // namespace
+
+void Controls_ReadGameControls(GameRecord* pGame)
+{
+    const GameStateBlock& state = pGame->state;
+    ReadPanelKeys(state);
+    if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver) {
+        g_flow.bSkipRequested |= g_flow.bGameOver && Input_IsActionPressed(ACTION_SKIP_SCENE);
+        return;
+    }
+
+    g_controls.bPausePending |= Input_IsActionPressed(ACTION_PAUSE);
+    if (IsSkippable(state) && (g_controls.bPausePending || Input_IsActionPressed(ACTION_SKIP_SCENE))) {
+        g_flow.bSkipRequested = true;
+    }
+    if (g_controls.bPausePending) {
+        PauseWhenPossible(pGame);
+    } else if (IsBeforeSet(state)) {
+        ReadStatsViewKeys();
+        ReadPitchReviewKey(pGame);
+        if (state.iState == ATBAT_MENUS) {
+            RunManageOnlyMenus(pGame);
+        }
+    }
+}
+
+void Controls_ToggleHoldRunner()
+{
+    ToggleAlignment(ALIGN_HOLD_RUNNER);
+}
+
+void Controls_ToggleBuntDefense()
+{
+    ToggleAlignment(ALIGN_BUNT_DEFENSE);
+}

@@ -1,0 +1,151 @@
+// A person on the mound. He picks a pitch from the pitch key while the signs are given, and a spot once he is set.
+
+#include "app/input/Input.h"
+#include "engine/Line.h"
+#include "field/ball/Diamond.h"
+#include "field/ball/PitchFlight.h"
+#include "field/runners/Runner.h"
+#include "game/Batter.h"
+#include "game/GameFlow.h"
+#include "game/PitchBat.h"
+#include "game/Pitcher.h"
+#include "game/Sides.h"
+#include "presentation/overlays/PitcherPanels.h"
+#include "presentation/world/GameWorld.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+/// By PadDirection, seen from behind the plate: the place in a ring of targets. A pitch off the plate that is aimed
+/// nowhere goes into the dirt.
+constexpr int RING_PLACES[PAD_DIR_COUNT] = {0, 1, 2, 7, 5, 3, 6, 5, 4};
+
+constexpr int GRID_SIZE = 3;
+constexpr float CELL_WIDTH_FT = 2.0f * ZONE_HALF_WIDTH_FT / GRID_SIZE;
+constexpr float CELL_HEIGHT_FT = ZONE_HEIGHT_FT / GRID_SIZE;
+constexpr float TARGET_INSET_FT = 0.06f;
+
+/// The pad's direction as it would be from behind the plate.
+PadDirection ReadAim(const GameRecord* pGame)
+{
+    const PadDirection iDirection = Input_GetPadDirection(pGame->pFielding->iPad);
+    const int iColumn = iDirection % GRID_SIZE;
+    return Game_IsViewFromOutfield() ? static_cast<PadDirection>(iDirection + 2 * (1 - iColumn)) : iDirection;
+}
+
+void OutlineCell(GuideLine<5>& line, int iCell, float fInset)
+{
+    const float fLeft = ZONE_HALF_WIDTH_FT - CELL_WIDTH_FT * static_cast<float>(iCell % GRID_SIZE) - fInset;
+    const float fRight = fLeft - CELL_WIDTH_FT + 2.0f * fInset;
+    const float fTop =
+        g_pitch.fZoneBottom + ZONE_HEIGHT_FT - CELL_HEIGHT_FT * static_cast<float>(iCell / GRID_SIZE) - fInset;
+    const float fBottom = fTop - CELL_HEIGHT_FT + 2.0f * fInset;
+    line.avPoints = {Ball_GetPitchTarget(fLeft, fTop), Ball_GetPitchTarget(fRight, fTop),
+                     Ball_GetPitchTarget(fRight, fBottom), Ball_GetPitchTarget(fLeft, fBottom),
+                     Ball_GetPitchTarget(fLeft, fTop)};
+}
+
+/// A person at bat on the same screen must not see it.
+void ShowTarget(const GameRecord* pGame, PadDirection iAim)
+{
+    OutlineCell(g_world.pitchTarget, iAim, TARGET_INSET_FT);
+    KR_SetObjectColor(g_world.pitchTarget.pLine, 1.0f, 0.85f, 0.1f, 1.0f);
+    KR_SetObjectVisible(g_world.pitchTarget.pLine, pGame->bNetwork || !Side_PersonBats(*pGame->pBatting));
+}
+
+int WideIntent()
+{
+    return g_batter.bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY;
+}
+
+bool Throws(const PlayerRecord& pitcher, int iType)
+{
+    return iType == PITCH_FASTBALL ||
+           std::ranges::count(std::span(pitcher.aPitches, pitcher.nPitchTypes), iType, &PitchRow::iType) > 0;
+}
+
+void ChoosePitch(GameRecord* pGame)
+{
+    const int iType = Hud_GetPitchForDirection(Input_GetPadDirection(pGame->pFielding->iPad));
+    if (Input_IsActionPressed(ACTION_INTENTIONAL_BALL)) {
+        g_pitcher.iChosenIntent = WideIntent();
+    } else if (Input_IsActionPressed(ACTION_PITCH) && Throws(*pGame->pFielding->pPitcher, iType)) {
+        g_pitch.plan.iType = iType;
+    } else {
+        return;
+    }
+    pGame->state.bDefenseMenusDone = true;
+}
+
+/// The base that the pad points at; with none, that of the runner who has the most to gain by a steal.
+int ChoosePickoffBase(PadDirection iAim)
+{
+    switch (iAim) {
+    case PAD_DIR_RIGHT: return BASE_FIRST;
+    case PAD_DIR_UP: return BASE_SECOND;
+    case PAD_DIR_LEFT: return BASE_THIRD;
+    default:
+        return Runner_Get(RUNNER_FROM_FIRST).bActive    ? BASE_FIRST
+               : Runner_Get(RUNNER_FROM_SECOND).bActive ? BASE_SECOND
+                                                        : BASE_THIRD;
+    }
+}
+
+int ReadIntent(PadDirection iAim)
+{
+    if (Input_IsActionPressed(ACTION_PITCH)) {
+        return iAim == PAD_DIR_NONE ? INTENT_DOWN_THE_MIDDLE : INTENT_FIRST_STRIKE_TARGET + RING_PLACES[iAim];
+    }
+    if (Input_IsActionPressed(ACTION_PITCH_OFF_PLATE)) {
+        return INTENT_FIRST_BALL_TARGET + RING_PLACES[iAim];
+    }
+    return Input_IsActionPressed(ACTION_INTENTIONAL_BALL) ? WideIntent() : -1;
+}
+
+void AimAndThrow(GameRecord* pGame)
+{
+    const PadDirection iAim = ReadAim(pGame);
+    if (g_pitcher.iChosenIntent < 0) {
+        g_pitcher.iChosenIntent = ReadIntent(iAim);
+    }
+    const bool bAiming = g_pitcher.iChosenIntent < 0;
+    Pitcher_ShowLocationGrid(bAiming);
+    if (bAiming) {
+        ShowTarget(pGame, iAim);
+    }
+    if (g_flow.iPrePitchMs > 0) {
+        return;
+    }
+
+    if (!bAiming) {
+        PB_AimAt(g_pitcher.iChosenIntent);
+        Pitcher_StartDelivery(pGame);
+    } else if (Input_IsActionPressed(ACTION_PICKOFF) && Pitcher_StartPickoff(pGame, ChoosePickoffBase(iAim))) {
+        Pitcher_ShowLocationGrid(false);
+    }
+}
+
+} // namespace
+
+void Pitcher_ReadControls(GameRecord* pGame)
+{
+    if (pGame->state.iState == ATBAT_MENUS && !pGame->state.bDefenseMenusDone) {
+        ChoosePitch(pGame);
+    } else if (pGame->state.iState == ATBAT_PRE_PITCH) {
+        AimAndThrow(pGame);
+    }
+}
+
+void Pitcher_ShowLocationGrid(bool bShow)
+{
+    for (int iCell = 0; GuideLine<5> & cell : g_world.aPitchGrids[0]) {
+        OutlineCell(cell, iCell++, 0.0f);
+        KR_SetObjectColor(cell.pLine, 1.0f, 1.0f, 1.0f, 0.45f);
+        KR_SetObjectVisible(cell.pLine, bShow);
+    }
+    if (!bShow) {
+        KR_SetObjectVisible(g_world.pitchTarget.pLine, false);
+    }
+}
