@@ -124,7 +124,7 @@ void SketchInfield(const ParkPlan& plan, Sketch& ground)
             ground.Floor(TEX_DIRT, Circle(vBase, HOME_CIRCLE_FT, vBase == SECOND ? 8 : 6), DIRT_TILE_FT);
     }
     ground.Floor(TEX_DIRT, Circle(FromPlate(0, 0.7f), HOME_CIRCLE_FT, 40), DIRT_TILE_FT);
-    ground.Floor(TEX_DIRT, Circle(MOUND, MOUND_RADIUS_FT + 0.3f), DIRT_TILE_FT);
+    ground.Floor(TEX_DIRT, Circle(MOUND, MOUND_RADIUS_FT - 0.2f), DIRT_TILE_FT);
     for (const float fSide : {-1.0f, 1.0f})
         ground.Floor(TEX_DIRT, Circle(FromPlate(34 * fSide, -8), 2.5f, 14), DIRT_TILE_FT);
 }
@@ -148,21 +148,29 @@ void Chalk(Sketch& lines, const std::vector<Vector3>& path, float fWidth = CHALK
     }
 }
 
+/// The first-base line, in fair ground. It widens on its way out, or it would break up in the picture.
+std::vector<Vector3> FoulLine(float fLength)
+{
+    constexpr float BOX_CORNER_FT = 5.2f, FAR_WIDTH_FT = 1.1f;
+    return {
+        {0, 0, BOX_CORNER_FT}, {CHALK_FT, 0, BOX_CORNER_FT - CHALK_FT}, {FAR_WIDTH_FT, 0, fLength}, {0, 0, fLength}};
+}
+
 void SketchChalk(const ParkPlan& plan, Sketch& lines)
 {
-    constexpr float BOX_CHALK_FT = 0.2f, LINE = CHALK_FT / 2, BOX_CORNER_FT = 5.2f;
+    constexpr float BOX_CHALK_FT = 0.17f;
     const auto chalkBothSides = [&](const std::vector<Vector3>& path, float fWidth) {
         Chalk(lines, path, fWidth);
         Chalk(lines, Mirrored(path), fWidth);
     };
-    Chalk(lines, {{LINE, 0, BOX_CORNER_FT}, {LINE, 0, static_cast<float>(plan.info.shape.fence.iRight)}});
-    Chalk(lines, {{BOX_CORNER_FT, 0, LINE}, {static_cast<float>(plan.info.shape.fence.iLeft), 0, LINE}});
+    lines.Floor(TEX_CHALK, FoulLine(static_cast<float>(plan.info.shape.fence.iRight)), DIRT_TILE_FT);
+    lines.Floor(TEX_CHALK, Mirrored(FoulLine(static_cast<float>(plan.info.shape.fence.iLeft))), DIRT_TILE_FT);
     Chalk(lines, {{0, 0, 45}, {-3, 0, 45}, {-3, 0, BASE_PATH_FT}}, BOX_CHALK_FT);
     chalkBothSides({FromPlate(1.3f, -2.3f), FromPlate(1.3f, 3.7f), FromPlate(5.2f, 3.7f), FromPlate(5.2f, -2.3f),
                     FromPlate(1.3f, -2.3f)},
                    BOX_CHALK_FT);
     chalkBothSides({FromPlate(1.8f, -2.3f), FromPlate(1.8f, -8), FromPlate(0, -8)}, BOX_CHALK_FT);
-    chalkBothSides({{-23, 0, 70}, {-15, 0, 70}, {-15, 0, 90}, {-23, 0, 90}}, CHALK_FT);
+    chalkBothSides({{-23, 0, 70}, {-15, 0, 70}, {-15, 0, 90}, {-23, 0, 90}}, 1.5f * CHALK_FT);
     if (!plan.info.bInfieldGrass)
         Chalk(lines, Arc(MOUND, INFIELD_ARC_FT, -26.5f, 116.5f, 24));
 

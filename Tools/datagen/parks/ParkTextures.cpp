@@ -124,6 +124,9 @@ Image Crowd(const ParkStyle& style, float fTaken, int iSeed)
                 PaintFan(image, x, y + 1, CLUBS[style.iClub], dice);
         }
     }
+    // At full contrast a distant crowd sparkles, and the ball is lost against it.
+    for (std::uint32_t& uPixel : image.pixels)
+        uPixel = 0xFF000000 | Paint_Mix(uPixel, Paint_Mix(style.seats, 0x887C78, 0.7f), 0.16f);
     return image;
 }
 
@@ -178,9 +181,13 @@ Image Dugout(const ParkStyle& style)
     Image image = Paint_Image(128, 64, [](float, float v) { return Paint_Mix(0x08090C, 0x44464A, v); });
     Paint_Fill(image, {0, 36, 128, 7}, 0x54402A);
     Paint_Fill(image, {0, 45, 128, 3}, 0x705638);
-    Paint_Fill(image, {92, 25, 10, 12}, 0xB05A1C);
-    for (int x = 20; x < 50; x += 4)
-        Paint_Fill(image, {x, 18, 1, 18}, 0x907850);
+    for (const int x : {10, 30, 47, 78, 108}) {
+        Paint_Fill(image, {x + 2, 42, 4, 16}, 0x84848A);
+        Paint_Fill(image, {x + 8, 42, 4, 16}, 0x84848A);
+        Paint_Oval(image, {x, 26, 14, 21}, 0x98989C);
+        Paint_Oval(image, {x + 4, 19, 6, 8}, x % 3 ? 0x9C785C : 0x68482F);
+        Paint_Oval(image, {x + 4, 18, 7, 4}, 0x181C28);
+    }
     for (const Patch& rail : {Patch{0, 0, 128, 8}, {0, 0, 3, 64}, {0, 34, 128, 3}, {64, 34, 2, 30}, {0, 58, 128, 6}})
         Paint_Fill(image, rail, Paint_Shade(style.wall, 1.2f));
     return image;
@@ -314,6 +321,20 @@ Image Roof(bool bDome)
     });
 }
 
+/// One bay from the floor to the eaves: dark cladding, and a banner.
+Image DomeWall(const ParkStyle& style)
+{
+    const ClubInfo& club = CLUBS[style.iClub];
+    Image image = Paint_Image(128, 256, [&](float u, float v) {
+        const float fLevel = u < 0.06f ? 1.35f : Fraction(v * 12) < 0.06f ? 0.8f : 1 + 0.05f * Stripe(16 * u);
+        return Paint_Shade(Paint_Mix(style.wall, 0x60666C, 0.7f), fLevel);
+    });
+    Paint_Fill(image, {42, 8, 50, 56}, club.uAccent);
+    Paint_Fill(image, {45, 8, 44, 52}, club.uPrimary);
+    Paint_Text(image, {50, 22, 34, 22}, club.pszMonogram, club.uAccent);
+    return image;
+}
+
 Image Steps()
 {
     return Paint_Image(32, 32, [](float, float v) { return Paint_Shade(CONCRETE_GREY, 1 - 0.3f * Fraction(4 * v)); });
@@ -398,6 +419,7 @@ std::vector<ParkTexture> Park_PaintTextures(const ParkPlan& plan)
         {TEX_FACADE, Facade(style), DIM},
         {TEX_STEEL, Mottled(32, Paint_Mix(style.wall, 0x80868C, 0.6f), 0.1f, 0.02f), DIM},
         {TEX_ROOF, Roof(plan.info.bRoofClosed), DIM},
+        {TEX_DOME_WALL, DomeWall(style), HALF_LIT},
         {TEX_LAMPS, plan.info.bRoofClosed ? Lamps(PAINT_WHITE, 0x98A0AC) : Lamps(0xE0E8EC, 0x3C4248), SELF_LIT,
          Lamps(PAINT_WHITE, 0xB0BCD4)},
         {TEX_HEDGE, Leaves(), HALF_LIT},

@@ -12,7 +12,6 @@ namespace {
 /// The software device maps upright faces without perspective, which shows on large ones near the camera.
 constexpr float SOFTWARE_WALL_CELL_FT = 16;
 
-/// The textures that the park uses, as they look at one time of day.
 std::vector<NamedTexture> TexturesAt(const std::vector<ParkTexture>& textures, bool bNight)
 {
     std::vector<NamedTexture> named;
@@ -53,6 +52,9 @@ std::vector<ModelPart> PartsOf(const Sketch& sketch, bool bKeepOrder, const std:
             Data_Fail("no park texture is named " + part.material);
         part.bTransparent = std::ranges::any_of(it->image.pixels, [](std::uint32_t u) { return u >> 24 == 0; });
     }
+    // The soft edges of a cut-out blend with whatever has been drawn by then.
+    if (!bKeepOrder)
+        std::ranges::stable_sort(parts, {}, &ModelPart::bTransparent);
     return parts;
 }
 

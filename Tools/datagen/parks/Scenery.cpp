@@ -38,8 +38,10 @@ void SketchScoreboard(const ParkPlan& plan, Sketch& scenery)
         const Vector3 vLeg = vFoot + vAway * 4.5f + vRight * (fSide * BOARD_WIDTH_FT);
         scenery.Beam(TEX_STEEL, AtHeight(vLeg, 0), vLeg, 3.5f);
     }
-    for (const float fSide : {-0.5f, -0.05f, 0.4f})
-        SketchFlag(vFoot + UP * BOARD_HEIGHT_FT + vRight * (fSide * BOARD_WIDTH_FT), vRight, scenery);
+    if (!plan.info.bRoofClosed) {
+        for (const float fSide : {-0.5f, -0.05f, 0.4f})
+            SketchFlag(vFoot + UP * BOARD_HEIGHT_FT + vRight * (fSide * BOARD_WIDTH_FT), vRight, scenery);
+    }
 
     // The name above, the signs below and on the right, and the light board in what is left.
     const auto show = [&](const char* pszTexture, const Window& place, const Window& window) {
@@ -103,8 +105,8 @@ void SketchDome(const ParkPlan& plan, ParkSketch& sketch)
         sketch.horizon.Quad(TEX_STEEL, {vLeftTop, vRightTop, vCrown, MATH_Lerp(vCrown, vLeftTop, 0.5f)});
 
         constexpr float LAMPS_FT = DOME_EAVES_FT - 12;
-        sketch.horizon.Tiled(TEX_FACADE, {vLeft, vRight, AtHeight(vRight, LAMPS_FT), AtHeight(vLeft, LAMPS_FT)}, 46, 46,
-                             {0.5f, 0.9f});
+        const float fBanners = s.Width(WALL_BACK_FT) < 25 ? 0.2f : 1;
+        sketch.horizon.Panel(TEX_DOME_WALL, vLeft, vRight, LAMPS_FT, {0, 0.01f, fBanners, 0.99f}, {0.5f, 1.1f});
         const bool bLamps = (&s - plan.sections.data()) % 2 == 0;
         sketch.horizon.Panel(bLamps ? TEX_LAMPS : TEX_STEEL, AtHeight(vLeft, LAMPS_FT), AtHeight(vRight, LAMPS_FT),
                              DOME_EAVES_FT, {0, 0, 2, 1}, {1.3f, 1.3f});
@@ -130,8 +132,8 @@ void SketchBuildings(float fRadius, float fLow, float fTall, float fDowntown, bo
 {
     for (float fHeading = -50; fHeading < 140; fHeading += dice.Range(6000, 11000) / fRadius) {
         const float fNearness = 1 - Paint_Ramp(0, 60, MATH_Abs(fHeading - fDowntown));
-        const float fHeight = fLow * dice.Range(0.6f, 1.2f) +
-                              fTall * fNearness * MATH_Square(Paint_Speck(int(fHeading), int(fRadius)) * 0.7f + 0.3f);
+        const float fAmbition = MATH_Square(dice.Range(0.3f, 1));
+        const float fHeight = fLow * dice.Range(0.6f, 1.2f) + fTall * fNearness * fAmbition;
         const float fWidth = dice.Range(65, 105);
         const char* pszTall = dice.Chance(0.5f) ? TEX_OFFICES : TEX_GLASS;
         const float fLight = dice.Range(0.85f, 1.2f);

@@ -101,10 +101,9 @@ void WriteBlimp(bool bNight)
 {
     constexpr Vector3 PLACE = {0, 400, 1500};
     constexpr float LENGTH_FT = 200, RADIUS_FT = 27;
-    NamedTexture skin = {bNight ? "blimpskinn" : "blimpskind", Paint_Plain(256, 128, bNight ? 0x485064 : 0xE4E8EC)};
-    Paint_Fill(skin.image, {0, 20, 256, 28}, 0x14244B);
-    Paint_Fill(skin.image, {0, 48, 256, 2}, 0xF6BE40);
-    Paint_Text(skin.image, {48, 23, 140, 22}, "Vantor", 0xF6BE40);
+    NamedTexture skin = {bNight ? "blimpskinn" : "blimpskind", Paint_Plain(256, 128, bNight ? 0x8088A0 : 0xE4E8EC)};
+    Paint_Fill(skin.image, {0, 28, 256, 18}, 0x1C3470);
+    Paint_Text(skin.image, {48, 30, 140, 14}, "Vantor", 0xF6BE40);
 
     std::vector<ModelPart> parts = {Sketch_Sheet(skin.name, 16, 12, [&](float u, float v) {
         const float fAlong = 0.5f - 0.5f * MATH_Cos(MATH_PI * u), fRound = 2 * MATH_PI * v;
@@ -125,7 +124,7 @@ void WriteBlimp(bool bNight)
     fins.bTwoSided = true;
     for (ModelVertex& vertex : fins.vertices) {
         vertex.u = 0.05f;
-        vertex.v = 0.25f;
+        vertex.v = 0.29f;
     }
     WriteModel(bNight ? "zov2u2\\misc\\blimp\\blimpn.mod" : "zov2u2\\misc\\blimp\\blimpd.mod", parts, skin,
                PLACED_FREELY);

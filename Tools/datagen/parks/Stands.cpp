@@ -63,13 +63,13 @@ void SketchWall(const ParkPlan& plan, const Section& s, Sketch& misc)
     }
 }
 
-/// A picture four times as wide as high, in the middle of a section's wall.
-void HangOnWall(const Section& s, const char* pszTexture, const Window& window, float fHeight, Sketch& misc)
+/// A picture in the middle of a section's wall, as large as fits; `fShape` is its width over its height.
+void HangOnWall(const Section& s, const char* pszTexture, const Window& window, float fShape, Sketch& misc)
 {
     const float fWall = std::min(s.left.fWallHeight, s.right.fWallHeight);
-    fHeight = std::min({fHeight, 0.68f * fWall, s.Width(0) / 4.4f});
+    const float fHeight = std::min(0.7f * fWall, 0.9f * s.Width(0) / fShape);
     const Vector3 vMiddle = s.Middle(-0.2f, 0.55f * fWall - fHeight / 2);
-    const Vector3 vHalf = Unit(s.right.vFoot - s.left.vFoot) * (2 * fHeight);
+    const Vector3 vHalf = Unit(s.right.vFoot - s.left.vFoot) * (fShape * fHeight / 2);
     misc.Panel(pszTexture, vMiddle - vHalf, vMiddle + vHalf, vMiddle.y + fHeight, window, {1.1f, 1.1f});
 }
 
@@ -80,14 +80,14 @@ void SketchWallSigns(const ParkPlan& plan, Sketch& misc)
     for (const float fHeading : MARKED_HEADINGS) {
         const Window row = Texture_Row(static_cast<int>(marked.size()), DISTANCE_ROWS);
         marked.push_back(&plan.SectionToward(fHeading));
-        HangOnWall(*marked.back(), TEX_DISTANCES, row, 4.5f, misc);
+        HangOnWall(*marked.back(), TEX_DISTANCES, row, 4, misc);
     }
     int iSign = plan.iPark;
     for (const Section& s : plan.sections) {
         const bool bFree = std::ranges::count(marked, &s) == 0 && !s.bBattersEye && plan.style.iMasonry != IVY;
         const bool bEveryOther = (&s - plan.sections.data()) % 2 == 0;
         if (bFree && ((s.iKind == WALL_OUTFIELD && bEveryOther) || s.iKind == WALL_BACKSTOP))
-            HangOnWall(s, TEX_SIGNS, Texture_Row(iSign++, SIGN_ROWS), 8, misc);
+            HangOnWall(s, TEX_SIGNS, Texture_Row(iSign++, SIGN_ROWS), 6, misc);
     }
 }
 
@@ -104,11 +104,10 @@ void SketchDugout(const Section& s, Sketch& misc)
 }
 
 /// Seen from the field only, so that it never veils a camera behind it.
-void SketchScreen(const Section& s, Sketch& misc)
+void SketchScreen(const Section& s, Sketch& stands)
 {
-    const float fFoot = s.left.fWallHeight;
-    misc.Tiled(TEX_NET, Span(s, 0.2f, fFoot, 0.2f, SCREEN_FT), 4, 4);
-    misc.Quad(TEX_STEEL, Span(s, 0.2f, SCREEN_FT, 0.2f, SCREEN_FT + 0.15f));
+    stands.Tiled(TEX_NET, Span(s, 0.2f, s.left.fWallHeight, 0.2f, SCREEN_FT), 4, 4);
+    stands.Quad(TEX_STEEL, Span(s, 0.2f, SCREEN_FT, 0.2f, SCREEN_FT + 0.15f));
 }
 
 void SketchFoulPole(const Vector3& vFoot, const Vector3& vFair, Sketch& misc)
@@ -247,7 +246,7 @@ void Park_SketchStands(const ParkPlan& plan, ParkSketch& sketch)
         else
             SketchWall(plan, s, sketch.misc);
         if (s.iKind == WALL_BACKSTOP)
-            SketchScreen(s, sketch.misc);
+            SketchScreen(s, sketch.stands);
 
         if (s.iDecks > 0)
             SketchDecks(plan, s, sketch.stands);

@@ -1,0 +1,93 @@
+// The generated ballparks, through the real loaders and both devices.
+#include "engine/Device.h"
+#include "engine/Scene.h"
+#include "engine/devices/DisplaySetup.h"
+#include "platform/ui/Ui.h"
+#include "presentation/GfxOptions.h"
+#include "presentation/world/GameWorld.h"
+#include "presentation/world/Glue.h"
+#include "presentation/world/Stadium.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Color {
+    int r, g, b;
+};
+
+class ParkArt : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() && !(Ui_Start() && DX_HasHardware()))
+            GTEST_SKIP() << "needs a display with OpenGL 3.3";
+        g_gfxOptions.bDirect3D = GetParam();
+        ASSERT_TRUE(GLUE_InitApp());
+        ASSERT_EQ(DEVICE_IsDirect3DConfigured(), GetParam());
+        ASSERT_EQ(KR_InitGameWorld(), 0);
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            GLUE_ExitApp();
+    }
+
+    bool Enter(int iPark, bool bNight)
+    {
+        if (g_world.bBuilt) {
+            GLUE_DestroyGameWorld();
+            KR_ExitGameWorld();
+            KR_InitGameWorld();
+        }
+        setup = {.iStadium = iPark, .bNight = bNight, .iSky = bNight ? SKY_NIGHT_CLEAR + iPark % 2 : iPark % 8};
+        return GLUE_CreateGameWorld(WORLD_VIEW_STADIUM, setup);
+    }
+
+    /// Through a long lens.
+    static Color Look(const Vector3& vEye, const Vector3& vSubject)
+    {
+        constexpr float FOV = 0.2f;
+        KR_SetCameraPosition(g_world.pCamera, vEye);
+        KR_PointCameraAt(g_world.pCamera, vSubject);
+        KR_SetCameraFov(g_world.pCamera, FOV, Scene_VerticalFov(FOV));
+        EXPECT_TRUE(GLUE_RenderFrame());
+        const FramePicture frame = DX_GetLastFrame();
+        const int iPixel = static_cast<int>(frame.At(frame.iWidth / 2, frame.iHeight / 2));
+        return {iPixel >> 16 & 0xFF, iPixel >> 8 & 0xFF, iPixel & 0xFF};
+    }
+
+    StadiumSetup setup;
+};
+
+TEST_P(ParkArt, EveryParkStandsWhereTheGameIsPlayedByDayAndNight)
+{
+    constexpr Vector3 SECOND_BASE = {90, 0.25f, 90}, OVER_SECOND = {90, 40, 90}, HIGH_HOME = {-70, 80, -70};
+    for (int iPark = 0; iPark < STADIUM_COUNT; ++iPark) {
+        SCOPED_TRACE(STADIUM_TABLE[iPark].pszFolder);
+        const auto& fence = STADIUM_TABLE[iPark].shape.fence;
+        int aiGrassGreen[2] = {};
+        for (const bool bNight : {false, true}) {
+            ASSERT_TRUE(Enter(iPark, bNight));
+
+            // The foul lines differ in length, so a mirrored or turned park has its poles elsewhere.
+            const Color pole = Look(OVER_SECOND, bNight ? Vector3{0.3f, 75, fence.iRight + 0.3f}
+                                                        : Vector3{fence.iLeft + 0.3f, 75, 0.3f});
+            EXPECT_TRUE(pole.r > 140 && pole.g > 120 && pole.b < 70) << "no yellow pole";
+
+            const Color bag = Look(HIGH_HOME, SECOND_BASE);
+            EXPECT_GT(bag.b, 170) << "second base can't be seen from the highest camera";
+
+            const Color grass = Look(OVER_SECOND, {170, 0, 170});
+            EXPECT_GT(grass.g, grass.r + 15);
+            aiGrassGreen[bNight] = grass.g;
+        }
+        EXPECT_GT(aiGrassGreen[0], aiGrassGreen[1]) << "day and night are swapped";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ParkArt, testing::Bool(),
+                         [](const auto& device) { return device.param ? "Hardware" : "Software"; });
+
+} // namespace
