@@ -52,9 +52,23 @@ struct WinSituation {
     bool abRunners[3] = {}; ///< First, second, third.
 };
 
+/// The signs for the coming pitch, and what has been decided about the man at the plate.
+struct ManagerState {
+    int iOffenseCall = OFFENSE_NONE;
+    int iBatterCall = BATTER_CALL_NONE;
+    int iDefensiveCall = DEFENSE_NONE;
+    int iBatterPlan = DEFENSE_NONE; ///< Walk him, pitch around him, or neither.
+    int nPickoffs = 0;
+    bool bSacrifice = false;
+    bool bPlanned = false;
+};
+
+extern ManagerState g_manager;
+
 void Manager_InitForGame(GameRecord* pGame);
 
 /// Before a new batter: both computer-run benches warm up and change pitchers, pinch-hit, pinch-run and fill the field.
+/// A person's side that takes the field without a pitcher is given one too.
 /// Changes the team blocks only; the flow finds, logs and announces the changes.
 void Manager_MakeSubstitutions(GameRecord* pGame);
 

@@ -9,15 +9,20 @@ std::string Game_GetFullName(const PlayerRecord& player)
     return std::string(Text_View(player.achFirstName)).append(" ").append(Text_View(player.achLastName));
 }
 
-float Game_GetWinProbability(const GameRecord* pGame)
+WinSituation Game_GetWinSituation(const GameRecord* pGame)
 {
-    const WinSituation situation = {
+    return {
         .iInning = pGame->iInning,
         .iScheduledInnings = pGame->settings.iInnings,
         .iOuts = pGame->iOuts,
         .aiRuns = {pGame->aiRuns[SIDE_HOME], pGame->aiRuns[SIDE_VISITORS]},
         .iSideAtBat = pGame->iSideAtBat,
         .abRunners = {pGame->apRunners[0] != nullptr, pGame->apRunners[1] != nullptr, pGame->apRunners[2] != nullptr}};
+}
+
+float Game_GetWinProbability(const GameRecord* pGame)
+{
+    const WinSituation situation = Game_GetWinSituation(pGame);
     return Manager_GetWinProbability(&situation);
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct WinSituation;
+
 constexpr int OUTS_PER_HALF_INNING = 3;
 
 inline bool Side_IsManagedOnly(const TeamBlock& team)
@@ -35,6 +37,8 @@ PlayerRecord* Side_GetFielder(const TeamBlock& team, int iPosition);
 
 /// First and last name.
 std::string Game_GetFullName(const PlayerRecord& player);
+
+WinSituation Game_GetWinSituation(const GameRecord* pGame);
 
 /// The chance that the side at bat wins from here.
 float Game_GetWinProbability(const GameRecord* pGame);

@@ -1,0 +1,328 @@
+// The pitching staff: fatigue, warm-ups and the call to the bullpen.
+
+#include "Audio/announcer/Announcer.h"
+#include "base/Random.h"
+#include "game/Dugout.h"
+#include "game/Manager.h"
+#include "game/Matchup.h"
+#include "game/Scoring.h"
+#include "league/Ratings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr float PITCHES_PER_ENDURANCE = 14.0f;
+constexpr float FRESH_SHARE_OF_STAMINA = 0.7f;
+constexpr float MOST_FATIGUE = 0.15f;
+
+constexpr float WARM_UP_PER_STEP = 0.1f;
+constexpr float COOLING_PER_STEP = 0.01f;
+constexpr float WARM_UP_BETWEEN_INNINGS = 0.6f;
+constexpr float COLD_ENTRANCE_FATIGUE = 0.007f;
+constexpr float COLD_ENTRANCE_ENDURANCE_LOSS = 0.5f;
+
+// Steps of the pitcher-change rating.
+constexpr float RATING_SIT_DOWN = 0.45f;
+constexpr float RATING_GET_UP = 0.65f;
+constexpr float RATING_CHANGE = 1.0f;
+constexpr float RATING_CANNOT_WAIT = 1.5f;
+
+constexpr int LARGEST_SAVE_LEAD = 3;
+
+/// The pitches he is good for.
+float Stamina(const PlayerRecord& pitcher)
+{
+    return PITCHES_PER_ENDURANCE * std::max(pitcher.fEndurance, 1.0f);
+}
+
+/// Nothing at first, then ever faster: a starter is spent a fifth beyond his stamina. A short reliever fades over
+/// more pitches than that share would give him.
+float FatigueAfter(const PlayerRecord& pitcher, int nPitches)
+{
+    const float fBeyond = std::max(0.0f, static_cast<float>(nPitches) - FRESH_SHARE_OF_STAMINA * Stamina(pitcher));
+    const float fShare = fBeyond / std::max(Stamina(pitcher), 55.0f);
+    return 0.22f * fShare * fShare;
+}
+
+void WorsenPitches(PlayerRecord& pitcher, float fFatigue)
+{
+    for (PitchRow& row : std::span(pitcher.aPitches).first(std::min<int>(pitcher.nPitchTypes, MAX_PITCH_ROWS))) {
+        for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+            row.allowed.afAverage[iHand] += fFatigue;
+            row.allowed.afOnBase[iHand] += 1.2f * fFatigue;
+            row.allowed.afSlugging[iHand] += 1.8f * fFatigue;
+        }
+    }
+}
+
+void Tire(PlayerRecord& pitcher, float fFatigue)
+{
+    fFatigue = std::max(0.0f, std::min(fFatigue, MOST_FATIGUE - pitcher.fFatigue));
+    pitcher.fFatigue += fFatigue;
+    WorsenPitches(pitcher, fFatigue);
+}
+
+bool CanRelieve(const PlayerRecord& player)
+{
+    return Player_IsPitcher(&player) && Dugout_IsAvailable(player);
+}
+
+bool HasSaveLead(const Outlook& outlook)
+{
+    return outlook.iLead > 0 && outlook.iLead <= LARGEST_SAVE_LEAD;
+}
+
+/// Whether the next outs that the side has to get, or those of the inning after, are the closer's.
+bool IsClosersTurn(const Outlook& outlook, int iSide, bool bLookAhead)
+{
+    const bool bPitchesNextInning = outlook.bBatting ? iSide == SIDE_HOME : bLookAhead;
+    return HasSaveLead(outlook) && outlook.nInningsLeft <= (bPitchesNextInning ? 1 : 0);
+}
+
+bool HasCloser(const TeamBlock& team)
+{
+    return std::ranges::any_of(team.Players(), [](const PlayerRecord& player) {
+        return player.iRole == ROLE_CLOSER && CanRelieve(player) && PB_GetTiredness(player) < 0.5f;
+    });
+}
+
+float RateStarter(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
+{
+    const float fWork = static_cast<float>(pitcher.nPitchesThrown) / Stamina(pitcher);
+    const float fShelling = 0.03f * line.fRuns + 0.16f * std::max(0.0f, line.fRuns - 4.0f);
+    const float fGem = line.fHits == 0.0f ? 0.5f : line.fRuns == 0.0f ? 0.15f : 0.0f;
+    const float fNextInning = outlook.bFreshInning || outlook.bBatting ? 0.2f * fWork : 0.0f;
+    return 0.62f * fWork * fWork + 5.0f * pitcher.fFatigue + fShelling + fNextInning - fGem;
+}
+
+float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
+{
+    const float fWork = static_cast<float>(pitcher.nPitchesThrown) / Stamina(pitcher);
+    if (pitcher.iRole == ROLE_CLOSER && outlook.iLead > 0) {
+        return 0.5f * fWork + 5.0f * pitcher.fFatigue;
+    }
+    const bool bInningDone = (outlook.bFreshInning || outlook.bBatting) && line.fOuts >= 2.0f;
+    const bool bTight = outlook.IsLate() && outlook.IsClose();
+    const float fNextInning = !bInningDone ? 0.0f : bTight ? 0.6f : 0.35f;
+    return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.12f) * line.fRuns + fNextInning;
+}
+
+/// Lower is better. The best arms are kept for close games, and the long man for early trouble.
+float RelieverCost(const GameRecord* pGame, int iSide, const PlayerRecord& reliever, bool bClosersTurn)
+{
+    const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
+    const PlayerRecord* pBatter = pGame->aTeams[1 - iSide].Batter();
+    const bool bForOneBatter = pBatter && !outlook.bBatting && !outlook.bFreshInning;
+    const int iHand = !bForOneBatter ? HAND_BOTH : PB_BatsLeft(*pBatter, reliever) ? HAND_LEFT : HAND_RIGHT;
+    const float fRuns = Player_RunsPerGame(Player_GetAllowedRates(&reliever), iHand);
+
+    float fCost = 200.0f * reliever.fFatigue;
+    if (outlook.nInningsLeft > 3) {
+        fCost -= reliever.fEndurance;
+    } else {
+        fCost += outlook.IsClose() ? fRuns : -0.3f * Player_RunsAllowed(&reliever);
+    }
+    if (reliever.iRole == ROLE_CLOSER) {
+        const bool bTiedAtTheEnd = outlook.IsLastInning() && outlook.iLead == 0;
+        fCost += bClosersTurn ? -15.0f : bTiedAtTheEnd ? 1.0f : 15.0f;
+    } else if (reliever.iRole == ROLE_STARTER) {
+        fCost += 100.0f;
+    }
+    return pGame->settings.bPitcherWarmup ? fCost - 5.0f * reliever.fWarmUp : fCost;
+}
+
+PlayerRecord* ChooseReliever(GameRecord* pGame, int iSide, bool bClosersTurn)
+{
+    PlayerRecord* pBest = nullptr;
+    float fBestCost = std::numeric_limits<float>::max();
+    for (PlayerRecord& player : pGame->aTeams[iSide].Players()) {
+        if (!CanRelieve(player)) {
+            continue;
+        }
+        if (const float fCost = RelieverCost(pGame, iSide, player, bClosersTurn); fCost < fBestCost) {
+            pBest = &player;
+            fBestCost = fCost;
+        }
+    }
+    return pBest;
+}
+
+void SitDown(PlayerRecord*& pWarming)
+{
+    if (pWarming && pWarming->iStatus == STATUS_WARMING_UP) {
+        pWarming->iStatus = STATUS_AVAILABLE;
+    }
+    pWarming = nullptr;
+}
+
+void GetUp(TeamBlock& team, PlayerRecord* pReliever)
+{
+    if (!pReliever || pReliever->iRole == ROLE_STARTER || std::ranges::count(team.apWarmingUp, pReliever) > 0) {
+        return;
+    }
+    PlayerRecord*& pMound = team.apWarmingUp[team.apWarmingUp[0] ? 1 : 0];
+    SitDown(pMound);
+    pMound = pReliever;
+    pReliever->iStatus = STATUS_WARMING_UP;
+}
+
+void ManageWarmUps(GameRecord* pGame, int iSide)
+{
+    TeamBlock& team = pGame->aTeams[iSide];
+    const float fRating = Manager_GetPitcherChangeRating(pGame, iSide);
+    const bool bCloser = IsClosersTurn(Dugout_GetOutlook(pGame, iSide), iSide, true) && HasCloser(team);
+    if (bCloser || fRating >= RATING_GET_UP) {
+        GetUp(team, ChooseReliever(pGame, iSide, bCloser));
+    } else if (fRating < RATING_SIT_DOWN) {
+        std::ranges::for_each(team.apWarmingUp, SitDown);
+    }
+}
+
+float ReadinessOnEntering(const GameRecord* pGame, int iSide, const PlayerRecord& reliever)
+{
+    const PlayerRecord* pDeparting = pGame->aTeams[iSide].pPitcher;
+    if (!pGame->settings.bPitcherWarmup || pDeparting->iStatus == STATUS_INJURED ||
+        pDeparting->iStatus == STATUS_EJECTED) {
+        return 1.0f;
+    }
+    return reliever.fWarmUp + (Dugout_GetOutlook(pGame, iSide).bFreshInning ? WARM_UP_BETWEEN_INNINGS : 0.0f);
+}
+
+void ConsiderChange(GameRecord* pGame, int iSide)
+{
+    const float fRating = Manager_GetPitcherChangeRating(pGame, iSide);
+    PlayerRecord* pReliever = fRating >= RATING_CHANGE ? Bullpen_ChooseReliever(pGame, iSide) : nullptr;
+    if (!pReliever) {
+        return;
+    }
+    const bool bReady = pReliever->iRole != ROLE_STARTER && ReadinessOnEntering(pGame, iSide, *pReliever) >= 1.0f;
+    if (bReady || fRating >= RATING_CANNOT_WAIT) {
+        Bullpen_BringIn(pGame, iSide, pReliever);
+    }
+}
+
+} // namespace
+
+void Bullpen_InitForGame(GameRecord* pGame)
+{
+    for (TeamBlock& team : pGame->aTeams) {
+        for (PlayerRecord& player : team.Players()) {
+            WorsenPitches(player, player.fFatigue);
+        }
+    }
+}
+
+void Manager_AddPitcherFatigue(PlayerRecord* pPitcher)
+{
+    Tire(*pPitcher, RANDOM_Range(RANDOM_PLAY, 0.0f, COLD_ENTRANCE_FATIGUE));
+}
+
+void Manager_OnPitchThrown(GameRecord* pGame)
+{
+    PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
+    const int nPitches = pitcher.nPitchesThrown;
+    if (const float fFatigue = FatigueAfter(pitcher, nPitches) - FatigueAfter(pitcher, nPitches - 1); fFatigue > 0.0f) {
+        Tire(pitcher, fFatigue);
+        Announcer_PitcherTiring();
+    }
+    Bullpen_StepWarmUp(pGame);
+}
+
+void Bullpen_StepWarmUp(GameRecord* pGame)
+{
+    if (!pGame->settings.bPitcherWarmup) {
+        return;
+    }
+    for (TeamBlock& team : pGame->aTeams) {
+        for (PlayerRecord& player : team.Players()) {
+            if (std::ranges::count(team.apWarmingUp, &player) > 0) {
+                player.fWarmUp = std::min(1.0f, player.fWarmUp + WARM_UP_PER_STEP);
+            } else if (&player != team.pPitcher) {
+                player.fWarmUp = std::max(0.0f, player.fWarmUp - COOLING_PER_STEP);
+            }
+        }
+    }
+}
+
+float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
+{
+    const TeamBlock& team = pGame->aTeams[iSide];
+    if (!team.pPitcher || Player_IsOutOfGame(team.pPitcher)) {
+        return RATING_CANNOT_WAIT;
+    }
+    const PlayerRecord& pitcher = *team.pPitcher;
+    if (pitcher.nPitchesThrown == 0) {
+        return 0.0f; // He has to face a batter.
+    }
+
+    const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
+    const PitchingTotals line = Stats_GetPitching(pGame->pStats, pitcher.id, YEAR_GAME);
+    const bool bStarter = &pitcher == team.pStartingPitcher;
+    float fRating = bStarter ? RateStarter(pitcher, line, outlook) : RateReliever(pitcher, line, outlook);
+    if (!outlook.bBatting) {
+        fRating += (outlook.IsLate() && outlook.IsClose() ? 0.14f : 0.06f) * static_cast<float>(pGame->nRunners);
+    }
+    if (Bullpen_CountRelievers(team) <= 1) {
+        fRating *= 0.7f;
+    }
+    fRating *= 1.0f + team.afProfile[TENDENCY_PITCHING_CHANGE];
+
+    const bool bCruising = bStarter && fRating < RATING_GET_UP;
+    if (IsClosersTurn(outlook, iSide, false) && pitcher.iRole != ROLE_CLOSER && !bCruising && HasCloser(team)) {
+        return std::max(fRating, RATING_CHANGE);
+    }
+    return std::max(fRating, 0.0f);
+}
+
+int Bullpen_CountRelievers(const TeamBlock& team)
+{
+    return static_cast<int>(std::ranges::count_if(
+        team.Players(), [](const PlayerRecord& player) { return CanRelieve(player) && player.iRole != ROLE_STARTER; }));
+}
+
+PlayerRecord* Bullpen_ChooseReliever(GameRecord* pGame, int iSide)
+{
+    return ChooseReliever(pGame, iSide, IsClosersTurn(Dugout_GetOutlook(pGame, iSide), iSide, false));
+}
+
+void Bullpen_BringIn(GameRecord* pGame, int iSide, PlayerRecord* pReliever)
+{
+    TeamBlock& team = pGame->aTeams[iSide];
+    pReliever->fWarmUp = std::min(1.0f, ReadinessOnEntering(pGame, iSide, *pReliever));
+    if (pReliever->fWarmUp < 1.0f) {
+        Manager_AddPitcherFatigue(pReliever);
+        pReliever->fEndurance = std::max(1.0f, pReliever->fEndurance - COLD_ENTRANCE_ENDURANCE_LOSS);
+    }
+    Scoring_OnPitchingChange(iSide, pReliever);
+
+    std::ranges::replace(team.apWarmingUp, pReliever, nullptr);
+    pReliever->iStatus = STATUS_IN_GAME;
+    team.pPitcher = pReliever;
+    for (LineupSlot& slot : team.aLineup) {
+        if (slot.iPosition == POSITION_PITCHER) {
+            slot.pPlayer = pReliever;
+        }
+    }
+}
+
+void Bullpen_FillMound(GameRecord* pGame, int iSide)
+{
+    if (!Player_IsOutOfGame(pGame->aTeams[iSide].pPitcher)) {
+        return;
+    }
+    if (PlayerRecord* pReliever = Bullpen_ChooseReliever(pGame, iSide)) {
+        Bullpen_BringIn(pGame, iSide, pReliever);
+    }
+}
+
+void Bullpen_Manage(GameRecord* pGame, int iSide)
+{
+    if (iSide != pGame->iSideAtBat) {
+        ConsiderChange(pGame, iSide);
+    }
+    if (pGame->settings.bPitcherWarmup) {
+        ManageWarmUps(pGame, iSide);
+    }
+}

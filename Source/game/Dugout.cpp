@@ -1,0 +1,257 @@
+// The bench: pinch hitters and runners, defensive replacements, and the men who step in for the hurt and the ejected.
+#include "game/Dugout.h"
+
+#include "base/Random.h"
+#include "game/Manager.h"
+#include "league/Ratings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// Fielding runs a game below which a man is out of place at a position.
+constexpr float STRANGER_FIELDING_RUNS = -0.35f;
+constexpr float PINCH_HITTER_LEAST_GAIN = 0.07f;
+constexpr float PINCH_RUNNER_LEAST_GAIN = 2.5f;
+constexpr float DEFENDER_LEAST_GAIN = 0.08f;
+constexpr float UNFIT = std::numeric_limits<float>::lowest();
+
+constexpr float INJURY_CHANCE = 0.0015f;
+constexpr int LONGEST_SUSPENSION_DAYS = 3;
+
+/// Most injuries are knocks; a few end a summer.
+constexpr struct {
+    float fShareSoFar;
+    int nLeastDays;
+    int nMostDays;
+} INJURY_LENGTHS[] = {{0.6f, 1, 5}, {0.85f, 6, 20}, {0.97f, 21, 60}, {1.0f, 61, 120}};
+
+bool IsOnBench(const PlayerRecord& player)
+{
+    return !Player_IsPitcher(&player) && Dugout_IsAvailable(player);
+}
+
+int CountBench(const TeamBlock& team)
+{
+    return static_cast<int>(std::ranges::count_if(team.Players(), IsOnBench));
+}
+
+/// The man on the bench whom `rate` puts highest, if that is above `fLeast`.
+template <typename Rate>
+PlayerRecord* FindBest(TeamBlock& team, float fLeast, Rate rate)
+{
+    PlayerRecord* pBest = nullptr;
+    for (PlayerRecord& player : team.Players()) {
+        if (const float fRating = IsOnBench(player) ? rate(player) : UNFIT; fRating > fLeast) {
+            pBest = &player;
+            fLeast = fRating;
+        }
+    }
+    return pBest;
+}
+
+void SendIn(LineupSlot& slot, PlayerRecord* pPlayer)
+{
+    if (pPlayer) {
+        slot.pPlayer = pPlayer;
+        pPlayer->iStatus = STATUS_IN_GAME;
+    }
+}
+
+/// Until the last chance, a substitute must be able to stay in the game, and the spare catcher is kept back.
+bool MayTakeOver(const PlayerRecord& player, const LineupSlot& slot, const Outlook& outlook)
+{
+    if (outlook.IsLastInning() && outlook.iLead < 0) {
+        return true;
+    }
+    if (player.iMainPosition == POSITION_CATCHER && slot.iPosition != POSITION_CATCHER && !outlook.IsLastInning()) {
+        return false;
+    }
+    return slot.iPosition == POSITION_PITCHER || Player_FieldingRuns(&player, slot.iPosition) >= STRANGER_FIELDING_RUNS;
+}
+
+bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
+{
+    const TeamBlock& team = *pGame->pBatting;
+    const PlayerRecord& pitcher = *team.pPitcher;
+    const bool bLastChance = outlook.IsLastInning() && outlook.iLead < 0;
+    if (pitcher.nPitchesThrown == 0 || Bullpen_CountRelievers(team) < (bLastChance ? 1 : 2) ||
+        (pitcher.iRole == ROLE_CLOSER && outlook.iLead > 0)) {
+        return false;
+    }
+    float fUrge = Manager_GetPitcherChangeRating(pGame, pGame->iSideAtBat);
+    if (&pitcher != team.pStartingPitcher) {
+        fUrge += outlook.nInningsLeft <= 3 ? 0.6f : 0.3f;
+    }
+    if (outlook.iLead <= 0 && outlook.nInningsLeft <= 4 && pGame->iInning > 1) {
+        fUrge += (outlook.IsLate() ? 0.45f : 0.1f) + 0.1f * static_cast<float>(pGame->nRunners);
+    }
+    return bLastChance || fUrge * (1.0f + team.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER]) >= 1.0f;
+}
+
+void ConsiderPinchHitter(GameRecord* pGame, const Outlook& outlook)
+{
+    TeamBlock& team = *pGame->pBatting;
+    LineupSlot& slot = team.aLineup[team.iBatter];
+    const int iArm = Dugout_GetArm(*pGame->pFielding->pPitcher);
+    const auto rateBat = [&](const PlayerRecord& player) {
+        return MayTakeOver(player, slot, outlook) ? Player_BattingRuns(&player, iArm) : UNFIT;
+    };
+    if (slot.pPlayer == team.pPitcher) {
+        if (ShouldHitForPitcher(pGame, outlook)) {
+            SendIn(slot, FindBest(team, UNFIT, rateBat));
+        }
+        return;
+    }
+
+    const bool bRunsNeeded = outlook.IsLate() && outlook.iLead <= 0 && outlook.iLead >= -4;
+    const float fChance = (outlook.IsLastInning() ? 0.6f : 0.25f) + 0.1f * static_cast<float>(pGame->nRunners);
+    if (bRunsNeeded && CountBench(team) > (outlook.IsLastInning() ? 0 : 2) &&
+        Dugout_Decides(team, TENDENCY_PINCH_HIT, fChance)) {
+        SendIn(slot, FindBest(team, Player_BattingRuns(slot.pPlayer, iArm) + PINCH_HITTER_LEAST_GAIN, rateBat));
+    }
+}
+
+/// Only for the tying or the go-ahead run.
+void ConsiderPinchRunner(GameRecord* pGame, const Outlook& outlook)
+{
+    TeamBlock& team = *pGame->pBatting;
+    if (outlook.nInningsLeft > 1 || CountBench(team) < 2) {
+        return;
+    }
+    int iLeadIfHeScores = outlook.iLead;
+    for (int iBase = 2; iBase >= 0; --iBase) {
+        LineupSlot* pSlot = Dugout_FindSlot(team, pGame->apRunners[iBase]);
+        if (!pSlot) {
+            continue;
+        }
+        ++iLeadIfHeScores;
+        if (iLeadIfHeScores < 0 || iLeadIfHeScores > 1 || pSlot->pPlayer == team.pPitcher ||
+            !Dugout_Decides(team, TENDENCY_PINCH_RUN, 0.45f)) {
+            continue;
+        }
+        SendIn(*pSlot,
+               FindBest(team, pSlot->pPlayer->fSpeed + PINCH_RUNNER_LEAST_GAIN, [&](const PlayerRecord& player) {
+                   return MayTakeOver(player, *pSlot, outlook) ? player.fSpeed : UNFIT;
+               }));
+    }
+}
+
+/// A pinch hitter left at a strange position always makes way; a weak glove, to guard a late lead.
+void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
+{
+    const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
+    const bool bStarted = slot.pPlayer->fBattingOrderKey == static_cast<float>(&slot - team.aLineup + 1);
+    const bool bGuardLead = outlook.nInningsLeft <= 1 && outlook.iLead > 0 && outlook.IsClose();
+    if ((!bStarted && fRuns < STRANGER_FIELDING_RUNS) ||
+        (bStarted && bGuardLead && CountBench(team) > 1 &&
+         Dugout_Decides(team, TENDENCY_DEFENSIVE_SUBSTITUTION, 0.4f))) {
+        SendIn(slot, FindBest(team, fRuns + DEFENDER_LEAST_GAIN, [&](const PlayerRecord& player) {
+                   return Player_FieldingRuns(&player, slot.iPosition);
+               }));
+    } else if (bStarted && outlook.IsBlowout() && outlook.IsLate() && CountBench(team) > 1 &&
+               Dugout_Decides(team, TENDENCY_BLOWOUT_SUBSTITUTION, 0.3f)) {
+        SendIn(slot, FindBest(team, STRANGER_FIELDING_RUNS, [&](const PlayerRecord& player) {
+                   return Player_FieldingRuns(&player, slot.iPosition);
+               }));
+    }
+}
+
+/// Gives him the status and his place to somebody else; changes nothing when there is nobody.
+bool TakeOut(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, PlayerStatus status)
+{
+    TeamBlock& team = pGame->aTeams[iSide];
+    LineupSlot* pSlot = Dugout_FindSlot(team, pPlayer);
+    const bool bPitcher = pPlayer == team.pPitcher;
+    PlayerRecord* pReliever = bPitcher ? Bullpen_ChooseReliever(pGame, iSide) : nullptr;
+    if (Player_IsOutOfGame(pPlayer) || (bPitcher ? !pReliever : !pSlot)) {
+        return false;
+    }
+
+    // A pitcher on base needs a runner now, and a successor only when his side takes the field.
+    if (bPitcher && !(pSlot && std::ranges::count(pGame->apRunners, pPlayer) > 0)) {
+        pPlayer->iStatus = status;
+        Bullpen_BringIn(pGame, iSide, pReliever);
+        return true;
+    }
+    PlayerRecord* pSubstitute = FindBest(team, UNFIT, [&](const PlayerRecord& player) {
+        return Player_BattingRuns(&player, HAND_BOTH) + Player_FieldingRuns(&player, pSlot->iPosition);
+    });
+    if (!pSubstitute) {
+        return false;
+    }
+    pPlayer->iStatus = status;
+    SendIn(*pSlot, pSubstitute);
+    return true;
+}
+
+int DrawInjuryDays()
+{
+    const float fDraw = RANDOM_Uniform(RANDOM_PLAY);
+    const auto* pLength =
+        std::ranges::find_if(INJURY_LENGTHS, [&](const auto& length) { return fDraw <= length.fShareSoFar; });
+    return pLength->nLeastDays + RANDOM_Index(RANDOM_PLAY, pLength->nMostDays - pLength->nLeastDays + 1);
+}
+
+} // namespace
+
+Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide)
+{
+    return {.iLead = pGame->aiRuns[iSide] - pGame->aiRuns[1 - iSide],
+            .nInningsLeft = std::max(0, pGame->settings.iInnings - pGame->iInning),
+            .bBatting = iSide == pGame->iSideAtBat,
+            .bFreshInning = pGame->iOuts == 0 && pGame->nRunners == 0 &&
+                            pGame->pBatting->anLineScore[LineScore_Slot(pGame->iInning)] <= 0};
+}
+
+bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)
+{
+    return RANDOM_Chance(RANDOM_PLAY, fChance * (1.0f + team.afProfile[tendency]));
+}
+
+bool Dugout_IsAvailable(const PlayerRecord& player)
+{
+    return player.iStatus != STATUS_IN_GAME && !Player_IsOutOfGame(&player) && !Player_IsSidelined(&player);
+}
+
+LineupSlot* Dugout_FindSlot(TeamBlock& team, const PlayerRecord* pPlayer)
+{
+    LineupSlot* pSlot = std::ranges::find(team.aLineup, pPlayer, &LineupSlot::pPlayer);
+    return pPlayer && pSlot != std::end(team.aLineup) ? pSlot : nullptr;
+}
+
+void Dugout_UseBench(GameRecord* pGame, int iSide)
+{
+    TeamBlock& team = pGame->aTeams[iSide];
+    const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
+    if (outlook.bBatting) {
+        ConsiderPinchHitter(pGame, outlook);
+        ConsiderPinchRunner(pGame, outlook);
+    } else if (outlook.bFreshInning) {
+        for (LineupSlot& slot : team.aLineup) {
+            if (slot.pPlayer && slot.iPosition != POSITION_PITCHER && slot.iPosition != POSITION_DH) {
+                ConsiderDefender(team, slot, outlook);
+            }
+        }
+    }
+}
+
+bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, float fRisk)
+{
+    if (!pGame->settings.bInjuries || !RANDOM_Chance(RANDOM_PLAY, INJURY_CHANCE * fRisk) ||
+        !TakeOut(pGame, iSide, pPlayer, STATUS_INJURED)) {
+        return false;
+    }
+    pPlayer->nInjuryDays = pPlayer->nLastAbsenceDays = static_cast<std::int16_t>(DrawInjuryDays());
+    return true;
+}
+
+bool Manager_EjectPlayer(GameRecord* pGame, int iSide, PlayerRecord* pPlayer)
+{
+    if (!TakeOut(pGame, iSide, pPlayer, STATUS_EJECTED)) {
+        return false;
+    }
+    pPlayer->nSuspensionDays = static_cast<std::int16_t>(1 + RANDOM_Index(RANDOM_PLAY, LONGEST_SUSPENSION_DAYS));
+    return true;
+}

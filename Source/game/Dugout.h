@@ -1,0 +1,56 @@
+// What the parts of the computer manager share: how he reads the game, and the moves open to him. Free of the field.
+#pragma once
+
+#include "game/Sides.h"
+
+/// The game as one side's manager sees it.
+struct Outlook {
+    int iLead = 0;        ///< Negative when behind.
+    int nInningsLeft = 0; ///< After this one; 0 in the last and in extra innings.
+    bool bBatting = false;
+    bool bFreshInning = false; ///< Nobody has batted in this half yet.
+
+    bool IsLate() const { return nInningsLeft <= 2; }
+    bool IsLastInning() const { return nInningsLeft == 0; }
+    bool IsClose() const { return iLead >= -2 && iLead <= 3; }
+    bool IsBlowout() const { return iLead >= 7 || iLead <= -7; }
+};
+
+Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide);
+
+/// One draw: a chance, raised or lowered by the manager's profile.
+bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance);
+
+/// Whether he may still come into the game.
+bool Dugout_IsAvailable(const PlayerRecord& player);
+
+/// The lineup slot that holds the player, or null.
+LineupSlot* Dugout_FindSlot(TeamBlock& team, const PlayerRecord* pPlayer);
+
+/// The arm that batters face, as an index of their rates.
+inline int Dugout_GetArm(const PlayerRecord& pitcher)
+{
+    return pitcher.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT;
+}
+
+/// Pinch hitters and runners at bat; defensive replacements in the field; in a rout, rest for the regulars.
+void Dugout_UseBench(GameRecord* pGame, int iSide);
+
+/// Makes the fatigue that pitchers bring from earlier games tell on their pitches.
+void Bullpen_InitForGame(GameRecord* pGame);
+
+/// Relievers who may still come in; the other starters are not counted.
+int Bullpen_CountRelievers(const TeamBlock& team);
+
+/// The best man for the situation, a starter if nobody else is left, or null.
+PlayerRecord* Bullpen_ChooseReliever(GameRecord* pGame, int iSide);
+
+/// Puts him on the mound, and without the DH in the order. Replacing an injured or ejected man, he is given all the
+/// time he needs to warm up.
+void Bullpen_BringIn(GameRecord* pGame, int iSide, PlayerRecord* pReliever);
+
+/// A side that takes the field after its pitcher was hit or run for must have another.
+void Bullpen_FillMound(GameRecord* pGame, int iSide);
+
+/// Changes pitchers when it is time, and gets relievers up or sits them down.
+void Bullpen_Manage(GameRecord* pGame, int iSide);

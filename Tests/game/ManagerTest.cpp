@@ -1,0 +1,179 @@
+#include "game/Manager.h"
+
+#include "game/Dugout.h"
+#include "game/EventLog.h"
+#include "game/GameSetup.h"
+#include "game/Substitutions.h"
+#include "league/Ratings.h"
+#include "presentation/menus/ManageOnly.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// A game without the DH, before the first pitch.
+struct ManagerTest : testing::Test {
+    GameRecord& game = *g_pGame;
+    TeamBlock& home = game.aTeams[SIDE_HOME];
+    TeamBlock& visitors = game.aTeams[SIDE_VISITORS];
+
+    void SetUp() override { Start(); }
+
+    void Start()
+    {
+        ComputerGame setup = Game_PickComputerGame(1, 0);
+        setup.settings.iDHRule = DH_RULE_NONE;
+        ASSERT_TRUE(Game_StartComputerGame(setup));
+    }
+
+    void Throw(int nPitches)
+    {
+        for (int i = 0; i < nPitches; ++i) {
+            ++game.pFielding->pPitcher->nPitchesThrown;
+            Manager_OnPitchThrown(&game);
+        }
+    }
+
+    void NewBatter()
+    {
+        Game_SaveLineupSnapshot(&game);
+        Manager_MakeSubstitutions(&game);
+        Game_ApplySubstitutions(&game);
+    }
+};
+
+} // namespace
+
+TEST_F(ManagerTest, SpentStarterIsRelievedOnceSomebodyIsWarm)
+{
+    PlayerRecord* pStarter = home.pPitcher;
+    pStarter->fEndurance = 7.0f;
+    const float fFresh = Player_RunsAllowed(pStarter);
+    game.iOuts = 1;
+    Throw(60);
+    NewBatter();
+    EXPECT_EQ(pStarter->fFatigue, 0.0f);
+    EXPECT_EQ(home.apWarmingUp[0], nullptr);
+
+    Throw(60);
+    EXPECT_GT(Player_RunsAllowed(pStarter), fFresh + 1.0f);
+    home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.4f;
+    NewBatter();
+    PlayerRecord* pWarming = home.apWarmingUp[0];
+    ASSERT_NE(pWarming, nullptr);
+    EXPECT_EQ(home.pPitcher, pStarter);
+
+    Throw(11);
+    NewBatter();
+    EXPECT_EQ(home.pPitcher, pWarming);
+    EXPECT_EQ(pWarming->fFatigue, 0.0f);
+    EXPECT_EQ(Dugout_FindSlot(home, pStarter), nullptr);
+    EXPECT_EQ(pStarter->iStatus, STATUS_DONE);
+}
+
+TEST_F(ManagerTest, CloserComesInOnlyToSave)
+{
+    const struct {
+        int iInning, iLead;
+        bool bCloser;
+    } cases[] = {{9, 1, true}, {9, 3, true}, {12, 2, true}, {9, 6, false}, {9, -1, false}, {7, 1, false}};
+    for (const auto& [iInning, iLead, bCloser] : cases) {
+        Start();
+        game.settings.bPitcherWarmup = 0;
+        game.iInning = iInning;
+        game.aiRuns[SIDE_VISITORS] = 2;
+        game.aiRuns[SIDE_HOME] = 2 + iLead;
+        Throw(160);
+        NewBatter();
+        EXPECT_NE(home.pPitcher, home.pStartingPitcher);
+        EXPECT_EQ(home.pPitcher->iRole == ROLE_CLOSER, bCloser) << "inning " << iInning << ", lead " << iLead;
+    }
+}
+
+TEST_F(ManagerTest, PitcherWhoWasHitForGivesWayWhenHisSideTakesTheField)
+{
+    PlayerRecord* pStarter = visitors.pPitcher;
+    LineupSlot* pSlot = Dugout_FindSlot(visitors, pStarter);
+    pStarter->nPitchesThrown = 80;
+    visitors.iBatter = static_cast<int>(pSlot - visitors.aLineup);
+    game.iInning = 9;
+    game.aiRuns[SIDE_HOME] = 1;
+    NewBatter();
+    PlayerRecord* pPinchHitter = pSlot->pPlayer;
+    EXPECT_FALSE(Player_IsPitcher(pPinchHitter));
+
+    Game_SetSideAtBat(&game, SIDE_HOME);
+    NewBatter();
+    EXPECT_NE(visitors.pPitcher, pStarter);
+    EXPECT_EQ(pSlot->pPlayer, visitors.pPitcher);
+    EXPECT_EQ(pPinchHitter->iStatus, STATUS_DONE);
+}
+
+TEST_F(ManagerTest, NobodyLeavesWithoutAReplacement)
+{
+    for (const int iPosition : {POSITION_SHORTSTOP, POSITION_PITCHER}) {
+        std::set<PlayerRecord*> gone;
+        for (PlayerRecord* pPlayer;
+             Manager_EjectPlayer(&game, SIDE_HOME, pPlayer = Side_GetFielder(home, iPosition));) {
+            ASSERT_TRUE(gone.insert(pPlayer).second);
+            EXPECT_GT(pPlayer->nSuspensionDays, 0);
+        }
+        PlayerRecord* pLast = Side_GetFielder(home, iPosition);
+        EXPECT_GE(gone.size(), 3u);
+        EXPECT_FALSE(Manager_CheckInjury(&game, SIDE_HOME, pLast, 1e6f));
+        EXPECT_FALSE(Player_IsOutOfGame(pLast) || Player_IsSidelined(pLast));
+    }
+
+    game.settings.bInjuries = 0;
+    PlayerRecord* pBatter = visitors.Batter();
+    EXPECT_FALSE(Manager_CheckInjury(&game, SIDE_VISITORS, pBatter, 1e6f));
+    game.settings.bInjuries = 1;
+    EXPECT_TRUE(Manager_CheckInjury(&game, SIDE_VISITORS, pBatter, 1e6f));
+    EXPECT_GT(pBatter->nInjuryDays, 0);
+    EXPECT_NE(visitors.Batter(), pBatter);
+}
+
+TEST_F(ManagerTest, OrdersCombineAndCountOnlyForASideThatIsManaged)
+{
+    Menu_SetManageOnlyFlags(ORDER_TAKE_PITCH | ORDER_STEAL_SECOND | ORDER_STEAL_THIRD | ORDER_BEAN_BALL);
+    visitors.iManagedBy = MANAGED_BY_HUMAN;
+    visitors.bManageOnly = 1;
+    Manager_MakePitchCalls(&game);
+    EXPECT_EQ(Manager_GetOffenseCall(), OFFENSE_DOUBLE_STEAL);
+    EXPECT_EQ(Manager_GetBatterCall(), BATTER_CALL_TAKE);
+    EXPECT_EQ(Manager_GetDefensiveCall(), DEFENSE_NONE);
+
+    Game_SetSideAtBat(&game, SIDE_HOME);
+    Manager_MakePitchCalls(&game);
+    EXPECT_EQ(Manager_GetOffenseCall(), OFFENSE_NONE);
+    EXPECT_EQ(Manager_GetDefensiveCall(), DEFENSE_BEAN_BALL);
+}
+
+TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
+{
+    EXPECT_GT(Manager_GetMatchupWinProbability(&game, visitors.aLineup[2].pPlayer, home.pPitcher),
+              Manager_GetMatchupWinProbability(&game, visitors.pPitcher, home.pPitcher) + 0.005f);
+}
+
+TEST(WinProbability, AgreesWithBaseballExperience)
+{
+    const struct {
+        WinSituation situation;
+        float fChance, fTolerance;
+    } cases[] = {
+        {{}, 0.5f, 0.02f},
+        {{.iInning = 9, .iOuts = 3, .aiRuns = {1, 0}}, 0.0f, 0.001f},
+        {{.iInning = 11, .aiRuns = {4, 3}, .iSideAtBat = SIDE_HOME}, 1.0f, 0.001f},
+        {{.iInning = 9, .iSideAtBat = SIDE_HOME}, 0.65f, 0.03f},
+        {{.iInning = 9, .aiRuns = {0, 1}, .iSideAtBat = SIDE_HOME}, 0.2f, 0.03f},
+        {{.iInning = 3, .iScheduledInnings = 3, .iSideAtBat = SIDE_HOME, .abRunners = {true, true, true}},
+         0.93f,
+         0.03f},
+    };
+    for (const auto& [situation, fChance, fTolerance] : cases) {
+        EXPECT_NEAR(Manager_GetWinProbability(&situation), fChance, fTolerance);
+    }
+}
