@@ -1,12 +1,16 @@
 // The generated ballparks, through the real loaders and both devices.
+#include "base/File.h"
+#include "base/Text.h"
 #include "engine/Device.h"
 #include "engine/Scene.h"
+#include "engine/StadiumAnims.h"
 #include "engine/devices/DisplaySetup.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/Stadium.h"
+#include "presentation/world/StadiumLoad.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,37 @@ TEST_P(ParkArt, EveryParkStandsWhereTheGameIsPlayedByDayAndNight)
             aiGrassGreen[bNight] = grass.g;
         }
         EXPECT_GT(aiGrassGreen[0], aiGrassGreen[1]) << "day and night are swapped";
+    }
+    const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt").value()));
+    for (const char* pszWord : {"warning", "error", "fail"})
+        EXPECT_EQ(log.find(pszWord), log.npos) << pszWord;
+}
+
+TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "only the hardware device animates a park";
+    ASSERT_TRUE(Enter(STADIUM_KAUFFMAN, false));
+    ASSERT_TRUE(
+        SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)}));
+    KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
+    KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
+    const auto pictureAfter = [](int nSteps) {
+        while (nSteps-- > 0)
+            SA_UpdateAnims();
+        GLUE_RenderFrame();
+        return DX_GetLastFrame().pixels;
+    };
+
+    // Resuming without a reset leaves the flags still.
+    SA_ResumeAnims();
+    const auto atRest = pictureAfter(0);
+    for (const std::string_view trigger :
+         {SA_TRIGGER_HOME_RUN, SA_TRIGGER_FOUNTAINS, SA_TRIGGER_STRIKEOUT, SA_TRIGGER_STOLEN_BASE,
+          SA_TRIGGER_GREAT_PLAY, SA_TRIGGER_GREAT_PLAY_2, SA_TRIGGER_ERROR, SA_TRIGGER_NEW_PITCHER}) {
+        SA_TriggerAnim(trigger);
+        EXPECT_FALSE(pictureAfter(50) == atRest) << trigger;
+        EXPECT_TRUE(pictureAfter(200) == atRest) << trigger;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "datagen/common/DataSet.h"
 #include "datagen/parks/ParkTextures.h"
 #include "datagen/parks/Parks.h"
+#include "engine/StadiumAnims.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int FIRST_LIGHT_BOARD_SLOT = 11;
 
 struct Animation {
     int iSlot;
-    const char* pszName;
+    std::string_view name;
     bool bTriggered;
     int iHold; ///< Updates that each frame lasts beyond two.
     const char* pszSource;
@@ -23,7 +24,7 @@ std::string WriteFrames(const Animation& animation, const std::string& folder)
 {
     std::string script =
         Text_Format("------anim#%d\nname: %s\ntype: %d\nloop: 0\nspeed: %d\nsource: %s.bmp\n", animation.iSlot,
-                    animation.pszName, animation.bTriggered, animation.iHold, animation.pszSource);
+                    std::string(animation.name).c_str(), animation.bTriggered, animation.iHold, animation.pszSource);
     int iFrame = 2;
     for (const Image& frame : animation.frames) {
         const std::string path = folder + Text_Format("anim%d_%d.bmp", animation.iSlot, iFrame);
@@ -38,19 +39,23 @@ std::string WriteFrames(const Animation& animation, const std::string& folder)
 void LightBoard_WriteAll()
 {
     constexpr struct {
-        const char *pszTrigger, *pszTop, *pszBottom;
+        std::string_view trigger;
+        const char *pszTop, *pszBottom;
         Rgb ground;
     } MESSAGES[] = {
-        {"lboard_homerun", "Home", "run!", 0xD02828},           {"lboard_strikeout", "Strike", "three!", 0x2850D0},
-        {"lboard_stolenbase", "Stolen", "base", 0x209048},      {"lboard_greatplay", "Great", "play!", 0x8030B8},
-        {"lboard_error", "Oops!", "Error", 0x606878},           {"lboard_newpitcher", "Call to", "the pen", 0x187888},
-        {"lboard_greatplay2", "Make some", "noise!", 0xC85818},
+        {SA_TRIGGER_HOME_RUN, "Home", "run!", 0xD02828},
+        {SA_TRIGGER_STRIKEOUT, "Strike", "three!", 0x2850D0},
+        {SA_TRIGGER_STOLEN_BASE, "Stolen", "base", 0x209048},
+        {SA_TRIGGER_GREAT_PLAY, "Great", "play!", 0x8030B8},
+        {SA_TRIGGER_ERROR, "Oops!", "Error", 0x606878},
+        {SA_TRIGGER_NEW_PITCHER, "Call to", "the pen", 0x187888},
+        {SA_TRIGGER_GREAT_PLAY_2, "Make some", "noise!", 0xC85818},
     };
     const std::string folder = "Zov2u2\\Stadium\\LBAnim\\";
     std::string script;
     int iSlot = FIRST_LIGHT_BOARD_SLOT;
     for (const auto& message : MESSAGES) {
-        Animation animation = {iSlot++, message.pszTrigger, true, 8, TEX_LIGHT_BOARD, {}};
+        Animation animation = {iSlot++, message.trigger, true, 8, TEX_LIGHT_BOARD, {}};
         for (int i = 0; i < MOST_FRAMES; ++i)
             animation.frames.push_back(
                 Park_PaintLightBoard(message.pszTop, message.pszBottom, 0xFFE050, message.ground, i));
@@ -69,7 +74,7 @@ void Park_WriteAnimations(const ParkPlan& plan, const std::string& folder)
         script += WriteFrames(flags, folder);
     }
     if (plan.iPark == STADIUM_KAUFFMAN) {
-        Animation water = {2, "water shooting", true, 8, TEX_FOUNTAIN, {}};
+        Animation water = {2, SA_TRIGGER_FOUNTAINS, true, 8, TEX_FOUNTAIN, {}};
         for (int i = 1; i <= MOST_FRAMES; ++i)
             water.frames.push_back(
                 Park_PaintFountain(MATH_Lerp(FOUNTAIN_AT_REST, 0.95f, MATH_Sin(i * MATH_PI / (MOST_FRAMES + 1))), i));

@@ -383,8 +383,8 @@ Image Park_PaintFountain(float fHeight, int iFrame)
         const float fJet = fHeight * (0.6f + 0.4f * Paint_Speck(static_cast<int>(u * 4), iFrame));
         const float fRise = (1 - v) / fJet, fFromJet = MATH_Abs(Fraction(u * 4) - 0.5f);
         const float fSpray = Paint_Speck(static_cast<int>(u * 128), static_cast<int>(v * 64), iFrame);
-        return fRise < 1 && fFromJet < (0.1f + 0.3f * fSpray) * std::sqrt(1 - fRise)
-                   ? Paint_Mix(0xA8CCE4, PAINT_WHITE, fSpray)
+        return fRise + 0.1f * fSpray + 3 * fFromJet * fFromJet < 1 && fFromJet < 0.03f + 0.3f * fRise * fSpray * fSpray
+                   ? Paint_Mix(0x88B4D8, 0xF0F8FF, fSpray)
                    : PAINT_CLEAR;
     });
 }

@@ -74,10 +74,9 @@ void WriteBats()
               wood, BAT_DRAWN_SCALE);
 }
 
-/// A flat ring; with `iPoints` its outer edge is a star.
-void WriteMarker(const std::string& name, Rgb color, float fInner, float fOuter, int iPoints = 0)
+/// A flat ring; with `iPoints` its outer edge is a star. Markers that may overlap need different lifts.
+void WriteMarker(const std::string& name, Rgb color, float fLift, float fInner, float fOuter, int iPoints = 0)
 {
-    constexpr float LIFT_FT = 0.01f;
     const int iSides = iPoints ? 6 * iPoints : 20;
     const NamedTexture paint = {name + "_paint", Paint_Image(16, 16, [&](float, float v) {
                                     return Paint_Shade(color, 0.75f + 0.25f * MATH_Sin(MATH_PI * v));
@@ -87,7 +86,7 @@ void WriteMarker(const std::string& name, Rgb color, float fInner, float fOuter,
                            [&](float u, float v) {
                                const bool bPoint = iPoints && std::lround(u * iSides) % 6 == 0;
                                const float fRadius = MATH_Lerp(fInner, bPoint ? 1.4f * fOuter : fOuter, v);
-                               return ModelVertex{.vPosition = AtHeight(MATH_HeadingVector(360 * u) * fRadius, LIFT_FT),
+                               return ModelVertex{.vPosition = AtHeight(MATH_HeadingVector(360 * u) * fRadius, fLift),
                                                   .u = u,
                                                   .v = 0.05f + 0.9f * v};
                            }),
@@ -110,10 +109,12 @@ void Props_WriteAll()
 {
     WriteBall();
     WriteBats();
-    WriteMarker("ballshad", 0x182014, 0, 0.085f);
-    WriteMarker("landmkr", 0xFFE040, 2.2f, 3, 4);
-    WriteMarker("fieldmkr", 0x50B4FF, 2.1f, 2.7f);
-    WriteMarker("possmkr", 0xFF5840, 1.9f, 2.4f, 5);
+    WriteMarker("ballshad", 0x182014, 0.004f, 0, 0.085f);
+
+    // The rings spin through a quarter turn and start again.
+    WriteMarker("landmkr", 0xFFE040, 0.04f, 2.2f, 3, 4);
+    WriteMarker("fieldmkr", 0x50B4FF, 0.07f, 2.1f, 2.7f);
+    WriteMarker("possmkr", 0xFF5840, 0.1f, 1.9f, 2.4f, 8);
     WritePuff("dust.bmp", 0xD8B488, 0xBC9064);
     WritePuff("fire.bmp", 0xFFF0A0, 0xE04810);
     WritePuff("smoke.bmp", 0xC8C8C8, 0x808084);

@@ -28,7 +28,7 @@ void SketchScoreboard(const ParkPlan& plan, Sketch& scenery)
     const Section& s = plan.SectionToward(std::clamp(fHeading, 14.0f, 76.0f));
     const Rim rim = Park_GetRim(s);
     const bool bBelowRim = s.iDecks > 1;
-    const float fLowest = bBelowRim ? 52 : rim.fHeight - 2;
+    const float fLowest = std::max(bBelowRim ? 52 : rim.fHeight - 2, 1.2f * s.left.fWallHeight);
     const float fBottom = std::clamp(vLandmark.y - BOARD_HEIGHT_FT / 2, fLowest, fLowest + 26);
 
     const Vector3 vFoot = s.Middle(bBelowRim ? 44 : rim.fBack - 2, fBottom);

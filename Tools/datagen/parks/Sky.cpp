@@ -80,7 +80,7 @@ void WriteSky(int iSky)
 void WriteMoon(int iPhase)
 {
     constexpr float DRAWN_SCALE = 15, SIZE_FT = 330;
-    constexpr Vector3 PLACE = {0, 2100, 7000};
+    constexpr Vector3 PLACE = {0, 1750, 7000};
     const float fTerminator = MATH_Lerp(0.45f, -1.0f, (iPhase - 1) / 4.0f);
     const NamedTexture texture = {Text_Format("moonface%d", iPhase), Paint_Image(128, 128, [&](float u, float v) {
                                       const float x = 2.1f * (u - 0.5f), y = 2.1f * (v - 0.5f);
@@ -115,7 +115,7 @@ void WriteBlimp(bool bNight)
                            .uColor = Sketch_Grey(0.85f + 0.15f * MATH_Cos(fRound))};
     })};
     Sketch fittings;
-    fittings.Box(skin.name, PLACE + Vector3{14, -RADIUS_FT - 6, 0}, {0, 0, 1}, {28, 9, 8}, 1);
+    fittings.Box(skin.name, PLACE + Vector3{14, -RADIUS_FT - 3, 0}, {0, 0, 1}, {28, 9, 8}, 1);
     for (const Vector3& vOut : {UP, -UP, Vector3{0, 0, 1}, Vector3{0, 0, -1}}) {
         const auto at = [&](float x, float fOut) { return PLACE + Vector3{x, 0, 0} + vOut * fOut; };
         fittings.Quad(skin.name, {at(-92, 5), at(-58, 16), at(-76, 29), at(-94, 29)});
