@@ -31,6 +31,13 @@ constexpr PacedSeconds SIGNS_SECONDS = {4.5f, 3.5f, 2.0f, 1.0f, 0.7f};
 constexpr int WINDUP_COUNTDOWN_MS = 200;
 constexpr int STRETCH_COUNTDOWN_MS = 1000;
 
+bool HasBullpenStirred(const GameRecord* pGame)
+{
+    return !std::ranges::equal(pGame->aTeams, g_lineupSnapshot.aTeams, [](const TeamBlock& now, const auto& before) {
+        return std::ranges::equal(now.apWarmingUp, before.apWarming);
+    });
+}
+
 /// Lets both managers make their changes; true when the side in the field has a new pitcher.
 bool ConsultBenches(GameRecord* pGame)
 {
@@ -39,7 +46,7 @@ bool ConsultBenches(GameRecord* pGame)
     const PlayerRecord* pOldPitcher = pGame->pFielding->pPitcher;
     Game_SaveLineupSnapshot(pGame);
     Manager_MakeSubstitutions(pGame);
-    if (Game_ApplySubstitutions(pGame) > 0) {
+    if (Game_ApplySubstitutions(pGame) > 0 || HasBullpenStirred(pGame)) {
         Broadcast_LineupChanged();
     }
     return pGame->pFielding->pPitcher != pOldPitcher;

@@ -106,7 +106,7 @@ float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, cons
     const bool bInningDone = (outlook.bFreshInning || outlook.bBatting) && line.fOuts >= 2.0f;
     const bool bTight = outlook.IsLate() && outlook.IsClose();
     const float fNextInning = !bInningDone ? 0.0f : bTight ? 0.6f : 0.35f;
-    return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.12f) * line.fRuns + fNextInning;
+    return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.16f) * line.fRuns + fNextInning;
 }
 
 /// Lower is better. The best arms are kept for close games, and the long man for early trouble.

@@ -1,7 +1,6 @@
 #include "game/Manager.h"
 
 #include "game/Dugout.h"
-#include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 namespace {
