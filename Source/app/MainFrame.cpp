@@ -6,7 +6,9 @@
 #include "app/Shell.h"
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
+#include "league/GameRecord.h"
 #include "platform/ui/Theme.h"
+#include "presentation/menus/Menu.h"
 
 namespace {
 
@@ -99,7 +101,11 @@ void CMainFrame::OnTimer(int iId)
 
 void CMainFrame::OnClose()
 {
-    Shell_ConfirmQuit();
+    // The in-game page needs running game steps and somebody at the controls.
+    if (g_app.iState == APPSTATE_GAME && !g_pGame->bAttractGame && !g_pGame->bReplayViewer && !g_pGame->bNetwork)
+        Menu_RequestQuitToWindows();
+    else
+        Shell_ConfirmQuit();
 }
 
 void CMainFrame::OnCommand(int iId, Notification)

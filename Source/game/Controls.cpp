@@ -11,6 +11,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/menus/ManageOnly.h"
+#include "presentation/menus/Menu.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/Labels.h"
 #include "presentation/overlays/PitcherPanels.h"
@@ -142,12 +143,17 @@ void Controls_ReadGameControls(GameRecord* pGame)
 {
     const GameStateBlock& state = pGame->state;
     ReadPanelKeys(state);
-    if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver) {
+    if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver || Menu_IsOpen()) {
         g_flow.bSkipRequested |= g_flow.bGameOver && Input_IsActionPressed(ACTION_SKIP_SCENE);
         return;
     }
 
-    g_controls.bPausePending |= Input_IsActionPressed(ACTION_PAUSE);
+    for (int iPad = 0; iPad < PAD_COUNT; ++iPad) {
+        if (Input_PadHasAction(iPad, ACTION_PAUSE)) {
+            g_controls.bPausePending = true;
+            pGame->iPausingPad = iPad;
+        }
+    }
     if (IsSkippable(state) && (g_controls.bPausePending || Input_IsActionPressed(ACTION_SKIP_SCENE))) {
         g_flow.bSkipRequested = true;
     }

@@ -3,16 +3,13 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/menus/ManageOnly.h"
-#include "presentation/menus/Menu.h"
-#include "presentation/menus/PausePages.h"
-#include "presentation/menus/ViewStadium.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/overlays/Hud.h"
 #include "presentation/overlays/Labels.h"
 #include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ReplayControls.h"
 #include "presentation/overlays/ScorePanels.h"
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/PitchReview.h"
@@ -73,20 +70,9 @@ void Replay_HidePitchReviewPanel() {}
 void Replay_StartPitchReview() {}
 void Replay_PitchReviewStep() {}
 
-void Menu_CreateManageOnlyPanel() {}
-void Menu_FreeManageOnlyPanel() {}
-bool Menu_RunManageOnly(int, int, int) { return true; }
-void Menu_ApplyPlayCommand(int, std::uint32_t) {}
 
-void Menu_CreatePausePanel() {}
-void Menu_FreePausePanel() {}
-bool Menu_PollPause() { return false; }
-void Menu_BindMenuPads() {}
 
-void Menu_ReturnFromLineups() {}
-void Menu_ReturnFromBullpen() {}
-void Menu_ReturnToPausePage() {}
-bool Menu_ViewStadiumCamera() { return false; }
-void Menu_ResumeFromPeer(int) {}
+
+void Hud_OpenVcrPanel() {}
 
 // clang-format on

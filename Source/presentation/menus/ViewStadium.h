@@ -3,3 +3,6 @@
 
 /// Once a frame; false when the player has left.
 bool Menu_ViewStadiumCamera();
+
+/// Once a frame during play: any controller's directions aim the selected custom camera.
+void Menu_MoveCustomCamera();

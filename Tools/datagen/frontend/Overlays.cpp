@@ -117,6 +117,15 @@ CBitmap Solid(int iWidth, int iHeight, COLORREF top, COLORREF bottom)
     return picture;
 }
 
+/// The current row of a menu is lit and has a gold tab.
+CBitmap MenuRow(bool bCurrent)
+{
+    CBitmap row = bCurrent ? Solid(185, 21, RED, RGB(176, 24, 40)) : Solid(185, 21, RGB(32, 58, 112), BODY_TOP);
+    CDC(row).FillRect(Box(0, 20, 185, 1), BODY_BOTTOM);
+    CDC(row).FillRect(Box(0, 0, 3, 20), bCurrent ? GOLD : BAR_BOTTOM);
+    return row;
+}
+
 CBitmap ReplayTag()
 {
     CBitmap tag(128, 32);
@@ -175,6 +184,10 @@ void WriteOverlays()
     Save("short_info_bar_right", ShortBar(false));
     Save("dueup_black", Plate(512, 128, 35));
     Save("pause_dueup_blue", Plate(16, 23, 23));
+    Save("pause_dueup_blue_tall", Plate(16, 47, 47));
+    Save("pause_dueup_big", Solid(16, 16, BODY_BOTTOM, BODY_BOTTOM));
+    Save("pause_dueup_black", MenuRow(false));
+    Save("pause_dueup_highlight", MenuRow(true));
     Save("small_black_box", Plate(16, 64));
     Save("HomerunBox", Plate(16, 64));
     Save("runnerInfo", Plate(148, 92, 22));

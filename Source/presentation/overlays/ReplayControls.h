@@ -1,0 +1,4 @@
+// The panel of buttons that runs a replay like a video recorder.
+#pragma once
+
+void Hud_OpenVcrPanel();
