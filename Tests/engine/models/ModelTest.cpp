@@ -222,20 +222,20 @@ TEST_P(ModelsOnBothDevices, ParkLiesInWorldAxesAndIsClippedBehindTheCamera)
     EXPECT_EQ(HueAt({0, 0, 90}), "rg");
 }
 
-TEST_P(ModelsOnBothDevices, LeftHanderIsTheMirrorImageWithHisBat)
+TEST_P(ModelsOnBothDevices, MirroredFigureIsTheMirrorImageWithHisBat)
 {
-    // A step to his left, that arm straight out, and the bat upright in its hand.
+    // A step to his right, that arm straight out, and the bat upright in its hand.
     AnimPose pose;
-    pose.aRotations[NODE_LEFT_UPPER_ARM] = {0, 0, HALF_ROOT_2, HALF_ROOT_2};
-    pose.prop = {0, 0, -HALF_ROOT_2, HALF_ROOT_2};
-    KelmoMeshObject* pFigure = AddFigure(pose, 1);
+    pose.aRotations[NODE_RIGHT_UPPER_ARM] = {0, 0, -HALF_ROOT_2, HALF_ROOT_2};
+    pose.prop = {0, 0, HALF_ROOT_2, HALF_ROOT_2};
+    KelmoMeshObject* pFigure = AddFigure(pose, -1);
     KelmoMeshObject* pBat = Add("bat.mod", BatFile());
     KR_SetObjectScale(pBat, BAT_SCALE);
     KR_ComputeMeshNormals(pBat);
 
     for (const auto& [fSide, iHand, pszRaised, pszHanging] :
          {std::tuple{1.0f, NODE_LEFT_HAND, "b", "g"}, {-1.0f, NODE_RIGHT_HAND, "g", "b"}}) {
-        KR_SetObjectAppearance(pFigure, fSide < 0);
+        KR_SetObjectAppearance(pFigure, fSide > 0);
         KR_AttachObject(pFigure, pBat, iHand);
         Render();
         EXPECT_EQ(HueAt({fSide, 4, 0}), "r");

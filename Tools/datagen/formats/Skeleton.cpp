@@ -10,8 +10,6 @@ constexpr float HALF_ROOT_2 = 0.70710678f;
 constexpr Quaternion TRUNK_AXES = {0.0f, 0.0f, -HALF_ROOT_2, HALF_ROOT_2};
 constexpr Quaternion LIMB_AXES = {0.0f, 0.0f, HALF_ROOT_2, HALF_ROOT_2};
 
-constexpr Quaternion HALF_TURN_ABOUT_X = {1.0f, 0.0f, 0.0f, 0.0f};
-
 Quaternion AxesOf(int iNode)
 {
     return iNode <= NODE_HEAD ? TRUNK_AXES : LIMB_AXES;
@@ -47,8 +45,7 @@ AnimPose Skeleton_ToNodeAxes(const AnimPose& pose)
         const Quaternion parentAxes = iNode == NODE_ROOT ? ANIM_NO_ROTATION : AxesOf(SKELETON_PARENTS[iNode]);
         converted.aRotations[iNode] = Product(Inverse(parentAxes), pose.aRotations[iNode], AxesOf(iNode));
     }
-    // The left hand draws its prop at a negative scale, which the half turn undoes for the prop's length.
-    converted.prop = Product(Inverse(AxesOf(NODE_LEFT_HAND)), pose.prop, HALF_TURN_ABOUT_X);
+    converted.prop = Product(Inverse(AxesOf(NODE_RIGHT_HAND)), pose.prop, ANIM_NO_ROTATION);
     return converted;
 }
 

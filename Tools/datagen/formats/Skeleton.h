@@ -35,7 +35,7 @@ Bytes Skeleton_WriteHierarchy();
 
 /// Converts a pose for AnimLibrary_Write. In `pose`, no rotation at all is the rest pose, and each one turns its
 /// bone, with all that hangs from it, about the joint and about model axes that its parent carries along. `prop` is
-/// relative to the left hand likewise, and turns a bat that points up (+y) from the grip, 0.2 ft below the wrist.
+/// relative to the right hand likewise, and turns a bat that points up (+y) from the grip, 0.2 ft below the wrist.
 AnimPose Skeleton_ToNodeAxes(const AnimPose& pose);
 
 /// A direction of the figure at rest, in a node's axes.

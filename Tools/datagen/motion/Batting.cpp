@@ -36,13 +36,22 @@ Script Swing(int iVariant)
     const float fDip = -24.0f + 15.0f * fHigh, fHands = -1.2f + 0.25f * fHigh, fRoot = 2.38f + 0.1f * fHigh;
     const float fLean = -16.0f + 5.0f * fHigh - 4.0f * fAway;
     const Pose low = TURNED.Look(-50, 22).Left({0, 0, 1});
-    const Pose finish = iEffort == 2 ? FINISH.Right({-1.4f, 0.5f, 0.2f}).Left({-0.1f, -0.7f, 0.7f}).Bat({-285, 35})
-                                     : iEffort == 1 ? FINISH : FINISH.Chest({-25}).Bat({-225, 40, 1});
+    const Pose finish = iEffort == 2   ? FINISH.Right({-1.4f, 0.5f, 0.2f}).Left({-0.1f, -0.7f, 0.7f}).Bat({-285, 35})
+                        : iEffort == 1 ? FINISH
+                                       : FINISH.Chest({-25}).Bat({-225, 40, 1});
     return {
         {0.0f, LOADED},
-        {0.1f, Pose_Blend(LOADED, low, 0.6f).Hips(fRoot, {-28, 16, -4}).Chest({22, 6, -8}).Right({0.5f, -0.7f, 0.7f}).Bat({90, 8, 1})},
-        {0.167f, low.Hips(fRoot, {-62, 10, -8}).Chest({10, 6, fLean}).Right({0.25f + 0.15f * fAway, fHands, 0.85f + 0.2f * fAway}).Bat({0, fDip, 1})},
-        {0.233f, low.Hips(fRoot, {-80, 4, -8}).Chest({-8, 4, fLean}).Right({0, -0.7f, 1.55f}).Bat({-90, fDip / 3.0f, 1})},
+        {0.1f, Pose_Blend(LOADED, low, 0.6f)
+                   .Hips(fRoot, {-28, 16, -4})
+                   .Chest({22, 6, -8})
+                   .Right({0.5f, -0.7f, 0.7f})
+                   .Bat({90, 8, 1})},
+        {0.167f, low.Hips(fRoot, {-62, 10, -8})
+                     .Chest({10, 6, fLean})
+                     .Right({0.25f + 0.15f * fAway, fHands, 0.85f + 0.2f * fAway})
+                     .Bat({0, fDip, 1})},
+        {0.233f,
+         low.Hips(fRoot, {-80, 4, -8}).Chest({-8, 4, fLean}).Right({0, -0.7f, 1.55f}).Bat({-90, fDip / 3.0f, 1})},
         {0.33f, Pose_Blend(low, FINISH, 0.8f).Right({-0.7f, -0.1f, 1.1f}).Bat({-190, 25, 1})},
         {0.5f, finish},
         {0.7f, finish},
@@ -84,8 +93,7 @@ std::vector<Script> WarmUps()
 {
     const Pose spikes = AT_EASE.Hips(2.7f, {0, 12}).Look(0, 45).LeftFoot({0.1f, 0.2f, 40, 30, 0.7f});
     const Pose overhead = STAND.Right({-0.8f, 1.5f, 0.2f}).Bat({90, 0, 1, 1.6f});
-    return {Visit(AT_EASE, BAT_UPRIGHT),
-            Repeat(AT_EASE, spikes.Bat({20, -45}), spikes.Bat({55, -62})),
+    return {Visit(AT_EASE, BAT_UPRIGHT), Repeat(AT_EASE, spikes.Bat({20, -45}), spikes.Bat({55, -62})),
             Visit(AT_EASE, AT_EASE.Left(RIGHT_HAND_AT_CAP.Opposite())),
             Through({AT_EASE, overhead, overhead.Chest({0, 0, 14}), overhead.Chest({0, 0, -14}), AT_EASE})};
 }
@@ -101,7 +109,8 @@ void AddWaiting(Repertoire& all)
     all.Add(TASK_BATTER_LOOK_FOR_SIGN, Visit(AT_EASE, AT_EASE.Left(HAND_ON_HIP).Look(-45)));
     all.Add(TASK_STEP_IN, StepIn(SQUARE));
     const Pose digging = MEASURING.Look(40, 45);
-    all.Add(TASK_DIG_IN_HARD, Repeat(SQUARE, digging.LeftFoot({0.9f, 0.5f, 5, 25}), digging.LeftFoot({0.9f, -0.3f, 5, 35})));
+    all.Add(TASK_DIG_IN_HARD,
+            Repeat(SQUARE, digging.LeftFoot({0.9f, 0.5f, 5, 25}), digging.LeftFoot({0.9f, -0.3f, 5, 35})));
     all.Add(TASK_BAT_TWIRL_FIRST, Through({BAT_UPRIGHT, BAT_UPRIGHT.Bat({70, 40, 1}), BAT_UPRIGHT.Bat({0, 5, 1}),
                                            BAT_UPRIGHT.Bat({-70, 40, 1}), BAT_UPRIGHT}));
     std::vector<Pose> walk;
@@ -122,30 +131,36 @@ void AddWaiting(Repertoire& all)
 void AddStances(Repertoire& all)
 {
     all.AddEach(TASK_STANCE_FIRST, [](int i) { return Breathe(StanceOf(i)); });
-    all.AddEach(TASK_ALT_STANCE_FIRST, [](int i) { return Breathe(Pose_Blend(StanceOf(i), StanceOf(i + 1 + i / 5), 0.2f)); });
+    all.AddEach(TASK_ALT_STANCE_FIRST,
+                [](int i) { return Breathe(Pose_Blend(StanceOf(i), StanceOf(i + 1 + i / 5), 0.2f)); });
     all.AddEach(TASK_BOX_ROUTINE_FIRST, [](int i) { return BoxRoutines(StanceOf(i / 10))[i % 4]; });
     all.Add(TASK_BATTER_WAGGLE, BoxRoutines(SQUARE).back());
     all.Add(TASK_BATTER_LOAD, Load(SQUARE));
     all.AddEach(Task_SignatureBatter(1, SIGNATURE_STEP_IN), [](int i) { return StepIn(PersonalStance(i)); });
     all.AddEach(Task_SignatureBatter(1, SIGNATURE_STANCE), [](int i) { return Breathe(PersonalStance(i)); });
-    all.AddEach(Task_SignatureBatter(1, SIGNATURE_BOX_ROUTINE), [](int i) { return BoxRoutines(PersonalStance(i))[i % 4]; });
+    all.AddEach(Task_SignatureBatter(1, SIGNATURE_BOX_ROUTINE),
+                [](int i) { return BoxRoutines(PersonalStance(i))[i % 4]; });
     all.AddEach(Task_SignatureBatter(1, SIGNATURE_LOAD), [](int i) { return Load(PersonalStance(i)); });
 }
 
 void AddSwings(Repertoire& all)
 {
-    const Pose swung = Swing(13).back().pose, tossed = STAND.Hips(2.65f, {-60, 10}).Look(-70).Right({-1.4f, -1.2f, 0.2f}).Bat({-170, -25});
+    const Pose swung = Swing(13).back().pose,
+               tossed = STAND.Hips(2.65f, {-60, 10}).Look(-70).Right({-1.4f, -1.2f, 0.2f}).Bat({-170, -25});
     all.AddEach(TASK_SWING_FIRST, Swing);
     all.AddEach(TASK_SWING_RECOVER_FIRST, [&](int i) { return Through({swung, MEASURING, StanceOf(i / 3)}); });
     const Pose checked = Swing(13)[1].pose.Bat({55, 5, 1});
     all.Add(TASK_CHECK_SWING_A, Script{{0.0f, LOADED}, {0.22f, checked}, {0.45f, checked}, {1.0f, SQUARE}});
-    all.Add(TASK_WATCH_BALL_FIRST, Through({swung, swung.Look(-90, -30), tossed.Look(-90, -25), tossed.Look(-90, -15)}));
+    all.Add(TASK_WATCH_BALL_FIRST,
+            Through({swung, swung.Look(-90, -30), tossed.Look(-90, -25), tossed.Look(-90, -15)}));
     all.Add(TASK_DROP_BAT_FIRST, Through({SQUARE, MEASURING, tossed, STAND}));
     all.Add(TASK_FALSE_WALK_LEFTY, Through({SQUARE, tossed, AT_EASE.Look(70), AT_EASE.Look(70), SQUARE}));
     all.AddEach(TASK_SQUARE_TO_BUNT_FIRST, [](int i) { return Through({StanceOf(i), BUNTING}); });
     all.AddEach(TASK_BUNT_FIRST, [](int i) {
         const float fHigh = static_cast<float>(i / 3 - 1), fAway = static_cast<float>(i % 3 - 1);
-        return Through({BUNTING, BUNTING.Hips(2.1f + 0.2f * fHigh, BUNTING.hips).Right({0.2f * fAway, -0.9f + 0.25f * fHigh, 1.25f})});
+        return Through(
+            {BUNTING,
+             BUNTING.Hips(2.1f + 0.2f * fHigh, BUNTING.hips).Right({0.2f * fAway, -0.9f + 0.25f * fHigh, 1.25f})});
     });
 }
 
@@ -158,12 +173,17 @@ void AddReactions(Repertoire& all)
     all.Add(TASK_DUCK_LOW, std::vector{Visit(SQUARE, hop), Visit(SQUARE, arch), Visit(SQUARE, duck)});
     const Pose stung = AT_EASE.Hips(2.5f, {25, 30}).Chest({15, 15}).Left({-0.4f, -0.8f, 0.5f}).Look(20, 45);
     all.AddEach(TASK_HIT_BY_PITCH_LOW, [&](int i) {
-        return Script{{0.0f, SQUARE}, {0.12f, i == 0 ? hop : arch}, {0.4f, i == 2 ? duck : stung}, {0.7f, stung}, {1.0f, AT_EASE}};
+        return Script{{0.0f, SQUARE},
+                      {0.12f, i == 0 ? hop : arch},
+                      {0.4f, i == 2 ? duck : stung},
+                      {0.7f, stung},
+                      {1.0f, AT_EASE}};
     });
     const Pose slam = AT_EASE.Hips(2.5f, {0, 25}).Look(0, 50).Bat({0, -40});
     all.Add(TASK_STRIKEOUT_DISGUST,
-            std::vector{Through({SQUARE, BAT_UPRIGHT, slam, AT_EASE.Look(15, 40), AT_EASE.Look(-15, 40)}),
-                        Through({SQUARE, AT_EASE.Look(70), AT_EASE.Left({1.6f, -0.6f, 0.6f}).Look(70), AT_EASE.Look(0, -30)})});
+            std::vector{
+                Through({SQUARE, BAT_UPRIGHT, slam, AT_EASE.Look(15, 40), AT_EASE.Look(-15, 40)}),
+                Through({SQUARE, AT_EASE.Look(70), AT_EASE.Left({1.6f, -0.6f, 0.6f}).Look(70), AT_EASE.Look(0, -30)})});
 }
 
 } // namespace

@@ -28,14 +28,18 @@ Script Gather(const Pose& caught)
 Pose Stretch(int iVariant)
 {
     const float fAside = static_cast<float>(1 - iVariant % 3), fHigh = static_cast<float>(1 - iVariant / 3);
-    return STRETCHED.Hips(1.95f + 0.2f * fHigh, {-25 + 25 * fAside, 28 - 18 * fHigh}).Left({1.5f, 1.2f * fHigh - 0.2f, 1.5f});
+    return STRETCHED.Hips(1.95f + 0.2f * fHigh, {-25 + 25 * fAside, 28 - 18 * fHigh})
+        .Left({1.5f, 1.2f * fHigh - 0.2f, 1.5f});
 }
 
 Script RunningCatch(int iHeight)
 {
     const auto reach = [&](int iPhase) {
         const Pose run = RunPose(iPhase), &caught = CATCHES[iHeight];
-        return (iHeight == 0 ? run.Hips(2.0f, {0, 55}) : run).Left(caught.left).Glove(caught.fGlove).Look(0, caught.eyes.fPitch);
+        return (iHeight == 0 ? run.Hips(2.0f, {0, 55}) : run)
+            .Left(caught.left)
+            .Glove(caught.fGlove)
+            .Look(0, caught.eyes.fPitch);
     };
     return Through({reach(0), reach(1), reach(3), RunPose(4).Hands(HAND_AT_CHEST)});
 }
@@ -54,7 +58,8 @@ void AddWaiting(Repertoire& all)
     all.Add(TASK_FIELDER_RELAX, Through({CROUCHED, STAND}));
     all.Add(TASK_FIELDER_SIGNAL, Visit(STAND, STAND.Right({-1.1f, 1.3f, 0.4f})));
     all.Add(TASK_FIELDER_FIDGET_FIRST, Fidgets(STAND));
-    all.Add(TASK_WATCH_FLY, Through({STAND, STAND.Chest({0, -10}).Look(0, -50), HANDS_ON_HIPS.Look(0, -25), HANDS_ON_HIPS.Look(0, 25)}));
+    all.Add(TASK_WATCH_FLY, Through({STAND, STAND.Chest({0, -10}).Look(0, -50), HANDS_ON_HIPS.Look(0, -25),
+                                     HANDS_ON_HIPS.Look(0, 25)}));
     all.Add(TASK_ARGUE_A, Arguments());
     all.Add(TASK_MOUND_LISTEN_FIRST, Conversations());
     const Pose together = ALERT.Hips(2.68f, ALERT.hips).Feet({0.35f, 0.1f, 10, 20, 0.1f});
@@ -78,15 +83,21 @@ void AddCatches(Repertoire& all)
     const Pose waving = STAND.Look(0, -45).Hands({1.9f, 0.8f, 0.2f});
     all.Add(TASK_CALL_FOR_FLY, Through({STAND, waving, waving.Hands(HAND_OVERHEAD), waving, GLOVE_UP}));
     all.AddEach(TASK_CUT_OFF_LOW, [](int i) {
-        return Script{{0.0f, ALERT}, {0.3f, STAND.Hands(HAND_OVERHEAD)}, {0.7f, CATCHES[i]}, {0.82f, CATCHES[i]}, {1.0f, HOLDING_BALL}};
+        return Script{{0.0f, ALERT},
+                      {0.3f, STAND.Hands(HAND_OVERHEAD)},
+                      {0.7f, CATCHES[i]},
+                      {0.82f, CATCHES[i]},
+                      {1.0f, HOLDING_BALL}};
     });
     all.Add(TASK_TAG_RUNNER, Visit(HOLDING_BALL, ALERT.Chest({-20, 15}).Left({0.7f, -0.8f, 1.7f})));
     all.Add(TASK_TAG_AT_BASE, Visit(HOLDING_BALL, GLOVE_DOWN.Right({-1.1f, -0.8f, -0.3f})));
     const Pose juggling = ALERT.Look(0, 25).Glove(-1);
-    all.Add(TASK_BOBBLE, Repeat(GLOVE_AT_WAIST, juggling.Hands({0.5f, -0.4f, 1.2f}), juggling.Hands({0.15f, -1.2f, 1.0f})));
+    all.Add(TASK_BOBBLE,
+            Repeat(GLOVE_AT_WAIST, juggling.Hands({0.5f, -0.4f, 1.2f}), juggling.Hands({0.15f, -1.2f, 1.0f})));
     all.AddEach(TASK_FUMBLE_FIRST, [](int i) {
         const float fYaw = i % 2 ? -50.0f : 50.0f;
-        return Through({i < 2 ? GLOVE_DOWN : Stretch(4), GLOVE_DOWN.Chest({fYaw / 2, 16}).Look(fYaw, 50), CROUCHED.Look(fYaw, 40), ALERT});
+        return Through({i < 2 ? GLOVE_DOWN : Stretch(4), GLOVE_DOWN.Chest({fYaw / 2, 16}).Look(fYaw, 50),
+                        CROUCHED.Look(fYaw, 40), ALERT});
     });
 }
 
@@ -104,7 +115,8 @@ void AddDivesAndLeaps(Repertoire& all)
     const Pose grounded = HOLDING_BALL.Hips(REACHING.fHeight);
     for (const int iTask : {TASK_LEAP, TASK_LEAP_AT_WALL})
         all.Add(iTask, Visit(grounded, REACHING));
-    all.Add(TASK_WALL_CATCH, Through({RunPose(0), RunPose(3).Left(HAND_OVERHEAD), REACHING, ALERT.Hands({0.7f, 0.2f, 1.0f}), HOLDING_BALL}));
+    all.Add(TASK_WALL_CATCH, Through({RunPose(0), RunPose(3).Left(HAND_OVERHEAD), REACHING,
+                                      ALERT.Hands({0.7f, 0.2f, 1.0f}), HOLDING_BALL}));
 }
 
 } // namespace

@@ -38,8 +38,11 @@ Script Circles(const Pose& pose, const HandPose& center, const Vector3& vFirst, 
 
 void AddCoaches(Repertoire& all)
 {
-    constexpr HandPose TOUCHES[] = {RIGHT_HAND_AT_CAP, {0.1f, -0.4f, 0.6f, 30}, {0.45f, -0.9f, 0.45f, 30},
-                                    {-0.45f, 0.55f, 0.25f, 30}, {-0.1f, -1.3f, 0.55f, 30}};
+    constexpr HandPose TOUCHES[] = {RIGHT_HAND_AT_CAP,
+                                    {0.1f, -0.4f, 0.6f, 30},
+                                    {0.45f, -0.9f, 0.45f, 30},
+                                    {-0.45f, 0.55f, 0.25f, 30},
+                                    {-0.1f, -1.3f, 0.55f, 30}};
     const Script windmill = Circles(ALERT.Left({2.0f, 0, 1.0f}), {-1.3f, 0, 0.5f}, {0, -1.4f, 0}, {0, 0, 1.0f}, 3);
     const Script getDown = Repeat(STAND, ALERT.Hands({1.2f, -0.2f, 1.2f}), CROUCHED.Hands({1.3f, -1.5f, 0.7f}));
     const Script standUp = Visit(STAND, ARMS_UP);
@@ -71,11 +74,13 @@ void AddBaseUmpires(Repertoire& all)
         const Pose body = Pose_Blend(STAND, CROUCHED, 0.2f + 0.4f * static_cast<float>(iEmphasis));
         return Call(STAND, body.Hands({0.05f, -0.4f, 1.1f, 50}), body.Hands({2.6f, 0, 0.2f}));
     });
-    all.Add(TASK_UMPIRE_OUT, std::vector{Call(STAND, FIST_UP, HAMMER), Call(STAND, FIST_UP, PUNCH), Call(STAND, DRAWN_BACK, PUNCH)});
+    all.Add(TASK_UMPIRE_OUT,
+            std::vector{Call(STAND, FIST_UP, HAMMER), Call(STAND, FIST_UP, PUNCH), Call(STAND, DRAWN_BACK, PUNCH)});
     all.Add(TASK_UMPIRE_FOUL, Through({STAND, ARMS_UP}));
     all.Add(TASK_UMPIRE_FAIR, Through({STAND, POINTING_LEFT}));
     all.Add(TASK_UMPIRE_ARGUE, Arguments());
-    all.Add(TASK_UMPIRE_EJECT, Through({STAND, DRAWN_BACK.Right({-1.4f, 0.8f, -0.3f}), PUNCH.Right({-0.8f, 1.2f, 1.6f}), POINTING_AHEAD, STAND}));
+    all.Add(TASK_UMPIRE_EJECT, Through({STAND, DRAWN_BACK.Right({-1.4f, 0.8f, -0.3f}), PUNCH.Right({-0.8f, 1.2f, 1.6f}),
+                                        POINTING_AHEAD, STAND}));
     all.Add(TASK_UMPIRE_HOME_RUN, Circles(STAND, {-0.8f, 1.65f, 0.2f}, {0.35f, 0, 0}, {0, 0, 0.35f}, 3));
 }
 
@@ -85,14 +90,16 @@ void AddPlateUmpire(Repertoire& all)
     const Script heWent = Call(IN_THE_SLOT, POINTING_AHEAD, FIST_UP);
     const Script punch = Call(IN_THE_SLOT, DRAWN_BACK, PUNCH), bow = Call(IN_THE_SLOT, PUNCH, DRAWN_BACK);
     all.Add(TASK_PLATE_UMPIRE_STAND, Loiter(STAND));
-    all.Add(TASK_PLATE_UMPIRE_CROUCH, std::vector{Through({STAND, IN_THE_SLOT}), Through({STAND, IN_THE_SLOT.Chest({0, 20})})});
+    all.Add(TASK_PLATE_UMPIRE_CROUCH,
+            std::vector{Through({STAND, IN_THE_SLOT}), Through({STAND, IN_THE_SLOT.Chest({0, 20})})});
     all.Add(TASK_PLATE_UMPIRE_FOUL, Through({IN_THE_SLOT, ARMS_UP}));
     all.Add(TASK_PLATE_UMPIRE_WATCH, Through({IN_THE_SLOT, STAND.Look(0, -10)}));
     all.Add(TASK_STRIKE_CALL_A, std::vector{hammer, point, heWent});
     all.Add(TASK_STRIKE_THREE_A, std::vector{bow, Call(IN_THE_SLOT, FIST_UP, PUNCH), point, bow, punch, heWent});
     all.Add(TASK_PLATE_UMPIRE_STAND_ASIDE, Through({STAND, HANDS_BEHIND}));
     all.Add(TASK_PLATE_UMPIRE_WARN, Through({STAND, POINTING_AHEAD, HAMMER, POINTING_AHEAD}));
-    all.Add(TASK_PLATE_UMPIRE_APPEAL_FIRST_BASE, std::vector{Through({STAND, POINTING_RIGHT}), Through({STAND, POINTING_LEFT})});
+    all.Add(TASK_PLATE_UMPIRE_APPEAL_FIRST_BASE,
+            std::vector{Through({STAND, POINTING_RIGHT}), Through({STAND, POINTING_LEFT})});
     all.Add(TASK_PLATE_UMPIRE_ARGUE_A, std::vector{Loiter(ARMS_FOLDED), Arguments()[0]});
 }
 

@@ -64,15 +64,16 @@ Script Pitch(bool bWindup, const Delivery& style)
     } else {
         script.push_back({at(-900), SET});
     }
-    script.insert(script.end(), {{at(-550), legUp},
-                                 {at(-320), STRIDING},
-                                 {at(-125), planted},
-                                 {at(-55), Pose_Blend(planted, release, 0.6f).Right({-1.5f, planted.right.y + 0.2f, -0.3f, 20})},
-                                 {at(0), release},
-                                 {at(90), Pose_Blend(release, FOLLOWED, 0.55f).Right({-0.2f, -0.6f, 1.7f})},
-                                 {at(240), FOLLOWED},
-                                 {at(520), FIELDING.Hips(2.4f, {10, 30})},
-                                 {1.0f, FIELDING}});
+    script.insert(script.end(),
+                  {{at(-550), legUp},
+                   {at(-320), STRIDING},
+                   {at(-125), planted},
+                   {at(-55), Pose_Blend(planted, release, 0.6f).Right({-1.5f, planted.right.y + 0.2f, -0.3f, 20})},
+                   {at(0), release},
+                   {at(90), Pose_Blend(release, FOLLOWED, 0.55f).Right({-0.2f, -0.6f, 1.7f})},
+                   {at(240), FOLLOWED},
+                   {at(520), FIELDING.Hips(2.4f, {10, 30})},
+                   {1.0f, FIELDING}});
     return script;
 }
 
@@ -119,8 +120,12 @@ Script ThrowScript(const Throw& toss)
 {
     const float fRelease = ShareAt(toss.iTask, toss.fReleaseMs);
     const float fBack = fRelease - ShareAt(toss.iTask, std::min(toss.fReleaseMs * 0.35f, 190.0f));
-    Script script = {{0.0f, HOLDING_BALL}, {fBack * 0.5f, GATHERED},        {fBack, ARM_BACK},
-                     {fRelease, LET_GO},   {MATH_Lerp(fRelease, 1.0f, 0.4f), THROWN}, {1.0f, ALERT}};
+    Script script = {{0.0f, HOLDING_BALL},
+                     {fBack * 0.5f, GATHERED},
+                     {fBack, ARM_BACK},
+                     {fRelease, LET_GO},
+                     {MATH_Lerp(fRelease, 1.0f, 0.4f), THROWN},
+                     {1.0f, ALERT}};
     switch (toss.kind) {
     case OVERHAND: break;
     case SIDEARM:
@@ -129,7 +134,9 @@ Script ThrowScript(const Throw& toss)
         break;
     case HOPPING:
         script[1] = {fBack * 0.62f, GATHERED.Hips(2.75f, {-70, -4}).Left(STRIDING.left).Right(STRIDING.right)};
-        script.insert(script.begin() + 1, {fBack * 0.3f, GATHERED.Hips(2.95f, {-30, 8}).Feet({0.3f, -0.7f, 0, 50, 0.2f}, {-0.2f, 0.6f, -50, 20, 0.8f})});
+        script.insert(script.begin() + 1,
+                      {fBack * 0.3f,
+                       GATHERED.Hips(2.95f, {-30, 8}).Feet({0.3f, -0.7f, 0, 50, 0.2f}, {-0.2f, 0.6f, -50, 20, 0.8f})});
         script[5].pose = FOLLOWED;
         break;
     case FROM_KNEES:
@@ -166,8 +173,11 @@ Script TakeRubber(const Pose& pose)
 
 void AddPitcher(Repertoire& all)
 {
-    const auto personal = [&](SignaturePitcherTask iWhich, const auto& scripts) { all.Add(Task_SignaturePitcher(1, iWhich), scripts); };
-    const std::vector glances = {Visit(SET, SET.Chest({45}).Look(50)), Visit(SET, SET.Chest({-20}).Look(-175)), Visit(SET, SET.Look(-80))};
+    const auto personal = [&](SignaturePitcherTask iWhich, const auto& scripts) {
+        all.Add(Task_SignaturePitcher(1, iWhich), scripts);
+    };
+    const std::vector glances = {Visit(SET, SET.Chest({45}).Look(50)), Visit(SET, SET.Chest({-20}).Look(-175)),
+                                 Visit(SET, SET.Look(-80))};
     const Script setWindup = Through({PEERING, ON_RUBBER});
     const Script comeSet = Through({SET_PEERING, SET.Hands({0.14f, -0.2f, 0.85f}), SET});
 
@@ -187,7 +197,8 @@ void AddPitcher(Repertoire& all)
     all.Add(TASK_PITCHER_MOUND_VISIT_FIRST, Conversations());
 
     all.AddEach(Task_SignaturePitcher(1, SIGNATURE_WINDUP), [](int i) { return Pitch(true, PersonalDelivery(i)); });
-    all.AddEach(Task_SignaturePitcher(1, SIGNATURE_STRETCH_PITCH), [](int i) { return Pitch(false, PersonalDelivery(i)); });
+    all.AddEach(Task_SignaturePitcher(1, SIGNATURE_STRETCH_PITCH),
+                [](int i) { return Pitch(false, PersonalDelivery(i)); });
     personal(SIGNATURE_TAKE_RUBBER_WINDUP, TakeRubber(PEERING));
     personal(SIGNATURE_LOOK_IN_WINDUP, Breathe(PEERING));
     personal(SIGNATURE_SHAKE_OFF_WINDUP, ShakeOff(PEERING));
@@ -215,25 +226,30 @@ void AddCatcher(Repertoire& all)
             scripts.push_back(Through({start, end}));
         return scripts;
     };
-    const Pose sign = SQUAT.Right({-0.1f, -1.75f, -0.15f}), block = TARGET.Hips(0.95f, {0, 25}).Feet({0.7f, -0.7f, 15, 80});
-    const std::vector wide = {HOLDING_BALL.Left({2.2f, 0, 0.9f}).Glove(1), HOLDING_BALL.Chest({-30}).Left({-0.6f, 0, 1.4f}).Glove(1)};
+    const Pose sign = SQUAT.Right({-0.1f, -1.75f, -0.15f}),
+               block = TARGET.Hips(0.95f, {0, 25}).Feet({0.7f, -0.7f, 15, 80});
+    const std::vector wide = {HOLDING_BALL.Left({2.2f, 0, 0.9f}).Glove(1),
+                              HOLDING_BALL.Chest({-30}).Left({-0.6f, 0, 1.4f}).Glove(1)};
 
     all.Add(TASK_CATCHER_STAND, Loiter(STAND));
     all.Add(TASK_CATCHER_CROUCH, Breathe(SQUAT));
     all.Add(TASK_CATCHER_SIGNS, Repeat(SQUAT, sign, sign.Right({-0.1f, -1.6f, -0.05f})));
     all.Add(TASK_CATCHER_WAIT, Breathe(SQUAT));
-    all.Add(TASK_CATCHER_SET_UP, from(SQUAT, {TARGET, TARGET.Left({0.7f, -0.75f, 1.3f}), TARGET.Left({-0.35f, -0.75f, 1.2f})}));
+    all.Add(TASK_CATCHER_SET_UP,
+            from(SQUAT, {TARGET, TARGET.Left({0.7f, -0.75f, 1.3f}), TARGET.Left({-0.35f, -0.75f, 1.2f})}));
     all.Add(TASK_CATCHER_RECEIVE_MIDDLE,
             from(TARGET, {TARGET.Left({0.15f, -0.55f, 1.05f}), TARGET.Left({0.15f, -1.4f, 1.0f}).Look(0, 25),
-                          TARGET.Hips(1.6f, {0, 18}).Left({0.2f, 0.4f, 1.2f}), block.Hands({0.15f, -1.8f, 0.2f}).Glove(-1).Look(0, 50)}));
+                          TARGET.Hips(1.6f, {0, 18}).Left({0.2f, 0.4f, 1.2f}),
+                          block.Hands({0.15f, -1.8f, 0.2f}).Glove(-1).Look(0, 50)}));
     all.Add(TASK_CATCHER_PITCH_OUT_A, from(TARGET, wide));
-    all.Add(TASK_CATCHER_CALL_WIDE_A, from(SQUAT, {STAND.Left({2.5f, 0, 0.2f}).Glove(1), STAND.Right({-2.5f, 0, 0.2f})}));
+    all.Add(TASK_CATCHER_CALL_WIDE_A,
+            from(SQUAT, {STAND.Left({2.5f, 0, 0.2f}).Glove(1), STAND.Right({-2.5f, 0, 0.2f})}));
     all.Add(TASK_CATCHER_RECEIVE_WIDE_A, from(HOLDING_BALL, wide));
     all.Add(TASK_COLLISION_BOWLED_OVER, Through({CROUCHED, ON_HIS_BACK, ON_HIS_BACK, SITTING, KNEELING, ALERT}));
     all.Add(TASK_COLLISION_STAND_FIRM, Visit(ALERT, CROUCHED.Chest({-25, 10}).Hands(HAND_AT_CHEST)));
     all.Add(TASK_CATCHER_FIDGET_FIRST, std::vector{Fidgets(SQUAT)[0], Fidgets(SQUAT)[2], Fidgets(SQUAT)[3]});
-    all.Add(TASK_CATCHER_APPEAL_FIRST_BASE,
-            from(SQUAT, {STAND.Right({-1.9f, 0.3f, 1.4f}).Look(-45), STAND.Chest({30}).Right({-0.2f, 0.3f, 1.9f}).Look(45)}));
+    all.Add(TASK_CATCHER_APPEAL_FIRST_BASE, from(SQUAT, {STAND.Right({-1.9f, 0.3f, 1.4f}).Look(-45),
+                                                         STAND.Chest({30}).Right({-0.2f, 0.3f, 1.9f}).Look(45)}));
 }
 
 } // namespace

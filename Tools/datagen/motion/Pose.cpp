@@ -176,8 +176,10 @@ private:
     {
         PoseArm(NODE_RIGHT_SHOULDER, -1.0f, WristTarget(pose.right), pose.right.fElbow, ANIM_NO_ROTATION);
         const Vector3 vOnBat = avJoints[NODE_RIGHT_HAND] + BatRotation() * (Y_AXIS * pose.bat.fSpread);
-        const Quaternion glove = About(X_AXIS, -50.0f * std::max(pose.fGlove, 0.0f)) * About(Y_AXIS, -75.0f * pose.fGlove);
-        PoseArm(NODE_LEFT_SHOULDER, 1.0f, MATH_Lerp(WristTarget(pose.left), vOnBat, pose.bat.fGrip), pose.left.fElbow, glove);
+        const Quaternion glove =
+            About(X_AXIS, -50.0f * std::max(pose.fGlove, 0.0f)) * About(Y_AXIS, -75.0f * pose.fGlove);
+        PoseArm(NODE_LEFT_SHOULDER, 1.0f, MATH_Lerp(WristTarget(pose.left), vOnBat, pose.bat.fGrip), pose.left.fElbow,
+                glove);
     }
 
     const Pose& pose;
@@ -192,7 +194,8 @@ float Rate(const Script& script, int iKey, std::size_t channel, bool bCycle)
     if (!bCycle && (iKey < 0 || iKey >= nSpans))
         return 0.0f;
     const Key &from = script[(iKey + nSpans) % nSpans], &to = (&from)[1];
-    return (std::bit_cast<Channels>(to.pose)[channel] - std::bit_cast<Channels>(from.pose)[channel]) / (to.fAt - from.fAt);
+    return (std::bit_cast<Channels>(to.pose)[channel] - std::bit_cast<Channels>(from.pose)[channel]) /
+           (to.fAt - from.fAt);
 }
 
 float Slope(const Script& script, int iKey, std::size_t channel, bool bCycle)

@@ -43,7 +43,10 @@ struct Pose {
     FootPose leftFoot = {0.45f, 0.0f, 10.0f}, rightFoot = {-0.45f, 0.0f, -10.0f};
     BatPose bat;
 
-    constexpr Pose Hips(float fRootHeight, Turn turn = {}) const { return With(&Pose::fHeight, fRootHeight).With(&Pose::hips, turn); }
+    constexpr Pose Hips(float fRootHeight, Turn turn = {}) const
+    {
+        return With(&Pose::fHeight, fRootHeight).With(&Pose::hips, turn);
+    }
     constexpr Pose Chest(Turn turn) const { return With(&Pose::chest, turn); }
     constexpr Pose Look(float fYaw, float fDown = 0.0f) const { return With(&Pose::eyes, Turn{fYaw, fDown}); }
     constexpr Pose Left(HandPose hand) const { return With(&Pose::left, hand); }
@@ -58,7 +61,7 @@ struct Pose {
 
 private:
     template <typename T>
-    constexpr Pose With(T Pose::* pField, const T& value) const
+    constexpr Pose With(T Pose::*pField, const T& value) const
     {
         Pose pose = *this;
         pose.*pField = value;

@@ -104,7 +104,8 @@ std::vector<Script> Arguments()
     const Pose jab = nose.Right({-0.3f, -0.1f, 1.6f}), cocked = nose.Right({-0.5f, 0.1f, 0.8f}).Look(0, -8);
     const Pose shrug = HANDS_ON_HIPS.Hands({1.6f, -0.5f, 0.7f}).Look(12, -10);
     return {Through({nose, cocked, jab, cocked, jab, shrug, shrug.Look(-12), nose}),
-            Through({nose, shrug, nose.Hands({0.7f, -0.9f, 1.1f}), shrug, nose.Right({-2.0f, -0.4f, 0.6f}).Look(-35), nose})};
+            Through({nose, shrug, nose.Hands({0.7f, -0.9f, 1.1f}), shrug, nose.Right({-2.0f, -0.4f, 0.6f}).Look(-35),
+                     nose})};
 }
 
 std::vector<Script> Conversations()

@@ -10,7 +10,7 @@ class Repertoire {
 public:
     /// Deals the scripts in turn to the tasks of the motion table's row that holds `iTask`.
     void Add(int iTask, const std::vector<Script>& scripts);
-    void Add(int iTask, const Script& script) { Add(iTask, std::vector{script}); }
+    void Add(int iTask, const Script& script) { Add(iTask, std::vector<Script>(1, script)); }
 
     /// The same, with a script made for each task of the row from its variant.
     void AddEach(int iTask, const std::function<Script(int iVariant)>& make);

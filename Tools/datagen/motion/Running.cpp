@@ -31,8 +31,9 @@ constexpr Pose HEADLONG = PRONE.Hips(1.4f, {0, 70}).Feet({0.35f, -1.6f, 0, 90, 0
 
 Pose StridePose(const StridePhase (&stride)[STRIDE_PHASES], int iPhase)
 {
-    const StridePhase &left = stride[iPhase % STRIDE_PHASES], &right = stride[(iPhase + STRIDE_PHASES / 2) % STRIDE_PHASES];
-    const bool bRun = stride == RUN;
+    const StridePhase &left = stride[iPhase % STRIDE_PHASES],
+                      &right = stride[(iPhase + STRIDE_PHASES / 2) % STRIDE_PHASES];
+    const bool bRun = &stride == &RUN;
     const auto hand = [&](float fArm) {
         return bRun ? HandPose{0.68f - 0.2f * fArm, -1.15f + 0.4f * fArm + 0.25f * fArm * fArm, 0.25f + 0.8f * fArm}
                     : HandPose{0.82f, -1.78f + 0.06f * fArm + 0.08f * fArm * fArm, 0.15f + 0.55f * fArm};
@@ -88,8 +89,10 @@ void AddGaits(Repertoire& all)
     all.Add(TASK_START_TURN_FIRST, Strides(2 * STRIDE_PHASES, SettingOff));
     all.Add(TASK_RUN_THROUGH_FIRST, Strides(2 * STRIDE_PHASES, SlowingDown));
     all.Add(TASK_RUNNER_PULL_UP, Strides(STRIDE_PHASES, SlowingDown));
-    all.Add(TASK_LEAVE_HOME, Strides(12, [](int i, float fShare) { return Pose_Blend(WalkPose(i), STAND, fShare * fShare); }));
-    all.Add(TASK_RUNNER_STOP, Through({RunPose(0), RunPose(2), RunPose(4), JogPose(6), BRAKING, BRAKING, ALERT, ALERT}));
+    all.Add(TASK_LEAVE_HOME,
+            Strides(12, [](int i, float fShare) { return Pose_Blend(WalkPose(i), STAND, fShare * fShare); }));
+    all.Add(TASK_RUNNER_STOP,
+            Through({RunPose(0), RunPose(2), RunPose(4), JogPose(6), BRAKING, BRAKING, ALERT, ALERT}));
     Script turnBack = {{0.0f, RunPose(0)}, {0.14f, BRAKING}};
     for (const Key& key : Strides(2 * STRIDE_PHASES, SettingOff))
         turnBack.push_back({MATH_Lerp(0.3f, 1.0f, key.fAt), key.pose});
@@ -99,13 +102,16 @@ void AddGaits(Repertoire& all)
 void AddSlides(Repertoire& all)
 {
     const Script headFirst = {{0.0f, RunPose(1)}, {0.25f, HEADLONG}, {0.55f, PRONE}};
-    const auto feetFirst = [](const Pose& down) { return Script{{0.0f, RunPose(4)}, {0.2f, Pose_Blend(RunPose(4), down, 0.5f)}, {0.45f, down}}; };
+    const auto feetFirst = [](const Pose& down) {
+        return Script{{0.0f, RunPose(4)}, {0.2f, Pose_Blend(RunPose(4), down, 0.5f)}, {0.45f, down}};
+    };
     const Pose hook = SLIDING.Hips(0.42f, {20, -58}).Left({1.5f, -0.9f, 0});
     const Script fromProne = Through({PRONE, ON_ALL_FOURS, KNEELING, STAND});
     all.Add(TASK_DIVE_BACK, Script{{0.0f, LEADING}, {0.35f, HEADLONG}, {0.7f, PRONE}});
     all.Add(TASK_DIVE_BACK_GET_UP, fromProne);
     all.Add(TASK_SLIDE_HEAD_FIRST, std::vector{headFirst, feetFirst(SLIDING), feetFirst(hook)});
-    all.Add(TASK_SLIDE_HEAD_FIRST_GET_UP, std::vector{fromProne, Through({SLIDING, CROUCHED, STAND}), Through({hook, SITTING, CROUCHED, STAND})});
+    all.Add(TASK_SLIDE_HEAD_FIRST_GET_UP,
+            std::vector{fromProne, Through({SLIDING, CROUCHED, STAND}), Through({hook, SITTING, CROUCHED, STAND})});
     const Pose shoulder = RunPose(0).Hips(2.25f, {-35, 35}).Hands(HAND_AT_CHEST);
     all.Add(TASK_RUNNER_BOWL_OVER, Through({RunPose(4), shoulder, HEADLONG, ON_ALL_FOURS, KNEELING, STAND}));
     all.Add(TASK_RUNNER_BOUNCE_OFF, Through({shoulder, BRAKING, ON_HIS_BACK, SITTING, CROUCHED, STAND}));
@@ -117,11 +123,14 @@ void AddOnBase(Repertoire& all)
     const Pose dusting = STAND.Hips(2.68f, {0, 20}).Look(0, 50);
     all.Add(TASK_RUNNER_IDLE, Loiter(HANDS_ON_HIPS));
     all.Add(TASK_RUNNER_READY, Breathe(LEADING));
-    all.Add(TASK_LEAD_OFF, Through({LEADING, LEADING.Hips(2.5f, LEADING.hips).Feet({0.5f, 0.2f, 12, 15, 0.08f}), LEADING}));
-    all.Add(TASK_LEAD_FIDGET_A, Repeat(LEADING, LEADING.Hips(2.15f, {-12, 30, 8}), LEADING.Hips(2.25f, {8, 30, -5}), 1));
+    all.Add(TASK_LEAD_OFF,
+            Through({LEADING, LEADING.Hips(2.5f, LEADING.hips).Feet({0.5f, 0.2f, 12, 15, 0.08f}), LEADING}));
+    all.Add(TASK_LEAD_FIDGET_A,
+            Repeat(LEADING, LEADING.Hips(2.15f, {-12, 30, 8}), LEADING.Hips(2.25f, {8, 30, -5}), 1));
     all.Add(TASK_RUNNER_FIDGET_A, fidgets[0]);
     all.Add(TASK_RUNNER_FIDGET_B, fidgets[2]);
-    all.Add(TASK_RUNNER_DUST_OFF, Repeat(STAND, dusting.Hands({0.45f, -1.3f, 0}), dusting.Hands({0.55f, -1.8f, -0.1f}), 3));
+    all.Add(TASK_RUNNER_DUST_OFF,
+            Repeat(STAND, dusting.Hands({0.45f, -1.3f, 0}), dusting.Hands({0.55f, -1.8f, -0.1f}), 3));
     all.Add(TASK_RUNNER_GESTURE_FIRST, fidgets);
     all.aScripts[TASK_RUNNER_CATCH_BREATH] = sulks[2];
     all.aScripts[TASK_RUNNER_KICK_DIRT] = sulks[3];
