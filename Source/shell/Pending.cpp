@@ -3,7 +3,6 @@
 #include "shell/controls/PlayerList.h"
 
 // clang-format off
-void Shell_OpenPreferences() {}
 void Shell_OpenBattingPractice() {}
 void Shell_OpenPitchingPractice() {}
 void Shell_ShowStadiumInfo(int) {}
