@@ -154,6 +154,16 @@ int StepAt(float fSeconds)
     return static_cast<int>(fSeconds * 1000.0f) / GAME_STEP_MS;
 }
 
+void SeatCameraBehindHome()
+{
+    Camera_SetX(-32.0f);
+    Camera_SetY(28.0f);
+    Camera_SetZ(-32.0f);
+    Camera_SetHeading(45.0f);
+    Camera_SetPitch(98.0f);
+    Camera_SetFov(70.0f);
+}
+
 void EndStadiumView()
 {
     CloseWorld();
@@ -295,7 +305,7 @@ void viewStadium_fromDialog(int iStadium, void (*onReturn)())
     }
     engine.onViewEnded = onReturn;
     Input_AttachAllDevices(0);
-    Camera_SetRaisedHomeView();
+    SeatCameraBehindHome();
     Game_ResetTime();
     EnterState(APPSTATE_VIEW_STADIUM);
 }
