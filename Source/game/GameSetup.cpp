@@ -148,6 +148,8 @@ bool Game_BuildComputerMatch(const ComputerGame& game)
     pGame->settings = game.settings;
     const ScheduleGame entry = {
         .iHomeTeam = game.iHomeTeam, .iVisitingTeam = game.iVisitingTeam, .iDayNight = game.settings.iDayNight};
+    pGame->aTeams[SIDE_HOME].iTeam = game.iHomeTeam;
+    GameDay_SetDesignatedHitter(pGame, &g_season);
     Season_BuildGame(pGame, &g_season, &entry);
     pGame->nHumanSides = 0;
     for (TeamBlock& team : pGame->aTeams) {
