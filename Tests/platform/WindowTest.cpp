@@ -116,11 +116,11 @@ TEST_F(Window, TheLayoutCheckFindsEachKindOfFault)
 
 TEST_F(Window, PrintsToPdfAndReportsAPlaceItCannotWrite)
 {
-    CPrintJob job;
+    CPrinter job;
     Desktop_PrintToFile(FILE_GetWritablePath("missing\\out.pdf"));
-    EXPECT_FALSE(job.Begin("Test"));
+    EXPECT_EQ(job.Begin("Test"), CPrinter::FAILED);
     Desktop_PrintToFile(FILE_GetWritablePath("out.pdf"));
-    ASSERT_TRUE(job.Begin("Test"));
+    ASSERT_EQ(job.Begin("Test"), CPrinter::STARTED);
     job.StartPage().TextOut(0, 0, "Play ball");
     ASSERT_TRUE(job.End());
     EXPECT_TRUE(Bytes_AsText(FILE_ReadAll("out.pdf").value()).starts_with("%PDF"));

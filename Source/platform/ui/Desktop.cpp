@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <QUrl>
 
-struct CPrintJob::Printer {
+struct CPrinter::Printer {
     QPrinter device;
     QPainter painter;
     std::shared_ptr<Surface> pPage = std::make_shared<Surface>();
@@ -20,7 +20,7 @@ struct CPrintJob::Printer {
 namespace {
 
 constexpr int PAGE_UNITS_PER_INCH = 96;
-constexpr double PAGE_MARGIN_INCHES = 0.5;
+constexpr double PAGE_MARGIN_MM = 10;
 
 std::function<std::optional<std::string>(const FileQuestion&)> fileAnswerer;
 
@@ -60,58 +60,58 @@ bool Desktop_Open(std::string_view link)
     return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(link)));
 }
 
-CPrintJob::CPrintJob() = default;
+CPrinter::CPrinter() = default;
 
-CPrintJob::~CPrintJob()
+CPrinter::~CPrinter()
 {
     End();
 }
 
-bool CPrintJob::Begin(std::string_view title, bool bLandscape)
+CPrinter::Start CPrinter::Begin(std::string_view title, bool bLandscape)
 {
     End();
     auto pNew = std::make_unique<Printer>();
     QPrinter& device = pNew->device;
     device.setDocName(ToQt(title));
     device.setPageOrientation(bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    device.setPageMargins(QMarginsF(1, 1, 1, 1) * PAGE_MARGIN_INCHES, QPageLayout::Inch);
+    device.setPageMargins(QMarginsF(1, 1, 1, 1) * PAGE_MARGIN_MM, QPageLayout::Millimeter);
     if (!printFile.path.empty()) {
         device.setOutputFileName(ToQt(printFile.path));
         device.setFromTo(printFile.iFirstPage, printFile.iLastPage);
     } else if (QPrintDialog(&device, Frame_TopLevel()).exec() != QDialog::Accepted) {
-        return false;
+        return CANCELLED;
     }
     device.setResolution(PAGE_UNITS_PER_INCH);
     if (!pNew->painter.begin(&device))
-        return false;
+        return FAILED;
     pNew->pPage->pPagePainter = &pNew->painter;
     pPrinter = std::move(pNew);
-    return true;
+    return STARTED;
 }
 
-CSize CPrintJob::GetPageSize() const
+CSize CPrinter::GetPageSize() const
 {
     return pPrinter ? CSize{pPrinter->device.width(), pPrinter->device.height()} : CSize{};
 }
 
-int CPrintJob::GetFirstPage() const
+int CPrinter::GetFirstPage() const
 {
     return pPrinter ? std::max(1, pPrinter->device.fromPage()) : 1;
 }
 
-int CPrintJob::GetLastPage() const
+int CPrinter::GetLastPage() const
 {
     return pPrinter ? pPrinter->device.toPage() : 0;
 }
 
-CDC CPrintJob::StartPage()
+CDC CPrinter::StartPage()
 {
     if (pPrinter && std::exchange(pPrinter->bStartedPage, true))
         pPrinter->device.newPage();
     return CDC(pPrinter ? pPrinter->pPage : nullptr);
 }
 
-bool CPrintJob::End()
+bool CPrinter::End()
 {
     const std::unique_ptr<Printer> pDone = std::move(pPrinter);
     if (!pDone)

@@ -25,13 +25,15 @@ void Desktop_SetFileAnswerer(std::function<std::optional<std::string>(const File
 bool Desktop_Open(std::string_view link);
 
 /// One printed document. Page units are 1/96 inch, within the margins.
-class CPrintJob {
+class CPrinter {
 public:
-    CPrintJob();
-    ~CPrintJob();
+    CPrinter();
+    ~CPrinter();
 
-    /// Shows the print dialog, where PDF counts as a printer; false when the user cancels or printing can't start.
-    bool Begin(std::string_view title, bool bLandscape = false);
+    enum Start { STARTED, CANCELLED, FAILED };
+
+    /// Shows the print dialog, where PDF counts as a printer.
+    Start Begin(std::string_view title, bool bLandscape = false);
 
     CSize GetPageSize() const;
 

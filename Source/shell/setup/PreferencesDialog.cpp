@@ -159,6 +159,8 @@ void CPreferences_Dialog::OnInitDialog()
     EnableItems({IDCANCEL}, !NeverSaved());
     EnableItems({IDC_DEVICE, IDC_TEXTURE_DETAIL, IDC_PLAYER_QUALITY}, !g_world.bBuilt);
 
+    if (DX_GetDrivers().empty())
+        _BuildDriverList();
     // The hardware driver, where there is one, comes first.
     for (const DriverInfo& driver : DX_GetDrivers())
         Combo(IDC_DEVICE).AddString(driver.description);

@@ -1,0 +1,83 @@
+// A newcomer's road through the real program, with real mouse and key events.
+#include "app/App.h"
+#include "app/menus/Menus.h"
+#include "base/File.h"
+#include "game/GameFlow.h"
+#include "league/GameRecord.h"
+#include "platform/Clock.h"
+#include "platform/ui/Driver.h"
+#include "shell/lineups/LineUpDialog.h"
+#include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/TeamSelectionDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int PATIENCE_MS = 90000;
+
+/// Gives up by quitting, so that a broken road fails instead of hanging.
+void Await(const char* pszWhat, std::function<bool()> condition)
+{
+    Driver_Until([=, start = Clock_Milliseconds()] {
+        if (Clock_Milliseconds() - start > PATIENCE_MS) {
+            ADD_FAILURE() << "never came: " << pszWhat;
+            Ui_PostQuit();
+        }
+        return Ui_IsQuitting() || condition();
+    });
+}
+
+void ClickOn(const char* pszScreen, int iButton)
+{
+    Await(pszScreen, [=] { return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen; });
+    Driver_Then([=] {
+        if (Ui_IsQuitting())
+            return;
+        EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
+        Driver_Click(*Driver_TopDialog()->GetDlgItem(iButton));
+    });
+}
+
+/// Taps a key four times a second until something has happened.
+void TapUntil(int iKey, const char* pszWhat, std::function<bool()> condition)
+{
+    Await(pszWhat, [=, lastTap = std::int64_t{0}]() mutable {
+        if (condition())
+            return true;
+        if (Clock_Milliseconds() - lastTap > 250) {
+            lastTap = Clock_Milliseconds();
+            Driver_PressKey(iKey);
+        }
+        return false;
+    });
+}
+
+} // namespace
+
+TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
+    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
+    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
+    Await("the game", [] { return g_app.iState == APPSTATE_GAME && g_flow.iStartPhase == GAME_START_RUNNING; });
+    TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
+    Driver_Then([] { Driver_PressKey(VK_ESCAPE); });
+    Await("the pause", [] { return g_pGame->state.iState == ATBAT_WAIT_REMOTE; });
+    TapUntil(VK_SPACE, "a pitch", [] { return g_pGame->state.iState == ATBAT_POST_PITCH; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].pPitcher->nPitchesThrown, 1);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+    EXPECT_TRUE(FS_Exists("exPrefs.bin") && FS_Exists("gfxopts.bin"));
+}

@@ -1,0 +1,104 @@
+// Opens every screen through the real menus, saves its picture, times it and checks its layout.
+#include "app/App.h"
+#include "app/menus/Menus.h"
+#include "bench/Bench.h"
+#include "platform/ui/Driver.h"
+#include "shell/lineups/LineUpDialog.h"
+#include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/TeamSelectionDialog.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr double START_SECONDS = 0.3;
+constexpr double LONGEST_WAIT_SECONDS = 10;
+
+/// One move of the tour: a menu command from the main menu, or else a button of the screen that is up.
+struct Move {
+    int iId;
+    const char* pszOpens; ///< Null for a move that only leads back.
+};
+
+constexpr Move TOUR[] = {
+    {ID_PREFERENCES, "CPreferences_Dialog"},
+    {IDOK, nullptr},
+    {ID_ABOUT, "CAbout_Dialog"},
+    {IDOK, nullptr},
+    {ID_FACT_SHEET, "CDemoFactSheet_Dialog"},
+    {IDOK, nullptr},
+    {ID_NEW_GAME, "CGameOptions_Dialog"},
+    {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
+    {CTeamSelection_Dialog::IDC_OK, "CLineUp_Dialog"},
+    {CLineUp_Dialog::IDC_FIRST_BULLPEN, "CBullpen_Dialog"},
+};
+
+struct Tour {
+    std::filesystem::path folder;
+    Json times;
+    bool bSound = true;
+    double fMoveStart = 0;
+
+    void Make(const Move& move)
+    {
+        fMoveStart = Bench_Seconds();
+        if (move.iId >= ID_NEW_GAME) {
+            if (!Driver_ChooseMenu(move.iId))
+                bSound = Bench_Fail("menu command " + std::to_string(move.iId) + " is not offered");
+        } else if (const CWnd* pButton = Driver_TopDialog() ? Driver_TopDialog()->GetDlgItem(move.iId) : nullptr) {
+            Driver_Click(*pButton);
+        } else {
+            bSound = Bench_Fail("there is no button " + std::to_string(move.iId));
+        }
+    }
+
+    /// True once the screen has been seen, or given up on.
+    bool Look(const std::string& name)
+    {
+        const double fSeconds = Bench_Seconds() - fMoveStart;
+        const CDialog* pScreen = Driver_TopDialog();
+        if (!pScreen || Driver_ClassName(*pScreen) != name)
+            return fSeconds > LONGEST_WAIT_SECONDS && !(bSound = Bench_Fail(name + " did not open"));
+
+        times.Number(name, fSeconds * 1000);
+        for (const std::string& fault : Driver_FindLayoutFaults(*pScreen))
+            bSound = Bench_Fail(name + ": " + fault);
+        const std::vector<std::uint8_t> png = Driver_Screenshot().Encode("PNG");
+        std::ofstream file(folder / (name + ".png"), std::ios::binary);
+        if (!file.write(reinterpret_cast<const char*>(png.data()), std::ssize(png)))
+            bSound = Bench_Fail("the picture of " + name + " could not be saved");
+        return true;
+    }
+};
+
+bool RunScreens(const BenchOptions& options, Json& result)
+{
+    Tour tour;
+    tour.folder = options.Text("--out", ".");
+    std::error_code ignored;
+    std::filesystem::create_directories(tour.folder, ignored);
+
+    CGameApp app;
+    if (app.InitInstance({})) {
+        // A first run opens with the preferences.
+        Driver_Until([fStart = Bench_Seconds()] { return Bench_Seconds() > fStart + START_SECONDS; });
+        Driver_Then([] {
+            if (CDialog* pScreen = Driver_TopDialog(); pScreen && pScreen->GetDlgItem(IDOK))
+                Driver_Click(*pScreen->GetDlgItem(IDOK));
+        });
+        for (const Move& move : TOUR) {
+            Driver_Then([&] { tour.Make(move); });
+            if (move.pszOpens)
+                Driver_Until([&] { return tour.Look(move.pszOpens); });
+        }
+        Driver_Then(Ui_PostQuit);
+        app.Run();
+    }
+    result.Nested("screens", tour.times);
+    return app.ExitInstance() == EXIT_SUCCESS && tour.bSound;
+}
+
+const BenchCommand screens("screens", "--out DIR", RunScreens);
+
+} // namespace
