@@ -39,14 +39,15 @@ void CheckBooks(const GameRecord& game, int iSide)
               pitching.fOuts + batting.fRuns + static_cast<float>(offense.anLineScore[LINE_SCORE_LEFT_ON_BASE]));
 }
 
-/// Every runner of a plate appearance's start is, at its end, on a base, home or out.
+/// Every runner of a plate appearance's start is, at its end, on a base, home or out; only a walk-off cuts that short.
 void CheckNobodyVanishes()
 {
     GameEvent before{};
     for (const GameEvent& event : EventLog_GetEvents()) {
         if (event.iType == EVENT_PLATE_APPEARANCE) {
             before = event;
-        } else if (event.iType == EVENT_PLATE_APPEARANCE_END && event.iOuts < 3 && event.iInning < 9) {
+        } else if (event.iType == EVENT_PLATE_APPEARANCE_END && event.iOuts < 3 &&
+                   event.iInning < g_pGame->settings.iInnings) {
             const int nGone = event.iOuts - before.iOuts + event.aiRuns[event.iSide] - before.aiRuns[event.iSide];
             EXPECT_EQ(before.nRunners + 1, event.nRunners + nGone) << "event " << event.iSequence;
         }
@@ -60,7 +61,13 @@ TEST(WholeGame, EndsWithoutStallsAndWithBalancedBooks)
     const char* pszCount = std::getenv("VN2002_TEST_GAMES");
     for (int iGame = 0; iGame < (pszCount ? std::atoi(pszCount) : 10); ++iGame) {
         SCOPED_TRACE(testing::Message() << "game " << iGame + 1);
-        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(1, iGame)));
+        ComputerGame game = Game_PickComputerGame(1, iGame);
+        game.settings.iGameSpeed = iGame % (PACE_FASTEST + 1);
+        game.settings.iInnings = iGame % 7 == 6 ? 3 : 9;
+        game.settings.bOnePitchMode = iGame % 4 == 3;
+        game.settings.bPitcherWarmup = iGame % 2;
+        game.settings.bRain = iGame % 3 == 2;
+        ASSERT_TRUE(Game_StartComputerGame(game));
         Game_PlayToEnd();
         ASSERT_TRUE(g_flow.bGameOver);
         EXPECT_EQ(g_flow.nStalls, 0);
