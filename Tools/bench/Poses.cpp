@@ -3,6 +3,7 @@
 #include "app/GameEngine.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
+#include "engine/Group.h"
 #include "engine/Scene.h"
 #include "engine/devices/DisplaySetup.h"
 #include "field/actors/Actor.h"
@@ -54,6 +55,7 @@ bool PhotographTask(const BenchOptions& options)
         return Bench_Fail("The game's data could not be loaded.");
     while (g_pGame->state.iState != ATBAT_PRE_PITCH)
         Game_Frame();
+    KR_SetGroupVisible(World_GetGroup(GROUP_2D), false);
 
     std::error_code error;
     std::filesystem::create_directories(options.Text("--shots", "."), error);

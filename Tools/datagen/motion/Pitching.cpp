@@ -111,9 +111,6 @@ constexpr Throw THROWS[] = {
     {TASK_THROW_PIVOT_STEP, 500, OVERHAND},
     {TASK_THROW_UNHURRIED, 778, OVERHAND},
     {TASK_THROW_CROW_HOP, 800, HOPPING},
-    {TASK_PICKOFF_FIRST_BASE, 650, OVERHAND},
-    {TASK_FIRST_BASEMAN_TOSS_A, 1000, UNDERHAND},
-    {TASK_CATCHER_TOSS_A, 1000, UNDERHAND},
 };
 
 Script ThrowScript(const Throw& toss)
@@ -156,6 +153,19 @@ Script ThrowScript(const Throw& toss)
     return script;
 }
 
+/// The pitcher's heading stays on the plate, so the turn toward the base is all in the poses.
+Script Pickoff(int iBase)
+{
+    constexpr float TURNS[] = {90.0f, 180.0f, -90.0f};
+    const float fTurn = TURNS[iBase];
+    Script script = ThrowScript({TASK_PICKOFF_FIRST_BASE, iBase == 0 ? 633.0f : 667.0f, OVERHAND});
+    for (Key& key : script)
+        key.pose = Pose_Turn(key.pose, &key == &script[1] ? fTurn / 2.0f : fTurn);
+    script.front().pose = SET;
+    script.back().pose = Pose_Turn(STAND, fTurn / 2.0f);
+    return script;
+}
+
 Script ShakeOff(const Pose& pose)
 {
     return Repeat(pose, pose.Look(20), pose.Look(-20));
@@ -189,6 +199,7 @@ void AddPitcher(Repertoire& all)
     all.Add(TASK_SHAKE_OFF_WINDUP, std::vector{ShakeOff(PEERING), ShakeOff(SET_PEERING)});
     all.Add(TASK_SET_WINDUP, std::vector{setWindup, comeSet});
     all.Add(TASK_CHECK_RUNNER_FIRST_BASE, glances);
+    all.AddEach(TASK_PICKOFF_FIRST_BASE, Pickoff);
     all.Add(TASK_PITCHER_PLEASED_FIRST, Cheers());
     all.Add(TASK_PITCHER_DEJECTED_FIRST, Sulks());
     all.Add(TASK_DODGE_LINER_A, Visit(ALERT, CROUCHED.Hips(1.7f, {40, 45}).Hands({0.3f, 0.5f, 0.6f}).Look(50, 50)));

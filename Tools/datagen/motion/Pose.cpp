@@ -229,6 +229,18 @@ Pose Pose_Blend(const Pose& from, const Pose& to, float fShare)
     return std::bit_cast<Pose>(channels);
 }
 
+Pose Pose_Turn(Pose pose, float fYaw)
+{
+    for (FootPose* pFoot : {&pose.leftFoot, &pose.rightFoot}) {
+        const Vector3 v = About(Y_AXIS, fYaw) * Vector3{pFoot->x, 0.0f, pFoot->z};
+        *pFoot = {v.x, v.z, pFoot->fYaw + fYaw, pFoot->fPitch, pFoot->fLift};
+    }
+    pose.hips.fYaw += fYaw;
+    pose.eyes.fYaw += fYaw;
+    pose.bat.fYaw += fYaw;
+    return pose;
+}
+
 AnimPose Pose_Solve(const Pose& pose)
 {
     return Solver(pose).Result();

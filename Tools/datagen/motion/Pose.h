@@ -82,5 +82,8 @@ Pose Script_Sample(const Script& script, float fAt, bool bCycle);
 
 Pose Pose_Blend(const Pose& from, const Pose& to, float fShare);
 
+/// The same pose facing another way.
+Pose Pose_Turn(Pose pose, float fYaw);
+
 /// The joints' rotations in model axes; the root is above the origin.
 AnimPose Pose_Solve(const Pose& pose);

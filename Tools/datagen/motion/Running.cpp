@@ -79,8 +79,19 @@ Pose SlowingDown(int iPhase, float fShare)
     return Pose_Blend(RunPose(iPhase), STAND, fShare * fShare);
 }
 
+/// He rolls the ball to the mound as he jogs off; it leaves his hand at the twelfth phase.
+Pose TossingBall(int iPhase, float)
+{
+    constexpr int FIRST_PHASE = 9;
+    constexpr HandPose SWING[] = {{-0.8f, -1.6f, -0.4f}, {-0.8f, -1.6f, -0.8f}, {-0.8f, -1.8f, 0}, {-0.6f, -1.3f, 1.2f}, {-0.6f, -0.7f, 1.6f}, {-0.6f, -0.8f, 1.2f}};
+    const int iSwing = iPhase - FIRST_PHASE;
+    return iSwing >= 0 && iSwing < std::ssize(SWING) ? JogPose(iPhase).Right(SWING[iSwing]) : JogPose(iPhase);
+}
+
 void AddGaits(Repertoire& all)
 {
+    for (const int iTask : {TASK_FIRST_BASEMAN_TOSS_A, TASK_CATCHER_TOSS_A})
+        all.Add(iTask, Strides(2 * STRIDE_PHASES, TossingBall));
     for (const int iTask : {TASK_FIELDER_RUN, TASK_RUNNER_RUN, TASK_SPRINT_A})
         all.Add(iTask, Cycle(RunPose));
     all.Add(TASK_WALK, Cycle(WalkPose));

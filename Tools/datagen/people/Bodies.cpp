@@ -56,9 +56,9 @@ constexpr Ring CHEST_PROTECTOR[] = {
 constexpr Ring SEAT[] = {
     {0, 3.60f, 0,  0.00f, 0.51f, 0.36f, NODE_HIPS, NODE_WAIST, 0.3f},
     {3, 3.42f, 0, -0.01f, 0.54f, 0.38f, NODE_HIPS},
-    {0, 3.08f, 0, -0.04f, 0.61f, 0.43f, NODE_ROOT},
-    {1, 2.84f, 0, -0.03f, 0.48f, 0.34f, NODE_ROOT},
-    {0, 2.72f, 0,  0.00f, 0.00f, 0.00f, NODE_ROOT},
+    {0, 3.10f, 0, -0.04f, 0.60f, 0.41f, NODE_ROOT},
+    {1, 2.80f, 0, -0.03f, 0.50f, 0.32f, NODE_ROOT},
+    {0, 2.62f, 0,  0.00f, 0.00f, 0.00f, NODE_ROOT},
 };
 constexpr Ring LEG[] = {
     {0, 3.22f, 0.27f, -0.02f, 0.29f, 0.33f, NODE_ROOT, NODE_LEFT_THIGH, 0.4f},
@@ -79,9 +79,9 @@ constexpr Ring SHOE[] = {
     {0, 0.00f, 0.31f, 0.25f, 0.00f, 0.00f, NODE_LEFT_FOOT},
 };
 constexpr Ring SLEEVE[] = {
-    {0, 4.98f, 0.56f, 0, 0.00f, 0.00f, NODE_LEFT_SHOULDER},
-    {2, 4.92f, 0.64f, 0, 0.19f, 0.21f, NODE_LEFT_SHOULDER, NODE_LEFT_UPPER_ARM, 0.45f},
-    {0, 4.72f, 0.68f, 0, 0.23f, 0.25f, NODE_LEFT_UPPER_ARM, NODE_LEFT_SHOULDER, 0.1f},
+    {0, 4.98f, 0.46f, 0, 0.00f, 0.00f, NODE_LEFT_SHOULDER},
+    {2, 4.89f, 0.60f, 0, 0.19f, 0.21f, NODE_LEFT_SHOULDER, NODE_LEFT_UPPER_ARM, 0.35f},
+    {0, 4.68f, 0.66f, 0, 0.23f, 0.25f, NODE_LEFT_UPPER_ARM, NODE_LEFT_SHOULDER, 0.2f},
     {4, 4.42f, 0.68f, 0, 0.21f, 0.23f, NODE_LEFT_UPPER_ARM},
     {0, 4.08f, 0.68f, 0, 0.19f, 0.21f, NODE_LEFT_UPPER_ARM},
 };
@@ -155,11 +155,17 @@ constexpr Ring BILL[] = {
     {0, 5.77f, 0, 0.02f, 0.28f, 0.31f, NODE_HEAD},
     {0, 5.72f, 0, 0.10f, 0.31f, 0.56f, NODE_HEAD},
 };
-constexpr Ring MASK[] = {
-    {0, 5.93f, 0, 0.05f, 0.29f, 0.37f, NODE_HEAD},
-    {0, 5.66f, 0, 0.06f, 0.37f, 0.46f, NODE_HEAD},
-    {2, 5.38f, 0, 0.07f, 0.33f, 0.45f, NODE_HEAD},
-    {0, 5.12f, 0, 0.10f, 0.18f, 0.30f, NODE_HEAD},
+constexpr Ring MASK_SIDE[] = {
+    {0, 5.86f, 0, 0.04f, 0.33f, 0.39f, NODE_HEAD},
+    {2, 5.55f, 0, 0.05f, 0.36f, 0.42f, NODE_HEAD},
+    {0, 5.24f, 0, 0.08f, 0.27f, 0.35f, NODE_HEAD},
+};
+constexpr Ring MASK_BANDS[][2] = {
+    {{0, 5.88f, 0, 0.04f, 0.32f, 0.39f, NODE_HEAD}, {0, 5.74f, 0, 0.05f, 0.35f, 0.43f, NODE_HEAD}},
+    {{3, 5.71f, 0, 0.06f, 0.36f, 0.45f, NODE_HEAD}, {3, 5.69f, 0, 0.06f, 0.36f, 0.45f, NODE_HEAD}},
+    {{1, 5.55f, 0, 0.06f, 0.36f, 0.47f, NODE_HEAD}, {1, 5.52f, 0, 0.06f, 0.36f, 0.47f, NODE_HEAD}},
+    {{2, 5.44f, 0, 0.07f, 0.33f, 0.45f, NODE_HEAD}, {2, 5.41f, 0, 0.07f, 0.33f, 0.45f, NODE_HEAD}},
+    {{0, 5.33f, 0, 0.07f, 0.30f, 0.41f, NODE_HEAD}, {0, 5.15f, 0, 0.10f, 0.20f, 0.30f, NODE_HEAD}},
 };
 // clang-format on
 
@@ -322,10 +328,13 @@ void AddEarFlap(BodyBuilder& body, const char* pszMaterial, Side side)
     body.Add({EAR_FLAP, 1 + body.iDetail / 2, HAT_SPAN, MAP_PLAIN_EDGE, side, 58.0f, 125.0f});
 }
 
+/// The bars are faces of their own, since the software device draws no holes in a figure's textures.
 void AddMask(BodyBuilder& body, const char* pszMaterial)
 {
-    body.Begin(pszMaterial, MASK_TEXTURE).bTransparent = true;
-    body.Add({MASK, HEAD_SIDES[body.iDetail] / 2, MASK_SPAN, MAP_AROUND, LEFT, -95.0f, 95.0f});
+    body.Begin(pszMaterial, MASK_TEXTURE);
+    body.AddPair({MASK_SIDE, 1, MASK_SPAN, MAP_PLAIN_EDGE, LEFT, 52.0f, 92.0f});
+    for (const auto& band : MASK_BANDS)
+        body.Add({band, std::min(2 + body.iDetail, 4), MASK_SPAN, MAP_AROUND, LEFT, -62.0f, 62.0f});
 }
 
 void AddGloves(BodyBuilder& body)

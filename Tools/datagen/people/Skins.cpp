@@ -108,18 +108,8 @@ Image Gear_PaintGlove()
 
 Image Gear_PaintMask()
 {
-    constexpr int SIZE = 64;
-    Image image(SIZE, SIZE);
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
-            const int iFromMiddle = std::abs(2 * x - SIZE + 1) / 2;
-            const bool bBar =
-                y / 2 == 7 || y / 2 == 15 || y / 2 == 19 || y / 2 == 23 || (iFromMiddle / 2 == 4 && y > 30);
-            if (iFromMiddle > 21 || y < 11 || y > 53)
-                image.At(x, y) = Paint_Pack({30, 32, 40});
-            else if (bBar)
-                image.At(x, y) = Paint_Pack(y % 2 ? Color{70, 72, 80} : Color{140, 144, 152});
-        }
-    }
-    return image;
+    return Paint_Part(16, 32, MASK_SPAN, [](float u, float y) {
+        const bool bBar = u > 0.13f && y < 5.73f && y > 5.37f;
+        return bBar ? Color{130, 134, 142} : Color{30, 32, 40};
+    });
 }

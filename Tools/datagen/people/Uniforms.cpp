@@ -124,7 +124,7 @@ Image PaintPants(const Uniform& uniform, bool bCatcher)
         if (!uniform.bPinstripes && (IsNear(u, 0.75f, 0.014f) || (y > 3.0f && IsNear(u, 0.25f, 0.014f))))
             return uniform.club;
         const float fCreases = Paint_Spot((y - 1.7f) / 0.35f) * (0.06f + 0.07f * Paint_Noise(u * 5.0f, y * 16.0f));
-        const float fInseam = y < 2.9f ? 0.14f * Paint_Spot((u - 0.25f) / 0.22f) : 0.0f;
+        const float fInseam = std::clamp(2.7f - y, 0.0f, 1.0f) * 0.14f * Paint_Spot((u - 0.25f) / 0.22f);
         return Cloth(uniform, uniform.pants, u * 16.0f, y) * (1.0f - fCreases - fInseam);
     });
 }
