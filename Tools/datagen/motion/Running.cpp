@@ -83,7 +83,8 @@ Pose SlowingDown(int iPhase, float fShare)
 Pose TossingBall(int iPhase, float)
 {
     constexpr int FIRST_PHASE = 9;
-    constexpr HandPose SWING[] = {{-0.8f, -1.6f, -0.4f}, {-0.8f, -1.6f, -0.8f}, {-0.8f, -1.8f, 0}, {-0.6f, -1.3f, 1.2f}, {-0.6f, -0.7f, 1.6f}, {-0.6f, -0.8f, 1.2f}};
+    constexpr HandPose SWING[] = {{-0.8f, -1.6f, -0.4f}, {-0.8f, -1.6f, -0.8f}, {-0.8f, -1.8f, 0},
+                                  {-0.6f, -1.3f, 1.2f},  {-0.6f, -0.7f, 1.6f},  {-0.6f, -0.8f, 1.2f}};
     const int iSwing = iPhase - FIRST_PHASE;
     return iSwing >= 0 && iSwing < std::ssize(SWING) ? JogPose(iPhase).Right(SWING[iSwing]) : JogPose(iPhase);
 }

@@ -213,6 +213,8 @@ ModelVertex MakeVertex(const Loft& loft, const Ring& above, const Ring& ring, co
                             -(ring.fHalfDepth + 0.01f) * MATH_Sin(fAngle)};
     const Vector3 vUp = PointOnRing(above, fAngle, loft.side) - PointOnRing(below, fAngle, loft.side);
     MATH_CrossProduct(vertex.vNormal, vAlong * fSide, vUp);
+    if (ring.iNode == NODE_ROOT)
+        vertex.vNormal.y = 0.0f; // The seat is lit like the thighs that run into it.
     MATH_NormalizeOrYAxis(vertex.vNormal, vertex.vNormal);
     MapVertex(vertex, loft, fAround);
     return vertex;
