@@ -1,5 +1,6 @@
 // The pitcher and the catcher, and every throw. The target is straight ahead.
 #include "datagen/motion/Repertoire.h"
+#include "game/Pitcher.h"
 
 namespace {
 
@@ -77,12 +78,28 @@ Script Pitch(bool bWindup, const Delivery& style)
     return script;
 }
 
+/// Each keeps the arm slot from which the game starts that style's pitches (game/Pitcher.cpp).
 Delivery PersonalDelivery(int iVariant)
 {
-    Delivery style = DELIVERIES[iVariant % 5 == 4 ? 2 : iVariant % 2];
-    style.fKick = 1.2f + 0.25f * static_cast<float>(iVariant % 4);
-    style.bOverHead = iVariant % 3 == 0;
-    return style;
+    constexpr struct {
+        DeliveryStyle iSlot;
+        float fKick;
+        bool bOverHead;
+    } STYLES[SIGNATURE_PITCHER_COUNT] = {
+        {DELIVERY_OVERHAND, 2.6f, true},        // High Kick
+        {DELIVERY_OVERHAND, 1.9f, false},       // Corkscrew
+        {DELIVERY_THREE_QUARTERS, 1.3f, false}, // Drop and Drive
+        {DELIVERY_SIDEARM, 1.6f, false},        // Slingshot
+        {DELIVERY_THREE_QUARTERS, 1.9f, false}, // Hesitation
+        {DELIVERY_OVERHAND, 1.4f, true},        // Windmill
+        {DELIVERY_SIDEARM, 1.0f, true},         // Crossfire
+        {DELIVERY_THREE_QUARTERS, 1.6f, true},  // Rocking Chair
+        {DELIVERY_THREE_QUARTERS, 0.9f, false}, // Short Arm
+        {DELIVERY_OVERHAND, 2.1f, true},        // Skyscraper
+        {DELIVERY_SUBMARINER, 1.3f, false},     // Knuckle Scraper
+    };
+    const auto& [iSlot, fKick, bOverHead] = STYLES[iVariant];
+    return {DELIVERIES[iSlot].release, DELIVERIES[iSlot].fTilt, fKick, bOverHead};
 }
 
 enum ThrowKind { OVERHAND, SIDEARM, HOPPING, FROM_KNEES, UNDERHAND };
