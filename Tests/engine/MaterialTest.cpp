@@ -193,7 +193,7 @@ TEST_F(Materials, DamagedFilesLoadWholeOrNotAtAll)
         ASSERT_EQ(Find("FLAG") != nullptr, !ColorsOf("FLAG").empty());
         Image_TgaToBmpFile(image);
         Model_LoadTextureSet(1, Damage(TextureSet_Write(textures), dice));
-        if (i % 40 == 0) {
+        if (i % 4 == 0) {
             ASSERT_TRUE(FILE_WriteAll("bad.fnt", Damage(font.table, dice)));
             ASSERT_TRUE(FILE_WriteAll("bad.hir", Damage(Chain(), dice)));
             KelmoFont* pFont = nullptr;

@@ -5,6 +5,7 @@
 #include "datagen/formats/ModelWriter.h"
 #include "engine/AnimState.h"
 #include "engine/Billboard.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/LightTrail.h"
@@ -21,6 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace {
 
@@ -237,6 +242,50 @@ TEST_F(StadiumBoard, TriggeredShowHoldsItsLastImageForFortyUpdates)
     EXPECT_EQ(Run(7), "0000000");
     SA_TriggerAnim(SA_TRIGGER_HOME_RUN);
     EXPECT_EQ(Run(57), "000001112" + std::string(40, '2') + "00000000");
+}
+
+/// Scripts are read whenever the hardware device is configured, even without a display.
+class StadiumScript : public OnSoftware {
+protected:
+    static void Play(const std::string& script)
+    {
+        DEVICE_Configure(640, 480, true);
+        ASSERT_TRUE(FILE_WriteAll("Zov2u2/Stadium/Test/Test.sa", Bytes_FromText(script)));
+        ASSERT_TRUE(SA_LoadStadiumAnims("Test", {}));
+        SA_ResetAnims();
+        for (int i = 0; i < 20; ++i)
+            SA_UpdateAnims();
+    }
+};
+
+TEST_F(StadiumScript, SurvivesTruncationAndChangedBytes)
+{
+    const std::string whole =
+        "speed: 0\n------anim#1\nname: flags\nloop: 1\nsource: red\nframe2: red.bmp\nname: " + std::string(150, 'x') +
+        "\nframe10: " + std::string(150, 'y') + "\ntype: 99999999999\n";
+    std::mt19937 dice(3);
+    for (int iTry = 0; iTry < 2000; ++iTry) {
+        std::string script = whole;
+        for (int i = 0; i < 6; ++i) {
+            const std::size_t at = dice() % script.size();
+            script[at] = static_cast<char>(dice());
+        }
+        Play(iTry % 4 ? script : script.substr(0, dice() % script.size()));
+    }
+}
+
+TEST_F(StadiumScript, FramesCannotComeFromOutsideTheGamesFolders)
+{
+    const std::filesystem::path home = std::getenv("VN2002_HOME"), outside = home.string() + "-x.bmp";
+    std::ofstream(outside, std::ios::binary) << Bytes_AsText(Image_WriteBmp(Image(4, 4, OPAQUE | RED)));
+    Play("frame2: " + outside.string() + "\nframe3: ..\\" + outside.filename().string() + "\nframe4: red\n");
+    std::filesystem::remove(outside);
+
+    KelmoMaterial *pOutside = nullptr, *pInside = nullptr;
+    Asset_FindMaterialByPath(outside.string(), pOutside);
+    Asset_FindMaterialByPath("red", pInside);
+    EXPECT_FALSE(pOutside);
+    EXPECT_TRUE(pInside);
 }
 
 TEST_F(OnSoftware, CloneSharesItsImageAndAMissingImageChangesNothing)

@@ -68,7 +68,7 @@ void ShowBox(const std::string& text, std::string_view caption)
         Ui_MessageBox(text, MB_OK, caption);
 }
 
-void AddDriver(bool bHardware)
+void DX_AddDriver(bool bHardware)
 {
     const std::string name = bHardware ? *display.adapterName : SOFTWARE_ADAPTER_NAME;
     Log_Write("Adapter %d '%s'\n", 0, name.c_str());
@@ -101,7 +101,7 @@ void LogDriver(int iDriver, const DriverInfo& driver)
 }
 
 /// The index of a listed size, or -1.
-int FindMode(int iWidth, int iHeight)
+int DX_ChooseMode(int iWidth, int iHeight)
 {
     for (int i = 0; i < std::ssize(MODE_SIZES); ++i) {
         if (MODE_SIZES[i].cx == iWidth && MODE_SIZES[i].cy == iHeight)
@@ -159,8 +159,8 @@ bool _BuildDriverList()
     Log_Write("_InitDXForEnum();\n");
     display.drivers.clear();
     if (DX_HasHardware())
-        AddDriver(true);
-    AddDriver(false);
+        DX_AddDriver(true);
+    DX_AddDriver(false);
     for (int iDriver = 0; const DriverInfo& driver : display.drivers)
         LogDriver(iDriver++, driver);
     Log_Write("\n");
@@ -191,7 +191,7 @@ bool DX_Init3D(int iMode, int iWidth, int iHeight)
               (iMode & DX_MODE_32BIT) != 0);
     ClosePicture();
     display.captionSuffix = bHardware ? " [3D accelerated]" : " [software renderer]";
-    const int iListedMode = FindMode(iWidth, iHeight);
+    const int iListedMode = DX_ChooseMode(iWidth, iHeight);
     if (iListedMode < 0)
         return false;
 

@@ -82,11 +82,22 @@ Vector3 EyeOf(const Matrix4& mClip)
     return w != 0.0f ? Vector3{x, y, z} / w : Vector3{};
 }
 
+/// At once: the tree's order leaves nothing to batch.
+void STD_DrawFace(const MdlFace& face)
+{
+    SW_ProjectFace(face);
+    SW_FlushBatch();
+}
+
 void STD_DrawNodeFaces(const MdlGroup& group, const BspNode& node)
 {
     for (int iFace = node.iFirstFace; iFace != BSP_NONE; iFace = group.faces[iFace].iNext) {
-        if (SW_TestFace(group.faces[iFace]) != OUT_OF_VIEW)
-            SW_ClipAndDrawPolygon(group.faces[iFace]);
+        const MdlFace& face = group.faces[iFace];
+        switch (SW_TestFace(face)) {
+        case OUT_OF_VIEW: break;
+        case PARTLY_IN_VIEW: SW_ClipAndDrawPolygon(face); break;
+        case FULLY_IN_VIEW: STD_DrawFace(face); break;
+        }
     }
 }
 

@@ -374,6 +374,28 @@ TEST_P(ModelsOnBothDevices, PolygonModelIsSortedByMaterialAndDrawnBySoftwareOnly
     EXPECT_EQ(HueAt({0, 2, 0}), GetParam() ? "" : "r");
 }
 
+TEST_F(ModelsOnSoftware, PolygonModelsWithoutNamesAreReadAndDrawn)
+{
+    Look({-20, 3, -20}, {0, 3, 0});
+    for (const std::string_view tag : {"AMDL", ""}) {
+        ByteWriter out;
+        out.Append(Bytes_FromText(tag));
+        out.Write(std::array{1, 3, 1});
+        out.Write(std::array<float, 12>{4, 0, 0, 0, -4, 0, 0, 0, 0, 6, 0, 0});
+        out.Write(std::array{1, 0, 0});
+        if (tag.empty()) {
+            out.Write(PlainFaceRecord{.aiVertices = {0, 1, 2}, .uFlags = FACE_UNTEXTURED});
+        } else {
+            out.Write(TaggedFaceRecord{.aiVertices = {0, 1, 2}, .uFlags = FACE_UNTEXTURED});
+            out.Zeros(52);
+        }
+        KelmoMeshObject* pObject = Add("sign.mdl", out.bytes);
+        Render();
+        EXPECT_EQ(HueAt({0, 2, 0}), "gb") << tag;
+        KR_DestroyMeshObject(pObject);
+    }
+}
+
 TEST_F(ModelsOnSoftware, StoredAxesAndWindingAreConverted)
 {
     ByteWriter out;
@@ -407,7 +429,7 @@ TEST_F(ModelsOnSoftware, DamagedFilesAreRefusedOrDrawnSafely)
         {"a.amd", FigureFile()}, {"a.mod", BatFile()}, {"a.std", ParkFile()}, {"a.mdl", PolygonFile()}};
     std::mt19937 dice(7);
     for (const auto& [pszName, whole] : files) {
-        for (int iTry = 0; iTry < 1000; ++iTry) {
+        for (int iTry = 0; iTry < 2000; ++iTry) {
             Bytes file = whole;
             const bool bCut = iTry % 4 == 0;
             if (bCut)
@@ -418,7 +440,7 @@ TEST_F(ModelsOnSoftware, DamagedFilesAreRefusedOrDrawnSafely)
             }
             KelmoMeshObject* pObject = Add(pszName, file);
             EXPECT_FALSE(bCut && pObject) << pszName << " " << file.size();
-            if (pObject && iTry % 5 == 0)
+            if (pObject && iTry % 10 == 1)
                 Render();
             KR_DestroyMeshObject(pObject);
         }
