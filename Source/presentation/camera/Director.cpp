@@ -76,6 +76,7 @@ void ShowWalkUp()
         return Cut(BATTER_ARRIVING_VIEW);
     const float fFov = Shot_Chance() ? Shot_Random(26, 60) : Shot_Random(16, 26);
     Cut({{10, 4, 10}, 90, g_flow.bStadiumSide == (g_pGame->iSideAtBat == SIDE_VISITORS) ? 175.0f : 275.0f, fFov});
+    Camera_LookAtPoint(&Actor_Get(BATTER).vLookAt);
 }
 
 void BeginBetweenPitches(int iState)
