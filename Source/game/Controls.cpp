@@ -35,7 +35,12 @@ struct HeldPanel {
 };
 
 HeldPanel aHeldPanels[] = {
-    {ACTION_SHOW_LINE_SCORE, Hud_ShowLineScore, Hud_HideLineScore},
+    {ACTION_SHOW_LINE_SCORE,
+     [] {
+         Hud_HideOnTheMound(HUD_AT_ONCE);
+         Hud_ShowLineScore();
+     },
+     Hud_HideLineScore},
     {ACTION_SHOW_DUE_UP, [] { Hud_ShowDueUp(HUD_QUICK_FADE); }, [] { Hud_HideDueUp(HUD_QUICK_FADE); }},
     {ACTION_SHOW_RUNNER_INFO, [] { Hud_ShowRunnerInfo(HUD_QUICK_FADE); }, [] { Hud_HideRunnerInfo(HUD_QUICK_FADE); }},
     {ACTION_SHOW_PITCH_KEY, [] { Hud_ShowPitchKey(HUD_QUICK_FADE); }, [] { Hud_HidePitchKey(HUD_QUICK_FADE); }},
