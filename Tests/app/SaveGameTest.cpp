@@ -1,0 +1,86 @@
+#include "app/SaveGame.h"
+
+#include "base/File.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "league/GameRecord.h"
+#include "platform/ui/Dialog.h"
+#include "presentation/menus/PausePages.h"
+#include "presentation/world/Stadium.h"
+#include "shell/season/BoxScore.h"
+#include "shell/setup/RestoreGameDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void PlayAndPause(int iGame, int iInning, int iState)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(5, iGame)));
+    const GameStateBlock& state = g_pGame->state;
+    while (g_pGame->iInning < iInning || g_pGame->nRunners == 0 || state.iState != iState || state.iNextState != iState) {
+        ASSERT_FALSE(g_flow.bGameOver);
+        Game_Frame();
+    }
+    Game_RequestState(ATBAT_WAIT_REMOTE);
+    Game_Frame();
+}
+
+auto PlayOn()
+{
+    Game_Frame();
+    Menu_ReturnToGame();
+    Game_PlayToEnd();
+    EXPECT_TRUE(g_flow.bGameOver);
+    return std::pair(Game_HashEvents(), BoxScore_Format(g_pGame));
+}
+
+void OpenMatch()
+{
+    Stadium_SetupForGame(true);
+    ASSERT_TRUE(Game_InitMatch(true));
+}
+
+} // namespace
+
+TEST(SaveGame, ResumedGameEndsLikeTheOnePlayedThrough)
+{
+    for (const auto& [iInning, iState] : {std::pair(3, ATBAT_MENUS), std::pair(7, ATBAT_PRE_AT_BAT)}) {
+        PlayAndPause(iInning, iInning, iState);
+        ASSERT_EQ(SaveGame_Save(), 0);
+        const auto playedThrough = PlayOn();
+
+        PlayAndPause(20, 2, ATBAT_MENUS); // Other clubs in another park leave their traces everywhere.
+        ASSERT_TRUE(LoadGameData(SAVE_EXHIBITION, OpenMatch));
+        EXPECT_EQ(PlayOn(), playedThrough) << "saved in inning " << iInning;
+
+        SaveGame_OnGameStopped();
+        EXPECT_FALSE(CheckForSavedGame(SAVE_EXHIBITION));
+    }
+}
+
+TEST(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
+{
+    PlayAndPause(1, 1, ATBAT_MENUS);
+    ASSERT_EQ(SaveGame_Save(), 0);
+    const std::string path = SaveGame_GetPath(SAVE_EXHIBITION);
+    const Bytes good = *FILE_ReadAll(path);
+    Bytes flipped = good;
+    flipped[good.size() / 2] ^= 1;
+
+    std::string message;
+    Ui_SetMessageAnswerer([&](std::string_view text, MessageButtons) {
+        message = text;
+        return IDOK;
+    });
+    g_pGame->iInning = 8;
+    for (const Bytes& damaged : {flipped, Bytes(good.begin(), good.end() - 1), Bytes()}) {
+        ASSERT_TRUE(FILE_WriteAll(path, damaged));
+        message.clear();
+        EXPECT_TRUE(Shell_OfferSavedGame(SAVE_EXHIBITION));
+        EXPECT_EQ(message, "Save game not loaded.");
+        EXPECT_FALSE(LoadGameData(SAVE_EXHIBITION, OpenMatch));
+        EXPECT_EQ(g_pGame->iInning, 8);
+        EXPECT_EQ(FILE_ReadAll(path), damaged);
+    }
+}
