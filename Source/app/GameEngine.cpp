@@ -3,6 +3,7 @@
 #include "Audio/Sound.h"
 #include "app/App.h"
 #include "app/Attract.h"
+#include "app/SaveGame.h"
 #include "app/Shell.h"
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
@@ -236,6 +237,7 @@ void GameEngineStop(bool bPostGame)
     if (!std::exchange(engine.bRunning, false))
         return;
     engine.bSuspended = false;
+    SaveGame_OnGameStopped();
     UnloadSounds();
     Input_ClearHotRegions();
     GameEngine_CloseMatch();

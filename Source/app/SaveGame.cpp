@@ -15,7 +15,7 @@
 #include "league/GameRecord.h"
 #include "league/RecordIO.h"
 #include "league/SeasonSlot.h"
-#include "presentation/world/PlayerModel.h"
+#include "shell/setup/TeamSelectionDialog.h"
 
 #include <memory>
 #include <optional>
@@ -26,11 +26,9 @@
 namespace {
 
 constexpr std::size_t ROSTER_PATH_SIZE = 260;
-constexpr int UNIFORM_SIDES[] = {SIDE_HOME, SIDE_VISITORS, UNIFORM_SIDE_UMPIRES};
 
 struct SavedGame {
     std::string rosterFolder;
-    int aiUniforms[std::size(UNIFORM_SIDES)] = {};
     GameRecord record;
     StatsTree stats; ///< Of the players in the game.
     PlaySnapshot play;
@@ -65,8 +63,6 @@ Bytes SaveGameData()
     out.U32(0);
     out.FixedText(RECORD_VERSION, RECORD_VERSION_SIZE);
     out.FixedText(achRosterPath.empty() ? DEFAULT_ROSTER_FOLDER : achRosterPath, ROSTER_PATH_SIZE);
-    for (const int iSide : UNIFORM_SIDES)
-        out.I32(PlayerModel_GetUniformChoice(iSide));
     Game_WriteRecord(out, *g_pGame);
     Stats_WriteTree(out, StatsOfBothTeams(*g_pGame));
     PlaySnapshot::Take().Write(out);
@@ -87,7 +83,6 @@ std::unique_ptr<SavedGame> ReadSavedGame(SaveKind kind)
 
     auto pSaved = std::make_unique<SavedGame>();
     pSaved->rosterFolder = in.FixedText(ROSTER_PATH_SIZE);
-    in.Read(pSaved->aiUniforms);
     if (!Game_ReadRecord(in, &pSaved->record, &g_season) || !Stats_ReadTree(in, &pSaved->stats) ||
         !pSaved->play.Read(in) || !in.AtEnd())
         return nullptr;
@@ -104,7 +99,8 @@ std::unique_ptr<SavedGame> ReadSavedGame(SaveKind kind)
 /// A season's game can only be resumed in the season as it stands now.
 bool SaveSeasonOfGame(SaveKind kind)
 {
-    return kind == SAVE_EXHIBITION || (achRosterPath.starts_with(SAVES_FOLDER) && Season_SaveSlot(&g_season, achRosterPath));
+    return kind == SAVE_EXHIBITION ||
+           (achRosterPath.starts_with(SAVES_FOLDER) && Season_SaveSlot(&g_season, achRosterPath));
 }
 
 void LeaveMenusForGame()
@@ -159,8 +155,6 @@ bool LoadGameData(SaveKind kind, void (*openMatch)())
     Stats_ClearYear(g_pGame->pStats, YEAR_GAME);
     for (auto& [id, node] : pSaved->stats.nodes)
         g_pGame->pStats->nodes[id] = std::move(node);
-    for (std::size_t i = 0; i < std::size(UNIFORM_SIDES); ++i)
-        PlayerModel_SetUniformChoice(UNIFORM_SIDES[i], pSaved->aiUniforms[i]);
 
     // Opening the match needs the park, the weather and the umpires, and then resets the modules and draws numbers.
     pSaved->play.Restore();
@@ -182,7 +176,7 @@ int SaveGame_Resume(SaveKind kind, const GameRecord& choices)
         team.iController = choices.aTeams[iSide].iController;
         g_pGame->nHumanSides += team.IsHuman();
     }
-    GameDay_FillTeamSlots();
+    Shell_FillTeamSlots();
     GameDay_AssignControllers();
     Input_AttachDevicesToPads();
     if (GameEngine_IsRunning())

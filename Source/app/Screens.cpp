@@ -4,10 +4,13 @@
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/RestoreGameDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 void Shell_OpenNewGame()
 {
+    if (!Shell_OfferSavedGame(SAVE_EXHIBITION))
+        return;
     SetMenuState(MENUSTATE_EXHIBITION);
     g_pGame->iMode = GAME_MODE_NORMAL;
     g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;

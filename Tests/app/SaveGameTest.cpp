@@ -18,7 +18,8 @@ void PlayAndPause(int iGame, int iInning, int iState)
 {
     ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(5, iGame)));
     const GameStateBlock& state = g_pGame->state;
-    while (g_pGame->iInning < iInning || g_pGame->nRunners == 0 || state.iState != iState || state.iNextState != iState) {
+    while (g_pGame->iInning < iInning || g_pGame->nRunners == 0 || state.iState != iState ||
+           state.iNextState != iState) {
         ASSERT_FALSE(g_flow.bGameOver);
         Game_Frame();
     }

@@ -105,23 +105,6 @@ bool IsSeasonPlay()
     return g_pGame->bSeasonGame || g_pGame->bPlayoffGame;
 }
 
-void FillDeviceList(CComboBox& combo)
-{
-    for (const int iDevice : Input_GetPresentDevices())
-        combo.AddString(iDevice == KEYBOARD_DEVICE ? "Keyboard" : Text_Format("Controller #%d", combo.GetCount()));
-}
-
-void FillTeamSlots()
-{
-    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
-        const TeamBlock& team = g_pGame->aTeams[iSide];
-        aTeamSlots[iSide] = {team.iManagedBy, team.bRemoteSide, team.iTeam, team.iController, iSide};
-        aSlotTeams[iSide] = team.iTeam;
-    }
-    iCurrentSlot = 0;
-    iCurrentSide = SIDE_HOME;
-}
-
 void BuildMatch()
 {
     const ScheduleGame entry{.iHomeTeam = g_pGame->aTeams[SIDE_HOME].iTeam,
@@ -244,7 +227,7 @@ void CTeamSelection_Dialog::LoadSide(int iColumn)
     };
     Item(ids.iRole).SetFont({18, true, true});
     Shell_FillTeamCombo(&Combo(ids.iTeam));
-    FillDeviceList(Combo(ids.iDevice));
+    Shell_FillDeviceList(Combo(ids.iDevice));
     select(ids.iTeam, Shell_TranslateTeamIndex(team.iTeam, TO_LIST_POSITION), iColumn);
     select(ids.iManager, team.IsHuman() ? ITEM_HUMAN : ITEM_CPU);
     select(ids.iDevice,
@@ -357,7 +340,7 @@ void CTeamSelection_Dialog::OnOK()
         return;
     }
     Leave(IDOK);
-    FillTeamSlots();
+    Shell_FillTeamSlots();
     if (g_pGame->bInProgress) {
         GameDay_AssignControllers();
         Input_AttachDevicesToPads();
@@ -370,4 +353,21 @@ void CTeamSelection_Dialog::OnOK()
         }
     }
     Shell_QueueScreenJump(SCREEN_LINEUP, iUserSide);
+}
+
+void Shell_FillDeviceList(CComboBox& combo)
+{
+    for (const int iDevice : Input_GetPresentDevices())
+        combo.AddString(iDevice == KEYBOARD_DEVICE ? "Keyboard" : Text_Format("Controller #%d", combo.GetCount()));
+}
+
+void Shell_FillTeamSlots()
+{
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+        const TeamBlock& team = g_pGame->aTeams[iSide];
+        aTeamSlots[iSide] = {team.iManagedBy, team.bRemoteSide, team.iTeam, team.iController, iSide};
+        aSlotTeams[iSide] = team.iTeam;
+    }
+    iCurrentSlot = 0;
+    iCurrentSide = SIDE_HOME;
 }

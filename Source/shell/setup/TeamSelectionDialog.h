@@ -52,3 +52,9 @@ private:
 
     int iUserSide;
 };
+
+/// Item i is controller i.
+void Shell_FillDeviceList(CComboBox& combo);
+
+/// Makes the team slots those of the two sides of the game record.
+void Shell_FillTeamSlots();
