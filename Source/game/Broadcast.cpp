@@ -8,6 +8,7 @@
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/FieldMarkers.h"
+#include "field/runners/Runner.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
@@ -32,6 +33,9 @@ namespace {
 
 /// How long the camera stays with a home run before it turns to the batter.
 constexpr float HOME_RUN_ADMIRED_SECONDS = 2.0f;
+
+/// The camera has left the trot for the plate.
+bool bAwaitingBatterAtHome = false;
 
 int ExcitementOf(int iEventType)
 {
@@ -214,9 +218,14 @@ void Broadcast_FollowAward()
         return;
     }
     if (fTrot < g_time.fStep) {
+        bAwaitingBatterAtHome = false;
         Camera_ShotHomeRunTrot();
     }
-    Camera_FollowHomeRunTrot();
+    if (!bAwaitingBatterAtHome && Runner_Get(BATTER_RUNNER).iBase >= BASE_THIRD) {
+        bAwaitingBatterAtHome = true;
+        Camera_ShotHomePlateCelebration(g_pGame->iSideAtBat, false);
+    }
+    bAwaitingBatterAtHome ? Camera_AimAtBatter() : Camera_FollowHomeRunTrot();
 }
 
 void Broadcast_PlayOver()
