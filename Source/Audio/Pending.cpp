@@ -47,10 +47,6 @@ void Crowd_CloseToBase(int) {}
 void Crowd_FieldingPlay(int, int) {}
 void Crowd_Murmur() {}
 void Crowd_HecklerBetweenPlays() {}
-void Crowd_ResetReplaySounds() {}
-void Crowd_RecordReplaySound(int, SoundBank, int) {}
-void Crowd_PlayReplaySounds() {}
-void Crowd_SeekReplaySounds() {}
 
 void Announcer_NewGame(bool) {}
 void Announcer_ResetSignatureCalls() {}

@@ -9,6 +9,7 @@
 #include "field/ball/BallDisplay.h"
 #include "field/ball/FieldMarkers.h"
 #include "field/runners/Runner.h"
+#include "game/Controls.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
@@ -17,6 +18,7 @@
 #include "game/Notifications.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
+#include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/overlays/Banners.h"
@@ -27,6 +29,7 @@
 #include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
+#include "presentation/replay/ReplayFile.h"
 #include "presentation/world/SceneEffects.h"
 
 namespace {
@@ -99,6 +102,31 @@ void SignOff(const GameRecord* pGame)
     if (!Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[iWinner].pPitcher))) {
         Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[1 - iWinner].pPitcher));
     }
+}
+
+/// A play without a script is seen as it was broadcast, except a home run, which the free camera follows.
+void RequestAutoReplay()
+{
+    g_replay.bRequested = true;
+    Replay_SetControlPad(Replay_GetControlPad());
+    const CameraScriptCommand* pScript = Camera_ChooseReplayScript();
+    g_flow.bReplayCamera = pScript;
+    if (pScript) {
+        Camera_StartScript(pScript);
+    } else if (!Ball_IsDead(DEAD_HOME_RUN)) {
+        Camera_Freeze();
+    }
+    if (Camera_IsPitchReviewScript(pScript)) {
+        Replay_StartPitchReview();
+    }
+}
+
+/// True while there is another play to show.
+bool AdvanceHighlightReel()
+{
+    g_flow.bFinished = !g_replay.bRequested && (Replay_EndedByPause() || Replay_NextHighlight());
+    g_replay.bViewingHighlights = !g_flow.bFinished;
+    return !g_flow.bFinished;
 }
 
 } // namespace
@@ -236,12 +264,7 @@ void Broadcast_PlayOver()
         EnterInRegister(g_pGame);
     }
     if (!g_pGame->bNetwork && !Replay_IsEmpty() && Replay_ShouldAutoReplay(1)) {
-        g_replay.bRequested = true;
-        Replay_SetControlPad(Replay_GetControlPad());
-        if (const CameraScriptCommand* pScript = Camera_ChooseReplayScript()) {
-            g_flow.bReplayCamera = true;
-            Camera_StartScript(pScript);
-        }
+        RequestAutoReplay();
     }
 }
 
@@ -277,22 +300,24 @@ void Broadcast_HideMatchup()
 
 bool Broadcast_RunReplay()
 {
-    if (!g_pGame->bReplayViewer) {
-        if (g_replay.bRequested) {
-            HideEverything();
-            Replay_BeginPlayback();
+    if (g_pGame->bReplayViewer) {
+        if (!Replay_PlaybackFrame()) {
+            Camera_RunScript();
+            return true;
         }
-        return g_pGame->bReplayViewer;
-    }
-    if (Replay_PlaybackFrame()) {
         Replay_EndPlayback();
-        Hud_ShowRadar();
-        return false;
+        if (!g_replay.bViewingHighlights) {
+            g_controls.bPausePending |= Replay_EndedByPause() && !g_time.bStopped;
+            Hud_ShowRadar();
+            return false;
+        }
     }
-    if (g_replay.iPitchReview == PITCH_REVIEW_RUNNING) {
-        Replay_PitchReviewStep();
-    } else {
-        Camera_RunScript();
+    if (g_replay.bViewingHighlights && !AdvanceHighlightReel()) {
+        return true;
     }
-    return true;
+    if (g_replay.bRequested) {
+        HideEverything();
+        Replay_BeginPlayback();
+    }
+    return g_pGame->bReplayViewer;
 }

@@ -24,7 +24,7 @@ GameControls g_controls;
 namespace {
 
 constexpr int STATS_VIEW_CHOICES = 4;
-constexpr Vector3 PITCH_REVIEW_CAMERA = {-5.0f, 2.5f, -5.0f};
+constexpr CameraView PITCH_REVIEW_VIEW = {{-5.0f, 2.5f, -5.0f}, 90, 45, 50};
 
 /// A panel that is up for as long as its key is held.
 struct HeldPanel {
@@ -99,7 +99,8 @@ void ReadPitchReviewKey(const GameRecord* pGame)
     Replay_StartPitchReview();
     g_replay.bRequested = true;
     Ball_ShowStrikeZone();
-    Camera_SetPosition(PITCH_REVIEW_CAMERA);
+    Camera_StopAllMotion();
+    Camera_SetView(PITCH_REVIEW_VIEW);
     Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);
 }
 

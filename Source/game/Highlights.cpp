@@ -1,6 +1,5 @@
 #include "game/Highlights.h"
 
-#include "base/Text.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
 
@@ -47,7 +46,7 @@ void Register_AddPlay(float fWinSwing, int iRuns)
         play.fExcitement += (play.iFlags & iFlag) ? fWorth : 0.0f;
     }
     if (g_register.nPlays < MAX_REGISTER_PLAYS && !Replay_IsEmpty() &&
-        Replay_WriteFile(Text_Format("Stats\\Saves\\Replays\\Play%03i", g_register.nPlays)) == 0) {
+        Replay_WriteFile(Replay_GetPlayPath(g_register.nPlays)) == 0) {
         g_register.aPlays[g_register.nPlays++] = play;
     }
 }

@@ -5,6 +5,9 @@
 
 #include "Audio/SoundIds.h"
 
+#include <cstdint>
+#include <span>
+
 /// Stands for an actor in a replay sound that comes from the ball.
 constexpr int REPLAY_SOUND_AT_BALL = -1;
 
@@ -49,3 +52,13 @@ void Crowd_PlayReplaySounds();
 
 /// Finds the track's place again after a jump within the replay.
 void Crowd_SeekReplaySounds();
+
+constexpr int MAX_REPLAY_SOUNDS = 100;
+
+/// As replay files store it.
+struct ReplaySoundEvent {
+    std::int32_t iBank, iSound, iActor, iFrame;
+};
+
+std::span<const ReplaySoundEvent> Crowd_GetReplaySounds();
+void Crowd_SetReplaySounds(std::span<const ReplaySoundEvent> sounds);

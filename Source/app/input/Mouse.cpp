@@ -67,6 +67,12 @@ HotStackState Input_PopHotRegions()
     return HOT_REGIONS_EMPTY;
 }
 
+void Input_MoveHotRegions(std::span<const CRect> regions)
+{
+    if (!mouse.stack.empty())
+        mouse.stack.back().rects.assign(regions.begin(), regions.end());
+}
+
 void Input_ClearHotRegions()
 {
     mouse.stack.clear();

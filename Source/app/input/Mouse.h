@@ -25,6 +25,9 @@ void Input_PushHotRegions(std::span<const CRect> regions, HotRegionCallback call
 HotStackState Input_PopHotRegions();
 void Input_ClearHotRegions();
 
+/// Gives the list on top new rectangles; a drag goes on.
+void Input_MoveHotRegions(std::span<const CRect> regions);
+
 /// One further rectangle, which gets the clicks that no region takes.
 void Input_SetHotRect(const CRect& rect, void (*callback)(HotEvent event));
 void Input_ClearHotRect();

@@ -1,8 +1,11 @@
 // The list of what happened in the recorded play, and the camera scripts that stage its replay around those events.
 #pragma once
 
+#include "base/Math.h"
+
+#include <span>
+
 struct CameraScriptCommand;
-struct Vector3;
 
 enum PlayEventCode : int {
     PLAY_EVENT_PITCH_RELEASED = 0,
@@ -34,7 +37,15 @@ enum CameraSubject : int {
     CAMERA_SUBJECT_OUTFIELD_SKY = 21,
 };
 
+struct PlayEvent {
+    PlayEventCode iCode;
+    int iActorA, iActorB;
+    Vector3 vPoint;
+    int iFrame;
+};
+
 void Camera_ClearPlayEvents();
+std::span<const PlayEvent> Camera_GetPlayEvents();
 
 /// Logs an event where actor B stands, or else actor A; -1 is nobody.
 void Camera_LogActorEvent(int iActorA, int iActorB, PlayEventCode iCode);
@@ -44,13 +55,40 @@ void Camera_LogPointEvent(PlayEventCode iCode, const Vector3& vPoint);
 void Camera_LogContactEvent();
 bool Camera_HasPlayEvent(PlayEventCode iCode);
 
+/// The replay frame of the first such event, of all or from the cursor on; -1 when there is none.
+int Camera_FindEventFrame(PlayEventCode iCode);
+int Camera_FindNextEventFrame(PlayEventCode iCode);
+
+/// The cursor names the last event that the replay has reached: this finds it for the current frame.
+void Camera_SyncEventCursor();
+bool Camera_HasReachedEvent(PlayEventCode iCode);
+
 /// A script that suits the recorded play, or null.
 const CameraScriptCommand* Camera_ChooseReplayScript();
+
+/// True for a script that needs Replay_StartPitchReview.
+bool Camera_IsPitchReviewScript(const CameraScriptCommand* pScript);
+
+/// A close look at the recorded pitch, which stops as it crosses the plate.
+const CameraScriptCommand* Camera_GetPitchReplayScript();
+
+/// The three scripts of the credits, from 0. The first waits part way for Camera_ResumeScript.
+const CameraScriptCommand* Camera_GetCreditsScript(int iScript);
+
 void Camera_StartScript(const CameraScriptCommand* pScript);
 
 /// Once a logic tick during a replay; does nothing once the script has ended.
 void Camera_RunScript();
 void Camera_StopScript();
+void Camera_ResumeScript();
+bool Camera_IsScriptRunning();
 
-/// `iSubject` is an actor or a CameraSubject.
+/// Keeps looking at an actor or a CameraSubject.
 void Camera_SetSubject(int iSubject);
+
+/// Ends whatever the director had the camera doing.
+void Camera_ResetForReplay();
+
+/// The free replay camera follows a home run without a script.
+void Camera_StartReplayFreeCamera();
+void Camera_ReplayFreeCameraFrame();

@@ -2,3 +2,10 @@
 #pragma once
 
 void Hud_OpenVcrPanel();
+void Hud_CloseVcrPanel();
+
+/// Takes the panel and its mouse regions away, or brings them back.
+void Hud_ShowVcrPanel(bool bShow);
+
+/// Once a replay frame: repeats a held camera button, and keeps the slider at the current frame.
+void Hud_UpdateVcrPanel();

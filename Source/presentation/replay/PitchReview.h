@@ -11,7 +11,13 @@ void Replay_CreatePitchReviewOverlays();
 void Replay_DestroyPitchReviewOverlays();
 void Replay_ShowPitchReviewPanel();
 void Replay_HidePitchReviewPanel();
+bool Replay_IsPitchReviewPanelUp();
+
+/// Makes the coming playback a pitch review, from the first pitch.
 void Replay_StartPitchReview();
 
-/// Advances the pitch being shown by one frame.
-void Replay_PitchReviewStep();
+/// Advances the pitch being shown by one frame; false once the last has arrived.
+bool Replay_PitchReviewStep();
+
+/// Once a frame while the panel is up; true when the review is left.
+bool Replay_PitchReviewFrame(int iPad);

@@ -18,6 +18,8 @@ enum PitchReviewState : int {
 struct ReplaySession {
     bool bRequested = false; ///< The next game frame hands over to playback.
     bool bViewingHighlights = false;
+    bool bHeld = false; ///< The replay, or the pitch review, stands still.
+    bool bEndedByPause = false;
     PitchReviewState iPitchReview = PITCH_REVIEW_OFF;
     bool bResetPitchList = false;       ///< The next pitch recorded begins a new pitch review.
     bool abNotable[NOTABLE_COUNT] = {}; ///< What stood out in the current play.
@@ -38,10 +40,24 @@ void Replay_StopRecording();
 bool Replay_IsEmpty();
 int Replay_GetCurrentFrame();
 
+/// Seconds that the current frame lasted.
+float Replay_GetFrameDuration();
+
+/// An AutoReplays level, kept in the game's settings.
+void Replay_SetAutoReplayLevel(int iLevel);
+int Replay_GetAutoReplayLevel();
+
+/// True after ball four, unless it was thrown wide on purpose.
+bool Replay_IsUnintentionalWalk();
+
+/// Since the pitch.
+int Replay_GetOutsMade();
+
 /// Asked at the end of a play, before the count, outs and runners are reset. Kind 1 also admits lesser plays at the
 /// highest Auto Replays level.
 bool Replay_ShouldAutoReplay(int iKind);
 
+/// Playback borrows the live actors, ball and time, and Replay_EndPlayback gives them back exactly as they were.
 void Replay_BeginPlayback();
 
 /// Once a logic tick during playback; true when the replay has ended.
@@ -51,6 +67,15 @@ void Replay_EndPlayback();
 /// True when the last replay was left with the pause button.
 bool Replay_EndedByPause();
 
+/// Jumps to a frame, or the nearest that there is.
+void Replay_SeekFrame(int iFrame);
+
+/// Goes so many frames forward or back, silently.
+void Replay_VcrStep(int nFrames);
+constexpr int VCR_SKIP_FRAMES = 10;
+
 void Replay_SetVcrMode(bool bOn);
 void Replay_SetControlPad(int iPad);
+
+/// The pad that suits a replay, by who is playing.
 int Replay_GetControlPad();

@@ -1,0 +1,267 @@
+#include "presentation/overlays/ReplayControls.h"
+
+#include "Audio/crowd/Crowd.h"
+#include "app/input/Input.h"
+#include "app/input/Mouse.h"
+#include "base/Text.h"
+#include "game/GameTime.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/overlays/HudPanel.h"
+#include "presentation/replay/Recording.h"
+#include "presentation/replay/Replay.h"
+#include "presentation/world/SceneEffects.h"
+#include "presentation/world/Walls.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+enum VcrButton : int {
+    VCR_NONE = -1,
+    VCR_CLOSE = 0,
+    VCR_PAUSE = 1,
+    VCR_PLAY = 2,
+    VCR_SLIDER = 3,
+    VCR_ROTATE_DOWN = 4,
+    VCR_ROTATE_LEFT = 5,
+    VCR_ROTATE_RIGHT = 6,
+    VCR_ROTATE_UP = 7,
+    VCR_STRAFE_DOWN = 8,
+    VCR_STRAFE_LEFT = 9,
+    VCR_STRAFE_RIGHT = 10,
+    VCR_STRAFE_UP = 11,
+    VCR_MOVE_IN = 12,
+    VCR_MOVE_OUT = 13,
+    VCR_ZOOM_IN = 14,
+    VCR_ZOOM_OUT = 15,
+    VCR_STEP_BACK = 16,
+    VCR_STEP_FORWARD = 17,
+    VCR_SKIP_BACK = 18,
+    VCR_SKIP_FORWARD = 19,
+    VCR_TOP_BAR = 20,
+    VCR_BUTTON_COUNT = 21,
+};
+
+struct ButtonArt {
+    const char* pszPressed;
+    HudPoint offset;
+    HudPoint size = {32, 20};
+};
+
+constexpr ButtonArt BUTTONS[VCR_BUTTON_COUNT] = {
+    {"button_close", {360, 6}, {15, 15}}, {"button_pause", {72, 25}},         {"button_play", {72, 25}},
+    {"button_slider", {6, 49}, {11, 20}}, {"camera_rotate_down", {242, 47}},  {"camera_rotate_left", {276, 47}},
+    {"camera_rotate_right", {276, 25}},   {"camera_rotate_up", {242, 25}},    {"camera_strafe_down", {174, 47}},
+    {"camera_strafe_left", {208, 47}},    {"camera_strafe_right", {208, 25}}, {"camera_strafe_up", {174, 25}},
+    {"camera_move_in", {310, 25}},        {"camera_move_out", {310, 47}},     {"camera_zoom_in", {344, 25}},
+    {"camera_zoom_out", {344, 47}},       {"frame_back_1", {38, 25}},         {"frame_forward_1", {106, 25}},
+    {"frame_back_10", {4, 25}},           {"frame_forward_10", {140, 25}},    {nullptr, {0, 0}, {344, 24}},
+};
+
+/// From VCR_STEP_BACK on.
+constexpr int STEP_FRAMES[] = {-1, 1, -VCR_SKIP_FRAMES, VCR_SKIP_FRAMES};
+
+constexpr int BACKGROUND_X[] = {0, 106, 208, 310};
+constexpr HudPoint PANEL_SIZE = {380, 72};
+constexpr int SLIDER_TRAVEL = 153;
+constexpr float REPEAT_SECONDS = 1.0f / 30;
+constexpr float CAMERA_RATE = 50.0f; ///< Feet or degrees a second.
+constexpr float ZOOM_RATE = 15.0f;
+
+HudPanel panel(GROUP_2D_VCR);
+
+struct {
+    bool bOpen = false;
+    HudPoint origin{};
+    int iSlider = 0;
+    int iHeld = VCR_NONE;
+    bool bResume = false;
+    float fRepeat = 0;
+} vcr;
+
+bool IsCameraButton(int iButton)
+{
+    return iButton >= VCR_ROTATE_DOWN && iButton <= VCR_ZOOM_OUT;
+}
+
+bool IsStepButton(int iButton)
+{
+    return iButton >= VCR_STEP_BACK && iButton <= VCR_SKIP_FORWARD;
+}
+
+HudPoint OffsetOf(int iButton)
+{
+    return BUTTONS[iButton].offset + HudPoint{iButton == VCR_SLIDER ? vcr.iSlider : 0, 0};
+}
+
+std::vector<CRect> GetRegions()
+{
+    std::vector<CRect> regions;
+    for (int iButton = 0; iButton < VCR_BUTTON_COUNT; ++iButton) {
+        const HudPoint at = vcr.origin + OffsetOf(iButton);
+        regions.push_back(Box(at.x, at.y, BUTTONS[iButton].size.x, BUTTONS[iButton].size.y));
+    }
+    return regions;
+}
+
+void AddPicture(const char* pszName, HudPoint offset)
+{
+    panel.Image(Text_Format("VCRControls/%s", pszName), offset, HUD_BRIGHT);
+}
+
+void Refresh()
+{
+    panel.Begin(vcr.origin);
+    for (int iPiece = 0; const int x : BACKGROUND_X)
+        AddPicture(Text_Format("vcr_control_%02d", ++iPiece).c_str(), {x, 0});
+    AddPicture(BUTTONS[VCR_SLIDER].pszPressed, OffsetOf(VCR_SLIDER));
+    if (!g_replay.bHeld)
+        AddPicture("button_pause_reg", OffsetOf(VCR_PAUSE));
+    if (vcr.iHeld != VCR_NONE && vcr.iHeld != VCR_SLIDER && vcr.iHeld != VCR_TOP_BAR)
+        AddPicture(BUTTONS[vcr.bResume ? VCR_PLAY : vcr.iHeld].pszPressed, OffsetOf(vcr.iHeld));
+    panel.End();
+    Input_MoveHotRegions(GetRegions());
+}
+
+void Hud_SyncVcrSlider()
+{
+    const int nFrames = std::max(g_recording.LastFrame(), 1);
+    vcr.iSlider = std::min((g_recording.iCurrent * SLIDER_TRAVEL + nFrames / 2) / nFrames, SLIDER_TRAVEL);
+}
+
+void MoveCameraBy(const Vector3& vStep)
+{
+    Vector3 vTo = Camera_GetPosition() + vStep;
+    vTo.y = std::clamp(vTo.y, 1.0f, 1000.0f);
+    if (Stadium_IntersectWalls(vTo.x, vTo.y, vTo.z))
+        Camera_SetPosition(vTo);
+}
+
+void WorkCamera(int iButton)
+{
+    Camera_StopAllMotion();
+    Camera_Unfreeze();
+    vcr.fRepeat = REPEAT_SECONDS;
+    const float fStep = CAMERA_RATE * g_time.fStep, fZoom = ZOOM_RATE * g_time.fStep;
+    const float fHeading = Camera_GetHeading();
+    const Vector3 vAhead = Camera_GetPosition() - Camera_PlaceBehindPoint(Camera_GetPosition(), fStep);
+    switch (iButton) {
+    case VCR_ROTATE_DOWN: return Camera_SetPitch(std::min(Camera_GetPitch() + fStep, 179.9f));
+    case VCR_ROTATE_UP: return Camera_SetPitch(std::max(Camera_GetPitch() - fStep, 0.01f));
+    case VCR_ROTATE_LEFT: return Camera_SetHeading(MATH_WrapAngle360(fHeading + fStep));
+    case VCR_ROTATE_RIGHT: return Camera_SetHeading(MATH_WrapAngle360(fHeading - fStep));
+    case VCR_STRAFE_DOWN: return MoveCameraBy({0, -fStep, 0});
+    case VCR_STRAFE_UP: return MoveCameraBy({0, fStep, 0});
+    case VCR_STRAFE_LEFT: return MoveCameraBy(MATH_HeadingVector(fHeading + 90) * fStep);
+    case VCR_STRAFE_RIGHT: return MoveCameraBy(MATH_HeadingVector(fHeading - 90) * fStep);
+    case VCR_MOVE_IN: return MoveCameraBy(vAhead);
+    case VCR_MOVE_OUT: return MoveCameraBy(-vAhead);
+    case VCR_ZOOM_IN: return Camera_SetFov(std::max(Camera_GetFov() - fZoom, 5.0f));
+    case VCR_ZOOM_OUT: return Camera_SetFov(std::min(Camera_GetFov() + fZoom, 90.0f));
+    }
+}
+
+void Press(int iButton)
+{
+    vcr.iHeld = iButton;
+    const bool bPlayPause = iButton == VCR_PAUSE || iButton == VCR_PLAY;
+    vcr.bResume = bPlayPause && g_replay.bHeld;
+    g_replay.bHeld |= bPlayPause || iButton == VCR_SLIDER || IsStepButton(iButton);
+    if (IsCameraButton(iButton))
+        WorkCamera(iButton);
+    else if (iButton == VCR_SLIDER || iButton == VCR_TOP_BAR)
+        Input_HideCursor();
+}
+
+/// A button acts only when the mouse comes up over it.
+void Release(bool bOverIt)
+{
+    const int iButton = std::exchange(vcr.iHeld, VCR_NONE);
+    Input_ShowCursor();
+    if (std::exchange(vcr.bResume, false) && bOverIt)
+        g_replay.bHeld = false;
+    else if (bOverIt && IsStepButton(iButton))
+        Replay_VcrStep(STEP_FRAMES[iButton - VCR_STEP_BACK]);
+    else if (bOverIt && iButton == VCR_CLOSE)
+        Hud_CloseVcrPanel();
+}
+
+/// Returns how much of the movement fitted.
+int Slide(int& iPlace, int iMovement, int iLimit)
+{
+    const int iBefore = std::exchange(iPlace, std::clamp(iPlace + iMovement, 0, iLimit));
+    return iPlace - iBefore;
+}
+
+void Drag(CPoint& movement)
+{
+    if (vcr.iHeld == VCR_TOP_BAR) {
+        movement = {Slide(vcr.origin.x, movement.x, Hud_ScreenSize().x - PANEL_SIZE.x),
+                    Slide(vcr.origin.y, movement.y, Hud_ScreenSize().y - PANEL_SIZE.y)};
+    } else if (vcr.iHeld == VCR_SLIDER) {
+        movement.x = Slide(vcr.iSlider, movement.x, SLIDER_TRAVEL);
+        Replay_SeekFrame(vcr.iSlider * g_recording.FrameCount() / SLIDER_TRAVEL);
+        // Going forward, playback itself catches up with the sounds and effects.
+        if (movement.x < 0) {
+            Crowd_SeekReplaySounds();
+            Scene_SeekEffectLog();
+        }
+    }
+}
+
+void OnMouse(int iButton, HotEvent event, CPoint& movement)
+{
+    if (event == HOT_LEFT_DOWN)
+        Press(iButton);
+    else if (event == HOT_LEFT_CLICK)
+        Release(iButton == vcr.iHeld);
+    else if (event == HOT_DRAG)
+        Drag(movement);
+}
+
+} // namespace
+
+void Hud_OpenVcrPanel()
+{
+    g_recording.iCurrent = vcr.iSlider = 0;
+    Hud_ShowVcrPanel(true);
+}
+
+void Hud_CloseVcrPanel()
+{
+    Hud_ShowVcrPanel(false);
+}
+
+void Hud_ShowVcrPanel(bool bShow)
+{
+    if (std::exchange(vcr.bOpen, bShow) == bShow)
+        return;
+    vcr.iHeld = VCR_NONE;
+    vcr.bResume = false;
+    if (bShow) {
+        Input_PushHotRegions(GetRegions(), OnMouse);
+        Input_ShowCursor();
+        Refresh();
+        panel.Show();
+        return;
+    }
+    Input_PopHotRegions();
+    // The pitch review's panel shares the group.
+    panel.Begin();
+    panel.End();
+    panel.Hide();
+}
+
+void Hud_UpdateVcrPanel()
+{
+    if (!vcr.bOpen)
+        return;
+    if (vcr.iHeld != VCR_NONE && !Input_IsMouseButtonHeld())
+        Release(false);
+    if (IsCameraButton(vcr.iHeld) && (vcr.fRepeat -= g_time.fStep) <= 0)
+        WorkCamera(vcr.iHeld);
+    if (vcr.iHeld != VCR_SLIDER)
+        Hud_SyncVcrSlider();
+    Refresh();
+}

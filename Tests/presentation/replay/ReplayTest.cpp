@@ -1,0 +1,202 @@
+#include "presentation/replay/Replay.h"
+
+#include "app/GameEngine.h"
+#include "app/input/Mouse.h"
+#include "base/File.h"
+#include "base/Random.h"
+#include "field/ball/Ball.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/GameTime.h"
+#include "game/Highlights.h"
+#include "league/GameRecord.h"
+#include "presentation/GfxOptions.h"
+#include "presentation/camera/Camera.h"
+#include "presentation/overlays/ReplayControls.h"
+#include "presentation/replay/PitchReview.h"
+#include "presentation/replay/Recording.h"
+#include "presentation/replay/ReplayFile.h"
+#include "presentation/world/Glue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Replay : public testing::Test {
+protected:
+    const ComputerGame game = Game_PickComputerGame(5, 0);
+
+    void OpenMatch(AutoReplays iLevel)
+    {
+        g_gfxOptions.bDirect3D = 0;
+        ASSERT_TRUE(GLUE_InitApp() && Game_BuildComputerMatch(game));
+        ASSERT_STREQ(GameEngine_OpenMatch(false), nullptr);
+        Replay_SetAutoReplayLevel(iLevel);
+    }
+
+    /// Stops before the next pitch, with the last one recorded.
+    void PlayUntil(bool (*isReached)())
+    {
+        OpenMatch(REPLAYS_NONE);
+        while (!(isReached() && g_pGame->state.iState == ATBAT_MENUS) && !g_flow.bGameOver)
+            Game_Frame();
+    }
+
+    void TearDown() override { GameEngine_CloseMatch(); }
+};
+
+void RunFrames(int nFrames)
+{
+    while (nFrames-- > 0)
+        Game_Frame();
+}
+
+void Mouse(int iMessage, int x, int y)
+{
+    MSG msg{};
+    msg.message = iMessage;
+    msg.wParam = 1;
+    msg.point = {x, y};
+    Input_OnMouse(msg);
+}
+
+void Click(int x, int y)
+{
+    Mouse(WM_LBUTTONDOWN, x, y);
+    Mouse(WM_LBUTTONUP, x, y);
+}
+
+TEST(ReplayFrame, ComesBackWithinItsPrecision)
+{
+    ReplayStaging in;
+    in.fDuration = 0.04f;
+    in.ball = {.bVisible = true, .fScale = 2.75f, .vPosition = {-300.5f, -2, 700.25f}};
+    in.aMarkers[3] = {true, ACTOR_NONE, -12.5f, 300};
+    in.aActors[MANAGER] = {.bActive = true, .iTask = 774, .iAnimTime = 9000, .fHeading = 270, .vBody = {-9, 1, 400}};
+    in.fCameraHeading = -675;
+    in.fCameraFov = 17.75f;
+
+    const ReplayStaging out = Replay_UnpackFrame(Replay_PackFrame(in));
+    EXPECT_EQ(out.fDuration, 10.0f / 256);
+    EXPECT_EQ(out.ball.vPosition, (Vector3{-300.5f, 0, 700.25f}));
+    EXPECT_EQ(std::tuple(out.aMarkers[3].iActor, out.aMarkers[3].fX), std::tuple(-1, -12.5f));
+    const ReplayActorSlot& actor = out.aActors[MANAGER];
+    EXPECT_EQ(std::tuple(actor.iTask, actor.iAnimTime, actor.fHeading), std::tuple(774, 9000, 270.0f));
+    EXPECT_EQ(actor.vBody, in.aActors[MANAGER].vBody);
+    EXPECT_FALSE(out.aActors[PITCHER].bActive);
+    EXPECT_EQ(std::tuple(out.fCameraHeading, out.fCameraFov), std::tuple(-675.0f, 17.75f));
+}
+
+TEST_F(Replay, AGameWithManyReplaysGoesExactlyAsOneWithNone)
+{
+    const auto outcome = [] { return std::tuple(Game_HashEvents(), RANDOM_GetState(RANDOM_PLAY), g_time.fNow); };
+    ASSERT_TRUE(Game_StartComputerGame(game));
+    while (!g_flow.bGameOver)
+        Game_Frame();
+    const auto unseen = outcome();
+    EXPECT_TRUE(g_recording.frames.empty());
+
+    OpenMatch(REPLAYS_MANY);
+    int nReplays = 0, nScripted = 0;
+    for (int nFrames = 0; !g_flow.bGameOver;) {
+        Game_Frame();
+        nFrames = g_pGame->bReplayViewer ? nFrames + 1 : 0;
+        nReplays += nFrames == 1;
+        nScripted += nFrames == 1 && g_flow.bReplayCamera;
+        ASSERT_LT(nFrames, 2 * MAX_REPLAY_FRAMES) << "a replay hangs";
+    }
+    EXPECT_EQ(outcome(), unseen);
+    EXPECT_GT(nScripted, 3);
+    EXPECT_GT(nReplays, nScripted);
+}
+
+TEST_F(Replay, ADamagedFileIsRefusedAndTheReelPassesOverIt)
+{
+    PlayUntil([] { return Register_GetPlayCount() == 3; });
+    const std::string path = Replay_GetPlayPath(1);
+    ASSERT_EQ(Replay_ReadFile(path), 0);
+    const ReplayRecording loaded = g_recording;
+    const Bytes good = *FILE_ReadAll(path);
+    ASSERT_EQ(Replay_WriteFile(path), 0);
+    EXPECT_EQ(*FILE_ReadAll(path), good);
+    EXPECT_TRUE(Replay_BuildHighlightCaption()[0].starts_with("Top 1st, "));
+
+    constexpr std::size_t FRAME_COUNT = 88, FIRST_PITCHER = 92 + 32;
+    for (const std::size_t iOffset : {FRAME_COUNT, FIRST_PITCHER, good.size()}) {
+        Bytes bad = good;
+        if (iOffset == good.size()) {
+            bad.pop_back();
+        } else {
+            bad[iOffset] = 0xFF;
+            bad[iOffset + 1] = 0x07;
+        }
+        ASSERT_TRUE(FILE_WriteAll(path, bad));
+        EXPECT_NE(Replay_ReadFile(path), 0) << iOffset;
+        EXPECT_EQ(g_recording.frames, loaded.frames);
+    }
+
+    Replay_PlayHighlights(3, true);
+    int nShown = 0;
+    for (int iFrame = 0; iFrame < 3 * MAX_REPLAY_FRAMES && !g_flow.bFinished; ++iFrame) {
+        Game_Frame();
+        nShown += g_pGame->bReplayViewer && Replay_GetCurrentFrame() == 1;
+    }
+    EXPECT_TRUE(g_flow.bFinished);
+    EXPECT_EQ(nShown, 2);
+}
+
+TEST_F(Replay, TheMouseWorksTheVcr)
+{
+    PlayUntil([] { return !Replay_IsEmpty(); });
+    g_replay.bRequested = true;
+    Camera_Freeze();
+    Replay_SetVcrMode(true);
+    Hud_OpenVcrPanel();
+    RunFrames(5);
+    Click(150, 30);
+    Click(45, 30);
+    EXPECT_EQ(Replay_GetCurrentFrame(), 9);
+
+    Click(80, 30);
+    RunFrames(MAX_REPLAY_FRAMES);
+    EXPECT_TRUE(g_pGame->bReplayViewer);
+    EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame());
+
+    Mouse(WM_LBUTTONDOWN, 163, 55);
+    RunFrames(1);
+    Mouse(WM_MOUSEMOVE, -50, 55);
+    Mouse(WM_LBUTTONUP, -50, 55);
+    RunFrames(5);
+    EXPECT_EQ(Replay_GetCurrentFrame(), 0);
+
+    Mouse(WM_LBUTTONDOWN, 350, 30);
+    RunFrames(200);
+    EXPECT_EQ(Camera_GetFov(), 5.0f);
+}
+
+TEST_F(Replay, PitchReviewFliesEveryPitchAndLeavesTheBallAlone)
+{
+    PlayUntil([] { return g_pGame->iBalls + g_pGame->iStrikes == 2; });
+    const BallState ball = g_ball;
+    Replay_ShowPitchReviewPanel();
+    Replay_StartPitchReview();
+    g_replay.bRequested = true;
+    RunFrames(20);
+    EXPECT_FALSE(g_replay.bHeld);
+    EXPECT_FALSE(Actor_Get(BATTER).bActive);
+    RunFrames(20);
+    EXPECT_TRUE(g_replay.bHeld);
+    Click(120, 55);
+    EXPECT_TRUE(g_replay.bHeld) << "there is no next pitch";
+    Click(50, 55);
+    Click(120, 55);
+    EXPECT_FALSE(g_replay.bHeld);
+
+    Replay_EndPlayback();
+    EXPECT_TRUE(Actor_Get(BATTER).bActive);
+    EXPECT_EQ(g_ball.vPosition, ball.vPosition);
+    EXPECT_EQ(g_ball.path.fFlightTime, ball.path.fFlightTime);
+    EXPECT_FALSE(Input_IsCursorShown());
+}
+
+} // namespace
