@@ -41,7 +41,7 @@
 namespace {
 
 constexpr const char* WORLD_FAILED = "GLUE_CreateGameWorld(game) failed!";
-constexpr float LIGHTEST_RAIN = 0.4f;
+constexpr float LIGHTEST_RAIN = 0.7f;
 
 constexpr struct {
     int iLooks, iWeight, iHeight;

@@ -186,6 +186,7 @@ void Broadcast_BatterUp(bool bNewBatter)
 {
     ShowSituation();
     Hud_UpdateFielderNames();
+    Hud_HideBatterBar();
     Hud_ShowAtBatPanel(HUD_SLOW_FADE);
     if (Game_HalfInningStartPending || g_pGame->pFielding->pPitcher->nPitchesThrown == 0) {
         Hud_ShowOnTheMound(HUD_SLOW_FADE);

@@ -12,6 +12,8 @@
 
 #include <numeric>
 
+#include <algorithm>
+
 namespace {
 
 constexpr HudColor RADAR_BLUE = {0.46f, 0.69f, 1.0f};
@@ -67,7 +69,7 @@ void Hud_RefreshRadar()
         radar.Text(game.aTeams[iSide].names.achAbbreviation, {36, y}, color);
         radar.Text(std::to_string(game.aiRuns[iSide]), {77, y}, color);
     }
-    radar.Text(Text_Format("%d-%d", game.iBalls, game.iStrikes), {32, 76}, RADAR_BLUE);
+    radar.Text(Text_Format("%d-%d", std::min(game.iBalls, 3), std::min(game.iStrikes, 2)), {32, 76}, RADAR_BLUE);
     radar.Text(Text_Format("%d OUT", game.iOuts), {55, 76});
     radar.End();
 }
