@@ -4,6 +4,7 @@
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/HRDerbySetupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
@@ -22,6 +23,9 @@ void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
     switch (screen) {
     case SCREEN_GAME_OPTIONS: CGameOptions_Dialog().DoModal(); break;
     case SCREEN_TEAM_SELECTION: CTeamSelection_Dialog(iArgument).DoModal(); break;
+    case SCREEN_HOME_RUN_DERBY: CHRDerbySetup_Dialog().DoModal(); break;
+    case SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
+    case SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
     case SCREEN_LINEUP: CLineUp_Dialog(iArgument).DoModal(); break;
     default: Shell_OpenSeasonScreen(screen, iArgument); break;
     }

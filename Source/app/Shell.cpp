@@ -14,6 +14,7 @@
 #include "net/Net.h"
 #include "presentation/world/Glue.h"
 #include "shell/setup/AboutDialog.h"
+#include "shell/setup/PracticeSetupDialog.h"
 
 #include <utility>
 
@@ -156,13 +157,18 @@ void Shell_ShowLoadingScreen()
         Ui_PresentPicture(loading.GetPixels().data(), loading.Width(), loading.Height(), PICTURE_XRGB8888);
 }
 
-void Shell_LaunchGame()
+void Shell_StartMatch()
 {
-    g_pGame->iMode = GAME_MODE_NORMAL;
     Shell_StopAttractTimer();
     App_DisableMenuBar();
     App_ShellTransition(TRANSITION_LEAVE_MENUS);
     GameEngineStart(false);
+}
+
+void Shell_LaunchGame()
+{
+    g_pGame->iMode = GAME_MODE_NORMAL;
+    Shell_StartMatch();
     if (g_pGame->bNetwork)
         Net_SendReadySignal();
 }
@@ -174,6 +180,8 @@ void Shell_ResumeGame()
 
 void Shell_AfterGame()
 {
+    if (g_pGame->iMode != GAME_MODE_NORMAL)
+        Shell_EndPractice();
     g_pGame->iMode = GAME_MODE_NORMAL;
     Shell_ReturnToMenu();
 }

@@ -22,6 +22,9 @@ enum PendingScreen {
     SCREEN_CALENDAR = 6,
     SCREEN_STANDINGS = 7, ///< With the view.
     SCREEN_GAME_OPTIONS = 8,
+    SCREEN_HOME_RUN_DERBY = 21,
+    SCREEN_BATTING_PRACTICE = 22,
+    SCREEN_PITCHING_PRACTICE = 23,
 };
 
 /// Shows the window and the main menu; on a first run, the preferences before it.
@@ -56,6 +59,9 @@ void Shell_ShowLoadingScreen();
 
 /// Starts the game that the game record holds. Its first frame comes when the open screens have closed.
 void Shell_LaunchGame();
+
+/// The same for a record of any GameMode, without a word to the network.
+void Shell_StartMatch();
 
 /// From a screen that the running game opened: play goes on when the open screens have closed.
 void Shell_ResumeGame();

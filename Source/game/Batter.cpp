@@ -102,7 +102,8 @@ void PlaceInBox(PlayerRecord* pPlayer)
 /// Finds out who is up; null when pitching practice does without a batter.
 PlayerRecord* CallBatter(const GameRecord* pGame)
 {
-    PlayerRecord* pPlayer = pGame->pBatting->Batter();
+    const bool bBoxEmpty = pGame->iMode == GAME_MODE_PITCHING_PRACTICE && !pGame->pitchingPractice.bUseBatter;
+    PlayerRecord* pPlayer = bBoxEmpty ? nullptr : pGame->pBatting->Batter();
     g_batter.swing = {};
     g_batter.bInBox = pPlayer != nullptr;
     g_batter.bBatsLeft = pPlayer && PB_BatsLeft(*pPlayer, *pGame->pFielding->pPitcher);

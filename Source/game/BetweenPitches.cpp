@@ -15,6 +15,7 @@
 #include "game/Manager.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/Practice.h"
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -159,9 +160,12 @@ void Menus_Update(GameRecord* pGame)
         return;
     }
 
-    Manager_MakePitchCalls(pGame);
+    const bool bRealGame = pGame->iMode == GAME_MODE_NORMAL;
+    if (bRealGame) {
+        Manager_MakePitchCalls(pGame);
+    }
     if (!Side_PersonPitches(fielding)) {
-        PB_TargetPitch(pGame);
+        bRealGame ? PB_TargetPitch(pGame) : Practice_TargetPitch(pGame);
     }
     if (pGame->bNetwork) {
         Net_PlanMasterForBatting();

@@ -81,7 +81,13 @@ void EnterInRegister(const GameRecord* pGame)
 void ShowSituation()
 {
     Hud_HideLineScore();
-    Hud_ShowRadar();
+    if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
+        Hud_ShowWindRadar();
+        return;
+    }
+    if (g_pGame->iMode != GAME_MODE_BATTING_PRACTICE) {
+        Hud_ShowRadar();
+    }
     Hud_ShowPitchSpeed();
     Hud_ShowWindRadar();
 }
@@ -138,7 +144,11 @@ void Broadcast_BeginGame()
     Sound_ResetClock();
     Crowd_Reset();
     Crowd_StartAmbience(false);
-    Announcer_GameIntro();
+    if (g_pGame->iMode == GAME_MODE_NORMAL) {
+        Announcer_GameIntro();
+    } else if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
+        Announcer_DerbyIntro();
+    }
 }
 
 void Broadcast_SceneBegins(int iSubstate)
@@ -185,6 +195,12 @@ void Broadcast_NewBatter()
 void Broadcast_BatterUp(bool bNewBatter)
 {
     ShowSituation();
+    if (g_pGame->iMode != GAME_MODE_NORMAL) {
+        if (bNewBatter && g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
+            Hud_ShowAtBatPanel(HUD_SLOW_FADE);
+        }
+        return;
+    }
     Hud_UpdateFielderNames();
     Hud_HideBatterBar();
     Hud_ShowAtBatPanel(HUD_SLOW_FADE);
@@ -207,7 +223,7 @@ void Broadcast_GiveSigns()
     Scene_ShowBallTrail(false);
     g_strikeZone.bBoxForcedOff = false;
     g_strikeZone.bOutlineForcedOff = false;
-    if (!g_flow.bNewBatter) {
+    if (!g_flow.bNewBatter && g_pGame->iMode == GAME_MODE_NORMAL) {
         Hud_ShowBatterBar();
     }
     if (Side_PersonPitches(*g_pGame->pFielding)) {
@@ -218,7 +234,9 @@ void Broadcast_GiveSigns()
 void Broadcast_PitcherSet()
 {
     Broadcast_HideMatchup();
-    Hud_ShowBatterBar();
+    if (g_pGame->iMode == GAME_MODE_NORMAL) {
+        Hud_ShowBatterBar();
+    }
     Ball_SetStrikeZoneBox();
     Ball_SetZoneOutline();
     if (g_strikeZone.bBoxOption) {

@@ -19,6 +19,7 @@
 #include "game/GameTime.h"
 #include "game/Notifications.h"
 #include "game/Pitcher.h"
+#include "game/Practice.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
@@ -46,7 +47,11 @@ void EnterState(GameRecord* pGame)
     case ATBAT_PRE_AT_BAT: PreAtBat_Enter(pGame); break;
     case ATBAT_MENUS: Menus_Enter(pGame); break;
     case ATBAT_PRE_PITCH: PrePitch_Enter(pGame); break;
-    case ATBAT_TAKE_BASE: TakeBase_Enter(pGame); break;
+    case ATBAT_TAKE_BASE:
+        if (pGame->iMode == GAME_MODE_NORMAL) {
+            TakeBase_Enter(pGame);
+        }
+        break;
     case ATBAT_SPECIAL: Special_Enter(pGame); break;
     case ATBAT_WAIT_REMOTE:
     case ATBAT_WAIT_LOCAL: TimingStop(); break;
@@ -61,7 +66,7 @@ void UpdateState(GameRecord* pGame)
     case ATBAT_MENUS: Menus_Update(pGame); break;
     case ATBAT_PRE_PITCH: PrePitch_Update(pGame); break;
     case ATBAT_POST_PITCH:
-    case ATBAT_TAKE_BASE: Play_Update(pGame); break;
+    case ATBAT_TAKE_BASE: pGame->iMode == GAME_MODE_NORMAL ? Play_Update(pGame) : Practice_UpdatePlay(pGame); break;
     case ATBAT_SPECIAL: Special_Update(pGame); break;
     default: break;
     }

@@ -23,6 +23,7 @@
 #include "game/Notifications.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/Practice.h"
 #include "game/Scoring.h"
 #include "game/Substitutions.h"
 #include "league/GameDay.h"
@@ -56,8 +57,9 @@ void OpenBooks(GameRecord* pGame)
     if (pGame->iMode == GAME_MODE_NORMAL) {
         BoxScore_BeginGame(pGame);
         Scoring_InitForGame();
-        Manager_InitForGame(pGame);
     }
+    Manager_InitForGame(pGame);
+    g_practice = {};
 }
 
 void ResetField(bool bResumed)
@@ -105,7 +107,9 @@ bool Game_InitMatch(bool bResumed)
     // The game starts out waiting, so that its first state is entered like any other.
     pGame->bInProgress = true;
     pGame->state = {.iState = ATBAT_WAIT_REMOTE};
-    if (!bResumed) {
+    if (pGame->iMode != GAME_MODE_NORMAL) {
+        Game_RequestState(ATBAT_PRE_AT_BAT);
+    } else if (!bResumed) {
         Game_RequestState(ATBAT_SPECIAL, SPECIAL_PRE_GAME);
     } else if (pGame->iOuts >= 3) {
         Game_RequestState(ATBAT_SPECIAL, SPECIAL_POST_HALF_INNING);

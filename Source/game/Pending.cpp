@@ -4,18 +4,12 @@
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Pitcher.h"
-#include "game/Practice.h"
 #include "game/Substitutions.h"
 
 // clang-format off
 
 
 
-PracticeState g_practice;
-void Game_FrameBattingPractice() {}
-void Game_FrameHomeRunDerby() {}
-void Game_FramePitchingPractice() {}
-void Practice_TallyResult(int) {}
 
 void Game_FrameNetwork() {}
 void Game_OnSynchComplete(int) {}

@@ -1,6 +1,8 @@
 // The books of batting practice, pitching practice and the home run derby.
 #pragma once
 
+struct GameRecord;
+
 struct PracticeState {
     bool bBannerShown = false; ///< The pitch has had its banner, so practice adds none.
     bool bKeepCount = true;    ///< Pitching practice counts balls and strikes.
@@ -23,3 +25,10 @@ extern PracticeState g_practice;
 
 /// Counts a practice or derby result (a PitchResult).
 void Practice_TallyResult(int iResult);
+
+/// The computer's pitch in these modes: a fastball down the middle in the derby, in batting practice any of the
+/// chosen kinds at any of the chosen targets.
+void Practice_TargetPitch(const GameRecord* pGame);
+
+/// Takes the place of Play_Update: nobody fields and nobody stays on base, so a play ends where the ball comes down.
+void Practice_UpdatePlay(GameRecord* pGame);

@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/setup/AboutDialog.h"
+#include "shell/setup/PracticeSetupDialog.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ void RunModal()
 }
 
 constexpr MenuChoice PLAY[] = {
-    {ID_NEW_GAME, "New Game", Shell_OpenNewGame}, {ID_HOME_RUN_DERBY, "Home Run Derby", nullptr},
-    {ID_PRACTICE, "Practice", nullptr},           {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},       {ID_GAME_INFORMATION, "Game Information", nullptr},
+    {ID_NEW_GAME, "New Game", Shell_OpenNewGame},    {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
+    {ID_PRACTICE, "Practice", Shell_ChoosePractice}, {ID_NETWORK, "Network", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr},          {ID_GAME_INFORMATION, "Game Information", nullptr},
 };
 
 constexpr MenuChoice LEAGUES[] = {

@@ -3,6 +3,7 @@
 #include "engine/Font.h"
 #include "engine/TextObject.h"
 #include "game/GameTime.h"
+#include "game/Practice.h"
 #include "presentation/overlays/HudContent.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ struct {
 
 void Hud_ShowBanner(BannerId iBanner, float fSeconds)
 {
+    g_practice.bBannerShown = true;
     if (iBanner == banner.iShown && banner.fRemaining >= 0)
         banner.fRemaining = std::max(banner.fRemaining, fSeconds);
     else
