@@ -25,6 +25,7 @@
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Director.h"
 #include "presentation/world/Glue.h"
+#include "shell/controls/MenuManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -52,6 +53,8 @@ struct {
     bool bScreenRequested = false;
     bool bResumeRequested = false;
 } core;
+
+CContextMenuManager menuManager;
 
 std::string RegistryKey()
 {
@@ -204,6 +207,7 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
 
     core.pFrame = std::make_unique<CMainFrame>();
     core.pFrame->Create(PRODUCT_TITLE);
+    menuManager.Install(core.pFrame.get());
     App_WriteRegistryInfo();
     TIMER_DeleteAll();
     if (!App_InitGame())
@@ -228,6 +232,7 @@ int CGameApp::ExitInstance()
         App_Shutdown();
     }
     TIMER_DeleteAll();
+    menuManager.Destroy();
     core.pFrame.reset();
     Ui_Stop();
     return core.bFailed ? EXIT_FAILURE : EXIT_SUCCESS;

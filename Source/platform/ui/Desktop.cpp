@@ -2,6 +2,7 @@
 
 #include "platform/ui/Internal.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -55,9 +56,22 @@ void Desktop_SetFileAnswerer(std::function<std::optional<std::string>(const File
     fileAnswerer = std::move(answerer);
 }
 
-bool Desktop_Open(std::string_view link)
+OpenResult Desktop_Open(std::string_view link)
 {
-    return QDesktopServices::openUrl(QUrl::fromUserInput(ToQt(link)));
+    const QUrl url = QUrl::fromUserInput(ToQt(link));
+    if (url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        if (!file.exists())
+            return file.dir().exists() ? OPEN_FILE_NOT_FOUND : OPEN_PATH_NOT_FOUND;
+        if (!file.isReadable())
+            return OPEN_ACCESS_DENIED;
+    }
+    return QDesktopServices::openUrl(url) ? OPEN_DONE : OPEN_NO_ASSOCIATION;
+}
+
+void Desktop_Beep()
+{
+    QApplication::beep();
 }
 
 CPrinter::CPrinter() = default;

@@ -21,8 +21,18 @@ std::optional<std::string> Desktop_ChooseFile(const FileQuestion& question);
 /// Lets a test answer in the user's place; null asks the user again.
 void Desktop_SetFileAnswerer(std::function<std::optional<std::string>(const FileQuestion&)> answerer);
 
+enum OpenResult {
+    OPEN_FILE_NOT_FOUND = 2,
+    OPEN_PATH_NOT_FOUND = 3,
+    OPEN_ACCESS_DENIED = 5,
+    OPEN_NO_ASSOCIATION = 31,
+    OPEN_DONE = 33,
+};
+
 /// Hands a link or a file's path to the desktop's opener, as one argument.
-bool Desktop_Open(std::string_view link);
+OpenResult Desktop_Open(std::string_view link);
+
+void Desktop_Beep();
 
 /// One printed document. Page units are 1/96 inch, within the margins.
 class CPrinter {

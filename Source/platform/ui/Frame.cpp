@@ -3,6 +3,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int MENU_BAR_HEIGHT = 22;
+constexpr int POPUP_PASS_MS = 50;
 constexpr int WINDOW_HEIGHT = FRAME_HEIGHT + MENU_BAR_HEIGHT;
 
 /// The share of the screen's height that the window may take, leaving room for its title and the desktop's panels.
@@ -150,10 +152,26 @@ QString ThemeStyleSheet()
     return sheet;
 }
 
-template <class Menu>
-void FillMenu(Menu& menu, const std::vector<MenuEntry>& entries)
+void Decorate(QAction& action, MenuEntry& entry)
 {
-    for (const MenuEntry& entry : entries) {
+    action.setData(entry.iId);
+    action.setEnabled(entry.bEnabled);
+    action.setCheckable(entry.bChecked);
+    action.setChecked(entry.bChecked);
+    if (entry.bRadio)
+        action.setActionGroup(new QActionGroup(&action));
+    if (entry.bDefault)
+        action.setFont(ToQt(CFont{.bBold = true}));
+    if (entry.picture)
+        action.setIcon(QPixmap::fromImage(UiAccess::SurfaceOf(entry.picture)->image));
+}
+
+template <class Menu>
+void FillMenu(Menu& menu, std::vector<MenuEntry> entries)
+{
+    if constexpr (std::is_same_v<Menu, QMenu>)
+        pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&entries));
+    for (MenuEntry& entry : entries) {
         QAction* pAction = nullptr;
         if (entry.text.empty()) {
             pAction = menu.addSeparator();
@@ -164,10 +182,7 @@ void FillMenu(Menu& menu, const std::vector<MenuEntry>& entries)
             FillMenu(*pSubmenu, entry.items);
             pAction = pSubmenu->menuAction();
         }
-        pAction->setData(entry.iId);
-        pAction->setEnabled(entry.bEnabled);
-        pAction->setCheckable(entry.bChecked);
-        pAction->setChecked(entry.bChecked);
+        Decorate(*pAction, entry);
     }
 }
 
@@ -242,8 +257,13 @@ int Ui_TrackPopupMenu(const std::vector<MenuEntry>& items, CPoint point)
         return 0;
     QMenu menu(pTopLevel);
     FillMenu(menu, items);
-    const QAction* pChosen = menu.exec(WidgetOf(pFrame)->mapToGlobal(QPoint(point.x, point.y)));
-    return pChosen ? pChosen->data().toInt() : 0;
+    int iChosen = 0;
+    QObject::connect(&menu, &QMenu::triggered, [&](const QAction* pAction) { iChosen = pAction->data().toInt(); });
+    menu.popup(WidgetOf(pFrame)->mapToGlobal(QPoint(point.x, point.y)));
+    // Our own loop, so that the music and the windows behind the menu go on.
+    while (menu.isVisible() && Ui_PumpMessages(POPUP_PASS_MS))
+        Queue_RunModalIdle();
+    return iChosen;
 }
 
 CFrameWnd::~CFrameWnd()

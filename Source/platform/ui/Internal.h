@@ -45,7 +45,7 @@ struct UiAccess {
     /// Gives a window its widget; with none, a canvas.
     static Peer& Attach(CWnd& window, CWnd* pParent, QWidget* pWidget, const CRect& rect, int iId);
 
-    /// Through the window's hooks to its WindowProc.
+    /// To the window's hook, or else its WindowProc.
     static LRESULT Deliver(CWnd& window, const MSG& msg);
 };
 

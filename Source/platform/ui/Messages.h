@@ -21,6 +21,7 @@ enum MessageId {
     WM_KILLFOCUS,
     WM_HSCROLL,
     WM_VSCROLL,
+    WM_INITMENUPOPUP, ///< Sent to the frame; wParam: the std::vector<MenuEntry> that a menu is about to be made of.
 
     WM_KEYDOWN, ///< wParam: a VirtualKey; lParam: 1 for an automatic repeat.
     WM_KEYUP,

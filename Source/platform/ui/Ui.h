@@ -48,13 +48,17 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
-/// An item without text is a separator; one with items opens them. '&' marks the mnemonic.
+/// An item without text is a separator; one with items opens them. '&' marks the mnemonic, and what follows
+/// a tab is shown at the right.
 struct MenuEntry {
     std::string text;
     int iId = 0;
     bool bEnabled = true;
     bool bChecked = false;
     std::vector<MenuEntry> items;
+    bool bRadio = false;   ///< Checked with a dot.
+    bool bDefault = false; ///< Bold.
+    CBitmap picture;
 };
 
 /// Shows a menu at a point of the frame and waits; returns the chosen id, or 0.

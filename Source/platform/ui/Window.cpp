@@ -15,7 +15,7 @@
 struct CWnd::MessageMap {
     std::map<std::pair<WPARAM, LPARAM>, std::function<void()>> commands;
     std::map<int, std::function<void(WPARAM, LPARAM)>> messages;
-    std::vector<std::pair<const void*, std::function<bool(const MSG&)>>> hooks;
+    Hook hook = nullptr;
 };
 
 namespace {
@@ -106,9 +106,7 @@ Peer& UiAccess::Attach(CWnd& window, CWnd* pParent, QWidget* pWidget, const CRec
 LRESULT UiAccess::Deliver(CWnd& window, const MSG& msg)
 {
     ++table.iRunningHandlers;
-    const auto hooks = window.pMap->hooks;
-    const bool bSwallowed = std::any_of(hooks.rbegin(), hooks.rend(), [&](auto& hook) { return hook.second(msg); });
-    const LRESULT result = bSwallowed ? 1 : window.WindowProc(msg);
+    const LRESULT result = window.pMap->hook ? window.pMap->hook(msg) : window.WindowProc(msg);
     --table.iRunningHandlers;
     return result;
 }
@@ -479,14 +477,9 @@ void CWnd::MapMessage(int iMessage, std::function<void(WPARAM, LPARAM)> handler)
     pMap->messages[iMessage] = std::move(handler);
 }
 
-void CWnd::AddHook(const void* pOwner, std::function<bool(const MSG&)> hook)
+void CWnd::SetHook(Hook hook)
 {
-    pMap->hooks.emplace_back(pOwner, std::move(hook));
-}
-
-void CWnd::RemoveHook(const void* pOwner)
-{
-    std::erase_if(pMap->hooks, [&](const auto& hook) { return hook.first == pOwner; });
+    pMap->hook = hook;
 }
 
 bool CWnd::RunMessageMap(const MSG& msg)

@@ -92,9 +92,9 @@ public:
     void MapCommand(int iId, Notification notification, std::function<void()> handler);
     void MapMessage(int iMessage, std::function<void(WPARAM, LPARAM)> handler);
 
-    /// Sees every message before the window does, the newest hook first, and swallows it by answering true.
-    void AddHook(const void* pOwner, std::function<bool(const MSG&)> hook);
-    void RemoveHook(const void* pOwner);
+    /// Every message goes to the hook in place of WindowProc, until the hook is null again.
+    using Hook = LRESULT (*)(const MSG& msg);
+    void SetHook(Hook hook);
 
     /// Sees the key messages of this window and all inside it first; true consumes the key.
     virtual bool PreTranslateMessage(const MSG&) { return false; }

@@ -9,6 +9,7 @@ public:
     explicit CHyperLink(std::string_view linkTarget) : target(linkTarget) {}
 
     void OnClicked();
+    static void ShowOpenError(int iCode);
 
 protected:
     void PreSubclassWindow() override;

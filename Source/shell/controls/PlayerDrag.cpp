@@ -153,7 +153,9 @@ bool CPlayerListCtrl::DropRow(int iItem, CPlayerListCtrl& target, int iTargetIte
 {
     const bool bFillsEmpty = iTargetItem >= 0 && &target != this && IsEmpty(target.rows[iTargetItem]);
     if (mode == DROP_MOVE && !bFillsEmpty) {
-        const CPlayerListRow moved = rows[iItem];
+        CPlayerListRow moved = rows[iItem];
+        if (moved.GetText(STATCOL_POS).empty())
+            moved.SetPosition(POSITION_PITCHER);
         DeleteRow(iItem);
         const int iPlace = iTargetItem < 0 ? target.GetItemCount() : iTargetItem;
         target.InsertRow(iPlace, moved);

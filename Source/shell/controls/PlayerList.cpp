@@ -172,7 +172,7 @@ void CPlayerListCtrl::OnRButtonDown(CPoint point)
     SetSelection(iItem);
     UpdateWindow();
     g_pPopupList = this;
-    std::vector<MenuEntry> menu{{"Positions", 0, false}, {}};
+    std::vector<MenuEntry> menu{{.text = "Positions", .bEnabled = false, .bDefault = true}, {}};
     const int iLast = iListKind == LISTKIND_LINEUP_DH ? POSITION_DH : POSITION_RIGHT_FIELD;
     for (int iPosition = POSITION_CATCHER; iPosition <= iLast; ++iPosition)
         menu.push_back({Shell_GetPositionText(iPosition), POSITION_COMMANDS[iPosition - POSITION_CATCHER]});

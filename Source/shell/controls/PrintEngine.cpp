@@ -32,6 +32,13 @@ std::size_t SkipLines(std::string_view text, std::size_t uFrom, int nLines)
     return uFrom;
 }
 
+/// Keeps the program alive between pages, but lets no click start something else; false when it is quitting.
+bool Print_AbortProc()
+{
+    Ui_FlushInput();
+    return Ui_PumpMessages();
+}
+
 } // namespace
 
 void CPrintJob::Print(const std::string* pText)
@@ -46,7 +53,7 @@ void CPrintJob::Print(const std::string* pText)
     if (start == CPrinter::STARTED) {
         const int nPages = OnBeginPrinting(printer.GetPageSize());
         const int iLast = printer.GetLastPage() > 0 ? std::min(printer.GetLastPage(), nPages) : nPages;
-        for (int iPage = std::min(printer.GetFirstPage(), nPages); iPage <= iLast && !Ui_IsQuitting(); ++iPage) {
+        for (int iPage = std::min(printer.GetFirstPage(), nPages); iPage <= iLast && Print_AbortProc(); ++iPage) {
             CDC dc = printer.StartPage();
             OnPrint(dc, iPage);
         }
