@@ -1,40 +1,14 @@
 // Empty bodies of operations that are declared but not built yet.
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
+#include "Audio/announcer/AnnouncerUpdate.h"
 #include "Audio/crowd/Crowd.h"
+#include "Audio/crowd/CrowdMixer.h"
 
 // clang-format off
-void Sound_Init() {}
-void Sound_Shutdown() {}
-void Sound_Reset() {}
-void Sound_ResetClock() {}
-void Sound_Update() {}
-void Sound_UpdateMenu() {}
-void Sound_LoadMenuBanks() {}
-void Sound_UnloadMenuBanks() {}
-void Sound_LoadGameBanks() {}
-void Sound_UnloadGameBanks() {}
-void Sound_LoadStadiumBanks() {}
-void Sound_UnloadStadiumBanks() {}
-void Sound_LoadStadiumSpecials() {}
-void Sound_UnloadStadiumSpecials() {}
-void Sound_LoadDerbyBank() {}
-void Sound_UnloadDerbyBank() {}
-void Sound_UnloadCreditsBank() {}
-bool Sound_IsBankLoaded(SoundBank) { return false; }
-bool Sound_IsBankMuted(SoundBank) { return false; }
-void Sound_Play(SoundBank, int, int, const Vector3*, float) {}
-bool Sound_Stop(SoundBank, int) { return false; }
-void Sound_StopAll() {}
-bool Sound_IsPlaying(SoundBank, int) { return false; }
-void Sound_SetVolume(SoundBank, int, int) {}
-void Sound_SetPan(SoundBank, int, int) {}
-void Sound_SetBankVolume(SoundBank, int) {}
-void Sound_ApplyStreamVolumes() {}
-int Sound_LevelToAttenuation(int) { return 0; }
-int Sound_RandomElement(std::span<const int>) { return 0; }
 
 void Crowd_Reset() {}
+void Crowd_Update() {}
+void Crowd_LoadStadiumBank() {}
 void Crowd_StartAmbience(bool) {}
 void Crowd_BallCalled() {}
 void Crowd_StrikeCalled() {}
@@ -48,6 +22,8 @@ void Crowd_FieldingPlay(int, int) {}
 void Crowd_Murmur() {}
 void Crowd_HecklerBetweenPlays() {}
 
+void Announcer_LoadNameBanks() {}
+void Announcer_Update() {}
 void Announcer_NewGame(bool) {}
 void Announcer_ResetSignatureCalls() {}
 void Announcer_NewBatter(bool) {}

@@ -26,6 +26,7 @@
 #include "presentation/camera/Director.h"
 #include "presentation/world/Glue.h"
 #include "shell/controls/MenuManager.h"
+#include "shell/setup/Volumes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -118,6 +119,7 @@ bool App_InitGame()
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
     Sound_Init();
+    Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");
     TIMER_Create(TIMER_COUNT_DOWN, GAME_STEP_MS, OnLogicTimer, "LOGIC");
     return true;
@@ -283,6 +285,7 @@ void App_ShellTransition(ShellTransition transition)
         return;
     }
     Sound_LoadMenuBanks();
+    Shell_ApplyVolumes();
     if (!Sound_IsPlaying(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU))
         Sound_Play(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
     App_StartMenuAudioTimer();

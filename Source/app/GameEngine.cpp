@@ -1,5 +1,6 @@
 #include "app/GameEngine.h"
 
+#include "Audio/AudioPC/AudioPC.h"
 #include "Audio/Sound.h"
 #include "app/App.h"
 #include "app/Attract.h"
@@ -34,6 +35,7 @@
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
+#include "shell/setup/Volumes.h"
 
 #include <utility>
 #include <vector>
@@ -120,6 +122,8 @@ void LoadSounds()
     Sound_LoadStadiumSpecials();
     if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY)
         Sound_LoadDerbyBank();
+    Shell_ApplyVolumes();
+    PdAudio_ApplyEAXSetting();
 }
 
 void UnloadSounds()

@@ -1,5 +1,6 @@
 #include "shell/setup/PreferencesDialog.h"
 
+#include "Audio/AudioPC/AudioPC.h"
 #include "Audio/Sound.h"
 #include "app/App.h"
 #include "app/Attract.h"
@@ -181,6 +182,8 @@ void CPreferences_Dialog::OnInitDialog()
         MapCommand(SLIDERS[iChannel], TBN_MOVED, [this, iChannel] { OnVolumeReleased(iChannel); });
     }
     Button(IDC_3D_SOUND).SetCheck(settings.b3DSound);
+    Button(IDC_EAX).SetCheck(settings.bEAX);
+    Button(IDC_EAX).EnableWindow(PdAudio_IsEAXAvailable());
     Button(IDC_ATTRACT_MODE).SetCheck(settings.bAttract);
     Slider(IDC_ATTRACT_DELAY).SetRange(SHORTEST_ATTRACT_DELAY, LONGEST_ATTRACT_DELAY);
     OnAttractMode();
@@ -293,6 +296,8 @@ void CPreferences_Dialog::OnOK()
     StoreGraphics();
     GameSettings& settings = g_pGame->settings;
     settings.b3DSound = Button(IDC_3D_SOUND).GetCheck();
+    settings.bEAX = Button(IDC_EAX).GetCheck();
+    PdAudio_ApplyEAXSetting();
     std::ranges::copy(settings.aiVolume, g_season.options.settings.aiVolume);
     Shell_ApplyVolumes();
 

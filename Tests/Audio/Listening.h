@@ -1,0 +1,59 @@
+// A fixture that runs the sound manager on a device whose output the test hears, with a clock that the test turns.
+#pragma once
+
+#include "Audio/SoundBanks.h"
+#include "base/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+/// Levels as shares of full scale.
+struct Heard {
+    double fLeft = 0, fRight = 0; ///< Average.
+    double fPeak = 0;
+
+    double Level() const { return std::hypot(fLeft, fRight); }
+};
+
+class Listening : public testing::Test {
+protected:
+    static constexpr int RATE = 22050, STEP_MS = 40;
+    static constexpr double QUIET = 0.001;
+
+    void SetUp() override
+    {
+        TIMER_SetClock([] { return iNowMs; });
+        Speaker_UseLoopback(RATE);
+        Sound_Init();
+        ASSERT_TRUE(Sound_IsReady());
+        Sound_LoadMenuBanks();
+        Sound_LoadGameBanks();
+        Sound_LoadStadiumBanks();
+    }
+
+    void TearDown() override { Sound_Shutdown(); }
+
+    static Heard Listen(float fSeconds)
+    {
+        Heard heard;
+        std::vector<std::int16_t> samples(2 * RATE * STEP_MS / 1000);
+        const long nSteps = std::lround(fSeconds * 1000 / STEP_MS);
+        for (long iStep = 0; iStep < nSteps; ++iStep) {
+            Speaker_Render(samples);
+            for (std::size_t i = 0; i < samples.size(); ++i) {
+                const double f = samples[i] / 32768.0;
+                (i % 2 ? heard.fRight : heard.fLeft) += f * f;
+                heard.fPeak = std::fmax(heard.fPeak, std::fabs(f));
+            }
+            iNowMs += STEP_MS;
+            TIMER_Tick();
+            Sound_Update();
+        }
+        for (double* pSum : {&heard.fLeft, &heard.fRight})
+            *pSum = std::sqrt(*pSum * 2 / static_cast<double>(samples.size() * nSteps));
+        return heard;
+    }
+
+    static inline std::int64_t iNowMs = 0;
+};

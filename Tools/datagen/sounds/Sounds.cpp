@@ -1,0 +1,49 @@
+// The sound set: effects, music, the crowd and the voices on the field and in the stands.
+#include "datagen/sounds/Sounds.h"
+
+#include "Audio/SoundBankTable.h"
+#include "datagen/common/DataSet.h"
+
+namespace {
+
+void Write(SoundBank iBank, const ClipBank& bank)
+{
+    Bank_Write(SOUND_BANKS[iBank].pszPath, bank);
+}
+
+void WriteVoicesAndEffects()
+{
+    Write(SOUND_BANK_UMPIRE_CALLS, Voices_Umpire(0));
+    for (int i = 0; i < std::ssize(UMPIRE_VOICE_FILES); ++i)
+        Bank_Write(UMPIRE_VOICE_FILES[i], Voices_Umpire(i));
+    Write(SOUND_BANK_PLAYER_VOICES, Voices_Players());
+    Write(SOUND_BANK_CROWD_HECKLERS, Voices_Hecklers());
+    Write(SOUND_BANK_CROWD_VENDORS, Voices_Vendors());
+    Write(SOUND_BANK_CROWD_FN_POSITIVE, Voices_Chants());
+
+    const CrowdBanks crowd = Stands_Make(Voices_GetRecordings());
+    Write(SOUND_BANK_CROWD_GENERAL, crowd.reactions);
+    Write(SOUND_BANK_CROWD_AMBIENT, crowd.ambience);
+
+    ClipBank effects = Effects_Game();
+    effects[SFX_CROWD_RISE] = crowd.rise;
+    effects[SFX_BATTER_CRY] = Voices_Players()[VOICE_CRY_FIRST];
+    Write(SOUND_BANK_GAME_SFX, effects);
+}
+
+void WriteMusicAndParks()
+{
+    Write(SOUND_BANK_MENU_SFX, Effects_Menu());
+    Write(SOUND_BANK_FRONTEND_MUSIC, {{MUSIC_MENU, Music_Menu()}});
+    Write(SOUND_BANK_CROWD_ORGAN, Music_Organ());
+    Write(SOUND_BANK_BATTER_WALKUPS, Music_WalkUps());
+    Write(SOUND_BANK_CROWD_STADIUM, Effects_Stadium());
+    for (int i = 0; i < std::ssize(STADIUM_SPECIALS); ++i)
+        Bank_Write(STADIUM_SPECIALS[i].pszPath, Effects_Neighbourhood(i));
+}
+
+const DataSet sounds("sounds", [] {
+    Data_ForEach(2, [](int iHalf) { iHalf == 0 ? WriteVoicesAndEffects() : WriteMusicAndParks(); });
+});
+
+} // namespace
