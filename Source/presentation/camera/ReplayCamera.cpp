@@ -17,6 +17,11 @@ enum FlightShot { SHOT_FROM_THE_SEATS, SHOT_CHASE, SHOT_LOOKING_BACK, SHOT_RIDIN
 constexpr Vector3 OVER_THE_MOUND = {42.78f, 6, 42.78f};
 constexpr float BALL_AWAY_FT = 75.0f;
 constexpr float LAST_STRIDES_FT = 10.0f;
+constexpr float OVER_THE_WALL_FT = 8.0f;
+
+/// At the quicker paces the play ends before the batter rounds third, so the camera turns to him this long after the
+/// ball has gone.
+constexpr int FRAMES_ON_THE_STANDS = 50;
 
 /// These have too little behind the fence to ride out with the ball.
 constexpr int PARKS_WITHOUT_RIDE[] = {31, 34, 39, 40, 43, 44};
@@ -73,6 +78,13 @@ void BeginChase()
     LookBelowBall(0.7f);
 }
 
+/// Where the ball came down, but high enough to see the infield over the wall.
+Vector3 FindSeat()
+{
+    const Vector3 &vSeat = g_ball.vHomeRunPosition, &vWall = g_ball.vWallPoint;
+    return {vSeat.x, std::max(vSeat.y, vWall.y + OVER_THE_WALL_FT + MATH_GroundDistance(vSeat, vWall) / 4), vSeat.z};
+}
+
 void BeginFlight()
 {
     shot.bFlying = true;
@@ -80,9 +92,8 @@ void BeginFlight()
     shot.fSpinA = Shot_Random(0, 0.75f);
     shot.fSpinB = Shot_Random(0, 0.75f);
     Camera_LookAtPoint(shot.iShot == SHOT_LOOKING_BACK ? &HOME_PLATE : &g_ball.vPosition);
-    const Vector3& vSeat = g_ball.vHomeRunPosition;
     if (shot.iShot == SHOT_FROM_THE_SEATS)
-        Camera_SetPosition({vSeat.x, std::max(vSeat.y, 2.0f), vSeat.z});
+        Camera_SetPosition(FindSeat());
     else if (shot.iShot == SHOT_CHASE)
         BeginChase();
 }
@@ -117,8 +128,9 @@ void FollowFlight()
 bool IsTrottingHome(const ActorRecord& batter)
 {
     const int iTask = batter.iCurrentTask;
+    const bool bLongGone = g_recording.iCurrent > Camera_FindEventFrame(PLAY_EVENT_HOME_RUN) + FRAMES_ON_THE_STANDS;
     return (iTask == TASK_WALK || iTask == TASK_JOG || iTask == TASK_SPRINT_A || iTask == TASK_SPRINT_B) &&
-           batter.vBodyPosition.z < LAST_STRIDES_FT && Camera_HasReachedEvent(PLAY_EVENT_HOME_RUN);
+           Camera_HasReachedEvent(PLAY_EVENT_HOME_RUN) && (batter.vBodyPosition.z < LAST_STRIDES_FT || bLongGone);
 }
 
 Vector3 DrawSpotBeforePlate()

@@ -7,6 +7,7 @@
 #include "game/GameTime.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/HudPanel.h"
+#include "presentation/overlays/VcrLayout.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
@@ -17,54 +18,9 @@
 
 namespace {
 
-enum VcrButton : int {
-    VCR_NONE = -1,
-    VCR_CLOSE = 0,
-    VCR_PAUSE = 1,
-    VCR_PLAY = 2,
-    VCR_SLIDER = 3,
-    VCR_ROTATE_DOWN = 4,
-    VCR_ROTATE_LEFT = 5,
-    VCR_ROTATE_RIGHT = 6,
-    VCR_ROTATE_UP = 7,
-    VCR_STRAFE_DOWN = 8,
-    VCR_STRAFE_LEFT = 9,
-    VCR_STRAFE_RIGHT = 10,
-    VCR_STRAFE_UP = 11,
-    VCR_MOVE_IN = 12,
-    VCR_MOVE_OUT = 13,
-    VCR_ZOOM_IN = 14,
-    VCR_ZOOM_OUT = 15,
-    VCR_STEP_BACK = 16,
-    VCR_STEP_FORWARD = 17,
-    VCR_SKIP_BACK = 18,
-    VCR_SKIP_FORWARD = 19,
-    VCR_TOP_BAR = 20,
-    VCR_BUTTON_COUNT = 21,
-};
-
-struct ButtonArt {
-    const char* pszPressed;
-    HudPoint offset;
-    HudPoint size = {32, 20};
-};
-
-constexpr ButtonArt BUTTONS[VCR_BUTTON_COUNT] = {
-    {"button_close", {360, 6}, {15, 15}}, {"button_pause", {72, 25}},         {"button_play", {72, 25}},
-    {"button_slider", {6, 49}, {11, 20}}, {"camera_rotate_down", {242, 47}},  {"camera_rotate_left", {276, 47}},
-    {"camera_rotate_right", {276, 25}},   {"camera_rotate_up", {242, 25}},    {"camera_strafe_down", {174, 47}},
-    {"camera_strafe_left", {208, 47}},    {"camera_strafe_right", {208, 25}}, {"camera_strafe_up", {174, 25}},
-    {"camera_move_in", {310, 25}},        {"camera_move_out", {310, 47}},     {"camera_zoom_in", {344, 25}},
-    {"camera_zoom_out", {344, 47}},       {"frame_back_1", {38, 25}},         {"frame_forward_1", {106, 25}},
-    {"frame_back_10", {4, 25}},           {"frame_forward_10", {140, 25}},    {nullptr, {0, 0}, {344, 24}},
-};
-
 /// From VCR_STEP_BACK on.
 constexpr int STEP_FRAMES[] = {-1, 1, -VCR_SKIP_FRAMES, VCR_SKIP_FRAMES};
 
-constexpr int BACKGROUND_X[] = {0, 106, 208, 310};
-constexpr HudPoint PANEL_SIZE = {380, 72};
-constexpr int SLIDER_TRAVEL = 153;
 constexpr float REPEAT_SECONDS = 1.0f / 30;
 constexpr float CAMERA_RATE = 50.0f; ///< Feet or degrees a second.
 constexpr float ZOOM_RATE = 15.0f;
@@ -92,7 +48,8 @@ bool IsStepButton(int iButton)
 
 HudPoint OffsetOf(int iButton)
 {
-    return BUTTONS[iButton].offset + HudPoint{iButton == VCR_SLIDER ? vcr.iSlider : 0, 0};
+    const CRect& rect = VCR_BUTTONS[iButton].rect;
+    return {rect.left + (iButton == VCR_SLIDER ? vcr.iSlider : 0), rect.top};
 }
 
 std::vector<CRect> GetRegions()
@@ -100,7 +57,7 @@ std::vector<CRect> GetRegions()
     std::vector<CRect> regions;
     for (int iButton = 0; iButton < VCR_BUTTON_COUNT; ++iButton) {
         const HudPoint at = vcr.origin + OffsetOf(iButton);
-        regions.push_back(Box(at.x, at.y, BUTTONS[iButton].size.x, BUTTONS[iButton].size.y));
+        regions.push_back(Box(at.x, at.y, VCR_BUTTONS[iButton].rect.Width(), VCR_BUTTONS[iButton].rect.Height()));
     }
     return regions;
 }
@@ -113,13 +70,13 @@ void AddPicture(const char* pszName, HudPoint offset)
 void Refresh()
 {
     panel.Begin(vcr.origin);
-    for (int iPiece = 0; const int x : BACKGROUND_X)
-        AddPicture(Text_Format("vcr_control_%02d", ++iPiece).c_str(), {x, 0});
-    AddPicture(BUTTONS[VCR_SLIDER].pszPressed, OffsetOf(VCR_SLIDER));
+    for (int iPiece = 0; iPiece < VCR_PIECE_COUNT; ++iPiece)
+        AddPicture(Text_Format("vcr_control_%02d", iPiece + 1).c_str(), {VCR_PIECE_EDGES[iPiece], 0});
+    AddPicture(VCR_BUTTONS[VCR_SLIDER].pszPressed, OffsetOf(VCR_SLIDER));
     if (!g_replay.bHeld)
         AddPicture("button_pause_reg", OffsetOf(VCR_PAUSE));
     if (vcr.iHeld != VCR_NONE && vcr.iHeld != VCR_SLIDER && vcr.iHeld != VCR_TOP_BAR)
-        AddPicture(BUTTONS[vcr.bResume ? VCR_PLAY : vcr.iHeld].pszPressed, OffsetOf(vcr.iHeld));
+        AddPicture(VCR_BUTTONS[vcr.bResume ? VCR_PLAY : vcr.iHeld].pszPressed, OffsetOf(vcr.iHeld));
     panel.End();
     Input_MoveHotRegions(GetRegions());
 }
@@ -127,7 +84,7 @@ void Refresh()
 void Hud_SyncVcrSlider()
 {
     const int nFrames = std::max(g_recording.LastFrame(), 1);
-    vcr.iSlider = std::min((g_recording.iCurrent * SLIDER_TRAVEL + nFrames / 2) / nFrames, SLIDER_TRAVEL);
+    vcr.iSlider = std::min((g_recording.iCurrent * VCR_SLIDER_TRAVEL + nFrames / 2) / nFrames, VCR_SLIDER_TRAVEL);
 }
 
 void MoveCameraBy(const Vector3& vStep)
@@ -197,11 +154,11 @@ int Slide(int& iPlace, int iMovement, int iLimit)
 void Drag(CPoint& movement)
 {
     if (vcr.iHeld == VCR_TOP_BAR) {
-        movement = {Slide(vcr.origin.x, movement.x, Hud_ScreenSize().x - PANEL_SIZE.x),
-                    Slide(vcr.origin.y, movement.y, Hud_ScreenSize().y - PANEL_SIZE.y)};
+        movement = {Slide(vcr.origin.x, movement.x, Hud_ScreenSize().x - VCR_WIDTH),
+                    Slide(vcr.origin.y, movement.y, Hud_ScreenSize().y - VCR_HEIGHT)};
     } else if (vcr.iHeld == VCR_SLIDER) {
-        movement.x = Slide(vcr.iSlider, movement.x, SLIDER_TRAVEL);
-        Replay_SeekFrame(vcr.iSlider * g_recording.FrameCount() / SLIDER_TRAVEL);
+        movement.x = Slide(vcr.iSlider, movement.x, VCR_SLIDER_TRAVEL);
+        Replay_SeekFrame(vcr.iSlider * g_recording.FrameCount() / VCR_SLIDER_TRAVEL);
         // Going forward, playback itself catches up with the sounds and effects.
         if (movement.x < 0) {
             Crowd_SeekReplaySounds();

@@ -10,6 +10,7 @@
 #include "field/ball/PitchFlight.h"
 #include "game/PitchBat.h"
 #include "presentation/overlays/HudPanel.h"
+#include "presentation/overlays/VcrLayout.h"
 #include "presentation/replay/Replay.h"
 
 #include <algorithm>
@@ -33,14 +34,6 @@ enum ReviewButton : int {
     REVIEW_NEXT = 4,
     REVIEW_SHOW_ALL = 5,
 };
-
-constexpr int BUTTON_TOP = 49, BUTTON_WIDTH = 31, BUTTON_HEIGHT = 23;
-constexpr struct {
-    const char* pszPressed;
-    int x;
-} BUTTONS[] = {{"VCRControls/frame_back_10", 14},    {"VCRControls/frame_back_1", 48},
-               {"VCRControls/button_play", 82},      {"VCRControls/button_pause", 82},
-               {"VCRControls/frame_forward_1", 116}, {"VCRControls/frame_forward_10", 150}};
 
 constexpr struct {
     GameAction iAction;
@@ -120,17 +113,24 @@ void AddTexts(int iPitch)
                {85, 31});
 }
 
+void AddPicture(const char* pszName, int iButton)
+{
+    const CRect& rect = REVIEW_BUTTONS[iButton].rect;
+    panel.Image(Text_Format("VCRControls/%s", pszName), {rect.left, rect.top}, HUD_BRIGHT);
+}
+
 void RefreshPanel()
 {
     panel.Begin();
-    for (int iPiece = 0; iPiece < 3; ++iPiece)
-        panel.Image(Text_Format("PitchReview%d.bmp", iPiece + 1), {10 + 62 * iPiece, 10}, HUD_BRIGHT);
+    for (int iPiece = 0; iPiece < REVIEW_PIECE_COUNT; ++iPiece) {
+        const CRect piece = REVIEW_FIRST_PIECE.Moved(iPiece * REVIEW_FIRST_PIECE.Width(), 0);
+        panel.Image(Text_Format("PitchReview%d", iPiece + 1), {piece.left, piece.top}, HUD_BRIGHT);
+    }
     if (!g_replay.bHeld)
-        panel.Image("VCRControls/button_pause_reg", {BUTTONS[REVIEW_PAUSE].x, BUTTON_TOP}, HUD_BRIGHT);
+        AddPicture("button_pause_reg", REVIEW_PAUSE);
     if (review.iPressed != REVIEW_NONE) {
-        const auto& button =
-            BUTTONS[review.iPressed == REVIEW_PLAY && !review.bResume ? REVIEW_PAUSE : review.iPressed];
-        panel.Image(button.pszPressed, {button.x, BUTTON_TOP}, HUD_BRIGHT);
+        const int iButton = review.iPressed == REVIEW_PLAY && !review.bResume ? REVIEW_PAUSE : review.iPressed;
+        AddPicture(VCR_BUTTONS[REVIEW_BUTTONS[iButton].iLook].pszPressed, iButton);
     }
     if (review.iDescribed < pitches.nEntries)
         AddTexts(review.iDescribed);
@@ -217,8 +217,8 @@ void Replay_ShowPitchReviewPanel()
     review.bStartPending = true;
     review.iPressed = REVIEW_NONE;
     std::vector<CRect> regions;
-    for (const auto& button : BUTTONS)
-        regions.push_back(Box(button.x, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT));
+    for (const auto& button : REVIEW_BUTTONS)
+        regions.push_back(button.rect);
     Input_PushHotRegions(regions,
                          [](int iButton, HotEvent event, CPoint&) { Replay_PitchReviewButton(iButton, event); });
     Input_ShowCursor();

@@ -90,6 +90,7 @@ void Generate()
     WriteParkPictures(scene);
     WritePortraits();
     WriteOverlays();
+    WriteReplayControls();
 }
 
 const DataSet frontend("frontend", Generate);

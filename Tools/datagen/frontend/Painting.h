@@ -40,5 +40,6 @@ void WritePortraits();
 
 /// The pictures and fonts shown over a running game.
 void WriteOverlays();
+void WriteReplayControls();
 Image ToImage(const CBitmap& picture);
 CBitmap PaintLogo(const ClubInfo& club, CSize size);
