@@ -1,14 +1,19 @@
 // Opens every screen through the real menus, saves its picture, times it and checks its layout.
 #include "app/App.h"
+#include "app/Shell.h"
+#include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -37,6 +42,7 @@ constexpr Move TOUR[] = {
 struct Tour {
     std::filesystem::path folder;
     Json times;
+    std::set<std::string> seen;
     bool bSound = true;
     double fMoveStart = 0;
 
@@ -61,6 +67,8 @@ struct Tour {
         if (!pScreen || Driver_ClassName(*pScreen) != name)
             return fSeconds > LONGEST_WAIT_SECONDS && !(bSound = Bench_Fail(name + " did not open"));
 
+        if (!seen.insert(name).second)
+            return true;
         times.Number(name, fSeconds * 1000);
         for (const std::string& fault : Driver_FindLayoutFaults(*pScreen))
             bSound = Bench_Fail(name + ": " + fault);
@@ -71,6 +79,43 @@ struct Tour {
         return true;
     }
 };
+
+bool IsAtMenu()
+{
+    return dynamic_cast<CMenu_Dialog*>(Driver_TopDialog()) != nullptr;
+}
+
+void ReturnToMainMenu()
+{
+    Driver_Until([] {
+        if (IsAtMenu())
+            return true;
+        if (CDialog* pScreen = Driver_TopDialog())
+            pScreen->EndDialog(IDCANCEL);
+        return false;
+    });
+    Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });
+}
+
+/// Looks at whatever the main menu's other entries open, so that a new screen there needs no line in the tour.
+void VisitOtherEntries(Tour& tour)
+{
+    Desktop_SetFileAnswerer([](const FileQuestion&) { return std::nullopt; });
+    for (const MenuGroup& group : MAIN_MENU.groups) {
+        for (const MenuChoice& choice : group.choices) {
+            if (!choice.run || std::ranges::count(TOUR, choice.iId, &Move::iId) > 0)
+                continue;
+            Driver_Then([&] { tour.Make({choice.iId}); });
+            Driver_Then([&] {
+                if (IsAtMenu())
+                    Driver_PressKey(VK_ESCAPE); // The entry may have opened a popup menu.
+                else if (const CDialog* pScreen = Driver_TopDialog())
+                    tour.Look(Driver_ClassName(*pScreen));
+            });
+            ReturnToMainMenu();
+        }
+    }
+}
 
 bool RunScreens(const BenchOptions& options, Json& result)
 {
@@ -83,10 +128,10 @@ bool RunScreens(const BenchOptions& options, Json& result)
     if (app.InitInstance({})) {
         // A first run opens with the preferences.
         Driver_Until([fStart = Bench_Seconds()] { return Bench_Seconds() > fStart + START_SECONDS; });
-        Driver_Then([] {
-            if (CDialog* pScreen = Driver_TopDialog(); pScreen && pScreen->GetDlgItem(IDOK))
-                Driver_Click(*pScreen->GetDlgItem(IDOK));
-        });
+        Driver_Then([&] { tour.fMoveStart = Bench_Seconds(); });
+        ReturnToMainMenu();
+        Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
+        VisitOtherEntries(tour);
         for (const Move& move : TOUR) {
             Driver_Then([&] { tour.Make(move); });
             if (move.pszOpens)

@@ -65,7 +65,10 @@ constexpr MenuChoice FRONT_OFFICE[] = {
 };
 
 constexpr MenuChoice NEWS[] = {
-    {ID_FIRST_NEWS_VIEW, "League News", nullptr},
+    {ID_INJURY_NEWS, "Injury News", nullptr},       {ID_SUSPENSION_NEWS, "Suspension News", nullptr},
+    {ID_GENERAL_NEWS, "General News", nullptr},     {ID_TRADE_NEWS, "Trade News", nullptr},
+    {ID_PENDING_TRADES, "Pending Trades", nullptr}, {ID_HALL_OF_FAME, "Hall of Fame", nullptr},
+    {ID_SEASON_AWARDS, "Season Awards", nullptr},   {ID_ALL_STAR_TEAMS, "All-Star Teams", nullptr},
 };
 
 constexpr MenuChoice PLAYOFFS[] = {

@@ -41,7 +41,14 @@ enum MenuCommand {
     ID_SAVE_PLAYOFFS,
     ID_NEXT_SEASON,
     ID_MAIN_MENU,
-    ID_FIRST_NEWS_VIEW, ///< The other views follow.
+    ID_INJURY_NEWS,
+    ID_SUSPENSION_NEWS,
+    ID_GENERAL_NEWS,
+    ID_TRADE_NEWS,
+    ID_PENDING_TRADES,
+    ID_HALL_OF_FAME,
+    ID_SEASON_AWARDS,
+    ID_ALL_STAR_TEAMS,
 };
 
 struct MenuChoice {

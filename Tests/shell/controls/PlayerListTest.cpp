@@ -223,3 +223,19 @@ TEST(PlayerListRow, DerivedFiguresFollowTheTwoSwitches)
         EXPECT_EQ(row.GetText(STATCOL_ERA), "0.00");
     }
 }
+
+TEST_F(PlayerList, ALeagueOfRowsSortsAndScrollsToItsEnd)
+{
+    constexpr int COUNT = 4000;
+    std::vector<CPlayerListRow> rows;
+    for (int id = 0; id < COUNT; ++id)
+        rows.push_back(Row(Text_Format("Player %04d", id * 7 % COUNT).c_str(), POSITION_CATCHER, 0, id));
+    left.ShowColumns(VIEW_LEADER_BATTING);
+    left.SetRows(std::move(rows));
+    ClickTitle(left, 0);
+    Driver_Click(RowPoint(left, 0));
+    Driver_PressKey(VK_END);
+    Driver_Run();
+    EXPECT_EQ(left.GetItemText(left.GetSelection(), 0), "Player 0000");
+    EXPECT_EQ(left.HitTest(left.GetItemRect(COUNT - 1).Center()), COUNT - 1);
+}
