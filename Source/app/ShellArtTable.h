@@ -14,6 +14,8 @@ constexpr int BACKDROP_FOOTER_TOP = 558;
 constexpr CSize ABOUT_SIZE = {600, 300};
 constexpr CSize FACT_SHEET_SIZE = {700, 560};
 constexpr CSize DOUBLE_SWITCH_SIZE = {484, 364};
+constexpr CSize STADIUM_INFO_SIZE = {400, 408};
+constexpr CSize HOME_STADIUM_SIZE = {400, 306};
 constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
@@ -32,6 +34,8 @@ struct BackdropArt {
 /// In the order of the file names.
 constexpr BackdropArt BACKDROPS[] = {
     {"BattingPractice.bmp", "Batting Practice"},
+    {"bg_homeStadium.bmp", "Home Stadiums", HOME_STADIUM_SIZE},
+    {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
@@ -45,6 +49,19 @@ constexpr BackdropArt BACKDROPS[] = {
     {"Preferences.bmp", "Preferences"},
     {"TeamSelection.bmp", "Team Selection"},
 };
+
+/// A title band for a screen whose backdrop has none.
+struct TitleArt {
+    const char* pszFile;
+    const char* pszTitle;
+};
+
+constexpr TitleArt TITLE_BOX_SCORE = {"boxScore_title.bmp", "Box Score"};
+constexpr TitleArt TITLE_GAME_SUMMARY = {"gameSummary.bmp", "Game Summary"};
+constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Information"};
+constexpr TitleArt TITLES[] = {TITLE_BOX_SCORE, TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION};
+
+constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 
 enum ButtonKind {
     BUTTON_OK = 0,
@@ -94,6 +111,7 @@ enum ButtonKind {
     BUTTON_DELETE_GAME = 83,
     BUTTON_SKIP = 84,
     BUTTON_RESTORE = 88,
+    BUTTON_GAME_SUMMARY = 89,
     BUTTON_RANDOM_PITCHES = 94,
     BUTTON_ADVICE = 95,
     BUTTON_CLEAR_SCORES = 97,
@@ -160,6 +178,7 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_DELETE_GAME, "Delete Game"},
     {BUTTON_SKIP, "Skip"},
     {BUTTON_RESTORE, "Restore"},
+    {BUTTON_GAME_SUMMARY, "Game Summary"},
     {BUTTON_RANDOM_PITCHES, "Random Pitches", 124},
     {BUTTON_ADVICE, "Advice"},
     {BUTTON_CLEAR_SCORES, "Clear Scores"},

@@ -33,8 +33,12 @@ constexpr Move TOUR[] = {
     {IDOK, nullptr},
     {ID_FACT_SHEET, "CDemoFactSheet_Dialog"},
     {IDOK, nullptr},
+    {ID_GAME_INFORMATION, "CBoxScore_Dialog"},
+    {IDOK, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
+    {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
+    {IDOK, nullptr},
     {CTeamSelection_Dialog::IDC_OK, "CLineUp_Dialog"},
     {CLineUp_Dialog::IDC_FIRST_BULLPEN, "CBullpen_Dialog"},
 };

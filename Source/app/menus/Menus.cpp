@@ -3,8 +3,10 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/season/BoxScoreDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
+#include "shell/setup/StadiumDialogs.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ void RunModal()
 constexpr MenuChoice PLAY[] = {
     {ID_NEW_GAME, "New Game", Shell_OpenNewGame},    {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
     {ID_PRACTICE, "Practice", Shell_ChoosePractice}, {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},          {ID_GAME_INFORMATION, "Game Information", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr},          {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
 
 constexpr MenuChoice LEAGUES[] = {
@@ -46,7 +48,7 @@ constexpr MenuChoice SEASON[] = {
     {ID_LEAGUE_SCORES, "League Scores", nullptr},
     LEADERS,
     {ID_HUMAN_TEAMS, "Human Controlled Teams", nullptr},
-    {ID_HOME_STADIUMS, "Home Stadiums", nullptr},
+    {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
     {ID_NEXT_SEASON, "Next Season", nullptr},
     BACK_TO_MAIN,

@@ -4,6 +4,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace {
@@ -402,6 +404,15 @@ void CRichEditCtrl::ScrollToTop()
 {
     if (auto* pView = WidgetOf<QTextEdit>(this))
         pView->moveCursor(QTextCursor::Start);
+}
+
+void CRichEditCtrl::ScrollToLine(int iLine)
+{
+    if (auto* pView = WidgetOf<QTextEdit>(this)) {
+        const QTextDocument* pText = pView->document();
+        const QRectF line = pText->documentLayout()->blockBoundingRect(pText->findBlockByNumber(iLine));
+        pView->verticalScrollBar()->setValue(static_cast<int>(line.top()));
+    }
 }
 
 void CRichEditCtrl::ScrollToEnd()

@@ -131,6 +131,9 @@ public:
     void SetWordWrap(bool bWrap);
     void ScrollToTop();
     void ScrollToEnd();
+
+    /// Makes a line, counted from 0, the first one shown.
+    void ScrollToLine(int iLine);
 };
 
 /// A whole number in a range: a slider, a spin box or a progress bar.

@@ -8,6 +8,7 @@
 #include "shell/lineups/LineupModel.h"
 #include "shell/lineups/ManagementRows.h"
 #include "shell/lineups/TeamOrder.h"
+#include "shell/setup/PreGameMatchupDialog.h"
 
 #include <algorithm>
 
@@ -189,6 +190,8 @@ void CLineUp_Dialog::OnOK()
     EndDialog(IDOK);
     if (g_pGame->bInProgress)
         return Shell_ResumeGame();
+    if (g_pGame->bSeasonGame)
+        CPreGameMatchup_Dialog().DoModal();
     Shell_ShowLoadingScreen();
     Shell_LaunchGame();
 }

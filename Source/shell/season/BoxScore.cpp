@@ -23,8 +23,6 @@ BoxScoreWriter g_boxScore;
 
 namespace {
 
-constexpr const char* SINGLE_GAME_FILE = "BoxScore.txt";
-constexpr const char* SEASON_FILE = "Stats\\Saves\\BoxScores.txt";
 constexpr int LOWEST_TEMPERATURE = 68;
 constexpr int TEMPERATURE_COUNT = 19;
 
@@ -315,9 +313,9 @@ int BoxScore_Write(int, GameRecord* pGame, bool bForce)
     const CurrentGame current(pGame);
     const std::string text = BoxScore_Format(pGame) + (IsExhibition(*pGame) ? "" : "END\n");
     if (IsExhibition(*pGame) || !Game_IsOver() || !g_season.options.bSaveBoxScores || bForce) {
-        return FILE_WriteAll(SINGLE_GAME_FILE, Bytes_FromText(text)) ? FILE_OK : FILE_FAILED;
+        return FILE_WriteAll(BOX_SCORE_FILE, Bytes_FromText(text)) ? FILE_OK : FILE_FAILED;
     }
     const std::string title =
         Shell_FormatGameTitle(pGame->aTeams[SIDE_HOME].iTeam, pGame->aTeams[SIDE_VISITORS].iTeam, pGame->bPlayoffGame);
-    return FILE_Append(SEASON_FILE, Bytes_FromText("\n" + title + "\n\n" + text)) ? FILE_OK : FILE_FAILED;
+    return FILE_Append(SEASON_BOX_SCORES_FILE, Bytes_FromText("\n" + title + "\n\n" + text)) ? FILE_OK : FILE_FAILED;
 }

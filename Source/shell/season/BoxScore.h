@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+constexpr const char* BOX_SCORE_FILE = "BoxScore.txt";
+constexpr const char* SEASON_BOX_SCORES_FILE = "Stats\\Saves\\BoxScores.txt";
+
 constexpr int BOX_SCORE_UMPIRES = 4;
 constexpr int POSITIONS_TEXT_SIZE = 30;
 

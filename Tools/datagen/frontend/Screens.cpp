@@ -1,9 +1,33 @@
 // Backdrops, menus and buttons.
 #include "base/Text.h"
+#include "datagen/common/DataSet.h"
 #include "datagen/frontend/Painting.h"
 #include "platform/ui/Dialog.h"
 
 namespace {
+
+constexpr const char* GAME_INFORMATION = R"(VANTOR BASEBALL 2002
+
+KEYS      BATTING AND RUNNING       PITCHING                FIELDING
+Arrows    Swing high or low;        Pick the pitch,         Run; pick a base
+          pick a base               then its spot
+Space     Swing                     Choose; throw           Throw
+D         Bunt; check; slide        Throw off the plate     Run to the base
+A         Send a runner back        Pick off                Chase the runner
+W         Send a runner on          Intentional ball
+Q         All runners back                                  Dive
+E         All runners on                                    Leap
+Z         Shorten a lead                                    Switch fielder
+C         Lengthen a lead           Catcher throws behind
+X         Guess; stop a runner      Show the pitch key
+
+Esc pauses and Space skips a scene. Hold F1 to F4 for the line score, the
+matchup, who is due up and the runners.
+
+SAVING A GAME
+Pause the game and choose "Save & Quit Game". New Game then offers to
+continue it, and it comes back on the pause page just where it stood.
+)";
 
 constexpr const char* FACTS[][2] = {
     {"Take the field", "Bat, pitch, run and field, or sit in the dugout and manage only."},
@@ -155,6 +179,15 @@ void WriteScreens(const CBitmap& scene)
 {
     for (const BackdropArt& art : BACKDROPS)
         SaveShellPicture(art.pszFile, PaintBackdrop(scene, art));
+    for (const TitleArt& art : TITLES) {
+        CBitmap band(FRAME_WIDTH, BACKDROP_HEADER_BOTTOM);
+        {
+            CDC dc(band);
+            PaintTitleBand(dc, art.pszTitle, FRAME_WIDTH, BACKDROP_HEADER_BOTTOM);
+        }
+        SaveShellPicture(art.pszFile, band);
+    }
+    Data_Write(GAME_INFORMATION_FILE, Bytes_FromText(GAME_INFORMATION));
     SaveShellPicture("MainMenu.bmp", PaintTitleScreen(scene, ""));
     SaveShellPicture("PlayoffsMenu.bmp", PaintTitleScreen(scene, "PLAYOFFS"));
     SaveShellPicture("SeasonMenu.bmp", PaintBackdrop(scene, {"", "Season"}));
