@@ -29,8 +29,9 @@ TEST(BoxScoreViewer, SectionsAreKnownByTheStartOfALine)
 
 TEST(StadiumFacts, ListTheParkAndItsFences)
 {
-    EXPECT_EQ(Shell_FormatStadiumFacts(0), "ORIOLE PARK\n\n     Surface:  Grass\n       Domed:  No\n    Capacity:  48,262\n"
-                                           " Right field:  318 feet\nCenter field:  400 feet\n  Left field:  333 feet");
+    EXPECT_EQ(Shell_FormatStadiumFacts(0),
+              "ORIOLE PARK\n\n     Surface:  Grass\n       Domed:  No\n    Capacity:  48,262\n"
+              " Right field:  318 feet\nCenter field:  400 feet\n  Left field:  333 feet");
 }
 
 TEST(MatchupCard, LowestEraRanksFirstAndOnlyTheCurrentSeriesCounts)
@@ -48,5 +49,6 @@ TEST(MatchupCard, LowestEraRanksFirstAndOnlyTheCurrentSeriesCounts)
 
     EXPECT_THAT(Matchup_DescribeSide(SIDE_HOME), AllOf(HasSubstr("Pitching Rank: 0\n"), HasSubstr("Series: 2-0\n"),
                                                        HasSubstr(" Current Streaks:  <none>\n")));
-    EXPECT_THAT(Matchup_DescribeSide(SIDE_VISITORS), AllOf(HasSubstr("Pitching Rank: 1\n"), HasSubstr("Series: 0-2\n")));
+    EXPECT_THAT(Matchup_DescribeSide(SIDE_VISITORS),
+                AllOf(HasSubstr("Pitching Rank: 1\n"), HasSubstr("Series: 0-2\n")));
 }

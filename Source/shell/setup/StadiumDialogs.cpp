@@ -62,7 +62,8 @@ CStadiumInfo_Dialog::CStadiumInfo_Dialog(int iPark)
 void CStadiumInfo_Dialog::OnInitDialog()
 {
     SetButtonKind(IDOK, BUTTON_OK);
-    TextView(IDC_FACTS).AppendText(Shell_FormatStadiumFacts(iStadium), {.iHeight = 13, .face = FONT_FIXED}, COLOR_BLACK);
+    TextView(IDC_FACTS).AppendText(Shell_FormatStadiumFacts(iStadium), {.iHeight = 13, .face = FONT_FIXED},
+                                   COLOR_BLACK);
 }
 
 void CStadiumInfo_Dialog::OnPaint(CDC& dc)
@@ -115,7 +116,8 @@ int CHomeStadium_Dialog::GetStadium() const
 void CHomeStadium_Dialog::OnSelChangeTeam()
 {
     iRememberedTeam = GetTeam();
-    Combo(IDC_STADIUM).SetCurSel(Shell_TranslateStadiumIndex(g_season.aTeams[GetTeam()].iHomeStadium, TO_LIST_POSITION));
+    Combo(IDC_STADIUM)
+        .SetCurSel(Shell_TranslateStadiumIndex(g_season.aTeams[GetTeam()].iHomeStadium, TO_LIST_POSITION));
     Invalidate();
 }
 
