@@ -17,9 +17,12 @@ void RunModal()
 }
 
 constexpr MenuChoice PLAY[] = {
-    {ID_NEW_GAME, "New Game", Shell_OpenNewGame},    {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
-    {ID_PRACTICE, "Practice", Shell_ChoosePractice}, {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},          {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
+    {ID_NEW_GAME, "New Game", Shell_OpenNewGame},
+    {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
+    {ID_PRACTICE, "Practice", Shell_ChoosePractice},
+    {ID_NETWORK, "Network", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", nullptr},
+    {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
 
 constexpr MenuChoice LEAGUES[] = {
