@@ -9,6 +9,7 @@
 #include "base/ByteWriter.h"
 #include "base/File.h"
 #include "field/actors/Actor.h"
+#include "field/ball/BallDisplay.h"
 #include "game/GameFlow.h"
 #include "game/PlaySnapshot.h"
 #include "league/GameDay.h"
@@ -179,8 +180,10 @@ int SaveGame_Resume(SaveKind kind, const GameRecord& choices)
     Shell_FillTeamSlots();
     GameDay_AssignControllers();
     Input_AttachDevicesToPads();
-    if (GameEngine_IsRunning())
+    if (GameEngine_IsRunning()) {
         Actor_RefreshModels();
+        Ball_PlaceModel();
+    }
     return 0;
 }
 

@@ -3,10 +3,6 @@
 #include "shell/controls/PlayerList.h"
 
 // clang-format off
-void Shell_ShowStadiumInfo(int) {}
-void Shell_ShowGameBoxScore() {}
-void Shell_OpenBattingPractice() {}
-void Shell_OpenPitchingPractice() {}
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
 void Shell_ShowPlayerCard(PlayerRecord*) {}
 
