@@ -14,13 +14,13 @@ enum TunedDepth { TUNED_DEPTH_SHALLOW, TUNED_DEPTH_NORMAL, TUNED_DEPTH_BACK };
 /// Travels whole to the other machine of a network game, so it holds everything that play reads from the file.
 /// New values take their room from the spare words.
 struct TuningRecord {
-    float fHumanMinThrowMph = 62, fHumanMaxThrowMph = 90;
-    float fComputerMinThrowMph = 62, fComputerMaxThrowMph = 90;
-    float fHumanSlowestFielderSpeed = 20, fHumanFastestFielderSpeed = 26;
-    float fComputerSlowestFielderSpeed = 20, fComputerFastestFielderSpeed = 26;
+    float fHumanMinThrowMph = 51, fHumanMaxThrowMph = 73;
+    float fComputerMinThrowMph = 51, fComputerMaxThrowMph = 73;
+    float fHumanSlowestFielderSpeed = 18.5f, fHumanFastestFielderSpeed = 24.5f;
+    float fComputerSlowestFielderSpeed = 18.5f, fComputerFastestFielderSpeed = 24.5f;
     float fCatchRadius = 4;
-    float fCatcherThrowPctComputer = 1, fCatcherThrowPctHuman = 1;
-    float fFieldingErrorMultiplier = 1, fThrowingErrorMultiplier = 1, fCatchingErrorMultiplier = 1;
+    float fCatcherThrowPctComputer = 0.81f, fCatcherThrowPctHuman = 0.88f;
+    float fFieldingErrorMultiplier = 1.95f, fThrowingErrorMultiplier = 1.95f, fCatchingErrorMultiplier = 1.95f;
 
     float fBounceGrass = 0.48f, fBounceTurf = 0.5f;
     float fFrictionGrass = 0.78f, fFrictionTurf = 0.755f;
@@ -33,18 +33,18 @@ struct TuningRecord {
 
     float afPitchSpeedRatio[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}; ///< By PitchType less 1.
 
-    float fHumanSlowestRunnerSpeed = 22, fHumanFastestRunnerSpeed = 28;
-    float fComputerSlowestRunnerSpeed = 22, fComputerFastestRunnerSpeed = 28;
-    float fDelayOutOfBox = 0.4f;
-    float fHumanFuzzyTimeLow = 0, fHumanFuzzyTimeHigh = 0.2f;
-    float fComputerFuzzyTimeLow = 0, fComputerFuzzyTimeHigh = 0.3f;
+    float fHumanSlowestRunnerSpeed = 24, fHumanFastestRunnerSpeed = 30;
+    float fComputerSlowestRunnerSpeed = 24, fComputerFastestRunnerSpeed = 30;
+    float fDelayOutOfBox = 0.65f;
+    float fHumanFuzzyTimeLow = -0.2f, fHumanFuzzyTimeHigh = 0.05f;
+    float fComputerFuzzyTimeLow = -0.35f, fComputerFuzzyTimeHigh = 0.05f;
     float fStealSlowdownManualThrowing = 0.9f, fStealSlowdownAutoThrowing = 1;
     float fPickoffCaughtLeaningPct = 0.03f;
 
     float fArgueOnClosePlayPct = 0.05f;
     float fPunchOutPct = 0.02f; ///< The plate umpire's showy call of a third strike.
 
-    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.15f;
+    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.45f;
     float fPassedBallZoneWidth = 3.5f, fPassedBallZoneLow = 0.8f, fPassedBallZoneHigh = 5, fPassedBallPct = 0.01f;
     float fDroppedThirdStrikeBonusPct = 0.01f;
 

@@ -206,7 +206,7 @@ void Batter_StepIn(GameRecord* pGame, bool bNewBatter)
     PlaceInBox(pPlayer);
     if (g_batter.bWalkUpShown) {
         const Vector3 vBox = BoxPoint();
-        const bool bFromThirdBaseSide = g_flow.bStadiumSide == (pGame->iSideAtBat == SIDE_HOME);
+        const bool bFromThirdBaseSide = g_flow.bStadiumSide == (pGame->iSideAtBat == SIDE_VISITORS);
         const Vector3 vStart = vBox + MATH_HeadingVector(bFromThirdBaseSide ? 160.0f : 290.0f) * WALK_UP_FT;
         Actor_Place(BATTER, pPlayer, vStart, 0.0f, TASK_BATTER_IDLE);
         Actor_StartTaskToPoint(BATTER, TASK_WALK, vBox.x, vBox.z, MOVE_FACE_HOME);

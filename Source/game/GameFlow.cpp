@@ -235,5 +235,5 @@ void Game_ResetFlowState(bool bKeep)
 void Game_SetStadiumSideFlag()
 {
     const Vector3& vHomeDugout = g_stadium.avDugoutSpots[SIDE_HOME][DUGOUT_SPOT_COUNT / 2];
-    g_flow.bStadiumSide = vHomeDugout.x > vHomeDugout.z;
+    g_flow.bStadiumSide = vHomeDugout.z > vHomeDugout.x;
 }

@@ -33,7 +33,7 @@ struct GameFlowState {
     int iExtraInningAllowance = 1000; ///< Innings past the schedule after which a tie would stand.
     bool abQuitRequested[4] = {};     ///< By GameMode; set by the in-game menus.
 
-    bool bStadiumSide = false; ///< The field-side flag: the home dugout is on the third-base line.
+    bool bStadiumSide = false; ///< The field-side flag: the home dugout is on the first-base line.
     bool bPreGameSide = false; ///< Umpires and coaches line up along the third-base side, not the first.
     int nMoundVisits = 0;      ///< In this half-inning.
 

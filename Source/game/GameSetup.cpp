@@ -89,7 +89,7 @@ bool Game_InitMatch(bool bResumed)
     Game_ResetTime(bResumed ? g_time.fNow : 0.0f);
     Game_ResetFlowState(bResumed);
     Game_SetStadiumSideFlag();
-    g_flow.bPreGameSide = !g_flow.bStadiumSide;
+    g_flow.bPreGameSide = g_flow.bStadiumSide;
     g_lineupSnapshot = {};
     g_controls.iManageOnlyRequests = 0;
     g_controls.bPausePending = false;

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -119,6 +120,14 @@ TEST(Tuning, TheShippedFileIsUnderstoodAtEveryLevel)
         EXPECT_TRUE(Tuning_ReadFile(record, iSkill)) << iSkill;
         EXPECT_TRUE(Tuning_IsValid(record)) << iSkill;
     }
+}
+
+TEST(Tuning, WithoutTheFileTheGamePlaysAsAtTheMiddleLevel)
+{
+    const TuningRecord builtIn;
+    TuningRecord shipped;
+    ASSERT_TRUE(Tuning_ReadFile(shipped, NUM_SKILL_LEVELS / 2));
+    EXPECT_EQ(std::memcmp(&builtIn, &shipped, sizeof shipped), 0);
 }
 
 TEST(Tuning, ALevelsLinesOverrideTheCommonOnesAndBadLinesAreSkipped)

@@ -38,6 +38,7 @@ void FieldTwoTeams()
 
 TEST(GameTime, SlowFramesAndPausesAreLeftOut)
 {
+    Game_SetFixedStep(0);
     TIMER_SetClock([] { return iFakeNowMs; });
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");
     TIMER_Tick();
@@ -92,6 +93,8 @@ TEST(GameFlow, TheGameIsOverOnlyWhenTheLoserHasHadHisLastTurn)
                  {9, SIDE_VISITORS, 3, 0, false}, {9, SIDE_VISITORS, 3, -4, false}, {9, SIDE_HOME, 0, 1, true},
                  {9, SIDE_HOME, 2, -1, false},    {9, SIDE_HOME, 3, -1, true},      {9, SIDE_HOME, 3, 0, false},
                  {25, SIDE_HOME, 3, 0, false},    {12, SIDE_HOME, 1, 1, true}};
+    Game_ClearRecord(g_pGame);
+    Game_ResetFlowState(false);
     for (const auto& [iInning, iSide, iOuts, iHomeLead, bOver] : cases) {
         g_pGame->iInning = iInning;
         g_pGame->iSideAtBat = iSide;
