@@ -309,10 +309,15 @@ void Bullpen_BringIn(GameRecord* pGame, int iSide, PlayerRecord* pReliever)
 
 void Bullpen_FillMound(GameRecord* pGame, int iSide)
 {
-    if (!Player_IsOutOfGame(pGame->aTeams[iSide].pPitcher)) {
+    const TeamBlock& team = pGame->aTeams[iSide];
+    if (!Player_IsOutOfGame(team.pPitcher)) {
         return;
     }
-    if (PlayerRecord* pReliever = Bullpen_ChooseReliever(pGame, iSide)) {
+    // A pitcher whom a person has named while his side batted is waiting in the batting order.
+    const LineupSlot* pSlot = std::ranges::find(team.aLineup, POSITION_PITCHER, &LineupSlot::iPosition);
+    PlayerRecord* pNamed = pSlot == std::end(team.aLineup) ? nullptr : pSlot->pPlayer;
+    const bool bNamed = pNamed && Player_IsPitcher(pNamed) && !Player_IsOutOfGame(pNamed);
+    if (PlayerRecord* pReliever = bNamed ? pNamed : Bullpen_ChooseReliever(pGame, iSide)) {
         Bullpen_BringIn(pGame, iSide, pReliever);
     }
 }

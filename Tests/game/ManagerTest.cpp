@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -108,6 +109,21 @@ TEST_F(ManagerTest, PitcherWhoWasHitForGivesWayWhenHisSideTakesTheField)
     EXPECT_NE(visitors.pPitcher, pStarter);
     EXPECT_EQ(pSlot->pPlayer, visitors.pPitcher);
     EXPECT_EQ(pPinchHitter->iStatus, STATUS_DONE);
+}
+
+TEST_F(ManagerTest, PitcherNamedWhileHisSideBatsIsTheOneWhoTakesTheMound)
+{
+    const PlayerRecord* pManagersChoice = Bullpen_ChooseReliever(&game, SIDE_VISITORS);
+    PlayerRecord* pNamed = &*std::ranges::find_if(visitors.Players(), [&](const PlayerRecord& player) {
+        return Player_IsPitcher(&player) && &player != visitors.pPitcher && &player != pManagersChoice;
+    });
+    Game_SaveLineupSnapshot(&game);
+    Dugout_FindSlot(visitors, visitors.pPitcher)->pPlayer = pNamed;
+    Game_ApplySubstitutions(&game);
+
+    Game_SetSideAtBat(&game, SIDE_HOME);
+    NewBatter();
+    EXPECT_EQ(visitors.pPitcher, pNamed);
 }
 
 TEST_F(ManagerTest, NobodyLeavesWithoutAReplacement)

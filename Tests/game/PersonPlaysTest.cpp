@@ -7,6 +7,7 @@
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
+#include "presentation/menus/Menu.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ protected:
         team.bAssistBatting = team.bAssistPitching = team.bAssistBaseRunning = 1;
         team.bAssistFielding = team.bAssistThrowing = team.bAssistSubstitution = 1;
         Input_AttachDevicesToPads();
+        Menu_CreatePausePanel();
         EXPECT_TRUE(Game_InitMatch(false));
         return team;
     }
@@ -53,7 +55,8 @@ protected:
             Game_Frame();
         }
         iKeys = 0;
-        ASSERT_TRUE(done());
+        ASSERT_TRUE(done()) << "state " << g_pGame->state.iState << ", inning " << g_pGame->iInning << ", score "
+ << g_pGame->aiRuns[SIDE_VISITORS] << "-" << g_pGame->aiRuns[SIDE_HOME];
     }
 
     static void Press(std::uint32_t iBits)

@@ -94,6 +94,7 @@ KelmoAnim* Actor_GetAnimLibrary()
 
 int Actor_ParseTaskTable(std::string_view text)
 {
+    bTableLoaded = false;
     std::ranges::fill(aTasks, ActorTask{});
     int nRows = 0;
     while (!text.empty() && nRows < TASK_COUNT) {

@@ -82,6 +82,10 @@ void WalkBatter()
 {
     PutBatterOnHisWay();
     g_runners.fOutOfBoxCountdown = WAIT_FOR_BAT_DROP_SECONDS;
+    if (g_ball.iPhase != BALL_DEAD) {
+        // A play on another runner may send him off before he has dropped his bat, but first base is his all the same.
+        Runner_Get(BATTER_RUNNER).iAwardedBase = BASE_FIRST;
+    }
     Runner_ComputeForces();
     ForEachRunner(RUNNER_FROM_FIRST, [](int iRunner) {
         const RunnerRecord& runner = Runner_Get(iRunner);

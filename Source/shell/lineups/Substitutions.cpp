@@ -30,6 +30,15 @@ void ReadRotation(const BullpenRows& rows, TeamBlock& team)
     std::transform(others.rbegin(), others.rend(), team.aRotation + 1, std::mem_fn(&CPlayerListRow::GetId));
 }
 
+bool TakesMoundAtOnce(int iSide)
+{
+    const TeamBlock& team = g_pGame->aTeams[iSide];
+    const bool bAsked =
+        g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
+    const bool bVacant = !team.pPitcher || team.pPitcher->iStatus == STATUS_DONE;
+    return (bAsked && bVacant) || iSide != g_pGame->iSideAtBat || !g_pGame->bInProgress;
+}
+
 bool Shell_SetMoundPitcher(int iSide, PlayerRows mound)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
@@ -38,9 +47,10 @@ bool Shell_SetMoundPitcher(int iSide, PlayerRows mound)
         return g_pGame->iPendingScreen == IN_GAME_SCREEN_NONE;
 
     if (pPitcher != team.pPitcher) {
-        Shell_SendToMound(iSide, pPitcher);
-        if (g_pGame->bInProgress && team.pPitcher == pPitcher)
+        // The scorer goes first: a hold is for the man who is still on the mound.
+        if (g_pGame->bInProgress && TakesMoundAtOnce(iSide))
             Scoring_OnPitchingChange(iSide, pPitcher);
+        Shell_SendToMound(iSide, pPitcher);
         if (g_pGame->bInProgress && g_pGame->settings.bPitcherWarmup && pPitcher->fWarmUp < 1.0f)
             pPitcher->fEndurance -= COLD_ARM_ENDURANCE_LOSS;
     }
@@ -67,12 +77,9 @@ LineupSlot* Shell_FindPitcherSlot(TeamBlock* pTeam)
 void Shell_SendToMound(int iSide, PlayerRecord* pPitcher)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
-    const bool bAsked =
-        g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
-    const bool bVacant = !team.pPitcher || team.pPitcher->iStatus == STATUS_DONE;
     pPitcher->iStatus = STATUS_IN_GAME;
     Shell_PlaceAtPosition(pPitcher, POSITION_PITCHER);
-    if ((bAsked && bVacant) || iSide != g_pGame->iSideAtBat || !g_pGame->bInProgress)
+    if (TakesMoundAtOnce(iSide))
         team.pPitcher = pPitcher;
     if (!g_pGame->bInProgress)
         team.pStartingPitcher = pPitcher;

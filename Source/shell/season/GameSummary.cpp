@@ -33,6 +33,7 @@ struct Sentence {
     int nHits = 0;
     int nErrors = 0;
     int iPutoutBase = 0;
+    bool bBatterRetired = false; ///< Known beforehand, since errors are logged after the outs of their play.
     bool bDroppedThirdStrike = false;
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
@@ -53,6 +54,12 @@ std::string BaseName(int iBase)
 const char* Plural(int nCount)
 {
     return nCount == 1 ? "" : "s";
+}
+
+bool RetiresBatter(const GameEvent& event)
+{
+    return event.iType == EVENT_FLY_OUT || event.iType == EVENT_FOUL_OUT ||
+           (event.iType == EVENT_FORCE_OUT && event.iValue == FIRST_BASE);
 }
 
 void SayOut(Sentence& sentence, const std::string& phrase)
@@ -77,7 +84,8 @@ void SayError(Sentence& sentence, const GameEvent& event)
     if (event.iType == EVENT_THROWING_ERROR && event.iValue == 1) {
         sentence.Say(error + " on a pickoff attempt");
     } else {
-        sentence.Say(sentence.text.empty() ? BoxScore_FullName(event.idPlayerB) + " was safe after " + error : error);
+        const bool bReached = sentence.text.empty() && !sentence.bBatterRetired;
+        sentence.Say(bReached ? BoxScore_FullName(event.idPlayerB) + " was safe after " + error : error);
     }
     ++sentence.nErrors;
 }
@@ -137,7 +145,11 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
                                  FielderWord(event.iValue));
         }
         break;
-    case EVENT_FOUL_OUT: SayOut(sentence, batter + " fouled out to " + FielderWord(event.iValue)); break;
+    case EVENT_FOUL_OUT:
+        if (!sentence.bSacrificeFly) {
+            SayOut(sentence, batter + " fouled out to " + FielderWord(event.iValue));
+        }
+        break;
     case EVENT_SINGLE:
     case EVENT_DOUBLE:
     case EVENT_TRIPLE:
@@ -231,6 +243,7 @@ void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent&
 {
     const Events events(&before + 1, &after);
     Sentence sentence;
+    sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter);
     for (auto event = events.rbegin(); event != events.rend(); ++event) {
         TellPitch(sentence, *event);
         TellBattedBall(sentence, *event);

@@ -145,6 +145,16 @@ TEST(Throws, TheMotionSuitsTheTurnAcrossHeadingZero)
     EXPECT_EQ(Actor_Get(SHORTSTOP).iRequestedTask, TASK_THROW_FROM_KNEES_AHEAD);
 }
 
+TEST(BasePlays, ABatterWhoHasWalkedCannotBeForcedAtFirst)
+{
+    LiveBall field("1-3", 2);
+    g_pGame->iBalls = 4;
+    field.Hand(FIRST_BASEMAN, BaseTable[BASE_FIRST]);
+    Runner_OrderAll(ORDER_BALL_FOUR);
+    EXPECT_FALSE(Ball_CheckBasePlays());
+    EXPECT_EQ(g_pGame->iOuts, 2);
+}
+
 TEST(BasePlays, ATagRetiresARunnerOffBaseButNotAfterTheThirdOut)
 {
     for (const int iOuts : {0, 3}) {

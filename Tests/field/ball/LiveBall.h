@@ -19,6 +19,10 @@ public:
     {
         g_pGame->settings.bErrors = 0;
         g_pGame->settings.bWind = 0;
+        TuningRecord& tuning = g_aTuning[SIDE_HOME];
+        tuning.fComputerMinThrowMph = 62.0f;
+        tuning.fComputerMaxThrowMph = 90.0f;
+        tuning.fCatcherThrowPctComputer = 1.0f;
         g_pitch = {};
         g_batter = {.bInBox = true};
         Ball_InitForGame();

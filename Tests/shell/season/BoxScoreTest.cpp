@@ -93,6 +93,17 @@ TEST(BoxScore, EachStealNamesItsOwnBatteryAndRainIsTotalled)
     ExpectTexts({"SB: V9 2 (2nd base off H1/H2, 3rd base off H10/H2).", "totalled 1 hour, 15 minutes.\n"});
 }
 
+TEST(BoxScore, AnErrorAfterTheCatchDoesNotMakeTheBatterSafe)
+{
+    PaperGame paper;
+    paper.Pitch();
+    ScoreBook_EnterOut(0, OUT_FLY, 0, POSITION_LEFT_FIELD);
+    EventLog_Add(EVENT_FLY_OUT, POSITION_LEFT_FIELD, paper.Home(7));
+    EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(7));
+    paper.EndPlay();
+    ExpectTexts({"\nAl H7 committed a throwing error, Al V1 flied out to left.\n"});
+}
+
 TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
 {
     PaperGame paper;
