@@ -56,7 +56,7 @@ protected:
         }
         iKeys = 0;
         ASSERT_TRUE(done()) << "state " << g_pGame->state.iState << ", inning " << g_pGame->iInning << ", score "
- << g_pGame->aiRuns[SIDE_VISITORS] << "-" << g_pGame->aiRuns[SIDE_HOME];
+                            << g_pGame->aiRuns[SIDE_VISITORS] << "-" << g_pGame->aiRuns[SIDE_HOME];
     }
 
     static void Press(std::uint32_t iBits)
