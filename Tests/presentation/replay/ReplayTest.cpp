@@ -1,6 +1,7 @@
 #include "presentation/replay/Replay.h"
 
 #include "app/GameEngine.h"
+#include "app/input/Input.h"
 #include "app/input/Mouse.h"
 #include "base/File.h"
 #include "base/Random.h"
@@ -12,6 +13,8 @@
 #include "league/GameRecord.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/menus/MenuPage.h"
 #include "presentation/overlays/ReplayControls.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Recording.h"
@@ -64,6 +67,16 @@ void Click(int x, int y)
 {
     Mouse(WM_LBUTTONDOWN, x, y);
     Mouse(WM_LBUTTONUP, x, y);
+}
+
+std::uint32_t iKeys = 0;
+
+void Press(std::uint32_t iBits)
+{
+    iKeys = iBits;
+    RunFrames(1);
+    iKeys = 0;
+    RunFrames(2);
 }
 
 TEST(ReplayFrame, ComesBackWithinItsPrecision)
@@ -172,6 +185,34 @@ TEST_F(Replay, TheMouseWorksTheVcr)
     Mouse(WM_LBUTTONDOWN, 350, 30);
     RunFrames(200);
     EXPECT_EQ(Camera_GetFov(), 5.0f);
+}
+
+TEST_F(Replay, TheVcrOpensFromThePauseMenuAndReturnsToIt)
+{
+    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+    PlayUntil([] { return !Replay_IsEmpty(); });
+    Input_AttachDevicesToPads();
+    Press(PAD_PAUSE);
+    ASSERT_TRUE(Menu_IsOpen());
+    const float fPausedAt = g_time.fNow;
+    for (int i = 0; i < 20 && Menu_GetPage().items[Menu_GetCurrentItem()].text != "Replay VCR"; ++i)
+        Press(PAD_DOWN);
+    Press(PAD_BUTTON_1);
+    RunFrames(30);
+    Press(PAD_BUTTON_6);
+    Press(PAD_BUTTON_3);
+    EXPECT_TRUE(g_pGame->bReplayViewer);
+    EXPECT_EQ(Replay_GetCurrentFrame(), 9);
+
+    Press(PAD_PAUSE);
+    RunFrames(5);
+    EXPECT_FALSE(g_pGame->bReplayViewer);
+    EXPECT_TRUE(Menu_IsOpen());
+    EXPECT_EQ(g_time.fNow, fPausedAt);
+    Press(PAD_PAUSE);
+    RunFrames(5);
+    EXPECT_FALSE(Menu_IsOpen());
+    EXPECT_GT(g_time.fNow, fPausedAt);
 }
 
 TEST_F(Replay, PitchReviewFliesEveryPitchAndLeavesTheBallAlone)
