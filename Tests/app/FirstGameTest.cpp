@@ -1,5 +1,6 @@
 // A newcomer's road through the real program, with real mouse and key events.
 #include "app/App.h"
+#include "app/Attract.h"
 #include "app/menus/Menus.h"
 #include "base/File.h"
 #include "game/GameFlow.h"
@@ -80,4 +81,27 @@ TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
     EXPECT_TRUE(FS_Exists("exPrefs.bin") && FS_Exists("gfxopts.bin"));
+}
+
+TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Driver_Then([] {
+        g_pGame->settings.bAttract = 1;
+        g_pGame->settings.iAttractDelay = 1;
+        Shell_StartAttractTimer();
+        Shell_RestartAttractTimer();
+        g_pGame->settings.iAttractDelay = 2 * PATIENCE_MS;
+    });
+    Await("the demo", [] { return g_app.iState == APPSTATE_GAME && g_pGame->bAttractGame; });
+    TapUntil(VK_ESCAPE, "the menu", [] { return g_app.iState == APPSTATE_SHELL; });
+    Await("its buttons", [] { return Driver_TopDialog() != nullptr; });
+    TapUntil(VK_UP, "Quit", [] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == ID_QUIT; });
+    Driver_Then([] { Driver_PressKey(VK_RETURN); });
+    ClickOn("CMessage_Dialog", IDYES);
+    app.Run();
+    EXPECT_FALSE(g_pGame->bAttractGame);
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
 }

@@ -6,8 +6,14 @@
 #include "bench/Bench.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/HRDerbyResultsDialog.h"
+#include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/PreGameMatchupDialog.h"
+#include "shell/setup/RestoreGameDialog.h"
+#include "shell/setup/StadiumDialogs.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <algorithm>
@@ -19,11 +25,12 @@ namespace {
 
 constexpr double START_SECONDS = 0.3;
 constexpr double LONGEST_WAIT_SECONDS = 10;
+constexpr int IDC_BATTING_PRACTICE = 1001, IDC_PITCHING_PRACTICE = 1002;
 
 /// One move of the tour: a menu command from the main menu, or else a button of the screen that is up.
 struct Move {
     int iId;
-    const char* pszOpens; ///< Null for a move that only leads back.
+    const char* pszOpens; ///< Null for a move that leads to nothing new.
 };
 
 constexpr Move TOUR[] = {
@@ -35,12 +42,31 @@ constexpr Move TOUR[] = {
     {IDOK, nullptr},
     {ID_GAME_INFORMATION, "CBoxScore_Dialog"},
     {IDOK, nullptr},
+    {ID_HOME_RUN_DERBY, "CHRDerbySetup_Dialog"},
+    {CHRDerbySetup_Dialog::IDC_FIRST_PLAYER, "CPlayerSelect_Dialog"},
+    {IDCANCEL, nullptr},
+    {IDCANCEL, nullptr},
+    {ID_PRACTICE, "CPracticeChoice_Dialog"},
+    {IDC_BATTING_PRACTICE, "CBattingPractice_Dialog"},
+    {IDCANCEL, nullptr},
+    {ID_PRACTICE, nullptr},
+    {IDC_PITCHING_PRACTICE, "CPitchingPractice_Dialog"},
+    {IDCANCEL, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
     {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
     {IDOK, nullptr},
     {CTeamSelection_Dialog::IDC_OK, "CLineUp_Dialog"},
     {CLineUp_Dialog::IDC_FIRST_BULLPEN, "CBullpen_Dialog"},
+};
+
+/// Screens that only play or a season leads to. They are opened directly, with the game that the tour has set up.
+constexpr void (*BEYOND_THE_MENUS[])() = {
+    [] { CDoubleSwitch_Dialog(SIDE_HOME, g_pGame->aTeams[SIDE_HOME].pPitcher).DoModal(); },
+    [] { CRestoreGame_Dialog(*g_pGame).DoModal(); },
+    [] { CHRDerbyResults_Dialog().DoModal(); },
+    [] { CPreGameMatchup_Dialog().DoModal(); },
+    [] { CHomeStadium_Dialog().DoModal(); },
 };
 
 struct Tour {
@@ -121,6 +147,20 @@ void VisitOtherEntries(Tour& tour)
     }
 }
 
+void VisitScreensBeyondTheMenus(Tour& tour)
+{
+    for (const auto open : BEYOND_THE_MENUS) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
+}
+
 bool RunScreens(const BenchOptions& options, Json& result)
 {
     Tour tour;
@@ -141,6 +181,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
             if (move.pszOpens)
                 Driver_Until([&] { return tour.Look(move.pszOpens); });
         }
+        VisitScreensBeyondTheMenus(tour);
         Driver_Then(Ui_PostQuit);
         app.Run();
     }
