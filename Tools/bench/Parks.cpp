@@ -23,6 +23,7 @@ constexpr struct {
     {"batter", {-10.25f, 4, -10.25f}, {100, 9, 100}, 50}, {"press", {-70, 80, -70}, {130, 10, 130}, 70},
     {"pitcher", {64.6f, 9, 54.6f}, {0, 12, 0}, 60},       {"bleachers", {230, 45, 200}, {0, 40, 20}, 70},
     {"corner", {60, 12, 110}, {20, 50, 330}, 70},         {"air", {620, 520, 380}, {90, 0, 100}, 60},
+    {"dugout", {-12, 5, 45}, {-55, 4, 75}, 50},
 };
 
 bool Photograph(const StadiumSetup& setup, const BenchOptions& options, double& drawSeconds)

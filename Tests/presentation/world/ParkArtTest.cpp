@@ -5,10 +5,14 @@
 #include "engine/Scene.h"
 #include "engine/StadiumAnims.h"
 #include "engine/devices/DisplaySetup.h"
+#include "field/actors/Actor.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
+#include "presentation/world/Particles.h"
+#include "presentation/world/PlayerModel.h"
+#include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
 
@@ -38,15 +42,35 @@ protected:
             GLUE_ExitApp();
     }
 
+    static void Leave()
+    {
+        if (!g_world.bBuilt)
+            return;
+        GLUE_DestroyGameWorld();
+        KR_ExitGameWorld();
+        KR_InitGameWorld();
+    }
+
     bool Enter(int iPark, bool bNight)
     {
-        if (g_world.bBuilt) {
-            GLUE_DestroyGameWorld();
-            KR_ExitGameWorld();
-            KR_InitGameWorld();
-        }
+        Leave();
         setup = {.iStadium = iPark, .bNight = bNight, .iSky = bNight ? SKY_NIGHT_CLEAR + iPark % 2 : iPark % 8};
         return GLUE_CreateGameWorld(WORLD_VIEW_STADIUM, setup);
+    }
+
+    bool EnterWithTeams(int iHome, int iVisitors)
+    {
+        Leave();
+        const UniformChoice home = {UNIFORM_HOME, iHome}, road = {UNIFORM_ROAD, iVisitors};
+        const UniformChoice umpires = {UNIFORM_UMPIRE, UMPIRE_TEAM};
+        return Actor_InitAll() && GLUE_CreateGameWorld(WORLD_GAME, setup, &home, &road, &umpires);
+    }
+
+    static void ExpectCleanLog()
+    {
+        const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt").value()));
+        for (const char* pszWord : {"warning", "error", "fail"})
+            EXPECT_EQ(log.find(pszWord), log.npos) << log.substr(log.find(pszWord), 200);
     }
 
     /// Through a long lens.
@@ -89,9 +113,34 @@ TEST_P(ParkArt, EveryParkStandsWhereTheGameIsPlayedByDayAndNight)
         }
         EXPECT_GT(aiGrassGreen[0], aiGrassGreen[1]) << "day and night are swapped";
     }
-    const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt").value()));
-    for (const char* pszWord : {"warning", "error", "fail"})
-        EXPECT_EQ(log.find(pszWord), log.npos) << pszWord;
+    ExpectCleanLog();
+}
+
+TEST_P(ParkArt, EveryClubTakesTheFieldAtHomeAndOnTheRoad)
+{
+    constexpr int CLUB_COUNT = 32;
+    for (int iClub = 0; iClub < CLUB_COUNT; ++iClub) {
+        ASSERT_TRUE(EnterWithTeams(iClub, (iClub + 1) % CLUB_COUNT)) << iClub;
+        EXPECT_TRUE(GLUE_RenderFrame()) << iClub;
+    }
+    ExpectCleanLog();
+}
+
+TEST_P(ParkArt, DustShowsAgainstTheGrassAndSettles)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "only the hardware device draws billboards";
+    constexpr Vector3 EYE = {150, 4, 130}, SPOT = {150, 0, 150};
+    ASSERT_TRUE(EnterWithTeams(0, 1));
+    const auto rednessAfter = [&](int nSteps) {
+        while (nSteps-- > 0)
+            Particle_UpdateAll(0.04f);
+        return Look(EYE, SPOT + Vector3{0, 0.25f, 0}).r;
+    };
+    const int iClear = rednessAfter(0);
+    Scene_EmitDust(SPOT, 0, 0, 0.1f, 5, 1, 0);
+    EXPECT_GT(rednessAfter(8), iClear + 20);
+    EXPECT_EQ(rednessAfter(100), iClear);
 }
 
 TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)

@@ -1,6 +1,8 @@
 // The fielders, but for their throws.
 #include "datagen/motion/Repertoire.h"
 
+#include <algorithm>
+
 namespace {
 
 // clang-format off
@@ -42,6 +44,26 @@ Script RunningCatch(int iHeight)
             .Look(0, caught.eyes.fPitch);
     };
     return Through({reach(0), reach(1), reach(3), RunPose(4).Hands(HAND_AT_CHEST)});
+}
+
+/// Laid out on one side with the glove leading: 1 on his left side, -1 on his right, reaching across his body.
+Pose OnHisSide(float fSide, float fHeight, float fLean)
+{
+    const float fYaw = -70 * fSide, fLift = std::max(fHeight - 0.7f, 0.0f);
+    return STAND.Hips(fHeight, {fYaw, 8, -fLean * fSide})
+        .Look(fYaw / 2)
+        .Left({1.9f * fSide, 0.1f, 0.9f})
+        .Right({0.3f * fSide, -0.4f, 1.3f})
+        .Glove(0.6f)
+        .Feet({0.1f, -2.2f, fYaw, 40, fLift + 0.4f - 0.25f * fSide},
+              {-0.1f, -2.2f, fYaw, 40, fLift + 0.4f + 0.25f * fSide});
+}
+
+void AddSideDive(Repertoire& all, int iDive, int iGetUp, float fSide)
+{
+    const Pose landed = OnHisSide(fSide, 0.65f, 76);
+    all.aScripts[iDive] = {{0.0f, RunPose(0)}, {0.2f, LAUNCHED}, {0.45f, OnHisSide(fSide, 1.5f, 72)}, {0.72f, landed}};
+    all.Add(iGetUp, Through({landed, ON_ALL_FOURS, KNEELING, HOLDING_BALL}));
 }
 
 void AddWaiting(Repertoire& all)
@@ -103,12 +125,10 @@ void AddCatches(Repertoire& all)
 
 void AddDivesAndLeaps(Repertoire& all)
 {
-    const Script dive = {{0.0f, RunPose(0)}, {0.2f, LAUNCHED}, {0.42f, FLYING}, {0.68f, PRONE}};
-    const Script getUp = Through({PRONE, ON_ALL_FOURS, KNEELING, HOLDING_BALL});
-    all.Add(TASK_DIVE, dive);
-    all.Add(TASK_SIDE_DIVE_A, dive);
-    for (const int iTask : {TASK_DIVE_GET_UP, TASK_SIDE_DIVE_A_GET_UP, TASK_SIDE_DIVE_B_GET_UP})
-        all.Add(iTask, getUp);
+    all.Add(TASK_DIVE, Script{{0.0f, RunPose(0)}, {0.2f, LAUNCHED}, {0.42f, FLYING}, {0.68f, PRONE}});
+    all.Add(TASK_DIVE_GET_UP, Through({PRONE, ON_ALL_FOURS, KNEELING, HOLDING_BALL}));
+    AddSideDive(all, TASK_SIDE_DIVE_A, TASK_SIDE_DIVE_A_GET_UP, 1);
+    AddSideDive(all, TASK_SIDE_DIVE_B, TASK_SIDE_DIVE_B_GET_UP, -1);
     all.Add(TASK_DIVE_SHOW_BALL_A, Visit(HOLDING_BALL, STAND.Left(HAND_OVERHEAD)));
 
     // The jump itself is the root's, so the hips keep their height.

@@ -151,28 +151,29 @@ void Chalk(Sketch& lines, const std::vector<Vector3>& path, float fWidth = CHALK
 /// The first-base line, in fair ground. It widens on its way out, or it would break up in the picture.
 std::vector<Vector3> FoulLine(float fLength)
 {
-    constexpr float BOX_CORNER_FT = 5.2f, FAR_WIDTH_FT = 1.1f;
+    constexpr float BOX_CORNER_FT = 5.2f, FAR_WIDTH_FT = 1.6f;
     return {
         {0, 0, BOX_CORNER_FT}, {CHALK_FT, 0, BOX_CORNER_FT - CHALK_FT}, {FAR_WIDTH_FT, 0, fLength}, {0, 0, fLength}};
 }
 
 void SketchChalk(const ParkPlan& plan, Sketch& lines)
 {
-    constexpr float BOX_CHALK_FT = 0.17f;
+    // Lines that the cameras see from far off and from the side are wider than life, or they would break up.
+    constexpr float BOX_CHALK_FT = 0.17f, COACH_CHALK_FT = 0.65f, ARC_CHALK_FT = 1.2f;
     const auto chalkBothSides = [&](const std::vector<Vector3>& path, float fWidth) {
         Chalk(lines, path, fWidth);
         Chalk(lines, Mirrored(path), fWidth);
     };
     lines.Floor(TEX_CHALK, FoulLine(static_cast<float>(plan.info.shape.fence.iRight)), DIRT_TILE_FT);
     lines.Floor(TEX_CHALK, Mirrored(FoulLine(static_cast<float>(plan.info.shape.fence.iLeft))), DIRT_TILE_FT);
-    Chalk(lines, {{0, 0, 45}, {-3, 0, 45}, {-3, 0, BASE_PATH_FT}}, BOX_CHALK_FT);
+    Chalk(lines, {{0, 0, 45}, {-3, 0, 45}, {-3, 0, BASE_PATH_FT}});
     chalkBothSides({FromPlate(1.3f, -2.3f), FromPlate(1.3f, 3.7f), FromPlate(5.2f, 3.7f), FromPlate(5.2f, -2.3f),
                     FromPlate(1.3f, -2.3f)},
                    BOX_CHALK_FT);
     chalkBothSides({FromPlate(1.8f, -2.3f), FromPlate(1.8f, -8), FromPlate(0, -8)}, BOX_CHALK_FT);
-    chalkBothSides({{-23, 0, 70}, {-15, 0, 70}, {-15, 0, 90}, {-23, 0, 90}}, 1.5f * CHALK_FT);
+    chalkBothSides({{-23, 0, 70}, {-15, 0, 70}, {-15, 0, 90}, {-23, 0, 90}}, COACH_CHALK_FT);
     if (!plan.info.bInfieldGrass)
-        Chalk(lines, Arc(MOUND, INFIELD_ARC_FT, -26.5f, 116.5f, 24));
+        Chalk(lines, Arc(MOUND, INFIELD_ARC_FT, -26.5f, 116.5f, 24), ARC_CHALK_FT);
 
     constexpr float HALF_PLATE_FT = 17.0f / 24;
     lines.Floor(TEX_CHALK,

@@ -46,6 +46,7 @@ constexpr Vector3 PARK_CENTER = {115, 0, 115};
 /// The five models of a park, in the order they are drawn.
 struct ParkSketch {
     Sketch ground, lines, misc, scenery, stands;
+    Sketch fans;    ///< Upright rows over the seats, which the software device could not sort.
     Sketch horizon; ///< Scenery that lies behind everything else, from far to near.
 };
 

@@ -1,6 +1,7 @@
 #include "datagen/parks/ParkTextures.h"
 
 #include "datagen/common/Dice.h"
+#include "datagen/parks/Onlookers.h"
 #include "league/Clubs.h"
 
 #include <algorithm>
@@ -173,23 +174,6 @@ Image Fascia(const ClubInfo& club)
     Paint_Fill(image, {0, 0, 256, 4}, 0xD8D4C8);
     Paint_Fill(image, {0, 28, 256, 2}, club.uAccent);
     Paint_Text(image, {24, 9, 208, 15}, club.pszNickname, club.uAccent);
-    return image;
-}
-
-Image Dugout(const ParkStyle& style)
-{
-    Image image = Paint_Image(128, 64, [](float, float v) { return Paint_Mix(0x08090C, 0x44464A, v); });
-    Paint_Fill(image, {0, 36, 128, 7}, 0x54402A);
-    Paint_Fill(image, {0, 45, 128, 3}, 0x705638);
-    for (const int x : {10, 30, 47, 78, 108}) {
-        Paint_Fill(image, {x + 2, 42, 4, 16}, 0x84848A);
-        Paint_Fill(image, {x + 8, 42, 4, 16}, 0x84848A);
-        Paint_Oval(image, {x, 26, 14, 21}, 0x98989C);
-        Paint_Oval(image, {x + 4, 19, 6, 8}, x % 3 ? 0x9C785C : 0x68482F);
-        Paint_Oval(image, {x + 4, 18, 7, 4}, 0x181C28);
-    }
-    for (const Patch& rail : {Patch{0, 0, 128, 8}, {0, 0, 3, 64}, {0, 34, 128, 3}, {64, 34, 2, 30}, {0, 58, 128, 6}})
-        Paint_Fill(image, rail, Paint_Shade(style.wall, 1.2f));
     return image;
 }
 
@@ -407,9 +391,12 @@ std::vector<ParkTexture> Park_PaintTextures(const ParkPlan& plan)
         {TEX_YELLOW, Mottled(32, 0xF8D428, 0.05f, 0.02f), SELF_LIT},
         {TEX_DISTANCES, Distances(plan), SELF_LIT},
         {TEX_SIGNS, Signs(), FLOODLIT},
-        {TEX_DUGOUT, Dugout(style), SELF_LIT},
+        {TEX_DUGOUT, Onlookers_PaintDugout({style.wall, 0xF0EEE8, club.uPrimary, club.uAccent}, plan.iPark), SELF_LIT},
+        {TEX_ROAD_DUGOUT, Onlookers_PaintDugout({style.wall, 0xB4B8C0, 0x283048, 0xE0E0E0}, plan.iPark + 100),
+         SELF_LIT},
         {TEX_NET, Net(), SELF_LIT},
         {TEX_CROWD, Crowd(style, 0.95f, 1), 0.82f},
+        {TEX_FANS, Onlookers_PaintFans(style.seats, club.uPrimary, club.uAccent), 0.82f},
         {TEX_UPPER_CROWD, Crowd(style, 0.84f, 2), HALF_LIT},
         {TEX_STEPS, Steps(), HALF_LIT},
         {TEX_CONCRETE, Mottled(64, CONCRETE_GREY, 0.2f, 0.04f), DIM},

@@ -13,7 +13,7 @@ constexpr const char *TEX_GRASS = "pk_grass", *TEX_DIRT = "pk_dirt", *TEX_TRACK 
                      *TEX_SCOREBOARD = "pk_score", *TEX_LIGHT_BOARD = "pk_lboard", *TEX_FLAG = "pk_flag",
                      *TEX_FOUNTAIN = "pk_fountain", *TEX_TREES = "pk_trees", *TEX_HILLS = "pk_hills",
                      *TEX_OFFICES = "pk_offices", *TEX_GLASS = "pk_glass", *TEX_HOUSES = "pk_houses",
-                     *TEX_DOME_WALL = "pk_domewall";
+                     *TEX_DOME_WALL = "pk_domewall", *TEX_ROAD_DUGOUT = "pk_dugout2", *TEX_FANS = "pk_fans";
 
 /// The signs and the distances are stacked in rows, the distances from the left-field pole to the right.
 constexpr int SIGN_ROWS = 8, DISTANCE_ROWS = 8;

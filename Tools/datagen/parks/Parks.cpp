@@ -27,11 +27,11 @@ std::vector<NamedTexture> TexturesAt(const std::vector<ParkTexture>& textures, b
 void DropUnused(std::vector<ParkTexture>& textures, const ParkSketch& sketch)
 {
     std::erase_if(textures, [&](const ParkTexture& texture) {
-        return std::ranges::none_of(
-            std::array{&sketch.ground, &sketch.lines, &sketch.misc, &sketch.scenery, &sketch.stands, &sketch.horizon},
-            [&](const Sketch* pSketch) {
-                return std::ranges::count(pSketch->faces, texture.pszName, &Face::material) > 0;
-            });
+        return std::ranges::none_of(std::array{&sketch.ground, &sketch.lines, &sketch.misc, &sketch.scenery,
+                                               &sketch.stands, &sketch.fans, &sketch.horizon},
+                                    [&](const Sketch* pSketch) {
+                                        return std::ranges::count(pSketch->faces, texture.pszName, &Face::material) > 0;
+                                    });
     });
 }
 
@@ -68,7 +68,7 @@ std::vector<LibraryFile> HardwareModels(const ParkSketch& sketch, const std::vec
     return {model("Ground.Mod", sketch.ground, true), model("Lines.Mod", sketch.lines, true),
             model("Misc.Mod", sketch.misc, false),
             model("Scenery.Mod", Joined({&sketch.scenery, &sketch.horizon}), false),
-            model("Stands.Mod", sketch.stands, false)};
+            model("Stands.Mod", Joined({&sketch.stands, &sketch.fans}), false)};
 }
 
 std::vector<ModelGroup> SoftwareGroups(const ParkSketch& sketch, const std::vector<ParkTexture>& textures)

@@ -96,9 +96,9 @@ void WriteMarker(const std::string& name, Rgb color, float fLift, float fInner, 
 /// Textures have no partial alpha, so a puff thins out into specks.
 void WritePuff(const char* pszFile, Rgb core, Rgb edge)
 {
-    Data_Write(PathOf(pszFile), Image_WriteBmp(Paint_Image(64, 64, [&](float u, float v) {
+    Data_Write(PathOf(pszFile), Image_WriteBmp(Paint_Image(128, 128, [&](float u, float v) {
                    const float fOut = 2.1f * std::hypot(u - 0.5f, v - 0.5f) + 0.5f * Paint_Noise(u, v, 4, 2) - 0.2f;
-                   const float fSpeck = Paint_Speck(static_cast<int>(u * 64), static_cast<int>(v * 64));
+                   const float fSpeck = Paint_Speck(static_cast<int>(u * 128), static_cast<int>(v * 128));
                    return fSpeck < Paint_Ramp(0.2f, 0.95f, fOut) ? PAINT_CLEAR : Paint_Mix(core, edge, fOut);
                })));
 }

@@ -1,4 +1,5 @@
 // The walls and the tiers of seats behind them.
+#include "datagen/parks/Onlookers.h"
 #include "datagen/parks/ParkTextures.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ constexpr Deck DECKS[] = {{1.5f, 0, 66, 31}, {54, 46, 98, 70}, {86, 85, 136, 119
 constexpr float FASCIA_FT = 5, PARAPET_FT = 7, AISLE_FT = 2.6f;
 constexpr float HIGHEST_FRONT_ROW_FT = 21;
 constexpr float CROWD_TILE_WIDTH_FT = 36, CROWD_TILE_HEIGHT_FT = 56;
-constexpr float DUGOUT_ROOF_FT = 7.5f, DUGOUT_DEPTH_FT = 9;
+constexpr float DUGOUT_DEPTH_FT = 9, DUGOUT_BENCH_FT = 3, DUGOUT_RAIL_FT = 3;
 constexpr float SCREEN_FT = 22;
 constexpr float CANOPY_DEPTH_FT = 34;
 
@@ -91,16 +92,38 @@ void SketchWallSigns(const ParkPlan& plan, Sketch& misc)
     }
 }
 
-void SketchDugout(const Section& s, Sketch& misc)
+/// The roof's edge, its post and the padded rail stand on the line that the ball bounces off.
+void SketchDugoutFront(const Section& s, Sketch& misc)
 {
-    misc.Quad(TEX_DUGOUT, Span(s, 0, 0, 0, DUGOUT_ROOF_FT), Repeats(s.Width(0), 15));
+    misc.Tiled(TEX_WALL, Span(s, 0, DUGOUT_ROOF_FT - 0.8f, 0, DUGOUT_ROOF_FT), 16, 16);
+    misc.Tiled(TEX_WALL, Span(s, 0, DUGOUT_RAIL_FT - 0.3f, 0, DUGOUT_RAIL_FT), 16, 16);
+    misc.Tiled(TEX_WALL, Span(s, 0, 0, 0, 0.5f), 16, 16);
+    misc.Beam(TEX_STEEL, s.left.At(0.15f, 0), s.left.At(0.15f, DUGOUT_ROOF_FT - 0.8f), 0.25f);
+}
+
+void SketchDugout(const Section& s, bool bLeftEnd, bool bRightEnd, Sketch& misc)
+{
+    const bool bFirstBaseSide = s.left.vFoot.x < s.left.vFoot.z;
+    const Corners floor = Span(s, 0, 0.02f, DUGOUT_BENCH_FT, 0.02f);
+    misc.Floor(TEX_CONCRETE, {floor.begin(), floor.end()}, 8, 0.4f);
+    misc.Quad(bFirstBaseSide ? TEX_DUGOUT : TEX_ROAD_DUGOUT,
+              Span(s, DUGOUT_BENCH_FT, 0, DUGOUT_BENCH_FT, DUGOUT_ROOF_FT), Repeats(s.Width(0), ONLOOKERS_WIDTH_FT));
+    misc.Tiled(TEX_CONCRETE, Span(s, DUGOUT_BENCH_FT, DUGOUT_ROOF_FT, 0, DUGOUT_ROOF_FT), 8, 8, {0.2f, 0.3f});
     misc.Quad(TEX_FASCIA, Span(s, 0, DUGOUT_ROOF_FT, DUGOUT_DEPTH_FT, DUGOUT_ROOF_FT + 0.3f), Repeats(s.Width(0), 60));
-    const auto end = [](const Spoke& spoke) {
-        return Corners{spoke.At(0, 0), spoke.At(DUGOUT_DEPTH_FT, 0), spoke.At(DUGOUT_DEPTH_FT, DUGOUT_ROOF_FT),
+    SketchDugoutFront(s, misc);
+
+    const auto side = [](const Spoke& spoke, float fDepth) {
+        return Corners{spoke.At(0, 0), spoke.At(fDepth, 0), spoke.At(fDepth, DUGOUT_ROOF_FT),
                        spoke.At(0, DUGOUT_ROOF_FT)};
     };
-    misc.Tiled(TEX_WALL, Reversed(end(s.left)), 16, 16);
-    misc.Tiled(TEX_WALL, end(s.right), 16, 16);
+    if (bLeftEnd) {
+        misc.Tiled(TEX_WALL, Reversed(side(s.left, DUGOUT_DEPTH_FT)), 16, 16);
+        misc.Tiled(TEX_WALL, side(s.left, DUGOUT_BENCH_FT), 16, 16, {0.7f, 0.4f});
+    }
+    if (bRightEnd) {
+        misc.Tiled(TEX_WALL, side(s.right, DUGOUT_DEPTH_FT), 16, 16);
+        misc.Tiled(TEX_WALL, Reversed(side(s.right, DUGOUT_BENCH_FT)), 16, 16, {0.7f, 0.4f});
+    }
 }
 
 /// Seen from the field only, so that it never veils a camera behind it.
@@ -149,6 +172,29 @@ void SketchSeats(const Section& s, int iDeck, bool bCovered, Sketch& stands)
         // Each band starts on another row of the texture, so no two neighbours hold the same people.
         for (ModelVertex& corner : stands.faces.back().corners)
             corner.v += std::floor(16 * Paint_Speck(static_cast<int>(s.left.vFoot.x), i, iDeck)) / 16;
+    }
+}
+
+/// A crowd painted on the slope looks flat from close by, so round the infield the first tier sits upright.
+void SketchFans(const Section& s, Sketch& fans)
+{
+    constexpr float ROW_DEPTH_FT = 3.6f, UPRIGHT_DEPTH_FT = 56, SHOWN_SHARE = 0.88f;
+    const auto seatAt = [](const Spoke& spoke, float fBack) {
+        const Deck deck = DeckAt(spoke, 0);
+        const float t = (fBack - deck.fFront) / (deck.fBack - deck.fFront);
+        return spoke.At(fBack, MATH_Lerp(deck.fFrontHeight, deck.fBackHeight, t));
+    };
+    const float fFirst = s.iKind == WALL_DUGOUT ? DUGOUT_DEPTH_FT + 0.5f : DECKS[0].fFront + 0.5f;
+    int iRow = 0;
+    for (float fBack = fFirst; fBack < UPRIGHT_DEPTH_FT; fBack += ROW_DEPTH_FT, ++iRow) {
+        const Vector3 vAisle = seatAt(s.left, fBack), vRight = seatAt(s.right, fBack);
+        const Vector3 vLeft = vAisle + Unit(vRight - vAisle) * AISLE_FT, vUp = UP * (SHOWN_SHARE * FAN_ROW_FT);
+        Window window = Texture_Row(iRow, FAN_ROWS);
+        window.v0 = MATH_Lerp(window.v1, window.v0, SHOWN_SHARE);
+        window.u0 = Paint_Speck(static_cast<int>(vAisle.x), iRow);
+        window.u1 = window.u0 + MATH_Distance(vLeft, vRight) / ONLOOKERS_WIDTH_FT;
+        const float fLight = s.iDecks > 1 ? 1.3f - 0.5f * Paint_Ramp(35, UPRIGHT_DEPTH_FT, fBack) : 1.3f;
+        fans.Quad(TEX_FANS, {vLeft, vRight, vRight + vUp, vLeft + vUp}, window, {0.9f * fLight, fLight});
     }
 }
 
@@ -241,8 +287,9 @@ void Park_SketchStands(const ParkPlan& plan, ParkSketch& sketch)
     const std::size_t uCount = plan.sections.size();
     for (std::size_t i = 0; i < uCount; ++i) {
         const Section& s = plan.sections[i];
+        const Section &before = plan.sections[(i + uCount - 1) % uCount], &after = plan.sections[(i + 1) % uCount];
         if (s.iKind == WALL_DUGOUT)
-            SketchDugout(s, sketch.misc);
+            SketchDugout(s, before.iKind != WALL_DUGOUT, after.iKind != WALL_DUGOUT, sketch.misc);
         else
             SketchWall(plan, s, sketch.misc);
         if (s.iKind == WALL_BACKSTOP)
@@ -252,8 +299,10 @@ void Park_SketchStands(const ParkPlan& plan, ParkSketch& sketch)
             SketchDecks(plan, s, sketch.stands);
         else
             SketchGarden(s, sketch.stands);
-        SketchEndWall(s, plan.sections[(i + uCount - 1) % uCount], true, sketch.stands);
-        SketchEndWall(s, plan.sections[(i + 1) % uCount], false, sketch.stands);
+        if (s.iDecks > 0 && s.iZone <= ZONE_LINES)
+            SketchFans(s, sketch.fans);
+        SketchEndWall(s, before, true, sketch.stands);
+        SketchEndWall(s, after, false, sketch.stands);
     }
     SketchWallSigns(plan, sketch.misc);
     SketchFoulPole({plan.info.shape.fence.iLeft + 0.3f, 0, 0.3f}, {0, 0, 1}, sketch.misc);

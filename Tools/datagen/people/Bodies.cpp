@@ -110,6 +110,14 @@ constexpr Ring GLOVE[] = {
     {1, 2.15f, 0.61f, 0.04f, 0.12f, 0.32f, NODE_LEFT_HAND},
     {0, 2.00f, 0.53f, 0.02f, 0.00f, 0.00f, NODE_LEFT_HAND},
 };
+constexpr Ring CATCHERS_MITT[] = {
+    {0, 2.98f, 0.68f, 0.00f, 0.14f, 0.17f, NODE_LEFT_HAND},
+    {2, 2.88f, 0.68f, 0.01f, 0.22f, 0.34f, NODE_LEFT_HAND},
+    {0, 2.66f, 0.68f, 0.03f, 0.26f, 0.49f, NODE_LEFT_HAND},
+    {0, 2.32f, 0.66f, 0.04f, 0.26f, 0.51f, NODE_LEFT_HAND},
+    {1, 2.07f, 0.64f, 0.04f, 0.19f, 0.35f, NODE_LEFT_HAND},
+    {0, 1.97f, 0.62f, 0.03f, 0.00f, 0.00f, NODE_LEFT_HAND},
+};
 constexpr Ring COLLAR[] = {
     {0, 5.18f, 0, -0.02f, 0.20f, 0.21f, NODE_NECK},
     {0, 5.02f, 0, -0.02f, 0.23f, 0.23f, NODE_CHEST},
@@ -339,11 +347,11 @@ void AddMask(BodyBuilder& body, const char* pszMaterial)
         body.Add({band, std::min(2 + body.iDetail, 4), MASK_SPAN, MAP_AROUND, LEFT, -62.0f, 62.0f});
 }
 
-void AddGloves(BodyBuilder& body)
+void AddGloves(BodyBuilder& body, std::span<const Ring> rings)
 {
     for (const Side side : {LEFT, RIGHT}) {
         body.Begin(side == LEFT ? "lmitt82000" : "rmitt83000");
-        body.Add({GLOVE, std::max(LIMB_SIDES[body.iDetail], 4), MITT_SPAN, MAP_AROUND, side});
+        body.Add({rings, std::max(LIMB_SIDES[body.iDetail], 4), MITT_SPAN, MAP_AROUND, side});
     }
 }
 
@@ -369,14 +377,14 @@ std::vector<ModelPart> Body_Build(BodyFamily family, int iDetail)
         break;
     case BODY_CATCHER:
         AddHelmet(body);
-        AddGloves(body);
+        AddGloves(body, CATCHERS_MITT);
         AddMask(body, "cmask62000");
         break;
     case BODY_COMMON:
         body.Begin("cap72000");
         body.Add({CAP, HEAD_SIDES[iDetail], HAT_SPAN, MAP_HEAD});
         AddBill(body);
-        AddGloves(body);
+        AddGloves(body, GLOVE);
         // The plate umpire's own cap comes and goes with his mask, in the colour of its padding.
         AddMask(body, "umask61000");
         body.Add({CAP, HEAD_SIDES[iDetail], HAT_SPAN, MAP_PLAIN_EDGE});
