@@ -59,7 +59,10 @@ struct TitleArt {
 constexpr TitleArt TITLE_BOX_SCORE = {"boxScore_title.bmp", "Box Score"};
 constexpr TitleArt TITLE_GAME_SUMMARY = {"gameSummary.bmp", "Game Summary"};
 constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Information"};
-constexpr TitleArt TITLES[] = {TITLE_BOX_SCORE, TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION};
+constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batting Practice Summary"};
+constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
+constexpr TitleArt TITLES[] = {TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE, TITLE_GAME_SUMMARY,
+                               TITLE_GAME_INFORMATION};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 

@@ -48,9 +48,23 @@ BannerId CallBattedBall(int iResult)
     }
 }
 
+void CountBattedBall(int iResult, int nTimes)
+{
+    const BannerId iCall = CallBattedBall(iResult);
+    const auto count = [&](auto... calls) { return ((iCall == calls) || ...) ? nTimes : 0; };
+    g_practice.nHits += count(BANNER_SINGLE, BANNER_DOUBLE, BANNER_TRIPLE);
+    g_practice.nDoubles += count(BANNER_DOUBLE);
+    g_practice.nTriples += count(BANNER_TRIPLE);
+    g_practice.nFouls += count(BANNER_FOUL_BALL);
+    g_practice.nOuts += count(BANNER_GROUND_OUT, BANNER_FLY_OUT, BANNER_FOUL_OUT);
+    g_practice.nFlyOuts += count(BANNER_FLY_OUT, BANNER_FOUL_OUT);
+    g_practice.nSacrificeBunts += count(BANNER_SACRIFICE_BUNT);
+}
+
 void ShowPracticeResult(GameRecord* pGame)
 {
     ++g_practice.nPitches;
+    ++g_practice.anPitchesOfType[g_pitch.plan.iType];
     if (!g_ball.bBallHit) {
         return;
     }
@@ -62,6 +76,11 @@ void ShowPracticeResult(GameRecord* pGame)
         Practice_TallyResult(bFoul ? RESULT_FOUL : g_practice.iResult);
         g_practice.nHomeRuns += g_pitch.iLandingCall == LANDING_HOME_RUN;
         pGame->iStrikes += bFoul && pGame->iStrikes < 2;
+    }
+    // Whatever it was counted as off the bat, a ball that leaves the park is a hit of no other kind.
+    if (g_pitch.iLandingCall == LANDING_HOME_RUN) {
+        CountBattedBall(g_practice.iTallied, -1);
+        ++g_practice.nHits;
     }
 }
 
@@ -124,14 +143,8 @@ bool RunStep(GameMode iMode)
 
 void Practice_TallyResult(int iResult)
 {
-    switch (CallBattedBall(iResult)) {
-    case BANNER_NONE: break;
-    case BANNER_SINGLE:
-    case BANNER_DOUBLE:
-    case BANNER_TRIPLE: ++g_practice.nHits; break;
-    case BANNER_FOUL_BALL: ++g_practice.nFouls; break;
-    default: ++g_practice.nOuts; break;
-    }
+    g_practice.iTallied = iResult;
+    CountBattedBall(iResult, 1);
 }
 
 void Practice_TargetPitch(const GameRecord* pGame)

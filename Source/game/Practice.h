@@ -1,6 +1,8 @@
 // The books of batting practice, pitching practice and the home run derby.
 #pragma once
 
+#include "league/PlayerRecord.h"
+
 struct GameRecord;
 
 struct PracticeState {
@@ -19,6 +21,12 @@ struct PracticeState {
     int nHomeRuns = 0;
     int nFouls = 0;
     int nOuts = 0;
+    int nDoubles = 0; ///< This and the next are among the hits.
+    int nTriples = 0;
+    int nFlyOuts = 0; ///< The other outs are on the ground.
+    int nSacrificeBunts = 0;
+    int anPitchesOfType[PITCH_SCREWBALL + 1] = {};
+    int iTallied = 0; ///< The PitchResult counted last.
 };
 
 extern PracticeState g_practice;

@@ -1,4 +1,5 @@
 #include "shell/setup/PracticeGames.h"
+#include "shell/season/PracticeSummary.h"
 
 #include "app/input/Input.h"
 #include "field/ball/Ball.h"
@@ -124,6 +125,10 @@ TEST_F(Practice, ThePracticePitcherKeepsToTheChosenPitchesAndTargets)
     EXPECT_EQ(kinds, (std::set<int>{PITCH_CURVE, PITCH_SINKER}));
     EXPECT_EQ(intents, (std::set<int>{INTENT_FIRST_BALL_TARGET + 3, INTENT_DOWN_THE_MIDDLE}));
     EXPECT_GT(g_practice.nHits, 0);
+    const PracticeState& books = g_practice;
+    EXPECT_EQ(books.nBalls + books.nStrikes + books.nHits + books.nSacrificeBunts + books.nFouls + books.nOuts, 40);
+    EXPECT_GE(books.nHits, books.nDoubles + books.nTriples + books.nHomeRuns);
+    EXPECT_NE(Practice_FormatBattingSummary().find("\n*PITCHES THROWN...............40  ("), std::string::npos);
     EXPECT_TRUE(g_batter.bBatsLeft);
     EXPECT_EQ(pBatter->iBats, HAND_SWITCH) << "the season's record is left alone";
 }

@@ -10,6 +10,7 @@
 #include "shell/controls/PrintEngine.h"
 #include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreViewer.h"
+#include "shell/season/PracticeSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 
 namespace {
@@ -77,7 +78,11 @@ std::string CBoxScore_Dialog::LoadText()
         title = TITLE_GAME_INFORMATION;
         return Shell_ReadTextFile(GAME_INFORMATION_FILE);
     }
-    return BoxScore_LoadText(bFromSeasonScreens);
+    switch (g_pGame->iMode) {
+    case GAME_MODE_BATTING_PRACTICE: title = TITLE_BATTING_SUMMARY; return Practice_FormatBattingSummary();
+    case GAME_MODE_PITCHING_PRACTICE: title = TITLE_PITCHING_SUMMARY; return Practice_FormatPitchingSummary();
+    default: return BoxScore_LoadText(bFromSeasonScreens);
+    }
 }
 
 bool CBoxScore_Dialog::ScrollToText(std::string_view heading, const TitleArt& art)
