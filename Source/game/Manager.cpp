@@ -110,12 +110,12 @@ float SacrificeChance(const GameRecord* pGame)
         return 0.0f;
     }
     if (IsPitcherUp(pGame)) {
-        return pGame->iOuts == 0 || iBases == ON_FIRST ? 0.7f : 0.2f;
+        return pGame->iOuts == 0 || iBases == ON_FIRST ? 0.85f : 0.3f;
     }
     if (pGame->iOuts > 0 || RateBat(pGame) >= STRONG_BAT || !outlook.IsClose()) {
         return 0.0f;
     }
-    return (OneRunMatters(outlook) ? 0.2f : 0.025f) * (RateBat(pGame) < WEAK_BAT ? 2.0f : 1.0f);
+    return (OneRunMatters(outlook) ? 0.24f : 0.04f) * (RateBat(pGame) < WEAK_BAT ? 2.0f : 1.0f);
 }
 
 /// With first base open and a run in scoring position, a good hitter may be passed for a worse one.
@@ -146,7 +146,7 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
     const float fEdge = std::max(0.0f, runner.fSpeed - 3.0f - 0.15f * fArm);
-    return 0.009f * fEdge * fEdge * (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? 0.7f : 1.0f);
+    return 0.0102f * fEdge * fEdge * (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? 0.7f : 1.0f);
 }
 
 int ChooseSteal(const GameRecord* pGame)
