@@ -2,9 +2,11 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "engine/Device.h"
+#include "engine/Material.h"
 #include "engine/Scene.h"
 #include "engine/StadiumAnims.h"
 #include "engine/devices/DisplaySetup.h"
+#include "engine/models/Texture.h"
 #include "field/actors/Actor.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
@@ -16,6 +18,7 @@
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +172,16 @@ TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
         EXPECT_FALSE(pictureAfter(50) == atRest) << trigger;
         EXPECT_TRUE(pictureAfter(200) == atRest) << trigger;
     }
+
+    // Frames are turned over as they load, so they must be stored upside down.
+    KelmoMaterial* pFountain = nullptr;
+    ASSERT_EQ(Asset_FindMaterialByPath("anim2_2.bmp", pFountain), 0);
+    const Bytes& water = pFountain->pTexture->pixels;
+    const auto waterIn = [&](auto first) {
+        return std::count_if(first, first + std::ssize(water) / 4,
+                             [&](int i) { return pFountain->pTexture->palette[4 * i + 1] > 0; });
+    };
+    EXPECT_LT(waterIn(water.begin()), waterIn(water.rbegin())) << "the water falls from the sky";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ParkArt, testing::Bool(),

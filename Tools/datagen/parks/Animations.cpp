@@ -19,6 +19,16 @@ struct Animation {
     std::vector<Image> frames; ///< After the source.
 };
 
+/// The game turns an animation's frames over as it loads them, unlike the texture that they replace.
+Image UpsideDown(Image image)
+{
+    for (int y = 0; y < image.height / 2; ++y) {
+        for (int x = 0; x < image.width; ++x)
+            std::swap(image.At(x, y), image.At(x, image.height - 1 - y));
+    }
+    return image;
+}
+
 /// Writes the frames into a folder and gives the animation's section of a script.
 std::string WriteFrames(const Animation& animation, const std::string& folder)
 {
@@ -28,7 +38,7 @@ std::string WriteFrames(const Animation& animation, const std::string& folder)
     int iFrame = 2;
     for (const Image& frame : animation.frames) {
         const std::string path = folder + Text_Format("anim%d_%d.bmp", animation.iSlot, iFrame);
-        Data_Write(path, Image_WriteBmp(frame));
+        Data_Write(path, Image_WriteBmp(UpsideDown(frame)));
         script += Text_Format("frame%d: %s\n", iFrame++, path.c_str());
     }
     return script;
