@@ -1,26 +1,9 @@
 // Empty bodies of operations that are declared but not built yet.
 #include "Audio/announcer/Announcer.h"
 #include "Audio/announcer/AnnouncerUpdate.h"
-#include "Audio/crowd/Crowd.h"
-#include "Audio/crowd/CrowdMixer.h"
 
 // clang-format off
 
-void Crowd_Reset() {}
-void Crowd_Update() {}
-void Crowd_LoadStadiumBank() {}
-void Crowd_StartAmbience(bool) {}
-void Crowd_BallCalled() {}
-void Crowd_StrikeCalled() {}
-void Crowd_HitByPitch() {}
-void Crowd_BallCaught() {}
-void Crowd_RunScored() {}
-void Crowd_OutMade(int, int) {}
-void Crowd_PlayAtBase(int, int) {}
-void Crowd_CloseToBase(int) {}
-void Crowd_FieldingPlay(int, int) {}
-void Crowd_Murmur() {}
-void Crowd_HecklerBetweenPlays() {}
 
 void Announcer_LoadNameBanks() {}
 void Announcer_Update() {}

@@ -34,7 +34,7 @@ protected:
 
     void TearDown() override { Sound_Shutdown(); }
 
-    static Heard Listen(float fSeconds)
+    static Heard Listen(float fSeconds, void (*step)() = Sound_Update)
     {
         Heard heard;
         std::vector<std::int16_t> samples(2 * RATE * STEP_MS / 1000);
@@ -48,7 +48,7 @@ protected:
             }
             iNowMs += STEP_MS;
             TIMER_Tick();
-            Sound_Update();
+            step();
         }
         for (double* pSum : {&heard.fLeft, &heard.fRight})
             *pSum = std::sqrt(*pSum * 2 / static_cast<double>(samples.size() * nSteps));

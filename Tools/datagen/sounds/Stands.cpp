@@ -156,7 +156,7 @@ float Swell(float t, float fAttack, float fHold, float fDecay)
 /// The murmur runs under every reaction, because the ambient loops give way to it.
 Clip React(const Textures& textures, const Reaction& reaction, float fSeconds, float fMurmur, Dice& dice)
 {
-    constexpr float LOUDNESS = 0.115f;
+    constexpr float LOUDNESS = 0.14f;
     double fSteady = dice.Range(0.0f, TEXTURE_SECONDS * RATE), fExcited = fSteady, fSinking = fSteady;
     Clip clip = Clip_Make(fSeconds, [&](float t) {
         const float fVoices = Swell(t, reaction.fAttack, reaction.fHold, 0.7f + 0.35f * reaction.fHold);
@@ -183,7 +183,7 @@ Clip Ambience(const Textures& textures, int iLoop)
     double fAt = static_cast<double>(Samples(4.7f * static_cast<float>(iLoop)));
     return Clip_Make(TEXTURE_SECONDS, [&](float) {
         fAt += 1.0;
-        return (0.045f + 0.02f * fMood) * At(textures.murmur, fAt) +
+        return (0.052f + 0.02f * fMood) * At(textures.murmur, fAt) +
                (0.006f + 0.04f * fMood * fMood) * At(textures.cheer, fAt) +
                0.022f * fMood * fMood * At(textures.claps, fAt) + 0.004f * fMood * At(textures.whistles, fAt);
     });

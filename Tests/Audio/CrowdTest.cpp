@@ -1,0 +1,71 @@
+#include "Audio/crowd/Crowd.h"
+#include "Audio/Listening.h"
+#include "Audio/crowd/CrowdMixer.h"
+#include "base/Random.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "league/GameRecord.h"
+
+namespace {
+
+class Crowd : public Listening {
+protected:
+    static void StartGame()
+    {
+        ComputerGame game = Game_PickComputerGame(1, 0);
+        game.settings.iInnings = 3;
+        ASSERT_TRUE(Game_StartComputerGame(game));
+        g_pGame->settings.bSimulated = 0;
+    }
+
+    static int CountLoops()
+    {
+        int nLoops = 0;
+        for (int iLoop = 0; iLoop < AMBIENT_LOOP_COUNT; ++iLoop)
+            nLoops += Sound_IsPlaying(SOUND_BANK_CROWD_AMBIENT, iLoop);
+        return nLoops;
+    }
+};
+
+} // namespace
+
+TEST_F(Crowd, RisesWhenTheHomeTeamScoresAndSettlesBackIntoItsLoops)
+{
+    StartGame();
+    g_flow.iStartPhase = GAME_START_RUNNING;
+    g_pGame->state = {.iState = ATBAT_MENUS};
+    Crowd_Reset();
+    Crowd_StartAmbience(true);
+    Listen(9.0f);
+    const double fCalm = Listen(2.0f).Level();
+    EXPECT_EQ(CountLoops(), 2);
+
+    Game_SetSideAtBat(g_pGame, SIDE_HOME);
+    g_pGame->aiRuns[SIDE_HOME] = 1;
+    Crowd_RunScored();
+    EXPECT_GT(Listen(3.0f).Level(), 1.5 * fCalm);
+    EXPECT_TRUE(Sound_IsPlaying(SOUND_BANK_CROWD_GENERAL, CROWD_CHEER_BIG));
+    EXPECT_EQ(CountLoops(), 0);
+    Listen(8.0f);
+    EXPECT_EQ(CountLoops(), 2);
+}
+
+TEST_F(Crowd, FillsAWholeGameWithoutClippingOrChangingIt)
+{
+    StartGame();
+    int nSeconds = 0;
+    while (!g_flow.bGameOver) {
+        const Heard heard = Listen(1.0f, Game_Frame);
+        ASSERT_GT(heard.Level(), QUIET) << "second " << nSeconds;
+        ASSERT_LT(heard.fPeak, 0.999) << "second " << nSeconds;
+        ASSERT_LT(++nSeconds, 10000);
+    }
+    const auto withSound = std::pair(g_eventLog.nEvents, RANDOM_GetState(RANDOM_PLAY));
+
+    Sound_Shutdown();
+    StartGame();
+    for (int iSecond = 0; iSecond < nSeconds; ++iSecond)
+        Listen(1.0f, Game_Frame);
+    EXPECT_EQ(std::pair(g_eventLog.nEvents, RANDOM_GetState(RANDOM_PLAY)), withSound);
+}
