@@ -15,6 +15,7 @@
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
 
+#include <algorithm>
 #include <vector>
 
 PracticeState g_practice;
@@ -27,38 +28,42 @@ constexpr PacedSeconds AFTER_PITCH_SECONDS = {2.0f, 1.6f, 1.2f, 0.9f, 0.6f};
 constexpr PacedSeconds AFTER_HIT_SECONDS = {3.5f, 3.0f, 2.5f, 2.0f, 1.5f};
 constexpr float WATCHDOG_SECONDS = 20.0f;
 
-/// With nobody in the field, a batted ball counts as what it would have been.
-BannerId CallBattedBall(int iResult)
+struct PracticeCall {
+    PitchResult iResult;
+    BannerId iBanner;
+    int PracticeState::*count;
+};
+
+constexpr PracticeCall PRACTICE_CALLS[] = {
+    {RESULT_FOUL, BANNER_FOUL_BALL, &PracticeState::nFouls},
+    {RESULT_SINGLE, BANNER_SINGLE, &PracticeState::nSingles},
+    {RESULT_HARD_SINGLE, BANNER_SINGLE, &PracticeState::nSingles},
+    {RESULT_DOUBLE, BANNER_DOUBLE, &PracticeState::nDoubles},
+    {RESULT_HARD_DOUBLE, BANNER_DOUBLE, &PracticeState::nDoubles},
+    {RESULT_TRIPLE, BANNER_TRIPLE, &PracticeState::nTriples},
+    {RESULT_HARD_TRIPLE, BANNER_TRIPLE, &PracticeState::nTriples},
+    {RESULT_HOME_RUN, BANNER_HOME_RUN, &PracticeState::nHomeRuns},
+    {RESULT_FLY_OUT, BANNER_FLY_OUT, &PracticeState::nFlyOuts},
+    {RESULT_SACRIFICE_BUNT, BANNER_SACRIFICE_BUNT, &PracticeState::nSacrificeBunts},
+};
+
+const PracticeCall& FindCall(int iResult)
 {
-    switch (iResult) {
-    case RESULT_SINGLE:
-    case RESULT_HARD_SINGLE: return BANNER_SINGLE;
-    case RESULT_DOUBLE:
-    case RESULT_HARD_DOUBLE:
-    case RESULT_HOME_RUN: return BANNER_DOUBLE; // One that does leave the park has a banner of its own.
-    case RESULT_TRIPLE:
-    case RESULT_HARD_TRIPLE: return BANNER_TRIPLE;
-    case RESULT_FLY_OUT: return BANNER_FLY_OUT;
-    case RESULT_GROUND_OUT:
-    case RESULT_BUNT: return BANNER_GROUND_OUT;
-    case RESULT_SACRIFICE_BUNT: return BANNER_SACRIFICE_BUNT;
-    case RESULT_FOUL_POP: return BANNER_FOUL_OUT;
-    case RESULT_FOUL: return BANNER_FOUL_BALL;
-    default: return BANNER_NONE;
-    }
+    static constexpr PracticeCall GROUND_OUT = {RESULT_GROUND_OUT, BANNER_GROUND_OUT, &PracticeState::nGroundOuts};
+    const PracticeCall* pCall = std::ranges::find(PRACTICE_CALLS, iResult, &PracticeCall::iResult);
+    return pCall != std::end(PRACTICE_CALLS) ? *pCall : GROUND_OUT;
 }
 
-void CountBattedBall(int iResult, int nTimes)
+/// With nobody in the field, a fair ball inside the park counts as what it was hit for.
+int JudgeBattedBall()
 {
-    const BannerId iCall = CallBattedBall(iResult);
-    const auto count = [&](auto... calls) { return ((iCall == calls) || ...) ? nTimes : 0; };
-    g_practice.nHits += count(BANNER_SINGLE, BANNER_DOUBLE, BANNER_TRIPLE);
-    g_practice.nDoubles += count(BANNER_DOUBLE);
-    g_practice.nTriples += count(BANNER_TRIPLE);
-    g_practice.nFouls += count(BANNER_FOUL_BALL);
-    g_practice.nOuts += count(BANNER_GROUND_OUT, BANNER_FLY_OUT, BANNER_FOUL_OUT);
-    g_practice.nFlyOuts += count(BANNER_FLY_OUT, BANNER_FOUL_OUT);
-    g_practice.nSacrificeBunts += count(BANNER_SACRIFICE_BUNT);
+    if (g_pitch.iLandingCall == LANDING_HOME_RUN) {
+        return RESULT_HOME_RUN;
+    }
+    if (g_pitch.iLandingCall == LANDING_FOUL) {
+        return RESULT_FOUL;
+    }
+    return g_pitch.hit.iResult == RESULT_HOME_RUN ? RESULT_DOUBLE : g_pitch.hit.iResult;
 }
 
 void ShowPracticeResult(GameRecord* pGame)
@@ -68,19 +73,13 @@ void ShowPracticeResult(GameRecord* pGame)
     if (!g_ball.bBallHit) {
         return;
     }
+    const int iResult = JudgeBattedBall();
+    Practice_TallyResult(iResult);
     if (!g_practice.bBannerShown) {
-        Hud_ShowBanner(CallBattedBall(g_pitch.hit.iResult));
+        Hud_ShowBanner(FindCall(iResult).iBanner);
     }
-    if (pGame->iMode == GAME_MODE_PITCHING_PRACTICE) {
-        const bool bFoul = g_pitch.iLandingCall == LANDING_FOUL;
-        Practice_TallyResult(bFoul ? RESULT_FOUL : g_practice.iResult);
-        g_practice.nHomeRuns += g_pitch.iLandingCall == LANDING_HOME_RUN;
-        pGame->iStrikes += bFoul && pGame->iStrikes < 2;
-    }
-    // Whatever it was counted as off the bat, a ball that leaves the park is a hit of no other kind.
-    if (g_pitch.iLandingCall == LANDING_HOME_RUN) {
-        CountBattedBall(g_practice.iTallied, -1);
-        ++g_practice.nHits;
+    if (pGame->iMode == GAME_MODE_PITCHING_PRACTICE && iResult == RESULT_FOUL && pGame->iStrikes < 2) {
+        ++pGame->iStrikes;
     }
 }
 
@@ -143,8 +142,7 @@ bool RunStep(GameMode iMode)
 
 void Practice_TallyResult(int iResult)
 {
-    g_practice.iTallied = iResult;
-    CountBattedBall(iResult, 1);
+    ++(g_practice.*FindCall(iResult).count);
 }
 
 void Practice_TargetPitch(const GameRecord* pGame)

@@ -1,4 +1,4 @@
-// The books of batting practice, pitching practice and the home run derby.
+// The books of batting and pitching practice, and the plays that they and the home run derby have.
 #pragma once
 
 #include "league/PlayerRecord.h"
@@ -17,21 +17,22 @@ struct PracticeState {
     int nWalks = 0;
     int nStrikeouts = 0;
     int nHitByPitch = 0;
-    int nHits = 0;
-    int nHomeRuns = 0;
-    int nFouls = 0;
-    int nOuts = 0;
-    int nDoubles = 0; ///< This and the next are among the hits.
+    int nSingles = 0;
+    int nDoubles = 0;
     int nTriples = 0;
-    int nFlyOuts = 0; ///< The other outs are on the ground.
+    int nHomeRuns = 0;
     int nSacrificeBunts = 0;
-    int anPitchesOfType[PITCH_SCREWBALL + 1] = {};
-    int iTallied = 0; ///< The PitchResult counted last.
+    int nFouls = 0;
+    int nFlyOuts = 0;
+    int nGroundOuts = 0;
+    int anPitchesOfType[PITCH_SCREWBALL + 1] = {}; ///< By PitchType.
+
+    int Hits() const { return nSingles + nDoubles + nTriples + nHomeRuns; }
 };
 
 extern PracticeState g_practice;
 
-/// Counts a practice or derby result (a PitchResult).
+/// Counts a batted ball of a practice (a PitchResult), once it has come down.
 void Practice_TallyResult(int iResult);
 
 /// The computer's pitch in these modes: a fastball down the middle in the derby, in batting practice any of the

@@ -124,10 +124,10 @@ TEST_F(Practice, ThePracticePitcherKeepsToTheChosenPitchesAndTargets)
     });
     EXPECT_EQ(kinds, (std::set<int>{PITCH_CURVE, PITCH_SINKER}));
     EXPECT_EQ(intents, (std::set<int>{INTENT_FIRST_BALL_TARGET + 3, INTENT_DOWN_THE_MIDDLE}));
-    EXPECT_GT(g_practice.nHits, 0);
+    EXPECT_GT(g_practice.Hits(), 0);
     const PracticeState& books = g_practice;
-    EXPECT_EQ(books.nBalls + books.nStrikes + books.nHits + books.nSacrificeBunts + books.nFouls + books.nOuts, 40);
-    EXPECT_GE(books.nHits, books.nDoubles + books.nTriples + books.nHomeRuns);
+    EXPECT_EQ(books.nBalls + books.nStrikes + books.Hits() + books.nSacrificeBunts + books.nFouls + books.nFlyOuts + books.nGroundOuts, 40);
+    EXPECT_GE(books.Hits(), books.nDoubles + books.nTriples + books.nHomeRuns);
     EXPECT_NE(Practice_FormatBattingSummary().find("\n*PITCHES THROWN...............40  ("), std::string::npos);
     EXPECT_TRUE(g_batter.bBatsLeft);
     EXPECT_EQ(pBatter->iBats, HAND_SWITCH) << "the season's record is left alone";
@@ -143,7 +143,7 @@ TEST_F(Practice, APitcherWorksWithOrWithoutABatterAndNobodyReachesBase)
         Play(KeepTapping, [] { return g_pGame->state.iState == ATBAT_MENUS && g_practice.nPitches == 60; });
         EXPECT_EQ(g_pGame->pFielding->pPitcher->id, pPitcher->id);
         EXPECT_GT(g_practice.nStrikeouts, 0);
-        EXPECT_EQ(g_practice.nHits + g_practice.nOuts > 0, bUseBatter == 1);
+        EXPECT_EQ(g_practice.Hits() + g_practice.nGroundOuts > 0, bUseBatter == 1);
         EXPECT_EQ(g_pGame->nRunners, 0);
     }
 }

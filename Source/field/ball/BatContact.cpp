@@ -132,7 +132,6 @@ void StartPlayForMode()
     switch (g_pGame->iMode) {
     case GAME_MODE_HOME_RUN_DERBY: break;
     case GAME_MODE_BATTING_PRACTICE:
-        Practice_TallyResult(iResult);
         if (g_aTuning[0].bPracticeAnnouncer) {
             Announcer_PracticePitchType(g_pitch.plan.iType);
         }

@@ -127,9 +127,6 @@ void Ball_HomeRun(bool bOffWall)
 
     ReactToHomeRun();
     Camera_LogPointEvent(PLAY_EVENT_HOME_RUN, g_ball.vPosition);
-    if (Ball_IsMode(GAME_MODE_BATTING_PRACTICE)) {
-        ++g_practice.nHomeRuns;
-    }
 }
 
 void Ball_GroundRuleDouble()

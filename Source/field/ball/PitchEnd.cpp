@@ -322,9 +322,6 @@ void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
 
 void TallyPractice(const Verdict& verdict)
 {
-    if (Ball_IsMode(GAME_MODE_BATTING_PRACTICE)) {
-        Practice_TallyResult(verdict.bBall ? RESULT_BALL : RESULT_STRIKE);
-    }
     ++(verdict.bBall ? g_practice.nBalls : g_practice.nStrikes);
 }
 

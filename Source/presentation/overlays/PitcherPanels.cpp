@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "field/ball/Ball.h"
 #include "game/PitchBat.h"
+#include "game/Practice.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "presentation/overlays/HudContent.h"
@@ -119,9 +120,12 @@ void Hud_UpdatePitchSpeed()
     if (speed.iDelayFrames == 0 && speed.iStayFrames > 0) {
         speedBox.Text(Text_Format(" %3d  MPH", speed.iMph), {8, 31}, {0.8f, 0.8f, 0.2f});
     } else {
-        Hud_AddFigure(speedBox, "PITCHES", {16, 31}, std::to_string(pPitcher->nPitchesThrown), 72);
+        const bool bRealGame = g_pGame->iMode == GAME_MODE_NORMAL;
+        Hud_AddFigure(speedBox, "PITCHES", {16, 31},
+                      std::to_string(bRealGame ? pPitcher->nPitchesThrown : g_practice.nPitches), 72);
         if (!bPractice)
-            Hud_AddFigure(speedBox, "K", {100, 31}, Count(Today(pPitcher).fStrikeouts), 112);
+            Hud_AddFigure(speedBox, "K", {100, 31},
+                          bRealGame ? Count(Today(pPitcher).fStrikeouts) : std::to_string(g_practice.nStrikeouts), 112);
     }
     speedBox.End();
 }

@@ -59,11 +59,11 @@ std::string Practice_FormatBattingSummary()
     for (const auto& [iType, pszLabel] : PITCH_ROWS)
         text += Row(pszLabel, books.anPitchesOfType[iType]);
     text += "\n" + Row("BALLS", books.nBalls) + Row("STRIKES", books.nStrikes, "Swinging or called strikes") + "\n";
-    text += Row("HITS", books.nHits, "Does not include foul balls, bunts or outs") + "- TYPE -\n";
+    text += Row("HITS", books.Hits(), "Does not include foul balls, bunts or outs") + "- TYPE -\n";
     text += Row("HOME RUNS", books.nHomeRuns) + Row("TRIPLES", books.nTriples) + Row("DOUBLES", books.nDoubles);
-    text += Row("SINGLES", books.nHits - books.nHomeRuns - books.nTriples - books.nDoubles) + "\n";
+    text += Row("SINGLES", books.nSingles) + "\n";
     text += Row("SAC BUNTS", books.nSacrificeBunts, "Successful bunts only") + Row("FOUL BALLS", books.nFouls);
-    text += Row("FLY OUTS", books.nFlyOuts) + Row("GROUND OUTS", books.nOuts - books.nFlyOuts);
+    text += Row("FLY OUTS", books.nFlyOuts) + Row("GROUND OUTS", books.nGroundOuts);
     return text + "\n\n\n* Notice total pitches = balls + strikes + hits + sac bunts + fouls + outs.\n"
                   "  This should always be the case except for HBP.";
 }
@@ -82,8 +82,8 @@ std::string Practice_FormatPitchingSummary()
     text += Row("BATTER", pBatter ? Game_GetFullName(*pBatter) : "<no batter was used>") + "\n";
     text += Row("PITCHES THROWN", books.nPitches) + "\n";
     text += Row("BALLS", books.nBalls) + Row("STRIKES", books.nStrikes) + "\n";
-    text += Row("WALKS", books.nWalks) + Row("STRIKEOUTS", books.nStrikeouts) + Row("HITS", books.nHits);
+    text += Row("WALKS", books.nWalks) + Row("STRIKEOUTS", books.nStrikeouts) + Row("HITS", books.Hits());
     text += Row("DOUBLES", books.nDoubles) + Row("TRIPLES", books.nTriples) + Row("HOME RUNS", books.nHomeRuns);
-    text += Row("FLY OUTS", books.nFlyOuts) + Row("GROUND OUTS", books.nOuts - books.nFlyOuts) + "\n";
+    text += Row("FLY OUTS", books.nFlyOuts) + Row("GROUND OUTS", books.nGroundOuts) + "\n";
     return text + Row("HIT BY PITCH", books.nHitByPitch);
 }

@@ -22,11 +22,11 @@ namespace {
 
 constexpr const char* STANDARD_ROSTERS[] = {"Demo_QTB", "Season2000"};
 
-class CPracticeChoice_Dialog : public CShellDialog {
+class CPracticeSelect_Dialog : public CShellDialog {
 public:
     enum ControlId { IDC_BATTING = 1001, IDC_PITCHING = 1002 };
 
-    CPracticeChoice_Dialog() : CShellDialog({{300, 190}, CONTROLS, "Practice"}, nullptr) {}
+    CPracticeSelect_Dialog() : CShellDialog({{300, 190}, CONTROLS, "Practice"}, nullptr) {}
 
     void OnOK() override { EndDialog(IDC_BATTING); }
 
@@ -34,12 +34,12 @@ private:
     static constexpr ControlLayout CONTROLS[] = {
         {CONTROL_BUTTON, IDC_BATTING, Box(40, 52, 220, 32), "Batting Practice"},
         {CONTROL_BUTTON, IDC_PITCHING, Box(40, 94, 220, 32), "Pitching Practice"},
-        {CONTROL_BUTTON, IDCANCEL, Box(150 - BUTTON_WIDTH / 2, 146, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
+        {CONTROL_BUTTON, IDCANCEL, Box(150 - BUTTON_WIDTH / 2, 146, BUTTON_WIDTH, BUTTON_HEIGHT), "Main Menu"},
     };
 
     void OnInitDialog() override
     {
-        SetButtonKind(IDCANCEL, BUTTON_CANCEL);
+        SetButtonKind(IDCANCEL, BUTTON_MAIN_MENU);
         for (const int iId : {IDC_BATTING, IDC_PITCHING})
             OnClick(iId, [this, iId] { EndDialog(iId); });
     }
@@ -217,10 +217,10 @@ void Shell_OpenHomeRunDerby()
 
 void Shell_ChoosePractice()
 {
-    const int iChoice = CPracticeChoice_Dialog().DoModal();
+    const int iChoice = CPracticeSelect_Dialog().DoModal();
     if (iChoice == IDCANCEL || !Shell_LoadDefaultRoster())
         return;
-    const bool bBatting = iChoice == CPracticeChoice_Dialog::IDC_BATTING;
+    const bool bBatting = iChoice == CPracticeSelect_Dialog::IDC_BATTING;
     bBatting ? Prefs_LoadBattingPractice() : Prefs_LoadPitchingPractice();
     Shell_QueueScreenJump(bBatting ? SCREEN_BATTING_PRACTICE : SCREEN_PITCHING_PRACTICE);
 }
