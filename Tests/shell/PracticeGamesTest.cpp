@@ -126,7 +126,9 @@ TEST_F(Practice, ThePracticePitcherKeepsToTheChosenPitchesAndTargets)
     EXPECT_EQ(intents, (std::set<int>{INTENT_FIRST_BALL_TARGET + 3, INTENT_DOWN_THE_MIDDLE}));
     EXPECT_GT(g_practice.Hits(), 0);
     const PracticeState& books = g_practice;
-    EXPECT_EQ(books.nBalls + books.nStrikes + books.Hits() + books.nSacrificeBunts + books.nFouls + books.nFlyOuts + books.nGroundOuts, 40);
+    EXPECT_EQ(books.nBalls + books.nStrikes + books.Hits() + books.nSacrificeBunts + books.nFouls + books.nFlyOuts +
+                  books.nGroundOuts,
+              40);
     EXPECT_GE(books.Hits(), books.nDoubles + books.nTriples + books.nHomeRuns);
     EXPECT_NE(Practice_FormatBattingSummary().find("\n*PITCHES THROWN...............40  ("), std::string::npos);
     EXPECT_TRUE(g_batter.bBatsLeft);
