@@ -46,7 +46,7 @@ constexpr Move TOUR[] = {
     {CHRDerbySetup_Dialog::IDC_FIRST_PLAYER, "CPlayerSelect_Dialog"},
     {IDCANCEL, nullptr},
     {IDCANCEL, nullptr},
-    {ID_PRACTICE, "CPracticeChoice_Dialog"},
+    {ID_PRACTICE, "CPracticeSelect_Dialog"},
     {IDC_BATTING_PRACTICE, "CBattingPractice_Dialog"},
     {IDCANCEL, nullptr},
     {ID_PRACTICE, nullptr},

@@ -172,8 +172,8 @@ void Derby_BuildGame()
         }
     }
     const bool bFirstLeague = derby.aParticipants[0].iTeam <= League_GetDivisionBound(LAST_AMERICAN_DIVISION);
-    DressAs(Person(), bFirstLeague ? TEAM_NL_ALL_STARS : TEAM_AL_ALL_STARS);
-    DressAs(Computer(), bFirstLeague ? TEAM_AL_ALL_STARS : TEAM_NL_ALL_STARS);
+    DressAs(Person(), bFirstLeague ? TEAM_AL_ALL_STARS : TEAM_NL_ALL_STARS);
+    DressAs(Computer(), bFirstLeague ? TEAM_NL_ALL_STARS : TEAM_AL_ALL_STARS);
 }
 
 void Practice_StorePitchTypes(const std::vector<int>& kinds)
