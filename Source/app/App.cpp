@@ -156,7 +156,11 @@ void LeaveGame()
 {
     const bool bAttract = g_pGame->bAttractGame;
     SetState(APPSTATE_SHELL);
-    GameEngineStop(!bAttract);
+    if (!bAttract)
+        GameEngine_ShowPostGame();
+    if (g_app.iState == APPSTATE_GAME)
+        return; // The highlights are playing.
+    GameEngineStop();
     App_ShellTransition(TRANSITION_TO_MENUS);
     if (bAttract)
         Attract_EndGame();
@@ -230,7 +234,7 @@ void CGameApp::Run()
 int CGameApp::ExitInstance()
 {
     if (core.bGameInitialised) {
-        GameEngineStop(false);
+        GameEngineStop();
         App_Shutdown();
     }
     TIMER_DeleteAll();

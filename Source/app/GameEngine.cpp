@@ -27,8 +27,10 @@
 #include "presentation/menus/PausePages.h"
 #include "presentation/menus/ViewStadium.h"
 #include "presentation/overlays/Hud.h"
+#include "presentation/overlays/ScorePanels.h"
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/PitchReview.h"
+#include "presentation/replay/ReplayFile.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/PlayerModel.h"
@@ -223,7 +225,7 @@ bool GameEngine_DrawFrame()
 
 void GameEngineStart(bool bResumed)
 {
-    GameEngineStop(false);
+    GameEngineStop();
     Stadium_SetupForGame(bResumed);
     LoadSounds();
     Input_AttachDevicesToPads();
@@ -236,7 +238,27 @@ void GameEngineStart(bool bResumed)
     EnterState(APPSTATE_GAME);
 }
 
-void GameEngineStop(bool bPostGame)
+void GameEngine_ShowPostGame()
+{
+    if (!engine.bRunning || !HasBoxScore())
+        return;
+    SaveGame_OnGameStopped();
+    Sound_Reset();
+    Input_ClearHotRegions();
+    GLUE_InitInGameMenuWorld();
+    Shell_ShowGameBoxScore();
+}
+
+void GameEngine_PlayHighlights()
+{
+    GLUE_ExitInGameMenuWorld();
+    Hud_HideLineScore();
+    g_flow.bFinished = false;
+    EnterState(APPSTATE_GAME);
+    Replay_PlayHighlights(-1, false);
+}
+
+void GameEngineStop()
 {
     if (!std::exchange(engine.bRunning, false))
         return;
@@ -245,8 +267,6 @@ void GameEngineStop(bool bPostGame)
     UnloadSounds();
     Input_ClearHotRegions();
     GameEngine_CloseMatch();
-    if (bPostGame && HasBoxScore())
-        Shell_ShowGameBoxScore();
     g_pGame->bInProgress = false;
 }
 

@@ -13,8 +13,14 @@ void GameEngine_CloseMatch();
 /// Poses the people and draws the picture, without stepping the game.
 bool GameEngine_DrawFrame();
 
-/// Ends a running game and frees its world. With `bPostGame` a finished game or practice first shows its box score.
-void GameEngineStop(bool bPostGame);
+/// Shows the box score of a finished game or practice. The world still stands, for the sake of the highlights.
+void GameEngine_ShowPostGame();
+
+/// From that box score back to the game state, which finishes again when the chosen highlights have been shown.
+void GameEngine_PlayHighlights();
+
+/// Ends a running game and frees its world.
+void GameEngineStop();
 
 bool GameEngine_IsRunning();
 

@@ -61,7 +61,8 @@ constexpr TitleArt TITLE_GAME_SUMMARY = {"gameSummary.bmp", "Game Summary"};
 constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Information"};
 constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batting Practice Summary"};
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
-constexpr TitleArt TITLES[] = {TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE, TITLE_GAME_SUMMARY,
+constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS, TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE, TITLE_GAME_SUMMARY,
                                TITLE_GAME_INFORMATION};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
@@ -115,6 +116,8 @@ enum ButtonKind {
     BUTTON_SKIP = 84,
     BUTTON_RESTORE = 88,
     BUTTON_GAME_SUMMARY = 89,
+    BUTTON_HIGHLIGHTS = 90,
+    BUTTON_SHOW_HIGHLIGHTS = 91,
     BUTTON_RANDOM_PITCHES = 94,
     BUTTON_ADVICE = 95,
     BUTTON_CLEAR_SCORES = 97,
@@ -182,6 +185,8 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_SKIP, "Skip"},
     {BUTTON_RESTORE, "Restore"},
     {BUTTON_GAME_SUMMARY, "Game Summary"},
+    {BUTTON_HIGHLIGHTS, "Highlights"},
+    {BUTTON_SHOW_HIGHLIGHTS, "SHOW HIGHLIGHTS", 160, true},
     {BUTTON_RANDOM_PITCHES, "Random Pitches", 124},
     {BUTTON_ADVICE, "Advice"},
     {BUTTON_CLEAR_SCORES, "Clear Scores"},

@@ -1,13 +1,20 @@
 // A newcomer's road through the real program, with real mouse and key events.
 #include "app/App.h"
 #include "app/Attract.h"
+#include "app/GameEngine.h"
 #include "app/menus/Menus.h"
 #include "base/File.h"
 #include "game/GameFlow.h"
+#include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/menus/MenuPage.h"
+#include "presentation/replay/Replay.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/season/BoxScoreDialog.h"
+#include "shell/season/PostGameHilitesDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
@@ -104,4 +111,48 @@ TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
     app.Run();
     EXPECT_FALSE(g_pGame->bAttractGame);
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+}
+
+TEST(FirstGame, FromTheLastOutThroughTheHighlightsToTheMenu)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
+    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
+    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
+    Await("the game", [] { return g_app.iState == APPSTATE_GAME; });
+    Driver_Then([] {
+        g_pGame->settings.iInnings = 1;
+        g_pGame->settings.iHighlights = REPLAYS_NONE;
+        g_pGame->nHumanSides = 0;
+        for (TeamBlock& team : g_pGame->aTeams)
+            team.iManagedBy = MANAGED_BY_COMPUTER;
+        Game_SetFixedStep(GAME_STEP_MS);
+        for (int iStep = 0; !Menu_IsOpen() && iStep < 500000; ++iStep)
+            Game_Frame();
+    });
+    TapUntil(VK_DOWN, "Done", [] { return Menu_GetCurrentItem() + 1 == std::ssize(Menu_GetPage().items); });
+    TapUntil(VK_SPACE, "the end", [] { return g_flow.bFinished; });
+    ClickOn("CBoxScore_Dialog", CBoxScore_Dialog::IDC_HIGHLIGHTS);
+    ClickOn("CPostGameHilites_Dialog", CPostGameHilites_Dialog::IDC_BEST_COUNT);
+    Driver_Then([] {
+        Driver_TopDialog()->Edit(CPostGameHilites_Dialog::IDC_BEST_COUNT).SetWindowText("2");
+        Driver_PressKey(VK_RETURN);
+    });
+    ClickOn("CPostGameHilites_Dialog", CPostGameHilites_Dialog::IDC_SHOW_HIGHLIGHTS);
+    Await("the reel", [] { return g_replay.bViewingHighlights && g_pGame->bReplayViewer; });
+    ClickOn("CPostGameHilites_Dialog", IDOK);
+    ClickOn("CBoxScore_Dialog", IDOK);
+    Await("the game's end", [] { return !GameEngine_IsRunning(); });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
 }

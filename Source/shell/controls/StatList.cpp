@@ -227,7 +227,7 @@ void CSortListCtrl::DrawFirstCell(CDC& dc, int iItem, const CRect& row) const
     dc.FillRect(cell, iItem == iSelection ? THEME_SELECTION : ROW_COLOR);
     if (iItem != iSelection) {
         dc.FillRect({0, cell.top, GetFatigueTenths(iItem) * (cell.Width() / 10), cell.bottom}, FATIGUE_COLOR);
-        const auto has = [&](const char* pszMark) { return text.find(pszMark) != std::string::npos; };
+        const auto has = [&](const char* pszMark) { return ListsPlayers() && text.find(pszMark) != std::string::npos; };
         dc.SetTextColor(has(" *") ? TIRED_TEXT : has(" (") ? INJURED_TEXT : COLOR_BLACK);
     }
     dc.DrawText(text, cell.Shrunk(FIRST_CELL_MARGIN, 0), CELL_FORMAT);

@@ -50,6 +50,9 @@ protected:
     /// The tenths of the first cell that are coloured, for a tired player.
     virtual int GetFatigueTenths(int /*iItem*/) const { return 0; }
 
+    /// Whether the first cell is a player's name, whose marks for tiredness and injury colour it.
+    virtual bool ListsPlayers() const { return true; }
+
     void OnPaint(CDC& dc) override;
 
     bool OnKeyDown(int iKey) override;

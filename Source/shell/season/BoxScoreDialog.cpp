@@ -1,6 +1,7 @@
 #include "shell/season/BoxScoreDialog.h"
 
 #include "app/App.h"
+#include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "base/Text.h"
@@ -11,6 +12,7 @@
 #include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreViewer.h"
 #include "shell/season/PracticeSummary.h"
+#include "shell/season/PostGameHilitesDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 
 namespace {
@@ -25,6 +27,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_BUTTON, IDC_SAVE_AS_HTML, FooterButton(1), "Save as HTML"},
     {CONTROL_BUTTON, IDC_BOX_SCORE, FooterButton(3), "Box Score"},
     {CONTROL_BUTTON, IDC_GAME_SUMMARY, FooterButton(4), "Game Summary"},
+    {CONTROL_BUTTON, IDC_HIGHLIGHTS, FooterButton(-2), "Highlights"},
     {CONTROL_TEXT_VIEW, IDC_TEXT, Box(122, 68, 666, 480)},
 };
 
@@ -43,6 +46,8 @@ void CBoxScore_Dialog::OnInitDialog()
     SetButtonKind(IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML);
     SetButtonKind(IDC_BOX_SCORE, BUTTON_BOX_SCORE);
     SetButtonKind(IDC_GAME_SUMMARY, BUTTON_GAME_SUMMARY);
+    SetButtonKind(IDC_HIGHLIGHTS, BUTTON_HIGHLIGHTS);
+    ShowItems({IDC_HIGHLIGHTS}, OffersHighlights());
     ShowItems({IDC_BOX_SCORE, IDC_GAME_SUMMARY}, ShowsBoxScore());
 
     text = LoadText();
@@ -65,6 +70,22 @@ void CBoxScore_Dialog::OnInitDialog()
         if (!ScrollToText("GAME SUMMARY", TITLE_GAME_SUMMARY))
             Ui_MessageBox("No Game Summary could be found.");
     });
+    OnClick(IDC_HIGHLIGHTS, [this] { OnHighlights(); });
+    if (OffersHighlights() && CPostGameHilites_Dialog::IsSelecting())
+        Item(IDC_HIGHLIGHTS).NotifyParent(BN_CLICKED);
+}
+
+bool CBoxScore_Dialog::OffersHighlights() const
+{
+    return ShowsBoxScore() && !g_pGame->bNetwork && g_pGame->bInProgress && g_flow.bFinished && Game_IsOver();
+}
+
+void CBoxScore_Dialog::OnHighlights()
+{
+    if (CPostGameHilites_Dialog().DoModal() != CPostGameHilites_Dialog::IDC_SHOW_HIGHLIGHTS)
+        return;
+    EndDialog(IDOK);
+    GameEngine_PlayHighlights();
 }
 
 bool CBoxScore_Dialog::ShowsBoxScore() const

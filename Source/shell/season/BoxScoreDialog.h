@@ -10,6 +10,7 @@ public:
         IDC_BOX_SCORE = 1009,
         IDC_TEXT = 1122,
         IDC_PRINT = 1333,
+        IDC_HIGHLIGHTS = 1335,
         IDC_SAVE_AS_HTML = 1652,
     };
 
@@ -28,6 +29,8 @@ private:
     bool ScrollToBoxScore();
     std::string GetPageTitle() const;
     void OnPrint();
+    bool OffersHighlights() const;
+    void OnHighlights();
 
     bool bShowGame;
     bool bFromSeasonScreens;
