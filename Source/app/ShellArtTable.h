@@ -62,8 +62,8 @@ constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Inform
 constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batting Practice Summary"};
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
 constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
-constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS, TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE, TITLE_GAME_SUMMARY,
-                               TITLE_GAME_INFORMATION};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS, TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY,
+                               TITLE_BOX_SCORE,  TITLE_GAME_SUMMARY,    TITLE_GAME_INFORMATION};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 

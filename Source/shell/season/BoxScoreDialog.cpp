@@ -11,8 +11,8 @@
 #include "shell/controls/PrintEngine.h"
 #include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreViewer.h"
-#include "shell/season/PracticeSummary.h"
 #include "shell/season/PostGameHilitesDialog.h"
+#include "shell/season/PracticeSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 
 namespace {
