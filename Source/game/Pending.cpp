@@ -4,6 +4,7 @@
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Pitcher.h"
+#include "game/QuickSim.h"
 #include "game/Substitutions.h"
 
 // clang-format off
@@ -16,4 +17,5 @@ void Game_OnSynchComplete(int) {}
 int Game_RemotePitchingChange(bool, int) { return 0; }
 void Game_SendPitcherChanges() {}
 
+void Game_QuickSimulate(GameRecord*) {}
 // clang-format on
