@@ -6,7 +6,9 @@
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 
 namespace {
 
@@ -26,9 +28,12 @@ constexpr MenuChoice PLAY[] = {
 };
 
 constexpr MenuChoice LEAGUES[] = {
-    {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
-    {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_NEW_SEASON, "New Season", Shell_OpenNewSeason},
+    {ID_CUSTOM_LEAGUE, "Custom League", Shell_OpenCustomLeague},
+    {ID_LOAD_SEASON, "Load Season", Shell_LoadSeason},
+    {ID_NEW_PLAYOFFS, "New Playoffs", Shell_OpenNewPlayoffs},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", Shell_LoadPlayoffs},
+    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
 };
 
 constexpr MenuChoice PROGRAM[] = {
@@ -50,7 +55,7 @@ constexpr MenuChoice SEASON[] = {
     {ID_STANDINGS, "Standings", nullptr},
     {ID_LEAGUE_SCORES, "League Scores", nullptr},
     LEADERS,
-    {ID_HUMAN_TEAMS, "Human Controlled Teams", nullptr},
+    {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
     {ID_NEXT_SEASON, "Next Season", nullptr},
