@@ -22,7 +22,7 @@ constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
 constexpr CSize EDIT_TEAM_NAMES_SIZE = {380, 260};
 constexpr CSize INTERRUPTIONS_SIZE = {520, 390};
-constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 340};
+constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 380};
 constexpr CSize PLAYOFF_PROGRESS_SIZE = {180, 130};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.

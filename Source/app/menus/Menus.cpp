@@ -4,6 +4,8 @@
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/season/BoxScoreDialog.h"
+#include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
@@ -53,7 +55,7 @@ constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeaso
 constexpr MenuChoice SEASON[] = {
     {ID_CALENDAR, "Calendar", nullptr},
     {ID_STANDINGS, "Standings", nullptr},
-    {ID_LEAGUE_SCORES, "League Scores", nullptr},
+    {ID_LEAGUE_SCORES, "League Scores", RunModal<CLeagueScores_Dialog>},
     LEADERS,
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
@@ -82,7 +84,7 @@ constexpr MenuChoice NEWS[] = {
 };
 
 constexpr MenuChoice PLAYOFFS[] = {
-    {ID_BRACKET, "Bracket", nullptr},
+    {ID_BRACKET, "Bracket", Shell_OpenPlayoffBracket},
     LEADERS,
     {ID_SAVE_PLAYOFFS, "Save", [] { Shell_SavePlayoffsAs(); }},
     BACK_TO_MAIN,

@@ -36,9 +36,11 @@ bool IsPastRegularSeason()
     return g_season.iSeasonTransition != SEASON_REGULAR || g_season.bFinished || g_pGame->bPlayoffGame;
 }
 
+/// The All-Star teams are nobody's to control.
 bool IsUsed(int iTeam)
 {
-    return g_season.aTeams[iTeam].iKey != NO_TEAM;
+    const int iKey = g_season.aTeams[iTeam].iKey;
+    return iKey != NO_TEAM && iKey != TEAM_NL_ALL_STARS && iKey != TEAM_AL_ALL_STARS;
 }
 
 /// Where a picker goes once the choice is made.
@@ -105,7 +107,9 @@ DialogLayout CustomLayout()
 
 constexpr int DIVISION_COLUMN_X[] = {126, 348, 570};
 constexpr int LEAGUE_TOP[] = {124, 322};
-constexpr const char* DIVISION_TITLES[] = {"EAST", "CENTRAL", "WEST"};
+constexpr const char* DIVISION_TITLES[2][DIVISIONS_PER_LEAGUE] = {
+    {"AMERICAN LEAGUE EAST", "AMERICAN LEAGUE CENTRAL", "AMERICAN LEAGUE WEST"},
+    {"NATIONAL LEAGUE EAST", "NATIONAL LEAGUE CENTRAL", "NATIONAL LEAGUE WEST"}};
 
 struct StandardBox {
     int iLeague, iDivision, iRow;
@@ -132,24 +136,23 @@ DialogLayout StandardLayout()
             {CONTROL_BUTTON, IDC_OK, FooterButton(-1), "OK"},
             {CONTROL_LABEL, IDC_INFO, Box(126, 62, 660, 24), "", STYLE_CENTER},
         };
-        for (int iLeague = 0; iLeague < 2; iLeague++) {
-            const char* pszLeague = iLeague == 0 ? "AMERICAN LEAGUE " : "NATIONAL LEAGUE ";
-            for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; iDivision++) {
-                static std::vector<std::string> titles;
-                titles.push_back(std::string(pszLeague) + DIVISION_TITLES[iDivision]);
+        for (int iLeague = 0; iLeague < 2; iLeague++)
+            for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; iDivision++)
                 built.push_back({CONTROL_HEADING, IDC_STATIC,
                                  Box(DIVISION_COLUMN_X[iDivision], LEAGUE_TOP[iLeague] - 28, 214, 24),
-                                 titles.back().c_str()});
-            }
-        }
+                                 DIVISION_TITLES[iLeague][iDivision]});
+        static const std::vector<std::string> captions = [] {
+            std::vector<std::string> upper;
+            for (const ClubInfo& club : std::span(CLUBS, NUM_CLUBS))
+                upper.push_back(Text_Upper(club.pszFullName));
+            return upper;
+        }();
         for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++) {
             const StandardBox place = StandardPlace(iTeam);
-            static std::vector<std::string> captions;
-            captions.push_back(Text_Upper(CLUBS[iTeam].pszFullName));
             built.push_back(
                 {CONTROL_CHECK, CTeamSelSeason_Dialog::BOXES[iTeam],
                  Box(DIVISION_COLUMN_X[place.iDivision], LEAGUE_TOP[place.iLeague] + 28 * place.iRow, 214, BOX_HEIGHT),
-                 captions.back().c_str()});
+                 captions[iTeam].c_str()});
         }
         return built;
     }();
