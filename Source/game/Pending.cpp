@@ -4,7 +4,6 @@
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Pitcher.h"
-#include "game/QuickSim.h"
 #include "game/Substitutions.h"
 
 // clang-format off
@@ -17,5 +16,4 @@ void Game_OnSynchComplete(int) {}
 int Game_RemotePitchingChange(bool, int) { return 0; }
 void Game_SendPitcherChanges() {}
 
-void Game_QuickSimulate(GameRecord*) {}
 // clang-format on

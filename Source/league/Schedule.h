@@ -15,8 +15,9 @@ int Schedule_GetMaxGames(const SeasonRecord* pSeason, int iInterleagueMode, bool
 int Schedule_CountInterleagueGames(const SeasonRecord* pSeason, int nLength);
 
 /// Clears all days and fills them for the games-in-season option; false, with an empty schedule, when no schedule
-/// could be made. `nInterleagueGames` is each team's share of games against the other league, 0 none.
-bool Schedule_Generate(SeasonRecord* pSeason, int iInterleagueMode, int nInterleagueGames, bool bAllStar);
+/// could be made. With `bInterleagueGames` and a mode other than INTERLEAGUE_NONE the leagues meet as often as
+/// Schedule_CountInterleagueGames allows.
+bool Schedule_Generate(SeasonRecord* pSeason, int iInterleagueMode, bool bInterleagueGames, bool bAllStar);
 
 /// The last day on which trades are allowed: 122 in a 162-game season, else 64% of the way.
 int Season_GetTradeDeadlineDay();

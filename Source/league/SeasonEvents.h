@@ -2,12 +2,16 @@
 // the All-Star teams and the awards.
 #pragma once
 
+struct PlayerRecord;
 struct SeasonRecord;
 
 /// The day on which major-league rosters grow to 40: September 1.
 constexpr int ROSTER_EXPANSION_DAY = 153;
 constexpr int EXPANDED_ROSTER_LIMIT = 40;
 constexpr int REGULAR_ROSTER_LIMIT = 25;
+
+/// A player of a person's club whose injury has just healed, while that interruption is on.
+extern PlayerRecord* last_healed_player;
 
 /// One day passes for the club, off days too: injuries heal, arms rest, suspensions run out, and with
 /// `bCpuMayAdjust` players who are ready come back and a computer club refills its rotation.

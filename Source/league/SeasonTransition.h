@@ -4,6 +4,10 @@
 
 struct SeasonRecord;
 
+/// Once the final is decided: counts the series won, pennants and titles, notes the champion and marks the season
+/// finished.
+void Season_ClosePlayoffs(SeasonRecord* pSeason);
+
 /// Closes the year and makes the rookies: the Rookie-level players of people's clubs are released, the retired
 /// leave, and a new class of draft-pool players appears. Sets `iSeasonTransition` to SEASON_PREPARING_NEXT.
 void Season_CloseYear(SeasonRecord* pSeason);

@@ -21,6 +21,8 @@ public:
     virtual bool PumpMessages() { return false; }
     /// The regular season has just ended.
     virtual void OnSeasonOver() {}
+    /// A simulated game has been recorded; the event log and box score notes are still its own.
+    virtual void OnGameRecorded() {}
     /// The game is to be played in 3D or over the network; the calendar closes.
     virtual void LaunchSeasonGame(int /*iDay*/, int /*iSlot*/, int /*iPlayMode*/) {}
 };
@@ -40,6 +42,9 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed = 
 
 /// Simulates and records one game; it stays undecided when a club's organisation or roster stops the run.
 void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pView);
+
+/// Simulates and records the next game of the playoffs, the series in the bracket's order; false when none is left.
+bool Shell_SimulatePlayoffGame(SeasonRunView* pView);
 
 /// Prepares the game for 3D or network play; false when a check or the save abandons it.
 bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode);
