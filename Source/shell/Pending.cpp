@@ -7,6 +7,7 @@
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
 void Shell_ShowPlayerCard(PlayerRecord*) {}
+void Shell_OpenDraftScreen() {}
 
 int Shell_InterleagueMode(const char*) { return 0; }
 int Shell_CountLeagueTeams(int) { return 0; }
