@@ -8,6 +8,7 @@
 #include "platform/ui/Driver.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
@@ -15,6 +16,7 @@
 #include "shell/season/InterruptionsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -99,6 +101,8 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CInterruptions_Dialog().DoModal(); },
     [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
     [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CCalendar_Dialog().DoModal(); },
+    [] { CStandings_Dialog().DoModal(); },
     [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
