@@ -20,6 +20,8 @@ constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
+constexpr CSize TRADE_ADVICE_SIZE = {440, 480};
+constexpr CSize TRADE_OFFERED_SIZE = {600, 400};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;
@@ -42,12 +44,17 @@ constexpr BackdropArt BACKDROPS[] = {
     {"GameOptions.bmp", "Game Options"},
     {"HRD_Options.bmp", "Home Run Derby"},
     {"HRD_Scores.bmp", "Derby Results"},
+    {"LeagueLeaders.bmp", "League Leaders"},
     {"Lineup.bmp", "Lineups"},
     {"PitchPractice.bmp", "Pitching Practice"},
     {"PostGameHilites.bmp", ""},
     {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},
+    {"TeamRosters.bmp", "Team Rosters"},
     {"TeamSelection.bmp", "Team Selection"},
+    {"TradeAdvice.bmp", "Trade Advice", TRADE_ADVICE_SIZE},
+    {"TradeOffered.bmp", "Trade Offered", TRADE_OFFERED_SIZE},
+    {"Trades.bmp", "Trades"},
 };
 
 /// A title band for a screen whose backdrop has none.
@@ -94,11 +101,15 @@ enum ButtonKind {
     BUTTON_START = 33,
     BUTTON_DRAFT_PLAYER = 34,
     BUTTON_AUTO_DRAFT = 35,
+    BUTTON_ACCEPT = 38,
+    BUTTON_TRADE = 39,
+    BUTTON_NEGOTIATE = 40,
     BUTTON_VS_RIGHT_DH = 45,
     BUTTON_VS_RIGHT = 46,
     BUTTON_VS_LEFT = 47,
     BUTTON_VS_LEFT_DH = 48,
     BUTTON_CUT_PLAYER = 49,
+    BUTTON_DECLINE = 50,
     BUTTON_SCOUTING_REPORT = 52,
     BUTTON_SAVE = 53,
     BUTTON_GO = 59,
@@ -163,11 +174,15 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_START, "START", BUTTON_WIDTH, true},
     {BUTTON_DRAFT_PLAYER, "Draft Player"},
     {BUTTON_AUTO_DRAFT, "Auto Draft"},
+    {BUTTON_ACCEPT, "Accept", BUTTON_WIDTH, true},
+    {BUTTON_TRADE, "TRADE", BUTTON_WIDTH, true},
+    {BUTTON_NEGOTIATE, "Negotiate"},
     {BUTTON_VS_RIGHT_DH, "vs. Right/DH"},
     {BUTTON_VS_RIGHT, "vs. Right"},
     {BUTTON_VS_LEFT, "vs. Left"},
     {BUTTON_VS_LEFT_DH, "vs. Left/DH"},
     {BUTTON_CUT_PLAYER, "Cut Player"},
+    {BUTTON_DECLINE, "Decline"},
     {BUTTON_SCOUTING_REPORT, "Scouting Report", 124},
     {BUTTON_SAVE, "Save"},
     {BUTTON_GO, "GO", 64, true},

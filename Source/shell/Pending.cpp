@@ -6,6 +6,7 @@
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
 void Shell_ShowPlayerCard(PlayerRecord*) {}
+void Shell_ShowScoutingReport(CWnd*, int) {}
 std::string Shell_CheckOrganizationSize(int) { return {}; }
 
 // clang-format on

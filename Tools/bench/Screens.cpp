@@ -4,6 +4,9 @@
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "shell/lineups/BullpenDialog.h"
@@ -67,6 +70,12 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+};
+
+/// The franchise screens, over the default league loaded as a season some weeks old.
+constexpr Move SEASON_TOUR[] = {
+    {ID_ROSTERS, "CTeamRosters_Dialog"},
+    {IDOK, nullptr},
 };
 
 struct Tour {
@@ -161,6 +170,30 @@ void VisitScreensBeyondTheMenus(Tour& tour)
     }
 }
 
+void StartSeason()
+{
+    if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
+        Bench_Fail("the default league did not load");
+        return;
+    }
+    g_season.iRosterLimit = 25;
+    g_season.cur_day = 40;
+    g_season.trade_deadline_day = 100;
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    SetMenuState(MENUSTATE_SEASON);
+}
+
+void VisitSeasonScreens(Tour& tour)
+{
+    ReturnToMainMenu();
+    Driver_Then(StartSeason);
+    for (const Move& move : SEASON_TOUR) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+}
+
 bool RunScreens(const BenchOptions& options, Json& result)
 {
     Tour tour;
@@ -182,6 +215,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
                 Driver_Until([&] { return tour.Look(move.pszOpens); });
         }
         VisitScreensBeyondTheMenus(tour);
+        VisitSeasonScreens(tour);
         Driver_Then(Ui_PostQuit);
         app.Run();
     }

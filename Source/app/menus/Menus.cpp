@@ -3,6 +3,7 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/rosters/TeamRostersDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
@@ -40,7 +41,7 @@ constexpr MenuChoice PROGRAM[] = {
 };
 
 constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", nullptr};
-constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", nullptr};
+constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
 constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
 constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};

@@ -41,7 +41,7 @@ std::string TeamName(int iTeam)
 
 std::string FullName(const PlayerRecord* pPlayer)
 {
-    return Text_Format("%s %s", Text_View(pPlayer->achFirstName).data(), Text_View(pPlayer->achLastName).data());
+    return std::string(Text_View(pPlayer->achFirstName)) + " " + std::string(Text_View(pPlayer->achLastName));
 }
 
 /// The slot that holds the player now: the one the caller saw him in, or wherever he has been moved to since.
