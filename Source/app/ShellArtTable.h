@@ -21,7 +21,7 @@ constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
 constexpr CSize TRADE_ADVICE_SIZE = {440, 480};
-constexpr CSize TRADE_OFFERED_SIZE = {600, 400};
+constexpr CSize TRADE_OFFERED_SIZE = {600, 330};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;

@@ -11,6 +11,8 @@
 #include "platform/ui/Driver.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/rosters/TradeAdviceDialog.h"
+#include "shell/rosters/TradeOfferedDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -76,6 +78,40 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
 constexpr Move SEASON_TOUR[] = {
     {ID_ROSTERS, "CTeamRosters_Dialog"},
     {IDOK, nullptr},
+    {ID_TRADES, "CTrades_Dialog"},
+    {IDOK, nullptr},
+};
+
+/// The computer's club asked for its least valued player: advice finds plenty that would do.
+TradeRecord AskForAProspect()
+{
+    TradeRecord trade{.aiTeams = {0, 1}};
+    const std::vector<PlayerRecord*> players = Team_GetPlayers(&g_season.aTeams[1], LEVEL_ROOKIE);
+    const auto least = std::ranges::min_element(players, {}, &PlayerRecord::fOverall);
+    trade.aIds[1][0] = (*least)->id;
+    trade.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[1], (*least)->id);
+    return trade;
+}
+
+/// A computer club's offer of its first major leaguer for the person's.
+void OfferATrade()
+{
+    TradeRecord offer{.aiTeams = {1, 0}};
+    for (const int iParty : {0, 1}) {
+        const TeamRecord& team = g_season.aTeams[offer.aiTeams[iParty]];
+        const PlayerRecord* pPlayer = Team_GetPlayers(&team, LEVEL_MAJORS).front();
+        offer.aIds[iParty][0] = pPlayer->id;
+        offer.aiSlots[iParty][0] = Team_FindRosterSlot(&team, pPlayer->id);
+    }
+    g_season.tradeOffers.push_back(offer);
+}
+
+constexpr void (*BEYOND_THE_SEASON_MENU[])() = {
+    [] { CTradeAdvice_Dialog(AskForAProspect()).DoModal(); },
+    [] {
+        OfferATrade();
+        CTradeOffered_Dialog().DoModal();
+    },
 };
 
 struct Tour {
@@ -191,6 +227,16 @@ void VisitSeasonScreens(Tour& tour)
         Driver_Then([&] { tour.Make(move); });
         if (move.pszOpens)
             Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+    for (const auto open : BEYOND_THE_SEASON_MENU) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
     }
 }
 

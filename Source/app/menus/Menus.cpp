@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/rosters/TeamRostersDialog.h"
+#include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
@@ -62,7 +63,7 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     ROSTERS,
     LINEUPS,
     ROTATION,
-    {ID_TRADES, "Trades", nullptr},
+    {ID_TRADES, "Trades", RunModal<CTrades_Dialog>},
     {ID_FREE_AGENTS, "Free Agents", nullptr},
     {ID_PLAYER_SEARCH, "Player Search", nullptr},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},

@@ -41,7 +41,6 @@ CPlayerListRow Shell_MakeRosterPitchingRow(PlayerRecord* pPlayer, const RosterSt
     CPlayerListRow row(pPlayer);
     Row_SetPitching(row, Stats_GetPitching(&g_season.playerStats, pPlayer->id, stats.iYear, stats.iHand, stats.iLevel),
                     FRONT_OFFICE_FORMULAS);
-    row.SetText(STATCOL_POS, "");
     return row;
 }
 
