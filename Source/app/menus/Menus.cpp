@@ -3,6 +3,7 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/rosters/LeagueLeadersDialog.h"
 #include "shell/rosters/TeamRostersDialog.h"
 #include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
@@ -41,7 +42,7 @@ constexpr MenuChoice PROGRAM[] = {
     {ID_QUIT, "Quit", Shell_ConfirmQuit},
 };
 
-constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", nullptr};
+constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", RunModal<CLeagueLeaders_Dialog>};
 constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
 constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
 constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};

@@ -5,6 +5,7 @@
 #include "shell/rosters/TradeOfferedDialog.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -86,7 +87,13 @@ TEST_F(Trades, AdviceKeepsTheFiftyNarrowestMarginsAndSkipsThoseOffered)
     PlayerRecord* pTheirWorst = *std::ranges::min_element(theirs, {}, &PlayerRecord::fOverall);
     PlayerRecord* pOffered = FirstAt(PERSON, LEVEL_ROOKIE, true);
     const TradeRecord trade = Shell_BuildProposal(PERSON, COMPUTER, Rows({pOffered}), Rows({pTheirWorst}));
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<TradeRecord> advice = Shell_FindTradeAdvice(trade);
+    const double fMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("advice_ms", std::to_string(fMs));
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(fMs, 500.0);
+#endif
 
     ASSERT_EQ(advice.size(), MAX_TRADE_ADVICE);
     EXPECT_TRUE(std::ranges::is_sorted(advice, {}, &TradeRecord::fScore));
