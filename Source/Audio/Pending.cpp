@@ -6,21 +6,15 @@
 // clang-format off
 
 
-void Announcer_Update() {}
 void Announcer_ResetSignatureCalls() {}
 void Announcer_GameIntro() {}
 void Announcer_StopIntro() {}
-void Announcer_EndOfHalfInning() {}
 void Announcer_GameOver() {}
-void Announcer_CountCall() {}
 void Announcer_BatterUpNotes() {}
-void Announcer_WindCheck() {}
-void Announcer_PitcherTiring() {}
 void Announcer_LineupChange() {}
 void Announcer_BullpenWarmupCall(const PlayerRecord*) {}
 void Announcer_Ejection(EjectionCallKind) {}
 void Announcer_Injury() {}
-void Announcer_BeforePitch() {}
 void Announcer_PitchCall(int, int, float) {}
 void Announcer_PracticePitchType(int) {}
 void Announcer_WildPitchCall() {}
@@ -73,4 +67,6 @@ int Announcer_StarHitterCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; 
 int Announcer_BatterMilestoneCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
 int Announcer_PitchLocationCall() { return SIGNATURE_CALL_NONE; }
 void Announcer_DerbyStatusCall() {}
+void Announcer_BatterUp() {}
+void Announcer_PrePitchRemark() {}
 // clang-format on
