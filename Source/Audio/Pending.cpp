@@ -15,10 +15,6 @@ void Announcer_LineupChange() {}
 void Announcer_BullpenWarmupCall(const PlayerRecord*) {}
 void Announcer_Ejection(EjectionCallKind) {}
 void Announcer_Injury() {}
-void Announcer_PitchCall(int, int, float) {}
-void Announcer_PracticePitchType(int) {}
-void Announcer_WildPitchCall() {}
-void Announcer_HitByPitch() {}
 void Announcer_PitcherLine() {}
 void Announcer_BatterReacts() {}
 void Announcer_PlayerShout() {}
@@ -67,6 +63,4 @@ int Announcer_StarHitterCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; 
 int Announcer_BatterMilestoneCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
 int Announcer_PitchLocationCall() { return SIGNATURE_CALL_NONE; }
 void Announcer_DerbyStatusCall() {}
-void Announcer_BatterUp() {}
-void Announcer_PrePitchRemark() {}
 // clang-format on
