@@ -44,6 +44,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"HRD_Scores.bmp", "Derby Results"},
     {"Lineup.bmp", "Lineups"},
     {"PitchPractice.bmp", "Pitching Practice"},
+    {"PlayerDetails.bmp", "Player Card"},
     {"PostGameHilites.bmp", ""},
     {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},

@@ -4,8 +4,11 @@
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonRecord.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
@@ -67,6 +70,8 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
+    [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
 };
 
 struct Tour {
