@@ -39,6 +39,8 @@ constexpr BackdropArt BACKDROPS[] = {
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
+    {"FindPlayer.bmp", "Player Search"},
+    {"FreeAgents.bmp", "Free Agents"},
     {"GameOptions.bmp", "Game Options"},
     {"HRD_Options.bmp", "Home Run Derby"},
     {"HRD_Scores.bmp", "Derby Results"},

@@ -11,6 +11,8 @@
 #include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -72,6 +74,8 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHomeStadium_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
+    [] { CFreeAgents_Dialog().DoModal(); },
+    [] { CFindPlayer_Dialog().DoModal(); },
 };
 
 struct Tour {

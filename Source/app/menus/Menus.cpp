@@ -3,6 +3,8 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
@@ -62,8 +64,8 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     LINEUPS,
     ROTATION,
     {ID_TRADES, "Trades", nullptr},
-    {ID_FREE_AGENTS, "Free Agents", nullptr},
-    {ID_PLAYER_SEARCH, "Player Search", nullptr},
+    {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
+    {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},
     {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
     {ID_PLAYER_EDITOR, "Player Editor", nullptr},
