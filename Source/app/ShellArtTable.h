@@ -35,6 +35,7 @@ struct BackdropArt {
 constexpr BackdropArt BACKDROPS[] = {
     {"BattingPractice.bmp", "Batting Practice"},
     {"bg_homeStadium.bmp", "Home Stadiums", HOME_STADIUM_SIZE},
+    {"bg_playerEditor.bmp", "Player Editor"},
     {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
@@ -47,6 +48,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"Lineup.bmp", "Lineups"},
     {"PitchPractice.bmp", "Pitching Practice"},
     {"PlayerDetails.bmp", "Player Card"},
+    {"PlayerEd_Sel.bmp", "Player Editor"},
     {"PostGameHilites.bmp", ""},
     {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},

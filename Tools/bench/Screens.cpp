@@ -12,6 +12,7 @@
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerEditor.h"
 #include "shell/players/PlayerSearch.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
@@ -76,6 +77,7 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },
     [] { CFindPlayer_Dialog().DoModal(); },
+    [] { CPlayerEditor_Dialog(Season_GetFirstPlayer(&g_season)).DoModal(); },
 };
 
 struct Tour {

@@ -3,6 +3,7 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/players/EditorSelection.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/players/PlayerSearch.h"
 #include "shell/season/BoxScoreDialog.h"
@@ -30,7 +31,7 @@ constexpr MenuChoice PLAY[] = {
 constexpr MenuChoice LEAGUES[] = {
     {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
     {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice PROGRAM[] = {
@@ -68,7 +69,7 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},
     {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice NEWS[] = {
