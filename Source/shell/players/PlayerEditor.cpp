@@ -110,9 +110,9 @@ void FillBio(EditorForm& form, const PlayerRecord& p)
     form.texts[IDC_EDIT_WEIGHT] = std::to_string(p.iWeight);
     form.texts[IDC_EDIT_ARM] = Thousandths(p.fArm);
     form.texts[IDC_EDIT_SPEED] = Thousandths(p.fSpeed);
-    form.texts[IDC_EDIT_OUTFIELD_RANGE] = Text_Format("%f", p.fOutfieldRange);
-    form.texts[IDC_EDIT_INFIELD_RANGE] = Text_Format("%f", p.fInfieldRange);
-    form.texts[IDC_EDIT_HANDS] = Text_Format("%f", p.fHands);
+    form.texts[IDC_EDIT_OUTFIELD_RANGE] = Text_Format("%.2f", p.fOutfieldRange);
+    form.texts[IDC_EDIT_INFIELD_RANGE] = Text_Format("%.2f", p.fInfieldRange);
+    form.texts[IDC_EDIT_HANDS] = Text_Format("%.3f", p.fHands);
     for (int i = 0; i < NUM_POSITIONS; ++i)
         if (FAMILIARITY_BOXES[i])
             form.texts[FAMILIARITY_BOXES[i]] = Thousandths(p.afFamiliarity[i]);

@@ -142,7 +142,7 @@ constexpr FindCriterion FIND_CRITERIA[NUM_FIND_CRITERIA] = {
 /// The pitching fields, which only a search that may find pitchers offers.
 constexpr int PITCHING_FIELDS[] = {1069, 1042, 1043, 1040, 1045, 1066, 1071, 1072, 1044, 1074, 1079, 1073};
 
-constexpr int CRITERIA_TOP = 140, ROW = 24, CAPTION_WIDTH = 104, FIELD_WIDTH = 42, LIST_LEFT = 480;
+constexpr int CRITERIA_TOP = 160, ROW = 24, CAPTION_WIDTH = 96, FIELD_WIDTH = 42, LIST_LEFT = 480;
 
 constexpr int ColumnLeft(FieldPlace place)
 {
@@ -158,7 +158,7 @@ constexpr std::pair<CRect, CRect> FieldBoxes(const FindCriterion& criterion)
         return {Box(LEFTS[iColumn], y, 84, 24), Box(LEFTS[iColumn] + 86, y, iColumn == 3 ? 160 : 150, 24)};
     }
     const int x = ColumnLeft(criterion.place), y = CRITERIA_TOP + criterion.iRow * ROW;
-    const int iWidth = criterion.pszItems ? 60 : FIELD_WIDTH;
+    const int iWidth = criterion.pszItems ? 46 : FIELD_WIDTH;
     return {Box(x, y, CAPTION_WIDTH, 22), Box(x + CAPTION_WIDTH, y, iWidth, 22)};
 }
 
