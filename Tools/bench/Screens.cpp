@@ -4,10 +4,16 @@
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonRecord.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerEditor.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -67,6 +73,11 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
+    [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
+    [] { CFreeAgents_Dialog().DoModal(); },
+    [] { CFindPlayer_Dialog().DoModal(); },
+    [] { CPlayerEditor_Dialog(Season_GetFirstPlayer(&g_season)).DoModal(); },
 };
 
 struct Tour {
