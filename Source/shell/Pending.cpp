@@ -5,8 +5,6 @@
 
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
-void Shell_ShowPlayerCard(PlayerRecord*) {}
-void Shell_ShowScoutingReport(CWnd*, int) {}
 std::string Shell_CheckOrganizationSize(int) { return {}; }
 
 // clang-format on

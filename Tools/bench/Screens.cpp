@@ -5,12 +5,17 @@
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
 #include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerEditor.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/TradeOfferedDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
@@ -72,6 +77,11 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
+    [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
+    [] { CFreeAgents_Dialog().DoModal(); },
+    [] { CFindPlayer_Dialog().DoModal(); },
+    [] { CPlayerEditor_Dialog(Season_GetFirstPlayer(&g_season)).DoModal(); },
 };
 
 /// The franchise screens, over the default league loaded as a season some weeks old.

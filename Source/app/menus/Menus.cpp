@@ -3,6 +3,9 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/players/EditorSelection.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/rosters/LeagueLeadersDialog.h"
 #include "shell/rosters/TeamRostersDialog.h"
 #include "shell/rosters/TradesDialog.h"
@@ -31,7 +34,7 @@ constexpr MenuChoice PLAY[] = {
 constexpr MenuChoice LEAGUES[] = {
     {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
     {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice PROGRAM[] = {
@@ -65,11 +68,11 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     LINEUPS,
     ROTATION,
     {ID_TRADES, "Trades", RunModal<CTrades_Dialog>},
-    {ID_FREE_AGENTS, "Free Agents", nullptr},
-    {ID_PLAYER_SEARCH, "Player Search", nullptr},
+    {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
+    {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},
     {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice NEWS[] = {

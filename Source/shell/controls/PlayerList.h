@@ -110,9 +110,6 @@ PlayerRecord* Shell_FindListedPlayer(int id);
 /// Opens the player's card.
 void Shell_ShowPlayerCard(PlayerRecord* pPlayer);
 
-/// Opens the scouting report of the player with this id over the window; nothing for an id that names nobody.
-void Shell_ShowScoutingReport(CWnd* pParent, int id);
-
 /// Maps a screen's WM_LBUTTONDOWN or WM_LBUTTONUP to a handler, when it is one of its lists' signals.
 void Shell_MapListSignal(CWnd* pScreen, int iMessage, std::function<void()> handler);
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-TeamRecord* pCurrentSeasonTeam = nullptr;
 bool bTradeOfferOpen = false;
 
 namespace {

@@ -2,14 +2,12 @@
 // season. Every move finds its players by id, so a list or an offer that has gone stale moves nobody.
 #pragma once
 
+#include "app/Shell.h"
 #include "league/TeamRecord.h"
 
 #include <optional>
 #include <string>
 #include <vector>
-
-/// The club that the roster, trade and free-agent screens work on.
-extern TeamRecord* pCurrentSeasonTeam;
 
 /// The trade being built, or the offer being shown.
 extern TradeRecord* const pCurrentTrade;

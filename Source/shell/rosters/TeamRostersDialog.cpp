@@ -345,7 +345,7 @@ void CTeamRosters_Dialog::OnScoutingReport()
         Ui_MessageBox("Select a player first.");
         return;
     }
-    Shell_ShowScoutingReport(this, selected.pRow->GetId());
+    Shell_ShowScoutingReport(selected.pRow->GetId());
 }
 
 void CTeamRosters_Dialog::OnPrint()

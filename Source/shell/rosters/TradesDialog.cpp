@@ -260,7 +260,7 @@ void CTrades_Dialog::OnScoutingReport()
 {
     for (CPlayerListCtrl* pList : AllLists()) {
         if (const int iItem = pList->GetSelection(); iItem >= 0 && pList->IsWindowVisible()) {
-            Shell_ShowScoutingReport(this, pList->GetRows()[iItem].GetId());
+            Shell_ShowScoutingReport(pList->GetRows()[iItem].GetId());
             return;
         }
     }
