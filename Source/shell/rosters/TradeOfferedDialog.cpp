@@ -1,5 +1,6 @@
 #include "shell/rosters/TradeOfferedDialog.h"
 
+#include "app/Shell.h"
 #include "base/Text.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
@@ -87,12 +88,10 @@ bool Shell_AcceptTradeOffer()
     return true;
 }
 
-bool Shell_ShowTradeOffers()
+void Shell_ShowTradeOffers()
 {
-    bool bAccepted = false;
     for (std::size_t nOffers = g_season.tradeOffers.size(); nOffers > 0; nOffers--)
-        bAccepted |= CTradeOffered_Dialog().DoModal() == IDOK;
-    return bAccepted;
+        CTradeOffered_Dialog().DoModal();
 }
 
 CTradeOffered_Dialog::CTradeOffered_Dialog()

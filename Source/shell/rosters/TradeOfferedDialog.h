@@ -38,6 +38,3 @@ std::optional<TradeRecord> Shell_FirstValidOffer();
 
 /// Carries out the oldest offer and records it; false when it no longer holds, which drops it.
 bool Shell_AcceptTradeOffer();
-
-/// Shows every offer that is waiting now, oldest first; true when one was accepted.
-bool Shell_ShowTradeOffers();
