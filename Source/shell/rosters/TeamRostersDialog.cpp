@@ -69,9 +69,10 @@ constexpr ControlLayout CONTROLS[] = {
 /// The club shown when the screen last closed; kept for the rest of the run.
 int iLastRosterTeam = NO_TEAM;
 
-void Print(std::string text, std::string title)
+void Print(std::string text, std::string title, bool bWide)
 {
     CTextPrintJob job;
+    job.bLandscapeOnce = bWide;
     job.title = std::move(title);
     job.footer = std::string("Printed by ") + PRODUCT_TITLE;
     job.Print(&text);
@@ -355,7 +356,7 @@ void CTeamRosters_Dialog::OnPrint()
                                     .iPeriod = Combo(IDC_PERIOD).GetCurSel(),
                                     .iHand = Combo(IDC_HAND).GetCurSel()};
     Print(Shell_FormatRosterExport(choice, false),
-          "Roster for " + std::string(Text_View(g_season.aTeams[choice.iTeam].names.achName)));
+          "Roster for " + std::string(Text_View(g_season.aTeams[choice.iTeam].names.achName)), true);
 }
 
 void CTeamRosters_Dialog::OnSaveAsHtml()
@@ -375,7 +376,7 @@ void CTeamRosters_Dialog::OnPrintScoutingReport()
 {
     const int iTeam = ShownTeam();
     Print(Shell_FormatTeamScoutingReport(iTeam),
-          "Team Scouting Report for " + std::string(Text_View(g_season.aTeams[iTeam].names.achName)));
+          "Team Scouting Report for " + std::string(Text_View(g_season.aTeams[iTeam].names.achName)), false);
 }
 
 void CTeamRosters_Dialog::JumpTo(int iScreen)

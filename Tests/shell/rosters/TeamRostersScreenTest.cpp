@@ -1,10 +1,13 @@
 // The rosters screen worked with the mouse, as a person works it.
+#include "base/File.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TeamRostersDialog.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -94,4 +97,23 @@ TEST_F(TeamRostersScreen, CutAsksFirstAndReleasesTheSelectedPlayer)
     Driver_Run();
     EXPECT_EQ(pPlayer->iTeam, NO_TEAM);
     EXPECT_EQ(std::ranges::count(aaa.GetRows(), pPlayer, &CPlayerListRow::pSource), 0);
+}
+
+TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
+{
+    const std::string path = FILE_GetWritablePath("\\roster.pdf");
+    Desktop_PrintToFile(path);
+    Driver_Click(screen.Item(IDC_PRINT));
+    Driver_Run();
+    Desktop_PrintToFile("");
+    const std::optional<Bytes> pdf = FILE_ReadAll("\\roster.pdf");
+    ASSERT_TRUE(pdf);
+    const std::string_view text = Bytes_AsText(*pdf);
+    EXPECT_TRUE(text.starts_with("%PDF"));
+    float fWidth = 0, fHeight = 0;
+    ASSERT_EQ(std::sscanf(std::string(text.substr(text.find("/MediaBox"))).c_str(), "/MediaBox [0 0 %f %f]", &fWidth,
+                          &fHeight),
+              2);
+    EXPECT_GT(fWidth, fHeight);
+    EXPECT_TRUE(messages.empty());
 }
