@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "league/Trade.h"
 #include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/TradeOfferedDialog.h"
 
 #include <algorithm>
 #include <map>
@@ -135,6 +136,30 @@ TEST_F(RosterMoves, ComputerRefusesALopsidedTradeAndTakesAGift)
     EXPECT_GT(fScore, 0);
 }
 
+TEST_F(RosterMoves, ClubsValueYouthAndWhatTheyLack)
+{
+    const auto gain = [](std::span<const int> leaving, const PlayerRecord* pArriving) {
+        const PlayerRecord* const arriving[] = {pArriving};
+        return Roster_OrganizationValue(&g_season, COMPUTER, leaving, arriving) -
+               Roster_OrganizationValue(&g_season, COMPUTER, leaving);
+    };
+    const PlayerRecord* pCatcher = nullptr;
+    std::vector<int> theirCatchers;
+    for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[PERSON], LEVEL_MAJORS))
+        if (pPlayer->iMainPosition == POSITION_CATCHER)
+            pCatcher = pPlayer;
+    for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[COMPUTER], LEVEL_ANY))
+        if (pPlayer->iMainPosition == POSITION_CATCHER)
+            theirCatchers.push_back(pPlayer->id);
+    ASSERT_TRUE(pCatcher);
+    EXPECT_GT(gain(theirCatchers, pCatcher), gain({}, pCatcher));
+
+    PlayerRecord young = *pCatcher, old = *pCatcher;
+    young.iAge = 23;
+    old.iAge = 36;
+    EXPECT_GT(gain({}, &young), gain({}, &old));
+}
+
 TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
 {
     std::mt19937 random(2002);
@@ -153,7 +178,7 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
         const int iTeam = pick(g_season.num_teams),
                   iOther = (iTeam + 1 + pick(g_season.num_teams - 1)) % g_season.num_teams;
         PlayerRecord* pPlayer = anyPlayer(iTeam);
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0:
             if (pPlayer) {
                 Shell_SetPlayerLevel(pPlayer->id, LEVELS[pick(6)], iTeam);
@@ -187,12 +212,25 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
             }
             break;
         }
-        default: {
-            // An offer made long ago, accepted now.
+        case 4: {
+            // A swap by slots seen some moves ago.
             const PlayerRecord* pAsked = anyPlayer(iOther);
             if (pPlayer && pAsked)
                 Shell_SwapPlayers(pPlayer->id, pick(120), iTeam, pAsked->id, pick(120), pick(2) ? iOther : iTeam,
                                   false);
+            break;
+        }
+        default: {
+            // A computer club's offer, accepted a few moves after it was made.
+            const PlayerRecord* pAsked = anyPlayer(iOther);
+            if (pPlayer && pAsked) {
+                TradeRecord offer{.aiTeams = {iTeam, iOther}};
+                offer.aIds[0][0] = pPlayer->id;
+                offer.aIds[1][0] = pAsked->id;
+                g_season.tradeOffers.push_back(offer);
+            }
+            if (g_season.tradeOffers.size() > 3)
+                Shell_AcceptTradeOffer();
             break;
         }
         }
