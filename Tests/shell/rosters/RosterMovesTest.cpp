@@ -1,6 +1,7 @@
 #include "shell/rosters/RosterMoves.h"
 #include "base/Random.h"
 #include "league/Trade.h"
+#include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TradeOfferedDialog.h"
 
@@ -172,8 +173,10 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
     for (const auto& [id, player] : g_season.players.byId)
         everyone.push_back(id);
     constexpr int LEVELS[] = {LEVEL_MAJORS, LEVEL_AAA, LEVEL_AA, LEVEL_ROOKIE, LEVEL_INACTIVE, LEVEL_DISABLED};
+    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam += 6)
+        g_season.aTeams[iTeam].iManagedBy = MANAGED_BY_HUMAN;
 
-    int nTrades = 0;
+    int nTrades = 0, nSignings = 0;
     for (int iMove = 0; iMove < 3000; iMove++) {
         const int iTeam = pick(g_season.num_teams),
                   iOther = (iTeam + 1 + pick(g_season.num_teams - 1)) % g_season.num_teams;
@@ -187,13 +190,11 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
             break;
         case 1: Shell_CutPlayer(iTeam, everyone[pick(static_cast<int>(everyone.size()))]); break;
         case 2: {
-            // A free agent signs, as the free agents screen signs him.
-            PlayerRecord* pFree = Player(everyone[pick(static_cast<int>(everyone.size()))]);
-            TeamRecord& team = g_season.aTeams[iTeam];
-            if (pFree->iTeam == NO_TEAM && Team_FindFreeSlot(&team) >= 0) {
-                team.apRoster[Team_FindFreeSlot(&team)] = pFree;
-                pFree->iTeam = static_cast<std::int8_t>(iTeam);
-                pFree->iLevel = LEVEL_AAA;
+            const std::vector<PlayerRecord*> pool = FreeAgents_BuildPool();
+            PlayerRecord* pFree = pool.empty() ? nullptr : pool[pick(static_cast<int>(pool.size()))];
+            if (!FreeAgents_CheckSigning(iTeam, pFree)) {
+                FreeAgents_Sign(iTeam, pFree);
+                nSignings++;
             }
             break;
         }
@@ -238,5 +239,6 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
             ExpectOrganisationsSound();
     }
     EXPECT_GT(nTrades, 100);
+    EXPECT_GT(nSignings, 20);
     ExpectOrganisationsSound();
 }
