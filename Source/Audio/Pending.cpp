@@ -14,8 +14,6 @@ void Announcer_CountCall() {}
 void Announcer_BatterUpNotes() {}
 void Announcer_WindCheck() {}
 void Announcer_PitcherTiring() {}
-void Announcer_LineupChange() {}
-void Announcer_BullpenWarmupCall(const PlayerRecord*) {}
 void Announcer_BeforePitch() {}
 void Announcer_PitchCall(int, int, float) {}
 void Announcer_PracticePitchType(int) {}
