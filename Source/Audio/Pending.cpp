@@ -7,18 +7,8 @@
 // clang-format off
 
 
-void Announcer_Update() {}
 void Announcer_ResetSignatureCalls() {}
-void Announcer_EndOfHalfInning() {}
-void Announcer_CountCall() {}
 void Announcer_BatterUpNotes() {}
-void Announcer_WindCheck() {}
-void Announcer_PitcherTiring() {}
-void Announcer_BeforePitch() {}
-void Announcer_PitchCall(int, int, float) {}
-void Announcer_PracticePitchType(int) {}
-void Announcer_WildPitchCall() {}
-void Announcer_HitByPitch() {}
 void Announcer_PitcherLine() {}
 void Announcer_RecordContact() {}
 void Announcer_RecordExitSpeed() {}
