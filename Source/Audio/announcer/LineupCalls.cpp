@@ -76,8 +76,8 @@ Changes CountChanges(const GameRecord& game, int f, int b)
                 }
             }
         }
-        changes.bDoubleSwitch = changes.iOldPitcherSlot >= 0 && changes.pNewPitcher && iNewSlot >= 0 &&
-                                changes.iOldPitcherSlot != iNewSlot;
+        changes.bDoubleSwitch =
+            changes.iOldPitcherSlot >= 0 && changes.pNewPitcher && iNewSlot >= 0 && changes.iOldPitcherSlot != iNewSlot;
     }
     for (int i = 0; i < LINEUP_SIZE; ++i) {
         if (fielding.aLineup[i].pPlayer != fieldingBefore.aLineup[i].pPlayer) {
@@ -140,8 +140,9 @@ void AddPitcherPart(Sentence* pSentence, const Changes& changes, float r0, int f
     }
     const float w = N->fWarmUp;
     if (w < 0.5f) {
-        pSentence->AddPhrase(w == 0.0f ? PHRASE_PITCHER_COLD : w < 0.2f ? PHRASE_PITCHER_BARELY_WARM
-                                                                        : PHRASE_PITCHER_NOT_LOOSE);
+        pSentence->AddPhrase(w == 0.0f  ? PHRASE_PITCHER_COLD
+                             : w < 0.2f ? PHRASE_PITCHER_BARELY_WARM
+                                        : PHRASE_PITCHER_NOT_LOOSE);
         return;
     }
     if (N->iMainPosition == POSITION_PITCHER && N->iRole == ROLE_CLOSER) {
@@ -173,7 +174,9 @@ void AddPinchParts(Sentence* pSentence, const Changes& changes, int b)
         const PlayerRecord* pOld = g_lineupSnapshot.aTeams[b].aLineup[batting.iBatter].pPlayer;
         if (Call_HasFullName(pNew) && Call_HasFullName(pOld)) {
             const float r2 = Announcer_Draw();
-            const int iPhrase = r2 < 0.3f ? PHRASE_PINCH_HITS_FOR : r2 < 0.5f ? PHRASE_BATS_FOR : PHRASE_BATS_IN_PLACE_OF;
+            const int iPhrase = r2 < 0.3f   ? PHRASE_PINCH_HITS_FOR
+                                : r2 < 0.5f ? PHRASE_BATS_FOR
+                                            : PHRASE_BATS_IN_PLACE_OF;
             pSentence->Add({Call_FullName(pNew), Announcer_Phrase(iPhrase), Call_FullName(pOld)});
         }
     }
@@ -339,7 +342,9 @@ void Announcer_LineupChange()
     Sentence sentence;
     const PlayerRecord* pLastFielder = nullptr;
     if (changes.n >= MANY_CHANGES) {
-        sentence.AddPhrase(r0 < 0.3f ? PHRASE_MANY_CHANGES_A : r0 < 0.6f ? PHRASE_MANY_CHANGES_B : PHRASE_MANY_CHANGES_C);
+        sentence.AddPhrase(r0 < 0.3f   ? PHRASE_MANY_CHANGES_A
+                           : r0 < 0.6f ? PHRASE_MANY_CHANGES_B
+                                       : PHRASE_MANY_CHANGES_C);
     } else {
         AddPitcherPart(&sentence, changes, r0, f, b);
         AddPinchParts(&sentence, changes, b);
