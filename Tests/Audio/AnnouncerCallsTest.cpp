@@ -1,3 +1,4 @@
+#include "Audio/AudioPC/Streams.h"
 #include "Audio/Listening.h"
 #include "Audio/announcer/AnnouncerState.h"
 #include "Audio/announcer/CallGroups.h"
@@ -7,13 +8,16 @@
 #include "Audio/announcer/SpeechQueue.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/fielders/FielderAI.h"
 #include "field/runners/Runner.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/PitchTypes.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,7 +71,7 @@ protected:
         return phrases;
     }
 
-    static bool HeardAny(const std::vector<int>& heard, std::initializer_list<int> phrases)
+    static bool HeardAny(const std::vector<int>& heard, const std::vector<int>& phrases)
     {
         return std::ranges::any_of(heard, [&](int i) { return std::ranges::find(phrases, i) != phrases.end(); });
     }
@@ -207,4 +211,125 @@ TEST_F(AnnouncerCalls, ADroppedFoulFlyIsPinnedOnTheFielderChargedOrNobody)
     for (int iPhrase : withFielder)
         EXPECT_TRUE(iPhrase == PHRASE_FOUL_ERROR_BY_SHORTSTOP_A || iPhrase == PHRASE_FOUL_ERROR_BY_SHORTSTOP_B)
             << iPhrase;
+}
+
+namespace {
+
+void Launch(const Vector3& vLanding, float fHangTime, const Vector3& vVelocity)
+{
+    g_ball.vLanding = vLanding;
+    g_ball.fHangTime = fHangTime;
+    g_ball.launch.vPosition = {0.0f, 3.0f, 0.0f};
+    g_ball.launch.vVelocity = vVelocity;
+    g_ball.vPosition = {vLanding.x / 4.0f, 20.0f, vLanding.z / 4.0f};
+    Announcer_Flags().bHomeRunCalled = Announcer_Flags().bDeepFlyCalled = 0;
+    Announcer_TrackBattedBall();
+}
+
+} // namespace
+
+TEST_F(AnnouncerCalls, TheFirstCallFollowsTheFlight)
+{
+    StartGame();
+    const std::vector<int> POP_UPS = {PHRASE_POP_UP, PHRASE_POP_UP_SKY_HIGH, PHRASE_POP_UP_WAY_UP,
+                                      PHRASE_POP_UP_YOUNGSTER_UNDER_IT};
+    const std::vector<int> FOULS = {PHRASE_FOUL_FIRST_SIDE, PHRASE_FOUL_HOOKED_AWAY, PHRASE_FOUL_SLICED_AWAY,
+                                    PHRASE_FOUL_OUT_OF_HERE, PHRASE_FOUL_OVER_FIRST_SIDE_STANDS};
+    Launch({-30.0f, 0.0f, 40.0f}, 4.0f, {-10.0f, 64.0f, 12.0f});
+    const std::vector<int> popUp = Heard();
+    EXPECT_TRUE(HeardAny(popUp, POP_UPS)) << "a pop-up over foul ground";
+    EXPECT_FALSE(HeardAny(popUp, FOULS));
+    EXPECT_TRUE(Announcer_Flags().bPopUp);
+
+    Launch({0.0f, 0.0f, 140.0f}, 1.0f, {0.0f, 16.0f, 140.0f});
+    EXPECT_TRUE(Announcer_Flags().bFlyBall) << "rising, with a second of hang time";
+    EXPECT_FALSE(Announcer_Flags().bGroundBall);
+    Heard();
+
+    const struct {
+        int iFielder;
+        Vector3 vAt;
+    } infield[] = {{FIRST_BASEMAN, {10, 0, 100}},
+                   {SECOND_BASEMAN, {60, 0, 110}},
+                   {SHORTSTOP, {110, 0, 60}},
+                   {THIRD_BASEMAN, {100, 0, 12}},
+                   {PITCHER, {43, 0, 43}}};
+    for (const auto& [iFielder, vAt] : infield)
+        Actor_Get(iFielder).vPosition = vAt;
+    g_fielders.iChaser = PITCHER;
+    Launch({40.0f, 0.0f, 40.0f}, 0.5f, {100.0f, -10.0f, 100.0f});
+    EXPECT_TRUE(Announcer_Flags().bGroundBall);
+    const std::vector<int> comebacker = Heard();
+    EXPECT_TRUE(comebacker.empty()) << "a hard comebacker is too quick for a word: " << comebacker[0];
+}
+
+TEST_F(AnnouncerCalls, PinchRunnersAreEachPairedWithTheManTheyReplace)
+{
+    StartGame();
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& batting = *g_pGame->pBatting;
+    std::vector<PlayerRecord*> bench;
+    for (PlayerRecord& player : batting.Players()) {
+        const bool bInLineup =
+            std::ranges::any_of(batting.aLineup, [&](const LineupSlot& s) { return s.pPlayer == &player; });
+        if (!bInLineup && !Player_IsPitcher(&player))
+            bench.push_back(&player);
+    }
+    ASSERT_GE(bench.size(), 2u);
+    const int aiSlots[2] = {(batting.iBatter + 3) % LINEUP_SIZE, (batting.iBatter + 4) % LINEUP_SIZE};
+    std::vector<std::pair<SoundRef, SoundRef>> expected;
+    for (int i = 0; i < 2; ++i) {
+        PlayerRecord* pOld = batting.aLineup[aiSlots[i]].pPlayer;
+        PlayerRecord* pNew = bench[i];
+        pOld->iFullNameSlot = static_cast<std::uint8_t>(10 + i);
+        pNew->iFullNameSlot = static_cast<std::uint8_t>(20 + i);
+        batting.aLineup[aiSlots[i]].pPlayer = pNew;
+        g_pGame->apRunners[i] = pNew;
+        expected.emplace_back(Announcer_NameOf(pNew, NAME_FULL), Announcer_NameOf(pOld, NAME_FULL));
+    }
+    g_pGame->nRunners = 2;
+
+    for (int iTry = 0; iTry < 16; ++iTry) {
+        Announcer_ClearQueue();
+        Announcer_LineupChange();
+        ASSERT_EQ(Announcer_GetQueue().size(), 1u);
+        const SpeechQueueEntry& head = Announcer_GetQueue()[0];
+        std::vector<SoundRef> sentence{{head.iBank, head.iSound}};
+        while (sentence.size() <= SPEECH_CHAIN_SIZE) {
+            const auto next = Sound_GetChain(sentence.back().iBank, sentence.back().iSound);
+            if (!next)
+                break;
+            sentence.push_back(*next);
+        }
+        ASSERT_EQ(sentence.size(), 6u);
+        for (std::size_t i = 0; i < sentence.size(); i += 3) {
+            EXPECT_NE(std::ranges::find(expected, std::pair(sentence[i], sentence[i + 2])), expected.end())
+                << "runner " << sentence[i].iSound << " named with " << sentence[i + 2].iSound;
+        }
+        EXPECT_NE(sentence[1], sentence[4]);
+    }
+}
+
+TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
+{
+    StartGame();
+    g_pGame->iMode = GAME_MODE_HOME_RUN_DERBY;
+    g_stadium.iStadium = 4;
+    Sound_LoadDerbyBank();
+    for (int i = 0; i < 20; ++i) {
+        Announcer_DerbyIntro();
+        ASSERT_EQ(g_heard.size(), 2u);
+        EXPECT_TRUE(g_heard[1].iSound == DERBY_OPENING_SHOW || g_heard[1].iSound == DERBY_OPENING_LONG_BALL);
+        g_heard.clear();
+    }
+    Announcer_ClearQueue();
+    int iLast = -1;
+    for (int i = 0; i < 30; ++i) {
+        Announcer_DerbySwingResult(LANDING_SWING_AND_MISS);
+        ASSERT_EQ(g_heard.size(), 1u);
+        EXPECT_NE(g_heard[0].iSound, iLast) << "swing " << i;
+        iLast = g_heard[0].iSound;
+        g_heard.clear();
+        Announcer_ClearQueue();
+    }
 }

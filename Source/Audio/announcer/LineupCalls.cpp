@@ -8,6 +8,7 @@
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -20,12 +21,30 @@ constexpr float NO_OUTS_INNINGS = 0.0000333f;
 /// The parts of the sentence, in groups that are said whole or not at all.
 class Sentence {
 public:
-    void Add(std::initializer_list<SoundRef> group)
+    /// A group that would not fit, or that holds a part already said, is left out: each part has only one link
+    /// onward, so a part that came round again would carry the sentence off to the wrong name.
+    bool Add(std::initializer_list<SoundRef> group)
     {
-        if (m_parts.size() + group.size() > SPEECH_CHAIN_SIZE) {
-            return;
+        if (m_parts.size() + group.size() > SPEECH_CHAIN_SIZE || std::ranges::any_of(group, [&](SoundRef part) {
+                return std::ranges::find(m_parts, part) != m_parts.end();
+            })) {
+            return false;
         }
         m_parts.insert(m_parts.end(), group);
+        return true;
+    }
+
+    /// Names, a phrase, and a name: the phrase drawn first, or another take of it when that one was said already.
+    void AddPairing(SoundRef first, std::span<const int> takes, int iDrawn, SoundRef second)
+    {
+        if (Add({first, Announcer_Phrase(takes[iDrawn]), second})) {
+            return;
+        }
+        for (int iTake : takes) {
+            if (Add({first, Announcer_Phrase(iTake), second})) {
+                return;
+            }
+        }
     }
 
     void AddPhrase(int iPhrase) { Add({Announcer_Phrase(iPhrase)}); }
@@ -184,8 +203,8 @@ void AddPinchParts(Sentence* pSentence, const Changes& changes, int b)
         const PlayerRecord* pOld = changes.apReplacedRunners[iBase];
         const PlayerRecord* pRunner = g_pGame->apRunners[iBase];
         if (pOld && Call_HasFullName(pRunner) && Call_HasFullName(pOld)) {
-            const int iPhrase = Announcer_Draw() >= 0.5f ? PHRASE_RUNS_FOR : PHRASE_GOES_IN_TO_RUN_FOR;
-            pSentence->Add({Call_FullName(pRunner), Announcer_Phrase(iPhrase), Call_FullName(pOld)});
+            constexpr int TAKES[] = {PHRASE_RUNS_FOR, PHRASE_GOES_IN_TO_RUN_FOR};
+            pSentence->AddPairing(Call_FullName(pRunner), TAKES, Announcer_Draw() >= 0.5f ? 0 : 1, Call_FullName(pOld));
         }
     }
 }
@@ -273,22 +292,6 @@ void AddOutingVerdict(Sentence* pSentence, const PlayerRecord* P, int f, int b)
     flags.aiOpponentRunsAtEntry[f] = game.aiRuns[b];
 }
 
-/// Says the sentence in pieces that never hold the same part twice, since each part has only one link onward.
-void SaySentence(const std::vector<SoundRef>& parts)
-{
-    std::vector<SoundRef> piece;
-    for (const SoundRef& part : parts) {
-        if (std::ranges::find(piece, part) != piece.end()) {
-            Announcer_SaySentence(piece, SENTENCE_VALID_SECONDS);
-            piece.clear();
-        }
-        piece.push_back(part);
-    }
-    if (!piece.empty()) {
-        Announcer_SaySentence(piece, SENTENCE_VALID_SECONDS);
-    }
-}
-
 void CheckBullpen()
 {
     for (int iTeam = 0; iTeam < NUM_SIDES; ++iTeam) {
@@ -358,7 +361,7 @@ void Announcer_LineupChange()
         g_announcer.aLineupSentence[g_announcer.nLineupSentence++] = part;
     }
     if (!parts.empty()) {
-        SaySentence(parts);
+        Announcer_SaySentence(parts, SENTENCE_VALID_SECONDS);
     }
     if (pLastFielder) {
         Announcer_LineupSignatureCall(pLastFielder);
