@@ -124,8 +124,8 @@ void MoveCamera(const CameraScriptCommand& command)
         runner.pFollowed = command.a ? PointOf(command.b) : nullptr;
         runner.fFollowDistance = static_cast<float>(command.c);
         break;
-    case OP_FLY_SPEED: g_camera.fFlySpeed = fValue; break;
-    case OP_FLY: g_camera.bFlying = command.a; break;
+    case OP_FLY_SPEED: Camera_SetFlySpeed(fValue); break;
+    case OP_FLY: Camera_EnableFly(command.a != 0); break;
     case OP_TRACK_SUBJECTS:
         track.pTarget = PointOf(command.a);
         track.pSubject = PointOf(command.b);

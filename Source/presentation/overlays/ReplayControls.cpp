@@ -106,8 +106,8 @@ void WorkCamera(int iButton)
     switch (iButton) {
     case VCR_ROTATE_DOWN: return Camera_SetPitch(std::min(Camera_GetPitch() + fStep, 179.9f));
     case VCR_ROTATE_UP: return Camera_SetPitch(std::max(Camera_GetPitch() - fStep, 0.01f));
-    case VCR_ROTATE_LEFT: return Camera_SetHeading(MATH_WrapAngle360(fHeading + fStep));
-    case VCR_ROTATE_RIGHT: return Camera_SetHeading(MATH_WrapAngle360(fHeading - fStep));
+    case VCR_ROTATE_LEFT: return Camera_SetHeading(Camera_WrapAngle(fHeading + fStep));
+    case VCR_ROTATE_RIGHT: return Camera_SetHeading(Camera_WrapAngle(fHeading - fStep));
     case VCR_STRAFE_DOWN: return MoveCameraBy({0, -fStep, 0});
     case VCR_STRAFE_UP: return MoveCameraBy({0, fStep, 0});
     case VCR_STRAFE_LEFT: return MoveCameraBy(MATH_HeadingVector(fHeading + 90) * fStep);
