@@ -175,7 +175,8 @@ bool Camera_ExecuteScriptCommand(const CameraScriptCommand& command)
 /// Pauses follow the replay's own time, unless it is held or there is none.
 bool IsWaiting()
 {
-    if (runner.awaitedEvent && Camera_HasReachedEvent(*runner.awaitedEvent))
+    Camera_AdvanceEventCursor();
+    if (runner.awaitedEvent && Camera_GetCursorEventCode() == *runner.awaitedEvent)
         runner.awaitedEvent.reset();
     if (runner.fPause > 0) {
         const bool bReplayTime = g_pGame->bReplayViewer && runner.fHold <= 0;

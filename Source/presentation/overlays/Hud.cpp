@@ -77,7 +77,7 @@ void Hud_Update()
 {
     if (!g_world.bBuilt)
         return;
-    HudPanel::FadeAll(g_time.fStep);
+    Hud_StepFades(static_cast<int>(std::lround(g_time.fStep * 1000.0f)));
     if (g_pGame->bReplayViewer)
         Hud_ClearBanner();
     Hud_PlaceFielderNames();
@@ -88,11 +88,6 @@ void Hud_Update()
     Hud_UpdatePitchSpeed();
     Hud_AnimateBanner();
     RefreshCaptions();
-}
-
-void Hud_ClearFades()
-{
-    HudPanel::FadeAll(1.0f);
 }
 
 std::string Hud_FitPlayerName(const PlayerRecord* pPlayer, int iMaxWidth)

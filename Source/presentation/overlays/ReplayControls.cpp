@@ -19,7 +19,7 @@
 namespace {
 
 /// From VCR_STEP_BACK on.
-constexpr int STEP_FRAMES[] = {-1, 1, -VCR_SKIP_FRAMES, VCR_SKIP_FRAMES};
+constexpr void (*STEPS[])() = {Replay_VcrStepBack, Replay_VcrStepForward, Replay_VcrSkipBack, Replay_VcrSkipForward};
 
 constexpr float REPEAT_SECONDS = 1.0f / 30;
 constexpr float CAMERA_RATE = 50.0f; ///< Feet or degrees a second.
@@ -139,7 +139,7 @@ void Release(bool bOverIt)
     if (std::exchange(vcr.bResume, false) && bOverIt)
         g_replay.bHeld = false;
     else if (bOverIt && IsStepButton(iButton))
-        Replay_VcrStep(STEP_FRAMES[iButton - VCR_STEP_BACK]);
+        STEPS[iButton - VCR_STEP_BACK]();
     else if (bOverIt && iButton == VCR_CLOSE)
         Hud_CloseVcrPanel();
 }
