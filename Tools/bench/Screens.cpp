@@ -40,6 +40,10 @@ constexpr Move TOUR[] = {
     {IDOK, nullptr},
     {ID_FACT_SHEET, "CDemoFactSheet_Dialog"},
     {IDOK, nullptr},
+    {ID_STADIUM_ANIMATIONS, "CStadiumAnimations_Dialog"},
+    {IDOK, nullptr},
+    {ID_HOME_STADIUMS, "CHomeStadium_Dialog"},
+    {CHomeStadium_Dialog::IDC_OK, nullptr},
     {ID_GAME_INFORMATION, "CBoxScore_Dialog"},
     {IDOK, nullptr},
     {ID_HOME_RUN_DERBY, "CHRDerbySetup_Dialog"},
@@ -66,7 +70,6 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CRestoreGame_Dialog(*g_pGame).DoModal(); },
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
-    [] { CHomeStadium_Dialog().DoModal(); },
 };
 
 struct Tour {
