@@ -12,6 +12,7 @@
 #include "presentation/overlays/HudArt.h"
 #include "presentation/overlays/HudContent.h"
 #include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/Replay.h"
 #include "shell/lineups/TeamOrder.h"
 
@@ -80,6 +81,8 @@ void Hud_Update()
     Hud_StepFades(static_cast<int>(std::lround(g_time.fStep * 1000.0f)));
     if (g_pGame->bReplayViewer)
         Hud_ClearBanner();
+    if (g_pGame->bReplayViewer && g_replay.bViewingHighlights && g_pGame->iMode == GAME_MODE_NORMAL)
+        Hud_ShowRadar();
     Hud_PlaceFielderNames();
     Hud_RefreshLineScore();
     Hud_RefreshRadar();
