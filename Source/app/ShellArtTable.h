@@ -16,6 +16,7 @@ constexpr CSize FACT_SHEET_SIZE = {700, 560};
 constexpr CSize DOUBLE_SWITCH_SIZE = {484, 364};
 constexpr CSize STADIUM_INFO_SIZE = {400, 408};
 constexpr CSize HOME_STADIUM_SIZE = {400, 306};
+constexpr CSize STADIUM_ANIMS_SIZE = {384, 484};
 constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
@@ -55,6 +56,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"PostGameHilites.bmp", ""},
     {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},
+    {"StadiumAnims.bmp", "Stadium Animations", STADIUM_ANIMS_SIZE},
     {"TeamRosters.bmp", "Team Rosters"},
     {"TeamSelection.bmp", "Team Selection"},
     {"TradeAdvice.bmp", "Trade Advice", TRADE_ADVICE_SIZE},

@@ -50,6 +50,10 @@ constexpr Move TOUR[] = {
     {IDOK, nullptr},
     {ID_FACT_SHEET, "CDemoFactSheet_Dialog"},
     {IDOK, nullptr},
+    {ID_STADIUM_ANIMATIONS, "CStadiumAnimations_Dialog"},
+    {IDOK, nullptr},
+    {ID_HOME_STADIUMS, "CHomeStadium_Dialog"},
+    {CHomeStadium_Dialog::IDC_OK, nullptr},
     {ID_GAME_INFORMATION, "CBoxScore_Dialog"},
     {IDOK, nullptr},
     {ID_HOME_RUN_DERBY, "CHRDerbySetup_Dialog"},
@@ -76,6 +80,7 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CRestoreGame_Dialog(*g_pGame).DoModal(); },
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
+<<<<<<< HEAD
     [] { CHomeStadium_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
@@ -120,6 +125,8 @@ constexpr void (*BEYOND_THE_SEASON_MENU[])() = {
         OfferATrade();
         CTradeOffered_Dialog().DoModal();
     },
+=======
+>>>>>>> broadcast
 };
 
 struct Tour {

@@ -39,7 +39,8 @@ constexpr MenuChoice LEAGUES[] = {
 
 constexpr MenuChoice PROGRAM[] = {
     {ID_PREFERENCES, "Preferences", Shell_OpenPreferences},
-    {ID_STADIUM_ANIMATIONS, "Stadium Animations", nullptr},
+    {ID_STADIUM_ANIMATIONS, "Stadium Animations", RunModal<CStadiumAnimations_Dialog>},
+    {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_FACT_SHEET, "Fact Sheet", RunModal<CDemoFactSheet_Dialog>},
     {ID_ABOUT, "About", RunModal<CAbout_Dialog>},
     {ID_QUIT, "Quit", Shell_ConfirmQuit},
