@@ -230,10 +230,11 @@ void CCustomLeague_Dialog::FillImportList()
         const TeamRecord& team = pImport->aTeams[iTeam];
         if (team.iKey == NO_TEAM || team.iKey == TEAM_NL_ALL_STARS || team.iKey == TEAM_AL_ALL_STARS)
             continue;
-        const std::string_view name = Text_View(team.names.achName);
+        // Both New York clubs are "New York"; their full names tell them apart.
+        const std::string_view name = Text_View(team.names.achFullName);
         const bool bAdded =
             std::any_of(g_season.aTeams, g_season.aTeams + MAX_CUSTOM_TEAMS, [&](const TeamRecord& added) {
-                return added.iKey != NO_TEAM && Text_View(added.names.achName) == name;
+                return added.iKey != NO_TEAM && Text_View(added.names.achFullName) == name;
             });
         if (!bAdded)
             rows.push_back(TeamRow(name, iTeam));
@@ -250,7 +251,7 @@ void CCustomLeague_Dialog::FillDivisionLists()
                 const TeamRecord& team = g_season.aTeams[iSlot];
                 if (team.iKey != NO_TEAM && team.iLeague == CustomLeague_LeagueId(iLeague) &&
                     team.iDivision == iDivision)
-                    rows.push_back(TeamRow(Text_View(team.names.achName), iSlot));
+                    rows.push_back(TeamRow(Text_View(team.names.achFullName), iSlot));
             }
             divisions[iLeague][iDivision].SetRows(std::move(rows));
         }
@@ -307,7 +308,7 @@ void CCustomLeague_Dialog::OnEditTeamNames()
     const int iItem = pList->GetSelection();
     const int iSlot = pList->GetRows()[iItem].GetId();
     CEditTeamNames_Dialog(iSlot).DoModal();
-    pList->SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achName), iSlot));
+    pList->SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achFullName), iSlot));
 }
 
 CustomLeagueLayout CCustomLeague_Dialog::ReadLayout() const
