@@ -6,7 +6,6 @@
 
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
-void Shell_ShowPlayerCard(PlayerRecord*) {}
 void Shell_OpenDraftScreen() {}
 
 int Shell_InterleagueMode(const char*) { return 0; }
@@ -18,8 +17,6 @@ int Shell_GetScheduleLengthLimit(const char*, int) { return 0; }
 int Shell_GenerateSchedule(int, const char*, int, int) { return SCHEDULE_FAILED; }
 int Shell_CheckInterleagueAllowed(int) { return SCHEDULE_NO_INTERLEAGUE; }
 int Shell_CheckAllStarAllowed(int) { return SCHEDULE_NO_ALL_STAR; }
-
-
 
 void Season_BeginTransition() {}
 void Season_StartNextSeason() {}

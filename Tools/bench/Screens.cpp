@@ -4,10 +4,16 @@
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonRecord.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerEditor.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
@@ -77,6 +83,11 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
+    [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
+    [] { CFreeAgents_Dialog().DoModal(); },
+    [] { CFindPlayer_Dialog().DoModal(); },
+    [] { CPlayerEditor_Dialog(Season_GetFirstPlayer(&g_season)).DoModal(); },
 };
 
 /// A season of the default rosters with a played day and a seeded bracket, for the season's own screens.

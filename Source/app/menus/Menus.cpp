@@ -3,6 +3,9 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/players/EditorSelection.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/PlayoffBracketDialog.h"
@@ -35,7 +38,7 @@ constexpr MenuChoice LEAGUES[] = {
     {ID_LOAD_SEASON, "Load Season", Shell_LoadSeason},
     {ID_NEW_PLAYOFFS, "New Playoffs", Shell_OpenNewPlayoffs},
     {ID_LOAD_PLAYOFFS, "Load Playoffs", Shell_LoadPlayoffs},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice PROGRAM[] = {
@@ -69,11 +72,11 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     LINEUPS,
     ROTATION,
     {ID_TRADES, "Trades", nullptr},
-    {ID_FREE_AGENTS, "Free Agents", nullptr},
-    {ID_PLAYER_SEARCH, "Player Search", nullptr},
+    {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
+    {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},
     {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice NEWS[] = {
