@@ -94,6 +94,12 @@ int DivisionNameId(int iLeague, int iDivision)
 
 } // namespace
 
+void CTeamListCtrl::OnLButtonDblClk(CPoint point)
+{
+    if (const int iItem = HitTest(point); iItem >= 0 && onDoubleClick)
+        onDoubleClick(iItem);
+}
+
 CCustomLeague_Dialog::CCustomLeague_Dialog()
     : CShellDialog({FULL_SCREEN, CONTROLS}, "CustomLeague.bmp", ESCAPE_IGNORED),
       pImport(std::make_unique<SeasonRecord>())
@@ -122,11 +128,12 @@ void CCustomLeague_Dialog::OnInitDialog()
         Button(iLeague == 0 ? IDC_FIRST_DH : IDC_SECOND_DH).SetCheck(iLeague == 0);
         for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; iDivision++) {
             Edit(DivisionNameId(iLeague, iDivision)).SetWindowText(DEFAULT_DIVISION_NAMES[iDivision]);
-            CPlayerListCtrl& list = divisions[iLeague][iDivision];
+            CTeamListCtrl& list = divisions[iLeague][iDivision];
             list.SubclassDlgItem(DIVISION_LISTS[iLeague][iDivision], this);
             list.ShowColumns(TEAM_VIEW);
             list.SetSortable(false);
             list.bPopupsEnabled = false;
+            list.onDoubleClick = [this, &list](int iItem) { RenameRow(list, iItem); };
         }
     }
     for (CPlayerListCtrl* pFrom : {&source, &divisions[0][0], &divisions[0][1], &divisions[0][2], &divisions[1][0],
@@ -305,10 +312,14 @@ void CCustomLeague_Dialog::OnEditTeamNames()
         Ui_MessageBox("Select a team from a division first.");
         return;
     }
-    const int iItem = pList->GetSelection();
-    const int iSlot = pList->GetRows()[iItem].GetId();
+    RenameRow(*pList, pList->GetSelection());
+}
+
+void CCustomLeague_Dialog::RenameRow(CPlayerListCtrl& list, int iItem)
+{
+    const int iSlot = list.GetRows()[iItem].GetId();
     CEditTeamNames_Dialog(iSlot).DoModal();
-    pList->SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achFullName), iSlot));
+    list.SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achFullName), iSlot));
 }
 
 CustomLeagueLayout CCustomLeague_Dialog::ReadLayout() const
