@@ -3,11 +3,9 @@
 #include "shell/controls/PlayerList.h"
 #include "shell/lineups/LeagueChecks.h"
 #include "shell/season/NextSeason.h"
-#include "shell/season/Organization.h"
 
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
-std::string Shell_CheckOrganizationSize(int) { return {}; }
 void Shell_OpenDraftScreen() {}
 
 int Shell_InterleagueMode(const char*) { return 0; }

@@ -160,6 +160,7 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
     [] { CPlayoffBracket_Dialog().DoModal(); },
+    [] { CPlayoffProgress_Dialog().DoModal(); },
     [] { CCustomSchedule_Dialog().DoModal(); },
     [] {
         Season_Free(&g_season);
