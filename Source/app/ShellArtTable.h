@@ -20,6 +20,10 @@ constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
+constexpr CSize EDIT_TEAM_NAMES_SIZE = {380, 260};
+constexpr CSize INTERRUPTIONS_SIZE = {520, 390};
+constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 380};
+constexpr CSize PLAYOFF_PROGRESS_SIZE = {180, 130};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;
@@ -34,25 +38,36 @@ struct BackdropArt {
 /// In the order of the file names.
 constexpr BackdropArt BACKDROPS[] = {
     {"BattingPractice.bmp", "Batting Practice"},
+    {"bg_calendarGameInfo.bmp", "Game Information", CALENDAR_GAME_INFO_SIZE},
+    {"bg_edit_teamNames.bmp", "Edit Team Names", EDIT_TEAM_NAMES_SIZE},
     {"bg_homeStadium.bmp", "Home Stadiums", HOME_STADIUM_SIZE},
     {"bg_playerEditor.bmp", "Player Editor"},
     {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
+    {"CustomLeague.bmp", "Custom League"},
+    {"CustomSchedule.bmp", "Schedule Options"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
     {"FindPlayer.bmp", "Player Search"},
     {"FreeAgents.bmp", "Free Agents"},
     {"GameOptions.bmp", "Game Options"},
     {"HRD_Options.bmp", "Home Run Derby"},
     {"HRD_Scores.bmp", "Derby Results"},
+    {"Interruptions.bmp", "Interruptions", INTERRUPTIONS_SIZE},
     {"Lineup.bmp", "Lineups"},
     {"PitchPractice.bmp", "Pitching Practice"},
     {"PlayerDetails.bmp", "Player Card"},
     {"PlayerEd_Sel.bmp", "Player Editor"},
+    {"PlayoffBracket.bmp", "Playoffs"},
+    {"PlayoffProgress.bmp", "", PLAYOFF_PROGRESS_SIZE},
     {"PostGameHilites.bmp", ""},
     {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},
+    {"SeasonOptions.bmp", "Season Options"},
+    {"TeamSelCustom.bmp", "Team Control"},
     {"TeamSelection.bmp", "Team Selection"},
+    {"TeamSelPlayoffs.bmp", "Playoff Teams"},
+    {"TeamSelSeason.bmp", "Team Control"},
 };
 
 /// A title band for a screen whose backdrop has none.
@@ -67,8 +82,9 @@ constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Inform
 constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batting Practice Summary"};
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
 constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
-constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS, TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY,
-                               TITLE_BOX_SCORE,  TITLE_GAME_SUMMARY,    TITLE_GAME_INFORMATION};
+constexpr TitleArt TITLE_LEAGUE_SCORES = {"bg_leagueScores_title.bmp", "League Scores"};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,   TITLE_BATTING_SUMMARY,  TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE,
+                               TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION, TITLE_LEAGUE_SCORES};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 
@@ -95,6 +111,7 @@ enum ButtonKind {
     BUTTON_BATTERS = 20,
     BUTTON_PITCHERS = 21,
     BUTTON_SEND = 23,
+    BUTTON_PLAY_GAME = 27,
     BUTTON_CONTINUE = 32,
     BUTTON_START = 33,
     BUTTON_DRAFT_PLAYER = 34,
@@ -106,9 +123,14 @@ enum ButtonKind {
     BUTTON_CUT_PLAYER = 49,
     BUTTON_SCOUTING_REPORT = 52,
     BUTTON_SAVE = 53,
+    BUTTON_BOX_SCORES = 54,
+    BUTTON_SIM_GAME = 56,
+    BUTTON_SIM_ALL = 57,
+    BUTTON_SIM_SERIES = 58,
     BUTTON_GO = 59,
     BUTTON_PRINT_SCOUTING_REPORT = 60,
     BUTTON_SAVE_TO_FILE = 61,
+    BUTTON_NET_PLAY = 62,
     BUTTON_DRAFT_RESULTS = 63,
     BUTTON_TEAM_LINEUP = 64,
     BUTTON_TEAM_ROTATION = 65,
@@ -164,6 +186,7 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_BATTERS, "Batters"},
     {BUTTON_PITCHERS, "Pitchers"},
     {BUTTON_SEND, "Send", 64},
+    {BUTTON_PLAY_GAME, "Play Game", BUTTON_WIDTH, true},
     {BUTTON_CONTINUE, "Continue", BUTTON_WIDTH, true},
     {BUTTON_START, "START", BUTTON_WIDTH, true},
     {BUTTON_DRAFT_PLAYER, "Draft Player"},
@@ -175,9 +198,14 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_CUT_PLAYER, "Cut Player"},
     {BUTTON_SCOUTING_REPORT, "Scouting Report", 124},
     {BUTTON_SAVE, "Save"},
+    {BUTTON_BOX_SCORES, "Box Scores"},
+    {BUTTON_SIM_GAME, "SIM Game"},
+    {BUTTON_SIM_ALL, "SIM All"},
+    {BUTTON_SIM_SERIES, "SIM Series"},
     {BUTTON_GO, "GO", 64, true},
     {BUTTON_PRINT_SCOUTING_REPORT, "Print Scouting Report", 160},
     {BUTTON_SAVE_TO_FILE, "Save To File"},
+    {BUTTON_NET_PLAY, "Net Play"},
     {BUTTON_DRAFT_RESULTS, "Show Draft Pick Results", 160},
     {BUTTON_TEAM_LINEUP, "Team Lineup"},
     {BUTTON_TEAM_ROTATION, "Team Rotation"},
