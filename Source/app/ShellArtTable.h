@@ -27,6 +27,7 @@ constexpr CSize EDIT_TEAM_NAMES_SIZE = {380, 260};
 constexpr CSize INTERRUPTIONS_SIZE = {520, 390};
 constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 380};
 constexpr CSize PLAYOFF_PROGRESS_SIZE = {180, 130};
+constexpr CSize DRAFT_RESULTS_SIZE = {520, 560};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;
@@ -51,6 +52,8 @@ constexpr BackdropArt BACKDROPS[] = {
     {"CustomLeague.bmp", "Custom League"},
     {"CustomSchedule.bmp", "Schedule Options"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
+    {"Drafting.bmp", "Draft"},
+    {"DraftResults.bmp", "Draft Pick Results", DRAFT_RESULTS_SIZE},
     {"FindPlayer.bmp", "Player Search"},
     {"FreeAgents.bmp", "Free Agents"},
     {"GameOptions.bmp", "Game Options"},
@@ -59,6 +62,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"Interruptions.bmp", "Interruptions", INTERRUPTIONS_SIZE},
     {"LeagueLeaders.bmp", "League Leaders"},
     {"Lineup.bmp", "Lineups"},
+    {"ManagerProfiles.bmp", "Manager Profiles"},
     {"PitchPractice.bmp", "Pitching Practice"},
     {"PlayerDetails.bmp", "Player Card"},
     {"PlayerEd_Sel.bmp", "Player Editor"},

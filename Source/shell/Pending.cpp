@@ -6,7 +6,6 @@
 
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
-void Shell_OpenDraftScreen() {}
 
 int Shell_InterleagueMode(const char*) { return 0; }
 int Shell_CountLeagueTeams(int) { return 0; }
