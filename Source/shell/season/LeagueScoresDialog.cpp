@@ -1,6 +1,7 @@
 #include "shell/season/LeagueScoresDialog.h"
 
 #include "app/App.h"
+#include "app/Exports.h"
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Ui.h"
 #include "shell/controls/PrintEngine.h"
 #include "shell/lineups/TeamOrder.h"
-#include "shell/season/BoxScoreViewer.h"
 
 #include <algorithm>
 
@@ -151,7 +151,7 @@ void CLeagueScores_Dialog::Output(bool bHtml)
 {
     const std::string text = LeagueScores_FormatExpanded(dates);
     if (bHtml) {
-        Shell_SaveExport("League Scores", "HTML Files", "htm", BoxScore_FormatHtml("League Scores", text));
+        Shell_ExportHtml(text, "League Scores", "League Scores");
         return;
     }
     CTextPrintJob job;
