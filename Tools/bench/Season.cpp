@@ -206,7 +206,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
             return false;
         }
         YearCounter counter;
+        const std::size_t nTradesBefore = g_season.trades.size();
         PlayRegularSeason(counter);
+        const std::size_t nTrades = g_season.trades.size() - nTradesBefore;
         const int nRegular = counter.nRegularGames;
         while (Shell_SimulatePlayoffGame(&counter)) {
         }
@@ -244,6 +246,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("seconds", Bench_Seconds() - start)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
+                             .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
                              .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
                              .Nested("majors", majors));
