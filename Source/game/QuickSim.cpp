@@ -25,6 +25,15 @@ constexpr int THREE_STRIKES = 3;
 constexpr int MOST_INNINGS = 40;
 /// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play.
 constexpr float INJURY_RISK = 1.0f;
+/// Errors for each point of a fielder's hands below perfect.
+constexpr float GROUND_BALL_ERRORS = 2.9f;
+constexpr float FLY_BALL_ERRORS = 0.7f;
+constexpr float DOUBLE_PLAY_CHANCE = 0.62f;
+constexpr float STEAL_SUCCESS = 0.67f;
+/// In 3D a runner given the sign still needs his jump; without one he stays.
+constexpr float STEAL_JUMP_CHANCE = 0.75f;
+/// The home side knows its park and has its crowd: a little more of its batted balls fall in.
+constexpr float HOME_HIT_EDGE = 1.03f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -62,12 +71,16 @@ float ExtraBaseChance(float fBase, const PlayerRecord* pRunner, int iOuts)
 
 // ---- The pitch
 
-/// The park's effect; without the field there is nothing that its allowance would make up for.
-PlateRates ParkFactors()
+/// The outcome model only aims the ball, and in 3D the field then has its say. These factors, by PlateOutcome, stand
+/// for what the field adds or takes away, so that a quick game comes out as a 3D one does.
+constexpr PlateRates QUICK_ALLOWANCE = {{1.12f, 1.34f, 1.38f, 1.18f, 0.95f, 0.94f, 1.0f}};
+
+PlateRates ParkFactors(const GameRecord* pGame)
 {
-    PlateRates factors;
+    PlateRates factors = QUICK_ALLOWANCE;
+    const float fEdge = pGame->iSideAtBat == SIDE_HOME ? HOME_HIT_EDGE : 1.0f / HOME_HIT_EDGE;
     for (int i = PLATE_SINGLE; i <= PLATE_STRIKEOUT; ++i) {
-        factors.af[i] = g_stadium.afParkFactors[PARK_HITS + i];
+        factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? fEdge : 1.0f);
     }
     return factors;
 }
@@ -78,7 +91,7 @@ BattedBall ThrowPitch(GameRecord* pGame, int* piPitchType, float fCare)
     const PlayerRecord& batter = *pGame->pBatting->Batter();
     const Count count = {pGame->iBalls, pGame->iStrikes};
     *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
-    const Matchup matchup = PB_BuildMatchup(batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors());
+    const Matchup matchup = PB_BuildMatchup(batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
     const StrikeZone zone;
     PitchPlan plan;
     plan.iType = *piPitchType;
@@ -222,7 +235,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
     const int iFielder = FielderForGroundBall(fAngle);
     play.iFirstFielder = iFielder;
     play.bGroundBall = true;
-    if (Misplays(pGame, iFielder, 1.1f)) {
+    if (Misplays(pGame, iFielder, GROUND_BALL_ERRORS)) {
         play.error = {
             .iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_GROUND_BALL, .iPosition = iFielder, .bCostAnOut = true};
         play.aRunners[BATTER].iBaseWithoutError = 0;
@@ -234,7 +247,8 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
     const int iOuts = pGame->iOuts;
     const bool bForceAtSecond = Occupied(pGame, ON_FIRST) && iOuts < 2;
     if (bForceAtSecond) {
-        const float fDoublePlay = std::clamp(0.5f - 0.06f * (Speed(pGame->pBatting->Batter()) - 5.0f), 0.2f, 0.8f);
+        const float fDoublePlay =
+            std::clamp(DOUBLE_PLAY_CHANCE - 0.06f * (Speed(pGame->pBatting->Batter()) - 5.0f), 0.2f, 0.8f);
         const int iPivot = iFielder == POSITION_SHORTSTOP || iFielder == POSITION_THIRD_BASE ? POSITION_SECOND_BASE
                                                                                              : POSITION_SHORTSTOP;
         if (RANDOM_Chance(RANDOM_PLAY, fDoublePlay)) {
@@ -281,7 +295,7 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
     const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, 0.28f);
     const int iFielder = bFoul ? FielderForFoulPop(fAngle) : FielderForFly(fAngle, bInfield);
     play.iFirstFielder = iFielder;
-    if (!bFoul && Misplays(pGame, iFielder, 0.25f)) {
+    if (!bFoul && Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
         play.error = {
             .iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_FLY_BALL, .iPosition = iFielder, .bCostAnOut = true};
         play.aRunners[BATTER].iBaseWithoutError = 0;
@@ -390,7 +404,7 @@ void TrySteal(GameRecord* pGame, int iFrom)
     PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm : 5.0f;
-    const float fSafe = std::clamp(0.70f + 0.05f * (Speed(pRunner) - 5.0f) - 0.03f * (fArm - 5.0f) -
+    const float fSafe = std::clamp(STEAL_SUCCESS + 0.05f * (Speed(pRunner) - 5.0f) - 0.03f * (fArm - 5.0f) -
                                        (iFrom == ON_SECOND ? 0.05f : 0.0f),
                                    0.3f, 0.95f);
     const int iBase = iFrom + 1;
@@ -477,23 +491,67 @@ void CheckForInjury(GameRecord* pGame)
     }
 }
 
+/// The balls and strikes of a plate appearance are one play, which a steal or the batter's end closes. The pitches
+/// are credited in one line, as they are all to the same batter.
+struct PlateAppearance {
+    bool bPlayOpen = false;
+    int nPitches = 0;
+    int nRunnersBefore = 0;
+    int iOutsBefore = 0;
+    int iRunsBefore = 0;
+    int iPitchType = PITCH_NONE;
+};
+
+void OpenPlay(GameRecord* pGame, PlateAppearance& plate)
+{
+    if (plate.bPlayOpen) {
+        return;
+    }
+    plate.bPlayOpen = true;
+    plate.nRunnersBefore = pGame->nRunners;
+    plate.iOutsBefore = pGame->iOuts;
+    plate.iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
+    ScoreBook_OpenPlay();
+    Scoring_BeginPlateAppearance();
+}
+
+void ClosePlateAppearance(GameRecord* pGame, PlateAppearance& plate, const Movement& move, bool bBatterDone)
+{
+    if (plate.nPitches > 0) {
+        ScoreBook_CreditPitching(pGame->pFielding->pPitcher, {.fPitches = static_cast<float>(plate.nPitches)});
+        plate.nPitches = 0;
+    }
+    // The batter still at the plate has no part in the settling.
+    PlayerRecord* pBatter = play.aRunners[BATTER].pPlayer;
+    if (!bBatterDone) {
+        play.aRunners[BATTER].pPlayer = nullptr;
+    }
+    Settle(pGame, move);
+    play.aRunners[BATTER].pPlayer = pBatter;
+    ClosePlay(pGame, plate.nRunnersBefore, plate.iOutsBefore, plate.iRunsBefore);
+    plate.bPlayOpen = false;
+}
+
 /// One pitch, with all it leads to; the flow of a 3D plate appearance without the field.
-PlateEnd PlayPitch(GameRecord* pGame, int* piPitchType)
+PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
 {
     Manager_MakePitchCalls(pGame);
-    if (const int iFrom = StealTarget(pGame, Manager_GetOffenseCall()); iFrom > 0) {
+    const int iFrom = StealTarget(pGame, Manager_GetOffenseCall());
+    if (iFrom > 0 && RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE)) {
+        if (plate.bPlayOpen) {
+            ClosePlateAppearance(pGame, plate, Movement{}, false);
+        }
         TrySteal(pGame, iFrom);
         if (pGame->iOuts >= OUTS_PER_HALF_INNING) {
             return PLATE_SIDE_OUT;
         }
     }
 
-    const int nRunnersBefore = pGame->nRunners;
-    const int iOutsBefore = pGame->iOuts;
-    const int iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
-    ScoreBook_OpenPlay();
-    Scoring_OnPitch();
+    OpenPlay(pGame, plate);
     PlayerRecord* pPitcher = pGame->pFielding->pPitcher;
+    EventLog_Add(EVENT_PITCH);
+    ++pPitcher->nPitchesThrown;
+    ++plate.nPitches;
     Movement move;
     const int iDefense = Manager_GetDefensiveCall();
     const int iBatterCall = Manager_GetBatterCall();
@@ -504,7 +562,7 @@ PlateEnd PlayPitch(GameRecord* pGame, int* piPitchType)
                iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
         ball = Bunt(pGame, iBatterCall != BATTER_CALL_BUNT_FOR_HIT);
     } else {
-        ball = ThrowPitch(pGame, piPitchType, iDefense == DEFENSE_PITCH_AROUND ? 1.0f : 0.0f);
+        ball = ThrowPitch(pGame, &plate.iPitchType, iDefense == DEFENSE_PITCH_AROUND ? 1.0f : 0.0f);
     }
     Manager_OnPitchThrown(pGame);
 
@@ -530,7 +588,6 @@ PlateEnd PlayPitch(GameRecord* pGame, int* piPitchType)
         }
         break;
     case RESULT_FOUL:
-        play.bFoul = true;
         EventLog_Add(EVENT_FOUL);
         if (pGame->iStrikes < THREE_STRIKES - 1) {
             ++pGame->iStrikes;
@@ -550,23 +607,13 @@ PlateEnd PlayPitch(GameRecord* pGame, int* piPitchType)
         break;
     }
     if (!bBatterDone) {
-        move.aiTo[BATTER] = 0;
+        return PLATE_GOES_ON;
     }
-    // The batter still at the plate has no part in the settling.
-    PlayerRecord* pBatter = play.aRunners[BATTER].pPlayer;
-    if (!bBatterDone) {
-        play.aRunners[BATTER].pPlayer = nullptr;
-    }
-    Settle(pGame, move);
-    play.aRunners[BATTER].pPlayer = pBatter;
-    ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
-    if (bBatterDone && !Game_IsOver()) {
+    ClosePlateAppearance(pGame, plate, move, true);
+    if (!Game_IsOver()) {
         CheckForInjury(pGame);
     }
-    if (pGame->iOuts >= OUTS_PER_HALF_INNING) {
-        return bBatterDone ? PLATE_DONE : PLATE_SIDE_OUT;
-    }
-    return bBatterDone ? PLATE_DONE : PLATE_GOES_ON;
+    return PLATE_DONE;
 }
 
 void PlayHalfInning(GameRecord* pGame)
@@ -578,11 +625,16 @@ void PlayHalfInning(GameRecord* pGame)
     Scoring_BeginHalfInning();
     while (pGame->iOuts < OUTS_PER_HALF_INNING && !Game_IsOver()) {
         ConsultBenches(pGame);
+        if (!pGame->pBatting->Batter() || !pGame->pFielding->pPitcher) {
+            // A lineup with a hole can't go on; the game ends where it stands.
+            g_flow.bGameOver = true;
+            break;
+        }
         pGame->iBalls = pGame->iStrikes = 0;
-        int iPitchType = PITCH_NONE;
+        PlateAppearance plate;
         PlateEnd end = PLATE_GOES_ON;
         while (end == PLATE_GOES_ON) {
-            end = PlayPitch(pGame, &iPitchType);
+            end = PlayPitch(pGame, plate);
         }
         if (end == PLATE_DONE) {
             TeamBlock& batting = *pGame->pBatting;

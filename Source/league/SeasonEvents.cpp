@@ -19,6 +19,7 @@ namespace {
 constexpr float DAILY_RECOVERY = 0.011f;
 constexpr float DAILY_RECOVERY_BATTER = 0.001f;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
+constexpr int ROSTER_REVIEW_DAYS = 7;
 constexpr int LEAST_STARTERS = 4;
 constexpr int ROOKIE_AT_BATS = 130;
 constexpr float ROOKIE_OUTS = 150.0f;
@@ -34,8 +35,15 @@ constexpr AllStarPlace ALL_STAR_PLACES[] = {
     {POSITION_CATCHER, ROLE_NONE, 2},      {POSITION_FIRST_BASE, ROLE_NONE, 2},  {POSITION_SECOND_BASE, ROLE_NONE, 2},
     {POSITION_THIRD_BASE, ROLE_NONE, 2},   {POSITION_SHORTSTOP, ROLE_NONE, 2},   {POSITION_LEFT_FIELD, ROLE_NONE, 2},
     {POSITION_CENTER_FIELD, ROLE_NONE, 2}, {POSITION_RIGHT_FIELD, ROLE_NONE, 2}, {POSITION_DH, ROLE_NONE, 1},
-    {POSITION_PITCHER, ROLE_STARTER, 5},   {POSITION_PITCHER, ROLE_RELIEVER, 3}, {POSITION_PITCHER, ROLE_CLOSER, 2},
+    {POSITION_PITCHER, ROLE_STARTER, 4},   {POSITION_PITCHER, ROLE_RELIEVER, 2}, {POSITION_PITCHER, ROLE_CLOSER, 2},
 };
+static_assert([] {
+    int nPlayers = 0;
+    for (const AllStarPlace& place : ALL_STAR_PLACES) {
+        nPlayers += place.nPlayers;
+    }
+    return nPlayers == ALL_STAR_TEAM_SIZE;
+}());
 
 bool IsHumanTeam(const SeasonRecord& season, int iTeam)
 {
@@ -187,23 +195,24 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
         return;
     }
     TeamRecord& team = pSeason->aTeams[iTeam];
-    bool bReturning = false;
+    bool bReady = false; // somebody on the disabled list who could play again
     for (PlayerRecord* pPlayer : team.apRoster) {
         if (!pPlayer) {
             continue;
         }
         const float fRecovery = Player_IsPitcher(pPlayer) ? DAILY_RECOVERY : DAILY_RECOVERY_BATTER;
         pPlayer->fFatigue = std::max(0.0f, pPlayer->fFatigue - fRecovery);
-        if (pPlayer->nSuspensionDays > 0 && --pPlayer->nSuspensionDays == 0) {
-            bReturning |= pPlayer->iLevel == LEVEL_DISABLED;
+        if (pPlayer->nSuspensionDays > 0) {
+            --pPlayer->nSuspensionDays;
         }
-        if (pPlayer->nInjuryDays > 0 && --pPlayer->nInjuryDays == 0) {
-            bReturning |= pPlayer->iLevel == LEVEL_DISABLED;
-            if (IsHumanTeam(*pSeason, iTeam) && pSeason->options.abInterrupt[INTERRUPT_PLAYER_HEALED]) {
-                last_healed_player = pPlayer;
-            }
+        if (pPlayer->nInjuryDays > 0 && --pPlayer->nInjuryDays == 0 && IsHumanTeam(*pSeason, iTeam) &&
+            pSeason->options.abInterrupt[INTERRUPT_PLAYER_HEALED]) {
+            last_healed_player = pPlayer;
         }
+        bReady |= pPlayer->iLevel == LEVEL_DISABLED && !Player_IsSidelined(pPlayer);
     }
+    // The healed come back at the club's weekly look at its roster, as if from a rehabilitation assignment.
+    const bool bReturning = bReady && (pSeason->cur_day + iTeam) % ROSTER_REVIEW_DAYS == 0;
     const bool bComputer = team.iManagedBy != MANAGED_BY_HUMAN || pSeason->options.bAutoManageMinors;
     const bool bShortRotation = team.iManagedBy != MANAGED_BY_HUMAN && CountUsableStarters(team) < LEAST_STARTERS;
     if (bCpuMayAdjust && bComputer && (bReturning || bShortRotation)) {

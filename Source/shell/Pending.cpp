@@ -17,8 +17,6 @@ int Shell_GenerateSchedule(int, const char*, int, int) { return SCHEDULE_FAILED;
 int Shell_CheckInterleagueAllowed(int) { return SCHEDULE_NO_INTERLEAGUE; }
 int Shell_CheckAllStarAllowed(int) { return SCHEDULE_NO_ALL_STAR; }
 
-
-
 void Season_BeginTransition() {}
 void Season_StartNextSeason() {}
 

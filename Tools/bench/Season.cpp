@@ -71,7 +71,10 @@ public:
     void OnGameRecorded() override
     {
         ++nGames;
-        uHash = Game_HashEvents(uHash);
+        // The runs of every game, in order, tell whether two runs of a seed went alike.
+        for (const int nRuns : g_pGame->aiRuns) {
+            uHash = (uHash ^ static_cast<std::uint64_t>(nRuns)) * 1099511628211ull;
+        }
         if (!g_pGame->bPlayoffGame && !g_pGame->bAllStarGame) {
             ++nRegularGames;
             nHomeWins += g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];

@@ -94,6 +94,12 @@ int DivisionNameId(int iLeague, int iDivision)
 
 } // namespace
 
+void CTeamListCtrl::OnLButtonDblClk(CPoint point)
+{
+    if (const int iItem = HitTest(point); iItem >= 0 && onDoubleClick)
+        onDoubleClick(iItem);
+}
+
 CCustomLeague_Dialog::CCustomLeague_Dialog()
     : CShellDialog({FULL_SCREEN, CONTROLS}, "CustomLeague.bmp", ESCAPE_IGNORED),
       pImport(std::make_unique<SeasonRecord>())
@@ -122,11 +128,12 @@ void CCustomLeague_Dialog::OnInitDialog()
         Button(iLeague == 0 ? IDC_FIRST_DH : IDC_SECOND_DH).SetCheck(iLeague == 0);
         for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; iDivision++) {
             Edit(DivisionNameId(iLeague, iDivision)).SetWindowText(DEFAULT_DIVISION_NAMES[iDivision]);
-            CPlayerListCtrl& list = divisions[iLeague][iDivision];
+            CTeamListCtrl& list = divisions[iLeague][iDivision];
             list.SubclassDlgItem(DIVISION_LISTS[iLeague][iDivision], this);
             list.ShowColumns(TEAM_VIEW);
             list.SetSortable(false);
             list.bPopupsEnabled = false;
+            list.onDoubleClick = [this, &list](int iItem) { RenameRow(list, iItem); };
         }
     }
     for (CPlayerListCtrl* pFrom : {&source, &divisions[0][0], &divisions[0][1], &divisions[0][2], &divisions[1][0],
@@ -230,10 +237,11 @@ void CCustomLeague_Dialog::FillImportList()
         const TeamRecord& team = pImport->aTeams[iTeam];
         if (team.iKey == NO_TEAM || team.iKey == TEAM_NL_ALL_STARS || team.iKey == TEAM_AL_ALL_STARS)
             continue;
-        const std::string_view name = Text_View(team.names.achName);
+        // Both New York clubs are "New York"; their full names tell them apart.
+        const std::string_view name = Text_View(team.names.achFullName);
         const bool bAdded =
             std::any_of(g_season.aTeams, g_season.aTeams + MAX_CUSTOM_TEAMS, [&](const TeamRecord& added) {
-                return added.iKey != NO_TEAM && Text_View(added.names.achName) == name;
+                return added.iKey != NO_TEAM && Text_View(added.names.achFullName) == name;
             });
         if (!bAdded)
             rows.push_back(TeamRow(name, iTeam));
@@ -250,7 +258,7 @@ void CCustomLeague_Dialog::FillDivisionLists()
                 const TeamRecord& team = g_season.aTeams[iSlot];
                 if (team.iKey != NO_TEAM && team.iLeague == CustomLeague_LeagueId(iLeague) &&
                     team.iDivision == iDivision)
-                    rows.push_back(TeamRow(Text_View(team.names.achName), iSlot));
+                    rows.push_back(TeamRow(Text_View(team.names.achFullName), iSlot));
             }
             divisions[iLeague][iDivision].SetRows(std::move(rows));
         }
@@ -304,10 +312,14 @@ void CCustomLeague_Dialog::OnEditTeamNames()
         Ui_MessageBox("Select a team from a division first.");
         return;
     }
-    const int iItem = pList->GetSelection();
-    const int iSlot = pList->GetRows()[iItem].GetId();
+    RenameRow(*pList, pList->GetSelection());
+}
+
+void CCustomLeague_Dialog::RenameRow(CPlayerListCtrl& list, int iItem)
+{
+    const int iSlot = list.GetRows()[iItem].GetId();
     CEditTeamNames_Dialog(iSlot).DoModal();
-    pList->SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achName), iSlot));
+    list.SetRowData(iItem, TeamRow(Text_View(g_season.aTeams[iSlot].names.achFullName), iSlot));
 }
 
 CustomLeagueLayout CCustomLeague_Dialog::ReadLayout() const

@@ -7,6 +7,17 @@
 #include "shell/controls/ShellDialog.h"
 #include "shell/season/CustomLeague.h"
 
+/// A list of clubs, each row naming a team slot by its id. A double click asks to rename the club.
+class CTeamListCtrl : public CPlayerListCtrl {
+public:
+    std::function<void(int iItem)> onDoubleClick;
+
+protected:
+    void OnLButtonDblClk(CPoint point) override;
+    int GetFatigueTenths(int) const override { return 0; }
+    bool ListsPlayers() const override { return false; }
+};
+
 class CCustomLeague_Dialog : public CShellDialog {
 public:
     enum ControlId {
@@ -62,6 +73,7 @@ private:
     void FillDivisionLists();
     void OnDropped(CPlayerListCtrl* pFrom, int iItem, CPlayerListCtrl* pTarget, int iTargetItem);
     void OnEditTeamNames();
+    void RenameRow(CPlayerListCtrl& list, int iItem);
     void UpdateTeamCountLabel();
     CPlayerListCtrl* GetSelectedDivisionList();
     CustomLeagueLayout ReadLayout() const;
@@ -69,8 +81,8 @@ private:
     int CountDivisions() const;
     bool IsInUse(int iLeague, int iDivision) const;
 
-    CPlayerListCtrl source;
-    CPlayerListCtrl divisions[2][DIVISIONS_PER_LEAGUE];
+    CTeamListCtrl source;
+    CTeamListCtrl divisions[2][DIVISIONS_PER_LEAGUE];
     std::unique_ptr<SeasonRecord> pImport;
     std::string importName;
     CustomLeagueSources draftSources;

@@ -10,7 +10,6 @@
 #include "platform/ui/Ui.h"
 #include "shell/controls/PrintEngine.h"
 #include "shell/lineups/TeamOrder.h"
-#include "shell/season/BoxScoreViewer.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "shell/season/PlayoffBracket.h"
 
+#include "app/Shell.h"
 #include "base/Text.h"
 #include "game/QuickSim.h"
 #include "league/GameDay.h"
@@ -8,6 +9,8 @@
 #include "league/PlayerIndex.h"
 #include "league/SeasonEvents.h"
 #include "league/SeasonResults.h"
+#include "league/SeasonTransition.h"
+#include "presentation/world/Stadium.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
@@ -21,7 +24,7 @@ bool bracket_busy = false;
 namespace {
 
 constexpr int SERIES_ORDERS[NUM_SERIES_GROUPS][4] = {{0, 1, 4, 6}, {2, 3, 5, 6}, {FINAL_SERIES, -1, -1, -1}};
-constexpr int FIRST_ROUND_WINNERS = 4;
+constexpr int FIRST_ROUND_SERIES = 4;
 
 constexpr const char* SEASON_SERIES_NAMES[NUM_PLAYOFF_SERIES] = {"American League Division",
                                                                  "American League Division",
@@ -36,9 +39,11 @@ PlayoffSeries& Series(int iSeries)
     return g_season.aSeries[std::clamp(iSeries, 0, NUM_PLAYOFF_SERIES - 1)];
 }
 
+/// The bracket of a season, not of stand-alone playoffs.
 bool InSeason()
 {
-    return g_pGame->bSeasonGame;
+    const MenuState state = Shell_GetMenuState();
+    return Shell_IsInSeason() && state != MENUSTATE_PLAYOFFS && state != MENUSTATE_PLAYOFFS_SCREEN;
 }
 
 bool IsValidTeam(int iTeam)
@@ -126,7 +131,7 @@ std::string Bracket_FormatGameTitle(int iSeries, int nGame, bool bInSeason)
     iSeries = std::clamp(iSeries, 0, NUM_PLAYOFF_SERIES - 1);
     if (bInSeason)
         return Text_Format("%s Series Game %d", SEASON_SERIES_NAMES[iSeries], nGame);
-    const char* pszRound = iSeries < FIRST_ROUND_WINNERS ? "First" : iSeries < FINAL_SERIES ? "Second" : "Final";
+    const char* pszRound = iSeries < FIRST_ROUND_SERIES ? "First" : iSeries < FINAL_SERIES ? "Second" : "Final";
     return Text_Format("* Playoffs %s Round Game %d", pszRound, nGame);
 }
 
@@ -156,6 +161,20 @@ int Bracket_FindNextGame(int iSeries, int* pnGapDays)
     return -1;
 }
 
+void Bracket_PrepareGame(int iSeries, int iDay)
+{
+    ScheduleGame& entry = Series(iSeries).aDays[std::clamp(iDay, 0, SERIES_DAYS - 1)];
+    current_series = iSeries;
+    current_series_day = iDay;
+    // The game that ends is recorded into the first undecided game of this series.
+    g_season.cur_series = iSeries;
+    g_pGame->bSeasonGame = false;
+    g_pGame->bPlayoffGame = true;
+    g_iStadium = g_season.aTeams[entry.iHomeTeam].iHomeStadium;
+    Stadium_SetupForGame(false);
+    entry.iDayNight = TIME_NIGHT;
+}
+
 bool Bracket_SimulateGame(int iSeries, int iDay)
 {
     ScheduleGame& entry = Series(iSeries).aDays[std::clamp(iDay, 0, SERIES_DAYS - 1)];
@@ -163,16 +182,12 @@ bool Bracket_SimulateGame(int iSeries, int iDay)
         return false;
     if (Shell_CheckGameRosters(entry.iHomeTeam, entry.iVisitingTeam))
         return false;
-    current_series = iSeries;
-    current_series_day = iDay;
-    g_pGame->bPlayoffGame = true;
-    g_iStadium = g_season.aTeams[entry.iHomeTeam].iHomeStadium;
-    entry.iDayNight = TIME_NIGHT;
+    Bracket_PrepareGame(iSeries, iDay);
     g_pGame->settings.bSimulated = 1;
-    Season_BuildGame(g_pGame, &g_season, &entry);
+    Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
     Game_QuickSimulate(g_pGame);
     g_pGame->settings.bSimulated = 0;
-    Season_RecordGameResult(g_pGame, &g_season, &entry, true);
+    Shell_RecordGameResult();
     GameDay_CheckChampionship();
     UpdateSeries(iSeries);
     if (Series(iSeries).iWinner != NO_TEAM && !series_mode) {
@@ -197,26 +212,11 @@ void Bracket_ResetForPlayoffs()
 
 bool Shell_FinishPlayoffs()
 {
-    if (!InSeason() || !g_pGame->bPlayoffGame)
+    if (!InSeason() || g_season.bFinished)
         return false;
     UpdateSeries(FINAL_SERIES);
-    const int iChampion = Series(FINAL_SERIES).iWinner;
-    if (!IsValidTeam(iChampion))
+    if (!IsValidTeam(Series(FINAL_SERIES).iWinner))
         return false;
-    for (int iSeries = 0; iSeries < NUM_PLAYOFF_SERIES; iSeries++) {
-        const int iWinner = Series(iSeries).iWinner;
-        if (!IsValidTeam(iWinner))
-            continue;
-        TeamAchievements& counts = g_season.aTeams[iWinner].achievements;
-        if (iSeries < FIRST_ROUND_WINNERS)
-            counts.nDivisionChampionships++;
-        else if (iSeries < FINAL_SERIES)
-            counts.nPennants++;
-        else
-            counts.nChampionships++;
-    }
-    Season_UpdateYearAwards(&g_season);
-    g_season.bFinished = 1;
-    season_changed = true;
+    Season_ClosePlayoffs(&g_season);
     return true;
 }

@@ -39,6 +39,9 @@ int Bracket_FindNextGame(int iSeries, int* pnGapDays = nullptr);
 /// The box score title of a game of the series: the round's name in a season, else the stand-alone playoffs' round.
 std::string Bracket_FormatGameTitle(int iSeries, int nGame, bool bInSeason);
 
+/// Makes the game of that series day the one to be played next, in the park of its home club.
+void Bracket_PrepareGame(int iSeries, int iDay);
+
 /// Builds, simulates and records the game of that series day, and brings the series up to date. False, with the
 /// game undecided, when a roster stops it.
 bool Bracket_SimulateGame(int iSeries, int iDay);
@@ -46,6 +49,5 @@ bool Bracket_SimulateGame(int iSeries, int iDay);
 /// Before the first playoff game of a season, every rotation starts again at its ace and nobody is tired.
 void Bracket_ResetForPlayoffs();
 
-/// Once the champion is known: the series winners' counters, the year's awards, and the season marked finished.
-/// Only in a season; true when it closed the playoffs out.
+/// Once the champion of a season is known, closes its playoffs out; true when it did.
 bool Shell_FinishPlayoffs();

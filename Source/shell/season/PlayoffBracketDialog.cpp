@@ -16,6 +16,7 @@
 #include "shell/season/PlayoffBracket.h"
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/PlayoffTeams.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ void CPlayoffBracket_Dialog::OnInitDialog()
     SetButtonKind(IDC_SIM_SERIES, BUTTON_SIM_SERIES);
     SetButtonKind(IDC_SIM_ALL, BUTTON_SIM_ALL);
     SetButtonKind(IDC_BOX_SCORES, BUTTON_BOX_SCORES);
-    Bracket_Start(g_pGame->bSeasonGame ? 8 : g_playoffOptions.nTeams);
-    EnableItems({IDC_SIM_ALL}, g_pGame->bPlayoffGame);
+    Bracket_Start(Shell_GetMenuState() == MENUSTATE_PLAYOFFS ? g_playoffOptions.nTeams : MAX_PLAYOFF_TEAMS);
+    EnableItems({IDC_SIM_ALL}, g_pGame->bPlayoffGame || g_season.iSeasonTransition == SEASON_PLAYOFFS);
     bracket_busy = stop_simulating = false;
     for (int iSeries = 0; iSeries < NUM_PLAYOFF_SERIES; iSeries++)
         for (const int iButton : SERIES_BUTTONS[iSeries])
@@ -272,12 +273,9 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
                 return false;
             }
         }
-        g_pGame->bPlayoffGame = true;
-        g_iStadium = g_season.aTeams[entry.iHomeTeam].iHomeStadium;
-        ScheduleGame game = entry;
-        game.iDayNight = TIME_NIGHT;
+        Bracket_PrepareGame(iSeries, iDay);
         g_pGame->settings.bSimulated = 0;
-        Season_BuildGame(g_pGame, &g_season, &game, Shell_GetMenuState());
+        Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
         GameDay_AssignControllers();
         EndDialog(IDOK);
         Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);

@@ -146,6 +146,15 @@ void CheckAfterGame(int iTeamA, int iTeamB)
     }
 }
 
+/// The park of a game without the field: its factors and weather, with the walls that a simulation uses.
+void SetUpParkForSimulation(GameRecord* pGame)
+{
+    const int bSimulated = pGame->settings.bSimulated;
+    pGame->settings.bSimulated = 1;
+    Stadium_SetupForGame(false);
+    pGame->settings.bSimulated = bSimulated;
+}
+
 void AfterDayChange()
 {
     Shell_PassDay();
@@ -304,7 +313,7 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
     pGame->aTeams[SIDE_VISITORS].iTeam = iTeamB;
     Team_CopyNames(&pGame->aTeams[SIDE_HOME], &g_season.aTeams[iTeamA]);
     Team_CopyNames(&pGame->aTeams[SIDE_VISITORS], &g_season.aTeams[iTeamB]);
-    Stadium_SetupForGame(false);
+    SetUpParkForSimulation(pGame);
     for (const int iTeam : {iTeamA, iTeamB}) {
         if (IsHuman(iTeam)) {
             if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
@@ -357,7 +366,7 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
             continue;
         }
         g_iStadium = g_season.aTeams[next->iHomeTeam].iHomeStadium;
-        Stadium_SetupForGame(false);
+        SetUpParkForSimulation(pGame);
         Shell_CheckGameRosters(next->iHomeTeam, next->iVisitingTeam);
         pGame->bSeasonGame = false;
         pGame->bPlayoffGame = true;

@@ -227,7 +227,8 @@ void CTeamSelCustom_Dialog::OnInitDialog()
             if (!bUsed)
                 continue;
             const TeamRecord& team = g_season.aTeams[columns.aTeams[iColumn][iRow]];
-            box.SetWindowText(Text_View(team.names.achName));
+            // Two clubs of one city are told apart by their nicknames.
+            box.SetWindowText(Text_View(team.names.achFullName));
             box.SetCheck(team.iManagedBy == MANAGED_BY_HUMAN);
             box.EnableWindow(!bLocked);
         }

@@ -1,13 +1,17 @@
 #include "app/ShellArt.h"
 #include "base/File.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonResults.h"
+#include "league/SeasonSlot.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/PlayoffBracket.h"
+#include "shell/setup/PlayoffTeams.h"
 
 #include <gtest/gtest.h>
 
@@ -175,4 +179,45 @@ TEST_F(SeasonScreens, BracketStartsAtTheFirstRoundThePlayoffsHave)
     g_season.aSeries[FINAL_SERIES].iStatus = SERIES_IN_PROGRESS;
     EXPECT_EQ(Bracket_FindSeriesInProgress(), FINAL_SERIES);
     EXPECT_EQ(series_group, SERIES_GROUP_FINAL);
+}
+
+TEST(PlayoffBracketRun, EightClubsPlayDownToOneChampion)
+{
+    Season_Free(&g_season);
+    Game_ClearRecord(g_pGame);
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    RANDOM_Seed(5);
+    std::ranges::copy(std::initializer_list{3, 5, 7}, g_season.playoffLengths);
+    const std::vector<int> teams = {0, 14, 5, 19, 10, 25, 2, 27};
+    Playoffs_SeedSeries(&g_season, teams);
+    Bracket_Start(MAX_PLAYOFF_TEAMS);
+
+    int nGames = 0;
+    for (int iSeries = 0; iSeries < NUM_PLAYOFF_SERIES; iSeries++) {
+        const PlayoffSeries& series = g_season.aSeries[iSeries];
+        ASSERT_EQ(series.iStatus, SERIES_IN_PROGRESS) << "series " << iSeries << " starts once its feeders are done";
+        while (series.iStatus == SERIES_IN_PROGRESS && nGames < 100) {
+            const int iDay = Bracket_FindNextGame(iSeries);
+            ASSERT_GE(iDay, 0);
+            ASSERT_TRUE(Bracket_SimulateGame(iSeries, iDay));
+            nGames++;
+        }
+        const int nToWin = g_season.playoffLengths[iSeries < 4 ? 0 : iSeries < FINAL_SERIES ? 1 : 2] / 2 + 1;
+        EXPECT_EQ(std::ranges::count_if(
+                      series.aDays,
+                      [&](const ScheduleGame& game) { return game.IsPlayed() && game.Winner() == series.iWinner; }),
+                  nToWin)
+            << "series " << iSeries;
+        if (series.iHomeFeeder >= 0) {
+            const int aiFeederWinners[] = {g_season.aSeries[series.iHomeFeeder].iWinner,
+                                           g_season.aSeries[series.iAwayFeeder].iWinner};
+            EXPECT_NE(std::ranges::find(aiFeederWinners, series.iWinner), std::end(aiFeederWinners));
+        }
+    }
+    EXPECT_TRUE(Season_PlayoffsFinished());
+    EXPECT_NE(std::ranges::find(teams, g_season.aSeries[FINAL_SERIES].iWinner), teams.end());
+    EXPECT_GE(nGames, 4 * 2 + 2 * 3 + 4);
+    EXPECT_LE(nGames, 4 * 3 + 2 * 5 + 7);
+    EXPECT_EQ(Bracket_ButtonCaption(FINAL_SERIES, 0).substr(0, 8), "CPU-Wins");
+    Season_Free(&g_season);
 }
