@@ -3,6 +3,8 @@
 #include "league/GameRecord.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/season/CalendarDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -27,6 +29,8 @@ void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
     case SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
     case SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
     case SCREEN_LINEUP: CLineUp_Dialog(iArgument).DoModal(); break;
+    case SCREEN_CALENDAR: CCalendar_Dialog().DoModal(); break;
+    case SCREEN_STANDINGS: CStandings_Dialog(iArgument == 1).DoModal(); break;
     default: Shell_OpenSeasonScreen(screen, iArgument); break;
     }
 }

@@ -45,6 +45,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
+    {"Calendar.bmp", "Season Calendar"},
     {"CustomLeague.bmp", "Custom League"},
     {"CustomSchedule.bmp", "Schedule Options"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
@@ -84,8 +85,10 @@ constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batt
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
 constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
 constexpr TitleArt TITLE_LEAGUE_SCORES = {"bg_leagueScores_title.bmp", "League Scores"};
-constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,   TITLE_BATTING_SUMMARY,  TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE,
-                               TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION, TITLE_LEAGUE_SCORES};
+constexpr TitleArt TITLE_LEAGUE_STANDINGS = {"bg_leagueStandings_title.bmp", "League Standings"};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,    TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY,
+                               TITLE_BOX_SCORE,     TITLE_GAME_SUMMARY,    TITLE_GAME_INFORMATION,
+                               TITLE_LEAGUE_SCORES, TITLE_LEAGUE_STANDINGS};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 

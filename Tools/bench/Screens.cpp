@@ -14,6 +14,7 @@
 #include "shell/players/FreeAgents.h"
 #include "shell/players/PlayerEditor.h"
 #include "shell/players/PlayerSearch.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
@@ -21,6 +22,7 @@
 #include "shell/season/InterruptionsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -110,6 +112,8 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CInterruptions_Dialog().DoModal(); },
     [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
     [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CCalendar_Dialog().DoModal(); },
+    [] { CStandings_Dialog().DoModal(); },
     [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
