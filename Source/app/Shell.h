@@ -111,3 +111,6 @@ extern bool bPlayerEditAllowed;
 
 /// Finds the player, also behind a game's mirrored copy of him, and shows his scouting report.
 void Shell_ShowScoutingReport(int id);
+
+/// Shows each computer club's offer that is waiting now, oldest first, to accept or decline.
+void Shell_ShowTradeOffers();

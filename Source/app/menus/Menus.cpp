@@ -6,6 +6,9 @@
 #include "shell/players/EditorSelection.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/players/PlayerSearch.h"
+#include "shell/rosters/LeagueLeadersDialog.h"
+#include "shell/rosters/TeamRostersDialog.h"
+#include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/NextSeason.h"
@@ -45,14 +48,15 @@ constexpr MenuChoice LEAGUES[] = {
 
 constexpr MenuChoice PROGRAM[] = {
     {ID_PREFERENCES, "Preferences", Shell_OpenPreferences},
-    {ID_STADIUM_ANIMATIONS, "Stadium Animations", nullptr},
+    {ID_STADIUM_ANIMATIONS, "Stadium Animations", RunModal<CStadiumAnimations_Dialog>},
+    {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_FACT_SHEET, "Fact Sheet", RunModal<CDemoFactSheet_Dialog>},
     {ID_ABOUT, "About", RunModal<CAbout_Dialog>},
     {ID_QUIT, "Quit", Shell_ConfirmQuit},
 };
 
-constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", nullptr};
-constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", nullptr};
+constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", RunModal<CLeagueLeaders_Dialog>};
+constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
 constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
 constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
@@ -73,7 +77,7 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     ROSTERS,
     LINEUPS,
     ROTATION,
-    {ID_TRADES, "Trades", nullptr},
+    {ID_TRADES, "Trades", RunModal<CTrades_Dialog>},
     {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
     {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Exports.h"
+#include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"

@@ -1,16 +1,15 @@
 #include "shell/season/StandingsDialog.h"
 
 #include "app/App.h"
+#include "app/Exports.h"
 #include "app/Shell.h"
 #include "app/ShellArt.h"
-#include "app/ShellFiles.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Theme.h"
 #include "shell/controls/PrintEngine.h"
 #include "shell/lineups/Standings.h"
-#include "shell/season/BoxScoreViewer.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <charconv>
@@ -166,7 +165,7 @@ void CStandings_Dialog::Output(bool bHtml)
     const char* pszTitle = bWildCard ? "Wild Card Standings" : "League Standings";
     const std::string text = Standings_FormatBothLeagues(bSecondLeague, bWildCard, iYear);
     if (bHtml) {
-        Shell_SaveExport(pszTitle, "HTML Files", "htm", BoxScore_FormatHtml(pszTitle, text));
+        Shell_ExportHtml(text, pszTitle, pszTitle);
         return;
     }
     CTextPrintJob job;
