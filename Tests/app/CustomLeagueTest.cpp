@@ -9,6 +9,7 @@
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ void DragFirstRow(int iFromId, int iToId)
 
 } // namespace
 
-TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeTheLeagueAndOneDraggedBackLeavesIt)
+TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeALeagueWithASchedule)
 {
     using enum CCustomLeague_Dialog::ControlId;
     CGameApp app;
@@ -80,11 +81,19 @@ TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeTheLeagueAndOneDraggedBackLeaves
         EXPECT_NE(Driver_TopDialog()->Label(IDC_TEAM_COUNT).GetWindowText().find("TEAMS ADDED: 4"), std::string::npos);
     });
     ClickOn("CCustomLeague_Dialog", IDOK);
-    Await("the schedule options", [] { return IsUp("CCustomSchedule_Dialog"); });
+    ClickOn("CCustomSchedule_Dialog", IDOK);
+    ClickOn("CTeamSelCustom_Dialog", CTeamSelCustom_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
 
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
+        int nGames = 0;
+        for (const auto& day : g_season.aSchedule)
+            for (const ScheduleGame& game : day)
+                nGames += game.IsScheduled() && game.Involves(0);
+        EXPECT_EQ(nGames, g_season.options.nGames) << "club 0 plays the whole schedule";
+        EXPECT_GT(nGames, 0);
         EXPECT_EQ(g_season.num_leagues, 1);
         EXPECT_EQ(g_season.num_divisions, 2);
         const char* apszExpected[] = {"Baltimore Orioles", "Boston Red Sox", "Toronto Blue Jays",
