@@ -4,43 +4,14 @@
 #include "app/menus/Menus.h"
 #include "base/Text.h"
 #include "league/SeasonRecord.h"
-#include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
-
-#include <gtest/gtest.h>
+#include "support/ScreenSteps.h"
 
 namespace {
-
-constexpr int PATIENCE_MS = 60000;
-
-void Await(const char* pszWhat, std::function<bool()> condition)
-{
-    Driver_Until([=, start = Clock_Milliseconds()] {
-        if (Clock_Milliseconds() - start > PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
-            Ui_PostQuit();
-        }
-        return Ui_IsQuitting() || condition();
-    });
-}
-
-bool IsUp(const char* pszScreen)
-{
-    return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen;
-}
-
-void ClickOn(const char* pszScreen, int iButton)
-{
-    Await(pszScreen, [=] { return IsUp(pszScreen); });
-    Driver_Then([=] {
-        if (!Ui_IsQuitting())
-            Driver_Click(*Driver_TopDialog()->GetDlgItem(iButton));
-    });
-}
 
 CPlayerListCtrl& List(int iId)
 {
