@@ -250,29 +250,26 @@ void VisitOtherEntries(Tour& tour)
     }
 }
 
+/// Opens each screen directly, looks at it and closes it.
+void OpenEach(Tour& tour, std::span<void (*const)()> screens)
+{
+    for (const auto open : screens) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
+}
+
 void VisitScreensBeyondTheMenus(Tour& tour)
 {
-    for (const auto open : BEYOND_THE_MENUS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, BEYOND_THE_MENUS);
     Driver_Then(OpenSampleSeason);
-    for (const auto open : SEASON_SCREENS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, SEASON_SCREENS);
 }
 
 void StartSeason()
@@ -297,16 +294,7 @@ void VisitSeasonScreens(Tour& tour)
         if (move.pszOpens)
             Driver_Until([&] { return tour.Look(move.pszOpens); });
     }
-    for (const auto open : BEYOND_THE_SEASON_MENU) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)
