@@ -19,6 +19,7 @@
 #include "shell/players/PlayerSearch.h"
 #include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
@@ -30,6 +31,7 @@
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/ManagerProfiles.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/season/TeamSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
@@ -162,6 +164,8 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CInterruptions_Dialog().DoModal(); },
     [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
     [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CCalendar_Dialog().DoModal(); },
+    [] { CStandings_Dialog().DoModal(); },
     [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
@@ -265,29 +269,26 @@ void VisitOtherEntries(Tour& tour)
     }
 }
 
+/// Opens each screen directly, looks at it and closes it.
+void OpenEach(Tour& tour, std::span<void (*const)()> screens)
+{
+    for (const auto open : screens) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
+}
+
 void VisitScreensBeyondTheMenus(Tour& tour)
 {
-    for (const auto open : BEYOND_THE_MENUS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, BEYOND_THE_MENUS);
     Driver_Then(OpenSampleSeason);
-    for (const auto open : SEASON_SCREENS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, SEASON_SCREENS);
 }
 
 void StartSeason()
@@ -312,16 +313,7 @@ void VisitSeasonScreens(Tour& tour)
         if (move.pszOpens)
             Driver_Until([&] { return tour.Look(move.pszOpens); });
     }
-    for (const auto open : BEYOND_THE_SEASON_MENU) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)

@@ -13,7 +13,9 @@
 #include "shell/season/LeagueNewsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/ManagerProfiles.h"
+#include "shell/season/NextSeason.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/season/TeamSummary.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
@@ -63,14 +65,14 @@ constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
 
 constexpr MenuChoice SEASON[] = {
-    {ID_CALENDAR, "Calendar", nullptr},
-    {ID_STANDINGS, "Standings", nullptr},
+    {ID_CALENDAR, "Calendar", [] { Shell_QueueScreenJump(SCREEN_CALENDAR); }},
+    {ID_STANDINGS, "Standings", RunModal<CStandings_Dialog>},
     {ID_LEAGUE_SCORES, "League Scores", RunModal<CLeagueScores_Dialog>},
     LEADERS,
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
+    {ID_NEXT_SEASON, "Next Season", Season_BeginTransition},
     BACK_TO_MAIN,
 };
 
