@@ -72,7 +72,7 @@ constexpr MenuChoice SEASON[] = {
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", Season_BeginTransition},
+    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
     BACK_TO_MAIN,
 };
 
