@@ -116,6 +116,8 @@ bool LoadNewSeason(const std::string& folder, const SeasonOptions& options)
         return false;
     }
     achRosterPath = folder;
+    g_pGame->bSeasonGame = true;
+    g_pGame->bPlayoffGame = false;
     g_season.options = options;
     g_season.iSeasonTransition = SEASON_REGULAR;
     g_season.bFinished = 0;

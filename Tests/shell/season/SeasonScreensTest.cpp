@@ -167,17 +167,30 @@ TEST_F(SeasonScreens, TheNextPlayoffGameIsTheFirstUndecidedWithItsTitle)
 
 TEST_F(SeasonScreens, BracketStartsAtTheFirstRoundThePlayoffsHave)
 {
-    for (const auto& [nTeams, iSeries, iGroup] : {std::tuple{8, 0, 0}, {4, 4, 0}, {2, FINAL_SERIES, 2}}) {
+    const struct {
+        int nTeams;
+        std::vector<int> inProgress;
+        int iSeries, iGroup;
+    } cases[] = {
+        {8, {0, 1, 2, 3}, 0, 0},
+        {4, {4, 5}, 4, 0},
+        {2, {FINAL_SERIES}, FINAL_SERIES, SERIES_GROUP_FINAL},
+        {8, {2, 3}, 2, 1},
+        {8, {FINAL_SERIES}, FINAL_SERIES, SERIES_GROUP_FINAL},
+    };
+    for (const auto& [nTeams, inProgress, iSeries, iGroup] : cases) {
+        for (PlayoffSeries& series : g_season.aSeries)
+            series.iStatus = SERIES_UNUSED;
+        for (const int i : inProgress)
+            g_season.aSeries[i].iStatus = SERIES_IN_PROGRESS;
         Bracket_Start(nTeams);
-        EXPECT_EQ(current_series, iSeries) << nTeams;
-        EXPECT_EQ(series_group, iGroup) << nTeams;
+        EXPECT_EQ(current_series, iSeries) << nTeams << " teams, from series " << inProgress[0];
+        EXPECT_EQ(series_group, iGroup) << nTeams << " teams, from series " << inProgress[0];
     }
-    g_season.aSeries[2].iStatus = SERIES_IN_PROGRESS;
-    series_group = 1;
-    EXPECT_EQ(Bracket_FindSeriesInProgress(), 2);
     g_season.aSeries[2].iStatus = SERIES_FINISHED;
     g_season.aSeries[FINAL_SERIES].iStatus = SERIES_IN_PROGRESS;
-    EXPECT_EQ(Bracket_FindSeriesInProgress(), FINAL_SERIES);
+    series_group = 1;
+    EXPECT_EQ(Bracket_FindSeriesInProgress(), FINAL_SERIES) << "the final ends the second league's order";
     EXPECT_EQ(series_group, SERIES_GROUP_FINAL);
 }
 
