@@ -1,3 +1,4 @@
+#include "app/Shell.h"
 #include "app/ShellArt.h"
 #include "base/File.h"
 #include "base/Random.h"
@@ -233,4 +234,24 @@ TEST(PlayoffBracketRun, EightClubsPlayDownToOneChampion)
     EXPECT_LE(nGames, 4 * 3 + 2 * 5 + 7);
     EXPECT_EQ(Bracket_ButtonCaption(FINAL_SERIES, 0).substr(0, 8), "CPU-Wins");
     Season_Free(&g_season);
+}
+
+TEST_F(SeasonScreens, OnlyASeasonsPlayoffsAreClosedOutOnceTheChampionIsKnown)
+{
+    PlayoffSeries* series = g_season.aSeries;
+    series[0] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    series[4] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    series[FINAL_SERIES] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    for (const auto& [state, bClosed] : {std::pair{MENUSTATE_PLAYOFFS, false}, {MENUSTATE_SEASON, true}}) {
+        SetMenuState(state);
+        EXPECT_EQ(Shell_FinishPlayoffs(), bClosed) << state;
+    }
+    EXPECT_TRUE(g_season.bFinished);
+    const TeamAchievements& counts = g_season.aTeams[1].achievements;
+    EXPECT_EQ(counts.nDivisionChampionships, 1);
+    EXPECT_EQ(counts.nPennants, 1);
+    EXPECT_EQ(counts.nChampionships, 1);
+    EXPECT_FALSE(Shell_FinishPlayoffs()) << "once only";
+    EXPECT_EQ(counts.nChampionships, 1);
+    SetMenuState(MENUSTATE_NONE);
 }
