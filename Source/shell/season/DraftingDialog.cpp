@@ -63,7 +63,8 @@ int ListYear()
 
 CPlayerListRow BattingRow(PlayerRecord* pPlayer, int iLevel)
 {
-    return PlayerRow_FillBatting(pPlayer, Stats_GetBatting(&g_season.playerStats, pPlayer->id, ListYear(), HAND_BOTH, iLevel),
+    return PlayerRow_FillBatting(pPlayer,
+                                 Stats_GetBatting(&g_season.playerStats, pPlayer->id, ListYear(), HAND_BOTH, iLevel),
                                  "", PlayerRow_GetBatsThrows(*pPlayer));
 }
 
