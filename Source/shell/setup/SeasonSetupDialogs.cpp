@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::string_view END_OF_2000_FOLDER = "Stats\\Rom\\Season2000";
-constexpr const char* BUILT_IN_ROSTERS = "Start of 2001|End of 2000|Random";
+constexpr const char* BUILT_IN_ROSTERS = "Start of 2001|End of 2000";
 constexpr int FULL_SEASON_GAMES = 162;
 constexpr int DRAW_ANIMATION_STEPS = 15, DRAW_STEP_MS = 20, DRAW_PAUSE_MS = 700;
 
@@ -210,7 +210,7 @@ std::string Shell_RosterFolderOf(std::string_view item)
 {
     if (item == "End of 2000")
         return std::string(END_OF_2000_FOLDER);
-    if (item == "Start of 2001" || item == "Random" || item.empty())
+    if (item == "Start of 2001" || item.empty())
         return std::string(DEFAULT_ROSTER_FOLDER);
     return "Stats\\Rom\\" + std::string(item);
 }
