@@ -11,7 +11,6 @@
 #include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
-#include "shell/season/NextSeason.h"
 #include "shell/season/PlayoffBracketDialog.h"
 #include "shell/season/StandingsDialog.h"
 #include "shell/setup/AboutDialog.h"

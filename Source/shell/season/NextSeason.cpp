@@ -36,10 +36,6 @@ void ReleasePeoplesRookies()
 
 void Season_BeginTransition()
 {
-    if (!g_season.bFinished) {
-        Ui_MessageBox("The season has to be finished before the next one can begin.");
-        return;
-    }
     ReleasePeoplesRookies();
     Season_CloseYear(&g_season);
     if (Season_CountHumanTeams() > 0 && Ui_MessageBox("Would you like to draft Rookies yourself?", MB_YESNO) == IDYES) {
