@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
+#include "base/Text.h"
 #include "bench/Bench.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
@@ -22,11 +23,16 @@
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/DraftResultsDialog.h"
+#include "shell/season/DraftingDialog.h"
 #include "shell/season/EditTeamNamesDialog.h"
 #include "shell/season/InterruptionsDialog.h"
+#include "shell/season/LeagueNewsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/ManagerProfiles.h"
 #include "shell/season/PlayoffBracketDialog.h"
 #include "shell/season/StandingsDialog.h"
+#include "shell/season/TeamSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -166,6 +172,19 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CPlayoffBracket_Dialog().DoModal(); },
     [] { CPlayoffProgress_Dialog().DoModal(); },
     [] { CCustomSchedule_Dialog().DoModal(); },
+    [] { CDrafting_Dialog(false).DoModal(); },
+    [] { CDraftResults_Dialog("\nROUND: 1\n  PICK: 1 - Bos picks (SS) John Smith\n").DoModal(); },
+    [] {
+        NewsItem injury{.iType = NEWS_INJURY, .iDay = 0, .iTeam = 0, .fValue = 12};
+        injury.aIds[0] = Season_GetFirstPlayer(&g_season)->id;
+        Text_Copy(injury.achText, "Strained hamstring");
+        Season_AddNewsItem(&g_season, injury);
+        CLeagueNews_Dialog(NEWS_VIEW_GENERAL).DoModal();
+    },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_INJURIES).DoModal(); },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_AWARDS).DoModal(); },
+    [] { CTeamSummary_Dialog().DoModal(); },
+    [] { CManagerProfiles_Dialog().DoModal(); },
     [] {
         Season_Free(&g_season);
         CCustomLeague_Dialog().DoModal();
