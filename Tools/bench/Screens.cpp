@@ -11,6 +11,7 @@
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
 #include "shell/setup/StadiumDialogs.h"
@@ -52,6 +53,8 @@ constexpr Move TOUR[] = {
     {ID_PRACTICE, nullptr},
     {IDC_PITCHING_PRACTICE, "CPitchingPractice_Dialog"},
     {IDCANCEL, nullptr},
+    {ID_NETWORK, "CPlayerName_Dialog"},
+    {IDCANCEL, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
     {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
@@ -67,6 +70,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { CNetGameSetup_Dialog().DoModal(); },
+    [] { CNetProvider_Dialog().DoModal(); },
+    [] { CNetJoin_Dialog().DoModal(); },
 };
 
 struct Tour {
