@@ -135,8 +135,11 @@ void Game_FrameNetwork()
     GameRecord* pGame = g_pGame;
     if (g_flow.iStartPhase == GAME_START_FIRST_FRAME)
         BeginNetworkGame(pGame);
-    if (g_flow.iStartPhase == GAME_START_WAITING && !WaitForPartner(pGame))
+    if (g_flow.iStartPhase == GAME_START_WAITING && !WaitForPartner(pGame)) {
+        if (std::exchange(bRemotePlayerLeft, false) || pGame->bEndGameRequested)
+            EndNetworkGame(pGame);
         return;
+    }
 
     if (g_netStep.bRan || pGame->state.iNextState == ATBAT_SYNCH)
         Game_StepState();

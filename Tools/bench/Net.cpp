@@ -151,9 +151,17 @@ struct Played {
     std::vector<FrameHash> hashes;
     bool bFinished = false;
     int nFrames = 0;
+    double lostSeconds = -1; ///< From the guest's death to the end of the host's game.
 };
 
-Played PlayGame(const BenchOptions& options, bool bHost)
+/// Kills the guest after so many frames of play, to see the host notice.
+struct Killing {
+    pid_t guest = -1;
+    int nAfterFrames = 0;
+    double killedAt = 0;
+};
+
+Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
 {
     Played played;
     ComputerGame chosen = Game_PickComputerGame(static_cast<std::uint32_t>(options.Number("--seed", 1)), 0);
@@ -179,6 +187,10 @@ Played PlayGame(const BenchOptions& options, bool bHost)
         StepScript();
         Game_Frame();
         Net_FlushBundle(0);
+        if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
+            kill(killing.guest, SIGKILL);
+            killing.killedAt = Bench_Seconds();
+        }
         if (g_netStep.bRan && g_pGame->bLockStepRunning && g_pGame->state.iState != ATBAT_SYNCH) {
             played.hashes.push_back({g_netStep.iEpoch, g_netStep.iFrame, HashPlay()});
             ++played.nFrames;
@@ -187,6 +199,8 @@ Played PlayGame(const BenchOptions& options, bool bHost)
         }
     }
     played.bFinished = g_flow.bFinished && g_flow.bGameOver;
+    if (killing.killedAt > 0 && g_flow.bFinished)
+        played.lostSeconds = Bench_Seconds() - killing.killedAt;
     Input_SetDeviceReader(nullptr);
     return played;
 }
@@ -277,7 +291,9 @@ bool RunNet(const BenchOptions& options, Json& result)
         return Bench_Fail(bHost ? "The guest did not join." : "The host could not be joined.");
     }
     const double start = Bench_Seconds();
-    const Played played = PlayGame(options, bHost);
+    Killing killing{.guest = options.Has("--kill-guest") ? guest : -1,
+                    .nAfterFrames = options.Number("--kill-guest", 0)};
+    const Played played = PlayGame(options, bHost, killing);
     const std::string boxScore = ReadText(FILE_GetWritablePath("BoxScore.txt"));
     if (!bHost) {
         WriteHashes(FILE_GetWritablePath("hashes.txt"), played.hashes);
@@ -288,6 +304,11 @@ bool RunNet(const BenchOptions& options, Json& result)
     int iStatus = 0;
     waitpid(guest, &iStatus, 0);
     g_pNetSession->Close();
+    if (killing.guest > 0) {
+        // The season and the menu are the shell's; here it is enough that the game ended and said why.
+        result.Number("frames", played.nFrames).Number("peer_lost_seconds", played.lostSeconds);
+        return played.lostSeconds >= 0;
+    }
     const std::vector<FrameHash> theirs = ReadHashes(guestHome / "hashes.txt");
     const std::string guestBoxScore = ReadText(guestHome / "BoxScore.txt");
     const bool bBoxesEqual = !boxScore.empty() && boxScore == guestBoxScore;
@@ -303,6 +324,6 @@ bool RunNet(const BenchOptions& options, Json& result)
     return nMismatches == 0 && played.bFinished && bBoxesEqual;
 }
 
-const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P]", RunNet);
+const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P] [--kill-guest FRAMES]", RunNet);
 
 } // namespace
