@@ -4,6 +4,5 @@
 
 // clang-format off
 void Shell_OpenSeasonScreen(PendingScreen, int) {}
-void Shell_ShowPlayerCard(PlayerRecord*) {}
 
 // clang-format on
