@@ -19,20 +19,25 @@ void Net_OnPlayerLeft(std::uint32_t id)
     if (id == 0 || id == static_cast<std::uint32_t>(-1)) {
         // The session itself is gone: end what depends on it.
         if (g_pGame->bInProgress && g_pGame->bNetwork && !bRemotePlayerLeft) {
-            if (!bNetGameEnded)
+            if (!bNetGameEnded && !g_flow.bGameOver)
                 DxError_ShowMessage("Remote player disconnected.");
             bRemotePlayerLeft = true;
         }
         return;
     }
+    const bool bInGame = g_pGame->bInProgress && g_pGame->bNetwork;
     // An id that is nobody's would otherwise name slot 0, and blank the local player's name.
     if (const int iSlot = s.FindSlot(id); iSlot != 0) {
-        s.SetPlayerName(iSlot, "");
+        const std::string name = s.GetPlayerName(iSlot);
         s.RemovePlayer(id);
+        // The box score of the game he played still names him.
+        if (bInGame)
+            s.SetPlayerName(NET_SLOTS - 1, name);
     }
     s.transport.RemovePeer(id);
-    if (g_pGame->bInProgress && g_pGame->bNetwork) {
-        if (!bNetGameEnded && !bRemotePlayerLeft)
+    if (bInGame) {
+        // After the last out each machine plays out its own final scene, and one of them leaves first.
+        if (!bNetGameEnded && !g_flow.bGameOver && !bRemotePlayerLeft)
             DxError_ShowMessage("Remote player disconnected.");
         s.PostNotify(NET_NOTIFY_PLAYER_LEFT, id);
         bRemotePlayerLeft = true;
