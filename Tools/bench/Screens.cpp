@@ -36,6 +36,7 @@
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PlayoffTeams.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -84,6 +85,8 @@ constexpr Move TOUR[] = {
     {ID_PRACTICE, nullptr},
     {IDC_PITCHING_PRACTICE, "CPitchingPractice_Dialog"},
     {IDCANCEL, nullptr},
+    {ID_NETWORK, "CPlayerName_Dialog"},
+    {IDCANCEL, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
     {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
@@ -99,6 +102,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { CNetGameSetup_Dialog().DoModal(); },
+    [] { CNetProvider_Dialog().DoModal(); },
+    [] { CNetJoin_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },

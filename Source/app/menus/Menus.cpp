@@ -18,6 +18,7 @@
 #include "shell/season/StandingsDialog.h"
 #include "shell/season/TeamSummary.h"
 #include "shell/setup/AboutDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PracticeSetupDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
@@ -35,7 +36,7 @@ constexpr MenuChoice PLAY[] = {
     {ID_NEW_GAME, "New Game", Shell_OpenNewGame},
     {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
     {ID_PRACTICE, "Practice", Shell_ChoosePractice},
-    {ID_NETWORK, "Network", nullptr},
+    {ID_NETWORK, "Network", Shell_StartNetworkGameSetup},
     {ID_HIGHLIGHTS, "Highlights", nullptr},
     {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
