@@ -10,12 +10,10 @@ void Announcer_ResetSignatureCalls() {}
 void Announcer_GameIntro() {}
 void Announcer_StopIntro() {}
 void Announcer_GameOver() {}
-void Announcer_BatterUpNotes() {}
 void Announcer_LineupChange() {}
 void Announcer_BullpenWarmupCall(const PlayerRecord*) {}
 void Announcer_Ejection(EjectionCallKind) {}
 void Announcer_Injury() {}
-void Announcer_PitcherLine() {}
 void Announcer_BatterReacts() {}
 void Announcer_PlayerShout() {}
 void Announcer_RecordContact() {}
