@@ -87,6 +87,7 @@ protected:
         }
         Announcer_StartPlateAppearance();
         Announcer_ClearQueue();
+        g_announcer.pIntroducedBatter = nullptr;
         heard.clear();
     }
 
@@ -132,6 +133,24 @@ TEST_F(PlateAppearance, TheLastChanceSceneNeverFallsBackOnRunnersAndOuts)
         bGeneral = HeardAnyOf(GENERAL_SCENE);
     }
     EXPECT_TRUE(bGeneral);
+}
+
+TEST_F(PlateAppearance, AStoppageInHisTurnDoesNotIntroduceTheBatterAgain)
+{
+    const auto introductions = [] {
+        return std::ranges::count_if(heard, [](SoundRef phrase) {
+            return phrase.iBank == SOUND_BANK_STADIUM_ANNOUNCER &&
+                   (phrase.iSound == STADIUM_NOW_BATTING || phrase.iSound == STADIUM_NEXT_UP);
+        });
+    };
+    Situation({false, false, false}, 0, 0, 2);
+    Announcer_BatterUp();
+    Announcer_BatterUp();
+    EXPECT_EQ(introductions(), 1);
+    // The next man is.
+    g_pGame->pBatting->iBatter = (g_pGame->pBatting->iBatter + 1) % 9;
+    Announcer_BatterUp();
+    EXPECT_EQ(introductions(), 2);
 }
 
 TEST_F(PlateAppearance, TwoOutsInTheLastInningCallTheLastOutOncePerHalf)

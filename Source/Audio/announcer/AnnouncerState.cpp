@@ -175,6 +175,7 @@ void Announcer_NewGame(bool bResume)
     }
     ClearResumeFields();
     g_announcer.iHitlessRemarkHalf = g_announcer.iBatOnShoulderHalf = -1;
+    g_announcer.pIntroducedBatter = g_announcer.pReactingBatter = nullptr;
     Announcer_ClearQueue();
     Announcer_BuildExperienceTable();
 }

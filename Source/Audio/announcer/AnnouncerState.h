@@ -214,6 +214,9 @@ struct AnnouncerState {
     int nLineupSentence = 0;
     int iHitlessRemarkHalf = -1; ///< 2 x inning + batting side of the last remark on a hitless batter,
     int iBatOnShoulderHalf = -1; ///< and on a batter who took a pitch.
+    const PlayerRecord* pIntroducedBatter = nullptr; ///< The last batter introduced: the same man is not introduced
+                                                     ///< twice in a row, which only a stoppage in his turn would do.
+    const PlayerRecord* pReactingBatter = nullptr;   ///< The last batter whose reaction to a call was remarked on.
 };
 
 extern AnnouncerState g_announcer;

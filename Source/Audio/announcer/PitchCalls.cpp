@@ -448,11 +448,14 @@ bool CallBatterReaction()
     const bool bUpset = iTask == BATTER_UPSET_TASKS[0] || iTask == BATTER_UPSET_TASKS[1];
     if (!bUpset && iTask != BATTER_ARGUES_TASK)
         return false;
-    if (Announcer_HasNameSound(pBatter))
+    // His reaction lasts over several calls; it is remarked on once.
+    if (Announcer_HasNameSound(pBatter) && g_announcer.pReactingBatter != pBatter) {
+        g_announcer.pReactingBatter = pBatter;
         Announcer_SaySentence(
             {Announcer_NameOf(pBatter, NAME_LAST),
              Announcer_Phrase(bUpset ? PHRASE_BATTER_DISLIKES_CALL : PHRASE_BATTER_WORDS_WITH_UMPIRE)},
             2.0f);
+    }
     return true;
 }
 

@@ -669,6 +669,7 @@ bool GameLineRemark(const Situation& at, const BattingTotals& game)
             iPhrase = PHRASE_DROVE_IN_ALL_THEIR_RUNS;
         else if (nHits == 3 && IsNamed(at.pBatter)) {
             SaySentence({Phrase(PHRASE_THREE_HITS_ALREADY_FOR), LastName(at.pBatter)}, 2.0f);
+            flags.bPreviousAtBatsCalled = 1;
             return true;
         } else if (nHits == 3)
             iPhrase = PHRASE_QUITE_A_GAME;
@@ -692,8 +693,11 @@ bool GameLineRemark(const Situation& at, const BattingTotals& game)
     } else {
         return false;
     }
-    if (iPhrase)
+    if (iPhrase) {
         Say(iPhrase, 2.0f);
+        // One word on his day is enough for one trip to the plate.
+        flags.bPreviousAtBatsCalled = 1;
+    }
     return true;
 }
 
@@ -825,8 +829,11 @@ void ChoosePrePitchRemark()
 
 void Announcer_BatterUp()
 {
-    if (!Announcer_MaySpeak())
+    const PlayerRecord* pBatter = g_pGame->pBatting->Batter();
+    if (!Announcer_MaySpeak() || pBatter == g_announcer.pIntroducedBatter)
         return;
+    g_announcer.pIntroducedBatter = pBatter;
+    g_announcer.pReactingBatter = nullptr;
     IntroduceTheBatter();
     if (Sound_IsBankLoaded(SOUND_BANK_ANNOUNCER_GENERIC))
         SetTheScene();
@@ -899,7 +906,7 @@ void Announcer_PitcherLine()
             : fRatio < 0.25f ? PHRASE_THREE_WALKS_ISSUED
                              : PHRASE_WALKED_THREE_ALREADY,
             LINE_SECONDS);
-    else if (nWalks < 3 && fRatio < 0.1f && at.iInning >= 6)
+    else if (nWalks < 3 && fRatio < 0.1f && at.iInning >= 6 && !flags.bIntentionalWalkCalled)
         Say(PHRASE_GOOD_CONTROL_UNUSUAL, LINE_SECONDS);
     else
         Say(PHRASE_TAKES_HIS_BASE, LINE_SECONDS);
