@@ -14,6 +14,7 @@
 #include "game/GameSetup.h"
 #include "game/PitchTypes.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "platform/sound/Speaker.h"
 
 #include <gtest/gtest.h>
@@ -325,3 +326,58 @@ TEST_F(PlateAppearance, AGoodRunOfPitchesIsRemarkedOnceAtEachLevel)
 }
 
 } // namespace
+
+TEST_F(PlateAppearance, LateInTheSeasonTheRaceIsToldOncePerClub)
+{
+    struct Case {
+        const char* pszWhat;
+        int iDay;
+        bool bWildCardRace;
+        int nAheadForWildCard, nAheadInDivision;
+        bool bBothClinched;
+        int nMagic;
+        std::initializer_list<int> expected; ///< Empty: nothing about the race.
+    };
+    const Case cases[] = {
+        {"leads for the wild card", 150, true, 0, 3, false, 40, {PHRASE_LEAD_THE_WILD_CARD_RACE}},
+        {"both clinched", 150, false, -1, 0, true, 0, {PHRASE_BOTH_CLUBS_CLINCHED}},
+        {"magic number", 150, false, -1, 0, false, 5, {PHRASE_NUMBER_5, PHRASE_IS_THE_MAGIC_NUMBER_FOR}},
+        {"too early", 80, false, -1, 0, false, 5, {}},
+    };
+    const std::initializer_list<int> RACE = {PHRASE_LEAD_THE_WILD_CARD_RACE, PHRASE_BOTH_CLUBS_CLINCHED,
+                                             PHRASE_IS_THE_MAGIC_NUMBER_FOR, PHRASE_BOTH_IN_THE_THICK_OF_IT};
+    g_pGame->bSeasonGame = true;
+    g_season.options.nGames = 162;
+    const int s = g_pGame->iSideAtBat, o = 1 - s;
+    for (const Case& c : cases) {
+        bool bSaid = false;
+        for (int iTry = 0; iTry < 40 && !bSaid; ++iTry) {
+            Situation({false, false, false}, 0, 0, 1);
+            Count(1, 1);
+            g_season.cur_day = c.iDay;
+            AnnouncerFlags& flags = Flags();
+            flags.bDesignatedHitterRemark = 1;
+            flags.bDivisionRace = 1;
+            flags.bWildCardRace = c.bWildCardRace;
+            flags.abPennantRaceCalled[0] = flags.abPennantRaceCalled[1] = 0;
+            flags.aiTeamsAheadWildCard[s] = c.nAheadForWildCard;
+            flags.aiTeamsAheadDivision[s] = c.nAheadInDivision;
+            flags.aiTeamsAheadDivision[o] = 4;
+            flags.abClinchedDivision[s] = flags.abClinchedDivision[o] = c.bBothClinched;
+            flags.aiMagicDivision[s] = c.nMagic;
+            flags.aiMagicWildCard[s] = 100;
+            flags.aiGamesLeft[s] = 30;
+            Announcer_PrePitchRemark();
+            bSaid = HeardAnyOf(RACE);
+            if (bSaid) {
+                for (const int iPhrase : c.expected)
+                    EXPECT_TRUE(Heard(iPhrase)) << c.pszWhat;
+                EXPECT_EQ(flags.abPennantRaceCalled[s], 1);
+                EXPECT_EQ(flags.abPennantRaceCalled[o], c.bBothClinched ? 1 : 0) << c.pszWhat;
+            }
+        }
+        EXPECT_EQ(bSaid, c.expected.size() > 0) << c.pszWhat;
+    }
+    g_pGame->bSeasonGame = false;
+    g_season.cur_day = 0;
+}
