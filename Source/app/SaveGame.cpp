@@ -177,11 +177,15 @@ bool LoadGameData(SaveKind kind, void (*openMatch)())
     openMatch();
     Game_CopyRecord(g_pGame, &pSaved->record);
     pSaved->play.Restore();
-    // The announcer takes up where he left off; after an older save he starts the game afresh.
-    if (pSaved->announcer)
+    // The announcer takes up where he left off; after an older save he starts afresh, as at a half-inning.
+    if (pSaved->announcer) {
         Announcer_LoadState(&*pSaved->announcer);
-    else
+    } else {
+        const AnnouncerSaveBlock fresh{};
+        Announcer_LoadState(&fresh);
         Announcer_NewGame(false);
+        Announcer_NewBatter(false);
+    }
     Announcer_NewGame(true);
     resumedFrom = kind;
     return true;
