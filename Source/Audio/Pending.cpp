@@ -8,8 +8,6 @@
 
 
 void Announcer_ResetSignatureCalls() {}
-void Announcer_BatterUpNotes() {}
-void Announcer_PitcherLine() {}
 void Announcer_RecordContact() {}
 void Announcer_RecordExitSpeed() {}
 bool Announcer_SaySignatureCall(int) { return false; }
