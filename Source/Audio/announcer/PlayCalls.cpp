@@ -497,7 +497,7 @@ void Announcer_SafeHit(bool bPlateAppearanceOpen, int iErrorPosition)
         const int iCause = g_ball.iErrorKind;
         if (!bFoulError && Runner_Get(BATTER_RUNNER).bActive && iCause != BALL_ERROR_WILD_PITCH &&
             iCause != BALL_ERROR_PASSED_BALL) {
-            switch (Scoring_GetHitBases()) {
+            switch (Call_RuledHitBases()) {
             case 1:
                 if (PlayOuts() == 0 && Announcer_Flags().bRunnerAdvancePending && RunnerMovedUpTwoOnSingle()) {
                     Call_Say(PHRASE_HIT_AND_RUN_WORKS, 1.0f);

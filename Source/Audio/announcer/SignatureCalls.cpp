@@ -42,6 +42,9 @@ struct SignatureMemory {
     int nOutsideInARow = 0;
     int nInsideTotal = 0;
     int nOutsideTotal = 0;
+    int iLastSituation = NO_CALL; ///< The last situation remark, either take, and its half-inning.
+    int iSituationHalf = -1;
+    const PlayerRecord* pHundredPitcher = nullptr; ///< Who has heard about his hundredth pitch.
 };
 
 SignatureMemory g_signature;
@@ -455,7 +458,18 @@ int Announcer_SituationCall()
         return NO_CALL;
     }
     const int I = g_pGame->iInning;
-    return I <= 3 ? EarlySituation(s) : I >= 7 ? LateSituation(s) : MiddleSituation(s);
+    const int iCall = I <= 3 ? EarlySituation(s) : I >= 7 ? LateSituation(s) : MiddleSituation(s);
+    // The same remark for the next man up, in the same half-inning, would only drone.
+    const int iHalf = I * 2 + g_pGame->iSideAtBat;
+    if (iCall == NO_CALL) {
+        return NO_CALL;
+    }
+    if (iHalf == g_signature.iSituationHalf && std::abs(iCall - g_signature.iLastSituation) <= 1) {
+        return NO_CALL;
+    }
+    g_signature.iLastSituation = iCall;
+    g_signature.iSituationHalf = iHalf;
+    return iCall;
 }
 
 int Announcer_TyingRunCall()
@@ -584,7 +598,9 @@ int Announcer_InningSignatureCall()
         return Either(PHRASE_INNING_LONG_ONE_FOR_THE_PITCHER);
     }
     const PlayerRecord* pPitcher = game.pFielding->pPitcher;
-    if (pPitcher && Stats_GetPitching(game.pStats, pPitcher->id, YEAR_GAME).fPitches >= 100.0f && Chance(0.25f)) {
+    if (pPitcher && pPitcher != g_signature.pHundredPitcher &&
+        Stats_GetPitching(game.pStats, pPitcher->id, YEAR_GAME).fPitches >= 100.0f && Chance(0.25f)) {
+        g_signature.pHundredPitcher = pPitcher;
         return Either(PHRASE_INNING_OVER_A_HUNDRED_PITCHES);
     }
     if (ThreeStraightReached()) {
@@ -612,7 +628,10 @@ int Announcer_HitSignatureCall()
     const GameRecord& game = *g_pGame;
     const int iColumn = Ball_ClassifyPitchLocation().iColumn;
     const float dir = Call_Direction(g_ball.vLanding.x, g_ball.vLanding.z);
-    const int e = Runner_Get(BATTER_RUNNER).bActive ? Scoring_GetHitBases() : 0;
+    const int e = Call_RuledHitBases();
+    if (e == 0) {
+        return NO_CALL;
+    }
     const bool bLeft = g_batter.bBatsLeft;
     const int k = StartRunnerCount();
     const bool bSoft = g_signature.fLaunchSpeed != -1.0f && g_signature.fLaunchSpeed <= SOFT_CONTACT_FPS;
