@@ -10,6 +10,4 @@
 void Announcer_BatterUpNotes() {}
 void Announcer_PitcherLine() {}
 void Announcer_RecordContact() {}
-int Announcer_StarPlayerCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
-int Announcer_StarHitterCall(const PlayerRecord*) { return SIGNATURE_CALL_NONE; }
 // clang-format on

@@ -6,6 +6,7 @@
 #include "Audio/announcer/PhraseTexts.h"
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
+#include "Audio/announcer/StarTables.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
@@ -332,4 +333,33 @@ TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
         g_heard.clear();
         Announcer_ClearQueue();
     }
+}
+
+TEST_F(AnnouncerCalls, AStarHitterIsPraisedBeforeHisFirstTimeUpOnly)
+{
+    StartGame();
+    const std::vector<StarRecord> stars = Announcer_ReadStarTable(STAR_HITTER_TABLE);
+    ASSERT_EQ(stars.size(), 88u);
+    PlayerRecord* pStar = nullptr;
+    const StarRecord* pRecord = nullptr;
+    for (TeamBlock& team : g_pGame->aTeams) {
+        for (PlayerRecord& player : team.Players()) {
+            if (!pStar && (pRecord = Announcer_FindStar(stars, &player)) != nullptr)
+                pStar = &player;
+        }
+    }
+    ASSERT_NE(pStar, nullptr);
+    int nCalls = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int iCall = Announcer_StarHitterCall(pStar);
+        if (iCall == SIGNATURE_CALL_NONE)
+            continue;
+        ++nCalls;
+        EXPECT_TRUE(iCall == pRecord->aiSounds[0] || iCall == pRecord->aiSounds[1]) << iCall;
+        EXPECT_NE(Phrase_GetText(SOUND_BANK_ANNOUNCER_GENERIC, iCall), nullptr);
+    }
+    EXPECT_GT(nCalls, 0);
+    Stats_AddBatting(g_pGame->pStats, {.fAtBats = 1}, pStar->id, HAND_BOTH);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Announcer_StarHitterCall(pStar), SIGNATURE_CALL_NONE);
 }

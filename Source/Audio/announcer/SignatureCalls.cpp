@@ -4,6 +4,7 @@
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/CallKit.h"
 #include "Audio/announcer/Calls.h"
+#include "Audio/announcer/StarTables.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
 #include "field/runners/Runner.h"
@@ -399,7 +400,49 @@ bool ThreeStraightReached()
     return true;
 }
 
+// ---- Stars
+
+/// One of the phrases of his record in the table, or NO_CALL when he has none.
+int StarPhrase(const std::vector<StarRecord>& table, const PlayerRecord* pPlayer)
+{
+    const StarRecord* it = Announcer_FindStar(table, pPlayer);
+    if (!it) {
+        return NO_CALL;
+    }
+    const int nSounds = static_cast<int>(std::ranges::count_if(it->aiSounds, [](int i) { return i != STAR_NO_SOUND; }));
+    return nSounds == 0 ? NO_CALL : it->aiSounds[OneOf(0, nSounds)];
+}
+
+const std::vector<StarRecord>& StarHitters()
+{
+    static const std::vector<StarRecord> table = Announcer_ReadStarTable(STAR_HITTER_TABLE);
+    return table;
+}
+
+const std::vector<StarRecord>& StarPitchers()
+{
+    static const std::vector<StarRecord> table = Announcer_ReadStarTable(STAR_PITCHER_TABLE);
+    return table;
+}
+
 } // namespace
+
+int Announcer_StarHitterCall(const PlayerRecord* pBatter)
+{
+    if (!pBatter) {
+        return NO_CALL;
+    }
+    const BattingTotals game = Stats_GetBatting(g_pGame->pStats, pBatter->id, YEAR_GAME);
+    if (game.fAtBats > 0 || game.fWalks > 0 || game.fHitByPitch > 0 || !Chance(0.6f)) {
+        return NO_CALL;
+    }
+    return StarPhrase(StarHitters(), pBatter);
+}
+
+int Announcer_StarPlayerCall(const PlayerRecord* pPitcher)
+{
+    return StarPhrase(StarPitchers(), pPitcher);
+}
 
 bool Announcer_SaySignatureCall(int iCode)
 {
