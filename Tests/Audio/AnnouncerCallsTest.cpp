@@ -11,6 +11,7 @@
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
 #include "field/runners/Runner.h"
+#include "game/Derby.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -362,4 +363,23 @@ TEST_F(AnnouncerCalls, AStarHitterIsPraisedBeforeHisFirstTimeUpOnly)
     Stats_AddBatting(g_pGame->pStats, {.fAtBats = 1}, pStar->id, HAND_BOTH);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Announcer_StarHitterCall(pStar), SIGNATURE_CALL_NONE);
+}
+
+TEST_F(AnnouncerCalls, TheDerbyCountsDownAParticipantsLastSwing)
+{
+    StartGame();
+    Sound_LoadDerbyBank();
+    g_pGame->iMode = GAME_MODE_HOME_RUN_DERBY;
+    g_pGame->derby = {.nParticipants = 2, .nOuts = 10};
+    g_pGame->derbyProgress = {};
+    Announcer_DerbyIntro();
+    g_heard.clear();
+    for (int i = 0; i < 9; ++i)
+        Derby_RecordSwing(g_pGame, DERBY_OTHER, 200);
+    Announcer_DerbyStatusCall();
+    ASSERT_EQ(g_heard.size(), 1u);
+    EXPECT_TRUE(g_heard[0].iSound == DERBY_ONE_SWING_LEFT_A || g_heard[0].iSound == DERBY_ONE_SWING_LEFT_B);
+    g_heard.clear();
+    Announcer_DerbyStatusCall();
+    EXPECT_TRUE(g_heard.empty()) << "one remark a swing";
 }
