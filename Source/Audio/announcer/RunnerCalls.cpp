@@ -421,8 +421,12 @@ void Announcer_RunnerAdvanceOnPitch()
         g_time.fNow - Announcer_Flags().fRunnerAdvanceTime < RUNNER_ADVANCE_PAUSE_SECONDS) {
         return;
     }
-    const float R = Announcer_Draw();
     const int n = NotedRunnerCount();
+    if (n == 0) {
+        ClearRunnerNotes();
+        return;
+    }
+    const float R = Announcer_Draw();
     const int iCause = g_ball.iErrorKind;
     if (Announcer_Flags().aiRunnerAdvanced[RUNNER_FROM_THIRD] != 0 && Announcer_Flags().bBuntCalled) {
         Call_Say(PHRASE_SQUEEZE_PLAY, 3.0f);
