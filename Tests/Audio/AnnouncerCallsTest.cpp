@@ -15,6 +15,7 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameTime.h"
 #include "game/PitchTypes.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
@@ -382,4 +383,29 @@ TEST_F(AnnouncerCalls, TheDerbyCountsDownAParticipantsLastSwing)
     g_heard.clear();
     Announcer_DerbyStatusCall();
     EXPECT_TRUE(g_heard.empty()) << "one remark a swing";
+}
+
+TEST_F(AnnouncerCalls, ARunnerOffWithTheFullCountPitchIsNoThiefAndIsCalledOnce)
+{
+    StartGame();
+    AnnouncerFlags& flags = Announcer_Flags();
+    flags.bBallLaunched = flags.bHitByPitchCalled = flags.bWildPickoffCalled = 0;
+    g_ball.iErrorKind = BALL_ERROR_NONE;
+    g_time.fNow = 100.0f;
+    flags.bRunnerAdvancePending = 1;
+    flags.aiRunnerAdvanced[RUNNER_FROM_FIRST] = RUNNER_FROM_FIRST;
+    flags.fRunnerAdvanceTime = 99.0f;
+    Runner_Get(RUNNER_FROM_FIRST).iTargetBase = 2;
+    g_pGame->iBalls = 3;
+    g_pGame->iStrikes = 2;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
+
+    g_pGame->iBalls = g_pGame->iStrikes = 1;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_EQ(Heard().size(), 1u);
+    flags.bBallLaunched = 1;
+    for (int i = 0; i < 5; ++i)
+        Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
 }
