@@ -46,6 +46,8 @@ struct SignatureMemory {
     int iLastSituation = NO_CALL; ///< The last situation remark, either take, and its half-inning.
     int iSituationHalf = -1;
     const PlayerRecord* pHundredPitcher = nullptr; ///< Who has heard about his hundredth pitch.
+    bool bBasesLoadedSaid = false;                 ///< In this plate appearance.
+    int iThreeStraightHalf = -1;                   ///< The half-inning of the last three-straight remark.
 };
 
 SignatureMemory g_signature;
@@ -478,6 +480,7 @@ void Announcer_TakePitchSnapshot()
         g_signature.nInsideInARow = g_signature.nOutsideInARow = 0;
         g_signature.nInsideTotal = g_signature.nOutsideTotal = 0;
         g_signature.fLaunchSpeed = -1.0f;
+        g_signature.bBasesLoadedSaid = false;
     }
 }
 
@@ -605,9 +608,16 @@ int Announcer_BasesLoadedCall()
         Call_BattingRuns() != start.aiRuns[g_pGame->iSideAtBat]) {
         return NO_CALL;
     }
+    if (g_signature.bBasesLoadedSaid) {
+        return NO_CALL;
+    }
     const int a = Call_BattingRuns() - Call_FieldingRuns();
-    if (g_pGame->iInning >= 5 && a <= 0) {
-        return a < 0 ? OneOf(PHRASE_LOADED_NOBODY_OUT_TRAILING_A, 4) : NO_CALL;
+    if (g_pGame->iInning >= 5 && a == 0) {
+        return NO_CALL;
+    }
+    g_signature.bBasesLoadedSaid = true;
+    if (g_pGame->iInning >= 5 && a < 0) {
+        return OneOf(PHRASE_LOADED_NOBODY_OUT_TRAILING_A, 4);
     }
     return Either(PHRASE_LOADED_NOBODY_OUT);
 }
@@ -646,7 +656,9 @@ int Announcer_InningSignatureCall()
         g_signature.pHundredPitcher = pPitcher;
         return Either(PHRASE_INNING_OVER_A_HUNDRED_PITCHES);
     }
-    if (ThreeStraightReached()) {
+    const int iHalf = I * 2 + s;
+    if (iHalf != g_signature.iThreeStraightHalf && ThreeStraightReached()) {
+        g_signature.iThreeStraightHalf = iHalf;
         return game.iOuts > 1 || Call_CountActiveRunnerRecords() == 0 ? PHRASE_INNING_THREE_STRAIGHT_REACHED
                                                                       : PHRASE_INNING_THREE_STRAIGHT_TRAFFIC;
     }
