@@ -737,7 +737,17 @@ int Announcer_AdvanceSignatureCall()
             return dir >= 30.0f ? Either(PHRASE_ADVANCE_RUNNERS_GOING_A) : Either(PHRASE_ADVANCE_RUNNERS_GOING_C);
         }
     }
-    return NO_CALL;
+    float fAngle = 0.0f, fFlag = 0.0f;
+    int iResult = 0;
+    PB_GetPitchResult(&fAngle, &iResult, &fFlag);
+    const bool bFlyOut = g_ball.bBallHit && iResult == RESULT_FLY_OUT && fFlag == 1.0f;
+    if (!bFlyOut || g_pGame->iOuts >= 3 || bBatterRunner) {
+        return NO_CALL;
+    }
+    const bool bAdvanced = (start.abOnBase[0] && Runner_Get(RUNNER_FROM_FIRST).iBase >= 2) ||
+                           (start.abOnBase[1] && Runner_Get(RUNNER_FROM_SECOND).iBase >= 3) ||
+                           (start.abOnBase[2] && Runner_Get(RUNNER_FROM_THIRD).iBase == 4);
+    return bAdvanced ? OneOf(PHRASE_ADVANCE_ON_THE_FLY_A, 3) : NO_CALL;
 }
 
 int Announcer_PitchLocationCall()
