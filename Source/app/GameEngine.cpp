@@ -31,6 +31,7 @@
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/ReplayFile.h"
+#include "presentation/world/Credits.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/PlayerModel.h"
@@ -349,6 +350,39 @@ void viewStadium_fromDialog(int iStadium, void (*onReturn)())
     SeatCameraBehindHome();
     Game_ResetTime();
     EnterState(APPSTATE_VIEW_STADIUM);
+}
+
+void GameEngine_StartCredits()
+{
+    Shell_StopAttractTimer();
+    App_ShellTransition(TRANSITION_LEAVE_MENUS);
+    Shell_ShowLoadingScreen();
+    Stadium_SetupForGame(false);
+    if (!OpenWorld(WORLD_VIEW_STADIUM)) {
+        App_Fatal(WORLD_FAILED, "GameEngine_StartCredits()");
+        return;
+    }
+    Input_AttachAllDevices(0);
+    Game_ResetTime();
+    Credits_Begin();
+    EnterState(APPSTATE_CREDITS);
+}
+
+void App_RunCredits()
+{
+    TIMER_Tick();
+    Input_Poll();
+    Game_UpdateFrameTime();
+    if (!Credits_Frame()) {
+        Credits_End();
+        EndStadiumView();
+        return;
+    }
+    if (StepAt(g_time.fNow) != StepAt(g_time.fPrevious)) {
+        Scene_TurnBlimp();
+        SA_UpdateAnims();
+    }
+    GLUE_RenderFrame();
 }
 
 void App_RunStadiumView()

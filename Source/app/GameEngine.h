@@ -38,3 +38,9 @@ void viewStadium_fromDialog(int iStadium, void (*onReturn)());
 
 /// One pass of the main loop in that state.
 void App_RunStadiumView();
+
+/// Leaves the menus for the credits in the park of the last game, and comes back to them when they end.
+void GameEngine_StartCredits();
+
+/// Once a frame of the credits.
+void App_RunCredits();
