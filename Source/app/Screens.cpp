@@ -3,6 +3,7 @@
 #include "league/GameRecord.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/rosters/TeamRostersDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -27,6 +28,7 @@ void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
     case SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
     case SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
     case SCREEN_LINEUP: CLineUp_Dialog(iArgument).DoModal(); break;
+    case SCREEN_TEAM_ROSTERS: CTeamRosters_Dialog().DoModal(); break;
     default: Shell_OpenSeasonScreen(screen, iArgument); break;
     }
 }

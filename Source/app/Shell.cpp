@@ -53,6 +53,9 @@ bool OfferToSaveSeason()
 
 } // namespace
 
+TeamRecord* pCurrentSeasonTeam = nullptr;
+bool bPlayerEditAllowed = true;
+
 void Shell_Start()
 {
     shell = {.bFirstRun = !FS_Exists("exPrefs.bin") || !FS_Exists("gfxOpts.bin")};

@@ -93,5 +93,24 @@ void Shell_OpenSeasonScreen(PendingScreen screen, int iArgument);
 void Shell_OpenPreferences();
 void Shell_OpenPendingScreen(PendingScreen screen, int iArgument);
 
+/// The draft screen, once the clubs of a fantasy draft are picked.
+void Shell_OpenDraftScreen();
+
 /// The lineup, bullpen or practice screen that the running game has asked for.
 void Shell_OpenInGameScreen();
+
+// The front office's shared state and ways into its screens.
+
+struct TeamRecord;
+
+/// The season team that the roster, trade, free-agent and editor screens work on.
+extern TeamRecord* pCurrentSeasonTeam;
+
+/// Whether the player editor may change players; otherwise it only shows them.
+extern bool bPlayerEditAllowed;
+
+/// Finds the player, also behind a game's mirrored copy of him, and shows his scouting report.
+void Shell_ShowScoutingReport(int id);
+
+/// Shows each computer club's offer that is waiting now, oldest first, to accept or decline.
+void Shell_ShowTradeOffers();

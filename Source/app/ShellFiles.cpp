@@ -89,20 +89,3 @@ std::string Shell_ReadTextFile(std::string_view path)
     const std::optional<Bytes> file = FILE_ReadAll(path);
     return std::string(file ? Bytes_AsText(*file) : "Error opening file.");
 }
-
-bool Shell_SaveExport(std::string_view defaultName, std::string_view kind, std::string_view extension,
-                      std::string_view contents)
-{
-    const std::optional<std::string> path = Desktop_ChooseFile({.bSave = true,
-                                                                .title = "Choose Output File",
-                                                                .folder = SavesFolder(),
-                                                                .suggestedName = std::string(defaultName),
-                                                                .kind = std::string(kind),
-                                                                .extension = std::string(extension)});
-    if (!path)
-        return false;
-    const bool bWritten = Files_Write(*path, Bytes_FromText(contents));
-    if (!bWritten)
-        Ui_MessageBox("Error trying to save this file.");
-    return bWritten;
-}

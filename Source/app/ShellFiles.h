@@ -21,7 +21,3 @@ bool Shell_SavePlayoffsAs();
 
 /// The file's text, or "Error opening file.".
 std::string Shell_ReadTextFile(std::string_view path);
-
-/// Asks where to save an export and writes it; false when the user cancels or, after a message, when that fails.
-bool Shell_SaveExport(std::string_view defaultName, std::string_view kind, std::string_view extension,
-                      std::string_view contents);

@@ -12,6 +12,10 @@ struct TeamBlock;
 /// its lineups and rotation.
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
 
+/// Signs the best free agents into the club's empty roster slots while a level that the season keeps full has fewer
+/// than 25 players, with a news item for each.
+void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam);
+
 /// The same for a range of levels only; the others keep their players and lineups.
 void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel);
 

@@ -24,7 +24,6 @@ TEST(BoxScoreViewer, SectionsAreKnownByTheStartOfALine)
     EXPECT_EQ(BoxScore_FindSection(text, "FINAL ", false), 2);
     EXPECT_EQ(BoxScore_FindSection(text, "FINAL ", true), 4);
     EXPECT_EQ(BoxScore_FindSection(text, "GAME SUMMARY", false), -1);
-    EXPECT_THAT(BoxScore_FormatHtml("A&B", "<none>"), AllOf(HasSubstr("A&amp;B"), HasSubstr("&lt;none&gt;")));
 }
 
 TEST(StadiumFacts, ListTheParkAndItsFences)

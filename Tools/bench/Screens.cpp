@@ -4,16 +4,36 @@
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
 #include "bench/Bench.h"
+#include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerEditor.h"
+#include "shell/players/PlayerSearch.h"
+#include "shell/rosters/TradeAdviceDialog.h"
+#include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/CalendarGameInfoDialog.h"
+#include "shell/season/CustomLeagueDialog.h"
+#include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/EditTeamNamesDialog.h"
+#include "shell/season/InterruptionsDialog.h"
+#include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/PlayoffTeams.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <algorithm>
@@ -70,6 +90,82 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CRestoreGame_Dialog(*g_pGame).DoModal(); },
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
+    [] { CHomeStadium_Dialog().DoModal(); },
+    [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
+    [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
+    [] { CFreeAgents_Dialog().DoModal(); },
+    [] { CFindPlayer_Dialog().DoModal(); },
+    [] { CPlayerEditor_Dialog(Season_GetFirstPlayer(&g_season)).DoModal(); },
+};
+
+/// The franchise screens, over the default league loaded as a season some weeks old.
+constexpr Move SEASON_TOUR[] = {
+    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"}, {IDOK, nullptr},
+    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr},
+};
+
+/// The computer's club asked for its least valued player: advice finds plenty that would do.
+TradeRecord AskForAProspect()
+{
+    TradeRecord trade{.aiTeams = {0, 1}};
+    const std::vector<PlayerRecord*> players = Team_GetPlayers(&g_season.aTeams[1], LEVEL_ROOKIE);
+    const auto least = std::ranges::min_element(players, {}, &PlayerRecord::fOverall);
+    trade.aIds[1][0] = (*least)->id;
+    trade.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[1], (*least)->id);
+    return trade;
+}
+
+/// A computer club's offer of its first major leaguer for the person's.
+void OfferATrade()
+{
+    TradeRecord offer{.aiTeams = {1, 0}};
+    for (const int iParty : {0, 1}) {
+        const TeamRecord& team = g_season.aTeams[offer.aiTeams[iParty]];
+        const PlayerRecord* pPlayer = Team_GetPlayers(&team, LEVEL_MAJORS).front();
+        offer.aIds[iParty][0] = pPlayer->id;
+        offer.aiSlots[iParty][0] = Team_FindRosterSlot(&team, pPlayer->id);
+    }
+    g_season.tradeOffers.push_back(offer);
+}
+
+constexpr void (*BEYOND_THE_SEASON_MENU[])() = {
+    [] { CTradeAdvice_Dialog(AskForAProspect()).DoModal(); },
+    [] {
+        OfferATrade();
+        CTradeOffered_Dialog().DoModal();
+    },
+};
+
+/// A season of the default rosters with a played day and a seeded bracket, for the season's own screens.
+void OpenSampleSeason()
+{
+    Shell_LoadDefaultRoster();
+    SetMenuState(MENUSTATE_SEASON);
+    g_pGame->bSeasonGame = true;
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 5, .nVisitingRuns = 3};
+    g_season.aSchedule[1][0] = {.iHomeTeam = 1, .iVisitingTeam = 0};
+    g_season.cur_day = 1;
+    std::ranges::fill(g_season.playoffLengths, 7);
+    const int aiTeams[] = {0, 14, 5, 19, 10, 25, 1, 15};
+    Playoffs_SeedSeries(&g_season, aiTeams);
+}
+
+constexpr void (*SEASON_SCREENS[])() = {
+    [] { CEditTeamNames_Dialog(0).DoModal(); },
+    [] { CInterruptions_Dialog().DoModal(); },
+    [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
+    [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
+    [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
+    [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
+    [] { CPlayoffBracket_Dialog().DoModal(); },
+    [] { CPlayoffProgress_Dialog().DoModal(); },
+    [] { CCustomSchedule_Dialog().DoModal(); },
+    [] {
+        Season_Free(&g_season);
+        CCustomLeague_Dialog().DoModal();
+    },
 };
 
 struct Tour {
@@ -162,6 +258,51 @@ void VisitScreensBeyondTheMenus(Tour& tour)
             Driver_TopDialog()->EndDialog(IDCANCEL);
         });
     }
+    Driver_Then(OpenSampleSeason);
+    for (const auto open : SEASON_SCREENS) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
+}
+
+void StartSeason()
+{
+    if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
+        Bench_Fail("the default league did not load");
+        return;
+    }
+    g_season.iRosterLimit = 25;
+    g_season.cur_day = 40;
+    g_season.trade_deadline_day = 100;
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    SetMenuState(MENUSTATE_SEASON);
+}
+
+void VisitSeasonScreens(Tour& tour)
+{
+    ReturnToMainMenu();
+    Driver_Then(StartSeason);
+    for (const Move& move : SEASON_TOUR) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+    for (const auto open : BEYOND_THE_SEASON_MENU) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)
@@ -185,6 +326,8 @@ bool RunScreens(const BenchOptions& options, Json& result)
                 Driver_Until([&] { return tour.Look(move.pszOpens); });
         }
         VisitScreensBeyondTheMenus(tour);
+        VisitSeasonScreens(tour);
+        Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });
         Driver_Then(Ui_PostQuit);
         app.Run();
     }

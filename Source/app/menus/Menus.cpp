@@ -3,10 +3,20 @@
 #include "app/Attract.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
+#include "shell/players/EditorSelection.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
+#include "shell/rosters/LeagueLeadersDialog.h"
+#include "shell/rosters/TeamRostersDialog.h"
+#include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
+#include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 
 namespace {
 
@@ -26,9 +36,12 @@ constexpr MenuChoice PLAY[] = {
 };
 
 constexpr MenuChoice LEAGUES[] = {
-    {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
-    {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_NEW_SEASON, "New Season", Shell_OpenNewSeason},
+    {ID_CUSTOM_LEAGUE, "Custom League", Shell_OpenCustomLeague},
+    {ID_LOAD_SEASON, "Load Season", Shell_LoadSeason},
+    {ID_NEW_PLAYOFFS, "New Playoffs", Shell_OpenNewPlayoffs},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", Shell_LoadPlayoffs},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice PROGRAM[] = {
@@ -40,8 +53,8 @@ constexpr MenuChoice PROGRAM[] = {
     {ID_QUIT, "Quit", Shell_ConfirmQuit},
 };
 
-constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", nullptr};
-constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", nullptr};
+constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", RunModal<CLeagueLeaders_Dialog>};
+constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
 constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
 constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
@@ -49,12 +62,12 @@ constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeaso
 constexpr MenuChoice SEASON[] = {
     {ID_CALENDAR, "Calendar", nullptr},
     {ID_STANDINGS, "Standings", nullptr},
-    {ID_LEAGUE_SCORES, "League Scores", nullptr},
+    {ID_LEAGUE_SCORES, "League Scores", RunModal<CLeagueScores_Dialog>},
     LEADERS,
-    {ID_HUMAN_TEAMS, "Human Controlled Teams", nullptr},
+    {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", nullptr},
+    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
     BACK_TO_MAIN,
 };
 
@@ -62,12 +75,12 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     ROSTERS,
     LINEUPS,
     ROTATION,
-    {ID_TRADES, "Trades", nullptr},
-    {ID_FREE_AGENTS, "Free Agents", nullptr},
-    {ID_PLAYER_SEARCH, "Player Search", nullptr},
+    {ID_TRADES, "Trades", RunModal<CTrades_Dialog>},
+    {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
+    {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
     {ID_TEAM_SUMMARY, "Team Summary", nullptr},
     {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
-    {ID_PLAYER_EDITOR, "Player Editor", nullptr},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice NEWS[] = {
@@ -78,7 +91,7 @@ constexpr MenuChoice NEWS[] = {
 };
 
 constexpr MenuChoice PLAYOFFS[] = {
-    {ID_BRACKET, "Bracket", nullptr},
+    {ID_BRACKET, "Bracket", Shell_OpenPlayoffBracket},
     LEADERS,
     {ID_SAVE_PLAYOFFS, "Save", [] { Shell_SavePlayoffsAs(); }},
     BACK_TO_MAIN,

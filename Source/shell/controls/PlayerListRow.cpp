@@ -198,6 +198,7 @@ void Row_SetPitching(CPlayerListRow& row, const PitchingTotals& t, StatFormulas 
 void Row_SetFielding(CPlayerListRow& row, const FieldingTotals& t)
 {
     const float fPlays = t.fPutouts + t.fAssists;
+    const float fInnings = std::trunc(t.fOutsPlayed / 3);
     Set(row, {{STATCOL_G, t.fGames},
               {STATCOL_PO, t.fPutouts},
               {STATCOL_A, t.fAssists},
@@ -209,6 +210,6 @@ void Row_SetFielding(CPlayerListRow& row, const FieldingTotals& t)
               {STATCOL_SB_PCT_CATCHER, Rate(t.fStolenBases, t.fStolenBases + t.fCaughtStealing)},
               {STATCOL_FA, Rate(fPlays, fPlays + t.fErrors)},
               {STATCOL_TC, fPlays + t.fErrors},
-              {STATCOL_INN, std::trunc(t.fOutsPlayed / 3)},
-              {STATCOL_RF, Rate(27 * fPlays, t.fOutsPlayed)}});
+              {STATCOL_INN, fInnings},
+              {STATCOL_RF, fInnings >= 1 ? Rate(fPlays, fInnings) : 0.0f}});
 }

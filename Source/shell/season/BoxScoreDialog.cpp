@@ -1,6 +1,7 @@
 #include "shell/season/BoxScoreDialog.h"
 
 #include "app/App.h"
+#include "app/Exports.h"
 #include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
@@ -58,10 +59,8 @@ void CBoxScore_Dialog::OnInitDialog()
         ScrollToBoxScore();
 
     OnClick(IDC_PRINT, [this] { OnPrint(); });
-    OnClick(IDC_SAVE_AS_HTML, [this] {
-        Shell_SaveExport(ShowsBoxScore() ? "Box Score" : "Game Information", "HTML", "html",
-                         BoxScore_FormatHtml(GetPageTitle(), text));
-    });
+    OnClick(IDC_SAVE_AS_HTML,
+            [this] { Shell_ExportHtml(text, ShowsBoxScore() ? "Box Score" : "Game Information", GetPageTitle()); });
     OnClick(IDC_BOX_SCORE, [this] {
         if (!ScrollToBoxScore())
             Ui_MessageBox("No Boxscore could be found.");

@@ -24,14 +24,6 @@ bool IsInCollection(const GameRecord& game, bool bFromSeasonScreens)
            (!game.bNetwork || Net_IsHost()) && (g_season.options.bSaveBoxScores || bFromSeasonScreens);
 }
 
-std::string EscapeHtml(std::string_view text)
-{
-    std::string escaped;
-    for (const char ch : text)
-        escaped += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
-    return escaped;
-}
-
 } // namespace
 
 std::string BoxScore_FindEntries(std::string_view collection, std::string_view title, bool bAll)
@@ -69,12 +61,4 @@ std::string BoxScore_LoadText(bool bFromSeasonScreens)
                                  ? BoxScore_FindEntries(ReadText(SEASON_BOX_SCORES_FILE), title, game.bPlayoffGame)
                                  : ReadText(BOX_SCORE_FILE);
     return text.empty() ? NO_BOX_SCORE : text;
-}
-
-std::string BoxScore_FormatHtml(std::string_view title, std::string_view text)
-{
-    const std::string heading = EscapeHtml(title);
-    return "<!DOCTYPE html>\n<html>\n<head><meta charset=\"windows-1252\"><title>" + heading +
-           "</title></head>\n<body>\n<h1>" + heading + "</h1>\n<pre>\n" + EscapeHtml(text) +
-           "</pre>\n</body>\n</html>\n";
 }

@@ -15,6 +15,3 @@ int BoxScore_FindSection(std::string_view text, std::string_view heading, bool b
 
 /// The box score of the game in the game record, from the season's collection or the last one written.
 std::string BoxScore_LoadText(bool bFromSeasonScreens);
-
-/// A web page that shows plain text as it stands.
-std::string BoxScore_FormatHtml(std::string_view title, std::string_view text);

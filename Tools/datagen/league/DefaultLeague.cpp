@@ -1,4 +1,6 @@
 // The default roster sets: thirty clubs of invented players, their All-Star teams and some free agents.
+#include "datagen/league/DefaultLeague.h"
+
 #include "base/Text.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/league/Players.h"
@@ -239,7 +241,7 @@ void WriteRosterSet(SeasonRecord& season, const std::string& name, int iYear)
 void Generate()
 {
     const auto pSeason = std::make_unique<SeasonRecord>();
-    LeagueBuilder(*pSeason).Build();
+    DefaultLeague_Build(*pSeason);
     WriteRosterSet(*pSeason, "Season2000", STATS_YEAR + 1);
     WriteRosterSet(*pSeason, "Demo_QTB", STATS_YEAR + 1);
 }
@@ -247,3 +249,8 @@ void Generate()
 const DataSet league("league", Generate);
 
 } // namespace
+
+void DefaultLeague_Build(SeasonRecord& season)
+{
+    LeagueBuilder(season).Build();
+}

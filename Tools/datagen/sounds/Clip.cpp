@@ -144,7 +144,22 @@ Clip Clip_WithLoudness(Clip clip, float fLevel)
     return Scaled(std::move(clip), fLevel / fNow);
 }
 
-void Bank_Write(std::string_view path, const ClipBank& bank)
+namespace {
+
+/// Resamples from SAMPLE_RATE; the twice-filtered top keeps what is dropped from folding back in.
+Clip AtRate(const Clip& clip, int nSampleRate)
+{
+    if (nSampleRate == SAMPLE_RATE)
+        return clip;
+    Clip filtered = clip;
+    for (int iPass = 0; iPass < 2; ++iPass)
+        Clip_LowPass(filtered, 0.42f * static_cast<float>(nSampleRate));
+    return Clip_Speed(filtered, RATE / static_cast<float>(nSampleRate));
+}
+
+} // namespace
+
+void Bank_Write(std::string_view path, const ClipBank& bank, int nSampleRate)
 {
     const Clip silence(Samples(0.02f));
     const int nSounds = bank.rbegin()->first + 1;
@@ -156,11 +171,12 @@ void Bank_Write(std::string_view path, const ClipBank& bank)
         out.Patch(BANK_HEADER_BYTES + 4 * iEntry, static_cast<std::uint32_t>(out.Position() - BANK_HEADER_BYTES));
     };
     for (int iSound = 0; iSound < nSounds; ++iSound) {
-        const Clip& clip = bank.contains(iSound) ? bank.at(iSound) : silence;
+        const Clip clip = AtRate(bank.contains(iSound) ? bank.at(iSound) : silence, nSampleRate);
         std::vector<std::int16_t> samples(clip.size());
         std::ranges::transform(clip, samples.begin(), ToSample);
         markOffset(iSound);
-        out.Write(WaveFormat{.nSamplesPerSecond = SAMPLE_RATE, .nBytesPerSecond = SAMPLE_RATE * 2});
+        const auto nRate = static_cast<std::uint32_t>(nSampleRate);
+        out.Write(WaveFormat{.nSamplesPerSecond = nRate, .nBytesPerSecond = nRate * 2});
         out.Append({reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size() * 2});
         out.U32(0);
     }

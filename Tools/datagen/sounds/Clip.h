@@ -77,5 +77,6 @@ Clip Clip_WithPeak(Clip clip, float fPeak);
 /// Sets the average (RMS) level.
 Clip Clip_WithLoudness(Clip clip, float fLevel);
 
-/// Rounds off peaks that would clip, and fills missing ids with a short silence.
-void Bank_Write(std::string_view path, const ClipBank& bank);
+/// Rounds off peaks that would clip, and fills missing ids with a short silence. A lower rate than SAMPLE_RATE, which
+/// saves room for speech, drops what lies above it first.
+void Bank_Write(std::string_view path, const ClipBank& bank, int nSampleRate = SAMPLE_RATE);

@@ -1,0 +1,13 @@
+// The rows by which the search, the free agents and the editor's selection list players: his name, position, age,
+// id and grades, and his summed statistics with what follows from them.
+#pragma once
+
+#include "shell/controls/PlayerListRow.h"
+
+/// "L-R" and so on: how he bats, then how he throws.
+std::string PlayerRow_GetBatsThrows(const PlayerRecord& player);
+
+CPlayerListRow PlayerRow_FillBatting(PlayerRecord* pPlayer, const BattingTotals& totals, std::string_view team,
+                                     std::string_view batsThrows);
+CPlayerListRow PlayerRow_FillPitching(PlayerRecord* pPlayer, const PitchingTotals& totals, std::string_view team,
+                                      std::string_view batsThrows);

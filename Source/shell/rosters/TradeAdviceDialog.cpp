@@ -1,0 +1,47 @@
+#include "shell/rosters/TradeAdviceDialog.h"
+
+#include "league/SeasonRecord.h"
+#include "platform/ui/Dialog.h"
+#include "shell/rosters/Trades.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum CTradeAdvice_Dialog::ControlId;
+
+constexpr int AVG_COLUMN = 3;
+
+constexpr ControlLayout CONTROLS[] = {
+    {CONTROL_LABEL, IDC_STATIC, Box(16, 40, 408, 20), "Any one of these players would make the trade:"},
+    {CONTROL_CANVAS, IDC_ADVICE, Box(16, 62, 408, 360)},
+    {CONTROL_BUTTON, IDOK, Box(168, 436, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+};
+
+} // namespace
+
+CTradeAdvice_Dialog::CTradeAdvice_Dialog(const TradeRecord& offered)
+    : CShellDialog({TRADE_ADVICE_SIZE, CONTROLS}, "TradeAdvice.bmp", ESCAPE_IGNORED), trade(offered)
+{
+}
+
+void CTradeAdvice_Dialog::OnInitDialog()
+{
+    SetButtonKind(IDOK, BUTTON_OK);
+    advice.SubclassDlgItem(IDC_ADVICE, this);
+    advice.bDragEnabled = advice.bPopupsEnabled = false;
+    advice.ShowColumns(VIEW_PICK_BATTING);
+
+    const std::vector<TradeRecord> candidates = Shell_FindTradeAdvice(trade);
+    if (candidates.empty()) {
+        Ui_MessageBox("No one player can make this trade.");
+        EndDialog(IDCANCEL);
+        return;
+    }
+    const int iPlace = static_cast<int>(std::ranges::count_if(trade.aIds[0], [](int id) { return id != NO_PLAYER; }));
+    std::vector<CPlayerListRow> rows;
+    for (const TradeRecord& candidate : candidates)
+        rows.push_back(Shell_MakeAdviceRow(g_season.aTeams[trade.aiTeams[0]].apRoster[candidate.aiSlots[0][iPlace]]));
+    advice.SetRows(std::move(rows));
+    advice.SortByColumn(AVG_COLUMN, false);
+}

@@ -1,0 +1,170 @@
+// Signing free agents, and searching the whole league.
+#include "shell/players/FreeAgents.h"
+#include "shell/players/PlayerSearch.h"
+
+#include "league/SeasonSlot.h"
+#include "league/SmallLeague.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+class FreeAgentsTest : public SmallLeague {
+protected:
+    void SetUp() override
+    {
+        SmallLeague::SetUp();
+        g_season.iRosterLimit = 9;
+        g_season.cur_day = 40;
+        club.iManagedBy = MANAGED_BY_HUMAN;
+        for (int i = 0; i < 3; ++i)
+            Season_AddPlayer(&g_season, MakePlayer(500 + i, i == 1 ? POSITION_PITCHER : POSITION_SHORTSTOP));
+        Player(502)->iLevel = LEVEL_DRAFT_POOL;
+        Season_AddPlayer(&g_season, MakePlayer(FIRST_ALL_STAR_ID + 1, POSITION_CATCHER));
+        season_changed = false;
+    }
+
+    /// Fills or empties the club's levels to these counts.
+    void SetLevelCounts(std::initializer_list<int> counts)
+    {
+        std::vector<int> levels;
+        for (int iLevel = 0; const int n : counts)
+            levels.insert(levels.end(), n, iLevel++);
+        std::size_t i = 0;
+        for (PlayerRecord* pPlayer : club.apRoster)
+            if (pPlayer)
+                pPlayer->iLevel = static_cast<std::uint8_t>(i < levels.size() ? levels[i++] : LEVEL_INACTIVE);
+        ASSERT_EQ(i, levels.size());
+    }
+};
+
+TEST_F(FreeAgentsTest, ThePoolHoldsOnlyPlayersWithoutAClub)
+{
+    std::vector<int> ids;
+    for (const PlayerRecord* pPlayer : FreeAgents_BuildPool())
+        ids.push_back(pPlayer->id);
+    EXPECT_EQ(ids, (std::vector<int>{500, 501}));
+}
+
+TEST_F(FreeAgentsTest, HeJoinsTheHighestLevelWithRoom)
+{
+    const struct {
+        std::initializer_list<int> counts; ///< Majors, AAA, AA, Rookie.
+        int iLevel;
+    } cases[] = {
+        {{8, 25, 25, 25}, LEVEL_MAJORS},
+        {{9, 25, 24, 0}, LEVEL_AA},
+        {{9, 24, 25, 25}, LEVEL_AAA},
+        {{9, 25, 25, 25}, -1},
+    };
+    for (const auto& [counts, iLevel] : cases) {
+        SetLevelCounts(counts);
+        EXPECT_EQ(FreeAgents_ChooseLevel(club), iLevel) << *counts.begin() << " in the Majors";
+    }
+    SetLevelCounts({9, 25, 24, 0});
+    EXPECT_EQ(FreeAgents_GetQuestion(0, *Player(500)),
+              "Sign  Player500 as a AA to " + std::string(club.names.achName) + "?");
+}
+
+TEST_F(FreeAgentsTest, ASigningMovesHimAndIsNews)
+{
+    SetLevelCounts({8, 0, 0, 0});
+    ASSERT_EQ(FreeAgents_CheckSigning(0, Player(500)), std::nullopt);
+    FreeAgents_Sign(0, Player(500));
+
+    EXPECT_EQ(Player(500)->iTeam, 0);
+    EXPECT_EQ(Player(500)->iLevel, LEVEL_MAJORS);
+    EXPECT_GE(Team_FindRosterSlot(&club, 500), 0);
+    ASSERT_EQ(g_season.news.size(), 1u);
+    const NewsItem& news = g_season.news.back();
+    EXPECT_EQ(news.iType, NEWS_SIGNING);
+    EXPECT_EQ(news.iDay, 40);
+    EXPECT_EQ(news.iTeam, 0);
+    EXPECT_EQ(news.iOtherTeam, NO_TEAM);
+    EXPECT_EQ(news.aIds[0], 500);
+    EXPECT_TRUE(season_changed);
+    EXPECT_EQ(FreeAgents_BuildPool().size(), 1u);
+    EXPECT_EQ(FreeAgents_CheckSigning(0, Player(500)), "Couldn't find this player in the Free Agent pool.")
+        << "nobody is signed twice";
+}
+
+TEST_F(FreeAgentsTest, RefusalsLeaveTheSeasonAlone)
+{
+    SetLevelCounts({8, 0, 0, 0});
+    EXPECT_EQ(FreeAgents_CheckSigning(1, Player(500)),
+              "You can only sign players onto teams you're managing (marked with *).");
+    EXPECT_EQ(FreeAgents_CheckSigning(0, nullptr), "Select a player first.");
+    EXPECT_EQ(FreeAgents_CheckSigning(0, Player(FIRST_ALL_STAR_ID + 1)),
+              "Couldn't find this player in the Free Agent pool.");
+    while (Team_FindFreeSlot(&club) >= 0)
+        club.apRoster[Team_FindFreeSlot(&club)] = Player(502);
+    EXPECT_EQ(FreeAgents_CheckSigning(0, Player(500)),
+              "Couldn't sign this player because there's no more room left in this team.");
+    EXPECT_TRUE(g_season.news.empty());
+}
+
+TEST_F(FreeAgentsTest, ScoutingTextListsGradesUnderTheHeader)
+{
+    Text_Copy(Player(500)->achFirstName, "Al");
+    const PlayerRecord* players[] = {Player(500)};
+    const std::string text = FreeAgents_BuildScoutingText(players);
+    const std::string line = text.substr(text.find('\n') + 1);
+    EXPECT_TRUE(line.starts_with("Player500, Al                 28  SS  Majors  55  ")) << line;
+    EXPECT_EQ(line.find("28  SS"), text.find("Age")) << "the age stands under its heading";
+    EXPECT_EQ(std::ranges::count(line, '\n'), 1);
+}
+
+SearchRequest Request(int iLevelItem, std::initializer_list<std::pair<int, const char*>> texts = {})
+{
+    SearchRequest request{.iLevelItem = iLevelItem, .iPeriodItem = PERIOD_CAREER};
+    request.entries[0] = {"Any Position", POSITION_NONE};
+    for (const auto& [iSlot, pszText] : texts)
+        request.entries[iSlot].text = pszText;
+    return request;
+}
+
+TEST_F(FreeAgentsTest, SearchFindsByLevelNameAndStatistics)
+{
+    EXPECT_TRUE(PlayerSearch_Run(SearchRequest{}).batting.empty()) << "no criterion finds nobody";
+
+    const SearchResult free = PlayerSearch_Run(Request(SEARCH_FREE_AGENTS));
+    ASSERT_EQ(free.batting.size(), 3u) << "the draft pool has no club either";
+    EXPECT_EQ(free.batting[0].GetText(STATCOL_TEAM), "NONE");
+    EXPECT_EQ(free.batting.back().GetId(), 500) << "the last found comes first";
+
+    Stats_AddPitching(&g_season.playerStats, {.fOuts = 27, .fEarnedRuns = 3}, 501, HAND_BOTH, 2001, LEVEL_AAA);
+    Stats_AddPitching(&g_season.playerStats, {.fEarnedRuns = 2}, 500, HAND_BOTH, 2001, LEVEL_AAA);
+    const struct {
+        const char* pszEra;
+        std::vector<int> ids;
+    } eras[] = {{"3", {502, 501}}, {"2.99", {502}}};
+    for (const auto& [pszEra, ids] : eras) {
+        std::vector<int> found;
+        for (const CPlayerListRow& row : PlayerSearch_Run(Request(SEARCH_FREE_AGENTS, {{33, pszEra}})).pitching)
+            found.push_back(row.GetId());
+        EXPECT_EQ(found, ids) << "ERA at most " << pszEra << "; who never pitched has 0";
+    }
+
+    Text_Copy(Player(501)->achLastName, "Smithers");
+    EXPECT_EQ(PlayerSearch_Run(Request(SEARCH_ANYWHERE, {{2, "smithers"}})).batting.size(), 1u);
+    EXPECT_EQ(PlayerSearch_Run(Request(SEARCH_ANYWHERE, {{2, "Smith"}})).batting.size(), 0u);
+    EXPECT_EQ(PlayerSearch_Run(Request(SEARCH_MAJORS, {{4, "abc"}})).batting.size(),
+              Team_GetPlayers(&club, LEVEL_MAJORS).size() + Team_GetPlayers(&g_season.aTeams[1], LEVEL_MAJORS).size())
+        << "a text that is no number asks for at least 0";
+}
+
+TEST(PlayerSearch, TheWholeLeagueFillsInUnderATenthOfASecond)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER));
+    const auto start = std::chrono::steady_clock::now();
+    const SearchResult result = PlayerSearch_Run(Request(SEARCH_ANYWHERE));
+    const double fMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(result.batting.size(), std::ranges::count_if(g_season.players.byId, [](const auto& entry) {
+                  return entry.first < FIRST_ALL_STAR_ID;
+              }));
+    EXPECT_LT(fMs, 100) << result.batting.size() << " players";
+    std::printf("A search over %zu players took %.1f ms\n", result.batting.size(), fMs);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "shell/rosters/RosterMoves.h"
+#include "base/Random.h"
+#include "league/Trade.h"
+#include "shell/players/FreeAgents.h"
+#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/TradeOfferedDialog.h"
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+namespace {
+
+using RosterMoves = SeasonUnderWay;
+
+/// Every player in exactly one place, and every batting order and rotation naming only its own club's players.
+void ExpectOrganisationsSound()
+{
+    std::map<int, int> placesOf;
+    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam++) {
+        const TeamRecord& team = g_season.aTeams[iTeam];
+        for (const PlayerRecord* pPlayer : team.apRoster) {
+            if (!pPlayer)
+                continue;
+            ++placesOf[pPlayer->id];
+            ASSERT_EQ(pPlayer->iTeam, iTeam) << pPlayer->id;
+            ASSERT_EQ(Season_FindPlayer(&g_season, pPlayer->id), pPlayer);
+        }
+        const auto isHere = [&](int id) { return id == NO_PLAYER || Team_FindRosterSlot(&team, id) >= 0; };
+        for (const auto& lineup : team.aLineups)
+            for (const SeasonLineupSpot& spot : lineup)
+                ASSERT_TRUE(isHere(spot.id)) << "team " << iTeam << " bats " << spot.id;
+        for (const auto& rotation : team.aRotations)
+            for (const int id : rotation)
+                ASSERT_TRUE(isHere(id)) << "team " << iTeam << " starts " << id;
+    }
+    for (const auto& [id, player] : g_season.players.byId) {
+        const bool bOnATeam = player.iTeam >= 0 && player.iTeam < g_season.num_teams;
+        ASSERT_EQ(placesOf[id], bOnATeam ? 1 : 0) << id;
+    }
+}
+
+TradeRecord OneForOne(const PlayerRecord* pGiven, const PlayerRecord* pAsked)
+{
+    TradeRecord trade{.aiTeams = {pGiven->iTeam, pAsked->iTeam}};
+    trade.aIds[0][0] = pGiven->id;
+    trade.aIds[1][0] = pAsked->id;
+    return trade;
+}
+
+} // namespace
+
+TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
+{
+    PlayerRecord* pMine = FirstAt(PERSON, LEVEL_MAJORS, false);
+    PlayerRecord* pTheirs = FirstAt(COMPUTER, LEVEL_AAA, true);
+    TeamRecord& mine = g_season.aTeams[PERSON];
+    const int iMySlot = Team_FindRosterSlot(&mine, pMine->id);
+    const int iTheirSlot = Team_FindRosterSlot(&g_season.aTeams[COMPUTER], pTheirs->id);
+    mine.aLineups[LINEUP_VS_LEFT][0].id = pMine->id;
+
+    // A slot that has changed hands since the offer was made is no reason to move its new holder.
+    std::swap(mine.apRoster[iMySlot], mine.apRoster[iMySlot + 1]);
+    ASSERT_TRUE(Shell_SwapPlayers(pMine->id, iMySlot, PERSON, pTheirs->id, iTheirSlot, COMPUTER, false));
+    EXPECT_EQ(pMine->iTeam, COMPUTER);
+    EXPECT_EQ(pMine->iLevel, LEVEL_AAA);
+    EXPECT_EQ(pTheirs->iTeam, PERSON);
+    EXPECT_EQ(pTheirs->iLevel, LEVEL_MAJORS);
+    EXPECT_EQ(pTheirs->iRole, ROLE_RELIEVER);
+    EXPECT_EQ(mine.apRoster[iMySlot + 1], pTheirs);
+    EXPECT_EQ(g_season.aTeams[COMPUTER].apRoster[iTheirSlot], pMine);
+    EXPECT_EQ(mine.aLineups[LINEUP_VS_LEFT][0].id, NO_PLAYER);
+
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, pTheirs->id));
+    EXPECT_EQ(pTheirs->iTeam, NO_TEAM);
+    EXPECT_EQ(g_season.news.back().iType, NEWS_CUT);
+    EXPECT_FALSE(Shell_SwapPlayers(pTheirs->id, iMySlot + 1, PERSON, pMine->id, iTheirSlot, COMPUTER, false));
+    EXPECT_FALSE(Shell_MovePlayerToInactive(pTheirs->id, iMySlot + 1, PERSON, COMPUTER));
+    EXPECT_EQ(pMine->iTeam, COMPUTER);
+    EXPECT_TRUE(messages.empty());
+    ExpectOrganisationsSound();
+}
+
+TEST_F(RosterMoves, TradeIsRefusedWholeWhenAClubCannotTakeItsPlayers)
+{
+    TeamRecord& computer = g_season.aTeams[COMPUTER];
+    PlayerRecord* apGiven[2] = {FirstAt(PERSON, LEVEL_MAJORS, false), FirstAt(PERSON, LEVEL_AAA, false)};
+    TradeRecord twoForOne = OneForOne(apGiven[0], FirstAt(COMPUTER, LEVEL_MAJORS, true));
+    twoForOne.aIds[0][1] = apGiven[1]->id;
+
+    const auto nFree = std::ranges::count(computer.apRoster, nullptr);
+    for (int i = 0; i < nFree; i++) {
+        PlayerRecord extra = *apGiven[0];
+        extra.id = static_cast<std::int16_t>(Season_GetFreePlayerId(&g_season));
+        extra.iTeam = COMPUTER;
+        ASSERT_EQ(Season_AddPlayer(&g_season, extra), PLAYER_ADDED);
+        computer.apRoster[Team_FindFreeSlot(&computer)] = Player(extra.id);
+    }
+    EXPECT_EQ(Shell_CheckTrade(twoForOne),
+              "Making this trade will cause a player to be moved to a team that can't hold any more players.");
+
+    // An even trade needs no room.
+    twoForOne.aIds[0][1] = NO_PLAYER;
+    EXPECT_EQ(Shell_CheckTrade(twoForOne), std::nullopt);
+
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, apGiven[0]->id));
+    EXPECT_EQ(Shell_CheckTrade(twoForOne), "One of these players is no longer with his team.");
+}
+
+TEST_F(RosterMoves, ComputerRefusesALopsidedTradeAndTakesAGift)
+{
+    const auto byWorth = [](int iTeam, int iLevel) {
+        std::vector<PlayerRecord*> players = Team_GetPlayers(&g_season.aTeams[iTeam], iLevel);
+        std::erase_if(players, [](const PlayerRecord* p) { return Player_IsPitcher(p); });
+        std::ranges::sort(players, std::ranges::greater{}, &PlayerRecord::fRunProduction);
+        return players;
+    };
+    const PlayerRecord* pTheirStar = byWorth(COMPUTER, LEVEL_MAJORS).front();
+    const PlayerRecord* pMyStar = byWorth(PERSON, LEVEL_MAJORS).front();
+    const PlayerRecord* pMyProspect = byWorth(PERSON, LEVEL_ROOKIE).back();
+
+    float fScore = 0;
+    EXPECT_FALSE(Trade_CpuAccepts(&g_season, OneForOne(pMyProspect, pTheirStar), &fScore));
+    EXPECT_LT(fScore, 0);
+
+    // Three of the person's worst for their star is no better.
+    TradeRecord threeForOne = OneForOne(pMyProspect, pTheirStar);
+    const std::vector<PlayerRecord*> scrubs = byWorth(PERSON, LEVEL_ROOKIE);
+    threeForOne.aIds[0][1] = scrubs[scrubs.size() - 2]->id;
+    threeForOne.aIds[0][2] = scrubs[scrubs.size() - 3]->id;
+    EXPECT_FALSE(Trade_CpuAccepts(&g_season, threeForOne));
+
+    TradeRecord gift{.aiTeams = {PERSON, COMPUTER}};
+    gift.aIds[0][0] = pMyStar->id;
+    const float fBefore = Roster_OrganizationValue(&g_season, COMPUTER);
+    EXPECT_TRUE(Trade_CpuAccepts(&g_season, gift, &fScore, &fBefore));
+    EXPECT_GT(fScore, 0);
+}
+
+TEST_F(RosterMoves, ClubsValueYouthAndWhatTheyLack)
+{
+    const auto gain = [](std::span<const int> leaving, const PlayerRecord* pArriving) {
+        const PlayerRecord* const arriving[] = {pArriving};
+        return Roster_OrganizationValue(&g_season, COMPUTER, leaving, arriving) -
+               Roster_OrganizationValue(&g_season, COMPUTER, leaving);
+    };
+    const PlayerRecord* pCatcher = nullptr;
+    std::vector<int> theirCatchers;
+    for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[PERSON], LEVEL_MAJORS))
+        if (pPlayer->iMainPosition == POSITION_CATCHER)
+            pCatcher = pPlayer;
+    for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[COMPUTER], LEVEL_ANY))
+        if (pPlayer->iMainPosition == POSITION_CATCHER)
+            theirCatchers.push_back(pPlayer->id);
+    ASSERT_TRUE(pCatcher);
+    EXPECT_GT(gain(theirCatchers, pCatcher), gain({}, pCatcher));
+
+    PlayerRecord young = *pCatcher, old = *pCatcher;
+    young.iAge = 23;
+    old.iAge = 36;
+    EXPECT_GT(gain({}, &young), gain({}, &old));
+}
+
+TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
+{
+    std::mt19937 random(2002);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto anyPlayer = [&](int iTeam) -> PlayerRecord* {
+        const std::vector<PlayerRecord*> players = Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_ANY);
+        return players.empty() ? nullptr : players[pick(static_cast<int>(players.size()))];
+    };
+    std::vector<int> everyone;
+    for (const auto& [id, player] : g_season.players.byId)
+        everyone.push_back(id);
+    constexpr int LEVELS[] = {LEVEL_MAJORS, LEVEL_AAA, LEVEL_AA, LEVEL_ROOKIE, LEVEL_INACTIVE, LEVEL_DISABLED};
+    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam += 6)
+        g_season.aTeams[iTeam].iManagedBy = MANAGED_BY_HUMAN;
+
+    int nTrades = 0, nSignings = 0;
+    for (int iMove = 0; iMove < 3000; iMove++) {
+        const int iTeam = pick(g_season.num_teams),
+                  iOther = (iTeam + 1 + pick(g_season.num_teams - 1)) % g_season.num_teams;
+        PlayerRecord* pPlayer = anyPlayer(iTeam);
+        switch (pick(6)) {
+        case 0:
+            if (pPlayer) {
+                Shell_SetPlayerLevel(pPlayer->id, LEVELS[pick(6)], iTeam);
+                Shell_ClearStaleLineups(iTeam);
+            }
+            break;
+        case 1: Shell_CutPlayer(iTeam, everyone[pick(static_cast<int>(everyone.size()))]); break;
+        case 2: {
+            const std::vector<PlayerRecord*> pool = FreeAgents_BuildPool();
+            PlayerRecord* pFree = pool.empty() ? nullptr : pool[pick(static_cast<int>(pool.size()))];
+            if (!FreeAgents_CheckSigning(iTeam, pFree)) {
+                FreeAgents_Sign(iTeam, pFree);
+                nSignings++;
+            }
+            break;
+        }
+        case 3: {
+            // Ids from anywhere: some have left, some were never on that club.
+            TradeRecord trade{.aiTeams = {iTeam, iOther}};
+            for (const int iParty : {0, 1}) {
+                for (int i = pick(4); i-- > 0;) {
+                    const PlayerRecord* pGiven = pick(8) ? anyPlayer(trade.aiTeams[iParty]) : Player(everyone[0]);
+                    trade.aIds[iParty][i] = pGiven ? pGiven->id : NO_PLAYER;
+                }
+            }
+            if (!Shell_CheckTrade(trade)) {
+                Shell_ExecuteTrade(trade);
+                nTrades++;
+            }
+            break;
+        }
+        case 4: {
+            // A swap by slots seen some moves ago.
+            const PlayerRecord* pAsked = anyPlayer(iOther);
+            if (pPlayer && pAsked)
+                Shell_SwapPlayers(pPlayer->id, pick(120), iTeam, pAsked->id, pick(120), pick(2) ? iOther : iTeam,
+                                  false);
+            break;
+        }
+        default: {
+            // A computer club's offer, accepted a few moves after it was made.
+            const PlayerRecord* pAsked = anyPlayer(iOther);
+            if (pPlayer && pAsked) {
+                TradeRecord offer{.aiTeams = {iTeam, iOther}};
+                offer.aIds[0][0] = pPlayer->id;
+                offer.aIds[1][0] = pAsked->id;
+                g_season.tradeOffers.push_back(offer);
+            }
+            if (g_season.tradeOffers.size() > 3)
+                Shell_AcceptTradeOffer();
+            break;
+        }
+        }
+        if (iMove % 100 == 0)
+            ExpectOrganisationsSound();
+    }
+    EXPECT_GT(nTrades, 100);
+    EXPECT_GT(nSignings, 20);
+    ExpectOrganisationsSound();
+}

@@ -1,0 +1,119 @@
+// The rosters screen worked with the mouse, as a person works it.
+#include "base/File.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
+#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/TeamRostersDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+using enum CTeamRosters_Dialog::ControlId;
+
+class TeamRostersScreen : public SeasonUnderWay {
+protected:
+    void SetUp() override
+    {
+        SeasonUnderWay::SetUp();
+        Ui_StartOffscreen();
+        frame.Create("Test");
+        frame.Show();
+        screen.Create();
+        Driver_Run();
+    }
+
+    void TearDown() override
+    {
+        screen.EndDialog(IDOK);
+        Driver_Run();
+        SeasonUnderWay::TearDown();
+    }
+
+    CPlayerListCtrl& List(int iId) { return *dynamic_cast<CPlayerListCtrl*>(screen.GetDlgItem(iId)); }
+
+    static CPoint RowPoint(const CPlayerListCtrl& list, int iItem)
+    {
+        return list.ClientToFrame({20, list.GetItemRect(iItem).Center().y});
+    }
+
+    void Drag(int iFrom, int iItem, int iTo, int iTargetItem)
+    {
+        Driver_Drag(RowPoint(List(iFrom), iItem), RowPoint(List(iTo), iTargetItem));
+        Driver_Run();
+    }
+
+    CFrameWnd frame;
+    CTeamRosters_Dialog screen;
+};
+
+} // namespace
+
+TEST_F(TeamRostersScreen, ABatterDroppedOnAPitcherOfTheOtherLevelSwapsLevelsWithHim)
+{
+    CPlayerListCtrl& majors = List(IDC_LEFT_BATTERS);
+    CPlayerListCtrl& aaa = List(IDC_RIGHT_PITCHERS);
+    ASSERT_TRUE(majors.bDragEnabled);
+    PlayerRecord* pBatter = majors.GetRows()[0].pSource;
+    PlayerRecord* pPitcher = aaa.GetRows()[0].pSource;
+    ASSERT_TRUE(pBatter && pPitcher);
+    ASSERT_EQ(pBatter->iLevel, LEVEL_MAJORS);
+    ASSERT_EQ(pPitcher->iLevel, LEVEL_AAA);
+
+    Drag(IDC_LEFT_BATTERS, 0, IDC_RIGHT_PITCHERS, 0);
+    EXPECT_EQ(pBatter->iLevel, LEVEL_AAA);
+    EXPECT_EQ(pPitcher->iLevel, LEVEL_MAJORS);
+    EXPECT_TRUE(season_changed);
+
+    // After the refill each is listed where he now plays, batters with batters.
+    const auto lists = [&](int iId, const PlayerRecord* pPlayer) {
+        return std::ranges::count(List(iId).GetRows(), pPlayer, &CPlayerListRow::pSource);
+    };
+    EXPECT_EQ(lists(IDC_RIGHT_BATTERS, pBatter), 1);
+    EXPECT_EQ(lists(IDC_LEFT_PITCHERS, pPitcher), 1);
+    EXPECT_EQ(lists(IDC_LEFT_BATTERS, pBatter) + lists(IDC_RIGHT_PITCHERS, pPitcher), 0);
+}
+
+TEST_F(TeamRostersScreen, CutAsksFirstAndReleasesTheSelectedPlayer)
+{
+    CPlayerListCtrl& aaa = List(IDC_RIGHT_BATTERS);
+    Driver_Click(RowPoint(aaa, 1));
+    Driver_Run();
+    PlayerRecord* pPlayer = aaa.GetRows()[aaa.GetSelection()].pSource;
+    ASSERT_TRUE(pPlayer);
+
+    answer = IDNO;
+    Driver_Click(screen.Item(IDC_CUT_PLAYER));
+    Driver_Run();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Cut " + std::string(pPlayer->achFirstName) + " " + std::string(pPlayer->achLastName) +
+                               " from Baltimore?");
+    EXPECT_EQ(pPlayer->iTeam, PERSON);
+
+    answer = IDYES;
+    Driver_Click(screen.Item(IDC_CUT_PLAYER));
+    Driver_Run();
+    EXPECT_EQ(pPlayer->iTeam, NO_TEAM);
+    EXPECT_EQ(std::ranges::count(aaa.GetRows(), pPlayer, &CPlayerListRow::pSource), 0);
+}
+
+TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
+{
+    const std::string path = FILE_GetWritablePath("\\roster.pdf");
+    Desktop_PrintToFile(path);
+    Driver_Click(screen.Item(IDC_PRINT));
+    Driver_Run();
+    Desktop_PrintToFile("");
+    const std::optional<Bytes> pdf = FILE_ReadAll("\\roster.pdf");
+    ASSERT_TRUE(pdf);
+    const std::string_view text = Bytes_AsText(*pdf);
+    EXPECT_TRUE(text.starts_with("%PDF"));
+    float fWidth = 0, fHeight = 0;
+    ASSERT_EQ(std::sscanf(std::string(text.substr(text.find("/MediaBox"))).c_str(), "/MediaBox [0 0 %f %f]", &fWidth,
+                          &fHeight),
+              2);
+    EXPECT_GT(fWidth, fHeight);
+    EXPECT_TRUE(messages.empty());
+}
