@@ -19,6 +19,13 @@ void GameEngine_ShowPostGame();
 /// From that box score back to the game state, which finishes again when the chosen highlights have been shown.
 void GameEngine_PlayHighlights();
 
+/// The plays of the last finished game stay on disk until the next one begins, for as long as its teams are set up.
+bool GameEngine_HasLastHighlights();
+
+/// From the menus: builds that game's world again and shows its chosen highlights, or all of them when none were
+/// chosen, then returns to the menus.
+void GameEngine_ShowLastHighlights();
+
 /// Ends a running game and frees its world.
 void GameEngineStop();
 

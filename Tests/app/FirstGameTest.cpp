@@ -153,6 +153,11 @@ TEST(FirstGame, FromTheLastOutThroughTheHighlightsToTheMenu)
     ClickOn("CBoxScore_Dialog", IDOK);
     Await("the game's end", [] { return !GameEngine_IsRunning(); });
 
+    // The main menu shows them again, until the next game begins.
+    Await("the main menu", [] { return GameEngine_HasLastHighlights() && Driver_ChooseMenu(ID_HIGHLIGHTS); });
+    Await("the reel from the menu", [] { return g_replay.bViewingHighlights && g_pGame->bReplayViewer; });
+    TapUntil(VK_ESCAPE, "the menu again", [] { return !GameEngine_IsRunning() && g_app.iState == APPSTATE_SHELL; });
+
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
