@@ -1,6 +1,7 @@
 #include "app/menus/Menus.h"
 
 #include "app/Attract.h"
+#include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/players/EditorSelection.h"
@@ -37,7 +38,7 @@ constexpr MenuChoice PLAY[] = {
     {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
     {ID_PRACTICE, "Practice", Shell_ChoosePractice},
     {ID_NETWORK, "Network", Shell_StartNetworkGameSetup},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", GameEngine_ShowLastHighlights},
     {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
 
