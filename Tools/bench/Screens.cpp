@@ -200,9 +200,10 @@ void VisitOtherEntries(Tour& tour)
     }
 }
 
-void VisitScreensBeyondTheMenus(Tour& tour)
+/// Opens each screen directly, looks at it and closes it.
+void OpenDirectly(Tour& tour, std::span<void (*const)()> openers)
 {
-    for (const auto open : BEYOND_THE_MENUS) {
+    for (const auto open : openers) {
         Driver_Then([&tour, open] {
             tour.fMoveStart = Bench_Seconds();
             open();
@@ -211,6 +212,15 @@ void VisitScreensBeyondTheMenus(Tour& tour)
             tour.Look(Driver_ClassName(*Driver_TopDialog()));
             Driver_TopDialog()->EndDialog(IDCANCEL);
         });
+    }
+}
+
+void MakeMoves(Tour& tour, std::span<const Move> moves)
+{
+    for (const Move& move : moves) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
     }
 }
 
@@ -231,21 +241,8 @@ void VisitSeasonScreens(Tour& tour)
 {
     ReturnToMainMenu();
     Driver_Then(StartSeason);
-    for (const Move& move : SEASON_TOUR) {
-        Driver_Then([&] { tour.Make(move); });
-        if (move.pszOpens)
-            Driver_Until([&] { return tour.Look(move.pszOpens); });
-    }
-    for (const auto open : BEYOND_THE_SEASON_MENU) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    MakeMoves(tour, SEASON_TOUR);
+    OpenDirectly(tour, BEYOND_THE_SEASON_MENU);
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)
@@ -263,12 +260,8 @@ bool RunScreens(const BenchOptions& options, Json& result)
         ReturnToMainMenu();
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
-        for (const Move& move : TOUR) {
-            Driver_Then([&] { tour.Make(move); });
-            if (move.pszOpens)
-                Driver_Until([&] { return tour.Look(move.pszOpens); });
-        }
-        VisitScreensBeyondTheMenus(tour);
+        MakeMoves(tour, TOUR);
+        OpenDirectly(tour, BEYOND_THE_MENUS);
         VisitSeasonScreens(tour);
         Driver_Then(Ui_PostQuit);
         app.Run();

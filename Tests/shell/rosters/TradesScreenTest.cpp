@@ -1,7 +1,5 @@
 // The trades screen worked with the mouse, as a person works it.
-#include "platform/ui/Driver.h"
-#include "platform/ui/Ui.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
 #include "shell/rosters/Trades.h"
 #include "shell/rosters/TradesDialog.h"
 
@@ -13,34 +11,8 @@ namespace {
 
 using enum CTrades_Dialog::ControlId;
 
-class TradesScreen : public SeasonUnderWay {
+class TradesScreen : public ScreenOverSeason<CTrades_Dialog> {
 protected:
-    void SetUp() override
-    {
-        SeasonUnderWay::SetUp();
-        Ui_StartOffscreen();
-        frame.Create("Test");
-        frame.Show();
-        screen.Create();
-        Driver_Run();
-    }
-
-    void TearDown() override
-    {
-        screen.EndDialog(IDOK);
-        Driver_Run();
-        SeasonUnderWay::TearDown();
-    }
-
-    CPlayerListCtrl& List(int iId) { return *dynamic_cast<CPlayerListCtrl*>(screen.GetDlgItem(iId)); }
-
-    void Choose(int iCombo, int iItem)
-    {
-        screen.Combo(iCombo).SetCurSel(iItem);
-        screen.Combo(iCombo).NotifyParent(CBN_SELCHANGE);
-        Driver_Run();
-    }
-
     /// Drags the player's row onto his side's list of those it gives.
     void PutOnTable(int iList, int iTable, const PlayerRecord* pPlayer)
     {
@@ -49,16 +21,13 @@ protected:
         ASSERT_NE(row, list.GetRows().end());
         const int iItem = static_cast<int>(row - list.GetRows().begin());
         list.SetSelection(iItem);
-        const CPoint from = list.ClientToFrame({20, list.GetItemRect(iItem).Center().y});
+        const CPoint from = RowPoint(list, iItem);
         const CPlayerListCtrl& table = List(iTable);
         Driver_Drag(from, table.ClientToFrame({20, table.GetClientRect().Center().y}));
         Driver_Run();
     }
 
     bool IsEnabled(int iId) { return screen.Item(iId).IsWindowEnabled(); }
-
-    CFrameWnd frame;
-    CTrades_Dialog screen;
 };
 
 PlayerRecord* MostValued(int iTeam, int iLevel, bool bBest)
@@ -97,8 +66,7 @@ TEST_F(TradesScreen, AGoodOfferIsTradedAndALopsidedOneOnlyNegotiated)
     ASSERT_TRUE(IsEnabled(IDC_TRADE));
     EXPECT_FALSE(IsEnabled(IDC_NEGOTIATE));
 
-    Driver_Click(screen.Item(IDC_TRADE));
-    Driver_Run();
+    Click(IDC_TRADE);
     EXPECT_EQ(pMyBest->iTeam, COMPUTER);
     EXPECT_EQ(pTheirWorst->iTeam, PERSON);
     EXPECT_EQ(List(IDC_LEFT_TRADE).GetItemCount(), 0);
