@@ -258,7 +258,7 @@ void CTrades_Dialog::OnTrade()
 
 void CTrades_Dialog::OnNegotiate()
 {
-    CTradeAdvice_Dialog(*pCurrentTrade).DoModal();
+    Shell_ShowTradeAdvice(*pCurrentTrade);
 }
 
 void CTrades_Dialog::OnScoutingReport()

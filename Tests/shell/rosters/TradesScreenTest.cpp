@@ -1,5 +1,6 @@
 // The trades screen worked with the mouse, as a person works it.
 #include "shell/rosters/ScreenOverSeason.h"
+#include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/Trades.h"
 #include "shell/rosters/TradesDialog.h"
 
@@ -72,4 +73,14 @@ TEST_F(TradesScreen, AGoodOfferIsTradedAndALopsidedOneOnlyNegotiated)
     EXPECT_EQ(List(IDC_LEFT_TRADE).GetItemCount(), 0);
     EXPECT_THAT(messages, testing::Contains("Are you sure you want to make this trade?"));
     EXPECT_EQ(g_season.news.back().iType, NEWS_TRADE);
+}
+
+TEST_F(TradesScreen, AdviceThatFindsNobodySaysSoAndCloses)
+{
+    // A club with nobody to offer.
+    std::ranges::fill(g_season.aTeams[TEAM_AL_ALL_STARS].apRoster, nullptr);
+    TradeRecord trade{.aiTeams = {TEAM_AL_ALL_STARS, COMPUTER}};
+    trade.aIds[1][0] = MostValued(COMPUTER, LEVEL_MAJORS, true)->id;
+    Shell_ShowTradeAdvice(trade);
+    EXPECT_THAT(messages, testing::ElementsAre("No one player can make this trade."));
 }
