@@ -2,6 +2,7 @@
 #include "base/File.h"
 #include "platform/ui/Desktop.h"
 #include "shell/rosters/ScreenOverSeason.h"
+#include "shell/rosters/TeamRosters.h"
 #include "shell/rosters/TeamRostersDialog.h"
 
 #include <algorithm>
@@ -84,4 +85,16 @@ TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
               2);
     EXPECT_GT(fWidth, fHeight);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TeamRostersScreen, WhileAnOfferIsShownTheRostersCanOnlyBeLookedAt)
+{
+    bTradeOfferOpen = true;
+    for (const int iPanel : {PANEL_MAJORS, PANEL_DISABLED}) {
+        Choose(IDC_LEFT_LEVEL, iPanel);
+        EXPECT_FALSE(screen.Item(IDC_CUT_PLAYER).IsWindowEnabled());
+        for (const int iList : {IDC_LEFT_BATTERS, IDC_LEFT_PITCHERS, IDC_RIGHT_BATTERS, IDC_RIGHT_PITCHERS})
+            EXPECT_FALSE(List(iList).bDragEnabled) << iList << " panel " << iPanel;
+    }
+    bTradeOfferOpen = false;
 }
