@@ -82,6 +82,14 @@ std::vector<int> ListHeads()
     return headIds;
 }
 
+void LoadStadiumAnims()
+{
+    SA_LoadStadiumAnims(Stadium_GetFolderName(g_stadiumSetup.iStadium),
+                        {Stadium_GetSceneryObject(SCENERY_SCENE), Stadium_GetSceneryObject(SCENERY_STANDS),
+                         Stadium_GetSceneryObject(SCENERY_MISC)});
+    SA_ResetAnims();
+}
+
 void CloseWorld()
 {
     GLUE_InitInGameMenuWorld();
@@ -99,11 +107,8 @@ bool OpenWorld(WorldKind iKind)
         CloseWorld();
         return false;
     }
-    SA_LoadStadiumAnims(Stadium_GetFolderName(g_stadiumSetup.iStadium),
-                        {Stadium_GetSceneryObject(SCENERY_SCENE), Stadium_GetSceneryObject(SCENERY_STANDS),
-                         Stadium_GetSceneryObject(SCENERY_MISC)});
+    LoadStadiumAnims();
     SA_SetSlowPace(iKind == WORLD_VIEW_STADIUM);
-    SA_ResetAnims();
     Camera_Reset();
     Scene_InitMoon();
     return true;
@@ -268,6 +273,16 @@ void GameEngineStop()
     Input_ClearHotRegions();
     GameEngine_CloseMatch();
     g_pGame->bInProgress = false;
+}
+
+void GameEngine_ReloadStadiumAnims()
+{
+    if (!g_world.bBuilt)
+        return;
+    LoadStadiumAnims();
+    // Over a running game the animations wait for it to resume.
+    if (engine.bSuspended)
+        SA_PauseAnims();
 }
 
 bool GameEngine_IsRunning()

@@ -24,6 +24,9 @@ void GameEngineStop();
 
 bool GameEngine_IsRunning();
 
+/// Reads the park's animations again from its files, when a world stands.
+void GameEngine_ReloadStadiumAnims();
+
 /// Leaves the game standing, with its world, while a front-end screen is open.
 void GameEngineSuspend();
 

@@ -40,6 +40,7 @@ void Shell_OpenInGameScreen()
     case IN_GAME_SCREEN_PITCHING_CHANGE: CBullpen_Dialog(g_pGame->iBullpenSide).DoModal(); break;
     case IN_GAME_SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
     case IN_GAME_SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
+    case IN_GAME_SCREEN_FORCED_LINEUP: Shell_QueueScreenJump(SCREEN_LINEUP, g_pGame->iBullpenSide); break;
     default: Shell_QueueScreenJump(SCREEN_LINEUP, g_pGame->aTeams[SIDE_HOME].bRemoteSide ? SIDE_VISITORS : SIDE_HOME);
     }
     Shell_OpenQueuedScreens();

@@ -93,6 +93,9 @@ void Shell_OpenSeasonScreen(PendingScreen screen, int iArgument);
 void Shell_OpenPreferences();
 void Shell_OpenPendingScreen(PendingScreen screen, int iArgument);
 
+/// The draft screen, once the clubs of a fantasy draft are picked.
+void Shell_OpenDraftScreen();
+
 /// The lineup, bullpen or practice screen that the running game has asked for.
 void Shell_OpenInGameScreen();
 

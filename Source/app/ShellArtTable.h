@@ -16,12 +16,18 @@ constexpr CSize FACT_SHEET_SIZE = {700, 560};
 constexpr CSize DOUBLE_SWITCH_SIZE = {484, 364};
 constexpr CSize STADIUM_INFO_SIZE = {400, 408};
 constexpr CSize HOME_STADIUM_SIZE = {400, 306};
+constexpr CSize STADIUM_ANIMS_SIZE = {384, 484};
 constexpr CSize LARGE_LOGO = {114, 114};
 constexpr CSize SMALL_LOGO = {56, 56};
 constexpr CSize PLAYER_PHOTO = {64, 85};
 constexpr CSize SIDE_PICTURE = {110, 470};
 constexpr CSize TRADE_ADVICE_SIZE = {440, 480};
 constexpr CSize TRADE_OFFERED_SIZE = {600, 330};
+constexpr CSize EDIT_TEAM_NAMES_SIZE = {380, 260};
+constexpr CSize INTERRUPTIONS_SIZE = {520, 390};
+constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 380};
+constexpr CSize PLAYOFF_PROGRESS_SIZE = {180, 130};
+constexpr CSize DRAFT_RESULTS_SIZE = {520, 560};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;
@@ -36,27 +42,43 @@ struct BackdropArt {
 /// In the order of the file names.
 constexpr BackdropArt BACKDROPS[] = {
     {"BattingPractice.bmp", "Batting Practice"},
+    {"bg_calendarGameInfo.bmp", "Game Information", CALENDAR_GAME_INFO_SIZE},
+    {"bg_edit_teamNames.bmp", "Edit Team Names", EDIT_TEAM_NAMES_SIZE},
     {"bg_homeStadium.bmp", "Home Stadiums", HOME_STADIUM_SIZE},
     {"bg_playerEditor.bmp", "Player Editor"},
     {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
+    {"CustomLeague.bmp", "Custom League"},
+    {"CustomSchedule.bmp", "Schedule Options"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
+    {"Drafting.bmp", "Draft"},
+    {"DraftResults.bmp", "Draft Pick Results", DRAFT_RESULTS_SIZE},
     {"FindPlayer.bmp", "Player Search"},
     {"FreeAgents.bmp", "Free Agents"},
     {"GameOptions.bmp", "Game Options"},
     {"HRD_Options.bmp", "Home Run Derby"},
     {"HRD_Scores.bmp", "Derby Results"},
+    {"Interruptions.bmp", "Interruptions", INTERRUPTIONS_SIZE},
     {"LeagueLeaders.bmp", "League Leaders"},
     {"Lineup.bmp", "Lineups"},
+    {"ManagerProfiles.bmp", "Manager Profiles"},
     {"PitchPractice.bmp", "Pitching Practice"},
     {"PlayerDetails.bmp", "Player Card"},
     {"PlayerEd_Sel.bmp", "Player Editor"},
+    {"PlayoffBracket.bmp", "Playoffs"},
+    {"PlayoffOptions.bmp", "Playoff Options"},
+    {"PlayoffProgress.bmp", "Simulating", PLAYOFF_PROGRESS_SIZE},
     {"PostGameHilites.bmp", ""},
-    {"PreGameMatchup.bmp", "Today's Matchup"},
     {"Preferences.bmp", "Preferences"},
+    {"PreGameMatchup.bmp", "Today's Matchup"},
+    {"SeasonOptions.bmp", "Season Options"},
+    {"StadiumAnims.bmp", "Stadium Animations", STADIUM_ANIMS_SIZE},
     {"TeamRosters.bmp", "Team Rosters"},
+    {"TeamSelCustom.bmp", "Team Control"},
     {"TeamSelection.bmp", "Team Selection"},
+    {"TeamSelPlayoffs.bmp", "Playoff Teams"},
+    {"TeamSelSeason.bmp", "Team Control"},
     {"TradeAdvice.bmp", "Trade Advice", TRADE_ADVICE_SIZE},
     {"TradeOffered.bmp", "Trade Offered", TRADE_OFFERED_SIZE},
     {"Trades.bmp", "Trades"},
@@ -74,8 +96,9 @@ constexpr TitleArt TITLE_GAME_INFORMATION = {"gameInformation.bmp", "Game Inform
 constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batting Practice Summary"};
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
 constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
-constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS, TITLE_BATTING_SUMMARY, TITLE_PITCHING_SUMMARY,
-                               TITLE_BOX_SCORE,  TITLE_GAME_SUMMARY,    TITLE_GAME_INFORMATION};
+constexpr TitleArt TITLE_LEAGUE_SCORES = {"bg_leagueScores_title.bmp", "League Scores"};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,   TITLE_BATTING_SUMMARY,  TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE,
+                               TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION, TITLE_LEAGUE_SCORES};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 
@@ -102,6 +125,7 @@ enum ButtonKind {
     BUTTON_BATTERS = 20,
     BUTTON_PITCHERS = 21,
     BUTTON_SEND = 23,
+    BUTTON_PLAY_GAME = 27,
     BUTTON_CONTINUE = 32,
     BUTTON_START = 33,
     BUTTON_DRAFT_PLAYER = 34,
@@ -117,9 +141,14 @@ enum ButtonKind {
     BUTTON_DECLINE = 50,
     BUTTON_SCOUTING_REPORT = 52,
     BUTTON_SAVE = 53,
+    BUTTON_BOX_SCORES = 54,
+    BUTTON_SIM_GAME = 56,
+    BUTTON_SIM_ALL = 57,
+    BUTTON_SIM_SERIES = 58,
     BUTTON_GO = 59,
     BUTTON_PRINT_SCOUTING_REPORT = 60,
     BUTTON_SAVE_TO_FILE = 61,
+    BUTTON_NET_PLAY = 62,
     BUTTON_DRAFT_RESULTS = 63,
     BUTTON_TEAM_LINEUP = 64,
     BUTTON_TEAM_ROTATION = 65,
@@ -175,6 +204,7 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_BATTERS, "Batters"},
     {BUTTON_PITCHERS, "Pitchers"},
     {BUTTON_SEND, "Send", 64},
+    {BUTTON_PLAY_GAME, "Play Game", BUTTON_WIDTH, true},
     {BUTTON_CONTINUE, "Continue", BUTTON_WIDTH, true},
     {BUTTON_START, "START", BUTTON_WIDTH, true},
     {BUTTON_DRAFT_PLAYER, "Draft Player"},
@@ -190,9 +220,14 @@ constexpr ButtonArt BUTTON_ART[] = {
     {BUTTON_DECLINE, "Decline"},
     {BUTTON_SCOUTING_REPORT, "Scouting Report", 124},
     {BUTTON_SAVE, "Save"},
+    {BUTTON_BOX_SCORES, "Box Scores"},
+    {BUTTON_SIM_GAME, "SIM Game"},
+    {BUTTON_SIM_ALL, "SIM All"},
+    {BUTTON_SIM_SERIES, "SIM Series"},
     {BUTTON_GO, "GO", 64, true},
     {BUTTON_PRINT_SCOUTING_REPORT, "Print Scouting Report", 160},
     {BUTTON_SAVE_TO_FILE, "Save To File"},
+    {BUTTON_NET_PLAY, "Net Play"},
     {BUTTON_DRAFT_RESULTS, "Show Draft Pick Results", 160},
     {BUTTON_TEAM_LINEUP, "Team Lineup"},
     {BUTTON_TEAM_ROTATION, "Team Rotation"},

@@ -163,3 +163,13 @@ void Shell_StorePlayoffLengths(CComboBox* pFirst, CComboBox* pSecond, CComboBox*
     for (const CComboBox* pCombo : {pFirst, pSecond, pFinal})
         *pLength++ = 2 * std::max(pCombo->GetCurSel(), 0) + 1;
 }
+
+void Shell_PadAppend(std::string& text, int iWidth, std::string_view suffix)
+{
+    constexpr int MOST_BLANKS = 255;
+    const int nBlanks = std::min(MOST_BLANKS, iWidth - static_cast<int>(text.size()));
+    if (nBlanks > 0) {
+        text.append(static_cast<std::size_t>(nBlanks), ' ');
+    }
+    text += suffix;
+}

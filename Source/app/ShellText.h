@@ -14,6 +14,9 @@ std::string Shell_StripParenSuffix(std::string_view text);
 /// What follows the last backslash or slash.
 std::string Shell_GetFileName(std::string_view path);
 
+/// Blanks up to the column, at most 255 of them, then the suffix: the fixed columns of the text reports.
+void Shell_PadAppend(std::string& text, int iWidth, std::string_view suffix);
+
 struct SeasonDate {
     int iMonth, iDay; ///< Both from 1.
 };

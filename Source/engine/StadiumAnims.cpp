@@ -21,7 +21,7 @@ constexpr int NO_SECTION = 0;
 constexpr std::string_view STADIUM_FOLDER = "Zov2u2\\Stadium\\";
 constexpr std::string_view LIGHT_BOARD_FOLDER = "LBAnim";
 
-constexpr int FRAME_COUNT = 10;
+constexpr int FRAME_COUNT = SA_FRAME_COUNT;
 constexpr std::size_t LONGEST_TOKEN = 198;
 constexpr std::size_t LONGEST_VALUE = 63;
 constexpr std::string_view WHITE_SPACE = " \t\r\v\f";
@@ -44,12 +44,15 @@ struct StadiumAnim {
     int iFrame = 0; ///< Shown next.
     int iDirection = 1;
     std::array<KelmoMaterial*, FRAME_COUNT> apFrames{}; ///< The first is the one the models have of their own.
+    std::array<std::string, FRAME_COUNT> assetNames;
     int iHoldCountdown = 0;
     std::array<int, SA_SCENERY_COUNT> aiMaterials = {-1, -1, -1}; ///< In each scenery object's model.
 };
 
+using AnimSlots = std::array<StadiumAnim, SLOT_COUNT>;
+
 struct StadiumAnims {
-    std::array<StadiumAnim, SLOT_COUNT> aSlots;
+    AnimSlots aSlots;
     SceneryObjects scenery{};
     bool bPaused = false;
 };
@@ -99,7 +102,8 @@ void SetSource(StadiumAnim& anim, std::string_view path)
     Asset_AddRef(anim.apFrames[0]);
 }
 
-void ApplyKeyword(StadiumAnim& anim, std::string_view keyword, std::string_view value)
+/// Without the art, only the names are taken: for the animations editor, which needs no park loaded.
+void ApplyKeyword(StadiumAnim& anim, std::string_view keyword, std::string_view value, bool bLoadArt)
 {
     if (value.find_first_of(WHITE_SPACE) == 0)
         value.remove_prefix(1);
@@ -113,13 +117,18 @@ void ApplyKeyword(StadiumAnim& anim, std::string_view keyword, std::string_view 
         anim.iLoop = ParseInteger(value);
     else if (keyword == "speed")
         anim.iSpeed = ParseInteger(value);
-    else if (keyword == "source" && bNamesFile)
-        SetSource(anim, value);
-    else if (const int iNumber = NumberAfter(keyword, "frame", 2, FRAME_COUNT); iNumber && bNamesFile)
-        anim.apFrames[iNumber - 1] = Material_Acquire(value, MATERIAL_FLIP_IMAGE);
+    else if (keyword == "source" && bNamesFile) {
+        anim.assetNames[0] = value;
+        if (bLoadArt)
+            SetSource(anim, value);
+    } else if (const int iNumber = NumberAfter(keyword, "frame", 2, FRAME_COUNT); iNumber && bNamesFile) {
+        anim.assetNames[iNumber - 1] = value;
+        if (bLoadArt)
+            anim.apFrames[iNumber - 1] = Material_Acquire(value, MATERIAL_FLIP_IMAGE);
+    }
 }
 
-void ReadSlot(std::string_view script, int iSlot)
+void ReadSlot(std::string_view script, int iSlot, AnimSlots& slots, bool bLoadArt)
 {
     int iSection = NO_SECTION;
     for (std::string keyword, value; SA_ReadKeyword(script, keyword);) {
@@ -128,15 +137,15 @@ void ReadSlot(std::string_view script, int iSlot)
         else if (!SA_ReadKeyword(script, value))
             return;
         else if (iSection == NO_SECTION || iSection == iSlot)
-            ApplyKeyword(g_stadiumAnims.aSlots[iSlot], keyword, value);
+            ApplyKeyword(slots[iSlot], keyword, value, bLoadArt);
     }
 }
 
-void _ReadSAFile(std::string_view folder, int iFirstSlot, int iLastSlot)
+void _ReadSAFile(std::string_view folder, int iFirstSlot, int iLastSlot, AnimSlots& slots, bool bLoadArt)
 {
     const auto file = FILE_ReadAll(std::string(STADIUM_FOLDER).append(folder).append("\\").append(folder) + ".sa");
     for (int iSlot = iFirstSlot; file && iSlot <= iLastSlot; ++iSlot)
-        ReadSlot(Bytes_AsText(*file), iSlot);
+        ReadSlot(Bytes_AsText(*file), iSlot, slots, bLoadArt);
 }
 
 void Show(const StadiumAnim& anim, KelmoMaterial* pMaterial)
@@ -184,8 +193,8 @@ bool SA_LoadStadiumAnims(std::string_view folderName, const SceneryObjects& scen
     if (!DEVICE_IsDirect3DConfigured() || folderName.empty())
         return false;
     g_stadiumAnims.scenery = scenery;
-    _ReadSAFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1);
-    _ReadSAFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT);
+    _ReadSAFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, g_stadiumAnims.aSlots, true);
+    _ReadSAFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, g_stadiumAnims.aSlots, true);
     SA_PauseAnims();
     return true;
 }
@@ -244,4 +253,38 @@ void SA_UpdateAnims()
         if (anim.bActive && !anim.name.empty())
             Step(anim, g_bSlowPace ? SLOW_PACE_HOLD : 0);
     }
+}
+
+std::vector<StadiumAnimRecord> SA_ReadAnimRecords(std::string_view folderName)
+{
+    AnimSlots slots;
+    if (!folderName.empty())
+        _ReadSAFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, slots, false);
+    _ReadSAFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, slots, false);
+    std::vector<StadiumAnimRecord> records;
+    for (int iSlot = FIRST_PARK_SLOT; iSlot < SLOT_COUNT; ++iSlot) {
+        const StadiumAnim& anim = slots[iSlot];
+        records.push_back({.name = anim.name,
+                           .bTriggered = anim.iType == TYPE_TRIGGERED,
+                           .iLoop = anim.iLoop,
+                           .iSpeed = anim.iSpeed,
+                           .assets = anim.assetNames});
+    }
+    return records;
+}
+
+std::string SA_FormatAnimScript(std::span<const StadiumAnimRecord> records)
+{
+    std::string script;
+    for (int iSlot = FIRST_PARK_SLOT; const StadiumAnimRecord& record : records) {
+        script += Text_Format("------anim#%d:\nname: %s\ntype: %d\nloop: %d\nspeed: %d\n", iSlot++, record.name.c_str(),
+                              record.bTriggered ? TYPE_TRIGGERED : 0, record.iLoop, record.iSpeed);
+        for (int iFrame = 0; iFrame < FRAME_COUNT; ++iFrame) {
+            if (record.assets[iFrame].empty())
+                continue;
+            script += iFrame == 0 ? std::string("source") : Text_Format("frame%d", iFrame + 1);
+            script += ": " + record.assets[iFrame] + "\n";
+        }
+    }
+    return script;
 }

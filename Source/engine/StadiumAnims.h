@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct KelmoMeshObject;
 
@@ -45,3 +48,21 @@ void SA_StopTriggeredAnims();
 
 /// Once a game or replay frame.
 void SA_UpdateAnims();
+
+/// What a script says of one animation: the source image and the frames after it.
+constexpr int SA_FRAME_COUNT = 10;
+constexpr int SA_EDITABLE_SLOTS = 18;
+
+struct StadiumAnimRecord {
+    std::string name;
+    bool bTriggered = false;
+    int iLoop = 0; ///< 0 from the start again, 1 back and forth, 2 once.
+    int iSpeed = 1;
+    std::array<std::string, SA_FRAME_COUNT> assets;
+};
+
+/// The park's animations and the light boards', as their scripts give them, without loading any art.
+std::vector<StadiumAnimRecord> SA_ReadAnimRecords(std::string_view folderName);
+
+/// A script that reads back as these animations, numbered from the first slot.
+std::string SA_FormatAnimScript(std::span<const StadiumAnimRecord> records);

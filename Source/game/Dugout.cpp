@@ -1,12 +1,16 @@
 // The bench: pinch hitters and runners, defensive replacements, and the men who step in for the hurt and the ejected.
 #include "game/Dugout.h"
 
+#include "app/App.h"
+#include "app/GameEngine.h"
 #include "base/Random.h"
 #include "game/Manager.h"
+#include "game/Substitutions.h"
 #include "league/Ratings.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -26,6 +30,26 @@ constexpr struct {
     int nLeastDays;
     int nMostDays;
 } INJURY_LENGTHS[] = {{0.6f, 1, 5}, {0.85f, 6, 20}, {0.97f, 21, 60}, {1.0f, 61, 120}};
+
+/// Sides whose man the computer has replaced for now, until their person has seen the lineups.
+bool abStandInPlaying[2] = {};
+
+bool HasNamedPitcher(const TeamBlock& team)
+{
+    const LineupSlot* pSlot = std::ranges::find(team.aLineup, POSITION_PITCHER, &LineupSlot::iPosition);
+    return pSlot != std::end(team.aLineup) && pSlot->pPlayer && Player_IsPitcher(pSlot->pPlayer) &&
+           !Player_IsOutOfGame(pSlot->pPlayer);
+}
+
+void AskFor(GameRecord* pGame, int iSide, InGameScreen iScreen)
+{
+    // The changes made on the screen are found against the teams as they stand now.
+    if (!g_lineupSnapshot.bPending)
+        Game_SaveLineupSnapshot(pGame);
+    pGame->iBullpenSide = iSide;
+    pGame->iPendingScreen = iScreen;
+    App_RequestInGameScreen();
+}
 
 bool IsOnBench(const PlayerRecord& player)
 {
@@ -172,7 +196,8 @@ bool TakeOut(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, PlayerStatus s
     // A pitcher on base needs a runner now, and a successor only when his side takes the field.
     if (bPitcher && !(pSlot && std::ranges::count(pGame->apRunners, pPlayer) > 0)) {
         pPlayer->iStatus = status;
-        Bullpen_BringIn(pGame, iSide, pReliever);
+        if (!Dugout_PersonReplaces(pGame, iSide))
+            Bullpen_BringIn(pGame, iSide, pReliever);
         return true;
     }
     PlayerRecord* pSubstitute = FindBest(team, UNFIT, [&](const PlayerRecord& player) {
@@ -183,6 +208,7 @@ bool TakeOut(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, PlayerStatus s
     }
     pPlayer->iStatus = status;
     SendIn(*pSlot, pSubstitute);
+    abStandInPlaying[iSide] = Dugout_PersonReplaces(pGame, iSide);
     return true;
 }
 
@@ -203,6 +229,36 @@ Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide)
             .bBatting = iSide == pGame->iSideAtBat,
             .bFreshInning = pGame->iOuts == 0 && pGame->nRunners == 0 &&
                             pGame->pBatting->anLineScore[LineScore_Slot(pGame->iInning)] <= 0};
+}
+
+void Dugout_InitForGame()
+{
+    std::ranges::fill(abStandInPlaying, false);
+}
+
+bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide)
+{
+    const TeamBlock& team = pGame->aTeams[iSide];
+    return GameEngine_IsRunning() && pGame->iMode == GAME_MODE_NORMAL && !pGame->bNetwork && team.IsHuman() &&
+           !team.bAssistSubstitution && !team.bRemoteSide;
+}
+
+bool Dugout_AskPersonForReplacement(GameRecord* pGame)
+{
+    const int iFielding = 1 - pGame->iSideAtBat;
+    const TeamBlock& fielding = pGame->aTeams[iFielding];
+    if (Dugout_PersonReplaces(pGame, iFielding) && Player_IsOutOfGame(fielding.pPitcher) &&
+        !HasNamedPitcher(fielding) && Bullpen_ChooseReliever(pGame, iFielding)) {
+        AskFor(pGame, iFielding, IN_GAME_SCREEN_BULLPEN);
+        return true;
+    }
+    for (const int iSide : {iFielding, 1 - iFielding}) {
+        if (std::exchange(abStandInPlaying[iSide], false) && Dugout_PersonReplaces(pGame, iSide)) {
+            AskFor(pGame, iSide, IN_GAME_SCREEN_FORCED_LINEUP);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)

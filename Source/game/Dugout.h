@@ -33,6 +33,16 @@ inline int Dugout_GetArm(const PlayerRecord& pitcher)
     return pitcher.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT;
 }
 
+void Dugout_InitForGame();
+
+/// Whether a person at this machine names his own side's replacements on a screen; elsewhere the computer does.
+bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide);
+
+/// Opens the screen on which a person replaces a player who had to leave: the bullpen for a side that must take the
+/// field without a pitcher, the lineups where the computer's substitute stands in for a man hurt or ejected. Call it
+/// once the next state is requested; the game waits for the screen. Returns whether one was asked for.
+bool Dugout_AskPersonForReplacement(GameRecord* pGame);
+
 /// Pinch hitters and runners at bat; defensive replacements in the field; in a rout, rest for the regulars.
 void Dugout_UseBench(GameRecord* pGame, int iSide);
 

@@ -1,6 +1,7 @@
 // The batting order, the innings and the end of the game.
 
 #include "game/Broadcast.h"
+#include "game/Dugout.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
@@ -56,6 +57,7 @@ void Innings_ChooseNextState(GameRecord* pGame)
             CallNextBatter();
         }
         GoOnWith(g_flow.bBatterDone ? ATBAT_PRE_AT_BAT : ATBAT_MENUS);
+        Dugout_AskPersonForReplacement(pGame);
         return;
     }
 

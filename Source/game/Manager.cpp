@@ -290,6 +290,7 @@ void AlignForSituation(const GameRecord* pGame, std::uint32_t& iAlignment)
 void Manager_InitForGame(GameRecord* pGame)
 {
     g_manager = {};
+    Dugout_InitForGame();
     Bullpen_InitForGame(pGame);
 }
 

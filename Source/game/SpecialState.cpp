@@ -8,6 +8,7 @@
 #include "field/officials/StagedScenes.h"
 #include "field/officials/Umpire.h"
 #include "game/Broadcast.h"
+#include "game/Dugout.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
@@ -145,6 +146,7 @@ void Special_Update(GameRecord* pGame)
         if (SceneIsOver(Game_AtPace(HALF_INNING_SECONDS))) {
             Innings_ChangeSides(pGame);
             Game_MoveOn(SYNCH_NEXTHALFINNING, ATBAT_PRE_AT_BAT);
+            Dugout_AskPersonForReplacement(pGame);
         }
         break;
     case SPECIAL_PITCHING_CHANGE:

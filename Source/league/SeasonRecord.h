@@ -127,6 +127,9 @@ struct AwardsItem {
     AllStarEntry aAllStars[2][ALL_STAR_TEAM_SIZE];
 };
 
+/// How the clubs take turns in a fantasy draft; NO_DRAFT_ORDER when none is held.
+enum DraftOrder { NO_DRAFT_ORDER = -1, DRAFT_ORDER_CYCLE = 0, DRAFT_ORDER_SNAKE = 1, DRAFT_ORDER_RANDOM = 2 };
+
 /// Where a draft stood when the season was saved.
 struct DraftInfo {
     std::int32_t iDraftSaved = 0; ///< 1 while it is unfinished.

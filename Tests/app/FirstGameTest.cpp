@@ -4,8 +4,10 @@
 #include "app/GameEngine.h"
 #include "app/menus/Menus.h"
 #include "base/File.h"
+#include "game/Dugout.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/Manager.h"
 #include "league/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
@@ -19,6 +21,8 @@
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +154,81 @@ TEST(FirstGame, FromTheLastOutThroughTheHighlightsToTheMenu)
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+namespace {
+
+/// Into a game whose home team, in the field first, is the newcomer's.
+void StartPersonsGame(CGameApp& app)
+{
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
+    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
+    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
+    Await("the game", [] { return g_app.iState == APPSTATE_GAME && g_flow.iStartPhase == GAME_START_RUNNING; });
+    TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
+}
+
+void AwaitScreen(const char* pszScreen)
+{
+    Await(pszScreen, [=] { return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen; });
+}
+
+} // namespace
+
+TEST(ForcedChanges, APersonWhosePitcherIsThrownOutChoosesTheRelieverHimself)
+{
+    CGameApp app;
+    StartPersonsGame(app);
+    PlayerRecord* pEjected = nullptr;
+    Driver_Then([&] {
+        ASSERT_TRUE(g_pGame->aTeams[SIDE_HOME].IsHuman());
+        pEjected = g_pGame->aTeams[SIDE_HOME].pPitcher;
+        ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, pEjected));
+        EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].pPitcher, pEjected) << "the computer chose for him";
+        EXPECT_TRUE(Dugout_AskPersonForReplacement(g_pGame));
+    });
+    AwaitScreen("CBullpen_Dialog");
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(g_pGame->iPendingScreen, IN_GAME_SCREEN_BULLPEN);
+        EXPECT_EQ(g_pGame->iBullpenSide, SIDE_HOME);
+        Ui_PostQuit();
+    });
+    app.Run();
+    app.ExitInstance();
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(ForcedChanges, AfterAnEjectionThePersonSeesTheLineupsAndPlayGoesOn)
+{
+    CGameApp app;
+    StartPersonsGame(app);
+    PlayerRecord* pEjected = nullptr;
+    Driver_Then([&] {
+        TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+        const auto slot = std::ranges::find(home.aLineup, POSITION_SHORTSTOP, &LineupSlot::iPosition);
+        ASSERT_NE(slot, std::end(home.aLineup));
+        pEjected = slot->pPlayer;
+        ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, pEjected));
+        EXPECT_NE(slot->pPlayer, pEjected) << "somebody stands in at once";
+        EXPECT_TRUE(Dugout_AskPersonForReplacement(g_pGame));
+        EXPECT_FALSE(Dugout_AskPersonForReplacement(g_pGame)) << "asked once only";
+    });
+    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
+    Await("the game again", [] { return g_app.iState == APPSTATE_GAME && g_pGame->state.iState == ATBAT_PRE_AT_BAT; });
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(g_pGame->iPendingScreen, IN_GAME_SCREEN_NONE);
         Ui_PostQuit();
     });
     app.Run();

@@ -18,12 +18,22 @@
 #include "shell/players/PlayerSearch.h"
 #include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/CalendarGameInfoDialog.h"
+#include "shell/season/CustomLeagueDialog.h"
+#include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/EditTeamNamesDialog.h"
+#include "shell/season/InterruptionsDialog.h"
+#include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/PlayoffTeams.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <algorithm>
@@ -50,6 +60,10 @@ constexpr Move TOUR[] = {
     {IDOK, nullptr},
     {ID_FACT_SHEET, "CDemoFactSheet_Dialog"},
     {IDOK, nullptr},
+    {ID_STADIUM_ANIMATIONS, "CStadiumAnimations_Dialog"},
+    {IDOK, nullptr},
+    {ID_HOME_STADIUMS, "CHomeStadium_Dialog"},
+    {CHomeStadium_Dialog::IDC_OK, nullptr},
     {ID_GAME_INFORMATION, "CBoxScore_Dialog"},
     {IDOK, nullptr},
     {ID_HOME_RUN_DERBY, "CHRDerbySetup_Dialog"},
@@ -119,6 +133,38 @@ constexpr void (*BEYOND_THE_SEASON_MENU[])() = {
     [] {
         OfferATrade();
         CTradeOffered_Dialog().DoModal();
+    },
+};
+
+/// A season of the default rosters with a played day and a seeded bracket, for the season's own screens.
+void OpenSampleSeason()
+{
+    Shell_LoadDefaultRoster();
+    SetMenuState(MENUSTATE_SEASON);
+    g_pGame->bSeasonGame = true;
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 5, .nVisitingRuns = 3};
+    g_season.aSchedule[1][0] = {.iHomeTeam = 1, .iVisitingTeam = 0};
+    g_season.cur_day = 1;
+    std::ranges::fill(g_season.playoffLengths, 7);
+    const int aiTeams[] = {0, 14, 5, 19, 10, 25, 1, 15};
+    Playoffs_SeedSeries(&g_season, aiTeams);
+}
+
+constexpr void (*SEASON_SCREENS[])() = {
+    [] { CEditTeamNames_Dialog(0).DoModal(); },
+    [] { CInterruptions_Dialog().DoModal(); },
+    [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
+    [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
+    [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
+    [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
+    [] { CPlayoffBracket_Dialog().DoModal(); },
+    [] { CPlayoffProgress_Dialog().DoModal(); },
+    [] { CCustomSchedule_Dialog().DoModal(); },
+    [] {
+        Season_Free(&g_season);
+        CCustomLeague_Dialog().DoModal();
     },
 };
 
@@ -213,6 +259,17 @@ void OpenDirectly(Tour& tour, std::span<void (*const)()> openers)
             Driver_TopDialog()->EndDialog(IDCANCEL);
         });
     }
+    Driver_Then(OpenSampleSeason);
+    for (const auto open : SEASON_SCREENS) {
+        Driver_Then([&tour, open] {
+            tour.fMoveStart = Bench_Seconds();
+            open();
+        });
+        Driver_Then([&] {
+            tour.Look(Driver_ClassName(*Driver_TopDialog()));
+            Driver_TopDialog()->EndDialog(IDCANCEL);
+        });
+    }
 }
 
 void MakeMoves(Tour& tour, std::span<const Move> moves)
@@ -263,6 +320,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         MakeMoves(tour, TOUR);
         OpenDirectly(tour, BEYOND_THE_MENUS);
         VisitSeasonScreens(tour);
+        Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });
         Driver_Then(Ui_PostQuit);
         app.Run();
     }

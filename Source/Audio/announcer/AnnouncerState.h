@@ -8,6 +8,7 @@
 
 #include "Audio/SoundBanks.h"
 #include "Audio/announcer/SpeechQueue.h"
+#include "base/Math.h"
 #include "league/Stats.h"
 
 #include <cstddef>
@@ -183,14 +184,24 @@ struct ContactRecord {
     int iPitchKind = 0;
 };
 
-/// The announcer's measure of the current batted ball.
+/// The announcer's measure of the current batted ball, taken as it leaves the bat.
 struct BattedBallFlight {
-    float fDirection = 0.0f;   ///< Degrees from home plate.
-    float fLanding = 0.0f;     ///< Feet from home plate.
+    float fDirection = 0.0f;   ///< Degrees from home plate to where it will land.
+    float fLanding = 0.0f;     ///< Feet from home plate, with the wind.
     float fWall = 0.0f;        ///< Feet to the wall in that direction.
     float fHangTime = 0.0f;    ///< Seconds.
     float fWallHeight = 0.0f;  ///< Feet.
     float fLaunchSpeed = 0.0f; ///< Feet per second.
+    float fTimeAtWall = -1.0f; ///< Seconds before landing at which it passes over the wall; -1 when it lands short.
+    float fHeightAtWall = 0.0f;
+    bool bFairQuadrant = false; ///< It lands between the foul lines.
+    float fShallowLimit = 0.0f; ///< A quarter and three quarters of the way from the infield's edge to the wall.
+    float fDeepLimit = 0.0f;
+    int iNearestFielder = -1; ///< To where it lands, ActorId;
+    float fNearestFielderDistance = 0.0f;
+    int iNearestFielderPhrase = 0;  ///< and the phrase that names his position.
+    float fStillAirDistance = 0.0f; ///< Feet from home plate to where it would land without the wind.
+    Vector3 avFielderStart[9] = {}; ///< Where the fielders stood as it left the bat.
 };
 
 struct AnnouncerState {

@@ -10,9 +10,13 @@
 #include "shell/rosters/TeamRostersDialog.h"
 #include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
+#include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
 
 namespace {
 
@@ -32,14 +36,18 @@ constexpr MenuChoice PLAY[] = {
 };
 
 constexpr MenuChoice LEAGUES[] = {
-    {ID_NEW_SEASON, "New Season", nullptr},       {ID_CUSTOM_LEAGUE, "Custom League", nullptr},
-    {ID_LOAD_SEASON, "Load Season", nullptr},     {ID_NEW_PLAYOFFS, "New Playoffs", nullptr},
-    {ID_LOAD_PLAYOFFS, "Load Playoffs", nullptr}, {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
+    {ID_NEW_SEASON, "New Season", Shell_OpenNewSeason},
+    {ID_CUSTOM_LEAGUE, "Custom League", Shell_OpenCustomLeague},
+    {ID_LOAD_SEASON, "Load Season", Shell_LoadSeason},
+    {ID_NEW_PLAYOFFS, "New Playoffs", Shell_OpenNewPlayoffs},
+    {ID_LOAD_PLAYOFFS, "Load Playoffs", Shell_LoadPlayoffs},
+    {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
 constexpr MenuChoice PROGRAM[] = {
     {ID_PREFERENCES, "Preferences", Shell_OpenPreferences},
-    {ID_STADIUM_ANIMATIONS, "Stadium Animations", nullptr},
+    {ID_STADIUM_ANIMATIONS, "Stadium Animations", RunModal<CStadiumAnimations_Dialog>},
+    {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_FACT_SHEET, "Fact Sheet", RunModal<CDemoFactSheet_Dialog>},
     {ID_ABOUT, "About", RunModal<CAbout_Dialog>},
     {ID_QUIT, "Quit", Shell_ConfirmQuit},
@@ -54,12 +62,12 @@ constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeaso
 constexpr MenuChoice SEASON[] = {
     {ID_CALENDAR, "Calendar", nullptr},
     {ID_STANDINGS, "Standings", nullptr},
-    {ID_LEAGUE_SCORES, "League Scores", nullptr},
+    {ID_LEAGUE_SCORES, "League Scores", RunModal<CLeagueScores_Dialog>},
     LEADERS,
-    {ID_HUMAN_TEAMS, "Human Controlled Teams", nullptr},
+    {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", nullptr},
+    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
     BACK_TO_MAIN,
 };
 
@@ -83,7 +91,7 @@ constexpr MenuChoice NEWS[] = {
 };
 
 constexpr MenuChoice PLAYOFFS[] = {
-    {ID_BRACKET, "Bracket", nullptr},
+    {ID_BRACKET, "Bracket", Shell_OpenPlayoffBracket},
     LEADERS,
     {ID_SAVE_PLAYOFFS, "Save", [] { Shell_SavePlayoffsAs(); }},
     BACK_TO_MAIN,

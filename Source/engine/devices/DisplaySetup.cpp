@@ -182,6 +182,17 @@ bool DX_HasHardware()
     return display.adapterName.has_value();
 }
 
+namespace {
+
+/// The display never changes mode: full screen is the frame window without borders, over the whole screen.
+void ShowFullScreen(bool bFullScreen)
+{
+    if (CFrameWnd* pFrame = Ui_GetFrame())
+        pFrame->SetFullScreen(bFullScreen);
+}
+
+} // namespace
+
 bool DX_Init3D(int iMode, int iWidth, int iHeight)
 {
     const bool bHardware = iMode & DX_MODE_DIRECT3D;
@@ -211,6 +222,7 @@ bool DX_Init3D(int iMode, int iWidth, int iHeight)
               iWidth * iHeight * DX_FormatBits(format) / 8);
     Log_Write("Setting viewport (%d,%d)\n", iWidth, iHeight);
     display.state = DX_OPEN_3D;
+    ShowFullScreen(iMode & DX_MODE_FULL_SCREEN);
     return true;
 }
 
@@ -228,6 +240,8 @@ bool DX_Init2D(int, int)
     if (display.state == DX_OPEN_3D)
         return false;
     display.state = DX_OPEN_2D;
+    // The front end's display is a full screen of its own.
+    ShowFullScreen(true);
     return true;
 }
 

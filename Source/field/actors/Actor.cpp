@@ -247,6 +247,8 @@ void Actor_UpdateLooks(int iActor)
         if (HoldsBat(iActor))
             actor.keys.iBatterStyle = pPlayer->iBatterLook != 0 ? pPlayer->iBatterLook : DEFAULT_BATTER_STYLE;
     }
+    if (Actor_IsUmpire(iActor) && !actor.pPlayer)
+        actor.keys.iSkin = std::clamp(Umpire_GetLooks(iActor - UMPIRE_HP), int{SKIN_LIGHT}, int{SKIN_DARK});
     Actor_UpdateHandedness(iActor);
     Actor_UpdateUniformChoice(iActor);
     Actor_UpdateBuild(iActor);

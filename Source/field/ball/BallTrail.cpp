@@ -20,9 +20,12 @@ struct {
 
 void ShowCopy(KelmoMeshObject* pCopy, int iFrame)
 {
-    const ReplayBall ball = Replay_GetFrame(iFrame).ball;
-    KR_SetObjectPosition(pCopy, ball.vPosition);
-    KR_SetObjectOrientation(pCopy, ball.vForward, ball.vUp);
+    Replay_GetFrame(iFrame);
+    Vector3 vPosition, vForward, vUp;
+    Replay_GetFrameBallPosition(vPosition);
+    Replay_GetFrameBallOrientation(vForward, vUp);
+    KR_SetObjectPosition(pCopy, vPosition);
+    KR_SetObjectOrientation(pCopy, vForward, vUp);
     KR_SetObjectVisible(pCopy, true);
 }
 

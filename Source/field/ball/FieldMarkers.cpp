@@ -1,11 +1,16 @@
 #include "field/ball/FieldMarkers.h"
 
+#include "base/Random.h"
 #include "base/Tuning.h"
 #include "engine/Engine.h"
 #include "engine/Mesh.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/ball/PitchFlight.h"
 #include "game/GameTime.h"
+#include "game/PitchBat.h"
+#include "game/Pitcher.h"
+#include "game/Sides.h"
 #include "league/GameDay.h"
 #include "presentation/world/GameWorld.h"
 
@@ -40,6 +45,38 @@ void PlaceModel(FieldMarkerId iMarker, bool bAllowed)
     KR_SetObjectPosition(pModel, vPoint);
 }
 
+/// The spare replay ball that marks where the coming pitch is aimed.
+constexpr int PREVIEW_BALL = 1;
+
+bool WantsPitchPreview()
+{
+    const GameRecord& game = *g_pGame;
+    const bool bLearner = game.iMode == GAME_MODE_BATTING_PRACTICE || game.iMode == GAME_MODE_PITCHING_PRACTICE ||
+                          (game.pBatting && Side_PersonBats(*game.pBatting));
+    return g_pitcher.bPitchPreview && !game.bNetwork && !game.bReplayViewer && bLearner &&
+           game.state.iState == ATBAT_PRE_PITCH && !g_ball.bPitchReleased;
+}
+
+/// Shows a person in the batter's box where the pitch is aimed, from the moment it is chosen to its release.
+void ShowPitchPreview()
+{
+    static bool bShown = false;
+    KelmoMeshObject* pPreview = g_world.apReplayBalls[PREVIEW_BALL];
+    const bool bWanted = WantsPitchPreview();
+    if (bWanted && !bShown) {
+        const float fRoll = RANDOM_Range(RANDOM_SHOW, 0, 2 * MATH_PI);
+        const float fPitch = RANDOM_Range(RANDOM_SHOW, 0, 2 * MATH_PI);
+        const float fYaw = RANDOM_Range(RANDOM_SHOW, 0, 2 * MATH_PI);
+        KR_SetObjectOrientation(pPreview, {0, 0, 1}, {0, 1, 0});
+        KR_RotateObject(pPreview, fRoll, fPitch, fYaw);
+    }
+    if (bWanted)
+        KR_SetObjectPosition(pPreview, Ball_GetPitchTarget(g_pitch.plan.fTargetX, g_pitch.plan.fTargetY));
+    if (bWanted || bShown)
+        KR_SetObjectVisible(pPreview, bWanted);
+    bShown = bWanted;
+}
+
 } // namespace
 
 void Cursor_InitAll()
@@ -61,6 +98,7 @@ void Cursor_UpdateAll()
     for (const FieldMarkerId iMarker : {MARKER_LANDING, MARKER_CHASER, MARKER_POSSESSION}) {
         PlaceModel(iMarker, bAidsShown != 0);
     }
+    ShowPitchPreview();
 }
 
 void Cursor_Show(FieldMarkerId iMarker, bool bVisible)

@@ -551,6 +551,11 @@ void Umpire_SetHeight(int iUmpire, int iInches)
     g_umpires.aRecords[iUmpire].iHeight = iInches;
 }
 
+int Umpire_GetLooks(int iUmpire)
+{
+    return g_umpires.aRecords[iUmpire].iLooks;
+}
+
 int Umpire_GetWeight(int iUmpire)
 {
     return g_umpires.aRecords[iUmpire].iWeight;

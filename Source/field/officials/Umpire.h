@@ -70,7 +70,9 @@ void Umpire_CallPlay(int iRunner, int iKind);
 /// Signals a runner safe at base 1-4. A close call may arm an argument.
 void Umpire_CallAtBase(int iBase, int iRunner);
 
+/// The skin tone of one of the crew, who has no player record to give it.
 void Umpire_SetLooks(int iUmpire, int iLooks);
+int Umpire_GetLooks(int iUmpire);
 void Umpire_SetWeight(int iUmpire, int iPounds);
 void Umpire_SetHeight(int iUmpire, int iInches);
 int Umpire_GetWeight(int iUmpire);

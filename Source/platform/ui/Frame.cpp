@@ -331,8 +331,23 @@ void CFrameWnd::EnableMenuBar(bool bEnable)
 
 void CFrameWnd::SetFullScreen(bool bFullScreen)
 {
-    if (IsWindow())
-        pTopLevel->setWindowState(pTopLevel->windowState().setFlag(Qt::WindowFullScreen, bFullScreen));
+    if (!IsWindow() || pTopLevel->isFullScreen() == bFullScreen)
+        return;
+    const bool bShown = pTopLevel->isVisible();
+    pTopLevel->setWindowFlag(Qt::FramelessWindowHint, bFullScreen);
+    if (!bFullScreen) {
+        pTopLevel->setWindowState(pTopLevel->windowState() & ~Qt::WindowFullScreen);
+        pTopLevel->resize(FRAME_WIDTH, WINDOW_HEIGHT);
+    } else {
+        pTopLevel->setWindowState(pTopLevel->windowState() | Qt::WindowFullScreen);
+        // Without a window manager to honour the state, the window covers the screen by itself.
+        if (const QScreen* pScreen = pTopLevel->screen())
+            pTopLevel->setGeometry(pScreen->geometry());
+    }
+    if (bShown) {
+        pTopLevel->show();
+        pTopLevel->activateWindow();
+    }
 }
 
 CFrameWnd* Ui_GetFrame()

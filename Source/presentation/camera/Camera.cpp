@@ -193,10 +193,25 @@ void Camera_StopLookAt() { camera.pLookAt = nullptr; }
 void Camera_SetPitchLimit(float fDegrees) { camera.fPitchLimit = fDegrees; }
 void Camera_ClearPitchLimit() { camera.fPitchLimit = STEEPEST_PITCH; }
 
+void Camera_EnableFly(bool bOn) { g_camera.bFlying = bOn; }
+void Camera_SetFlySpeed(float fFeetPerSecond) { g_camera.fFlySpeed = fFeetPerSecond; }
+void Camera_EnablePath(bool bOn) { g_camera.path.bOn = bOn; }
+void Camera_SetPathTurnStep(float fDegreesPerFrame) { g_camera.path.fTurnStep = fDegreesPerFrame; }
+void Camera_SetPathHeading(float fDegrees) { g_camera.path.fHeading = fDegrees; }
+void Camera_SetPathPitch(float fDegrees) { g_camera.path.fPitch = fDegrees; }
+void Camera_SetPathArriveRadius(float fFeet) { g_camera.path.fArriveRadius = fFeet; }
+float Camera_WrapAngle(float fDegrees) { return MATH_WrapAngle360(fDegrees); }
+
 void Camera_Freeze() { camera.bFrozen = true; }
 void Camera_Unfreeze() { camera.bFrozen = false; }
 bool Camera_IsFrozen() { return camera.bFrozen; }
 // clang-format on
+
+void Camera_SetPath(std::span<const Vector3> points)
+{
+    g_camera.path.points = points;
+    g_camera.path.iNext = 0;
+}
 
 void Camera_GetViewDirection(Vector3& vDirection)
 {

@@ -108,6 +108,21 @@ void Camera_StopLookAt();
 void Camera_SetPitchLimit(float fDegrees);
 void Camera_ClearPitchLimit();
 
+/// Moves the camera along its view at the fly speed, in feet a second.
+void Camera_EnableFly(bool bOn);
+void Camera_SetFlySpeed(float fFeetPerSecond);
+
+/// Flies round a loop of waypoints, which must outlive the flight; setting them starts again at the first.
+void Camera_EnablePath(bool bOn);
+void Camera_SetPath(std::span<const Vector3> points);
+void Camera_SetPathTurnStep(float fDegreesPerFrame);
+void Camera_SetPathHeading(float fDegrees);
+void Camera_SetPathPitch(float fDegrees);
+void Camera_SetPathArriveRadius(float fFeet);
+
+/// Into [0, 360).
+float Camera_WrapAngle(float fDegrees);
+
 void Camera_Freeze();
 void Camera_Unfreeze();
 bool Camera_IsFrozen();

@@ -124,8 +124,8 @@ void MoveCamera(const CameraScriptCommand& command)
         runner.pFollowed = command.a ? PointOf(command.b) : nullptr;
         runner.fFollowDistance = static_cast<float>(command.c);
         break;
-    case OP_FLY_SPEED: g_camera.fFlySpeed = fValue; break;
-    case OP_FLY: g_camera.bFlying = command.a; break;
+    case OP_FLY_SPEED: Camera_SetFlySpeed(fValue); break;
+    case OP_FLY: Camera_EnableFly(command.a != 0); break;
     case OP_TRACK_SUBJECTS:
         track.pTarget = PointOf(command.a);
         track.pSubject = PointOf(command.b);
@@ -175,7 +175,8 @@ bool Camera_ExecuteScriptCommand(const CameraScriptCommand& command)
 /// Pauses follow the replay's own time, unless it is held or there is none.
 bool IsWaiting()
 {
-    if (runner.awaitedEvent && Camera_HasReachedEvent(*runner.awaitedEvent))
+    Camera_AdvanceEventCursor();
+    if (runner.awaitedEvent && Camera_GetCursorEventCode() == *runner.awaitedEvent)
         runner.awaitedEvent.reset();
     if (runner.fPause > 0) {
         const bool bReplayTime = g_pGame->bReplayViewer && runner.fHold <= 0;

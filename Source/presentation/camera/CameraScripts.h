@@ -61,6 +61,12 @@ int Camera_FindNextEventFrame(PlayEventCode iCode);
 
 /// The cursor names the last event that the replay has reached: this finds it for the current frame.
 void Camera_SyncEventCursor();
+
+/// Moves the cursor on by one event when the replay has reached that one, so that events of one frame come in turn.
+void Camera_AdvanceEventCursor();
+
+/// The code of the event at the cursor, or -1 when there are none.
+int Camera_GetCursorEventCode();
 bool Camera_HasReachedEvent(PlayEventCode iCode);
 
 /// A script that suits the recorded play, or null.

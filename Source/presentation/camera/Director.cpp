@@ -182,7 +182,7 @@ void Camera_GlideToBattingView(float fSeconds)
     Camera_StopLookAt();
     Camera_StopAllMotion();
     Camera_ClearPitchLimit();
-    Camera_SetHeading(MATH_WrapAngle360(Camera_GetHeading()));
+    Camera_SetHeading(Camera_WrapAngle(Camera_GetHeading()));
     Camera_MoveToView(g_camera.home, fSeconds);
     g_director.bCutPending = false;
 }

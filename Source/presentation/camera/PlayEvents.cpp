@@ -79,6 +79,18 @@ void Camera_SyncEventCursor()
         ++iCursor;
 }
 
+void Camera_AdvanceEventCursor()
+{
+    if (iCursor + 1 < events.size() && events[iCursor + 1].iFrame != 0 &&
+        events[iCursor + 1].iFrame <= Replay_GetCurrentFrame())
+        ++iCursor;
+}
+
+int Camera_GetCursorEventCode()
+{
+    return iCursor < events.size() ? events[iCursor].iCode : -1;
+}
+
 bool Camera_HasReachedEvent(PlayEventCode iCode)
 {
     return !events.empty() && FindFrame(std::span(events).first(iCursor + 1), iCode) >= 0;

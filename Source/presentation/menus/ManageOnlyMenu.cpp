@@ -186,6 +186,7 @@ void DrawPage()
     const std::span<const Order> orders = OrdersOfPage();
     const int nItems = static_cast<int>(page.items.size());
     const bool bSecret = BothSidesArePeople() && !g_pGame->bNetwork;
+    Menu_HideItems(panel);
     Menu_DrawTitle(panel, page.title, RowOf(0), HasTwoColumns() ? 2 : 1,
                    HasTwoColumns() ? nItems - LEFT_COLUMN_ROWS : nItems);
     for (int iItem = 0; iItem < nItems; ++iItem) {

@@ -45,6 +45,7 @@ void DrawPage()
 {
     const MenuPage page = menu.page();
     const int nItems = static_cast<int>(page.items.size());
+    Menu_HideItems(panel);
     Menu_DrawTitle(panel, page.title, FIRST_ROW, 1, nItems);
     for (int iItem = 0; iItem < nItems; ++iItem) {
         const MenuItem& item = page.items[iItem];

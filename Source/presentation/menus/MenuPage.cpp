@@ -74,8 +74,6 @@ void Menu_DrawTitle(HudPanel& panel, std::string_view title, HudPoint firstRow, 
     const int nLines = std::min(1 + static_cast<int>(std::ranges::count(title, '\n')), MOST_TITLE_LINES);
     const HudPoint size = {nColumns * MENU_ROW_WIDTH, TITLE_HEIGHT + (nLines - 1) * TITLE_LINE_HEIGHT};
     const HudPoint corner = firstRow + HudPoint{0, -size.y};
-
-    panel.Begin(ScreenMiddle());
     panel.Image("pause_dueup_big", corner + HudPoint{-BORDER, -BORDER}, HUD_BACKDROP,
                 size + HudPoint{2 * BORDER, 2 * BORDER + nRows * MENU_ROW_HEIGHT});
     panel.Image(nLines > 1 ? "pause_dueup_blue_tall" : "pause_dueup_blue", corner, HUD_BACKDROP, size);
@@ -84,6 +82,13 @@ void Menu_DrawTitle(HudPanel& panel, std::string_view title, HudPoint firstRow, 
         panel.CenteredText(line, corner + HudPoint{size.x / 2, TEXT_OFFSET.y + iLine * TITLE_LINE_HEIGHT}, HUD_BRIGHT);
         title.remove_prefix(std::min(line.size() + 1, title.size()));
     }
+}
+
+void Menu_HideItems(HudPanel& panel)
+{
+    panel.Begin(ScreenMiddle());
+    panel.End();
+    panel.Begin(ScreenMiddle());
 }
 
 void Menu_DrawItem(HudPanel& panel, std::string_view text, HudPoint row, HudColor color, bool bCurrent)

@@ -72,7 +72,10 @@ MenuAction Menu_ActionOfClick(const MenuItem& item, bool bRightButton);
 /// From what has just been pressed on a pad; the pause button is left to the caller.
 MenuAction Menu_ReadPadAction(int iPad);
 
-/// Begins a panel anchored at the middle of the display, with the frame and the title above a block of rows.
+/// Hides every row, bar and title of the page, and begins the panel afresh from the middle of the display.
+void Menu_HideItems(HudPanel& panel);
+
+/// The frame and the title above a block of rows, after Menu_HideItems.
 void Menu_DrawTitle(HudPanel& panel, std::string_view title, HudPoint firstRow, int nColumns, int nRows);
 void Menu_DrawItem(HudPanel& panel, std::string_view text, HudPoint row, HudColor color, bool bCurrent);
 

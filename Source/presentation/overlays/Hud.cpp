@@ -12,6 +12,7 @@
 #include "presentation/overlays/HudArt.h"
 #include "presentation/overlays/HudContent.h"
 #include "presentation/overlays/PitcherPanels.h"
+#include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/Replay.h"
 #include "shell/lineups/TeamOrder.h"
 
@@ -77,9 +78,11 @@ void Hud_Update()
 {
     if (!g_world.bBuilt)
         return;
-    HudPanel::FadeAll(g_time.fStep);
+    Hud_StepFades(static_cast<int>(std::lround(g_time.fStep * 1000.0f)));
     if (g_pGame->bReplayViewer)
         Hud_ClearBanner();
+    if (g_pGame->bReplayViewer && g_replay.bViewingHighlights && g_pGame->iMode == GAME_MODE_NORMAL)
+        Hud_ShowRadar();
     Hud_PlaceFielderNames();
     Hud_RefreshLineScore();
     Hud_RefreshRadar();
@@ -88,11 +91,6 @@ void Hud_Update()
     Hud_UpdatePitchSpeed();
     Hud_AnimateBanner();
     RefreshCaptions();
-}
-
-void Hud_ClearFades()
-{
-    HudPanel::FadeAll(1.0f);
 }
 
 std::string Hud_FitPlayerName(const PlayerRecord* pPlayer, int iMaxWidth)

@@ -14,5 +14,8 @@ void Hud_DestroyAll();
 /// Once a game or replay frame.
 void Hud_Update();
 
-/// Stops every fade where it stands.
+/// Ends every fade at once, at the value it was going to.
 void Hud_ClearFades();
+
+/// Advances the fades by so much of the clock that keeps running while the game stands.
+void Hud_StepFades(int iMilliseconds);

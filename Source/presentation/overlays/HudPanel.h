@@ -9,6 +9,8 @@
 #include <deque>
 #include <string>
 
+struct KelmoObject;
+
 struct HudColor {
     float r, g, b, a = 1.0f;
 };
@@ -23,6 +25,47 @@ struct HudPoint {
     int x, y;
     constexpr HudPoint operator+(HudPoint offset) const { return {x + offset.x, y + offset.y}; }
 };
+
+/// One text of an overlay. It shows exactly when it is not empty, once refreshed.
+struct HudText {
+    KelmoTextObject* pObject = nullptr;
+    std::string text;
+    std::size_t capacity = 0; ///< The longest text is one less.
+    float fX = 0, fY = 0;
+    float fScaleX = 1, fScaleY = 1;
+};
+
+/// False, with nothing made, when the engine refuses.
+bool Hud_CreateText(KelmoFont* pFont, WorldGroup iGroup, std::size_t capacity, float fX, float fY, HudColor color,
+                    HudText& text);
+
+/// False when the engine reports an error.
+bool Hud_DestroyText(HudText& text);
+
+/// Hands the text, cut to its capacity, to the engine, and shows it when it is not empty.
+void Hud_RefreshText(HudText& text);
+void Hud_SetTextColor(HudText& text, float r, float g, float b);
+void Hud_SetTextColorAlpha(HudText& text, HudColor color);
+void Hud_SetTextPosition(HudText& text, float fX, float fY);
+void Hud_SetTextX(HudText& text, float fX);
+void Hud_SetTextY(HudText& text, float fY);
+void Hud_SetTextScale(HudText& text, float fScaleX, float fScaleY);
+
+/// An alpha ramp: on a whole group's colour multiplier, or on one object's colour.
+struct HudFadeTarget {
+    bool bGroup = false;
+    WorldGroup iGroup{}; ///< Looked up at each step, since the world may be built anew.
+    KelmoObject* pObject = nullptr;
+    float* pValue = nullptr; ///< Also told the value, when given.
+};
+
+/// A new fade of a target replaces the one it had. False when all the fades are busy.
+bool Hud_StartFade(const HudFadeTarget& target, float fFrom, float fTo, int iMilliseconds);
+
+class HudPanel;
+
+/// Shows or hides a panel, at once or fading; a panel shown while it fades out comes back from where it stands.
+bool Hud_StartTransition(HudTransitionType iTransition, bool bHide, HudPanel& panel);
 
 class HudPanel {
 public:
@@ -47,23 +90,17 @@ public:
     void Hide(HudTransitionType iTransition = HUD_AT_ONCE);
     bool IsUp() const { return bUp; }
 
-    /// For every panel: advance the fades, end them, or free the objects.
-    static void FadeAll(float fSeconds);
+    /// For every panel: free the objects, and forget the fades.
     static void DestroyAll();
 
 private:
+    friend bool Hud_StartTransition(HudTransitionType iTransition, bool bHide, HudPanel& panel);
+
     struct Picture {
         KelmoSpriteObject* pSprite = nullptr;
         std::string name;
         HudPoint size;
     };
-    struct HudText {
-        KelmoTextObject* pObject = nullptr;
-        std::string text;
-    };
-
-    void StartFade(bool bShow, HudTransitionType iTransition);
-    void ApplyOpacity();
 
     const WorldGroup iGroup;
     HudPoint anchor{};
@@ -72,7 +109,7 @@ private:
     std::size_t nPictures = 0, nTexts = 0;
     bool bUnsorted = false;
     bool bUp = false;
-    float fOpacity = 0, fFadeRate = 0;
+    float fOpacity = 0;
 };
 
 /// Pixels, in the small font unless another is given.

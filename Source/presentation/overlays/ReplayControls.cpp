@@ -19,7 +19,7 @@
 namespace {
 
 /// From VCR_STEP_BACK on.
-constexpr int STEP_FRAMES[] = {-1, 1, -VCR_SKIP_FRAMES, VCR_SKIP_FRAMES};
+constexpr void (*STEPS[])() = {Replay_VcrStepBack, Replay_VcrStepForward, Replay_VcrSkipBack, Replay_VcrSkipForward};
 
 constexpr float REPEAT_SECONDS = 1.0f / 30;
 constexpr float CAMERA_RATE = 50.0f; ///< Feet or degrees a second.
@@ -106,8 +106,8 @@ void WorkCamera(int iButton)
     switch (iButton) {
     case VCR_ROTATE_DOWN: return Camera_SetPitch(std::min(Camera_GetPitch() + fStep, 179.9f));
     case VCR_ROTATE_UP: return Camera_SetPitch(std::max(Camera_GetPitch() - fStep, 0.01f));
-    case VCR_ROTATE_LEFT: return Camera_SetHeading(MATH_WrapAngle360(fHeading + fStep));
-    case VCR_ROTATE_RIGHT: return Camera_SetHeading(MATH_WrapAngle360(fHeading - fStep));
+    case VCR_ROTATE_LEFT: return Camera_SetHeading(Camera_WrapAngle(fHeading + fStep));
+    case VCR_ROTATE_RIGHT: return Camera_SetHeading(Camera_WrapAngle(fHeading - fStep));
     case VCR_STRAFE_DOWN: return MoveCameraBy({0, -fStep, 0});
     case VCR_STRAFE_UP: return MoveCameraBy({0, fStep, 0});
     case VCR_STRAFE_LEFT: return MoveCameraBy(MATH_HeadingVector(fHeading + 90) * fStep);
@@ -139,7 +139,7 @@ void Release(bool bOverIt)
     if (std::exchange(vcr.bResume, false) && bOverIt)
         g_replay.bHeld = false;
     else if (bOverIt && IsStepButton(iButton))
-        Replay_VcrStep(STEP_FRAMES[iButton - VCR_STEP_BACK]);
+        STEPS[iButton - VCR_STEP_BACK]();
     else if (bOverIt && iButton == VCR_CLOSE)
         Hud_CloseVcrPanel();
 }

@@ -7,6 +7,8 @@
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/HudContent.h"
+#include "presentation/replay/Recording.h"
+#include "presentation/replay/Replay.h"
 #include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
@@ -54,23 +56,35 @@ void Hud_RefreshRadar()
     if (!radar.IsUp())
         return;
     const GameRecord& game = *g_pGame;
+    // A saved highlight shows the situation that it was recorded in.
+    const bool bHighlight = game.bReplayViewer && g_replay.bViewingHighlights;
+    const ReplayFileHeader& recorded = g_recording.header;
+    const int iSideAtBat = bHighlight ? recorded.iSideAtBat : game.iSideAtBat;
+    const int iInning = bHighlight ? recorded.iInning : game.iInning;
+    const int aiRuns[2] = {bHighlight ? recorded.nHomeRuns : game.aiRuns[SIDE_HOME],
+                           bHighlight ? recorded.nVisitorRuns : game.aiRuns[SIDE_VISITORS]};
+    const int iBalls = bHighlight ? recorded.iBalls : game.iBalls;
+    const int iStrikes = bHighlight ? recorded.iStrikes : game.iStrikes;
+    const int iOuts = bHighlight ? recorded.iOuts : game.iOuts;
+
     radar.Begin({Hud_ScreenSize().x - 126, 8});
     radar.Image("radarbase", {}, {0.7f, 0.7f, 0.7f, 0.9f});
     for (int iRunner = 0; iRunner < RUNNER_COUNT; ++iRunner) {
-        const Vector3 v = Actor_Get(BATTER + iRunner).vBodyPosition * RADAR_PIXELS_PER_FOOT;
-        if (Runner_Get(iRunner).bActive)
+        const ActorRecord& actor = Actor_Get(BATTER + iRunner);
+        const Vector3 v = actor.vBodyPosition * RADAR_PIXELS_PER_FOOT;
+        if (bHighlight ? actor.bActive : Runner_Get(iRunner).bActive)
             radar.Image("runnerblip", {53 + static_cast<int>(v.z - v.x), 106 - static_cast<int>(v.x + v.z)},
                         HUD_BRIGHT);
     }
-    radar.Text(game.iSideAtBat == SIDE_HOME ? "BOT" : "TOP", {36, 31}, RADAR_BLUE);
-    radar.Text(Text_Format("%d%s", game.iInning, BoxScore_OrdinalSuffix(game.iInning)), {66, 31});
+    radar.Text(iSideAtBat == SIDE_HOME ? "BOT" : "TOP", {36, 31}, RADAR_BLUE);
+    radar.Text(Text_Format("%d%s", iInning, BoxScore_OrdinalSuffix(iInning)), {66, 31});
     for (const auto& [iSide, y] : {std::pair{SIDE_VISITORS, 46}, {SIDE_HOME, 61}}) {
-        const HudColor color = iSide == game.iSideAtBat ? HUD_GOLD : HUD_BRIGHT;
+        const HudColor color = iSide == iSideAtBat ? HUD_GOLD : HUD_BRIGHT;
         radar.Text(game.aTeams[iSide].names.achAbbreviation, {36, y}, color);
-        radar.Text(std::to_string(game.aiRuns[iSide]), {77, y}, color);
+        radar.Text(std::to_string(aiRuns[iSide]), {77, y}, color);
     }
-    radar.Text(Text_Format("%d-%d", std::min(game.iBalls, 3), std::min(game.iStrikes, 2)), {32, 76}, RADAR_BLUE);
-    radar.Text(Text_Format("%d OUT", game.iOuts), {55, 76});
+    radar.Text(Text_Format("%d-%d", std::clamp(iBalls, 0, 3), std::clamp(iStrikes, 0, 2)), {32, 76}, RADAR_BLUE);
+    radar.Text(Text_Format("%d OUT", iOuts), {55, 76});
     radar.End();
 }
 

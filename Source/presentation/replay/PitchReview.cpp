@@ -87,7 +87,7 @@ void Replay_LoadPitchPath(const PitchReviewEntry& entry)
 void GoToPitch(int iIndex)
 {
     review.iIndex = iIndex;
-    review.iDescribed = std::max(iIndex - 1, 0);
+    Replay_SetPitchReviewTexts(std::max(iIndex - 1, 0));
     review.bInFlight = false;
     Ball_HideTrail();
     for (int iPitch = 0; iPitch < iIndex; ++iPitch) {
@@ -100,7 +100,7 @@ void GoToPitch(int iIndex)
     }
 }
 
-void AddTexts(int iPitch)
+void DrawTexts(int iPitch)
 {
     const PitchReviewEntry& entry = pitches.aEntries[iPitch];
     constexpr const char* FIRST_SUFFIXES[] = {"st", "nd", "rd"};
@@ -133,7 +133,7 @@ void RefreshPanel()
         AddPicture(VCR_BUTTONS[REVIEW_BUTTONS[iButton].iLook].pszPressed, iButton);
     }
     if (review.iDescribed < pitches.nEntries)
-        AddTexts(review.iDescribed);
+        DrawTexts(review.iDescribed);
     panel.End();
 }
 
@@ -147,7 +147,8 @@ void Release(int iButton)
     case REVIEW_NEXT:
         review.bStepOne = bMore;
         g_replay.bHeld = !bMore;
-        review.iDescribed = bMore ? review.iIndex : review.iDescribed;
+        if (bMore)
+            Replay_SetPitchReviewTexts(review.iIndex);
         break;
     default: g_replay.bHeld = !(review.bResume && bMore); break;
     }
@@ -191,6 +192,13 @@ void Replay_RecordPitch()
         .iType = g_pitch.plan.iType,
         .iMph = static_cast<int>(MATH_Distance(path.vStart, path.vTarget) / path.fFlightTime * MPH_PER_FOOT_PER_SECOND),
         .iResult = RESULT_FOUL};
+}
+
+void Replay_SetPitchReviewTexts(int iPitch)
+{
+    review.iDescribed = iPitch;
+    if (Replay_IsPitchReviewPanelUp())
+        RefreshPanel();
 }
 
 void Replay_SetPitchResult(int iResult)

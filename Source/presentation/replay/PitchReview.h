@@ -11,6 +11,9 @@ void Replay_CreatePitchReviewOverlays();
 void Replay_DestroyPitchReviewOverlays();
 void Replay_ShowPitchReviewPanel();
 void Replay_HidePitchReviewPanel();
+
+/// The panel names the pitch of this entry: its order, type, speed and result.
+void Replay_SetPitchReviewTexts(int iPitch);
 bool Replay_IsPitchReviewPanelUp();
 
 /// Makes the coming playback a pitch review, from the first pitch.

@@ -85,6 +85,10 @@ extern ReplayRecording g_recording;
 ReplayFrame Replay_PackFrame(ReplayStaging staging);
 ReplayStaging Replay_UnpackFrame(ReplayFrame frame);
 
+/// The ball of the frame unpacked last.
+void Replay_GetFrameBallPosition(Vector3& vPosition);
+void Replay_GetFrameBallOrientation(Vector3& vForward, Vector3& vUp);
+
 /// A frame of the recording; an empty one for an index outside it.
 ReplayStaging Replay_GetFrame(int iFrame);
 

@@ -34,11 +34,11 @@ constexpr float DURATION_PRECISION = 1.0f / 256.0f;
 
 constexpr struct {
     GameAction iAction;
-    int nFrames;
-} VCR_STEPS[] = {{ACTION_REPLAY_STEP_FORWARD, 1},
-                 {ACTION_REPLAY_STEP_BACK, -1},
-                 {ACTION_REPLAY_SKIP_FORWARD, VCR_SKIP_FRAMES},
-                 {ACTION_REPLAY_SKIP_BACK, -VCR_SKIP_FRAMES}};
+    void (*step)();
+} VCR_STEPS[] = {{ACTION_REPLAY_STEP_FORWARD, Replay_VcrStepForward},
+                 {ACTION_REPLAY_STEP_BACK, Replay_VcrStepBack},
+                 {ACTION_REPLAY_SKIP_FORWARD, Replay_VcrSkipForward},
+                 {ACTION_REPLAY_SKIP_BACK, Replay_VcrSkipBack}};
 
 /// Everything that playback borrows from the game.
 struct LiveState {
@@ -124,6 +124,14 @@ void SeekTracks()
     Scene_SeekEffectLog();
 }
 
+/// Going one frame forward, playback itself keeps the sounds and effects in step.
+void VcrStep(int nFrames)
+{
+    g_recording.iCurrent = std::clamp(g_recording.iCurrent + nFrames, 0, g_recording.LastFrame());
+    if (nFrames != 1)
+        SeekTracks();
+}
+
 bool FollowsHomeRun()
 {
     return !playback.bVcrMode && !g_replay.bViewingHighlights && !Camera_IsFrozen() && Ball_IsDead(DEAD_HOME_RUN);
@@ -157,10 +165,10 @@ bool HandleVcrInput(int iPad)
     }
     if (Input_PadHasAction(iPad, ACTION_REPLAY_PLAY_PAUSE))
         g_replay.bHeld = !g_replay.bHeld;
-    for (const auto& [iAction, nFrames] : VCR_STEPS) {
+    for (const auto& [iAction, step] : VCR_STEPS) {
         if (Input_PadHasAction(iPad, iAction)) {
             g_replay.bHeld = true;
-            Replay_VcrStep(nFrames);
+            step();
         }
     }
     return false;
@@ -187,7 +195,7 @@ void AdvanceTime()
 void ShowCurrentFrame()
 {
     Replay_ApplyFrame(Replay_GetFrame(g_recording.iCurrent));
-    Camera_SyncEventCursor();
+    Camera_AdvanceEventCursor();
     Crowd_PlayReplaySounds();
     Scene_ReplayEffects();
     if (FollowsHomeRun())
@@ -321,11 +329,24 @@ void Replay_SeekFrame(int iFrame)
     playback.fBehind = 0;
 }
 
-void Replay_VcrStep(int nFrames)
+void Replay_VcrStepBack()
 {
-    g_recording.iCurrent = std::clamp(g_recording.iCurrent + nFrames, 0, g_recording.LastFrame());
-    if (nFrames != 1)
-        SeekTracks();
+    VcrStep(-1);
+}
+
+void Replay_VcrStepForward()
+{
+    VcrStep(1);
+}
+
+void Replay_VcrSkipBack()
+{
+    VcrStep(-VCR_SKIP_FRAMES);
+}
+
+void Replay_VcrSkipForward()
+{
+    VcrStep(VCR_SKIP_FRAMES);
 }
 
 void Replay_SetVcrMode(bool bOn)

@@ -70,8 +70,11 @@ bool Replay_EndedByPause();
 /// Jumps to a frame, or the nearest that there is.
 void Replay_SeekFrame(int iFrame);
 
-/// Goes so many frames forward or back, silently.
-void Replay_VcrStep(int nFrames);
+/// One frame, or a skip of ten, forward or back; silently.
+void Replay_VcrStepBack();
+void Replay_VcrStepForward();
+void Replay_VcrSkipBack();
+void Replay_VcrSkipForward();
 constexpr int VCR_SKIP_FRAMES = 10;
 
 void Replay_SetVcrMode(bool bOn);

@@ -183,6 +183,8 @@ void ApplyActor(int iActor, const ReplayActorSlot& slot)
         Actor_SetModelKind(iActor, Replay_IsBatting(actor.iCurrentTask) ? MODEL_BATTER : MODEL_BATTER_RUNNER);
 }
 
+ReplayBall lastUnpackedBall;
+
 } // namespace
 
 ReplayFrame Replay_PackFrame(ReplayStaging staging)
@@ -196,7 +198,19 @@ ReplayStaging Replay_UnpackFrame(ReplayFrame frame)
 {
     ReplayStaging staging;
     CodeFrame({frame, false}, staging);
+    lastUnpackedBall = staging.ball;
     return staging;
+}
+
+void Replay_GetFrameBallPosition(Vector3& vPosition)
+{
+    vPosition = lastUnpackedBall.vPosition;
+}
+
+void Replay_GetFrameBallOrientation(Vector3& vForward, Vector3& vUp)
+{
+    vForward = lastUnpackedBall.vForward;
+    vUp = lastUnpackedBall.vUp;
 }
 
 ReplayStaging Replay_GetFrame(int iFrame)

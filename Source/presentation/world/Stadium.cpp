@@ -110,9 +110,10 @@ void LoadWalls()
         Stadium_BuildSimulationWalls();
         return;
     }
-    const std::optional<Bytes> file =
-        FILE_ReadAll(Stadium_GetWallFilePath(g_stadium.iStadium, DEVICE_IsDirect3DConfigured()));
-    Stadium_BuildWalls(file.value_or(Bytes{}));
+    Bytes file(Stadium_GetWallFileSize(g_stadium.iStadium));
+    if (!Stadium_ReadWallFile(g_stadium.iStadium, file))
+        file.clear();
+    Stadium_BuildWalls(file);
 }
 
 // ---- The wind
@@ -249,4 +250,25 @@ bool Stadium_RoofClosed()
 bool Stadium_IsNight()
 {
     return g_pGame->settings.iDayNight != TIME_DAY;
+}
+
+std::size_t Stadium_GetWallFileSize(int iStadium)
+{
+    GameFile* pFile = nullptr;
+    if (FILE_OpenRead(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()), pFile) != FILE_OK)
+        return 0;
+    std::size_t size = 0;
+    if (FILE_GetSize(pFile, size) != FILE_OK)
+        size = 0;
+    FILE_Close(pFile);
+    return size;
+}
+
+bool Stadium_ReadWallFile(int iStadium, std::span<std::uint8_t> buffer)
+{
+    const std::optional<Bytes> file = FILE_ReadAll(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()));
+    if (!file || file->empty() || file->size() != buffer.size())
+        return false;
+    std::ranges::copy(*file, buffer.begin());
+    return true;
 }

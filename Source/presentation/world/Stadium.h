@@ -4,6 +4,10 @@
 #include "base/Math.h"
 #include "presentation/world/StadiumTable.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 constexpr int DUGOUT_SPOT_COUNT = 9;
 
 enum SkyIndex : int {
@@ -74,3 +78,9 @@ void Stadium_UpdateTimeOfDay();
 bool Stadium_RainSkyChosen();
 bool Stadium_RoofClosed();
 bool Stadium_IsNight();
+
+/// Bytes in the park's wall outline for the device in use; 0 when it cannot be opened.
+std::size_t Stadium_GetWallFileSize(int iStadium);
+
+/// Reads the whole outline into the buffer, which must be its size; false, with the buffer untouched, when it cannot.
+bool Stadium_ReadWallFile(int iStadium, std::span<std::uint8_t> buffer);

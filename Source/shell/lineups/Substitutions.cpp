@@ -35,7 +35,7 @@ bool TakesMoundAtOnce(int iSide)
     const TeamBlock& team = g_pGame->aTeams[iSide];
     const bool bAsked =
         g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
-    const bool bVacant = !team.pPitcher || team.pPitcher->iStatus == STATUS_DONE;
+    const bool bVacant = !team.pPitcher || Player_IsOutOfGame(team.pPitcher);
     return (bAsked && bVacant) || iSide != g_pGame->iSideAtBat || !g_pGame->bInProgress;
 }
 

@@ -20,7 +20,8 @@ namespace {
 using enum CFreeAgents_Dialog::ControlId;
 
 constexpr int MINOR_LEVEL_LIMIT = 25;
-constexpr int NAME_COLUMN = 28;
+/// The two names together are padded to this width, so that the age starts under "Age".
+constexpr int NAMES_WIDTH = 28;
 
 enum PeriodItem { PERIOD_CAREER = 0, PERIOD_PREVIOUS_SEASON = 1, PERIOD_CURRENT_SEASON = 2 };
 constexpr int SPLIT_TOTAL = 2;
@@ -140,7 +141,7 @@ std::string FreeAgents_BuildScoutingText(std::span<const PlayerRecord* const> pl
     std::string text = "Name                          Age Pos Level   HFA Pow Eye PAS Ctl End Stf Fld Run Arm\n";
     for (const PlayerRecord* pPlayer : players) {
         std::string name = Text_Format("%s, %s", pPlayer->achLastName, pPlayer->achFirstName);
-        name.resize(std::max<std::size_t>(name.size(), NAME_COLUMN), ' ');
+        name.resize(std::max<std::size_t>(name.size(), NAMES_WIDTH + std::string_view(", ").size()), ' ');
         const bool bKnownLevel = pPlayer->iLevel < std::size(SCOUTING_LEVEL_WORDS);
         text += name + std::to_string(pPlayer->iAge) + "  " + Shell_GetPositionText(pPlayer->iMainPosition) + "  " +
                 (bKnownLevel ? SCOUTING_LEVEL_WORDS[pPlayer->iLevel] : "");

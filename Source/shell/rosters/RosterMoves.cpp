@@ -5,7 +5,7 @@
 #include "league/Roster.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Dialog.h"
-#include "shell/season/Organization.h"
+#include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
 

@@ -3,20 +3,25 @@
 #include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellText.h"
+#include "base/Bytes.h"
+#include "base/File.h"
 #include "base/Text.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/Ui.h"
 #include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 using enum CStadiumInfo_Dialog::ControlId;
 using enum CHomeStadium_Dialog::ControlId;
+using enum CStadiumAnimations_Dialog::ControlId;
 
 constexpr ControlLayout INFO_CONTROLS[] = {
     {CONTROL_BUTTON, IDOK, Box(148, 366, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
@@ -30,6 +35,60 @@ constexpr ControlLayout HOME_CONTROLS[] = {
     {CONTROL_BUTTON, IDC_INFO, Box(22, 262, 64, BUTTON_HEIGHT), "INFO"},
     {CONTROL_BUTTON, IDC_VIEW, Box(94, 262, 64, BUTTON_HEIGHT), "VIEW"},
 };
+
+constexpr int ANIM_ROW_TOP = 48, ANIM_ROW_PITCH = 32, ANIM_ASSETS_TOP = 216, ANIM_ASSET_PITCH = 28;
+constexpr int ANIM_LONGEST_TEXT = 31;
+
+constexpr CRect AnimCaption(int iRow)
+{
+    return Box(20, ANIM_ROW_TOP + ANIM_ROW_PITCH * iRow, 70, 24);
+}
+
+constexpr CRect AnimChoice(int iRow, int iColumn = 0, int iWidth = 270)
+{
+    return Box(94 + 92 * iColumn, ANIM_ROW_TOP + ANIM_ROW_PITCH * iRow, iWidth, 24);
+}
+
+constexpr CRect AssetLabel(int iAsset)
+{
+    return Box(26 + 174 * (iAsset / 5), ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5), 64, 24);
+}
+
+constexpr CRect AssetEdit(int iAsset)
+{
+    return Box(90 + 174 * (iAsset / 5), ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5), 104, 24);
+}
+
+constexpr const char* ASSET_CAPTIONS[SA_FRAME_COUNT] = {"Source",   "Frame #2", "Frame #3", "Frame #4", "Frame #5",
+                                                        "Frame #6", "Frame #7", "Frame #8", "Frame #9", "Frame #10"};
+
+constexpr auto ANIM_CONTROLS = [] {
+    std::array<ControlLayout, 18 + 2 * SA_FRAME_COUNT> controls{{
+        {CONTROL_BUTTON, IDOK, Box(272, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+        {CONTROL_BUTTON, IDCANCEL, Box(160, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
+        {CONTROL_BUTTON, IDC_SAVE, Box(20, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "Save"},
+        {CONTROL_HEADING, IDC_SLOT, AnimCaption(0), "ANIM #1"},
+        {CONTROL_BUTTON, IDC_PREVIOUS, AnimChoice(0, 0, 40), "<", STYLE_DISABLED},
+        {CONTROL_BUTTON, IDC_NEXT, AnimChoice(0, 1, 40), ">"},
+        {CONTROL_LABEL, IDC_STATIC, AnimCaption(1), "NAME"},
+        {CONTROL_EDIT, IDC_NAME, AnimChoice(1)},
+        {CONTROL_LABEL, IDC_STATIC, AnimCaption(2), "TYPE"},
+        {CONTROL_RADIO, IDC_AMBIENT, AnimChoice(2, 0, 88), "Ambient"},
+        {CONTROL_RADIO, IDC_TRIGGERED, AnimChoice(2, 1, 88), "Triggered"},
+        {CONTROL_LABEL, IDC_STATIC, AnimCaption(3), "LOOP"},
+        {CONTROL_RADIO, IDC_CYCLE, AnimChoice(3, 0, 88), "Cycle", STYLE_NEW_GROUP},
+        {CONTROL_RADIO, IDC_SNAKE, AnimChoice(3, 1, 88), "Snake"},
+        {CONTROL_RADIO, IDC_ONCE, AnimChoice(3, 2, 88), "Once"},
+    }};
+    controls[15] = {CONTROL_LABEL, IDC_STATIC, AnimCaption(4), "SPEED"};
+    controls[16] = {CONTROL_SPIN, IDC_SPEED, AnimChoice(4, 0, 88)};
+    controls[17] = {CONTROL_PANEL, IDC_STATIC, Box(16, ANIM_ASSETS_TOP, 352, 176), "Assests"};
+    for (int i = 0; i < SA_FRAME_COUNT; ++i) {
+        controls[18 + 2 * i] = {CONTROL_LABEL, IDC_FIRST_ASSET_LABEL + i, AssetLabel(i), ASSET_CAPTIONS[i]};
+        controls[19 + 2 * i] = {CONTROL_EDIT, IDC_FIRST_ASSET + i, AssetEdit(i)};
+    }
+    return controls;
+}();
 
 int iRememberedTeam = NO_TEAM;
 
@@ -149,4 +208,81 @@ void CHomeStadium_Dialog::OnPaint(CDC& dc)
     Shell_DrawTeamLogo(GetTeam(), true, 322, 44, this);
     DrawParkPicture(this, "StadiumLogos", GetStadium(), 22, 155, 177, 82);
     DrawParkPicture(this, "StadiumLogos\\Schematics", GetStadium(), 201, 155, 177, 82);
+}
+
+CStadiumAnimations_Dialog::CStadiumAnimations_Dialog()
+    : CShellDialog({STADIUM_ANIMS_SIZE, ANIM_CONTROLS}, "StadiumAnims.bmp"),
+      records(SA_ReadAnimRecords(Stadium_GetFolderName(g_iStadium)))
+{
+    records.resize(SA_EDITABLE_SLOTS);
+}
+
+void CStadiumAnimations_Dialog::OnInitDialog()
+{
+    SetButtonKind(IDOK, BUTTON_OK);
+    SetButtonKind(IDCANCEL, BUTTON_CANCEL);
+    Edit(IDC_NAME).LimitText(ANIM_LONGEST_TEXT);
+    for (int i = 0; i < SA_FRAME_COUNT; ++i)
+        Edit(IDC_FIRST_ASSET + i).LimitText(ANIM_LONGEST_TEXT);
+    Slider(IDC_SPEED).SetRange(0, 99);
+    ShowSlot();
+    OnClick(IDC_PREVIOUS, [this] { OnPrevAnim(); });
+    OnClick(IDC_NEXT, [this] { OnNextAnim(); });
+    OnClick(IDC_SAVE, [this] { OnSave(); });
+}
+
+void CStadiumAnimations_Dialog::ShowSlot()
+{
+    const StadiumAnimRecord& record = records[iSlot - 1];
+    Item(IDC_SLOT).SetWindowText(Text_Format("ANIM #%d", iSlot));
+    Edit(IDC_NAME).SetWindowText(record.name);
+    Button(IDC_AMBIENT).SetCheck(!record.bTriggered);
+    Button(IDC_TRIGGERED).SetCheck(record.bTriggered);
+    Button(IDC_CYCLE).SetCheck(record.iLoop != 1 && record.iLoop != 2);
+    Button(IDC_SNAKE).SetCheck(record.iLoop == 1);
+    Button(IDC_ONCE).SetCheck(record.iLoop == 2);
+    Slider(IDC_SPEED).SetPos(record.iSpeed);
+    for (int i = 0; i < SA_FRAME_COUNT; ++i)
+        Edit(IDC_FIRST_ASSET + i).SetWindowText(record.assets[i]);
+    EnableItems({IDC_PREVIOUS}, iSlot > 1);
+    EnableItems({IDC_NEXT}, iSlot < SA_EDITABLE_SLOTS);
+}
+
+void CStadiumAnimations_Dialog::CollectSlot()
+{
+    StadiumAnimRecord& record = records[iSlot - 1];
+    record.name = Edit(IDC_NAME).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
+    record.bTriggered = Button(IDC_TRIGGERED).GetCheck();
+    record.iLoop = Button(IDC_SNAKE).GetCheck() ? 1 : Button(IDC_ONCE).GetCheck() ? 2 : 0;
+    record.iSpeed = Slider(IDC_SPEED).GetPos();
+    for (int i = 0; i < SA_FRAME_COUNT; ++i)
+        record.assets[i] = Edit(IDC_FIRST_ASSET + i).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
+}
+
+void CStadiumAnimations_Dialog::OnPrevAnim()
+{
+    if (iSlot <= 1)
+        return;
+    CollectSlot();
+    --iSlot;
+    ShowSlot();
+}
+
+void CStadiumAnimations_Dialog::OnNextAnim()
+{
+    if (iSlot >= SA_EDITABLE_SLOTS)
+        return;
+    CollectSlot();
+    ++iSlot;
+    ShowSlot();
+}
+
+void CStadiumAnimations_Dialog::OnSave()
+{
+    CollectSlot();
+    if (!FILE_WriteAll(STADIUM_ANIMS_FILE, Bytes_FromText(SA_FormatAnimScript(records)))) {
+        Ui_MessageBox("Couldn't write to 'SA_File.txt' file for this stadium.");
+        return;
+    }
+    GameEngine_ReloadStadiumAnims();
 }

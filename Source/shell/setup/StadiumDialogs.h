@@ -1,7 +1,11 @@
-// The screens about ballparks: one park's facts, and which park each team of the season plays in.
+// The screens about ballparks: one park's facts, which park each team of the season plays in, and the editor of a
+// park's animations.
 #pragma once
 
+#include "engine/StadiumAnims.h"
 #include "shell/controls/ShellDialog.h"
+
+#include <vector>
 
 class CStadiumInfo_Dialog : public CShellDialog {
 public:
@@ -34,4 +38,40 @@ private:
     int GetStadium() const;
 };
 
+class CStadiumAnimations_Dialog : public CShellDialog {
+public:
+    enum ControlId {
+        IDC_SAVE = 3,
+        IDC_NEXT = 1009,
+        IDC_NAME = 1543,
+        IDC_AMBIENT = 1544,
+        IDC_TRIGGERED = 1545,
+        IDC_CYCLE = 1546,
+        IDC_SNAKE = 1547,
+        IDC_ONCE = 1548,
+        IDC_FIRST_ASSET_LABEL = 1550,
+        IDC_SPEED = 1561,
+        IDC_PREVIOUS = 1562,
+        IDC_SLOT = 1566,
+        IDC_FIRST_ASSET = 1580,
+    };
+
+    /// The animations of the current game's park and the light boards.
+    CStadiumAnimations_Dialog();
+
+private:
+    void OnInitDialog() override;
+    void OnPrevAnim();
+    void OnNextAnim();
+    void OnSave();
+    void ShowSlot();
+    void CollectSlot();
+
+    int iSlot = 1;
+    std::vector<StadiumAnimRecord> records;
+};
+
 std::string Shell_FormatStadiumFacts(int iStadium);
+
+/// The animations editor writes what it shows to this file of the user's folder.
+constexpr const char* STADIUM_ANIMS_FILE = "SA_File.txt";

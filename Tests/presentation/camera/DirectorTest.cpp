@@ -3,12 +3,16 @@
 #include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/camera/Shots.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -51,4 +55,65 @@ TEST(Director, TheCameraIsOnWhatMatters)
     EXPECT_GT(pitch.Share(), 0.98);
     EXPECT_GT(battedBall.Share(), 0.9);
     EXPECT_GT(walkUp.Share(), 0.9);
+}
+
+namespace {
+
+/// Steps of a quarter second that the list runs before it has ended.
+int StepsToRun(const std::vector<int>& list)
+{
+    g_time.fStep = 0.25f;
+    int nSteps = 0;
+    for (bool bEnded = Camera_RunShotList(list, true); !bEnded && nSteps < 100; ++nSteps)
+        bEnded = Camera_RunShotList(list, false);
+    return nSteps;
+}
+
+} // namespace
+
+TEST(ShotList, HoldsLastASecondAndSkipsJumpExactlyTheirWords)
+{
+    const struct {
+        std::vector<int> list;
+        int nSteps;
+    } cases[] = {
+        {{SHOT_HOLD, SHOT_LIST_END}, 4},
+        {{SHOT_HOLD, SHOT_HOLD, SHOT_LIST_END}, 8},
+        {{SHOT_LIST_SKIP, 1, SHOT_HOLD, SHOT_LIST_END}, 0},
+        {{SHOT_LIST_SKIP, 2, SHOT_HOLD, SHOT_HOLD, SHOT_HOLD, SHOT_LIST_END}, 4},
+        {{SHOT_STAND_STILL, SHOT_HOLD, SHOT_LIST_END}, 5},
+        {{SHOT_LIST_END, SHOT_HOLD}, 0},
+    };
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    for (const auto& [list, nSteps] : cases)
+        EXPECT_EQ(StepsToRun(list), nSteps) << "list of " << list.size() << " words starting " << list[0];
+}
+
+TEST(ShotList, AMaybeRunsOrSkipsAllOfItsWords)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    std::set<int> outcomes;
+    for (int i = 0; i < 40; ++i)
+        outcomes.insert(StepsToRun({SHOT_LIST_MAYBE, 2, SHOT_HOLD, SHOT_HOLD, SHOT_HOLD, SHOT_LIST_END}));
+    EXPECT_EQ(outcomes, (std::set<int>{4, 12}));
+}
+
+TEST(ShotList, DueUpShotsSkipThemselvesForADesignatedHitter)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    TeamBlock& team = *g_pGame->pFielding;
+    team.iBatter = 8;
+    team.aLineup[8].iPosition = POSITION_SHORTSTOP;
+    team.aLineup[0].iPosition = POSITION_CENTER_FIELD;
+    team.aLineup[1].iPosition = POSITION_CATCHER;
+    int aiActors[3];
+    EXPECT_FALSE(Camera_FindDueUpFielders(aiActors));
+    EXPECT_EQ(aiActors[0], SHORTSTOP);
+    EXPECT_EQ(aiActors[1], CENTER_FIELDER);
+    EXPECT_EQ(aiActors[2], CATCHER);
+    EXPECT_EQ(StepsToRun({SHOT_SECOND_DUE_UP, SHOT_LIST_END}), 1);
+
+    team.aLineup[1].iPosition = POSITION_DH;
+    EXPECT_TRUE(Camera_FindDueUpFielders(aiActors));
+    EXPECT_EQ(StepsToRun({SHOT_FIRST_DUE_UP, SHOT_HOLD, SHOT_LIST_END}), 5);
 }

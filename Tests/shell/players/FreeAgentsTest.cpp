@@ -110,7 +110,8 @@ TEST_F(FreeAgentsTest, ScoutingTextListsGradesUnderTheHeader)
     const PlayerRecord* players[] = {Player(500)};
     const std::string text = FreeAgents_BuildScoutingText(players);
     const std::string line = text.substr(text.find('\n') + 1);
-    EXPECT_TRUE(line.starts_with("Player500, Al               28  SS  Majors  55  ")) << line;
+    EXPECT_TRUE(line.starts_with("Player500, Al                 28  SS  Majors  55  ")) << line;
+    EXPECT_EQ(line.find("28  SS"), text.find("Age")) << "the age stands under its heading";
     EXPECT_EQ(std::ranges::count(line, '\n'), 1);
 }
 

@@ -1,0 +1,651 @@
+#include "league/SeasonResults.h"
+
+#include "base/Random.h"
+#include "base/Text.h"
+#include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
+
+#include <algorithm>
+#include <array>
+
+int clinched_teams[MAX_CLINCHED_TEAMS] = {NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM};
+int clinched_count = 0;
+int game_day = -1;
+int game_slot = -1;
+PlayerRecord* last_injury_player = nullptr;
+
+namespace {
+
+constexpr int DEFAULT_PLAYOFF_LENGTHS[NUM_PLAYOFF_ROUNDS] = {5, 7, 7};
+constexpr int FIRST_ROUND_SERIES = 4;
+constexpr int PENNANT_SERIES[2] = {4, 5};
+constexpr int SEEDS_PER_LEAGUE = 4;
+/// Days between a series' last feeder game and its first game.
+constexpr int DAYS_BEFORE_SERIES = 2;
+/// A regular's tiredness after a game in the field; a day's rest takes most of it away.
+constexpr float GAME_FATIGUE = 0.004f;
+
+struct Milestone {
+    NewsType iType;
+    float BattingTotals::*pfCount;
+    int nStep;
+};
+constexpr Milestone CAREER_MILESTONES[] = {{NEWS_CAREER_HOME_RUNS, &BattingTotals::fHomeRuns, 100},
+                                           {NEWS_CAREER_HITS, &BattingTotals::fHits, 500},
+                                           {NEWS_CAREER_STOLEN_BASES, &BattingTotals::fStolenBases, 100}};
+constexpr int CAREER_WINS_STEP = 50;
+
+bool IsCounted(const SeasonRecord& season, int iTeam)
+{
+    return iTeam >= 0 && iTeam < season.num_teams && season.aTeams[iTeam].iKey != NO_TEAM;
+}
+
+float Percentage(int nWins, int nLosses)
+{
+    return nWins + nLosses > 0 ? static_cast<float>(nWins) / static_cast<float>(nWins + nLosses) : 0.0f;
+}
+
+float LivePercentage(const TeamRecord& team)
+{
+    return Percentage(team.nWins, team.nLosses);
+}
+
+int Length(const SeasonRecord& season, int iRound)
+{
+    const int nGames = season.playoffLengths[iRound];
+    return nGames == 1 || nGames == 3 || nGames == 5 || nGames == 7 ? nGames : DEFAULT_PLAYOFF_LENGTHS[iRound];
+}
+
+int RoundOf(int iSeries)
+{
+    return iSeries < FIRST_ROUND_SERIES ? 0 : iSeries < FINAL_SERIES ? 1 : 2;
+}
+
+// ---- Recording a game
+
+void NoteNews(SeasonRecord* pSeason, NewsType iType, const PlayerRecord& player, float fValue)
+{
+    NewsItem item;
+    item.iType = iType;
+    item.iDay = pSeason->cur_day;
+    item.iTeam = player.iTeam;
+    item.aIds[0] = player.id;
+    item.fValue = fValue;
+    Season_AddNewsItem(pSeason, item);
+}
+
+void NoteGameFeats(SeasonRecord* pSeason, const PlayerRecord& player, const BattingTotals& batting,
+                   const PitchingTotals& pitching)
+{
+    if (batting.fHomeRuns >= 3) {
+        NoteNews(pSeason, NEWS_THREE_HOME_RUNS, player, batting.fHomeRuns);
+    }
+    if (batting.fHits >= 5) {
+        NoteNews(pSeason, NEWS_FIVE_HITS, player, batting.fHits);
+    }
+    const float fSingles = batting.fHits - batting.fDoubles - batting.fTriples - batting.fHomeRuns;
+    if (fSingles > 0 && batting.fDoubles > 0 && batting.fTriples > 0 && batting.fHomeRuns > 0) {
+        NoteNews(pSeason, NEWS_CYCLE, player, batting.fHits);
+    }
+    if (pitching.fStrikeouts >= 15) {
+        NoteNews(pSeason, NEWS_FIFTEEN_STRIKEOUTS, player, pitching.fStrikeouts);
+    }
+    if (pitching.fCompleteGames > 0 && pitching.fOuts >= 27 && pitching.fHits <= 1) {
+        const bool bPerfect = pitching.fHits == 0 && pitching.fWalks == 0 && pitching.fHitBatters == 0;
+        NoteNews(pSeason,
+                 bPerfect              ? NEWS_PERFECT_GAME
+                 : pitching.fHits == 0 ? NEWS_NO_HITTER
+                                       : NEWS_ONE_HITTER,
+                 player, pitching.fStrikeouts);
+    }
+}
+
+/// A round number passed in this game, as the career totals after it show.
+void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const BattingTotals& batting,
+                     const PitchingTotals& pitching)
+{
+    const bool bAny = batting.fHomeRuns > 0 || batting.fHits > 0 || batting.fStolenBases > 0 || pitching.fWins > 0;
+    if (!bAny) {
+        return;
+    }
+    const BattingTotals career = Stats_GetBatting(&pSeason->playerStats, player.id, YEAR_CAREER);
+    for (const auto& [iType, pfCount, nStep] : CAREER_MILESTONES) {
+        const int nAfter = static_cast<int>(career.*pfCount);
+        const int nBefore = nAfter - static_cast<int>(batting.*pfCount);
+        if (nAfter / nStep > nBefore / nStep && nAfter >= nStep) {
+            NoteNews(pSeason, iType, player, static_cast<float>(nAfter / nStep * nStep));
+        }
+    }
+    if (pitching.fWins > 0) {
+        const int nWins = static_cast<int>(Stats_GetPitching(&pSeason->playerStats, player.id, YEAR_CAREER).fWins);
+        if (nWins % CAREER_WINS_STEP == 0) {
+            NoteNews(pSeason, NEWS_CAREER_WINS, player, static_cast<float>(nWins));
+        }
+    }
+}
+
+/// Year key 3 holds a hitting streak in the hits and a winning streak in the wins.
+void KeepStreaks(StatsTree* pTree, const PlayerRecord& player, const BattingTotals& batting,
+                 const PitchingTotals& pitching)
+{
+    if (batting.fAtBats > 0) {
+        const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits;
+        const float fChange = batting.fHits > 0 ? 1.0f : -fStreak;
+        if (fChange != 0) {
+            Stats_AddBatting(pTree, {.fHits = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+        }
+    }
+    if (pitching.fWins + pitching.fLosses > 0) {
+        const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins;
+        const float fChange = pitching.fWins > 0 ? 1.0f : -fStreak;
+        if (fChange != 0) {
+            Stats_AddPitching(pTree, {.fWins = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+        }
+    }
+}
+
+void NoteDecision(SeasonRecord* pSeason, ScheduleGame* pEntry, const PlayerRecord& player,
+                  const PitchingTotals& pitching)
+{
+    if (pitching.fWins + pitching.fLosses + pitching.fSaves == 0) {
+        return;
+    }
+    const PitchingTotals year = Stats_GetPitching(&pSeason->playerStats, player.id, pSeason->iYear);
+    GameDecisions& decisions = pEntry->decisions;
+    if (pitching.fWins > 0) {
+        decisions.idWinner = player.id;
+        decisions.fWinnerWins = year.fWins;
+        decisions.fWinnerLosses = year.fLosses;
+    } else if (pitching.fLosses > 0) {
+        decisions.idLoser = player.id;
+        decisions.fLoserWins = year.fWins;
+        decisions.fLoserLosses = year.fLosses;
+    } else {
+        decisions.idSaver = player.id;
+        decisions.fSaves = year.fSaves;
+    }
+}
+
+bool MayMoveInjured(const SeasonRecord& season, const TeamRecord& team)
+{
+    const auto& abInterrupt = season.options.abInterrupt;
+    return !team.iManagedBy || (!abInterrupt[INTERRUPT_PLAYER_INJURED] && !abInterrupt[INTERRUPT_CPU_ROSTER_MOVES]);
+}
+
+void NoteInjury(SeasonRecord* pSeason, PlayerRecord* pPlayer, int nDays, bool bSuspension)
+{
+    NewsItem item;
+    item.iType = bSuspension ? NEWS_SUSPENSION : NEWS_INJURY;
+    item.iDay = pSeason->cur_day;
+    item.iTeam = pPlayer->iTeam;
+    item.aIds[0] = pPlayer->id;
+    item.fValue = static_cast<float>(nDays);
+    Text_Copy(item.achText, bSuspension ? "suspended" : "injured");
+    Season_AddNewsItem(pSeason, item);
+}
+
+/// What the game did to the man: tiredness, and injury or suspension from the copy of him that played.
+void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bPlayed)
+{
+    PlayerRecord* pPlayer = Season_FindPlayer(pSeason, copy.id);
+    if (!pPlayer) {
+        return;
+    }
+    pPlayer->fFatigue = std::max(pPlayer->fFatigue, copy.fFatigue);
+    if (bPlayed && !Player_IsPitcher(pPlayer)) {
+        pPlayer->fFatigue += GAME_FATIGUE;
+    }
+    const bool bNewInjury = copy.nInjuryDays > pPlayer->nInjuryDays;
+    const bool bNewSuspension = copy.nSuspensionDays > pPlayer->nSuspensionDays;
+    if (!bNewInjury && !bNewSuspension) {
+        return;
+    }
+    pPlayer->nInjuryDays = std::max(pPlayer->nInjuryDays, copy.nInjuryDays);
+    pPlayer->nSuspensionDays = std::max(pPlayer->nSuspensionDays, copy.nSuspensionDays);
+    NoteInjury(pSeason, pPlayer, bNewInjury ? copy.nInjuryDays : copy.nSuspensionDays, !bNewInjury);
+    if (pPlayer->iTeam < 0 || pPlayer->iTeam >= MAX_TEAMS) {
+        return;
+    }
+    TeamRecord& team = pSeason->aTeams[pPlayer->iTeam];
+    if (MayMoveInjured(*pSeason, team)) {
+        Team_RemoveFromLineups(&team, pPlayer->id);
+        pPlayer->iLevel = LEVEL_DISABLED;
+    }
+    if (bNewInjury && team.iManagedBy == MANAGED_BY_HUMAN && pSeason->options.abInterrupt[INTERRUPT_PLAYER_INJURED]) {
+        last_injury_player = pPlayer;
+    }
+}
+
+void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntry, bool bPlayoff)
+{
+    StatsTree* pTree = &pSeason->playerStats;
+    const int iYear = bPlayoff ? YEAR_PLAYOFFS : pSeason->iYear;
+    for (const TeamBlock& block : pGame->aTeams) {
+        for (const PlayerRecord& copy : block.Players()) {
+            const BattingTotals batting = Stats_GetBatting(pTree, copy.id, YEAR_GAME);
+            const PitchingTotals pitching = Stats_GetPitching(pTree, copy.id, YEAR_GAME);
+            const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
+            CarryConditionBack(pSeason, copy, bPlayed);
+            if (pGame->bAllStarGame || !bPlayed) {
+                Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
+                continue;
+            }
+            Stats_MergeYear(pTree, copy.id, iYear, pTree, copy.id, YEAR_GAME);
+            Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pTree, copy.id, YEAR_GAME);
+            Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
+            if (!bPlayoff) {
+                NoteDecision(pSeason, pEntry, copy, pitching);
+                KeepStreaks(pTree, copy, batting, pitching);
+                NoteGameFeats(pSeason, copy, batting, pitching);
+                NoteCareerMarks(pSeason, copy, batting, pitching);
+            }
+        }
+    }
+}
+
+// ---- Ties
+
+float TieScore(const SeasonRecord& season, int iTeam)
+{
+    const TeamRecord& team = season.aTeams[iTeam];
+    return 1000.0f * LivePercentage(team) + (team.iManagedBy == MANAGED_BY_HUMAN ? 0.1f : 0.0f) +
+           0.001f * static_cast<float>((season.iYear + iTeam) % std::max(1, season.num_teams));
+}
+
+/// The best two of the tied, the first at home by a coin toss.
+bool PickTieBreaker(SeasonRecord* pSeason, std::vector<int> tied, int* piTeamA, int* piTeamB, bool bDropOthers)
+{
+    *piTeamA = *piTeamB = NO_TEAM;
+    if (tied.size() < 2) {
+        return false;
+    }
+    if (tied.size() > 2) {
+        std::ranges::stable_sort(tied, std::greater{}, [&](int iTeam) { return TieScore(*pSeason, iTeam); });
+        if (bDropOthers) {
+            for (std::size_t i = 2; i < tied.size(); ++i) {
+                pSeason->aTeams[tied[i]].bInContention = 0;
+            }
+        }
+    }
+    const bool bFirstAtHome = RANDOM_Uniform(RANDOM_PLAY) < 0.5f;
+    *piTeamA = bFirstAtHome ? tied[0] : tied[1];
+    *piTeamB = bFirstAtHome ? tied[1] : tied[0];
+    return true;
+}
+
+std::vector<int> BestOf(const SeasonRecord& season, const std::vector<int>& teams)
+{
+    std::vector<int> best;
+    float fBest = -1.0f;
+    for (const int iTeam : teams) {
+        const float fPercentage = LivePercentage(season.aTeams[iTeam]);
+        if (fPercentage > fBest) {
+            fBest = fPercentage;
+            best.clear();
+        }
+        if (fPercentage == fBest) {
+            best.push_back(iTeam);
+        }
+    }
+    return best;
+}
+
+std::vector<int> DivisionTeams(const SeasonRecord& season, int iLeague, int iDivision, bool bContendersOnly)
+{
+    std::vector<int> teams;
+    for (int iTeam = 0; iTeam < season.num_teams; ++iTeam) {
+        const TeamRecord& team = season.aTeams[iTeam];
+        if (IsCounted(season, iTeam) && team.iLeague == iLeague &&
+            (iDivision == DIVISION_ANY || team.iDivision == iDivision) && (!bContendersOnly || team.bInContention)) {
+            teams.push_back(iTeam);
+        }
+    }
+    return teams;
+}
+
+int DivisionLeader(const SeasonRecord& season, int iLeague, int iDivision)
+{
+    const std::vector<int> best = BestOf(season, DivisionTeams(season, iLeague, iDivision, false));
+    return best.empty() ? NO_TEAM : best.front();
+}
+
+// ---- Playoffs
+
+void ClearSeries(PlayoffSeries& series)
+{
+    series = {};
+    for (ScheduleGame& game : series.aDays) {
+        game.iDayNight = TIME_NIGHT;
+    }
+}
+
+/// The clubs of a league that go to the playoffs, best first: division winners, then wild cards.
+std::vector<int> LeagueSeeds(const SeasonRecord& season, int iLeague, int nSeeds)
+{
+    std::vector<int> winners;
+    for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; ++iDivision) {
+        const int iLeader = Season_GetRankedTeam(&season, 1, iLeague, iDivision);
+        if (iLeader != NO_TEAM) {
+            winners.push_back(iLeader);
+        }
+    }
+    std::ranges::stable_sort(winners, std::greater{}, [&](int iTeam) { return LivePercentage(season.aTeams[iTeam]); });
+    std::vector<int> seeds(winners.begin(), winners.begin() + std::min<std::size_t>(winners.size(), nSeeds));
+    for (int iRank = 1; std::ssize(seeds) < nSeeds; ++iRank) {
+        const int iTeam = Season_GetRankedTeam(&season, iRank, iLeague, DIVISION_ANY);
+        if (iTeam == NO_TEAM) {
+            break;
+        }
+        if (std::ranges::find(seeds, iTeam) == seeds.end()) {
+            seeds.push_back(iTeam);
+        }
+    }
+    return seeds;
+}
+
+/// Four seeds make two series: the best against the fourth unless they are of one division, and the others.
+void PairFirstRound(SeasonRecord* pSeason, std::vector<int> seeds, int iFirstSeries)
+{
+    seeds.resize(SEEDS_PER_LEAGUE, NO_TEAM);
+    const auto divisionOf = [&](int iTeam) { return iTeam == NO_TEAM ? -1 : pSeason->aTeams[iTeam].iDivision; };
+    if (seeds[3] != NO_TEAM && divisionOf(seeds[0]) == divisionOf(seeds[3])) {
+        std::swap(seeds[2], seeds[3]);
+    }
+    const std::array<std::pair<int, int>, 2> pairs = {{{seeds[0], seeds[3]}, {seeds[1], seeds[2]}}};
+    for (int i = 0; i < 2; ++i) {
+        PlayoffSeries& series = pSeason->aSeries[iFirstSeries + i];
+        const auto [iHigher, iLower] = pairs[i];
+        if (iHigher != NO_TEAM && iLower != NO_TEAM) {
+            Season_SetupSeries(pSeason, iFirstSeries + i, iHigher, iLower);
+        } else if (iHigher != NO_TEAM || iLower != NO_TEAM) {
+            // A bye: the club goes on without playing.
+            series.iStatus = SERIES_FINISHED;
+            series.iWinner = iHigher != NO_TEAM ? iHigher : iLower;
+        }
+    }
+}
+
+int CountWins(const PlayoffSeries& series, int iTeam)
+{
+    return static_cast<int>(std::ranges::count_if(
+        series.aDays, [&](const ScheduleGame& game) { return game.IsPlayed() && game.Winner() == iTeam; }));
+}
+
+/// A waiting series starts once its feeders are decided, with their winners; a lone winner goes on by a bye.
+void StartWaitingSeries(SeasonRecord* pSeason)
+{
+    for (int iSeries = 0; iSeries < NUM_PLAYOFF_SERIES; ++iSeries) {
+        PlayoffSeries& series = pSeason->aSeries[iSeries];
+        if (series.iStatus != SERIES_WAITING) {
+            continue;
+        }
+        std::array<int, 2> teams = {NO_TEAM, NO_TEAM};
+        bool bReady = true;
+        for (int iSide = 0; iSide < 2; ++iSide) {
+            const int iFeeder = iSide == 0 ? series.iHomeFeeder : series.iAwayFeeder;
+            const int iStatus = iFeeder >= 0 ? pSeason->aSeries[iFeeder].iStatus : SERIES_UNUSED;
+            bReady &= iStatus == SERIES_FINISHED || iStatus == SERIES_UNUSED;
+            teams[iSide] = iStatus == SERIES_FINISHED ? pSeason->aSeries[iFeeder].iWinner : NO_TEAM;
+        }
+        if (!bReady) {
+            continue;
+        }
+        if (teams[0] != NO_TEAM && teams[1] != NO_TEAM) {
+            const bool bSwap = LivePercentage(pSeason->aTeams[teams[1]]) > LivePercentage(pSeason->aTeams[teams[0]]);
+            Season_SetupSeries(pSeason, iSeries, bSwap ? teams[1] : teams[0], bSwap ? teams[0] : teams[1]);
+            pSeason->aSeries[iSeries].iStartDay = pSeason->cur_day + DAYS_BEFORE_SERIES;
+        } else {
+            series.iStatus = teams[0] == NO_TEAM && teams[1] == NO_TEAM ? SERIES_UNUSED : SERIES_FINISHED;
+            series.iWinner = teams[0] != NO_TEAM ? teams[0] : teams[1];
+        }
+    }
+}
+
+} // namespace
+
+void Season_RecordGameResult(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntry, bool bPlayoff)
+{
+    const int iHome = pGame->aTeams[SIDE_HOME].iTeam;
+    const int iVisitors = pGame->aTeams[SIDE_VISITORS].iTeam;
+    pEntry->nHomeRuns = pGame->aiRuns[SIDE_HOME];
+    pEntry->nVisitingRuns = pGame->aiRuns[SIDE_VISITORS];
+    // A game without a winner would stay unplayed for ever; the visitors take such a game.
+    if (pEntry->nVisitingRuns == pEntry->nHomeRuns) {
+        ++pEntry->nVisitingRuns;
+    }
+    pEntry->decisions = {};
+    const bool bHomeWon = pEntry->nHomeRuns > pEntry->nVisitingRuns;
+    if (!pGame->bAllStarGame) {
+        for (const int iTeam : {iHome, iVisitors}) {
+            if (iTeam < 0 || iTeam >= MAX_TEAMS) {
+                continue;
+            }
+            TeamRecord& team = pSeason->aTeams[iTeam];
+            const bool bWon = (iTeam == iHome) == bHomeWon;
+            if (bPlayoff) {
+                ++(bWon ? team.nPlayoffWins : team.nPlayoffLosses);
+                ++(bWon ? team.achievements.nPlayoffWins : team.achievements.nPlayoffLosses);
+            } else {
+                ++(bWon ? team.nWins : team.nLosses);
+                if (iTeam == iHome) {
+                    ++(bWon ? team.nHomeWins : team.nHomeLosses);
+                }
+            }
+            team.iRotationTurn = (team.iRotationTurn + 1) % ROTATION_SIZE;
+        }
+    }
+    RecordPlayers(pGame, pSeason, pEntry, bPlayoff);
+    season_changed = true;
+}
+
+void Season_GetTeamRecord(const SeasonRecord* pSeason, int iTeam, int iYear, int* pnWins, int* pnLosses)
+{
+    *pnWins = *pnLosses = 0;
+    if (iTeam < 0 || iTeam >= MAX_TEAMS) {
+        return;
+    }
+    if (iYear == pSeason->iYear) {
+        *pnWins = pSeason->aTeams[iTeam].nWins;
+        *pnLosses = pSeason->aTeams[iTeam].nLosses;
+        return;
+    }
+    const PitchingTotals totals = Stats_GetPitching(&pSeason->teamStats, iTeam, iYear);
+    *pnWins = static_cast<int>(totals.fWins);
+    *pnLosses = static_cast<int>(totals.fLosses);
+}
+
+int Season_GetRankedTeam(const SeasonRecord* pSeason, int iRank, int iLeague, int iDivision)
+{
+    if (iRank < 1) {
+        return NO_TEAM;
+    }
+    std::vector<int> teams;
+    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
+        const TeamRecord& team = pSeason->aTeams[iTeam];
+        if (IsCounted(*pSeason, iTeam) && (iLeague == LEAGUE_ANY || team.iLeague == iLeague) &&
+            (iDivision == DIVISION_ANY || team.iDivision == iDivision)) {
+            teams.push_back(iTeam);
+        }
+    }
+    std::ranges::stable_sort(teams, [&](int a, int b) {
+        const TeamRecord& teamA = pSeason->aTeams[a];
+        const TeamRecord& teamB = pSeason->aTeams[b];
+        if (LivePercentage(teamA) != LivePercentage(teamB)) {
+            return LivePercentage(teamA) > LivePercentage(teamB);
+        }
+        return teamA.iManagedBy == MANAGED_BY_HUMAN && teamB.iManagedBy != MANAGED_BY_HUMAN;
+    });
+    return iRank <= std::ssize(teams) ? teams[iRank - 1] : NO_TEAM;
+}
+
+bool Season_FindTieForLead(SeasonRecord* pSeason, int iLeague, int iDivision, int* piTeamA, int* piTeamB)
+{
+    return PickTieBreaker(pSeason, BestOf(*pSeason, DivisionTeams(*pSeason, iLeague, iDivision, true)), piTeamA,
+                          piTeamB, true);
+}
+
+bool Season_FindWildCardTie(SeasonRecord* pSeason, int iLeague, int* piTeamA, int* piTeamB)
+{
+    std::vector<int> others;
+    for (const int iTeam : DivisionTeams(*pSeason, iLeague, DIVISION_ANY, true)) {
+        if (DivisionLeader(*pSeason, iLeague, pSeason->aTeams[iTeam].iDivision) != iTeam) {
+            others.push_back(iTeam);
+        }
+    }
+    return PickTieBreaker(pSeason, BestOf(*pSeason, others), piTeamA, piTeamB, false);
+}
+
+int Season_CheckClinch(int iTeam)
+{
+    const SeasonRecord& season = g_season;
+    if (!IsCounted(season, iTeam)) {
+        return 0;
+    }
+    const TeamRecord& team = season.aTeams[iTeam];
+    int nRivalBest = 0;
+    for (const int iRival : DivisionTeams(season, team.iLeague, team.iDivision, false)) {
+        if (iRival != iTeam) {
+            nRivalBest = std::max(nRivalBest, season.options.nGames - season.aTeams[iRival].nLosses);
+        }
+    }
+    if (team.nWins > nRivalBest) {
+        const bool bListed = std::ranges::find(clinched_teams, clinched_teams + clinched_count, iTeam) !=
+                             clinched_teams + clinched_count;
+        if (!bListed && clinched_count < MAX_CLINCHED_TEAMS) {
+            clinched_teams[clinched_count++] = iTeam;
+        }
+        return 0;
+    }
+    return nRivalBest - team.nWins + 1;
+}
+
+void Season_SetupSeries(SeasonRecord* pSeason, int iSeries, int iTeamA, int iTeamB)
+{
+    if (iSeries < 0 || iSeries >= NUM_PLAYOFF_SERIES) {
+        return;
+    }
+    PlayoffSeries& series = pSeason->aSeries[iSeries];
+    const int iHomeFeeder = series.iHomeFeeder;
+    const int iAwayFeeder = series.iAwayFeeder;
+    ClearSeries(series);
+    series.iHomeFeeder = iHomeFeeder;
+    series.iAwayFeeder = iAwayFeeder;
+    // In the final the leagues take turns to have the extra home games.
+    if (iSeries == FINAL_SERIES && iTeamA >= 0 && iTeamB >= 0) {
+        const int iFavoured = pSeason->iYear % 2 == 0 ? LEAGUE_NATIONAL : LEAGUE_AMERICAN;
+        if (pSeason->aTeams[iTeamB].iLeague == iFavoured && pSeason->aTeams[iTeamA].iLeague != iFavoured) {
+            std::swap(iTeamA, iTeamB);
+        }
+    }
+    const int nGames = Length(*pSeason, RoundOf(iSeries));
+    // 2-3-2, 2-2-1, 1-1-1: the higher seed has the first two and the last.
+    for (int iGame = 0; iGame < nGames; ++iGame) {
+        const bool bHigherHome = nGames == 3 ? iGame != 1 : iGame < 2 || iGame >= nGames - (nGames == 7 ? 2 : 1);
+        ScheduleGame& game = series.aDays[iGame];
+        game.iHomeTeam = bHigherHome ? iTeamA : iTeamB;
+        game.iVisitingTeam = bHigherHome ? iTeamB : iTeamA;
+    }
+    series.iPattern = nGames;
+    series.iStatus = SERIES_IN_PROGRESS;
+    series.iStartDay = pSeason->cur_day + 1;
+    series.iWinner = NO_TEAM;
+}
+
+void Season_SeedPlayoffs(SeasonRecord* pSeason)
+{
+    for (PlayoffSeries& series : pSeason->aSeries) {
+        ClearSeries(series);
+        series.iStatus = SERIES_UNUSED;
+        series.iWinner = NO_TEAM;
+        series.iHomeFeeder = series.iAwayFeeder = -1;
+    }
+    for (int i = 0; i < 2; ++i) {
+        PlayoffSeries& pennant = pSeason->aSeries[PENNANT_SERIES[i]];
+        pennant.iStatus = SERIES_WAITING;
+        pennant.iHomeFeeder = 2 * i;
+        pennant.iAwayFeeder = 2 * i + 1;
+    }
+    PlayoffSeries& final = pSeason->aSeries[FINAL_SERIES];
+    final.iStatus = SERIES_WAITING;
+    final.iHomeFeeder = PENNANT_SERIES[0];
+    final.iAwayFeeder = PENNANT_SERIES[1];
+
+    const std::vector<int> first = LeagueSeeds(*pSeason, LEAGUE_AMERICAN, SEEDS_PER_LEAGUE);
+    const std::vector<int> second = LeagueSeeds(*pSeason, LEAGUE_NATIONAL, SEEDS_PER_LEAGUE);
+    if (second.empty() || first.empty()) {
+        // One league: its best eight fill the bracket.
+        const int iLeague = first.empty() ? LEAGUE_NATIONAL : LEAGUE_AMERICAN;
+        const std::vector<int> seeds = LeagueSeeds(*pSeason, iLeague, 2 * SEEDS_PER_LEAGUE);
+        const auto half = [&](int iFrom) {
+            std::vector<int> part;
+            for (int i = iFrom; i < std::ssize(seeds); i += 2) {
+                part.push_back(seeds[i]);
+            }
+            return part;
+        };
+        PairFirstRound(pSeason, half(0), 0);
+        PairFirstRound(pSeason, half(1), 2);
+    } else {
+        PairFirstRound(pSeason, first, 0);
+        PairFirstRound(pSeason, second, 2);
+    }
+    StartWaitingSeries(pSeason);
+    pSeason->cur_series = 0;
+}
+
+bool Season_PlayoffsSeeded(const SeasonRecord* pSeason)
+{
+    const ScheduleGame& game = pSeason->aSeries[0].aDays[0];
+    return game.iHomeTeam != game.iVisitingTeam;
+}
+
+void Season_UpdateSeriesStatus(SeasonRecord* pSeason)
+{
+    const int iSeries = pSeason->cur_series;
+    if (iSeries < 0 || iSeries >= NUM_PLAYOFF_SERIES) {
+        return;
+    }
+    PlayoffSeries& series = pSeason->aSeries[iSeries];
+    if (series.iStatus == SERIES_IN_PROGRESS) {
+        const int nScheduled = static_cast<int>(
+            std::ranges::count_if(series.aDays, [](const ScheduleGame& g) { return g.IsScheduled(); }));
+        const ScheduleGame& first = series.aDays[0];
+        for (const int iTeam : {first.iHomeTeam, first.iVisitingTeam}) {
+            if (iTeam != NO_TEAM && CountWins(series, iTeam) * 2 > nScheduled) {
+                series.iWinner = iTeam;
+                series.iStatus = SERIES_FINISHED;
+            }
+        }
+        if (series.iStatus == SERIES_FINISHED) {
+            // The games that are no longer needed are taken off.
+            for (ScheduleGame& game : series.aDays) {
+                if (game.IsScheduled() && !game.IsPlayed()) {
+                    game.iHomeTeam = game.iVisitingTeam = NO_TEAM;
+                }
+            }
+        }
+    }
+    StartWaitingSeries(pSeason);
+}
+
+bool Season_PlayoffsFinished()
+{
+    return std::ranges::none_of(g_season.aSeries, [](const PlayoffSeries& series) {
+        return series.iStatus == SERIES_IN_PROGRESS || series.iStatus == SERIES_WAITING;
+    });
+}
+
+int GameDay_CheckChampionship()
+{
+    ScheduleGame match;
+    match.iHomeTeam = g_pGame->aTeams[SIDE_HOME].iTeam;
+    match.iVisitingTeam = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    const int iSeries = Season_FindSeries(&g_season, match);
+    if (iSeries < 0) {
+        return CHAMPIONSHIP_NONE;
+    }
+    g_season.cur_series = iSeries;
+    Season_UpdateSeriesStatus(&g_season);
+    const PlayoffSeries& final = g_season.aSeries[FINAL_SERIES];
+    return iSeries == FINAL_SERIES && final.iStatus == SERIES_FINISHED ? CHAMPIONSHIP_WON : CHAMPIONSHIP_NONE;
+}

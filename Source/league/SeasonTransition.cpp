@@ -1,0 +1,375 @@
+#include "league/SeasonTransition.h"
+
+#include "base/Bytes.h"
+#include "base/File.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "league/GameRecord.h"
+#include "league/Names.h"
+#include "league/PlayerIndex.h"
+#include "league/Ratings.h"
+#include "league/Roster.h"
+#include "league/SeasonEvents.h"
+#include "league/SeasonResults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr const char* HALL_OF_FAME_FILE = "Stats\\Saves\\HallOfFamers.txt";
+constexpr int PEAK_AGE = 27;
+constexpr int DECLINE_AGE = 31;
+constexpr float GROWTH_PER_YEAR = 0.0035f;
+constexpr float DECLINE_PER_YEAR = 0.0045f;
+constexpr float DEVELOPMENT_SPREAD = 0.006f;
+constexpr int ROOKIE_AGE = 21;
+constexpr int ROOKIE_AGE_SPREAD = 3;
+constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
+constexpr float AUTO_MANAGE_SCALE = 40.0f;
+/// A club keeps about as many players as it began with.
+constexpr int ORGANISATION_SIZE = 100;
+
+struct HallOfFameMark {
+    float BattingTotals::*pfBatting;
+    float PitchingTotals::*pfPitching;
+    float fNeeded;
+};
+constexpr HallOfFameMark HALL_OF_FAME_MARKS[] = {{&BattingTotals::fHits, nullptr, 2700.0f},
+                                                 {&BattingTotals::fHomeRuns, nullptr, 450.0f},
+                                                 {nullptr, &PitchingTotals::fWins, 240.0f},
+                                                 {nullptr, &PitchingTotals::fSaves, 330.0f}};
+
+/// His change in a year: the young grow, the old decline, and everybody a little by chance.
+float DevelopmentOf(int iAge)
+{
+    const float fTrend = iAge < PEAK_AGE      ? GROWTH_PER_YEAR * static_cast<float>(PEAK_AGE - iAge)
+                         : iAge > DECLINE_AGE ? -DECLINE_PER_YEAR * static_cast<float>(iAge - DECLINE_AGE)
+                                              : 0.0f;
+    return fTrend + DEVELOPMENT_SPREAD * RANDOM_Gaussian(RANDOM_PLAY);
+}
+
+void ShiftRates(RateSplits& rates, float fChange)
+{
+    for (int iHand = 0; iHand < 2; ++iHand) {
+        rates.afAverage[iHand] = std::clamp(rates.afAverage[iHand] + fChange, 0.120f, 0.420f);
+        rates.afOnBase[iHand] = std::clamp(rates.afOnBase[iHand] + 1.2f * fChange, 0.170f, 0.520f);
+        rates.afSlugging[iHand] = std::clamp(rates.afSlugging[iHand] + 1.8f * fChange, 0.150f, 0.800f);
+    }
+}
+
+/// A pitcher's gain is less allowed against every pitch.
+void Develop(PlayerRecord& player, float fChange)
+{
+    if (Player_IsPitcher(&player)) {
+        for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
+            ShiftRates(row.allowed, -fChange);
+        }
+    } else {
+        ShiftRates(player.batting, fChange);
+    }
+    if (player.iAge > DECLINE_AGE) {
+        player.fSpeed = std::max(1.0f, player.fSpeed - 0.15f);
+    }
+    Player_UpdateRatings(&player);
+}
+
+/// The older, and the less he is worth, the likelier he stops.
+float RetirementChance(const PlayerRecord& player)
+{
+    const int iAge = player.iAge;
+    if (iAge < 33) {
+        return player.iLevel == LEVEL_CUT ? 0.2f : 0.0f;
+    }
+    const float fBase = 0.12f * static_cast<float>(iAge - 32);
+    const float fWorth = std::clamp(Player_CurrentValue(&player) / 15.0f, 0.0f, 1.0f);
+    return std::clamp(fBase * (1.3f - fWorth), 0.0f, iAge >= 42 ? 1.0f : 0.95f);
+}
+
+bool EntersHallOfFame(const BattingTotals& batting, const PitchingTotals& pitching)
+{
+    return std::ranges::any_of(HALL_OF_FAME_MARKS, [&](const HallOfFameMark& mark) {
+        const float fValue = mark.pfBatting ? batting.*mark.pfBatting : pitching.*mark.pfPitching;
+        return fValue >= mark.fNeeded;
+    });
+}
+
+void NoteRetirement(SeasonRecord* pSeason, const PlayerRecord& player, NewsType iType)
+{
+    NewsItem item;
+    item.iType = iType;
+    item.iDay = pSeason->cur_day;
+    item.iTeam = player.iTeam;
+    item.aIds[0] = player.id;
+    item.fValue = static_cast<float>(player.iAge);
+    Text_Copy(item.achText, player.achFirstName);
+    Text_Copy(item.achText2, player.achLastName);
+    Season_AddNewsItem(pSeason, item);
+}
+
+void Retire(SeasonRecord* pSeason, PlayerRecord& player)
+{
+    RetiredRecord record;
+    Text_Copy(record.achLastName, player.achLastName);
+    Text_Copy(record.achFirstName, player.achFirstName);
+    record.iYear = pSeason->iYear;
+    record.iAge = player.iAge;
+    record.iPosition = player.iMainPosition;
+    record.batting = Stats_GetBatting(&pSeason->playerStats, player.id, YEAR_CAREER, HAND_BOTH, LEVEL_MAJORS);
+    record.pitching = Stats_GetPitching(&pSeason->playerStats, player.id, YEAR_CAREER, HAND_BOTH, LEVEL_MAJORS);
+    record.bHallOfFame = EntersHallOfFame(record.batting, record.pitching);
+    pSeason->retired.push_back(record);
+    if (player.iTeam != NO_TEAM) {
+        NoteRetirement(pSeason, player, NEWS_RETIREMENT);
+    }
+    if (record.bHallOfFame) {
+        NoteRetirement(pSeason, player, NEWS_HALL_OF_FAME);
+        const std::string line = Text_Format("%d  %s %s\n", pSeason->iYear, player.achFirstName, player.achLastName);
+        if (!FILE_Append(HALL_OF_FAME_FILE, Bytes_FromText(line))) {
+            // The list of names is only a text for the screens; the retired file keeps the honour.
+        }
+    }
+    const int id = player.id;
+    Stats_RemovePlayer(&pSeason->playerStats, id);
+    Season_RemovePlayer(pSeason, id);
+}
+
+/// A minor leaguer's year, estimated from his ratings, so that the lists have a line for him.
+void EstimateMinorLeagueLine(SeasonRecord* pSeason, const PlayerRecord& player)
+{
+    const int iLevel = player.iLevel;
+    if (iLevel < LEVEL_AAA || iLevel > LEVEL_ROOKIE) {
+        return;
+    }
+    // The lower the level, the easier the opposition.
+    const float fEase = 1.0f + 0.04f * static_cast<float>(iLevel);
+    const int iYear = pSeason->iYear;
+    if (Player_IsPitcher(&player)) {
+        const float fAverage = std::max(0.15f, Player_BlendHands(Player_GetAllowedRates(&player).afAverage) / fEase);
+        const float fOuts = player.iRole == ROLE_STARTER ? 450.0f : 210.0f;
+        const float fHits = std::round(fOuts / (1.0f - fAverage) * fAverage);
+        Stats_AddPitching(&pSeason->playerStats,
+                          {.fOuts = fOuts,
+                           .fHits = fHits,
+                           .fHomeRuns = std::round(fHits * 0.1f),
+                           .fWalks = std::round(fOuts * 0.11f),
+                           .fStrikeouts = std::round(fOuts * 0.24f * fEase),
+                           .fEarnedRuns = std::round(fHits * 0.45f),
+                           .fRuns = std::round(fHits * 0.5f),
+                           .fGamesStarted = player.iRole == ROLE_STARTER ? 25.0f : 0.0f,
+                           .fGames = player.iRole == ROLE_STARTER ? 25.0f : 45.0f},
+                          player.id, HAND_BOTH, iYear, iLevel);
+        return;
+    }
+    const float fAtBats = 420.0f;
+    const float fAverage = std::min(0.4f, Player_BlendHands(player.batting.afAverage) * fEase);
+    const float fHits = std::round(fAtBats * fAverage);
+    const float fSlugging = Player_BlendHands(player.batting.afSlugging) * fEase;
+    const float fExtra = std::max(0.0f, fSlugging * fAtBats - fHits);
+    Stats_AddBatting(&pSeason->playerStats,
+                     {.fGames = 120,
+                      .fAtBats = fAtBats,
+                      .fHits = fHits,
+                      .fDoubles = std::round(fExtra * 0.35f),
+                      .fHomeRuns = std::round(fExtra * 0.15f),
+                      .fWalks = std::round(fAtBats * 0.09f),
+                      .fStrikeouts = std::round(fAtBats * 0.18f),
+                      .fRunsBattedIn = std::round(fHits * 0.45f),
+                      .fRuns = std::round(fHits * 0.5f)},
+                     player.id, HAND_BOTH, iYear, iLevel);
+}
+
+/// A new young player modelled on one already in the league, as he may have been at the rookie's age.
+PlayerRecord MakeRookie(const PlayerRecord& model, int id)
+{
+    PlayerRecord rookie = model;
+    rookie.id = static_cast<std::int16_t>(id);
+    rookie.iTeam = NO_TEAM;
+    rookie.iLevel = LEVEL_DRAFT_POOL;
+    rookie.iAge = static_cast<std::int8_t>(ROOKIE_AGE + RANDOM_Index(RANDOM_PLAY, ROOKIE_AGE_SPREAD + 1));
+    rookie.iUniform = -1;
+    rookie.iPhoto = -1;
+    rookie.iHeadId = 0;
+    rookie.fFatigue = 0;
+    rookie.nInjuryDays = rookie.nSuspensionDays = 0;
+    rookie.iRole = Player_IsPitcher(&model) ? model.iRole : static_cast<std::uint8_t>(ROLE_NONE);
+    const int iFirst = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(FIRST_NAMES)));
+    const int iLast = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(LAST_NAMES)));
+    Text_Copy(rookie.achFirstName, FIRST_NAMES[iFirst]);
+    Text_Copy(rookie.achLastName, LAST_NAMES[iLast]);
+    // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him.
+    float fYouth = 0.0f;
+    for (int iAge = rookie.iAge; iAge < std::min<int>(model.iAge, PEAK_AGE); ++iAge) {
+        fYouth += GROWTH_PER_YEAR * static_cast<float>(PEAK_AGE - iAge);
+    }
+    for (int iAge = DECLINE_AGE + 1; iAge <= model.iAge; ++iAge) {
+        fYouth -= DECLINE_PER_YEAR * static_cast<float>(iAge - DECLINE_AGE);
+    }
+    Develop(rookie, -fYouth);
+    return rookie;
+}
+
+void ClearRecords(TeamRecord& team)
+{
+    team.nWins = team.nLosses = team.nHomeWins = team.nHomeLosses = 0;
+    team.nPlayoffWins = team.nPlayoffLosses = 0;
+    team.bInContention = 1;
+    team.iRotationTurn = 0;
+}
+
+} // namespace
+
+void Season_ClosePlayoffs(SeasonRecord* pSeason)
+{
+    if (pSeason->bFinished) {
+        return;
+    }
+    const auto count = [&](int iSeries, int TeamAchievements::*pnCounter) {
+        const int iWinner = pSeason->aSeries[iSeries].iWinner;
+        if (iWinner >= 0 && iWinner < pSeason->num_teams && pSeason->aSeries[iSeries].iStatus == SERIES_FINISHED) {
+            ++(pSeason->aTeams[iWinner].achievements.*pnCounter);
+        }
+    };
+    for (int iSeries = 0; iSeries < 4; ++iSeries) {
+        count(iSeries, &TeamAchievements::nDivisionChampionships);
+    }
+    count(4, &TeamAchievements::nPennants);
+    count(5, &TeamAchievements::nPennants);
+    count(FINAL_SERIES, &TeamAchievements::nChampionships);
+    Season_UpdateYearAwards(pSeason);
+    pSeason->bFinished = 1;
+    season_changed = true;
+}
+
+void Season_CloseYear(SeasonRecord* pSeason)
+{
+    pSeason->iSeasonTransition = SEASON_PREPARING_NEXT;
+    Season_RemoveAllStarPlayers(pSeason);
+    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
+        TeamRecord& team = pSeason->aTeams[iTeam];
+        ++team.achievements.nSeasons;
+        team.achievements.nWins += team.nWins;
+        team.achievements.nLosses += team.nLosses;
+    }
+
+    // Walk by id, since retiring removes players on the way.
+    std::vector<int> ids;
+    for (const auto& [id, player] : pSeason->players.byId) {
+        ids.push_back(id);
+    }
+    std::vector<const PlayerRecord*> models;
+    int nRetired = 0;
+    for (const int id : ids) {
+        PlayerRecord* pPlayer = Season_FindPlayer(pSeason, id);
+        if (!pPlayer || pPlayer->iLevel == LEVEL_DRAFT_POOL) {
+            continue;
+        }
+        EstimateMinorLeagueLine(pSeason, *pPlayer);
+        if (RANDOM_Chance(RANDOM_PLAY, RetirementChance(*pPlayer))) {
+            Retire(pSeason, *pPlayer);
+            ++nRetired;
+            continue;
+        }
+        ++pPlayer->iAge;
+        Develop(*pPlayer, DevelopmentOf(pPlayer->iAge));
+        pPlayer->nInjuryDays = pPlayer->nSuspensionDays = 0;
+        pPlayer->fFatigue = 0;
+    }
+
+    // The new class, as many as have gone and a few more, modelled on the players of today.
+    for (const auto& [id, player] : pSeason->players.byId) {
+        if (player.iTeam != NO_TEAM && player.iLevel <= LEVEL_ROOKIE) {
+            models.push_back(&player);
+        }
+    }
+    const int nRookies = nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams;
+    for (int i = 0; i < nRookies && !models.empty(); ++i) {
+        const int id = Season_GetFreePlayerId(pSeason);
+        if (id == NO_PLAYER) {
+            break;
+        }
+        const PlayerRecord& model = *models[RANDOM_Index(RANDOM_PLAY, static_cast<int>(models.size()))];
+        Season_AddPlayer(pSeason, MakeRookie(model, id));
+    }
+    season_changed = true;
+}
+
+void Season_AssignRookies(SeasonRecord* pSeason)
+{
+    std::vector<PlayerRecord*> pool;
+    for (auto& [id, player] : pSeason->players.byId) {
+        if (player.iLevel == LEVEL_DRAFT_POOL) {
+            pool.push_back(&player);
+        }
+    }
+    std::ranges::stable_sort(pool, std::greater{}, [](const PlayerRecord* p) { return p->fOverall; });
+    // The weakest clubs choose first, round after round, while they have room.
+    std::vector<int> order;
+    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
+        order.push_back(iTeam);
+    }
+    std::ranges::stable_sort(order, {}, [&](int iTeam) {
+        const TeamRecord& team = pSeason->aTeams[iTeam];
+        return team.nWins + team.nLosses > 0 ? static_cast<float>(team.nWins) / (team.nWins + team.nLosses) : 0.5f;
+    });
+    std::size_t iNext = 0;
+    for (bool bAnyRoom = true; bAnyRoom && iNext < pool.size();) {
+        bAnyRoom = false;
+        for (const int iTeam : order) {
+            TeamRecord& team = pSeason->aTeams[iTeam];
+            const auto nPlayers = std::ranges::count_if(team.apRoster, std::identity{});
+            const int iSlot = Team_FindFreeSlot(&team);
+            if (iNext >= pool.size() || iSlot < 0 || nPlayers >= ORGANISATION_SIZE) {
+                continue;
+            }
+            bAnyRoom = true;
+            PlayerRecord* pRookie = pool[iNext++];
+            pRookie->iTeam = static_cast<std::int8_t>(iTeam);
+            pRookie->iLevel = LEVEL_ROOKIE;
+            team.apRoster[iSlot] = pRookie;
+        }
+    }
+    // Those nobody took look for a club on their own.
+    for (; iNext < pool.size(); ++iNext) {
+        pool[iNext]->iLevel = LEVEL_CUT;
+    }
+    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
+        Team_MakeJerseyNumbersUnique(&pSeason->aTeams[iTeam]);
+    }
+}
+
+void Season_OpenNextYear(SeasonRecord* pSeason)
+{
+    ++pSeason->iYear;
+    for (auto& day : pSeason->aSchedule) {
+        for (ScheduleGame& game : day) {
+            game = {};
+        }
+    }
+    for (PlayoffSeries& series : pSeason->aSeries) {
+        series = {};
+    }
+    pSeason->news.clear();
+    pSeason->tradeOffers.clear();
+    std::fill(clinched_teams, clinched_teams + MAX_CLINCHED_TEAMS, NO_TEAM);
+    clinched_count = 0;
+    last_injury_player = nullptr;
+    pSeason->cur_day = pSeason->cur_game = pSeason->cur_series = 0;
+    pSeason->bFinished = 0;
+    pSeason->iRosterLimit = pSeason->options.iRosterSize;
+    pSeason->options.bCloseAfterPlayoffs = 1;
+    Stats_ClearYear(&pSeason->playerStats, YEAR_STREAK);
+    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
+        TeamRecord& team = pSeason->aTeams[iTeam];
+        ClearRecords(team);
+        team.trades.clear();
+        if (team.iManagedBy != MANAGED_BY_HUMAN) {
+            Roster_AutoManage(pSeason, iTeam, 0.0f, false);
+        } else if (pSeason->options.bAutoManageMinors) {
+            Roster_ManageLevels(pSeason, iTeam, AUTO_MANAGE_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
+        }
+    }
+    pSeason->iSeasonTransition = SEASON_REGULAR;
+    season_changed = true;
+}

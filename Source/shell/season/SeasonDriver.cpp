@@ -1,0 +1,635 @@
+#include "shell/season/SeasonDriver.h"
+
+#include "app/Shell.h"
+#include "app/ShellText.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "game/QuickSim.h"
+#include "league/GameDay.h"
+#include "league/GameRecord.h"
+#include "league/MatchSetup.h"
+#include "league/PlayerIndex.h"
+#include "league/Roster.h"
+#include "league/SeasonEvents.h"
+#include "league/SeasonResults.h"
+#include "platform/ui/Dialog.h"
+#include "presentation/world/Stadium.h"
+#include "shell/lineups/Standings.h"
+
+#include <algorithm>
+#include <array>
+
+int sim_target_day = 0;
+int sim_target_slot = 0;
+bool stop_simulating = false;
+bool simulating = false;
+bool sim_to_playoffs = false;
+bool calendar_busy = false;
+int result_day = -1;
+int result_slot = -1;
+
+namespace {
+
+constexpr int LAST_SLOT = GAMES_PER_DAY - 1;
+constexpr int MOST_LISTED_GAMES = 11;
+constexpr float AUTO_MANAGE_SCALE = 40.0f;
+constexpr int LEAST_POSITION_PLAYERS = 10;
+constexpr int LEAST_PITCHERS = 5;
+constexpr int LEAST_PLAYERS = 25;
+constexpr int LEAST_STARTERS = 4;
+constexpr int NUM_MAJOR_LINEUPS = 4;
+
+constexpr const char* MISSING_PLAYERS_TEXT =
+    "Illegal lineup.\n(Players missing in lineup(s).  Verify vs. Left, Right, Left/DH, and Right/DH)";
+constexpr const char* BAD_POSITIONS_TEXT =
+    "Illegal lineup.\n(Check player positions in all lineups:  vs. Left, Right, Left/DH, Right/DH)";
+constexpr const char* DUPLICATE_TEXT =
+    "Illegal lineup.\n(Check for duplicate players in all lineups:  vs. Left, Right, Left/DH, Right/DH)";
+
+SeasonRunView noView;
+
+SeasonRunView& ViewOf(SeasonRunView* pView)
+{
+    return pView ? *pView : noView;
+}
+
+bool IsAllStarTeam(int iTeam)
+{
+    return iTeam == TEAM_NL_ALL_STARS || iTeam == TEAM_AL_ALL_STARS;
+}
+
+bool IsHuman(int iTeam)
+{
+    return iTeam >= 0 && iTeam < MAX_TEAMS && g_season.aTeams[iTeam].iManagedBy == MANAGED_BY_HUMAN;
+}
+
+ScheduleGame& EntryAt(int iDay, int iSlot)
+{
+    return g_season.aSchedule[std::clamp(iDay, 0, SCHEDULE_DAYS - 1)][std::clamp(iSlot, 0, LAST_SLOT)];
+}
+
+bool IsUndecided(const ScheduleGame& game)
+{
+    return game.IsScheduled() && game.nHomeRuns == game.nVisitingRuns;
+}
+
+bool Interrupt(int iSwitch)
+{
+    return g_season.options.abInterrupt[iSwitch] != 0;
+}
+
+bool AskToStop(const std::string& text)
+{
+    return Ui_MessageBox("Interruption:\n\n" + text + "\n\nStop simming?", MB_YESNO) == IDYES;
+}
+
+bool PlayerIsAtMajors(const TeamRecord& team, int id)
+{
+    const int iSlot = Team_FindRosterSlot(&team, id);
+    return iSlot >= 0 && team.apRoster[iSlot]->iLevel == LEVEL_MAJORS;
+}
+
+/// The texts of what is wrong with a club's four major-league batting orders.
+std::string CheckLineups(const TeamRecord& team)
+{
+    std::string problems;
+    bool bMissing = false;
+    bool bPositions = false;
+    for (int iLineup = 0; iLineup < NUM_MAJOR_LINEUPS; ++iLineup) {
+        std::array<int, NUM_POSITIONS + 1> anAt{};
+        for (const auto& [id, iPosition] : team.aLineups[iLineup]) {
+            if (iPosition != POSITION_PITCHER && !PlayerIsAtMajors(team, id)) {
+                bMissing = true;
+                continue;
+            }
+            if (iPosition >= POSITION_PITCHER && iPosition <= POSITION_DH) {
+                ++anAt[iPosition == POSITION_DH ? POSITION_PITCHER : iPosition];
+            }
+        }
+        bPositions |= std::any_of(anAt.begin() + POSITION_PITCHER, anAt.begin() + POSITION_RIGHT_FIELD + 1,
+                                  [](int n) { return n != 1; });
+    }
+    if (bMissing) {
+        problems += MISSING_PLAYERS_TEXT;
+    }
+    if (bPositions) {
+        problems += BAD_POSITIONS_TEXT;
+    }
+    if (!bMissing) {
+        for (int iLineup = 0; iLineup < NUM_MAJOR_LINEUPS; ++iLineup) {
+            const auto& lineup = team.aLineups[iLineup];
+            for (int i = 0; i < LINEUP_SIZE; ++i) {
+                for (int j = i + 1; j < LINEUP_SIZE; ++j) {
+                    if (lineup[i].id != NO_PLAYER && lineup[i].id == lineup[j].id) {
+                        problems += DUPLICATE_TEXT;
+                    }
+                }
+            }
+        }
+    }
+    return problems;
+}
+
+int CountUsableStarters(const TeamRecord& team)
+{
+    return static_cast<int>(std::ranges::count_if(
+        team.aRotations[LEVEL_MAJORS], [&](int id) { return id != NO_PLAYER && PlayerIsAtMajors(team, id); }));
+}
+
+void CheckAfterGame(int iTeamA, int iTeamB)
+{
+    // The clubs that have just played; the day's round of checks covers all the others.
+    for (const int iTeam : {iTeamA, iTeamB}) {
+        if (IsHuman(iTeam)) {
+            Shell_CheckInterruptions(iTeam);
+        }
+    }
+}
+
+/// The park of a game without the field: its factors and weather, with the walls that a simulation uses.
+void SetUpParkForSimulation(GameRecord* pGame)
+{
+    const int bSimulated = pGame->settings.bSimulated;
+    pGame->settings.bSimulated = 1;
+    Stadium_SetupForGame(false);
+    pGame->settings.bSimulated = bSimulated;
+}
+
+void AfterDayChange()
+{
+    Shell_PassDay();
+    Season_ExpandRosters();
+}
+
+} // namespace
+
+void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
+{
+    SeasonRunView& view = ViewOf(pView);
+    stop_simulating = false;
+    if (selected_game >= 0 && selected_game < schedule_list_count) {
+        result_day = schedule_list[selected_game].iDay;
+        result_slot = schedule_list[selected_game].iSlot;
+    }
+    if (sim_to_playoffs) {
+        sim_target_day = last_sched_day;
+        sim_target_slot = last_sched_slot;
+    } else {
+        sim_target_day = result_day;
+        sim_target_slot = result_slot;
+    }
+    if (sim_target_day < 0) {
+        return;
+    }
+    const ScheduleGame& target = EntryAt(sim_target_day, sim_target_slot);
+
+    if (!sim_to_playoffs && sim_target_day == g_season.cur_day) {
+        if ((IsHuman(target.iHomeTeam) || IsHuman(target.iVisitingTeam)) && iPlayMode != PLAY_SIMULATE) {
+            view.LaunchSeasonGame(sim_target_day, sim_target_slot, iPlayMode);
+            return;
+        }
+        simulating = true;
+        Shell_SelectListedGame(sim_target_day, sim_target_slot);
+        Shell_SimulateOneGame(sim_target_day, sim_target_slot, false, pView);
+        simulating = false;
+        const int iBefore = g_season.cur_day;
+        Shell_SyncCurrentDay();
+        if (g_season.cur_day == iBefore + 1) {
+            AfterDayChange();
+        }
+        return;
+    }
+
+    if (!bConfirmed) {
+        const char* pszQuestion = sim_to_playoffs ? "Quick Sim to the Playoffs?" : "Quick Sim up to this game?";
+        if (Ui_MessageBox(pszQuestion, MB_YESNO) != IDYES) {
+            return;
+        }
+    }
+
+    int iDay = g_season.cur_day;
+    int iSlot = 0;
+    bool bKeepGoing = true;
+    bool bAsked = false;
+    // Set when the run comes to the target's day: the games of that day before the target are left for later.
+    bool bStopAtTarget = false;
+    int iShownDay = iDay;
+    view.ShowMonthOfDay(iDay);
+    while (iDay <= sim_target_day && !stop_simulating && !bStopAtTarget) {
+        simulating = true;
+        const ScheduleGame& entry = EntryAt(iDay, iSlot);
+        if (IsUndecided(entry)) {
+            const bool bPeople = IsHuman(entry.iHomeTeam) || IsHuman(entry.iVisitingTeam);
+            if (bPeople && !bAsked && !IsAllStarTeam(entry.iHomeTeam) && !IsAllStarTeam(entry.iVisitingTeam)) {
+                const std::string games = Shell_ListHumanGames(sim_target_day, sim_target_slot);
+                if (!games.empty()) {
+                    if (Ui_MessageBox("Sim these games for you?\n\n" + games, MB_YESNO) != IDYES) {
+                        g_season.cur_day = iDay;
+                        simulating = false;
+                        return;
+                    }
+                    bAsked = true;
+                }
+            }
+            Shell_SelectListedGame(iDay, iSlot);
+            view.ShowStatus(
+                Text_Format("Simming: %s, game %d", Shell_FormatSeasonDate(g_season.iYear, iDay).c_str(), iSlot)
+                    .c_str());
+            Shell_SimulateOneGame(iDay, iSlot, true, pView);
+            if (iDay != iShownDay) {
+                iShownDay = iDay;
+                view.ShowMonthOfDay(iDay);
+            }
+            stop_simulating |= view.PumpMessages();
+            if (view.IsStopRequested()) {
+                sim_to_playoffs = false;
+                g_season.cur_day = iDay;
+                stop_simulating = true;
+            }
+            bKeepGoing = !stop_simulating;
+        }
+
+        if (iSlot < LAST_SLOT) {
+            ++iSlot;
+            if (iDay == sim_target_day && iSlot > sim_target_slot) {
+                bKeepGoing = false;
+            }
+        } else if (!stop_simulating) {
+            if (iDay == sim_target_day) {
+                break;
+            }
+            g_season.cur_day = ++iDay;
+            if (g_season.options.bCpuTrades &&
+                std::string_view(view.GetStatus()).find("busy") == std::string_view::npos) {
+                view.ShowStatus((std::string(view.GetStatus()) + " (busy...)").c_str());
+            }
+            AfterDayChange();
+            if (g_season.trade_deadline_day - 1 == g_season.cur_day) {
+                Season_RunCpuTrades(&g_season);
+                for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+                    if (IsHuman(iTeam)) {
+                        Shell_CheckInterruptions(iTeam);
+                    }
+                }
+            }
+            view.Repaint();
+            iSlot = 0;
+            if (!sim_to_playoffs && iDay == sim_target_day) {
+                iSlot = sim_target_slot;
+                bStopAtTarget = true;
+            }
+        }
+
+        const ScheduleGame& next = EntryAt(iDay, iSlot);
+        if (next.IsScheduled() && iDay == sim_target_day && iSlot == sim_target_slot && !sim_to_playoffs) {
+            if ((IsHuman(next.iHomeTeam) || IsHuman(next.iVisitingTeam)) && iPlayMode != PLAY_SIMULATE) {
+                simulating = false;
+                view.LaunchSeasonGame(iDay, iSlot, iPlayMode);
+                return;
+            }
+            bStopAtTarget = false;
+        }
+        if (!bKeepGoing) {
+            break;
+        }
+    }
+    g_season.cur_day = std::max(g_season.cur_day, std::min(iDay, SCHEDULE_DAYS - 1));
+    simulating = false;
+}
+
+void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pView)
+{
+    GameRecord* pGame = g_pGame;
+    ScheduleGame& entry = EntryAt(iDay, iSlot);
+    const int iTeamA = entry.iHomeTeam;
+    const int iTeamB = entry.iVisitingTeam;
+    if (IsAllStarTeam(iTeamA) && IsAllStarTeam(iTeamB)) {
+        Season_BuildAllStarTeams(&g_season);
+        g_iStadium = g_season.aTeams[static_cast<int>(RANDOM_Uniform(RANDOM_PLAY) * 29.99999f)].iHomeStadium;
+    } else {
+        g_iStadium = g_season.aTeams[iTeamA].iHomeStadium;
+    }
+    pGame->aTeams[SIDE_HOME].iTeam = iTeamA;
+    pGame->aTeams[SIDE_VISITORS].iTeam = iTeamB;
+    Team_CopyNames(&pGame->aTeams[SIDE_HOME], &g_season.aTeams[iTeamA]);
+    Team_CopyNames(&pGame->aTeams[SIDE_VISITORS], &g_season.aTeams[iTeamB]);
+    SetUpParkForSimulation(pGame);
+    for (const int iTeam : {iTeamA, iTeamB}) {
+        if (IsHuman(iTeam)) {
+            if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
+                Ui_MessageBox(problem);
+                stop_simulating = true;
+                return;
+            }
+        }
+    }
+    if (Shell_CheckGameRosters(iTeamA, iTeamB)) {
+        return;
+    }
+    pGame->bSeasonGame = true;
+    pGame->bPlayoffGame = false;
+    Season_BuildGame(pGame, &g_season, &entry, Shell_GetMenuState(), bInLoop);
+    game_day = iDay;
+    game_slot = iSlot;
+    const int iTargetDay = sim_target_day;
+    sim_target_day = iDay;
+    Game_QuickSimulate(pGame);
+    sim_target_day = iTargetDay;
+    if (pGame->bAllStarGame) {
+        Season_RemoveAllStarPlayers(&g_season);
+    }
+    Season_RecordGameResult(pGame, &g_season, &entry, false);
+    ViewOf(pView).OnGameRecorded();
+    CheckAfterGame(iTeamA, iTeamB);
+    Shell_CheckSeasonEnd();
+    if (season_over) {
+        pGame->bPlayoffGame = true;
+        ViewOf(pView).OnSeasonOver();
+    }
+}
+
+bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
+{
+    // The bracket's order: both first rounds of a league, then the pennants and the final.
+    constexpr int SERIES_ORDER[NUM_PLAYOFF_SERIES] = {0, 2, 1, 3, 4, 5, 6};
+    GameRecord* pGame = g_pGame;
+    for (const int iSeries : SERIES_ORDER) {
+        PlayoffSeries& series = g_season.aSeries[iSeries];
+        if (series.iStatus != SERIES_IN_PROGRESS) {
+            continue;
+        }
+        const auto next = std::ranges::find_if(
+            series.aDays, [](const ScheduleGame& game) { return game.IsScheduled() && !game.IsPlayed(); });
+        if (next == std::end(series.aDays)) {
+            g_season.cur_series = iSeries;
+            Season_UpdateSeriesStatus(&g_season);
+            continue;
+        }
+        g_iStadium = g_season.aTeams[next->iHomeTeam].iHomeStadium;
+        SetUpParkForSimulation(pGame);
+        Shell_CheckGameRosters(next->iHomeTeam, next->iVisitingTeam);
+        pGame->bSeasonGame = false;
+        pGame->bPlayoffGame = true;
+        g_season.cur_series = iSeries;
+        Season_BuildGame(pGame, &g_season, &*next, Shell_GetMenuState(), true);
+        Game_QuickSimulate(pGame);
+        Shell_RecordGameResult();
+        ViewOf(pView).OnGameRecorded();
+        GameDay_CheckChampionship();
+        return true;
+    }
+    return false;
+}
+
+bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode)
+{
+    GameRecord* pGame = g_pGame;
+    const ScheduleGame& entry = EntryAt(iDay, iSlot);
+    const int iTeamA = entry.iHomeTeam;
+    const int iTeamB = entry.iVisitingTeam;
+    if (IsAllStarTeam(iTeamA) && IsAllStarTeam(iTeamB)) {
+        if (g_season.bCustomLeague) {
+            Season_NameAllStarTeams(&g_season);
+        }
+        Season_BuildAllStarTeams(&g_season);
+        g_iStadium = g_season.aTeams[static_cast<int>(RANDOM_Uniform(RANDOM_PLAY) * 29.99999f)].iHomeStadium;
+    } else {
+        g_iStadium = g_season.aTeams[iTeamA].iHomeStadium;
+    }
+    g_season.cur_day = iDay;
+    g_season.cur_game = iSlot;
+    game_day = iDay;
+    game_slot = iSlot;
+    const int aiTeams[NUM_SIDES] = {iTeamA, iTeamB};
+    for (int iSide = 0; iSide < NUM_SIDES; ++iSide) {
+        TeamBlock& block = pGame->aTeams[iSide];
+        block.iTeam = aiTeams[iSide];
+        block.iManagedBy = g_season.aTeams[aiTeams[iSide]].iManagedBy;
+        Team_CopyNames(&block, &g_season.aTeams[aiTeams[iSide]]);
+    }
+    pGame->bComputerPlay = pGame->settings.bSimulated || (!IsHuman(iTeamA) && !IsHuman(iTeamB));
+    for (const int iTeam : aiTeams) {
+        if (IsHuman(iTeam) || iPlayMode == PLAY_OVER_NETWORK) {
+            if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
+                Ui_MessageBox(problem);
+                return false;
+            }
+        }
+    }
+    if (Shell_CheckGameRosters(iTeamA, iTeamB)) {
+        return false;
+    }
+    GameDay_SetDesignatedHitter();
+    g_season.options.settings.iDayNight = entry.iDayNight;
+    pGame->bSeasonGame = true;
+    pGame->bPlayoffGame = false;
+    Season_BuildGame(pGame, &g_season, &entry, Shell_GetMenuState(), false);
+    simulating = false;
+    result_day = iDay;
+    result_slot = iSlot;
+    return true;
+}
+
+bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
+{
+    if (IsAllStarTeam(iTeamA) && IsAllStarTeam(iTeamB)) {
+        return false;
+    }
+    bool bStopped = false;
+    for (const int iTeam : {iTeamA, iTeamB}) {
+        TeamRecord& team = g_season.aTeams[iTeam];
+        std::string text =
+            Text_Format("Interruption:\n\n%s's roster needs to be fixed before continuing.\n\n", team.names.achName);
+        const std::string problems = CheckLineups(team);
+        bool bBad = !problems.empty();
+        text += problems;
+        if (!bBad && !IsAllStarTeam(iTeam) && CountUsableStarters(team) < LEAST_STARTERS) {
+            text += "Illegal rotation.  You must have at least a four man rotation.";
+            if (team.iManagedBy == MANAGED_BY_COMPUTER) {
+                // The computer fills a rotation it can; only when it can't does the run stop.
+                Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
+                if (CountUsableStarters(team) >= LEAST_STARTERS) {
+                    continue;
+                }
+                text += "\n\nYou must take control of this team and fix the rotation.";
+                Ui_MessageBox(text);
+                stop_simulating = true;
+                return true;
+            }
+            bBad = true;
+        }
+        if (!bBad) {
+            continue;
+        }
+        if (Interrupt(INTERRUPT_CPU_ROSTER_MOVES) && team.iManagedBy == MANAGED_BY_HUMAN) {
+            Ui_MessageBox(text);
+            stop_simulating = true;
+            bStopped = true;
+        } else {
+            Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
+        }
+    }
+    return bStopped;
+}
+
+std::string Shell_CheckOrganizationSize(int iTeam)
+{
+    const TeamRecord& team = g_season.aTeams[iTeam];
+    int nPitchers = 0;
+    int nOthers = 0;
+    for (const PlayerRecord* pPlayer : team.apRoster) {
+        if (pPlayer && pPlayer->iLevel != LEVEL_ROOKIE) {
+            ++(Player_IsPitcher(pPlayer) ? nPitchers : nOthers);
+        }
+    }
+    const char* pszNeed = nOthers < LEAST_POSITION_PLAYERS ? "(Need at least 10 position players - not including "
+                                                             "injured players or Rookies.)\n\n"
+                          : nPitchers < LEAST_PITCHERS
+                              ? "(Need at least 5 pitchers - not including injured players or Rookies.)\n\n"
+                          : nPitchers + nOthers < LEAST_PLAYERS
+                              ? "(Need at least 25 players - not including injured players or Rookies.)\n\n"
+                              : nullptr;
+    if (!pszNeed) {
+        return {};
+    }
+    return Text_Format("%s has an insufficient number of players in their organization.\n", team.names.achName) +
+           pszNeed +
+           "You can:\n- go to the Team Roster screen to get more players\n"
+           "- go to the Free Agents screen to sign some players or\n"
+           "- go to the Trades screen and trade for extra players";
+}
+
+bool Shell_CheckInterruptions(int iTeam)
+{
+    if (!g_pGame->bSeasonGame || IsAllStarTeam(iTeam) || stop_simulating || iTeam < 0 || iTeam >= MAX_TEAMS) {
+        return false;
+    }
+    const char* pszName = g_season.aTeams[iTeam].names.achName;
+    if (!g_pGame->bPlayoffGame) {
+        Shell_SortStandings(g_season.aTeams[iTeam].iLeague == LEAGUE_AMERICAN ? League_GetDivisionBound(0)
+                                                                              : League_GetDivisionBound(6),
+                            false, g_season.iYear);
+        const float fBehind = Season_GetGamesBehind(iTeam, g_season.iYear);
+        if (Interrupt(INTERRUPT_NOT_FIRST) && fBehind != 0.0f &&
+            AskToStop(Text_Format("%s is no longer in first position.", pszName))) {
+            stop_simulating = true;
+        }
+        if (Interrupt(INTERRUPT_5_GAMES_BACK) && fBehind == 5.0f &&
+            AskToStop(Text_Format("%s is now 5 games back.", pszName))) {
+            stop_simulating = true;
+        }
+        if (Interrupt(INTERRUPT_10_GAMES_BACK) && fBehind == 10.0f &&
+            AskToStop(Text_Format("%s is now 10 games back.", pszName))) {
+            stop_simulating = true;
+        }
+        if (!Interrupt(INTERRUPT_TRADE_OFFERED) && !g_season.tradeOffers.empty()) {
+            g_season.tradeOffers.erase(g_season.tradeOffers.begin());
+        }
+    }
+    PlayerRecord* pInjured = last_injury_player;
+    if (Interrupt(INTERRUPT_PLAYER_INJURED) && pInjured && pInjured->iTeam == iTeam && pInjured->nInjuryDays > 0) {
+        last_injury_player = nullptr;
+        if (AskToStop(Text_Format("%s's %s %s got injured (%dd).", pszName, pInjured->achFirstName,
+                                  pInjured->achLastName, pInjured->nInjuryDays))) {
+            stop_simulating = true;
+            return true;
+        }
+    }
+    PlayerRecord* pHealed = last_healed_player;
+    if (Interrupt(INTERRUPT_PLAYER_HEALED) && pHealed && pHealed->iTeam == iTeam && pHealed->nInjuryDays == 0) {
+        last_healed_player = nullptr;
+        if (AskToStop(
+                Text_Format("%s's %s %s is now fully healed.", pszName, pHealed->achFirstName, pHealed->achLastName))) {
+            stop_simulating = true;
+            return true;
+        }
+    }
+    return stop_simulating;
+}
+
+std::string Shell_ListHumanGames(int iDay, int /*iSlot*/)
+{
+    std::string text;
+    int nLines = 0;
+    for (int iListDay = g_season.cur_day; iListDay < iDay && iListDay < SCHEDULE_DAYS; ++iListDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iListDay]) {
+            if (!IsUndecided(game) || (!IsHuman(game.iHomeTeam) && !IsHuman(game.iVisitingTeam)) ||
+                IsAllStarTeam(game.iHomeTeam) || IsAllStarTeam(game.iVisitingTeam)) {
+                continue;
+            }
+            if (nLines == MOST_LISTED_GAMES) {
+                return text + "... more ...\n";
+            }
+            text += Text_Format("%s %s vs. %s\n", Shell_FormatSeasonDate(g_season.iYear, iListDay).c_str(),
+                                g_season.aTeams[game.iHomeTeam].names.achName,
+                                g_season.aTeams[game.iVisitingTeam].names.achName);
+            ++nLines;
+        }
+    }
+    return text;
+}
+
+void Shell_SelectListedGame(int iDay, int iSlot)
+{
+    for (int i = 0; i < schedule_list_count; ++i) {
+        if (schedule_list[i].iDay == iDay && schedule_list[i].iSlot == iSlot) {
+            selected_game = i;
+            return;
+        }
+    }
+}
+
+int Shell_SyncCurrentDay()
+{
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            if (game.IsScheduled() && game.nHomeRuns == -1 && game.nVisitingRuns == -1) {
+                g_season.cur_day = iDay;
+                return iDay;
+            }
+        }
+    }
+    return -1;
+}
+
+void Shell_PassDay()
+{
+    const bool bCpuMayAdjust = !Interrupt(INTERRUPT_CPU_ROSTER_MOVES);
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        Season_RunDailyRosterWork(&g_season, iTeam, bCpuMayAdjust || !IsHuman(iTeam));
+        if (IsHuman(iTeam)) {
+            Shell_CheckInterruptions(iTeam);
+        }
+    }
+}
+
+void Shell_AfterPlayedGame()
+{
+    const int iBefore = g_season.cur_day;
+    Shell_SyncCurrentDay();
+    if (g_season.cur_day == iBefore + 1) {
+        AfterDayChange();
+    }
+}
+
+void Shell_RecordGameResult()
+{
+    GameRecord* pGame = g_pGame;
+    if (pGame->bPlayoffGame) {
+        const int iSeries = g_season.cur_series;
+        if (iSeries < 0 || iSeries >= NUM_PLAYOFF_SERIES) {
+            return;
+        }
+        for (ScheduleGame& game : g_season.aSeries[iSeries].aDays) {
+            if (game.IsScheduled() && !game.IsPlayed()) {
+                Season_RecordGameResult(pGame, &g_season, &game, true);
+                return;
+            }
+        }
+        return;
+    }
+    if (pGame->bSeasonGame && result_day >= 0 && result_slot >= 0) {
+        Season_RecordGameResult(pGame, &g_season, &EntryAt(result_day, result_slot), false);
+        Season_ExpandRosters();
+    }
+}

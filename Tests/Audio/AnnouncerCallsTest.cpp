@@ -1,0 +1,335 @@
+#include "Audio/AudioPC/Streams.h"
+#include "Audio/Listening.h"
+#include "Audio/announcer/AnnouncerState.h"
+#include "Audio/announcer/CallGroups.h"
+#include "Audio/announcer/Calls.h"
+#include "Audio/announcer/PhraseTexts.h"
+#include "Audio/announcer/Phrases.h"
+#include "Audio/announcer/SpeechQueue.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
+#include "field/fielders/FielderAI.h"
+#include "field/runners/Runner.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/PitchTypes.h"
+#include "game/ScoreBook.h"
+#include "game/Substitutions.h"
+#include "league/GameRecord.h"
+#include "presentation/world/Stadium.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<SoundRef> g_heard;
+
+const SpeechObserver OBSERVER = {
+    .queued = [](SoundRef phrase) { g_heard.push_back(phrase); },
+    .spoken = nullptr,
+};
+
+class AnnouncerCalls : public Listening {
+protected:
+    void SetUp() override
+    {
+        Listening::SetUp();
+        Announcer_SetSpeechObserver(&OBSERVER);
+    }
+
+    void TearDown() override
+    {
+        Announcer_SetSpeechObserver(nullptr);
+        Listening::TearDown();
+    }
+
+    static void StartGame(int iInnings = 3)
+    {
+        ComputerGame game = Game_PickComputerGame(1, 0);
+        game.settings.iInnings = iInnings;
+        ASSERT_TRUE(Game_StartComputerGame(game));
+        g_pGame->settings.bSimulated = 0;
+        Announcer_ClearQueue();
+        g_heard.clear();
+    }
+
+    /// The generic phrases heard since the last call, in order.
+    static std::vector<int> Heard()
+    {
+        std::vector<int> phrases;
+        for (const SoundRef& part : g_heard) {
+            if (part.iBank == SOUND_BANK_ANNOUNCER_GENERIC)
+                phrases.push_back(part.iSound);
+        }
+        g_heard.clear();
+        Announcer_ClearQueue();
+        return phrases;
+    }
+
+    static bool HeardAny(const std::vector<int>& heard, const std::vector<int>& phrases)
+    {
+        return std::ranges::any_of(heard, [&](int i) { return std::ranges::find(phrases, i) != phrases.end(); });
+    }
+};
+
+} // namespace
+
+TEST_F(AnnouncerCalls, EveryLineOfAWholeGameIsRecorded)
+{
+    StartGame(9);
+    std::vector<SoundRef> all;
+    for (int nSeconds = 0; !g_flow.bGameOver; ++nSeconds) {
+        Listen(1.0f, Game_Frame);
+        all.insert(all.end(), g_heard.begin(), g_heard.end());
+        g_heard.clear();
+        ASSERT_LT(nSeconds, 20000);
+    }
+    int nGeneric = 0;
+    for (const SoundRef& part : all) {
+        if (part.iBank != SOUND_BANK_ANNOUNCER_GENERIC && part.iBank != SOUND_BANK_ANNOUNCER_DERBY)
+            continue;
+        ++nGeneric;
+        EXPECT_NE(Phrase_GetText(part.iBank, part.iSound), nullptr)
+            << "bank " << part.iBank << " sound " << part.iSound;
+        if (std::getenv("VN_TRANSCRIPT"))
+            std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
+    }
+    EXPECT_GT(nGeneric, 100);
+}
+
+TEST_F(AnnouncerCalls, APerfectGameNeedsNoHitBatterNorWalkNorError)
+{
+    const struct {
+        float fHits, fWalks, fHitBatters;
+        int nErrors, iExpected;
+    } cases[] = {
+        {0, 0, 0, 0, PHRASE_PERFECT_GAME},
+        {0, 0, 1, 0, PHRASE_NO_HITTER},
+        {0, 1, 0, 0, PHRASE_NO_HITTER},
+        {0, 0, 0, 1, PHRASE_NO_HITTER},
+    };
+    for (const auto& c : cases) {
+        StartGame(9);
+        g_pGame->iInning = 9;
+        Game_SetSideAtBat(g_pGame, SIDE_VISITORS);
+        g_pGame->aiRuns[SIDE_HOME] = 1;
+        g_pGame->aiRuns[SIDE_VISITORS] = 0;
+        TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+        home.nErrors = c.nErrors;
+        Stats_AddPitching(g_pGame->pStats,
+                          {.fOuts = 27, .fHits = c.fHits, .fWalks = c.fWalks, .fHitBatters = c.fHitBatters},
+                          home.pPitcher->id, HAND_BOTH);
+        Announcer_GameOver();
+        const std::vector<int> heard = Heard();
+        EXPECT_TRUE(std::ranges::find(heard, c.iExpected) != heard.end()) << "hit batters " << c.fHitBatters;
+        EXPECT_EQ(std::ranges::count(heard, PHRASE_PERFECT_GAME), c.iExpected == PHRASE_PERFECT_GAME);
+    }
+}
+
+TEST_F(AnnouncerCalls, FinalScoresUpToNineRunsHaveTheirOwnLine)
+{
+    const struct {
+        int W, L, iPhrase;
+    } cases[] = {{3, 0, 78}, {4, 1, 87}, {9, 0, 84}, {9, 6, 117}};
+    for (const auto& [W, L, iPhrase] : cases) {
+        EXPECT_EQ(Announcer_FinalScorePhrase(W, L), iPhrase) << W << " to " << L;
+        EXPECT_NE(Phrase_GetText(SOUND_BANK_ANNOUNCER_GENERIC, iPhrase), nullptr);
+    }
+    StartGame(9);
+    g_pGame->aiRuns[SIDE_HOME] = 10;
+    g_pGame->aiRuns[SIDE_VISITORS] = 6;
+    Announcer_GameOver();
+    for (int iPhrase : Heard())
+        EXPECT_FALSE(iPhrase >= 75 && iPhrase <= 117) << "a ten-run final has no score line: " << iPhrase;
+}
+
+TEST_F(AnnouncerCalls, AnEliminationOnTheLastDayIsCalledAsLate)
+{
+    StartGame(9);
+    g_pGame->bSeasonGame = true;
+    g_pGame->aiRuns[SIDE_HOME] = 5;
+    g_pGame->aiRuns[SIDE_VISITORS] = 1;
+    Announcer_Flags().abCanLoseWildCard[SIDE_VISITORS] = 1;
+    Announcer_Flags().aiGamesLeft[SIDE_VISITORS] = 0;
+    Announcer_GameOver();
+    const std::vector<int> heard = Heard();
+    EXPECT_TRUE(std::ranges::find(heard, PHRASE_ELIMINATED) != heard.end());
+}
+
+TEST_F(AnnouncerCalls, ARunIsCalledOnceAndOnlyWithinThePlaysFourRuns)
+{
+    StartGame();
+    const struct {
+        int nRunsBefore, nRunsNow;
+        bool bHomeRun, bSpoken;
+    } cases[] = {
+        {0, 1, false, true},  // The first run of the game.
+        {3, 2, false, false}, // The scorer's count has gone back: no run of this play.
+        {0, 5, false, false}, // A fifth run in one play has no place.
+        {0, 1, true, false},  // The home-run call covers it.
+    };
+    for (const auto& c : cases) {
+        Game_SetSideAtBat(g_pGame, SIDE_VISITORS);
+        g_pGame->aiRuns[SIDE_HOME] = 0;
+        g_pGame->aiRuns[SIDE_VISITORS] = c.nRunsNow;
+        g_announcer.aiPlayRuns[SIDE_VISITORS] = c.nRunsBefore;
+        std::ranges::fill(Announcer_Flags().iPlayCall, 0);
+        Announcer_Flags().bHomeRunCalled = c.bHomeRun;
+        Announcer_RunScored();
+        Announcer_RunScored();
+        int nParts = 0;
+        for (const SoundRef& part : g_heard)
+            nParts += part.iBank == SOUND_BANK_ANNOUNCER_GENERIC;
+        Heard();
+        EXPECT_EQ(nParts, c.bSpoken ? 1 : 0) << c.nRunsBefore << " to " << c.nRunsNow;
+    }
+}
+
+TEST_F(AnnouncerCalls, ADroppedFoulFlyIsPinnedOnTheFielderChargedOrNobody)
+{
+    StartGame();
+    g_scoring.play.error = {.iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_FOUL_FLY, .iPosition = 0};
+    const auto isFoulErrorLine = [](int i) { return (i >= 1736 && i <= 1747) || (i >= 1843 && i <= 1853); };
+    std::vector<int> withFielder, withoutFielder;
+    for (int i = 0; i < 60; ++i) {
+        Announcer_SafeHit(true, POSITION_SHORTSTOP);
+        for (int iPhrase : Heard())
+            if (isFoulErrorLine(iPhrase))
+                withFielder.push_back(iPhrase);
+        Announcer_SafeHit(true, -1);
+        for (int iPhrase : Heard())
+            if (isFoulErrorLine(iPhrase))
+                withoutFielder.push_back(iPhrase);
+    }
+    EXPECT_TRUE(withoutFielder.empty());
+    ASSERT_FALSE(withFielder.empty());
+    for (int iPhrase : withFielder)
+        EXPECT_TRUE(iPhrase == PHRASE_FOUL_ERROR_BY_SHORTSTOP_A || iPhrase == PHRASE_FOUL_ERROR_BY_SHORTSTOP_B)
+            << iPhrase;
+}
+
+namespace {
+
+void Launch(const Vector3& vLanding, float fHangTime, const Vector3& vVelocity)
+{
+    g_ball.vLanding = vLanding;
+    g_ball.fHangTime = fHangTime;
+    g_ball.launch.vPosition = {0.0f, 3.0f, 0.0f};
+    g_ball.launch.vVelocity = vVelocity;
+    g_ball.vPosition = {vLanding.x / 4.0f, 20.0f, vLanding.z / 4.0f};
+    Announcer_Flags().bHomeRunCalled = Announcer_Flags().bDeepFlyCalled = 0;
+    Announcer_TrackBattedBall();
+}
+
+} // namespace
+
+TEST_F(AnnouncerCalls, TheFirstCallFollowsTheFlight)
+{
+    StartGame();
+    const std::vector<int> POP_UPS = {PHRASE_POP_UP, PHRASE_POP_UP_SKY_HIGH, PHRASE_POP_UP_WAY_UP,
+                                      PHRASE_POP_UP_YOUNGSTER_UNDER_IT};
+    const std::vector<int> FOULS = {PHRASE_FOUL_FIRST_SIDE, PHRASE_FOUL_HOOKED_AWAY, PHRASE_FOUL_SLICED_AWAY,
+                                    PHRASE_FOUL_OUT_OF_HERE, PHRASE_FOUL_OVER_FIRST_SIDE_STANDS};
+    Launch({-30.0f, 0.0f, 40.0f}, 4.0f, {-10.0f, 64.0f, 12.0f});
+    const std::vector<int> popUp = Heard();
+    EXPECT_TRUE(HeardAny(popUp, POP_UPS)) << "a pop-up over foul ground";
+    EXPECT_FALSE(HeardAny(popUp, FOULS));
+    EXPECT_TRUE(Announcer_Flags().bPopUp);
+
+    Launch({0.0f, 0.0f, 140.0f}, 1.0f, {0.0f, 16.0f, 140.0f});
+    EXPECT_TRUE(Announcer_Flags().bFlyBall) << "rising, with a second of hang time";
+    EXPECT_FALSE(Announcer_Flags().bGroundBall);
+    Heard();
+
+    const struct {
+        int iFielder;
+        Vector3 vAt;
+    } infield[] = {{FIRST_BASEMAN, {10, 0, 100}},
+                   {SECOND_BASEMAN, {60, 0, 110}},
+                   {SHORTSTOP, {110, 0, 60}},
+                   {THIRD_BASEMAN, {100, 0, 12}},
+                   {PITCHER, {43, 0, 43}}};
+    for (const auto& [iFielder, vAt] : infield)
+        Actor_Get(iFielder).vPosition = vAt;
+    g_fielders.iChaser = PITCHER;
+    Launch({40.0f, 0.0f, 40.0f}, 0.5f, {100.0f, -10.0f, 100.0f});
+    EXPECT_TRUE(Announcer_Flags().bGroundBall);
+    const std::vector<int> comebacker = Heard();
+    EXPECT_TRUE(comebacker.empty()) << "a hard comebacker is too quick for a word: " << comebacker[0];
+}
+
+TEST_F(AnnouncerCalls, PinchRunnersAreEachPairedWithTheManTheyReplace)
+{
+    StartGame();
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& batting = *g_pGame->pBatting;
+    std::vector<PlayerRecord*> bench;
+    for (PlayerRecord& player : batting.Players()) {
+        const bool bInLineup =
+            std::ranges::any_of(batting.aLineup, [&](const LineupSlot& s) { return s.pPlayer == &player; });
+        if (!bInLineup && !Player_IsPitcher(&player))
+            bench.push_back(&player);
+    }
+    ASSERT_GE(bench.size(), 2u);
+    const int aiSlots[2] = {(batting.iBatter + 3) % LINEUP_SIZE, (batting.iBatter + 4) % LINEUP_SIZE};
+    std::vector<std::pair<SoundRef, SoundRef>> expected;
+    for (int i = 0; i < 2; ++i) {
+        PlayerRecord* pOld = batting.aLineup[aiSlots[i]].pPlayer;
+        PlayerRecord* pNew = bench[i];
+        pOld->iFullNameSlot = static_cast<std::uint8_t>(10 + i);
+        pNew->iFullNameSlot = static_cast<std::uint8_t>(20 + i);
+        batting.aLineup[aiSlots[i]].pPlayer = pNew;
+        g_pGame->apRunners[i] = pNew;
+        expected.emplace_back(Announcer_NameOf(pNew, NAME_FULL), Announcer_NameOf(pOld, NAME_FULL));
+    }
+    g_pGame->nRunners = 2;
+
+    for (int iTry = 0; iTry < 16; ++iTry) {
+        Announcer_ClearQueue();
+        Announcer_LineupChange();
+        ASSERT_EQ(Announcer_GetQueue().size(), 1u);
+        const SpeechQueueEntry& head = Announcer_GetQueue()[0];
+        std::vector<SoundRef> sentence{{head.iBank, head.iSound}};
+        while (sentence.size() <= SPEECH_CHAIN_SIZE) {
+            const auto next = Sound_GetChain(sentence.back().iBank, sentence.back().iSound);
+            if (!next)
+                break;
+            sentence.push_back(*next);
+        }
+        ASSERT_EQ(sentence.size(), 6u);
+        for (std::size_t i = 0; i < sentence.size(); i += 3) {
+            EXPECT_NE(std::ranges::find(expected, std::pair(sentence[i], sentence[i + 2])), expected.end())
+                << "runner " << sentence[i].iSound << " named with " << sentence[i + 2].iSound;
+        }
+        EXPECT_NE(sentence[1], sentence[4]);
+    }
+}
+
+TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
+{
+    StartGame();
+    g_pGame->iMode = GAME_MODE_HOME_RUN_DERBY;
+    g_stadium.iStadium = 4;
+    Sound_LoadDerbyBank();
+    for (int i = 0; i < 20; ++i) {
+        Announcer_DerbyIntro();
+        ASSERT_EQ(g_heard.size(), 2u);
+        EXPECT_TRUE(g_heard[1].iSound == DERBY_OPENING_SHOW || g_heard[1].iSound == DERBY_OPENING_LONG_BALL);
+        g_heard.clear();
+    }
+    Announcer_ClearQueue();
+    int iLast = -1;
+    for (int i = 0; i < 30; ++i) {
+        Announcer_DerbySwingResult(LANDING_SWING_AND_MISS);
+        ASSERT_EQ(g_heard.size(), 1u);
+        EXPECT_NE(g_heard[0].iSound, iLast) << "swing " << i;
+        iLast = g_heard[0].iSound;
+        g_heard.clear();
+        Announcer_ClearQueue();
+    }
+}
