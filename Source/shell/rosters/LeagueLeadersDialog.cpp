@@ -180,6 +180,9 @@ bool CLeagueLeaders_Dialog::PreTranslateMessage(const MSG& msg)
         Refresh();
         return true;
     }
+    // Quitting keeps the filters for another visit, as closing does.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4)
+        SaveFilterState();
     return CShellDialog::PreTranslateMessage(msg);
 }
 

@@ -70,3 +70,20 @@ TEST_F(LeagueLeadersScreen, TeamTotalsCountClubsAndRetiredLeavesNoFielding)
     EXPECT_EQ(screen.Combo(IDC_CATEGORY).GetCount(), 3);
     EXPECT_TRUE(screen.Item(IDC_TEAM).IsWindowEnabled());
 }
+
+TEST_F(LeagueLeadersScreen, FiltersAndSortComeBackOnTheNextVisit)
+{
+    Choose(IDC_POSITION, POSITION_SHORTSTOP);
+    Choose(IDC_CATEGORY, LEADERS_PITCHING);
+    screen.OnOK();
+    Driver_Run();
+
+    CLeagueLeaders_Dialog again;
+    again.Create();
+    Driver_Run();
+    EXPECT_EQ(again.Combo(IDC_POSITION).GetCurSel(), POSITION_SHORTSTOP);
+    EXPECT_EQ(again.Combo(IDC_CATEGORY).GetCurSel(), LEADERS_PITCHING);
+    EXPECT_EQ(again.ReadFilter().iPosition, POSITION_SHORTSTOP);
+    again.EndDialog(IDOK);
+    Driver_Run();
+}
