@@ -27,6 +27,7 @@ CPlayerListRow EmptyRosterRow(CollectKind kind)
     row.SetText(STATCOL_BATS_THROWS, "-");
     if (kind == COLLECT_BATTERS)
         row.SetText(STATCOL_POS, "-");
+    row.bDashes = true;
     return row;
 }
 

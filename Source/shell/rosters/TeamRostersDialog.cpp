@@ -222,8 +222,10 @@ void CTeamRosters_Dialog::FillPanel(Panel& panel)
         }
         pList->SetRows(std::move(contents.rows));
         pList->Resort();
-        if (empty)
+        if (empty) {
             pList->InsertRow(pList->GetItemCount(), *empty);
+            pList->AutoSizeColumns();
+        }
     }
 }
 
