@@ -297,6 +297,15 @@ void VisitScreensBeyondTheMenus(Tour& tour)
     OpenEach(tour, SEASON_SCREENS);
 }
 
+void MakeMoves(Tour& tour, std::span<const Move> moves)
+{
+    for (const Move& move : moves) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+}
+
 void StartSeason()
 {
     if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
@@ -314,11 +323,7 @@ void VisitSeasonScreens(Tour& tour)
 {
     ReturnToMainMenu();
     Driver_Then(StartSeason);
-    for (const Move& move : SEASON_TOUR) {
-        Driver_Then([&] { tour.Make(move); });
-        if (move.pszOpens)
-            Driver_Until([&] { return tour.Look(move.pszOpens); });
-    }
+    MakeMoves(tour, SEASON_TOUR);
     OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
@@ -337,11 +342,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         ReturnToMainMenu();
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
-        for (const Move& move : TOUR) {
-            Driver_Then([&] { tour.Make(move); });
-            if (move.pszOpens)
-                Driver_Until([&] { return tour.Look(move.pszOpens); });
-        }
+        MakeMoves(tour, TOUR);
         VisitScreensBeyondTheMenus(tour);
         VisitSeasonScreens(tour);
         Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });
