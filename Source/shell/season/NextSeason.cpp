@@ -34,6 +34,15 @@ void ReleasePeoplesRookies()
 
 } // namespace
 
+void Shell_OpenNextSeason()
+{
+    if (!g_season.bFinished) {
+        Ui_MessageBox("The next season can begin once this season's playoffs are over.");
+        return;
+    }
+    Season_BeginTransition();
+}
+
 void Season_BeginTransition()
 {
     ReleasePeoplesRookies();

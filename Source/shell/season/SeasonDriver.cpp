@@ -585,7 +585,9 @@ bool Shell_CheckInterruptions(int iTeam)
             AskToStop(Text_Format("%s is now 10 games back.", pszName))) {
             stop_simulating = true;
         }
-        if (!Interrupt(INTERRUPT_TRADE_OFFERED) && !g_season.tradeOffers.empty()) {
+        if (Interrupt(INTERRUPT_TRADE_OFFERED)) {
+            Shell_ShowTradeOffers();
+        } else if (!g_season.tradeOffers.empty()) {
             g_season.tradeOffers.erase(g_season.tradeOffers.begin());
         }
     }
