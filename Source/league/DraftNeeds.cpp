@@ -105,8 +105,7 @@ float ChoiceScore(const SeasonRecord* pSeason, int iTeam, const PlayerRecord* pP
 {
     if (iKind == LEVEL_ROOKIE) {
         const float fNoise = ROOKIE_NOISE * RANDOM_Uniform(RANDOM_PLAY);
-        return pPlayer->iMainPosition == Roster_NeedPosition(iCode) ? pPlayer->fOverall + fNoise
-                                                                     : WRONG_POSITION_SCORE;
+        return pPlayer->iMainPosition == Roster_NeedPosition(iCode) ? pPlayer->fOverall + fNoise : WRONG_POSITION_SCORE;
     }
     const float fValue = Roster_PlayerNeedValue(pSeason, iTeam, pPlayer, iCode);
     return fValue + RANDOM_Uniform(RANDOM_PLAY);
@@ -153,8 +152,7 @@ float Roster_PlayerNeedValue(const SeasonRecord*, int, const PlayerRecord* pPlay
     return fRuns + AgeRuns(*pPlayer);
 }
 
-PlayerRecord* Roster_DraftBestAvailable(SeasonRecord* pSeason, DraftNeeds* pNeeds, int iTeam, int iKind,
-                                        bool bCommit)
+PlayerRecord* Roster_DraftBestAvailable(SeasonRecord* pSeason, DraftNeeds* pNeeds, int iTeam, int iKind, bool bCommit)
 {
     const int iPriority = MostUrgentPriority(*pNeeds);
     if (iPriority < 0)

@@ -56,8 +56,7 @@ float Roster_PlayerNeedValue(const SeasonRecord* pSeason, int iTeam, const Playe
 /// rookie draft (kind LEVEL_ROOKIE) prospects are taken by their worth at the needed position. With `bCommit` he joins
 /// the team at level `iKind` in its first empty roster slot, and the need is filled; when the roster is full nothing
 /// is chosen.
-PlayerRecord* Roster_DraftBestAvailable(SeasonRecord* pSeason, DraftNeeds* pNeeds, int iTeam, int iKind,
-                                        bool bCommit);
+PlayerRecord* Roster_DraftBestAvailable(SeasonRecord* pSeason, DraftNeeds* pNeeds, int iTeam, int iKind, bool bCommit);
 
 /// Puts the player on the team at level `iKind` in its first empty slot and fills the need last chosen; false when
 /// the roster is full.

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
+#include "base/Text.h"
 #include "bench/Bench.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
@@ -18,16 +19,24 @@
 #include "shell/players/PlayerSearch.h"
 #include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/DraftResultsDialog.h"
+#include "shell/season/DraftingDialog.h"
 #include "shell/season/EditTeamNamesDialog.h"
 #include "shell/season/InterruptionsDialog.h"
+#include "shell/season/LeagueNewsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/ManagerProfiles.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
+#include "shell/season/TeamSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PlayoffTeams.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -76,6 +85,8 @@ constexpr Move TOUR[] = {
     {ID_PRACTICE, nullptr},
     {IDC_PITCHING_PRACTICE, "CPitchingPractice_Dialog"},
     {IDCANCEL, nullptr},
+    {ID_NETWORK, "CPlayerName_Dialog"},
+    {IDCANCEL, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
     {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
@@ -91,6 +102,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { CNetGameSetup_Dialog().DoModal(); },
+    [] { CNetProvider_Dialog().DoModal(); },
+    [] { CNetJoin_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },
@@ -156,12 +170,27 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CInterruptions_Dialog().DoModal(); },
     [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
     [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CCalendar_Dialog().DoModal(); },
+    [] { CStandings_Dialog().DoModal(); },
     [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
     [] { CPlayoffBracket_Dialog().DoModal(); },
     [] { CPlayoffProgress_Dialog().DoModal(); },
     [] { CCustomSchedule_Dialog().DoModal(); },
+    [] { CDrafting_Dialog(false).DoModal(); },
+    [] { CDraftResults_Dialog("\nROUND: 1\n  PICK: 1 - Bos picks (SS) John Smith\n").DoModal(); },
+    [] {
+        NewsItem injury{.iType = NEWS_INJURY, .iDay = 0, .iTeam = 0, .fValue = 12};
+        injury.aIds[0] = Season_GetFirstPlayer(&g_season)->id;
+        Text_Copy(injury.achText, "Strained hamstring");
+        Season_AddNewsItem(&g_season, injury);
+        CLeagueNews_Dialog(NEWS_VIEW_GENERAL).DoModal();
+    },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_INJURIES).DoModal(); },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_AWARDS).DoModal(); },
+    [] { CTeamSummary_Dialog().DoModal(); },
+    [] { CManagerProfiles_Dialog().DoModal(); },
     [] {
         Season_Free(&g_season);
         CCustomLeague_Dialog().DoModal();
@@ -246,9 +275,10 @@ void VisitOtherEntries(Tour& tour)
     }
 }
 
-void VisitScreensBeyondTheMenus(Tour& tour)
+/// Opens each screen directly, looks at it and closes it.
+void OpenEach(Tour& tour, std::span<void (*const)()> screens)
 {
-    for (const auto open : BEYOND_THE_MENUS) {
+    for (const auto open : screens) {
         Driver_Then([&tour, open] {
             tour.fMoveStart = Bench_Seconds();
             open();
@@ -258,16 +288,21 @@ void VisitScreensBeyondTheMenus(Tour& tour)
             Driver_TopDialog()->EndDialog(IDCANCEL);
         });
     }
+}
+
+void VisitScreensBeyondTheMenus(Tour& tour)
+{
+    OpenEach(tour, BEYOND_THE_MENUS);
     Driver_Then(OpenSampleSeason);
-    for (const auto open : SEASON_SCREENS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
+    OpenEach(tour, SEASON_SCREENS);
+}
+
+void MakeMoves(Tour& tour, std::span<const Move> moves)
+{
+    for (const Move& move : moves) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
     }
 }
 
@@ -288,21 +323,8 @@ void VisitSeasonScreens(Tour& tour)
 {
     ReturnToMainMenu();
     Driver_Then(StartSeason);
-    for (const Move& move : SEASON_TOUR) {
-        Driver_Then([&] { tour.Make(move); });
-        if (move.pszOpens)
-            Driver_Until([&] { return tour.Look(move.pszOpens); });
-    }
-    for (const auto open : BEYOND_THE_SEASON_MENU) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    MakeMoves(tour, SEASON_TOUR);
+    OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)
@@ -320,11 +342,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         ReturnToMainMenu();
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
-        for (const Move& move : TOUR) {
-            Driver_Then([&] { tour.Make(move); });
-            if (move.pszOpens)
-                Driver_Until([&] { return tour.Look(move.pszOpens); });
-        }
+        MakeMoves(tour, TOUR);
         VisitScreensBeyondTheMenus(tour);
         VisitSeasonScreens(tour);
         Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });

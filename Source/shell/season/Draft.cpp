@@ -209,8 +209,8 @@ DraftStage CDraft::Run(const DraftHooks& hooks)
             iRound = iAtRound;
             iPick = iSlot + 1;
             iPickSlot = iPosition + 1;
-            DraftPickNote note{.iTeam = iTeam, .pPlayer = nullptr, .iRoundLabel = iAtRound + 1,
-                               .iPickLabel = PickLabelAt(iSlot)};
+            DraftPickNote note{
+                .iTeam = iTeam, .pPlayer = nullptr, .iRoundLabel = iAtRound + 1, .iPickLabel = PickLabelAt(iSlot)};
             if (hooks.onClock)
                 hooks.onClock(note);
             if (!aiAutoDraft[iTeam]) {
@@ -300,7 +300,9 @@ void CDraft::AutoDraft(int iTeam, const DraftHooks& hooks)
     if (iOnClock >= 0) {
         PlayerRecord* pPlayer = Roster_DraftBestAvailable(pSeason, &needs[iOnClock], iOnClock, Kind(), true);
         if (pPlayer)
-            NotePick({.iTeam = iOnClock, .pPlayer = pPlayer, .iRoundLabel = iRound + 1,
+            NotePick({.iTeam = iOnClock,
+                      .pPlayer = pPlayer,
+                      .iRoundLabel = iRound + 1,
                       .iPickLabel = PickLabelAt(iPick - 1)},
                      hooks);
     }

@@ -32,9 +32,9 @@ struct DraftPickNote {
 
 /// How the draft reaches its screen while it runs; every hook may be left empty.
 struct DraftHooks {
-    std::function<bool()> keepGoing;                          ///< False when the screen is left or the program quits.
-    std::function<void(const DraftPickNote&)> onClock;        ///< A team is about to pick.
-    std::function<void(const DraftPickNote&)> onPicked;       ///< A player has left the pool.
+    std::function<bool()> keepGoing;                    ///< False when the screen is left or the program quits.
+    std::function<void(const DraftPickNote&)> onClock;  ///< A team is about to pick.
+    std::function<void(const DraftPickNote&)> onPicked; ///< A player has left the pool.
     std::function<void(int iRoundLabel)> onRound;
 };
 

@@ -32,12 +32,12 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_LABEL, IDC_PICK, Box(LEFT + 160, LABEL_TOP, 34, 22), "0"},
     {CONTROL_LABEL, IDC_PICKS, Box(LEFT + 200, LABEL_TOP, 300, 22), "( player picks )", STYLE_CENTER},
     {CONTROL_CHECK, IDC_PACE, Box(LEFT + 516, LABEL_TOP, 140, 22), "Pause after picks"},
-    {CONTROL_CANVAS, IDC_POOL_BATTERS, Box(LEFT, POOL_TOP, LIST_WIDTH, ListHeight(14))},
-    {CONTROL_CANVAS, IDC_POOL_PITCHERS, Box(LEFT, POOL_TOP, LIST_WIDTH, ListHeight(14)), "", STYLE_HIDDEN},
+    {CONTROL_CANVAS, IDC_POOL_BATTERS, Box(LEFT, POOL_TOP, LIST_WIDTH, ListHeight(13))},
+    {CONTROL_CANVAS, IDC_POOL_PITCHERS, Box(LEFT, POOL_TOP, LIST_WIDTH, ListHeight(13)), "", STYLE_HIDDEN},
     {CONTROL_HEADING, IDC_TEAM_LABEL, Box(LEFT, TEAM_TOP, 400, 24), "PICKED PLAYERS"},
     {CONTROL_COMBO, IDC_TEAM, Box(LEFT + LIST_WIDTH - 240, TEAM_TOP, 240, 24), "", STYLE_DISABLED},
-    {CONTROL_CANVAS, IDC_PICKED_BATTERS, Box(LEFT, PICKED_TOP, LIST_WIDTH, ListHeight(9))},
-    {CONTROL_CANVAS, IDC_PICKED_PITCHERS, Box(LEFT, PICKED_TOP, LIST_WIDTH, ListHeight(9)), "", STYLE_HIDDEN},
+    {CONTROL_CANVAS, IDC_PICKED_BATTERS, Box(LEFT, PICKED_TOP, LIST_WIDTH, ListHeight(8))},
+    {CONTROL_CANVAS, IDC_PICKED_PITCHERS, Box(LEFT, PICKED_TOP, LIST_WIDTH, ListHeight(8)), "", STYLE_HIDDEN},
     {CONTROL_BUTTON, IDC_BATTERS, Box(LEFT, BUTTONS_TOP, BUTTON_WIDTH, BUTTON_HEIGHT), "Batters"},
     {CONTROL_BUTTON, IDC_PITCHERS, Box(LEFT + 112, BUTTONS_TOP, BUTTON_WIDTH, BUTTON_HEIGHT), "Pitchers"},
     {CONTROL_BUTTON, IDC_DRAFT_PLAYER, Box(LEFT + 320, BUTTONS_TOP, BUTTON_WIDTH, BUTTON_HEIGHT), "Draft Player",
@@ -63,7 +63,8 @@ int ListYear()
 
 CPlayerListRow BattingRow(PlayerRecord* pPlayer, int iLevel)
 {
-    return PlayerRow_FillBatting(pPlayer, Stats_GetBatting(&g_season.playerStats, pPlayer->id, ListYear(), HAND_BOTH, iLevel),
+    return PlayerRow_FillBatting(pPlayer,
+                                 Stats_GetBatting(&g_season.playerStats, pPlayer->id, ListYear(), HAND_BOTH, iLevel),
                                  "", PlayerRow_GetBatsThrows(*pPlayer));
 }
 

@@ -1,6 +1,6 @@
+#include "shell/setup/PlayoffTeams.h"
 #include "base/Random.h"
 #include "league/SeasonRecord.h"
-#include "shell/setup/PlayoffTeams.h"
 
 #include <gtest/gtest.h>
 
