@@ -7,7 +7,5 @@
 // clang-format off
 
 
-void Announcer_BatterUpNotes() {}
-void Announcer_PitcherLine() {}
 void Announcer_RecordContact() {}
 // clang-format on

@@ -57,7 +57,6 @@ void ClearNewGameFields()
     flags.bLandingCallSuppressed = kept.bLandingCallSuppressed;
     flags.bLandingCallMade = kept.bLandingCallMade;
     flags.bBallClearsWall = kept.bBallClearsWall;
-    std::ranges::copy(kept.abCycleWatchCalled, flags.abCycleWatchCalled);
     flags.iCatchCallFielder = -1;
     flags.abEjectedWhileFielding[SIDE_VISITORS] = 1;
     const int nSeasonGames = g_season.options.nGames;
@@ -176,6 +175,8 @@ void Announcer_NewGame(bool bResume)
         }
     }
     ClearResumeFields();
+    g_announcer.iHitlessRemarkHalf = g_announcer.iBatOnShoulderHalf = -1;
+    g_announcer.pIntroducedBatter = g_announcer.pReactingBatter = nullptr;
     Announcer_ClearQueue();
     Announcer_BuildExperienceTable();
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr float IDLE_SECONDS = 600.0f;
 constexpr float IDLE_REMARK_CHANCE = 0.3f;
 constexpr float COUNT_CALL_CHANCE = 0.6f;
-constexpr float WINDY_FEET_PER_SECOND = 14.0f;
+constexpr float WINDY_FEET_PER_SECOND = 14.0f, CALM_FEET_PER_SECOND = 9.0f;
 constexpr float FATIGUE_LEVELS[] = {0.03f, 0.06f, 0.09f};
 
 // By a random row, then by 3 x balls + strikes - 1.
@@ -37,6 +37,7 @@ constexpr int COUNT_CALLS[3][11] = {
 struct DispatcherState {
     float fIdleDeadline = 99999.9f;
     float fLastWindSpeed = 0.0f;
+    bool bWindCalm = true; ///< Since the wind was last said to pick up, it has died down.
     const PlayerRecord* apFatiguePitcher[2] = {};
     float afLastFatigue[2] = {};
 };
@@ -223,8 +224,13 @@ void Announcer_WindCheck()
     if (iMode != GAME_MODE_NORMAL && iMode != GAME_MODE_HOME_RUN_DERBY)
         return;
     const float fSpeed = g_stadium.wind.fSpeed;
-    if (fSpeed >= WINDY_FEET_PER_SECOND && dispatcher.fLastWindSpeed < WINDY_FEET_PER_SECOND && !flags.bWindCalled) {
+    // A wind that hovers about the mark would otherwise be said to pick up every few minutes.
+    if (fSpeed < CALM_FEET_PER_SECOND)
+        dispatcher.bWindCalm = true;
+    if (fSpeed >= WINDY_FEET_PER_SECOND && dispatcher.fLastWindSpeed < WINDY_FEET_PER_SECOND && !flags.bWindCalled &&
+        dispatcher.bWindCalm) {
         flags.bWindCalled = 1;
+        dispatcher.bWindCalm = false;
         Announcer_Say(SOUND_BANK_ANNOUNCER_GENERIC, PHRASE_WIND_RISING, 1.0f, 1.0f);
     }
     dispatcher.fLastWindSpeed = fSpeed;

@@ -11,15 +11,23 @@ void Write(SoundBank iBank, const ClipBank& bank)
     Bank_Write(SOUND_BANKS[iBank].pszPath, bank);
 }
 
+/// Voices on the field and in the stands are heard under the crowd, where half the rate of the effects is plenty.
+constexpr int VOICE_RATE = SAMPLE_RATE / 2;
+
+void WriteVoices(SoundBank iBank, const ClipBank& bank)
+{
+    Bank_Write(SOUND_BANKS[iBank].pszPath, bank, VOICE_RATE);
+}
+
 void WriteVoicesAndEffects()
 {
-    Write(SOUND_BANK_UMPIRE_CALLS, Voices_Umpire(0));
+    WriteVoices(SOUND_BANK_UMPIRE_CALLS, Voices_Umpire(0));
     for (int i = 0; i < std::ssize(UMPIRE_VOICE_FILES); ++i)
-        Bank_Write(UMPIRE_VOICE_FILES[i], Voices_Umpire(i));
+        Bank_Write(UMPIRE_VOICE_FILES[i], Voices_Umpire(i), VOICE_RATE);
     Write(SOUND_BANK_PLAYER_VOICES, Voices_Players());
-    Write(SOUND_BANK_CROWD_HECKLERS, Voices_Hecklers());
-    Write(SOUND_BANK_CROWD_VENDORS, Voices_Vendors());
-    Write(SOUND_BANK_CROWD_FN_POSITIVE, Voices_Chants());
+    WriteVoices(SOUND_BANK_CROWD_HECKLERS, Voices_Hecklers());
+    WriteVoices(SOUND_BANK_CROWD_VENDORS, Voices_Vendors());
+    WriteVoices(SOUND_BANK_CROWD_FN_POSITIVE, Voices_Chants());
 
     const CrowdBanks crowd = Stands_Make(Voices_GetRecordings());
     Write(SOUND_BANK_CROWD_GENERAL, crowd.reactions);

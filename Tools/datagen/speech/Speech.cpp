@@ -25,8 +25,9 @@ cst_voice* register_cmu_us_slt(const char* pszFolder);
 
 namespace {
 
-// Speech needs no more, and the whole set must stay small.
-constexpr int SPEECH_RATE = 11025;
+// The telephone's rate: the announcers say well over a thousand lines and the names of every player, and the whole
+// set must stay small.
+constexpr int SPEECH_RATE = 8000;
 constexpr float SPEECH_LOUDNESS = 0.16f, SPEECH_PEAK = 0.9f;
 
 struct Voice {
