@@ -449,3 +449,21 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeDerbyIsRecorded)
             if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY)
                 std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
 }
+
+TEST_F(AnnouncerCalls, FieldersWhoOnlyTradePlacesAreNotAnnounced)
+{
+    StartGame();
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& fielding = *g_pGame->pFielding;
+    int aiOutfield[2] = {-1, -1};
+    for (int i = 0, n = 0; i < LINEUP_SIZE && n < 2; ++i) {
+        const int iPosition = fielding.aLineup[i].iPosition;
+        if (iPosition == POSITION_LEFT_FIELD || iPosition == POSITION_RIGHT_FIELD)
+            aiOutfield[n++] = i;
+    }
+    ASSERT_GE(aiOutfield[1], 0);
+    std::swap(fielding.aLineup[aiOutfield[0]].iPosition, fielding.aLineup[aiOutfield[1]].iPosition);
+    Announcer_LineupChange();
+    EXPECT_TRUE(Announcer_GetQueue().empty());
+    EXPECT_EQ(g_announcer.nLineupSentence, 0);
+}
