@@ -11,7 +11,8 @@ void Write(SoundBank iBank, const ClipBank& bank)
     Bank_Write(SOUND_BANKS[iBank].pszPath, bank);
 }
 
-/// Voices on the field and in the stands are heard under the crowd, where half the rate of the effects is plenty.
+/// Voices on the field and in the stands are heard under the crowd, where half the rate of the effects is plenty;
+/// so is the music of the ballpark's loudspeakers.
 constexpr int VOICE_RATE = SAMPLE_RATE / 2;
 
 void WriteVoices(SoundBank iBank, const ClipBank& bank)
@@ -44,7 +45,8 @@ void WriteMusicAndParks()
     Write(SOUND_BANK_MENU_SFX, Effects_Menu());
     Write(SOUND_BANK_FRONTEND_MUSIC, {{MUSIC_MENU, Music_Menu()}});
     Write(SOUND_BANK_CROWD_ORGAN, Music_Organ());
-    Write(SOUND_BANK_BATTER_WALKUPS, Music_WalkUps());
+    // Played over the ballpark's loudspeakers, which carry no more.
+    Bank_Write(SOUND_BANKS[SOUND_BANK_BATTER_WALKUPS].pszPath, Music_WalkUps(), VOICE_RATE);
     Write(SOUND_BANK_CROWD_STADIUM, Effects_Stadium());
     for (int i = 0; i < std::ssize(STADIUM_SPECIALS); ++i)
         Bank_Write(STADIUM_SPECIALS[i].pszPath, Effects_Neighbourhood(i));
