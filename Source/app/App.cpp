@@ -18,6 +18,8 @@
 #include "league/MatchSetup.h"
 #include "league/Prefs.h"
 #include "league/SeasonSlot.h"
+#include "net/NetDispatch.h"
+#include "net/NetSession.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
@@ -210,6 +212,11 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
     if (!Ui_Start())
         return Refuse("no display could be opened.");
     ReadCommandLine(arguments);
+    Net_LoadSettings({.bBurstLoss = g_switches.bBurstLoss,
+                      .iLossPercent = g_switches.bPacketLoss || g_switches.bBurstLoss ? 10 : 0,
+                      .iLatencyMs = g_switches.iLatencyMs});
+    // A modal screen runs a loop of its own, and the other machine must not hear silence meanwhile.
+    Ui_SetModalIdle(Net_Pump);
 
     core.pFrame = std::make_unique<CMainFrame>();
     core.pFrame->Create(PRODUCT_TITLE);
@@ -226,6 +233,7 @@ void CGameApp::Run()
 {
     for (int iWaitMs = 0; Ui_PumpMessages(iWaitMs);) {
         const std::int64_t passStart = Clock_Milliseconds();
+        Net_Pump();
         App_RunFrame();
         iWaitMs = MillisecondsToWait(passStart);
     }
@@ -256,8 +264,8 @@ void App_RunFrame()
         core.pFrame->ShowMenu(g_app.iState == APPSTATE_SHELL);
     switch (g_app.iState) {
     case APPSTATE_SHELL: RunShell(); break;
-    case APPSTATE_GAME:
-    case APPSTATE_CREDITS: RunGame(); break;
+    case APPSTATE_GAME: RunGame(); break;
+    case APPSTATE_CREDITS: App_RunCredits(); break;
     case APPSTATE_VIEW_STADIUM: App_RunStadiumView(); break;
     }
 }

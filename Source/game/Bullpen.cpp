@@ -216,7 +216,11 @@ void Bullpen_InitForGame(GameRecord* pGame)
 
 void Manager_AddPitcherFatigue(PlayerRecord* pPitcher)
 {
-    Tire(*pPitcher, RANDOM_Range(RANDOM_PLAY, 0.0f, COLD_ENTRANCE_FATIGUE));
+    // Between two machines the change is made on one and learnt by the other outside the lock step, where a draw
+    // would part their streams and their pitchers: both take the middle of the range instead.
+    const float fFatigue =
+        g_pGame->bNetwork ? COLD_ENTRANCE_FATIGUE / 2 : RANDOM_Range(RANDOM_PLAY, 0.0f, COLD_ENTRANCE_FATIGUE);
+    Tire(*pPitcher, fFatigue);
 }
 
 void Manager_OnPitchThrown(GameRecord* pGame)

@@ -67,6 +67,19 @@ extern bool Game_PreAtBatPending;
 /// Set when a half-inning starts, until its first batter is up.
 extern bool Game_HalfInningStartPending;
 
+/// Where the step of a network game stands.
+struct NetStepState {
+    int iFrame = 0;    ///< Frames run since the last barrier; both machines number them alike.
+    int iEpoch = 0;    ///< Barriers passed.
+    int nCalls = 0;    ///< Steps, for the keep-alives.
+    bool bRan = false; ///< The last step ran its frame.
+};
+
+extern NetStepState g_netStep;
+
+/// Game time after which a silent partner is taken for gone.
+constexpr float NET_SILENCE_GRACE_SECONDS = 15.0f;
+
 /// A network game has ended normally.
 extern bool bNetGameEnded;
 

@@ -8,12 +8,4 @@
 
 // clang-format off
 
-
-
-
-void Game_FrameNetwork() {}
-void Game_OnSynchComplete(int) {}
-int Game_RemotePitchingChange(bool, int) { return 0; }
-void Game_SendPitcherChanges() {}
-
 // clang-format on

@@ -6,13 +6,16 @@
 #include "Audio/announcer/PhraseTexts.h"
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
+#include "Audio/announcer/StarTables.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
 #include "field/runners/Runner.h"
+#include "game/Derby.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameTime.h"
 #include "game/PitchTypes.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
@@ -332,4 +335,77 @@ TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
         g_heard.clear();
         Announcer_ClearQueue();
     }
+}
+
+TEST_F(AnnouncerCalls, AStarHitterIsPraisedBeforeHisFirstTimeUpOnly)
+{
+    StartGame();
+    const std::vector<StarRecord> stars = Announcer_ReadStarTable(STAR_HITTER_TABLE);
+    ASSERT_EQ(stars.size(), 88u);
+    PlayerRecord* pStar = nullptr;
+    const StarRecord* pRecord = nullptr;
+    for (TeamBlock& team : g_pGame->aTeams) {
+        for (PlayerRecord& player : team.Players()) {
+            if (!pStar && (pRecord = Announcer_FindStar(stars, &player)) != nullptr)
+                pStar = &player;
+        }
+    }
+    ASSERT_NE(pStar, nullptr);
+    int nCalls = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int iCall = Announcer_StarHitterCall(pStar);
+        if (iCall == SIGNATURE_CALL_NONE)
+            continue;
+        ++nCalls;
+        EXPECT_TRUE(iCall == pRecord->aiSounds[0] || iCall == pRecord->aiSounds[1]) << iCall;
+        EXPECT_NE(Phrase_GetText(SOUND_BANK_ANNOUNCER_GENERIC, iCall), nullptr);
+    }
+    EXPECT_GT(nCalls, 0);
+    Stats_AddBatting(g_pGame->pStats, {.fAtBats = 1}, pStar->id, HAND_BOTH);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Announcer_StarHitterCall(pStar), SIGNATURE_CALL_NONE);
+}
+
+TEST_F(AnnouncerCalls, TheDerbyCountsDownAParticipantsLastSwing)
+{
+    StartGame();
+    Sound_LoadDerbyBank();
+    g_pGame->iMode = GAME_MODE_HOME_RUN_DERBY;
+    g_pGame->derby = {.nParticipants = 2, .nOuts = 10};
+    g_pGame->derbyProgress = {};
+    Announcer_DerbyIntro();
+    g_heard.clear();
+    for (int i = 0; i < 9; ++i)
+        Derby_RecordSwing(g_pGame, DERBY_OTHER, 200);
+    Announcer_DerbyStatusCall();
+    ASSERT_EQ(g_heard.size(), 1u);
+    EXPECT_TRUE(g_heard[0].iSound == DERBY_ONE_SWING_LEFT_A || g_heard[0].iSound == DERBY_ONE_SWING_LEFT_B);
+    g_heard.clear();
+    Announcer_DerbyStatusCall();
+    EXPECT_TRUE(g_heard.empty()) << "one remark a swing";
+}
+
+TEST_F(AnnouncerCalls, ARunnerOffWithTheFullCountPitchIsNoThiefAndIsCalledOnce)
+{
+    StartGame();
+    AnnouncerFlags& flags = Announcer_Flags();
+    flags.bBallLaunched = flags.bHitByPitchCalled = flags.bWildPickoffCalled = 0;
+    g_ball.iErrorKind = BALL_ERROR_NONE;
+    g_time.fNow = 100.0f;
+    flags.bRunnerAdvancePending = 1;
+    flags.aiRunnerAdvanced[RUNNER_FROM_FIRST] = RUNNER_FROM_FIRST;
+    flags.fRunnerAdvanceTime = 99.0f;
+    Runner_Get(RUNNER_FROM_FIRST).iTargetBase = 2;
+    g_pGame->iBalls = 3;
+    g_pGame->iStrikes = 2;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
+
+    g_pGame->iBalls = g_pGame->iStrikes = 1;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_EQ(Heard().size(), 1u);
+    flags.bBallLaunched = 1;
+    for (int i = 0; i < 5; ++i)
+        Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
 }

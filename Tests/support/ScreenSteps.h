@@ -38,3 +38,17 @@ inline void ClickOn(const char* pszScreen, int iControl)
         Driver_Click(*Driver_TopDialog()->GetDlgItem(iControl));
     });
 }
+
+/// Taps a key four times a second until something has happened.
+inline void TapUntil(int iKey, const char* pszWhat, std::function<bool()> condition)
+{
+    Await(pszWhat, [=, lastTap = std::int64_t{0}]() mutable {
+        if (condition())
+            return true;
+        if (Clock_Milliseconds() - lastTap > 250) {
+            lastTap = Clock_Milliseconds();
+            Driver_PressKey(iKey);
+        }
+        return false;
+    });
+}

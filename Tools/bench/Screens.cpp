@@ -36,6 +36,7 @@
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PlayoffTeams.h"
 #include "shell/setup/PreGameMatchupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -84,6 +85,8 @@ constexpr Move TOUR[] = {
     {ID_PRACTICE, nullptr},
     {IDC_PITCHING_PRACTICE, "CPitchingPractice_Dialog"},
     {IDCANCEL, nullptr},
+    {ID_NETWORK, "CPlayerName_Dialog"},
+    {IDCANCEL, nullptr},
     {ID_NEW_GAME, "CGameOptions_Dialog"},
     {CGameOptions_Dialog::IDC_OK, "CTeamSelection_Dialog"},
     {CTeamSelection_Dialog::IDC_INFO, "CStadiumInfo_Dialog"},
@@ -99,6 +102,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CHRDerbyResults_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
+    [] { CNetGameSetup_Dialog().DoModal(); },
+    [] { CNetProvider_Dialog().DoModal(); },
+    [] { CNetJoin_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },
@@ -291,6 +297,15 @@ void VisitScreensBeyondTheMenus(Tour& tour)
     OpenEach(tour, SEASON_SCREENS);
 }
 
+void MakeMoves(Tour& tour, std::span<const Move> moves)
+{
+    for (const Move& move : moves) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+}
+
 void StartSeason()
 {
     if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
@@ -308,11 +323,7 @@ void VisitSeasonScreens(Tour& tour)
 {
     ReturnToMainMenu();
     Driver_Then(StartSeason);
-    for (const Move& move : SEASON_TOUR) {
-        Driver_Then([&] { tour.Make(move); });
-        if (move.pszOpens)
-            Driver_Until([&] { return tour.Look(move.pszOpens); });
-    }
+    MakeMoves(tour, SEASON_TOUR);
     OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
@@ -331,11 +342,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         ReturnToMainMenu();
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
-        for (const Move& move : TOUR) {
-            Driver_Then([&] { tour.Make(move); });
-            if (move.pszOpens)
-                Driver_Until([&] { return tour.Look(move.pszOpens); });
-        }
+        MakeMoves(tour, TOUR);
         VisitScreensBeyondTheMenus(tour);
         VisitSeasonScreens(tour);
         Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });

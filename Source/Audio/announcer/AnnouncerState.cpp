@@ -1,6 +1,7 @@
 #include "Audio/announcer/AnnouncerState.h"
 
 #include "Audio/announcer/Announcer.h"
+#include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/Calls.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "base/Math.h"
@@ -241,6 +242,7 @@ void Announcer_ResetForPlay()
     g_announcer.aiPlayRuns[0] = g_pGame->aiRuns[0];
     g_announcer.aiPlayRuns[1] = g_pGame->aiRuns[1];
     ClearPlayFields();
+    Announcer_ClearRunnerCallFlags();
     g_announcer.fDirLeftFielder = DirectionTo(LEFT_FIELDER);
     g_announcer.fDirCenterFielder = DirectionTo(CENTER_FIELDER);
     g_announcer.fDirRightFielder = DirectionTo(RIGHT_FIELDER);

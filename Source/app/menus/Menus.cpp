@@ -1,6 +1,7 @@
 #include "app/menus/Menus.h"
 
 #include "app/Attract.h"
+#include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/players/EditorSelection.h"
@@ -18,6 +19,7 @@
 #include "shell/season/StandingsDialog.h"
 #include "shell/season/TeamSummary.h"
 #include "shell/setup/AboutDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/PracticeSetupDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/StadiumDialogs.h"
@@ -35,8 +37,8 @@ constexpr MenuChoice PLAY[] = {
     {ID_NEW_GAME, "New Game", Shell_OpenNewGame},
     {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
     {ID_PRACTICE, "Practice", Shell_ChoosePractice},
-    {ID_NETWORK, "Network", nullptr},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},
+    {ID_NETWORK, "Network", Shell_StartNetworkGameSetup},
+    {ID_HIGHLIGHTS, "Highlights", GameEngine_ShowLastHighlights},
     {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
 
@@ -72,7 +74,7 @@ constexpr MenuChoice SEASON[] = {
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", Season_BeginTransition},
+    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
     BACK_TO_MAIN,
 };
 

@@ -175,7 +175,8 @@ void BoxScore_WriteLineScore(BoxScorePage& page)
         }
         page.Print("  %3i%3i%3i\n", game.aiRuns[iSide], team.nHits, team.nErrors);
         if (game.bNetwork) {
-            page.Print("  (%s)\n", Net_GetPlayerName(iSide));
+            // Slot 0 is whoever sits at this machine, so the side's own player is found through its remote flag.
+            page.Print("  (%s)\n", Net_GetPlayerName(team.bRemoteSide ? 1 : 0));
         }
     }
     page.Emit("\n");

@@ -1,0 +1,557 @@
+#include "net/NetDispatch.h"
+
+#include "app/App.h"
+#include "base/ByteReader.h"
+#include "base/Random.h"
+#include "field/fielders/Defense.h"
+#include "game/Manager.h"
+#include "game/Scoring.h"
+#include "league/GameRecord.h"
+#include "net/LockStep.h"
+#include "net/Net.h"
+#include "net/NetErrors.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
+#include "platform/Clock.h"
+#include "shell/lineups/Substitutions.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::int64_t BUNDLE_INTERVAL_MS = 100;
+constexpr std::int64_t BUNDLE_LONGEST_MS = 1000;
+constexpr std::size_t BUNDLE_FULL_BYTES = 996;
+constexpr std::uint32_t CHUNK_KEEPALIVE_EVERY = 10;
+
+/// A chunked transfer takes at most this much: a season image with room to spare.
+constexpr std::size_t LONGEST_TRANSFER = 4 * 1024 * 1024;
+
+struct Bundle {
+    std::uint8_t abBytes[NET_MAX_MESSAGE] = {};
+    std::size_t size = NET_HEADER_SIZE;
+} bundle;
+
+struct ChunkSend {
+    ByteSpan data;
+    NetSeasonChunkMsg chunk = NetMsg_New<NetSeasonChunkMsg>(NETMSG_SEASON_CHUNK);
+    bool bActive = false;
+} sending;
+
+struct ChunkReceive {
+    NetChunkReceiver receiver = nullptr; ///< Set while the guest awaits the host's data.
+    Bytes buffer;
+    int iKind = 0;
+    std::uint32_t uNextIndex = 0;
+    bool bActive = false;
+} receiving;
+
+CNetSession& Session()
+{
+    return *g_pNetSession;
+}
+
+bool CanSend()
+{
+    return Session().bNetworkGameActive && Session().nPlayers >= 2;
+}
+
+bool InGame()
+{
+    return g_pGame->bInProgress;
+}
+
+void ClearBundle()
+{
+    bundle.size = NET_HEADER_SIZE;
+}
+
+NetResult SendNumbered(std::span<std::uint8_t> message, std::uint32_t idTo)
+{
+    CNetSession& s = Session();
+    NetPeer* pLocal = s.transport.Local();
+    if (!pLocal)
+        return NET_FAIL;
+    const std::uint32_t uSequence = pLocal->uNextSequence;
+    std::memcpy(message.data() + offsetof(NetMsgHeader, dwSequence), &uSequence, 4);
+    NetResult result = NET_OK;
+    if (idTo != 0) {
+        result = s.transport.Send(message, idTo, s.bGuaranteed);
+    } else {
+        for (int iSlot = 1; iSlot < s.nPlayers; ++iSlot)
+            result = s.transport.Send(message, s.aidSlots[iSlot], s.bGuaranteed);
+    }
+    ++pLocal->uNextSequence;
+    return result;
+}
+
+int RemoteSide()
+{
+    return g_pGame->aTeams[SIDE_HOME].bRemoteSide ? SIDE_HOME : SIDE_VISITORS;
+}
+
+int LocalSide()
+{
+    return 1 - RemoteSide();
+}
+
+/// Writes a received setting into the team, within the range that the setting has.
+void StoreSetting(int TeamBlock::*pField, TeamBlock& team, int iValue, int iMost)
+{
+    if (iValue >= 0 && iValue <= iMost)
+        team.*pField = iValue;
+}
+
+void DispatchChat(ByteSpan message, std::uint32_t idFrom)
+{
+    NetChatMsg chat;
+    if (NetMsg_Read(message, chat))
+        Net_ShowChatLine(NetMsg_Text(chat.achText), idFrom);
+}
+
+void DispatchTuning(ByteSpan message)
+{
+    NetTuningMsg tuning;
+    // Tuning is read once before the game; what arrives during it is not taken.
+    if (InGame() || !NetMsg_Read(message, tuning))
+        return;
+    std::ranges::copy(tuning.aTuning, g_aTuning);
+    Session().bTuningReceived = true;
+}
+
+void DispatchSystemLost()
+{
+    Session().bSessionLost = true;
+    Session().transport.SetSessionLost(true);
+}
+
+void EndTransfer()
+{
+    receiving.buffer.clear();
+    receiving.buffer.shrink_to_fit();
+    receiving.bActive = false;
+    receiving.uNextIndex = 0;
+}
+
+} // namespace
+
+void Net_Send(std::span<std::uint8_t> message, std::uint32_t idTo, NetSendMode mode)
+{
+    if (!CanSend() || message.size() < NET_HEADER_SIZE || message.size() + NET_HEADER_SIZE > NET_MAX_MESSAGE)
+        return;
+    if (idTo == 0 && mode != NET_SEND_DIRECT) {
+        if (bundle.size + message.size() >= NET_MAX_MESSAGE && Net_FlushBundle(-1) == 0)
+            return;
+        if (bundle.size + message.size() >= NET_MAX_MESSAGE)
+            return;
+        std::memcpy(bundle.abBytes + bundle.size, message.data(), message.size());
+        bundle.size += message.size();
+        if (mode == NET_SEND_FLUSH)
+            Net_FlushBundle(-1);
+        return;
+    }
+    Net_FlushBundle(-1);
+    SendNumbered(message, idTo);
+}
+
+int Net_FlushBundle(int iMinBytes)
+{
+    CNetSession& s = Session();
+    if (!CanSend() || bundle.size == NET_HEADER_SIZE)
+        return 1;
+    const std::int64_t now = Clock_Milliseconds();
+    const std::size_t contents = bundle.size - NET_HEADER_SIZE;
+    if (iMinBytes != -1) {
+        const bool bDue =
+            (contents >= static_cast<std::size_t>(iMinBytes) && now - s.lastFlushMs > BUNDLE_INTERVAL_MS) ||
+            now - s.lastFlushMs > BUNDLE_LONGEST_MS || contents >= BUNDLE_FULL_BYTES;
+        if (!bDue)
+            return 0;
+    }
+    const NetPeer* pLocal = s.transport.Local();
+    // A guest sends no bundle before it has heard from the host.
+    if (!pLocal || !pLocal->bSequenceBaseSet)
+        return 0;
+    NetMsgHeader header{.dwType = NETMSG_BUNDLE, .dwSize = static_cast<std::uint32_t>(bundle.size)};
+    std::memcpy(bundle.abBytes, &header, sizeof(header));
+    SendNumbered({bundle.abBytes, bundle.size}, 0);
+    ClearBundle();
+    s.lastFlushMs = now;
+    return std::max(s.transport.FreePackets(), 2);
+}
+
+std::size_t Net_BundleContents()
+{
+    return bundle.size - NET_HEADER_SIZE;
+}
+
+void Net_SendKeepAlive(bool bFlush)
+{
+    NetKeepAliveMsg message = NetMsg_New<NetKeepAliveMsg>(NETMSG_KEEPALIVE);
+    Net_SendMessage(message, bFlush ? NET_SEND_FLUSH : NET_SEND_QUEUE);
+}
+
+void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
+{
+    const auto header = NetMsg_CheckShape(message);
+    if (!header)
+        return;
+    switch (header->dwType) {
+    case NETMSG_CHAT: DispatchChat(message, idFrom); break;
+    case NETMSG_PLAYER_LIST: Net_HandlePlayerList(message, idFrom); break;
+    case NETMSG_SETUP:
+    case NETMSG_LINEUP_EDIT:
+        if (!InGame())
+            Session().PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
+        break;
+    case NETMSG_STRATEGY:
+        if (NetStrategyMsg strategy; InGame() && NetMsg_Read(message, strategy))
+            Net_ApplyStrategyCommand(strategy.iControl, strategy.iValue);
+        else if (!InGame())
+            Session().PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
+        break;
+    case NETMSG_ALIGNMENT:
+        if (InGame())
+            Net_ApplyDefensiveAlignment(message);
+        break;
+    case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
+    case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
+    case NETMSG_SLAVE_INPUT: Net_QueueSlaveInput(message); break;
+    case NETMSG_TUNING: DispatchTuning(message); break;
+    case NETMSG_FRAME: Net_QueueFrame(message); break;
+    case NETMSG_FRAME_DONE: Net_TakeFrameDone(message); break;
+    case NETMSG_BUNDLE: Net_UnpackBundle(message, idFrom); break;
+    case NETMSG_SEASON_CHUNK: Net_ReceiveChunk(message, idFrom); break;
+    default: break;
+    }
+}
+
+void Net_UnpackBundle(ByteSpan message, std::uint32_t idFrom)
+{
+    std::size_t offset = NET_HEADER_SIZE;
+    while (offset + NET_HEADER_SIZE <= message.size()) {
+        NetMsgHeader inner;
+        std::memcpy(&inner, message.data() + offset, sizeof(inner));
+        if (inner.dwSize == 0 || inner.dwSize > message.size() - offset)
+            return;
+        const ByteSpan one = message.subspan(offset, inner.dwSize);
+        // Only the bundle's own header was checked: each message inside is checked for its own shape.
+        if (!NetMsg_CheckShape(one, true))
+            return;
+        Net_DispatchMessage(one, idFrom);
+        offset += inner.dwSize;
+    }
+}
+
+void Net_OnPlayerJoined(std::uint32_t id, std::string_view name)
+{
+    CNetSession& s = Session();
+    s.AddPlayer(id, name);
+    if (s.bHost) {
+        Net_SendPlayerList();
+        if (s.nPlayers == 2) {
+            RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
+            Net_SendGameControl(NET_CONTROL_RESEED, 1, RANDOM_GetState(RANDOM_PLAY));
+            Net_FlushBundle(-1);
+        }
+    }
+    s.PostNotify(NET_NOTIFY_PLAYER_JOINED, id);
+}
+
+void Net_SendPlayerList()
+{
+    CNetSession& s = Session();
+    NetPlayerListMsg list = NetMsg_New<NetPlayerListMsg>(NETMSG_PLAYER_LIST);
+    list.nPlayers = static_cast<std::uint32_t>(s.nPlayers);
+    list.idHost = s.idLocal;
+    if (s.nPlayers < 2)
+        return;
+    for (int iSlot = 0; iSlot < NET_SLOTS; ++iSlot) {
+        list.aEntries[iSlot].idPlayer = s.aidSlots[iSlot];
+        NetMsg_PutText(list.aEntries[iSlot].achName, s.GetPlayerName(iSlot));
+    }
+    Net_SendMessage(list, NET_SEND_FLUSH);
+}
+
+void Net_HandlePlayerList(ByteSpan message, std::uint32_t idFrom)
+{
+    CNetSession& s = Session();
+    NetPlayerListMsg list;
+    // Only the host's list is taken, and only a guest takes it.
+    if (s.bHost || idFrom != s.idHost || !NetMsg_Read(message, list) || list.idHost != idFrom)
+        return;
+    const int nCount = static_cast<int>(std::min<std::uint32_t>(list.nPlayers, NET_SLOTS));
+    for (int iEntry = 0; iEntry < NET_SLOTS; ++iEntry) {
+        const NetPlayerEntry& entry = list.aEntries[iEntry];
+        if (entry.idPlayer == 0 || entry.idPlayer == s.idLocal)
+            continue;
+        const bool bKnown = s.transport.FindPeer(entry.idPlayer) != nullptr;
+        if (s.FindSlot(entry.idPlayer) == 0)
+            s.AddPlayer(entry.idPlayer, NetMsg_Text(entry.achName));
+        else
+            s.SetPlayerName(s.FindSlot(entry.idPlayer), NetMsg_Text(entry.achName));
+        s.abActive[1] = nCount > 1;
+        if (!bKnown)
+            s.PostNotify(NET_NOTIFY_PLAYER_JOINED, entry.idPlayer);
+    }
+    s.PostNotify(NET_NOTIFY_PLAYER_LIST, 0);
+}
+
+void Net_SendStrategyCommand(int iControl, int iValue, bool bFlush)
+{
+    NetStrategyMsg message = NetMsg_New<NetStrategyMsg>(NETMSG_STRATEGY);
+    message.iControl = iControl;
+    message.iValue = iValue;
+    Net_SendMessage(message, bFlush ? NET_SEND_FLUSH : NET_SEND_QUEUE);
+}
+
+void Net_ApplyStrategyCommand(int iControl, int iValue)
+{
+    TeamBlock& remote = g_pGame->aTeams[RemoteSide()];
+    TeamBlock& local = g_pGame->aTeams[LocalSide()];
+    constexpr int MOST_BATTING_CAMERA = NUM_BATTING_CAMERAS - 1;
+    switch (iControl) {
+    case 1044: StoreSetting(&TeamBlock::bAssistFielding, remote, iValue, 1); break;
+    case 1045: StoreSetting(&TeamBlock::bAssistThrowing, remote, iValue, 1); break;
+    case 1046: StoreSetting(&TeamBlock::bAssistAlignment, remote, iValue, 1); break;
+    case 1048: StoreSetting(&TeamBlock::bAltThrowingControls, remote, iValue, 1); break;
+    case 1055: StoreSetting(&TeamBlock::bAssistPitching, remote, iValue, 1); break;
+    case 1057: StoreSetting(&TeamBlock::bAssistBaseRunning, remote, iValue, 1); break;
+    case 1060: StoreSetting(&TeamBlock::bAssistBatting, remote, iValue, 1); break;
+    case 1069: StoreSetting(&TeamBlock::bAssistSubstitution, remote, iValue, 1); break;
+    case 1062: StoreSetting(&TeamBlock::iFieldingCamera, remote, iValue, FIELDING_CAMERA_RANDOM); break;
+    case 1063: StoreSetting(&TeamBlock::iBattingCamera, remote, iValue, MOST_BATTING_CAMERA); break;
+    case 1065: StoreSetting(&TeamBlock::iFieldingCamera, local, iValue, FIELDING_CAMERA_RANDOM); break;
+    case 1066: StoreSetting(&TeamBlock::iBattingCamera, local, iValue, MOST_BATTING_CAMERA); break;
+    default: break;
+    }
+}
+
+void Net_SendLineupEdit(int a, int b, int c, int d, int e)
+{
+    NetLineupEditMsg message = NetMsg_New<NetLineupEditMsg>(NETMSG_LINEUP_EDIT);
+    const int aiValues[] = {a, b, c, d, e};
+    std::ranges::copy(aiValues, message.aiValues);
+    Net_SendMessage(message, NET_SEND_FLUSH);
+}
+
+void Net_SendDefensiveAlignment()
+{
+    const TeamBlock& team = g_pGame->aTeams[LocalSide()];
+    NetAlignmentMsg message = NetMsg_New<NetAlignmentMsg>(NETMSG_ALIGNMENT);
+    for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i)
+        message.aStatus[i] = team.aPlayers[i].iStatus;
+    for (int iSlot = 0; iSlot < LINEUP_SIZE; ++iSlot) {
+        const LineupSlot& slot = team.aLineup[iSlot];
+        message.aOrder[iSlot] = {.idPlayer = static_cast<std::int16_t>(slot.pPlayer ? slot.pPlayer->id : -1),
+                                 .uUnused = 0,
+                                 .iPosition = slot.iPosition};
+    }
+    message.idPitcher = team.pPitcher ? team.pPitcher->id : -1;
+    for (int i = 0; i < 2; ++i)
+        message.aidWarmingUp[i] = team.apWarmingUp[i] ? team.apWarmingUp[i]->id : -1;
+    Net_SendMessage(message, NET_SEND_FLUSH);
+}
+
+void Net_ApplyDefensiveAlignment(ByteSpan bytes)
+{
+    NetAlignmentMsg message;
+    if (!NetMsg_Read(bytes, message))
+        return;
+    const int iSide = RemoteSide();
+    TeamBlock& team = g_pGame->aTeams[iSide];
+    for (int iSlot = 0; iSlot < LINEUP_SIZE; ++iSlot) {
+        const NetOrderEntry& entry = message.aOrder[iSlot];
+        PlayerRecord* pPlayer = entry.idPlayer < 0 ? nullptr : Team_FindPlayer(&team, entry.idPlayer);
+        if (!pPlayer || entry.iPosition < POSITION_PITCHER || entry.iPosition > POSITION_DH)
+            continue;
+        team.aLineup[iSlot] = {.pPlayer = pPlayer, .iPosition = entry.iPosition};
+        if (entry.iPosition != POSITION_DH)
+            Defense_RatePositionFit(pPlayer, entry.iPosition, &pPlayer->fPositionRange, &pPlayer->fPositionFielding,
+                                    nullptr);
+        pPlayer->iPosition = static_cast<std::int8_t>(entry.iPosition);
+    }
+    PlayerRecord* pPitcher = message.idPitcher < 0 ? nullptr : Team_FindPlayer(&team, message.idPitcher);
+    if (pPitcher && pPitcher != team.pPitcher) {
+        Scoring_OnPitchingChange(iSide, pPitcher);
+        Defense_RatePositionFit(pPitcher, POSITION_PITCHER, &pPitcher->fPositionRange, &pPitcher->fPositionFielding,
+                                nullptr);
+        pPitcher->iPosition = POSITION_PITCHER;
+        team.pPitcher = pPitcher;
+        // The same penalty as on the machine that made the change, which draws nothing either.
+        if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
+            Manager_AddPitcherFatigue(pPitcher);
+    }
+    for (int i = 0; i < 2; ++i)
+        team.apWarmingUp[i] = message.aidWarmingUp[i] < 0 ? nullptr : Team_FindPlayer(&team, message.aidWarmingUp[i]);
+    for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i)
+        if (message.aStatus[i] <= STATUS_EJECTED)
+            team.aPlayers[i].iStatus = message.aStatus[i];
+}
+
+void Net_SendSetupMessage(const GameSettings* pSettings, int iCode, std::string_view text)
+{
+    NetSetupMsg message = NetMsg_New<NetSetupMsg>(NETMSG_SETUP);
+    std::string version;
+    App_GetFileVersion(message.uVersionMajor, message.uVersionMinor, version);
+    message.uProtocol = NET_PROTOCOL;
+    message.iCode = iCode;
+    if (iCode != NET_SETUP_LEAVING && iCode != NET_SETUP_CANCELLED) {
+        message.bNoData = pSettings ? 0 : 1;
+        if (pSettings) {
+            std::memcpy(message.aSettings, pSettings, sizeof(message.aSettings));
+            NetMsg_PutText(message.achText, text);
+        }
+    }
+    Net_SendMessage(message, NET_SEND_FLUSH);
+}
+
+void Net_SendTuning()
+{
+    for (int iSide = 0; iSide < NUM_SIDES; ++iSide)
+        Tuning_ReadFile(g_aTuning[iSide], g_pGame->aTeams[iSide].iSkill);
+    if (Session().nPlayers < 2)
+        return;
+    NetTuningMsg message = NetMsg_New<NetTuningMsg>(NETMSG_TUNING);
+    std::ranges::copy(g_aTuning, message.aTuning);
+    Net_SendMessage(message, NET_SEND_FLUSH);
+    Session().bTuningReceived = true;
+}
+
+bool Net_TuningReceived()
+{
+    return Session().bTuningReceived;
+}
+
+void Net_ClearTuningReceived()
+{
+    Session().bTuningReceived = false;
+}
+
+void Net_SendChatLine(std::string_view text, NetSendMode mode)
+{
+    NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    NetMsg_PutText(message.achText, text);
+    Net_ShowChatLine(NetMsg_Text(message.achText), Session().idLocal);
+    Net_SendMessage(message, mode);
+}
+
+void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom)
+{
+    Session().PostToChat(text.substr(0, NET_CHAT_CHARS - 1), idFrom);
+}
+
+void Net_BeginChunkSend(ByteSpan data, int iKind)
+{
+    if (Session().nPlayers < 2)
+        return;
+    sending.data = data;
+    sending.chunk = NetMsg_New<NetSeasonChunkMsg>(NETMSG_SEASON_CHUNK);
+    sending.chunk.uKind = static_cast<std::uint8_t>(iKind);
+    sending.chunk.uLength = static_cast<std::uint32_t>(data.size());
+    sending.bActive = true;
+}
+
+bool Net_SendNextChunk(int& nChunkBytes)
+{
+    if (Session().nPlayers < 2 || !sending.bActive)
+        return true;
+    if (sending.data.empty()) {
+        nChunkBytes = NET_CHUNK_BYTES;
+        sending.bActive = false;
+        return true;
+    }
+    const std::size_t n = std::min(sending.data.size(), NET_CHUNK_BYTES);
+    if (sending.data.size() <= NET_CHUNK_BYTES) {
+        sending.chunk.uLength = static_cast<std::uint32_t>(n);
+        sending.chunk.bLast = 1;
+    }
+    std::memset(sending.chunk.aData, 0, sizeof(sending.chunk.aData));
+    std::memcpy(sending.chunk.aData, sending.data.data(), n);
+    sending.data = sending.data.subspan(n);
+    Net_SendMessage(sending.chunk, NET_SEND_DIRECT);
+    ++sending.chunk.uIndex;
+    Session().transport.ResendFlagged(0);
+    nChunkBytes = static_cast<int>(n);
+    sending.bActive = !sending.data.empty();
+    return sending.data.empty();
+}
+
+void Net_ExpectChunks(NetChunkReceiver receiver)
+{
+    receiving.receiver = receiver;
+    EndTransfer();
+}
+
+void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom)
+{
+    CNetSession& s = Session();
+    NetSeasonChunkMsg chunk;
+    // Season data comes only from the host, only while it is awaited, and chunk by chunk in order.
+    if (s.bHost || idFrom != s.idHost || !receiving.receiver || !NetMsg_Read(message, chunk))
+        return;
+    s.PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
+    if (chunk.uIndex == 0) {
+        EndTransfer();
+        const std::size_t length = chunk.bLast ? chunk.uLength : static_cast<std::size_t>(chunk.uLength);
+        if (length == 0 || length > LONGEST_TRANSFER || chunk.uKind < NET_CHUNK_SEASON ||
+            chunk.uKind > NET_CHUNK_PLAYER_STATS)
+            return;
+        receiving.buffer.assign(length, 0);
+        receiving.iKind = chunk.uKind;
+        receiving.bActive = true;
+    }
+    if (!receiving.bActive || chunk.uIndex != receiving.uNextIndex || chunk.uKind != receiving.iKind) {
+        EndTransfer();
+        return;
+    }
+    const std::size_t offset = static_cast<std::size_t>(chunk.uIndex) * NET_CHUNK_BYTES;
+    const std::size_t n = chunk.bLast ? chunk.uLength : NET_CHUNK_BYTES;
+    if (n > NET_CHUNK_BYTES || offset + n > receiving.buffer.size() ||
+        (chunk.bLast && offset + n != receiving.buffer.size())) {
+        EndTransfer();
+        return;
+    }
+    std::memcpy(receiving.buffer.data() + offset, chunk.aData, n);
+    ++receiving.uNextIndex;
+    if (chunk.bLast) {
+        const Bytes whole = std::move(receiving.buffer);
+        const int iKind = receiving.iKind;
+        EndTransfer();
+        receiving.receiver(iKind, whole);
+    }
+    if (chunk.header.dwSequence % CHUNK_KEEPALIVE_EVERY == 0)
+        Net_SendKeepAlive(true);
+}
+
+void Net_Pump()
+{
+    CNetSession& s = Session();
+    if (!s.transport.IsStarted())
+        return;
+    s.transport.SetActive(s.bNetworkGameActive);
+    LinkEvent event;
+    while (s.link.Poll(event)) {
+        switch (event.kind) {
+        case LINK_PLAYER_JOINED: Net_OnPlayerJoined(event.idPlayer, event.name); break;
+        case LINK_PLAYER_LEFT: Net_OnPlayerLeft(event.idPlayer); break;
+        case LINK_SESSION_LOST: DispatchSystemLost(); break;
+        case LINK_MESSAGE:
+            s.auSilence[s.FindSlot(event.idPlayer)] = 0;
+            s.transport.Receive(event.bytes, event.idPlayer);
+            break;
+        }
+        for (NetDelivered delivered; s.transport.TakeDelivered(delivered);)
+            Net_DispatchMessage(delivered.bytes, delivered.idFrom);
+    }
+    if (!s.bNetworkGameActive)
+        return;
+    Net_FlushBundle(0);
+    s.transport.SendDueDelayed();
+    s.transport.ResendFlagged(1);
+    if (s.transport.CheckBufferReserve()) {
+        DxError_ShowMessage("Exhausted communications buffers, exiting.");
+        Net_OnPlayerLeft(0);
+    }
+}

@@ -1,0 +1,73 @@
+// The message layer between the game and the transport: sends a message at once or in the outgoing bundle, numbers
+// every send, and hands each delivered message to lock-step play, the chat, the open network screen or the game's
+// records. Main thread only.
+#pragma once
+
+#include "base/Bytes.h"
+#include "league/GameSettings.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+enum NetSendMode {
+    NET_SEND_QUEUE = 0,  ///< In the bundle, which leaves within about 100 ms.
+    NET_SEND_FLUSH = 1,  ///< In the bundle, which leaves now.
+    NET_SEND_DIRECT = 2, ///< On its own, with its own sequence number.
+};
+
+/// Sends a whole message to one player, or with 0 to everybody.
+void Net_Send(std::span<std::uint8_t> message, std::uint32_t idTo, NetSendMode mode);
+
+template <class Msg>
+void Net_SendMessage(Msg& message, NetSendMode mode)
+{
+    Net_Send({reinterpret_cast<std::uint8_t*>(&message), sizeof(Msg)}, 0, mode);
+}
+
+/// Sends the bundle when it is due: with -1 now, with 0 only if nobody else is sending. 1 when there was nothing to
+/// send, 0 when it was not due or could not go, else the number of free packets.
+int Net_FlushBundle(int iMinBytes);
+std::size_t Net_BundleContents();
+
+void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom);
+void Net_UnpackBundle(ByteSpan bundle, std::uint32_t idFrom);
+
+/// What the link reports of players.
+void Net_OnPlayerJoined(std::uint32_t id, std::string_view name);
+
+void Net_SendPlayerList();
+void Net_HandlePlayerList(ByteSpan message, std::uint32_t idFrom);
+
+void Net_SendStrategyCommand(int iControl, int iValue, bool bFlush);
+void Net_ApplyStrategyCommand(int iControl, int iValue);
+void Net_SendLineupEdit(int a, int b, int c, int d, int e);
+void Net_ApplyDefensiveAlignment(ByteSpan message);
+void Net_SendSetupMessage(const GameSettings* pSettings, int iCode, std::string_view text);
+void Net_SendTuning();
+bool Net_TuningReceived();
+void Net_ClearTuningReceived();
+
+/// A chat line typed here: shown here and sent.
+void Net_SendChatLine(std::string_view text, NetSendMode mode);
+
+/// Shows a chat line from a player, or with 0 from the game itself.
+void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom);
+
+// Season data, in chunks of 1,024 bytes.
+void Net_BeginChunkSend(ByteSpan data, int iKind);
+
+/// Sends the next chunk; true when nothing remains.
+bool Net_SendNextChunk(int& nChunkBytes);
+void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom);
+
+/// Where a season transfer being received goes, by kind; the host's data only, while the guest awaits it.
+using NetChunkReceiver = void (*)(int iKind, ByteSpan data);
+void Net_ExpectChunks(NetChunkReceiver receiver);
+
+/// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
+/// loop and of a modal screen's loop, while a session is open.
+void Net_Pump();
+
+/// A player has gone, or the session was lost: tells the user once and ends a game under way.
+void Net_OnPlayerLeft(std::uint32_t id);

@@ -1,0 +1,62 @@
+// What the network tells the main thread of players coming and going, and the keys that open the chat.
+#include "game/GameFlow.h"
+#include "league/GameRecord.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetErrors.h"
+#include "net/NetSession.h"
+
+namespace {
+
+constexpr int KEY_BACKSPACE = 0x08;
+constexpr int KEY_F12 = 0x7B;
+
+} // namespace
+
+void Net_OnPlayerLeft(std::uint32_t id)
+{
+    CNetSession& s = *g_pNetSession;
+    if (id == 0 || id == static_cast<std::uint32_t>(-1)) {
+        // The session itself is gone: end what depends on it.
+        if (g_pGame->bInProgress && g_pGame->bNetwork && !bRemotePlayerLeft) {
+            if (!bNetGameEnded && !g_flow.bGameOver)
+                DxError_ShowMessage("Remote player disconnected.");
+            bRemotePlayerLeft = true;
+        }
+        return;
+    }
+    const bool bInGame = g_pGame->bInProgress && g_pGame->bNetwork;
+    // An id that is nobody's would otherwise name slot 0, and blank the local player's name.
+    if (const int iSlot = s.FindSlot(id); iSlot != 0) {
+        const std::string name = s.GetPlayerName(iSlot);
+        s.RemovePlayer(id);
+        // The box score of the game he played still names him.
+        if (bInGame)
+            s.SetPlayerName(NET_SLOTS - 1, name);
+    }
+    s.transport.RemovePeer(id);
+    if (bInGame) {
+        // After the last out each machine plays out its own final scene, and one of them leaves first.
+        if (!bNetGameEnded && !g_flow.bGameOver && !bRemotePlayerLeft)
+            DxError_ShowMessage("Remote player disconnected.");
+        s.PostNotify(NET_NOTIFY_PLAYER_LEFT, id);
+        bRemotePlayerLeft = true;
+        return;
+    }
+    if (s.nPlayers == 1)
+        s.transport.ResetPeers();
+    s.PostNotify(NET_NOTIFY_PLAYER_LEFT, id);
+    if (s.bHost)
+        Net_SendPlayerList();
+}
+
+void Net_RouteChatKey(int iKey)
+{
+    if (!g_pGame->bNetwork)
+        return;
+    if (iKey == KEY_BACKSPACE)
+        g_pNetSession->PostToChat({}, 0);
+    else if (iKey == KEY_F12)
+        if (g_pNetSession->toggleChat)
+            g_pNetSession->toggleChat();
+}

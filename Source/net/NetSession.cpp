@@ -1,0 +1,224 @@
+#include "net/NetSession.h"
+
+#include "app/App.h"
+#include "base/Text.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+/// The program's application identifier, {A63AB18F-5BF4-47EA-BC65-363A1E26B374}, as it lies in memory.
+constexpr LinkGuid APPLICATION_GUID = {0x8f, 0xb1, 0x3a, 0xa6, 0xf4, 0x5b, 0xea, 0x47,
+                                       0xbc, 0x65, 0x36, 0x3a, 0x1e, 0x26, 0xb3, 0x74};
+
+constexpr int LOSS_TEST_PERCENT = 10;
+
+CNetSession session;
+
+} // namespace
+
+CNetSession* g_pNetSession = &session;
+
+void Net_LoadSettings(const NetTestSettings& test)
+{
+    CNetSession& s = *g_pNetSession;
+    s.settings.guid = APPLICATION_GUID;
+    s.settings.port = LINK_DEFAULT_PORT;
+    if (const auto port = App_QueryRegistryValue("Port")) {
+        int iPort = 0;
+        const auto [pEnd, error] = std::from_chars(port->data(), port->data() + port->size(), iPort);
+        if (error == std::errc() && iPort > 0 && iPort < 65535)
+            s.settings.port = static_cast<std::uint16_t>(iPort);
+    }
+    s.test = test;
+    if (s.test.bBurstLoss || s.test.iLossPercent > 0)
+        s.test.iLossPercent = LOSS_TEST_PERCENT;
+}
+
+void CNetSession::StartTransport()
+{
+    transport.Start(
+        bHost,
+        [this](std::uint32_t idTo, ByteSpan bytes, bool bSendGuaranteed) { return Send(idTo, bytes, bSendGuaranteed); },
+        [] { return Clock_Milliseconds(); }, test);
+    transport.SetActive(bNetworkGameActive);
+}
+
+void CNetSession::ClearSlots()
+{
+    nPlayers = 1;
+    std::ranges::fill(aidSlots, 0u);
+    std::ranges::fill(abActive, false);
+    std::ranges::fill(abReady, false);
+    std::ranges::fill(auSilence, 0u);
+    asNames[1].clear();
+}
+
+bool CNetSession::HostSession(std::string_view sessionName, std::string_view playerName)
+{
+    Close();
+    settings.guid = APPLICATION_GUID;
+    bHost = true;
+    if (!link.Host(settings, sessionName, playerName))
+        return false;
+    StartTransport();
+    idLocal = idHost = link.LocalPlayer();
+    aidSlots[0] = idLocal;
+    abActive[0] = true;
+    SetPlayerName(0, playerName);
+    transport.SetLocalPlayer(idLocal);
+    bPlayerCreated = true;
+    return true;
+}
+
+bool CNetSession::JoinSession(std::string_view address, std::string_view playerName, int iTimeoutMs)
+{
+    Close();
+    settings.guid = APPLICATION_GUID;
+    bHost = false;
+    if (!link.Join(settings, address, playerName, iTimeoutMs))
+        return false;
+    StartTransport();
+    idLocal = link.LocalPlayer();
+    aidSlots[0] = idLocal;
+    abActive[0] = true;
+    SetPlayerName(0, playerName);
+    transport.SetLocalPlayer(idLocal);
+    bPlayerCreated = true;
+    // Without the host in the table and in the transport, everything he sends would be dropped.
+    for (const LinkPlayer& player : link.RemotePlayers()) {
+        idHost = player.id;
+        AddPlayer(player.id, player.name);
+    }
+    return nPlayers == 2;
+}
+
+void CNetSession::Close()
+{
+    link.Close();
+    transport.Stop();
+    ClearSlots();
+    asNames[0] = "      ";
+    bHost = bPlayerCreated = bNetworkGameActive = bSessionLost = bLobbyLaunched = bBufferMessageShown = false;
+    idHost = idLocal = 0;
+    iSynchPoint = iSynchPhase = 0;
+    bGuaranteed = true;
+    bTuningReceived = false;
+}
+
+NetResult CNetSession::Send(std::uint32_t idTo, ByteSpan bytes, bool bSendGuaranteed)
+{
+    switch (link.Send(idTo, bytes, bSendGuaranteed)) {
+    case LINK_SENT: break;
+    case LINK_TOO_BIG: return NET_SEND_TOO_BIG;
+    default: return NET_FAIL; // The player has just gone; the link tells of that by itself.
+    }
+    auSilence[FindSlot(idTo)] += 1;
+    return NET_OK;
+}
+
+bool CNetSession::AddPlayer(std::uint32_t id, std::string_view name)
+{
+    if (id == 0 || id == idLocal || std::ranges::find(aidSlots, id) != std::end(aidSlots))
+        return false;
+    if (nPlayers >= NET_SLOTS) {
+        if (!bHost)
+            transport.AddPeer(id);
+        return false;
+    }
+    if (bHost)
+        aidSlots[0] = idLocal;
+    const int iSlot = nPlayers;
+    aidSlots[iSlot] = id;
+    abActive[iSlot] = true;
+    abReady[iSlot] = false;
+    auSilence[iSlot] = 0;
+    SetPlayerName(iSlot, name);
+    ++nPlayers;
+    transport.AddPeer(id);
+    return true;
+}
+
+bool CNetSession::RemovePlayer(std::uint32_t id)
+{
+    if (id == idLocal)
+        return false;
+    int iSlot = 1;
+    while (iSlot < nPlayers && aidSlots[iSlot] != id)
+        ++iSlot;
+    if (iSlot >= nPlayers)
+        return false;
+    --nPlayers;
+    if (id != static_cast<std::uint32_t>(-1))
+        transport.RemovePeer(id);
+    for (int i = iSlot; i + 1 < NET_SLOTS; ++i) {
+        aidSlots[i] = aidSlots[i + 1];
+        abReady[i] = abReady[i + 1];
+        asNames[i] = asNames[i + 1];
+        abActive[i] = abActive[i + 1];
+        auSilence[i] = auSilence[i + 1];
+    }
+    aidSlots[NET_SLOTS - 1] = 0;
+    abActive[NET_SLOTS - 1] = false;
+    abReady[NET_SLOTS - 1] = false;
+    auSilence[NET_SLOTS - 1] = 0;
+    asNames[NET_SLOTS - 1].clear();
+    return true;
+}
+
+int CNetSession::FindSlot(std::uint32_t id) const
+{
+    for (int iSlot = 1; iSlot < nPlayers; ++iSlot)
+        if (aidSlots[iSlot] == id)
+            return iSlot;
+    return 0;
+}
+
+const std::string& CNetSession::GetPlayerName(int iSlot) const
+{
+    static const std::string none;
+    return iSlot >= 0 && iSlot < NET_SLOTS ? asNames[iSlot] : none;
+}
+
+void CNetSession::SetPlayerName(int iSlot, std::string_view name)
+{
+    if (iSlot >= 0 && iSlot < NET_SLOTS)
+        asNames[iSlot] = std::string(name.substr(0, LINK_NAME_CHARS));
+}
+
+void CNetSession::SetReady(std::uint32_t id, bool bValue)
+{
+    abReady[FindSlot(id)] = bValue;
+}
+
+void CNetSession::SetAllReady(bool bValue)
+{
+    std::ranges::fill(abReady, bValue);
+}
+
+bool CNetSession::AllReady() const
+{
+    return std::all_of(abReady, abReady + nPlayers, [](bool b) { return b; });
+}
+
+bool CNetSession::AllRemoteReady() const
+{
+    return std::all_of(abReady + 1, abReady + nPlayers, [](bool b) { return b; });
+}
+
+void CNetSession::PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan message) const
+{
+    if (notify)
+        notify(kind, idFrom, message);
+}
+
+bool CNetSession::PostToChat(std::string_view line, std::uint32_t idFrom)
+{
+    if (inGameChat)
+        return inGameChat(line, idFrom);
+    if (!chatDialog && openChat)
+        openChat();
+    return chatDialog && chatDialog(line, idFrom);
+}

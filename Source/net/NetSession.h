@@ -1,0 +1,108 @@
+// The program's one network session: the link to the other machine, the transport over it, and the table of the (at
+// most two) players with their names, ready flags and silence counters. Slot 0 is always the player at this machine.
+#pragma once
+
+#include "base/Bytes.h"
+#include "net/NetTransport.h"
+#include "platform/net/Link.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+constexpr int NET_SLOTS = 2;
+
+/// What the open network screen is told.
+enum NetNotify {
+    NET_NOTIFY_PLAYER_JOINED = 1, ///< A player joined or appeared in the player list.
+    NET_NOTIFY_PLAYER_LIST = 2,   ///< The player list was updated.
+    NET_NOTIFY_PLAYER_LEFT = 4,   ///< After the session has let him go.
+    NET_NOTIFY_MESSAGE = 10,      ///< A set-up, strategy, lineup-edit or season-chunk message for the screen.
+};
+
+using NetNotifyHandler = std::function<void(NetNotify kind, std::uint32_t idFrom, ByteSpan message)>;
+
+/// Takes a chat line; false when nobody showed it.
+using NetChatHandler = std::function<bool(std::string_view line, std::uint32_t idFrom)>;
+
+class CNetSession {
+public:
+    NetLink link;
+    NetTransport transport;
+    LinkSettings settings;
+    NetTestSettings test;
+
+    int nPlayers = 1;
+    std::uint32_t aidSlots[NET_SLOTS] = {};
+    bool abActive[NET_SLOTS] = {};
+    bool abReady[NET_SLOTS] = {};
+    std::uint32_t auSilence[NET_SLOTS] = {}; ///< Sends to that slot's player since his last message.
+    std::string asNames[NET_SLOTS] = {"      ", "      "};
+
+    bool bHost = false;
+    std::uint32_t idHost = 0;
+    std::uint32_t idLocal = 0;
+    bool bPlayerCreated = false;
+    bool bGuaranteed = true; ///< While the set-up screens run; the 3D game sends unguaranteed.
+    bool bNetworkGameActive = false;
+    bool bSessionLost = false;
+    bool bLobbyLaunched = false;
+    bool bBufferMessageShown = false;
+
+    int iSynchPoint = 0; ///< NetSynchPoint, owned by lock-step play.
+    int iSynchPhase = 0;
+
+    std::int64_t lastFlushMs = 0;
+    bool bTuningReceived = false;
+
+    NetNotifyHandler notify;          ///< Of the open network screen, or empty.
+    NetChatHandler chatDialog;        ///< Of the open chat dialog, or empty.
+    NetChatHandler inGameChat;        ///< Of the in-game overlays, or empty.
+    std::function<void()> openChat;   ///< Opens the chat dialog for a line that nobody shows.
+    std::function<void()> toggleChat; ///< Shows or hides the chat dialog.
+
+    /// Opens a session for two and creates the local player in it.
+    bool HostSession(std::string_view session, std::string_view playerName);
+
+    /// Joins the session at the address, creates the local player and lists the others.
+    bool JoinSession(std::string_view address, std::string_view playerName, int iTimeoutMs);
+
+    /// Leaves the session completely.
+    void Close();
+
+    bool IsConnected() const { return bPlayerCreated && link.IsOpen(); }
+
+    /// Sends one message over the link and counts it against the destination's silence.
+    NetResult Send(std::uint32_t idTo, ByteSpan bytes, bool bSendGuaranteed);
+
+    bool AddPlayer(std::uint32_t id, std::string_view name);
+    bool RemovePlayer(std::uint32_t id);
+
+    /// The slot of a player; 0 for the local player and for anybody unknown.
+    int FindSlot(std::uint32_t id) const;
+
+    const std::string& GetPlayerName(int iSlot) const;
+    void SetPlayerName(int iSlot, std::string_view name);
+
+    /// An unknown id sets slot 0.
+    void SetReady(std::uint32_t id, bool bValue);
+    void SetAllReady(bool bValue);
+    bool AllReady() const;
+    bool AllRemoteReady() const;
+
+    void PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan message = {}) const;
+
+    /// Hands a chat line to whatever shows the network game; false when nothing took it.
+    bool PostToChat(std::string_view line, std::uint32_t idFrom);
+
+private:
+    void StartTransport();
+    void ClearSlots();
+};
+
+/// The one session of the run.
+extern CNetSession* g_pNetSession;
+
+/// Reads the link's settings: the port from the program's settings, the test switches from the command line.
+void Net_LoadSettings(const NetTestSettings& test);

@@ -1,0 +1,228 @@
+// One machine's side of the lock step, with the other machine played by the test through crafted messages.
+#include "net/LockStep.h"
+#include "app/input/Input.h"
+#include "base/Random.h"
+#include "league/GameRecord.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetSession.h"
+#include "platform/ui/Dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t LOCAL = 1, PEER = 2;
+
+class LockStepMachine : public testing::Test {
+protected:
+    void Become(bool bMaster)
+    {
+        CNetSession& session = *g_pNetSession;
+        session.Close();
+        session.bHost = bMaster;
+        session.idLocal = LOCAL;
+        session.idHost = bMaster ? LOCAL : PEER;
+        session.transport.Start(
+            bMaster,
+            [this](std::uint32_t, ByteSpan bytes, bool) {
+                sent.emplace_back(bytes.begin(), bytes.end());
+                return NET_OK;
+            },
+            [] { return std::int64_t{0}; }, {});
+        session.transport.SetLocalPlayer(LOCAL);
+        session.transport.Local()->bSequenceBaseSet = true;
+        session.AddPlayer(PEER, "Peer");
+        session.bNetworkGameActive = true;
+        session.transport.SetActive(true);
+        Game_ClearRecord(g_pGame);
+        g_pGame->bNetwork = true;
+        g_pGame->bMaster = bMaster;
+        g_pGame->bLockStepRunning = true;
+        Net_ResetLockStep();
+        Net_SetGameStarted(true);
+        Input_Init();
+        Input_SetDeviceReader([](int) { return 0u; });
+        RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
+    }
+
+    void TearDown() override
+    {
+        Input_SetDeviceReader(nullptr);
+        Ui_SetMessageAnswerer(nullptr);
+        g_pNetSession->Close();
+        Game_ClearRecord(g_pGame);
+    }
+
+    template <class Msg>
+    void Receive(Msg message)
+    {
+        Net_DispatchMessage(NetMsg_Bytes(message), PEER);
+    }
+
+    NetFrameMsg Frame(int iFrame, std::uint32_t uRandom)
+    {
+        NetFrameMsg record = NetMsg_New<NetFrameMsg>(NETMSG_FRAME);
+        record.uFrame = static_cast<std::uint16_t>(iFrame);
+        record.uRandom = uRandom;
+        return record;
+    }
+
+    NetSynchMsg Synch(NetSynchPoint iPoint, NetSynchCode iCode, std::uint32_t uRandom = 0)
+    {
+        NetSynchMsg message = NetMsg_New<NetSynchMsg>(NETMSG_SYNCH);
+        message.iPoint = iPoint;
+        message.iCode = iCode;
+        message.uRandom = uRandom;
+        return message;
+    }
+
+    /// The messages sent since the last call, taken out of their bundles.
+    std::vector<Bytes> Sent()
+    {
+        Net_FlushBundle(-1);
+        std::vector<Bytes> messages;
+        for (const Bytes& bytes : sent) {
+            for (std::size_t offset = NET_HEADER_SIZE; offset + NET_HEADER_SIZE <= bytes.size();) {
+                NetMsgHeader inner;
+                std::memcpy(&inner, bytes.data() + offset, sizeof(inner));
+                messages.emplace_back(bytes.begin() + offset, bytes.begin() + offset + inner.dwSize);
+                offset += inner.dwSize;
+            }
+        }
+        sent.clear();
+        return messages;
+    }
+
+    static int CountOfType(const std::vector<Bytes>& messages, NetMsgType type)
+    {
+        return static_cast<int>(std::ranges::count_if(messages, [type](const Bytes& m) { return m[0] == type; }));
+    }
+
+    std::vector<Bytes> sent;
+};
+
+TEST_F(LockStepMachine, AMasterEightyFramesAheadRunsAndOneMoreStallsSixteenFrames)
+{
+    Become(true);
+    EXPECT_TRUE(Net_MasterMayRun(80));
+    int nStalled = 0;
+    while (!Net_MasterMayRun(81))
+        ++nStalled;
+    EXPECT_EQ(nStalled, NET_STALL_FRAMES);
+}
+
+TEST_F(LockStepMachine, ASlaveRunsOnlyTheRecordOfItsOwnFrame)
+{
+    Become(false);
+    EXPECT_FALSE(Net_RunSlaveFrame(10));
+    EXPECT_EQ(CountOfType(Sent(), NETMSG_SLAVE_INPUT), 0) << "no record, no input";
+
+    Receive(Frame(12, RANDOM_GetState(RANDOM_PLAY)));
+    EXPECT_FALSE(Net_RunSlaveFrame(10));
+    EXPECT_FALSE(Net_RunSlaveFrame(10));
+    EXPECT_EQ(CountOfType(Sent(), NETMSG_SLAVE_INPUT), 2) << "it keeps sending its input while it waits";
+
+    Receive(Frame(9, RANDOM_GetState(RANDOM_PLAY)));
+    EXPECT_FALSE(Net_RunSlaveFrame(10)) << "a record of a frame gone by is dropped";
+    EXPECT_EQ(Net_ViewLockStep().nQueuedFrames, 1u);
+    EXPECT_TRUE(Net_RunSlaveFrame(12));
+}
+
+TEST_F(LockStepMachine, FrameNumbersGoOnPastSixteenBits)
+{
+    Become(false);
+    const int iLate = 3 * 65536 + 17;
+    EXPECT_FALSE(Net_RunSlaveFrame(iLate)) << "the reference frame";
+    Receive(Frame(iLate, RANDOM_GetState(RANDOM_PLAY)));
+    EXPECT_TRUE(Net_RunSlaveFrame(iLate));
+    EXPECT_EQ(Net_ExtendFrameNumber(2, 65535), 65538);
+    EXPECT_EQ(Net_ExtendFrameNumber(65535, 65538), 65535);
+}
+
+TEST_F(LockStepMachine, ThirtyRandomMismatchesPassAndTheThirtyFirstAsks)
+{
+    Become(false);
+    int nAsked = 0;
+    Ui_SetMessageAnswerer([&nAsked](std::string_view, MessageButtons) {
+        ++nAsked;
+        return IDCANCEL;
+    });
+    const std::uint32_t uOther = RANDOM_GetState(RANDOM_PLAY) + 1;
+    for (int iFrame = 0; iFrame < NET_MOST_RANDOM_MISMATCHES; ++iFrame) {
+        Receive(Frame(iFrame, uOther));
+        ASSERT_TRUE(Net_RunSlaveFrame(iFrame));
+    }
+    EXPECT_EQ(nAsked, 0);
+    Receive(Frame(NET_MOST_RANDOM_MISMATCHES, uOther));
+    ASSERT_TRUE(Net_RunSlaveFrame(NET_MOST_RANDOM_MISMATCHES));
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_TRUE(g_pGame->bEndGameRequested) << "Cancel ends the game";
+    EXPECT_EQ(RANDOM_GetState(RANDOM_PLAY), uOther) << "the master's stream is taken";
+}
+
+TEST_F(LockStepMachine, ABarrierOpensInEitherOrderAndTheSlaveTakesTheMastersStream)
+{
+    for (const bool bSlaveFirst : {true, false}) {
+        Become(false);
+        if (!bSlaveFirst)
+            Receive(Synch(SYNCH_NEXTBATTER, SYNCH_CODE_RELEASE, 0x1234));
+        Net_ReachSynchPoint(SYNCH_NEXTBATTER);
+        EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 1) << "the slave says it has arrived";
+        EXPECT_FALSE(Net_AllPlayersReady());
+        Receive(Synch(SYNCH_NEXTBATTER, SYNCH_CODE_RELEASE, 0x1234));
+        EXPECT_TRUE(Net_AllPlayersReady()) << (bSlaveFirst ? "slave first" : "master first");
+        EXPECT_EQ(RANDOM_GetState(RANDOM_PLAY), 0x1234u);
+        EXPECT_EQ(g_pGame->state.iNextState, ATBAT_SYNCH);
+    }
+    for (const bool bMasterFirst : {true, false}) {
+        Become(true);
+        if (!bMasterFirst)
+            Receive(Synch(SYNCH_POSTPITCH, SYNCH_CODE_ARRIVAL));
+        Net_ReachSynchPoint(SYNCH_POSTPITCH);
+        if (bMasterFirst)
+            Receive(Synch(SYNCH_POSTPITCH, SYNCH_CODE_ARRIVAL));
+        EXPECT_TRUE(Net_AllPlayersReady()) << (bMasterFirst ? "master first" : "slave first");
+    }
+}
+
+TEST_F(LockStepMachine, MachinesAtDifferentBarriersEndTheGameInsteadOfWaiting)
+{
+    Become(true);
+    Ui_SetMessageAnswerer([](std::string_view, MessageButtons) { return IDOK; });
+    Net_ReachSynchPoint(SYNCH_POSTPITCH);
+    Receive(Synch(SYNCH_NEXTBATTER, SYNCH_CODE_ARRIVAL));
+    EXPECT_TRUE(g_pGame->bEndGameRequested);
+    EXPECT_TRUE(Net_AllPlayersReady());
+}
+
+TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
+{
+    Become(true);
+    g_pGame->state.iState = ATBAT_PRE_PITCH;
+    NetGameControlMsg command = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+    command.iSubtype = NET_CONTROL_PLAY_COMMAND;
+    Receive(command);
+    NetGameControlMsg pace = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+    pace.iSubtype = NET_CONTROL_GAME_PACE;
+    pace.iValue = 7;
+    const int iPace = g_pGame->settings.iGameSpeed;
+    Receive(pace);
+    EXPECT_EQ(g_pGame->settings.iGameSpeed, iPace);
+    Receive(Synch(static_cast<NetSynchPoint>(99), SYNCH_CODE_ARRIVAL));
+    EXPECT_EQ(g_pNetSession->iSynchPhase, 0);
+
+    // A play command asked for outside the menus is not carried out.
+    Net_SendFrame(0);
+    const std::vector<Bytes> messages = Sent();
+    ASSERT_EQ(CountOfType(messages, NETMSG_FRAME), 1);
+    NetFrameMsg record;
+    ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+    for (const NetPlaySlot& slot : record.aSlots)
+        EXPECT_FALSE(slot.bInUse);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The session's players and the season data that the host hands to the guest.
+#include "league/GameRecord.h"
+#include "net/NetDispatch.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint32_t LOCAL = 1, HOST = 2;
+
+class Session : public testing::Test {
+protected:
+    void Become(bool bHost)
+    {
+        CNetSession& session = *g_pNetSession;
+        session.Close();
+        session.bHost = bHost;
+        session.idLocal = LOCAL;
+        session.idHost = bHost ? LOCAL : HOST;
+        session.transport.Start(
+            bHost,
+            [this](std::uint32_t, ByteSpan bytes, bool) {
+                sent.emplace_back(bytes.begin(), bytes.end());
+                return NET_OK;
+            },
+            [] { return std::int64_t{0}; }, {});
+        session.transport.SetLocalPlayer(LOCAL);
+        session.transport.Local()->bSequenceBaseSet = true;
+        session.SetPlayerName(0, "Me");
+        session.AddPlayer(HOST, "Other");
+        session.bNetworkGameActive = true;
+        session.transport.SetActive(true);
+    }
+
+    void TearDown() override { g_pNetSession->Close(); }
+
+    std::vector<Bytes> sent;
+};
+
+Bytes received;
+int iReceivedKind = 0;
+
+TEST_F(Session, ASeasonTravelsInChunksAndIsTakenOnlyWholeAndFromTheHost)
+{
+    Bytes season(186476);
+    for (std::size_t i = 0; i < season.size(); ++i)
+        season[i] = static_cast<std::uint8_t>(i * 7 + i / 1024);
+    Become(true);
+    Net_BeginChunkSend(season, NET_CHUNK_SEASON);
+    int nLast = 0;
+    while (!Net_SendNextChunk(nLast)) {
+    }
+    ASSERT_EQ(sent.size(), 183u);
+    EXPECT_EQ(nLast, 108);
+    NetSeasonChunkMsg last;
+    ASSERT_TRUE(NetMsg_Read(sent.back(), last));
+    EXPECT_TRUE(last.bLast);
+    EXPECT_EQ(last.uLength, 108u);
+
+    const std::vector<Bytes> chunks = std::move(sent);
+    Become(false);
+    Net_ExpectChunks([](int iKind, ByteSpan data) {
+        received.assign(data.begin(), data.end());
+        iReceivedKind = iKind;
+    });
+    for (const Bytes& chunk : chunks)
+        Net_DispatchMessage(chunk, LOCAL + 40);
+    EXPECT_TRUE(received.empty()) << "from somebody who is not the host";
+
+    for (std::size_t i = 0; i < chunks.size(); ++i)
+        if (i != 5)
+            Net_DispatchMessage(chunks[i], HOST);
+    EXPECT_TRUE(received.empty()) << "with a chunk missing";
+
+    for (const Bytes& chunk : chunks)
+        Net_DispatchMessage(chunk, HOST);
+    EXPECT_EQ(received, season);
+    EXPECT_EQ(iReceivedKind, NET_CHUNK_SEASON);
+}
+
+TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
+{
+    Become(false);
+    Net_OnPlayerLeft(77);
+    EXPECT_EQ(g_pNetSession->GetPlayerName(0), "Me");
+    EXPECT_EQ(g_pNetSession->nPlayers, 2);
+    Net_OnPlayerLeft(HOST);
+    EXPECT_EQ(g_pNetSession->nPlayers, 1);
+    EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
+}
+
+} // namespace

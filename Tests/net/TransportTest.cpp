@@ -1,0 +1,158 @@
+// Two transports joined by a wire that the test controls: it may lose, hold back or forge messages.
+#include "net/NetMessages.h"
+#include "net/NetTransport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+
+namespace {
+
+constexpr std::uint32_t HOST = 11, GUEST = 22;
+
+struct Wire {
+    struct InFlight {
+        std::uint32_t idTo;
+        Bytes bytes;
+    };
+    std::deque<InFlight> inFlight;
+    std::vector<std::uint32_t> lost; ///< Sequences of host messages that the wire drops once.
+};
+
+class Transports : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto clock = [this] { return now; };
+        host.Start(true, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
+        guest.Start(false, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
+        for (NetTransport* p : {&host, &guest})
+            p->SetActive(true);
+        host.SetLocalPlayer(HOST);
+        host.AddPeer(GUEST);
+        guest.SetLocalPlayer(GUEST);
+        guest.AddPeer(HOST);
+    }
+
+    NetResult Carry(std::uint32_t idTo, ByteSpan bytes)
+    {
+        NetMsgHeader header;
+        std::memcpy(&header, bytes.data(), sizeof(header));
+        const auto it = std::ranges::find(wire.lost, header.dwSequence);
+        if (idTo == GUEST && header.dwType != NETMSG_ACK && it != wire.lost.end()) {
+            wire.lost.erase(it);
+            return NET_OK;
+        }
+        wire.inFlight.push_back({idTo, Bytes(bytes.begin(), bytes.end())});
+        return NET_OK;
+    }
+
+    /// Delivers everything on the wire, answers included.
+    void Deliver()
+    {
+        while (!wire.inFlight.empty()) {
+            const Wire::InFlight message = wire.inFlight.front();
+            wire.inFlight.pop_front();
+            (message.idTo == GUEST ? guest : host).Receive(message.bytes, message.idTo == GUEST ? HOST : GUEST);
+        }
+    }
+
+    void SendFromHost(std::uint32_t uSequence, std::uint32_t uMarker)
+    {
+        NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+        message.header.dwSequence = uSequence;
+        message.uFrame = uMarker;
+        host.Local()->uNextSequence = uSequence + 1;
+        host.Send({reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, false);
+    }
+
+    std::vector<std::uint32_t> TakenAtGuest()
+    {
+        std::vector<std::uint32_t> markers;
+        for (NetDelivered delivered; guest.TakeDelivered(delivered);) {
+            NetFrameDoneMsg message;
+            EXPECT_TRUE(NetMsg_Read(delivered.bytes, message));
+            markers.push_back(message.uFrame);
+        }
+        return markers;
+    }
+
+    std::int64_t now = 1000;
+    Wire wire;
+    NetTransport host, guest;
+};
+
+TEST_F(Transports, ALostMessageIsAskedForAndDeliveredInItsPlace)
+{
+    wire.lost = {2};
+    for (std::uint32_t s = 1; s <= 3; ++s)
+        SendFromHost(s, s * 100);
+    Deliver();
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{100, 200, 300}));
+    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 1);
+}
+
+TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
+{
+    for (std::uint32_t s = 1; s <= 20; ++s)
+        SendFromHost(s, s);
+    Deliver();
+    TakenAtGuest();
+    for (std::uint32_t s = 21; s <= 80; ++s)
+        wire.lost.push_back(s);
+    for (std::uint32_t s = 21; s <= 81; ++s)
+        SendFromHost(s, s);
+    Deliver();
+    // The request covers 21..31: two come back at once, the others three to a pass of the main loop.
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{21, 22}));
+    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 11);
+    host.ResendFlagged(3);
+    Deliver();
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{23, 24, 25}));
+}
+
+TEST_F(Transports, DuplicatesAndForgedNumbersChangeNothingAndCostNoPackets)
+{
+    SendFromHost(1, 1);
+    const Bytes copy = wire.inFlight.front().bytes;
+    Deliver();
+    guest.Receive(copy, HOST);
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(guest.FindPeer(HOST)->nDuplicates, 1);
+
+    // A peer that asks for every number there is, or acknowledges numbers never sent, is answered within bounds.
+    NetAckMsg greedy = NetMsg_New<NetAckMsg>(NETMSG_ACK);
+    greedy.uFirstMissing = 0;
+    greedy.uLastMissing = 0xffffffff;
+    host.Receive(NetMsg_Bytes(greedy), GUEST);
+    EXPECT_EQ(wire.inFlight.size(), 1u) << "only message 1 was ever sent";
+    wire.inFlight.clear();
+
+    // Early messages without end fill only the peer's own share of the pool.
+    for (std::uint32_t s = 3; s < 3 + NET_POOL_PACKETS; ++s) {
+        NetFrameDoneMsg early = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+        early.header.dwSequence = s;
+        Bytes bytes(NetMsg_Bytes(early).begin(), NetMsg_Bytes(early).end());
+        NetMsg_Seal(bytes);
+        guest.Receive(bytes, HOST);
+    }
+    EXPECT_GE(guest.FreePackets(), NET_POOL_PACKETS - static_cast<int>(NetTransport::REORDER_LIMIT));
+    EXPECT_FALSE(guest.CheckBufferReserve());
+}
+
+TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
+{
+    SendFromHost(1, 1);
+    SendFromHost(2, 2);
+    Deliver();
+    EXPECT_EQ(host.Unacknowledged(), 2u);
+    NetKeepAliveMsg answer = NetMsg_New<NetKeepAliveMsg>(NETMSG_KEEPALIVE);
+    answer.header.dwSequence = guest.Local()->uNextSequence++;
+    guest.Send({reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
+    Deliver();
+    EXPECT_EQ(host.Unacknowledged(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The link between two copies of the game, over the loopback interface only.
+#include "platform/net/Link.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int WAIT_MS = 3000;
+
+LinkSettings Settings(std::uint16_t port, std::uint8_t guidByte = 7)
+{
+    LinkSettings settings{.port = port, .iSilenceLimitMs = 2000};
+    settings.guid.fill(guidByte);
+    return settings;
+}
+
+/// The next event, waiting up to the given time for it.
+std::optional<LinkEvent> Next(NetLink& link, int iMs = WAIT_MS)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMs);
+    LinkEvent event;
+    while (std::chrono::steady_clock::now() < until) {
+        if (link.Poll(event))
+            return event;
+        link.WaitForEvent(20);
+    }
+    return std::nullopt;
+}
+
+TEST(Link, GuestJoinsAndBothSendWholeMessagesEitherWay)
+{
+    NetLink host, guest;
+    ASSERT_TRUE(host.Host(Settings(28701), "game", "Henrietta Longname The Third"));
+    ASSERT_TRUE(guest.Join(Settings(28701), "127.0.0.1", "Gus", WAIT_MS));
+
+    const auto joined = Next(host);
+    ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
+    EXPECT_EQ(joined->name, "Gus");
+    ASSERT_EQ(guest.RemotePlayers().size(), 1u);
+    EXPECT_EQ(guest.RemotePlayers()[0].name, "Henrietta Longnam") << "names are cut to 17 characters";
+    EXPECT_EQ(guest.RemotePlayers()[0].id, host.LocalPlayer());
+
+    const std::vector<std::uint8_t> big(LINK_MAX_MESSAGE, 0x5a);
+    EXPECT_EQ(guest.Send(host.LocalPlayer(), big, true), LINK_SENT);
+    EXPECT_EQ(host.Send(joined->idPlayer, std::vector<std::uint8_t>{1, 2, 3, 4}, false), LINK_SENT);
+    EXPECT_EQ(host.Send(joined->idPlayer, std::vector<std::uint8_t>(LINK_MAX_MESSAGE + 1), true), LINK_TOO_BIG);
+
+    const auto atHost = Next(host);
+    ASSERT_TRUE(atHost && atHost->kind == LINK_MESSAGE);
+    EXPECT_EQ(atHost->bytes, big);
+    EXPECT_EQ(atHost->idPlayer, guest.LocalPlayer());
+    const auto atGuest = Next(guest);
+    ASSERT_TRUE(atGuest && atGuest->kind == LINK_MESSAGE);
+    EXPECT_EQ(atGuest->bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST(Link, AThirdPlayerAndAnotherApplicationAreRefused)
+{
+    NetLink host, guest, third, stranger;
+    ASSERT_TRUE(host.Host(Settings(28703), "game", "Host"));
+    ASSERT_TRUE(guest.Join(Settings(28703), "127.0.0.1", "Guest", WAIT_MS));
+    EXPECT_FALSE(third.Join(Settings(28703), "127.0.0.1", "Third", WAIT_MS));
+    NetLink otherHost;
+    ASSERT_TRUE(otherHost.Host(Settings(28705), "game", "Host"));
+    EXPECT_FALSE(stranger.Join(Settings(28705, 9), "127.0.0.1", "Stranger", WAIT_MS));
+    EXPECT_EQ(host.RemotePlayers().size(), 1u);
+}
+
+TEST(Link, GamesAreFoundAtATypedAddressByTheirApplication)
+{
+    NetLink host;
+    ASSERT_TRUE(host.Host(Settings(28707), "Saturday", "Host"));
+    const auto games = NetLink::FindGames(Settings(28707), "127.0.0.1", 500);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].session, "Saturday");
+    EXPECT_EQ(games[0].hostName, "Host");
+    EXPECT_EQ(games[0].port, 28707);
+    EXPECT_TRUE(NetLink::FindGames(Settings(28707, 9), "127.0.0.1", 300).empty());
+}
+
+TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
+{
+    NetLink host;
+    ASSERT_TRUE(host.Host(Settings(28709), "game", "Host"));
+    std::uint32_t idGuest = 0;
+    {
+        NetLink guest;
+        ASSERT_TRUE(guest.Join(Settings(28709), "127.0.0.1", "Guest", WAIT_MS));
+        idGuest = guest.LocalPlayer();
+        ASSERT_TRUE(Next(host));
+    }
+    const auto left = Next(host);
+    ASSERT_TRUE(left && left->kind == LINK_PLAYER_LEFT);
+    EXPECT_EQ(left->idPlayer, idGuest);
+    EXPECT_EQ(host.Send(idGuest, std::vector<std::uint8_t>{1, 2, 3, 4}, true), LINK_NO_PLAYER);
+}
+
+TEST(Link, AKilledPeerIsNoticedWithinTheSilenceLimit)
+{
+    NetLink host;
+    ASSERT_TRUE(host.Host(Settings(28711), "game", "Host"));
+    const pid_t child = fork();
+    if (child == 0) {
+        NetLink guest;
+        guest.Join(Settings(28711), "127.0.0.1", "Guest", WAIT_MS);
+        pause();
+        _exit(0);
+    }
+    const auto joined = Next(host);
+    ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const auto start = std::chrono::steady_clock::now();
+    const auto left = Next(host, 10000);
+    ASSERT_TRUE(left && left->kind == LINK_PLAYER_LEFT);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+// Plays a whole game between two processes over the network on this machine, each with a person's side played by
+// scripted pads, and compares a hash of the state of play after every frame that both ran.
+//
+// The host starts the guest as a second copy of this program, in a home of its own; the guest writes its hashes and
+// box score into that home and the host compares them with its own.
+
+#include "net/Net.h"
+#include "app/input/Input.h"
+#include "base/ByteReader.h"
+#include "base/ByteWriter.h"
+#include "base/File.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "bench/Bench.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/GameTime.h"
+#include "game/PlaySnapshot.h"
+#include "league/GameRecord.h"
+#include "net/NetDispatch.h"
+#include "net/NetSession.h"
+#include "presentation/menus/Menu.h"
+#include "shell/season/BoxScore.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr int JOIN_TIMEOUT_MS = 10000;
+constexpr double LONGEST_GAME_SECONDS = 900;
+constexpr int LOSS_LATENCY_MS = 150;
+constexpr std::uint64_t HASH_PRIME = 1099511628211ull;
+
+struct FrameHash {
+    int iEpoch, iFrame;
+    std::uint64_t uHash;
+};
+
+std::minstd_rand padScript;
+std::uint32_t uScriptedKeys = 0;
+
+std::uint32_t ScriptedPad(int iDevice)
+{
+    return iDevice == KEYBOARD_DEVICE ? uScriptedKeys : 0u;
+}
+
+/// Now and then a button or a direction, held for a few frames: enough to swing, throw and pause.
+void StepScript()
+{
+    static int nHeld = 0;
+    if (nHeld > 0) {
+        --nHeld;
+        return;
+    }
+    uScriptedKeys = 0;
+    if (padScript() % 40 == 0) {
+        constexpr std::uint32_t BUTTONS[] = {PAD_BUTTON_1, PAD_BUTTON_2, PAD_BUTTON_3, PAD_BUTTON_4,
+                                             PAD_UP,       PAD_DOWN,     PAD_LEFT,     PAD_RIGHT};
+        uScriptedKeys = BUTTONS[padScript() % std::size(BUTTONS)];
+        nHeld = static_cast<int>(padScript() % 6);
+    }
+}
+
+std::uint64_t Fold(std::uint64_t uHash, ByteSpan bytes)
+{
+    for (const std::uint8_t byte : bytes)
+        uHash = (uHash ^ byte) * HASH_PRIME;
+    return uHash;
+}
+
+template <class T>
+std::uint64_t FoldValue(std::uint64_t uHash, const T& value)
+{
+    return Fold(uHash, {reinterpret_cast<const std::uint8_t*>(&value), sizeof(T)});
+}
+
+/// What play stands on: the play modules, the score and the situation, and stream 0. Of the game time only what
+/// play reads counts: how much of the system's clock went elsewhere is each machine's own.
+std::uint64_t HashPlay()
+{
+    constexpr int TIME_MODULE = 4;
+    ByteWriter out;
+    PlaySnapshot::Take().Write(out);
+    ByteReader in(out.bytes);
+    std::uint64_t uHash = EVENT_HASH_START;
+    for (int iModule = 0; in.Ok() && in.Remaining() > 4; ++iModule) {
+        const ByteSpan module = in.Take(in.U32());
+        if (iModule != TIME_MODULE)
+            uHash = Fold(uHash, module);
+    }
+    const GameRecord& game = *g_pGame;
+    for (const int iValue : {game.state.iState, game.state.iSubstate, game.iSideAtBat, game.iInning, game.iOuts,
+                             game.iBalls, game.iStrikes, game.aiRuns[0], game.aiRuns[1], game.nRunners, g_time.iStepMs,
+                             static_cast<int>(g_time.bStopped)})
+        uHash = FoldValue(uHash, iValue);
+    uHash = FoldValue(uHash, g_time.fNow);
+    return FoldValue(uHash, RANDOM_GetState(RANDOM_PLAY));
+}
+
+/// The local side is played here from pad 0, the other from the other machine on pad 1.
+void SetUpSides(bool bHost)
+{
+    const int iLocal = bHost ? SIDE_HOME : SIDE_VISITORS;
+    for (int iSide = 0; iSide < NUM_SIDES; ++iSide) {
+        TeamBlock& team = g_pGame->aTeams[iSide];
+        team.iManagedBy = MANAGED_BY_HUMAN;
+        team.bRemoteSide = iSide != iLocal;
+        team.iPad = iSide == iLocal ? 0 : 1;
+        team.iController = iSide == iLocal ? KEYBOARD_DEVICE : NO_CONTROLLER;
+        team.bAssistBatting = team.bAssistPitching = team.bAssistBaseRunning = 1;
+        team.bAssistFielding = team.bAssistThrowing = team.bAssistSubstitution = 1;
+    }
+    g_pGame->nHumanSides = NUM_SIDES;
+    g_pGame->bNetwork = true;
+    g_pGame->bMaster = bHost;
+}
+
+bool Connect(bool bHost, const NetTestSettings& test, int iPort)
+{
+    CNetSession& session = *g_pNetSession;
+    Net_LoadSettings(test);
+    session.settings.port = static_cast<std::uint16_t>(iPort);
+    if (bHost)
+        return session.HostSession("bench", "Host");
+    return session.JoinSession("127.0.0.1", "Guest", JOIN_TIMEOUT_MS);
+}
+
+/// Until the other machine is there and the host's stream 0 has come.
+bool AwaitPartner(bool bHost)
+{
+    CNetSession& session = *g_pNetSession;
+    session.bNetworkGameActive = true;
+    const double until = Bench_Seconds() + JOIN_TIMEOUT_MS / 1000.0;
+    while (Bench_Seconds() < until) {
+        Net_Pump();
+        if (session.nPlayers == 2 && (bHost || RANDOM_GetMode() == RANDOM_MODE_CONGRUENTIAL))
+            return true;
+        session.link.WaitForEvent(5);
+    }
+    return false;
+}
+
+struct Played {
+    std::vector<FrameHash> hashes;
+    bool bFinished = false;
+    int nFrames = 0;
+    double lostSeconds = -1; ///< From the guest's death to the end of the host's game.
+};
+
+/// Kills the guest after so many frames of play, to see the host notice.
+struct Killing {
+    pid_t guest = -1;
+    int nAfterFrames = 0;
+    double killedAt = 0;
+};
+
+Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
+{
+    Played played;
+    ComputerGame chosen = Game_PickComputerGame(static_cast<std::uint32_t>(options.Number("--seed", 1)), 0);
+    chosen.settings.iInnings = options.Number("--innings", chosen.settings.iInnings);
+    // Both copies build the match from the same stream 0, which the host has handed over.
+    const std::uint32_t uStream = RANDOM_GetState(RANDOM_PLAY);
+    if (!Game_BuildComputerMatch(chosen))
+        return played;
+    RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
+    RANDOM_SetState(RANDOM_PLAY, uStream);
+    SetUpSides(bHost);
+    Input_SetDeviceReader(ScriptedPad);
+    Input_AttachDevicesToPads();
+    Menu_CreatePausePanel();
+    g_pNetSession->bGuaranteed = false;
+    if (!Game_InitMatch(false))
+        return played;
+    Net_SendReadySignal();
+
+    const double until = Bench_Seconds() + LONGEST_GAME_SECONDS;
+    while (!g_flow.bFinished && Bench_Seconds() < until) {
+        Net_Pump();
+        StepScript();
+        Game_Frame();
+        Net_FlushBundle(0);
+        if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
+            kill(killing.guest, SIGKILL);
+            killing.killedAt = Bench_Seconds();
+        }
+        if (g_netStep.bRan && g_pGame->bLockStepRunning && g_pGame->state.iState != ATBAT_SYNCH) {
+            played.hashes.push_back({g_netStep.iEpoch, g_netStep.iFrame, HashPlay()});
+            ++played.nFrames;
+        } else {
+            g_pNetSession->link.WaitForEvent(1);
+        }
+    }
+    played.bFinished = g_flow.bFinished && g_flow.bGameOver;
+    if (killing.killedAt > 0 && g_flow.bFinished)
+        played.lostSeconds = Bench_Seconds() - killing.killedAt;
+    Input_SetDeviceReader(nullptr);
+    return played;
+}
+
+void WriteHashes(const std::filesystem::path& file, const std::vector<FrameHash>& hashes)
+{
+    std::ofstream out(file);
+    for (const FrameHash& h : hashes)
+        out << h.iEpoch << ' ' << h.iFrame << ' ' << h.uHash << '\n';
+}
+
+std::vector<FrameHash> ReadHashes(const std::filesystem::path& file)
+{
+    std::vector<FrameHash> hashes;
+    std::ifstream in(file);
+    for (FrameHash h{}; in >> h.iEpoch >> h.iFrame >> h.uHash;)
+        hashes.push_back(h);
+    return hashes;
+}
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+pid_t StartGuest(const BenchOptions& options, const std::filesystem::path& home, int iPort)
+{
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    std::vector<std::string> words = {
+        "/proc/self/exe",     "net", "--role", "guest", "--seed", std::to_string(options.Number("--seed", 1)), "--port",
+        std::to_string(iPort)};
+    if (options.Has("--loss"))
+        words.push_back("--loss");
+    if (options.Has("--innings"))
+        words.insert(words.end(), {"--innings", std::to_string(options.Number("--innings", 9))});
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    setenv("VN2002_HOME", home.c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+void ReportFirstDifference(const std::string& mine, const std::string& theirs)
+{
+    std::istringstream a(mine), b(theirs);
+    for (std::string lineA, lineB;
+         static_cast<bool>(std::getline(a, lineA)) | static_cast<bool>(std::getline(b, lineB));) {
+        if (lineA != lineB) {
+            Bench_Fail("the box scores differ:\n  host:  " + lineA + "\n  guest: " + lineB);
+            return;
+        }
+    }
+}
+
+int CountMismatches(const std::vector<FrameHash>& mine, const std::vector<FrameHash>& theirs)
+{
+    int nMismatches = static_cast<int>(std::max(mine.size(), theirs.size()) - std::min(mine.size(), theirs.size()));
+    for (std::size_t i = 0; i < std::min(mine.size(), theirs.size()); ++i)
+        nMismatches += mine[i].iEpoch != theirs[i].iEpoch || mine[i].iFrame != theirs[i].iFrame ||
+                       mine[i].uHash != theirs[i].uHash;
+    return nMismatches;
+}
+
+bool RunNet(const BenchOptions& options, Json& result)
+{
+    const bool bHost = options.Text("--role", "host") == "host";
+    NetTestSettings test;
+    if (options.Has("--loss"))
+        test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
+    const int iPort = options.Number("--port", 28600 + options.Number("--seed", 1) % 200 * 2);
+    const std::filesystem::path guestHome = FILE_GetWritablePath("") + "/guest";
+
+    // The host opens its session first, so that the guest finds it at once.
+    const bool bConnected = bHost ? Connect(true, test, iPort) : Connect(false, test, iPort);
+    const pid_t guest = bHost && bConnected ? StartGuest(options, guestHome, iPort) : -1;
+    if (!bConnected || !AwaitPartner(bHost)) {
+        if (guest > 0)
+            kill(guest, SIGKILL), waitpid(guest, nullptr, 0);
+        return Bench_Fail(bHost ? "The guest did not join." : "The host could not be joined.");
+    }
+    const double start = Bench_Seconds();
+    Killing killing{.guest = options.Has("--kill-guest") ? guest : -1,
+                    .nAfterFrames = options.Number("--kill-guest", 0)};
+    const Played played = PlayGame(options, bHost, killing);
+    const std::string boxScore = ReadText(FILE_GetWritablePath("BoxScore.txt"));
+    if (!bHost) {
+        WriteHashes(FILE_GetWritablePath("hashes.txt"), played.hashes);
+        g_pNetSession->Close();
+        result.Number("frames", played.nFrames).Flag("finished", played.bFinished);
+        return played.bFinished;
+    }
+    int iStatus = 0;
+    waitpid(guest, &iStatus, 0);
+    g_pNetSession->Close();
+    if (killing.guest > 0) {
+        // The season and the menu are the shell's; here it is enough that the game ended and said why.
+        result.Number("frames", played.nFrames).Number("peer_lost_seconds", played.lostSeconds);
+        return played.lostSeconds >= 0;
+    }
+    const std::vector<FrameHash> theirs = ReadHashes(guestHome / "hashes.txt");
+    const std::string guestBoxScore = ReadText(guestHome / "BoxScore.txt");
+    const bool bBoxesEqual = !boxScore.empty() && boxScore == guestBoxScore;
+    if (!bBoxesEqual)
+        ReportFirstDifference(boxScore, guestBoxScore);
+    const int nMismatches = CountMismatches(played.hashes, theirs);
+    result.Number("frames", played.nFrames)
+        .Number("guest_frames", static_cast<double>(theirs.size()))
+        .Number("mismatches", nMismatches)
+        .Flag("finished", played.bFinished && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0)
+        .Flag("box_scores_equal", bBoxesEqual)
+        .Number("seconds", Bench_Seconds() - start);
+    return nMismatches == 0 && played.bFinished && bBoxesEqual;
+}
+
+const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P] [--kill-guest FRAMES]", RunNet);
+
+} // namespace
