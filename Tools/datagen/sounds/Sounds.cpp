@@ -14,6 +14,7 @@ void Write(SoundBank iBank, const ClipBank& bank)
 /// Voices on the field and in the stands are heard under the crowd, where half the rate of the effects is plenty;
 /// so is the music of the ballpark's loudspeakers.
 constexpr int VOICE_RATE = SAMPLE_RATE / 2;
+constexpr int CROWD_RATE = SAMPLE_RATE / 2;
 
 void WriteVoices(SoundBank iBank, const ClipBank& bank)
 {
@@ -31,8 +32,9 @@ void WriteVoicesAndEffects()
     WriteVoices(SOUND_BANK_CROWD_FN_POSITIVE, Voices_Chants());
 
     const CrowdBanks crowd = Stands_Make(Voices_GetRecordings());
-    Write(SOUND_BANK_CROWD_GENERAL, crowd.reactions);
-    Write(SOUND_BANK_CROWD_AMBIENT, crowd.ambience);
+    // A crowd is a roar of many voices under the announcer: the effects' full rate would only make it hiss.
+    Bank_Write(SOUND_BANKS[SOUND_BANK_CROWD_GENERAL].pszPath, crowd.reactions, CROWD_RATE);
+    Bank_Write(SOUND_BANKS[SOUND_BANK_CROWD_AMBIENT].pszPath, crowd.ambience, CROWD_RATE);
 
     ClipBank effects = Effects_Game();
     effects[SFX_CROWD_RISE] = crowd.rise;
