@@ -487,6 +487,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
         if (idFrom == Session().idHost && !g_pGame->bInProgress && message.iValue == 1) {
             RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
             RANDOM_SetState(RANDOM_PLAY, message.uArgument);
+            ++Session().nReseeds;
         }
         ls.nRandomMismatches = 0;
         break;
