@@ -5,6 +5,7 @@
 #include "game/GameTime.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
@@ -729,6 +730,7 @@ void Net_EndSession()
 {
     if (!g_pGame->bNetwork)
         return;
+    Net_CloseChatDialog();
     Session().Close();
     g_pGame->bNetwork = false;
 }

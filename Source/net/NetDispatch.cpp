@@ -7,6 +7,7 @@
 #include "game/Manager.h"
 #include "game/Scoring.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/LockStep.h"
 #include "net/Net.h"
 #include "net/NetErrors.h"
@@ -555,6 +556,8 @@ bool Net_AgreeOnMatch()
         bAgreed = waitFor([&s, nReseedsBefore] { return s.nReseeds > nReseedsBefore; });
     }
     s.bAgreeing = false;
+    if (bAgreed)
+        Net_CloseChatDialog();
     // The game's own transport makes up for what the link loses.
     s.bGuaranteed = !bAgreed;
     return bAgreed;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "base/Text.h"
+#include "league/GameRecord.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -216,8 +217,10 @@ void CNetSession::PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan mess
 
 bool CNetSession::PostToChat(std::string_view line, std::uint32_t idFrom)
 {
-    if (inGameChat)
-        return inGameChat(line, idFrom);
+    if (!g_pGame->bNetwork)
+        return true;
+    if (g_pGame->bInProgress)
+        return inGameChat && inGameChat(line, idFrom);
     if (!chatDialog && openChat)
         openChat();
     return chatDialog && chatDialog(line, idFrom);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
@@ -257,5 +258,6 @@ void Shell_StartNetworkGameSetup()
     SetMenuState(MENUSTATE_NETWORK);
     g_pGame->iMode = GAME_MODE_NORMAL;
     g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
+    Net_OpenChatDialog();
     Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
 }
