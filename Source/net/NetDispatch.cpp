@@ -530,6 +530,13 @@ void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom)
         Net_SendKeepAlive(true);
 }
 
+void Net_ResetMessages()
+{
+    ClearBundle();
+    sending = {};
+    receiving = {};
+}
+
 bool Net_AgreeOnMatch()
 {
     CNetSession& s = Session();

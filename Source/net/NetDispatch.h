@@ -65,6 +65,9 @@ void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom);
 using NetChunkReceiver = void (*)(int iKind, ByteSpan data);
 void Net_ExpectChunks(NetChunkReceiver receiver);
 
+/// Forgets the bundle and any transfer of a session that has ended.
+void Net_ResetMessages();
+
 /// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
 /// loop and of a modal screen's loop, while a session is open.
 void Net_Pump();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
+#include "net/NetDispatch.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -100,6 +101,7 @@ void CNetSession::Close()
 {
     link.Close();
     transport.Stop();
+    Net_ResetMessages();
     ClearSlots();
     asNames[0] = "      ";
     bHost = bPlayerCreated = bNetworkGameActive = bSessionLost = bLobbyLaunched = bBufferMessageShown = false;

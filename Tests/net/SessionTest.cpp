@@ -14,6 +14,7 @@ class Session : public testing::Test {
 protected:
     void Become(bool bHost)
     {
+        Game_ClearRecord(g_pGame);
         CNetSession& session = *g_pNetSession;
         session.Close();
         session.bHost = bHost;
