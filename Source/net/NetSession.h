@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,10 @@ public:
     /// Leaves the session completely.
     void Close();
 
+    /// A program that starts the game for a network session names it in VN2002_LOBBY, or in "lobby.txt" in the
+    /// user's folder: "host NAME" or "join ADDRESS NAME". True when the session is open.
+    bool StartFromLobby();
+
     bool IsConnected() const { return bPlayerCreated && link.IsOpen(); }
 
     /// Sends one message over the link and counts it against the destination's silence.
@@ -106,6 +111,15 @@ private:
 
 /// The one session of the run.
 extern CNetSession* g_pNetSession;
+
+struct LobbyConnection {
+    bool bHost = true;
+    std::string address;
+    std::string playerName;
+};
+
+/// The connection a lobby line asks for; none for a line that is not one.
+std::optional<LobbyConnection> Net_ParseLobbyLine(std::string_view line);
 
 /// Reads the link's settings: the port from the program's settings, the test switches from the command line.
 void Net_LoadSettings(const NetTestSettings& test);

@@ -92,4 +92,31 @@ TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
     EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
 }
 
+TEST(Lobby, ALineNamesAHostOrAGuestAndAnythingElseIsRefused)
+{
+    const struct {
+        const char* pszLine;
+        bool bTaken, bHost;
+        const char* pszAddress;
+        const char* pszName;
+    } cases[] = {
+        {"host Ann", true, true, "", "Ann"},
+        {"  join 10.0.0.2   Bob\n", true, false, "10.0.0.2", "Bob"},
+        {"join 10.0.0.2", false},
+        {"host", false},
+        {"serve Ann", false},
+        {"", false},
+        {"host Abcdefghijklmnopqrstuvwxyz", true, true, "", "Abcdefghijklmnopq"},
+    };
+    for (const auto& c : cases) {
+        const auto connection = Net_ParseLobbyLine(c.pszLine);
+        ASSERT_EQ(connection.has_value(), c.bTaken) << c.pszLine;
+        if (!connection)
+            continue;
+        EXPECT_EQ(connection->bHost, c.bHost) << c.pszLine;
+        EXPECT_EQ(connection->address, c.pszAddress) << c.pszLine;
+        EXPECT_EQ(connection->playerName, c.pszName) << c.pszLine;
+    }
+}
+
 } // namespace
