@@ -71,8 +71,8 @@ void ClearSituation(GameRecord* pGame)
     Game_SetSideAtBat(pGame, SIDE_VISITORS);
 }
 
-/// Only the two clubs' players can bring lines into this game; a walk over the whole league for each of a season's
-/// games would cost more than the game itself.
+/// Only the two clubs' major leaguers can bring lines into this game; a walk over the whole league for each of a
+/// season's games would cost more than the game itself.
 void ClearGameStatistics(SeasonRecord* pSeason, const ScheduleGame* pEntry)
 {
     auto& nodes = pSeason->playerStats.nodes;
@@ -82,7 +82,7 @@ void ClearGameStatistics(SeasonRecord* pSeason, const ScheduleGame* pEntry)
             continue;
         }
         for (const PlayerRecord* pPlayer : pSeason->aTeams[iTeam].apRoster) {
-            if (pPlayer) {
+            if (pPlayer && pPlayer->iLevel == LEVEL_MAJORS) {
                 Stats_ClearPlayerYear(&pSeason->playerStats, pPlayer->id, YEAR_GAME);
             }
         }
