@@ -222,6 +222,11 @@ void AfterDayChange()
 {
     Shell_PassDay();
     Season_ExpandRosters();
+    const bool bPeople = Season_CountHumanTeams() > 0;
+    if (g_season.cur_day == ROSTER_EXPANSION_DAY && bPeople && Interrupt(INTERRUPT_ROSTERS_EXPAND) &&
+        AskToStop(Text_Format("Rosters have expanded to %d players.", EXPANDED_ROSTER_LIMIT))) {
+        stop_simulating = true;
+    }
 }
 
 } // namespace
