@@ -734,7 +734,13 @@ std::string PlayerEditor_BuildPrintout(const EditorForm& form)
         out += "\n\nVS. Left\nAVG:\t\t" + text(s.aiLeft[0]) + "\tOBP:\t\t" + text(s.aiLeft[1]) + "\tSLG:\t\t" +
                text(s.aiLeft[2]) + "\nVS. Right\nAVG:\t\t" + text(s.aiRight[0]) + "\tOBP:\t\t" + text(s.aiRight[1]) +
                "\tSLG:\t\t" + text(s.aiRight[2]);
+        if (pSection == &BATTING_SECTION)
+            // The pull share is labelled for what it is.
+            out += "\n\nACTUAL (CAREER) STATS\nPull:\t\t" + text(IDC_EDIT_PULL) + "\tMiddle:\t\t" +
+                   text(IDC_EDIT_MIDDLE) + "\tOpposite Field:\t" + text(IDC_EDIT_OPPOSITE) +
+                   "\n\nGENERAL STATS\nGround Ball %:\t" + text(IDC_EDIT_GROUND_BALLS) + "\n";
     }
+    out += "\n\nACTUAL (DISPLAYED) STATS\nOuts Pitched:\t";
     out += "\n\nGENERAL STATS\nPitching Style:\t" + text(IDC_EDIT_DELIVERY) + "\nGround Ball %:\t" +
            text(IDC_EDIT_PITCH_GROUND_BALLS) + "\tEndurance:\t" + text(IDC_EDIT_ENDURANCE) + "\n\nPITCHES\n";
     for (int k = 0; k < 3; ++k)
