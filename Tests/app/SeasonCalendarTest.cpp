@@ -26,10 +26,12 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
     ClickOn("CMessage_Dialog", IDYES); // Quick Sim to the Playoffs?
     ClickOn("CMessage_Dialog", IDYES); // Sim these games for you?
     Await("the end of the regular season", [] {
-        // Ties and wild cards are announced, and interruptions are answered with "go on".
+        // Ties and wild cards are announced, interruptions are answered with "go on", and offers declined.
         if (IsUp("CMessage_Dialog")) {
             const CWnd* pNo = Driver_TopDialog()->GetDlgItem(IDNO);
             Driver_Click(pNo ? *pNo : *Driver_TopDialog()->GetDlgItem(IDOK));
+        } else if (IsUp("CTradeOffered_Dialog")) {
+            Driver_Click(*Driver_TopDialog()->GetDlgItem(IDCANCEL));
         }
         return season_over && IsUp("CCalendar_Dialog") &&
                Driver_TopDialog()->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS)->GetWindowText() == "Playoffs";
