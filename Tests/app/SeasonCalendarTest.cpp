@@ -7,9 +7,13 @@
 #include "platform/ui/Driver.h"
 #include "shell/lineups/Standings.h"
 #include "shell/season/CalendarDialog.h"
+#include "shell/season/SeasonDriver.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
 #include "support/ScreenSteps.h"
+
+#include <algorithm>
+#include <string>
 
 TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
 {
@@ -22,19 +26,25 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
     Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_CALENDAR); });
 
-    ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
-    ClickOn("CMessage_Dialog", IDYES); // Quick Sim to the Playoffs?
-    ClickOn("CMessage_Dialog", IDYES); // Sim these games for you?
-    Await("the end of the regular season", [] {
-        // Ties and wild cards are announced, interruptions are answered with "go on", and offers declined.
+    // Without interruptions the only questions are the run's own, and the computer mends the person's lineups.
+    Driver_Then([] { std::ranges::fill(g_season.options.abInterrupt, 0); });
+    std::string lastScreen;
+    Await("the end of the regular season", [&lastScreen] {
+        CDialog* pTop = Driver_TopDialog();
+        lastScreen = pTop ? Driver_ClassName(*pTop) + " day " + std::to_string(g_season.cur_day) : "none";
         if (IsUp("CMessage_Dialog")) {
-            const CWnd* pNo = Driver_TopDialog()->GetDlgItem(IDNO);
-            Driver_Click(pNo ? *pNo : *Driver_TopDialog()->GetDlgItem(IDOK));
-        } else if (IsUp("CTradeOffered_Dialog")) {
-            Driver_Click(*Driver_TopDialog()->GetDlgItem(IDCANCEL));
+            const CWnd* pYes = pTop->GetDlgItem(IDYES);
+            Driver_Click(pYes ? *pYes : *pTop->GetDlgItem(IDOK));
+            return false;
         }
-        return season_over && IsUp("CCalendar_Dialog") &&
-               Driver_TopDialog()->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS)->GetWindowText() == "Playoffs";
+        if (!IsUp("CCalendar_Dialog") || calendar_busy) {
+            return false;
+        }
+        const std::string caption = pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS)->GetWindowText();
+        if (caption == "QuickSIM to Playoffs") {
+            Driver_Click(*pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS));
+        }
+        return season_over && caption == "Playoffs";
     });
 
     bool bArrived = false;
@@ -49,5 +59,5 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
     });
     app.Run();
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
-    EXPECT_TRUE(bArrived);
+    EXPECT_TRUE(bArrived) << lastScreen;
 }
