@@ -7,6 +7,8 @@
 #include "base/File.h"
 #include "base/Math.h"
 #include "league/GameRecord.h"
+#include "net/NetErrors.h"
+#include "platform/ui/Dialog.h"
 
 using Sound = Listening;
 
@@ -126,5 +128,22 @@ TEST_F(Sound, MissingAndDamagedBanksAreSilent)
         EXPECT_FALSE(Sound_IsPlaying(BANK, iSound));
     }
     Sound_Play(static_cast<SoundBank>(99), 0, SOUND_PLAIN, nullptr, 0.0f);
+    EXPECT_LT(Listen(0.2f).Level(), QUIET);
+
+    // A static bank reads its sounds at once, and tells of each that cannot be played.
+    constexpr SoundBank VOICES = SOUND_BANK_PLAYER_VOICES;
+    std::vector<std::string> shown;
+    Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+        shown.emplace_back(text);
+        return IDOK;
+    });
+    Sound_UnloadBank(VOICES);
+    Sound_LoadBank(VOICES, "bad.Table", {}, 0);
+    Ui_SetMessageAnswerer(nullptr);
+    ASSERT_TRUE(Sound_IsBankLoaded(VOICES));
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), DxError_GetDirectSoundText(SOUND_RESULT_BAD_SOUND));
+    for (int iSound = 0; iSound < 3; ++iSound)
+        Sound_Play(VOICES, iSound, SOUND_PLAIN, nullptr, 0.0f);
     EXPECT_LT(Listen(0.2f).Level(), QUIET);
 }
