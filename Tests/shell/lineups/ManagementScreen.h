@@ -1,50 +1,17 @@
-// A management screen of a season a few weeks old, to be worked with the mouse as a person works it.
+// A management screen over the season under way, whose rows are dragged as a person drags them.
 #pragma once
 
-#include "platform/ui/Driver.h"
-#include "platform/ui/Ui.h"
-#include "shell/controls/PlayerList.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 template <class Screen>
-class ManagementScreen : public SeasonUnderWay {
+class ManagementScreen : public ScreenOverSeason<Screen> {
 protected:
-    void SetUp() override
-    {
-        SeasonUnderWay::SetUp();
-        Ui_StartOffscreen();
-        frame.Create("Test");
-        frame.Show();
-        screen.Create();
-        Driver_Run();
-    }
-
-    void TearDown() override
-    {
-        if (screen.IsWindow())
-            screen.EndDialog(IDOK);
-        Driver_Run();
-        SeasonUnderWay::TearDown();
-    }
-
-    CPlayerListCtrl& List(int iId) { return *dynamic_cast<CPlayerListCtrl*>(screen.GetDlgItem(iId)); }
-
-    static CPoint RowPoint(const CPlayerListCtrl& list, int iItem)
-    {
-        return list.ClientToFrame({20, list.GetItemRect(iItem).Center().y});
-    }
-
     void Drag(int iFrom, int iItem, int iTo, int iTargetItem)
     {
-        Driver_Drag(RowPoint(List(iFrom), iItem), RowPoint(List(iTo), iTargetItem));
-        Driver_Run();
-    }
-
-    void Click(int iId)
-    {
-        Driver_Click(*screen.GetDlgItem(iId));
+        Driver_Drag(this->RowPoint(this->List(iFrom), iItem), this->RowPoint(this->List(iTo), iTargetItem));
         Driver_Run();
     }
 
@@ -55,7 +22,4 @@ protected:
             names.push_back(row.GetText(STATCOL_PLAYER));
         return names;
     }
-
-    CFrameWnd frame;
-    Screen screen;
 };

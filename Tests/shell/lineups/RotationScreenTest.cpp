@@ -1,5 +1,7 @@
 #include "shell/lineups/ManagementScreen.h"
+
 #include "shell/lineups/RotationDialog.h"
+#include <algorithm>
 
 namespace {
 
