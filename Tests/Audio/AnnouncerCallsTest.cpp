@@ -7,6 +7,7 @@
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "Audio/announcer/StarTables.h"
+#include "app/input/Input.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
@@ -21,6 +22,7 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "presentation/world/Stadium.h"
+#include "shell/setup/PracticeGames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -408,4 +410,60 @@ TEST_F(AnnouncerCalls, ARunnerOffWithTheFullCountPitchIsNoThiefAndIsCalledOnce)
     for (int i = 0; i < 5; ++i)
         Announcer_RunnerAdvanceOnPitch();
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(AnnouncerCalls, EveryLineOfAWholeDerbyIsRecorded)
+{
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(1, 0)));
+    HomeRunDerbyBlock& derby = g_pGame->derby;
+    derby.aParticipants[0] = {4, 0};
+    derby.aParticipants[1] = {20, 0};
+    Derby_PrepareParticipants(&derby);
+    Derby_BuildGame();
+    Sound_LoadDerbyBank();
+    Input_Init();
+    static std::uint32_t iKeys = 0;
+    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+    Input_AttachDevicesToPads();
+    ASSERT_TRUE(Game_InitMatch(false));
+    g_pGame->settings.bSimulated = 0;
+    g_heard.clear();
+    for (int iStep = 0; iStep < 40000 && !g_flow.bFinished; ++iStep) {
+        const bool bSwing =
+            g_ball.iPhase == BALL_PITCH && g_ball.bPitchReleased && g_time.fNow >= g_ball.fPlateTime - 0.225f;
+        iKeys = bSwing ? PAD_BUTTON_1 : 0u;
+        Listen(0.04f, Game_Frame);
+    }
+    Input_SetDeviceReader(nullptr);
+    int nDerbyLines = 0;
+    for (const SoundRef& part : g_heard) {
+        if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY) {
+            ++nDerbyLines;
+            EXPECT_NE(Phrase_GetText(part.iBank, part.iSound), nullptr) << "derby line " << part.iSound;
+        }
+    }
+    EXPECT_GT(nDerbyLines, 10);
+    EXPECT_TRUE(g_flow.bFinished);
+    if (std::getenv("VN_TRANSCRIPT"))
+        for (const SoundRef& part : g_heard)
+            if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY)
+                std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
+}
+
+TEST_F(AnnouncerCalls, FieldersWhoOnlyTradePlacesAreNotAnnounced)
+{
+    StartGame();
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& fielding = *g_pGame->pFielding;
+    int aiOutfield[2] = {-1, -1};
+    for (int i = 0, n = 0; i < LINEUP_SIZE && n < 2; ++i) {
+        const int iPosition = fielding.aLineup[i].iPosition;
+        if (iPosition == POSITION_LEFT_FIELD || iPosition == POSITION_RIGHT_FIELD)
+            aiOutfield[n++] = i;
+    }
+    ASSERT_GE(aiOutfield[1], 0);
+    std::swap(fielding.aLineup[aiOutfield[0]].iPosition, fielding.aLineup[aiOutfield[1]].iPosition);
+    Announcer_LineupChange();
+    EXPECT_TRUE(Announcer_GetQueue().empty());
+    EXPECT_EQ(g_announcer.nLineupSentence, 0);
 }

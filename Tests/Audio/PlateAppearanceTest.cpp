@@ -381,3 +381,43 @@ TEST_F(PlateAppearance, LateInTheSeasonTheRaceIsToldOncePerClub)
     g_pGame->bSeasonGame = false;
     g_season.cur_day = 0;
 }
+
+TEST_F(PlateAppearance, APlateAppearanceThatOpenedWithThreeBallsIsNoticed)
+{
+    struct Case {
+        const char* pszWhat;
+        int nStrikes; ///< After the pitch, with three balls.
+        bool bSwung;
+        bool bThreeBallsFirst;
+        int iExpected;
+    };
+    const Case cases[] = {
+        {"swung through on three and oh", 1, true, true, PHRASE_GREEN_LIGHT_MISSES},
+        {"called strike for a full count", 2, false, true, PHRASE_BACK_FROM_THREE_BALLS},
+        {"a strike came first", 2, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        bool bSaid = false, bWrong = false;
+        for (int iTry = 0; iTry < 40; ++iTry) {
+            EventLog_Reset();
+            Situation({false, false, false}, 0, 0, 4, 1);
+            EventLog_Add(EVENT_PLATE_APPEARANCE);
+            const int aiTypes[2][5] = {{EVENT_BALL, EVENT_BALL, EVENT_BALL, EVENT_CALLED_STRIKE, EVENT_CALLED_STRIKE},
+                                       {EVENT_CALLED_STRIKE, EVENT_BALL, EVENT_BALL, EVENT_BALL, EVENT_CALLED_STRIKE}};
+            for (int i = 0; i < 3 + c.nStrikes; ++i)
+                EventLog_Add(aiTypes[c.bThreeBallsFirst ? 0 : 1][i]);
+            Count(3, c.nStrikes);
+            Flags().bFullCountCalled = 0;
+            Flags().bRunnerAdvancePending = 0;
+            g_ball.bFoulTip = false;
+            Actor_Get(BATTER).iCurrentTask = 0;
+            g_batter.swing = {};
+            g_batter.swing.bSwung = c.bSwung;
+            Announcer_PitchCall(0, PITCH_CURVE, 80.0f);
+            bSaid |= c.iExpected && Heard(c.iExpected);
+            bWrong |= HeardAnyOf({PHRASE_GREEN_LIGHT_MISSES, PHRASE_BACK_FROM_THREE_BALLS}) && !c.iExpected;
+        }
+        EXPECT_EQ(bSaid, c.iExpected != 0) << c.pszWhat;
+        EXPECT_FALSE(bWrong) << c.pszWhat;
+    }
+}

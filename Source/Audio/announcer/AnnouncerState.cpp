@@ -175,8 +175,8 @@ void Announcer_NewGame(bool bResume)
         }
     }
     ClearResumeFields();
-    g_announcer.iHitlessRemarkHalf = g_announcer.iBatOnShoulderHalf = -1;
-    g_announcer.pIntroducedBatter = g_announcer.pReactingBatter = nullptr;
+    g_announcer.iHitlessRemarkHalf = g_announcer.iBatOnShoulderHalf = g_announcer.iFreeBaseRemarkHalf = -1;
+    g_announcer.pIntroducedBatter = g_announcer.pReactingBatter = g_announcer.pControlRemarkPitcher = nullptr;
     Announcer_ClearQueue();
     Announcer_BuildExperienceTable();
 }

@@ -223,11 +223,13 @@ struct AnnouncerState {
     int iSeriesPhraseKind = 0;                        ///< SeriesKind, for the intro's series lines.
     SoundRef aLineupSentence[SPEECH_CHAIN_SIZE] = {}; ///< Stopped when the next batted ball leaves the bat.
     int nLineupSentence = 0;
-    int iHitlessRemarkHalf = -1; ///< 2 x inning + batting side of the last remark on a hitless batter,
-    int iBatOnShoulderHalf = -1; ///< and on a batter who took a pitch.
-    const PlayerRecord* pIntroducedBatter = nullptr; ///< The last batter introduced: the same man is not introduced
+    int iHitlessRemarkHalf = -1;  ///< 2 x inning + batting side of the last remark on a hitless batter,
+    int iBatOnShoulderHalf = -1;  ///< on a batter who took a pitch,
+    int iFreeBaseRemarkHalf = -1; ///< and on a batter who was put on base.
+    const PlayerRecord* pControlRemarkPitcher = nullptr; ///< Praised for his control, once.
+    const PlayerRecord* pIntroducedBatter = nullptr;     ///< The last batter introduced: the same man is not introduced
                                                      ///< twice in a row, which only a stoppage in his turn would do.
-    const PlayerRecord* pReactingBatter = nullptr;   ///< The last batter whose reaction to a call was remarked on.
+    const PlayerRecord* pReactingBatter = nullptr; ///< The last batter whose reaction to a call was remarked on.
 };
 
 extern AnnouncerState g_announcer;

@@ -993,9 +993,14 @@ void Announcer_PitcherLine()
             : fRatio < 0.25f ? PHRASE_THREE_WALKS_ISSUED
                              : PHRASE_WALKED_THREE_ALREADY,
             LINE_SECONDS);
-    else if (nWalks < 3 && fRatio < 0.1f && at.iInning >= 6 && !flags.bIntentionalWalkCalled)
+    else if (nWalks < 3 && fRatio < 0.1f && at.iInning >= 6 && !flags.bIntentionalWalkCalled &&
+             g_announcer.pControlRemarkPitcher != at.pPitcher) {
+        g_announcer.pControlRemarkPitcher = at.pPitcher;
         Say(PHRASE_GOOD_CONTROL_UNUSUAL, LINE_SECONDS);
-    else
+    } else if (const int iHalf = 2 * at.iInning + at.iSide; g_announcer.iFreeBaseRemarkHalf != iHalf) {
+        // Said of any walk, so once a half-inning.
+        g_announcer.iFreeBaseRemarkHalf = iHalf;
         Say(PHRASE_TAKES_HIS_BASE, LINE_SECONDS);
+    }
     flags.bPitcherLineCalled = 1;
 }

@@ -110,7 +110,8 @@ void Hud_AnimateBanner()
         const auto half = [=](int iPixels) { return static_cast<int>(static_cast<float>(iPixels) * fScale / 2); };
         const HudPoint place{Hud_ScreenSize().x / 2 - half(Hud_MeasureText(pszText, g_world.pLargeFont)),
                              Hud_ScreenSize().y * 7 / 10 - half(g_world.pLargeFont->iLineHeight)};
-        KR_SetObjectScale(bannerPanel.Text(pszText, place, color, g_world.pLargeFont), fScale);
+        if (HudText* pText = bannerPanel.Text(pszText, place, color, g_world.pLargeFont))
+            Hud_SetTextScale(*pText, fScale, fScale);
     }
     bannerPanel.End();
 }
