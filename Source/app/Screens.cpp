@@ -48,11 +48,17 @@ void Shell_OpenSeasonScreen(PendingScreen screen, int iArgument)
     }
 }
 
+void Shell_OpenInGameBullpen()
+{
+    // The hand-over to the front end has already brought its music, its timers and the cursor back.
+    CBullpen_Dialog(g_pGame->iBullpenSide).DoModal();
+}
+
 void Shell_OpenInGameScreen()
 {
     switch (g_pGame->iPendingScreen) {
     case IN_GAME_SCREEN_BULLPEN:
-    case IN_GAME_SCREEN_PITCHING_CHANGE: CBullpen_Dialog(g_pGame->iBullpenSide).DoModal(); break;
+    case IN_GAME_SCREEN_PITCHING_CHANGE: Shell_OpenInGameBullpen(); break;
     case IN_GAME_SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
     case IN_GAME_SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
     case IN_GAME_SCREEN_FORCED_LINEUP: Shell_QueueScreenJump(SCREEN_LINEUP, g_pGame->iBullpenSide); break;
