@@ -28,6 +28,7 @@
 #include "presentation/camera/Director.h"
 #include "presentation/world/Glue.h"
 #include "shell/controls/MenuManager.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/Volumes.h"
 
 #include <algorithm>
@@ -226,6 +227,9 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
     if (!App_InitGame())
         return false;
     Shell_Start();
+    // A program that started the game for a session of its own has told it where to go.
+    if (g_switches.bLobby && g_pNetSession->StartFromLobby())
+        Shell_StartNetworkGameSetup();
     return true;
 }
 

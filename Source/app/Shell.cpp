@@ -14,6 +14,7 @@
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "net/Net.h"
+#include "net/NetDispatch.h"
 #include "presentation/world/Glue.h"
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/AboutDialog.h"
@@ -174,6 +175,12 @@ void Shell_StartMatch()
 void Shell_LaunchGame()
 {
     g_pGame->iMode = GAME_MODE_NORMAL;
+    if (g_pGame->bNetwork && !Net_AgreeOnMatch()) {
+        Ui_MessageBox("Remote player disconnected.");
+        Net_EndSession();
+        Shell_ReturnToMenu();
+        return;
+    }
     Shell_StartMatch();
     if (g_pGame->bNetwork)
         Net_SendReadySignal();
@@ -199,6 +206,7 @@ void Shell_AfterGame()
     if (g_pGame->iMode != GAME_MODE_NORMAL)
         Shell_EndPractice();
     g_pGame->iMode = GAME_MODE_NORMAL;
+    Net_EndSession();
     Shell_ReturnToMenu();
 }
 

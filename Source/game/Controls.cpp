@@ -6,6 +6,7 @@
 #include "field/runners/Runner.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
+#include "game/GameStates.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
@@ -135,6 +136,12 @@ void PauseWhenPossible(GameRecord* pGame)
     g_controls.bPausePending = false;
     Broadcast_HideMatchup();
     Pitcher_ShowLocationGrid(false);
+    if (pGame->bNetwork) {
+        // Both machines pause in the same frame; the one whose player pressed shows the menu, the other waits.
+        const bool bPressedHere = pGame->iPausingPad == 0 || pGame->iPausingPad == PAUSE_PAD;
+        Game_MoveOn(SYNCH_PAUSE, bPressedHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL);
+        return;
+    }
     Game_RequestState(ATBAT_WAIT_REMOTE);
 }
 

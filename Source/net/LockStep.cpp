@@ -5,6 +5,7 @@
 #include "game/GameTime.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
@@ -487,6 +488,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
         if (idFrom == Session().idHost && !g_pGame->bInProgress && message.iValue == 1) {
             RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
             RANDOM_SetState(RANDOM_PLAY, message.uArgument);
+            ++Session().nReseeds;
         }
         ls.nRandomMismatches = 0;
         break;
@@ -728,6 +730,7 @@ void Net_EndSession()
 {
     if (!g_pGame->bNetwork)
         return;
+    Net_CloseChatDialog();
     Session().Close();
     g_pGame->bNetwork = false;
 }

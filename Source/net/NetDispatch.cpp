@@ -7,6 +7,7 @@
 #include "game/Manager.h"
 #include "game/Scoring.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/LockStep.h"
 #include "net/Net.h"
 #include "net/NetErrors.h"
@@ -24,6 +25,7 @@ constexpr std::int64_t BUNDLE_INTERVAL_MS = 100;
 constexpr std::int64_t BUNDLE_LONGEST_MS = 1000;
 constexpr std::size_t BUNDLE_FULL_BYTES = 996;
 constexpr std::uint32_t CHUNK_KEEPALIVE_EVERY = 10;
+constexpr std::int64_t AGREEMENT_WAIT_MS = 60000;
 
 /// A chunked transfer takes at most this much: a season image with room to spare.
 constexpr std::size_t LONGEST_TRANSFER = 4 * 1024 * 1024;
@@ -212,7 +214,7 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
             Session().PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
         break;
     case NETMSG_ALIGNMENT:
-        if (InGame())
+        if (InGame() || Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
@@ -373,7 +375,10 @@ void Net_ApplyDefensiveAlignment(ByteSpan bytes)
         pPlayer->iPosition = static_cast<std::int8_t>(entry.iPosition);
     }
     PlayerRecord* pPitcher = message.idPitcher < 0 ? nullptr : Team_FindPlayer(&team, message.idPitcher);
-    if (pPitcher && pPitcher != team.pPitcher) {
+    Session().bAlignmentReceived = true;
+    if (pPitcher && !InGame()) {
+        team.pPitcher = team.pStartingPitcher = pPitcher;
+    } else if (pPitcher && pPitcher != team.pPitcher) {
         Scoring_OnPitchingChange(iSide, pPitcher);
         Defense_RatePositionFit(pPitcher, POSITION_PITCHER, &pPitcher->fPositionRange, &pPitcher->fPositionFielding,
                                 nullptr);
@@ -523,6 +528,46 @@ void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom)
     }
     if (chunk.header.dwSequence % CHUNK_KEEPALIVE_EVERY == 0)
         Net_SendKeepAlive(true);
+}
+
+void Net_ResetMessages()
+{
+    ClearBundle();
+    sending = {};
+    receiving = {};
+}
+
+bool Net_AgreeOnMatch()
+{
+    CNetSession& s = Session();
+    g_pGame->bMaster = s.bHost;
+    s.bAgreeing = true;
+    s.bAlignmentReceived = false;
+    const int nReseedsBefore = s.nReseeds;
+    Net_SendDefensiveAlignment();
+    const std::int64_t until = Clock_Milliseconds() + AGREEMENT_WAIT_MS;
+    const auto waitFor = [&](auto done) {
+        while (!done() && s.nPlayers >= 2 && !s.bSessionLost && Clock_Milliseconds() < until) {
+            Net_Pump();
+            App_PumpMessages();
+            s.link.WaitForEvent(10);
+        }
+        return done();
+    };
+    bool bAgreed = waitFor([&s] { return s.bAlignmentReceived; });
+    if (bAgreed && s.bHost) {
+        Net_SendTuning();
+        Net_SendGameControl(NET_CONTROL_RESEED, 1, 0);
+        Net_FlushBundle(-1);
+    } else if (bAgreed) {
+        bAgreed = waitFor([&s, nReseedsBefore] { return s.nReseeds > nReseedsBefore; });
+    }
+    s.bAgreeing = false;
+    if (bAgreed)
+        Net_CloseChatDialog();
+    // The game's own transport makes up for what the link loses.
+    s.bGuaranteed = !bAgreed;
+    return bAgreed;
 }
 
 void Net_Pump()

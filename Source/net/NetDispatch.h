@@ -65,9 +65,16 @@ void Net_ReceiveChunk(ByteSpan message, std::uint32_t idFrom);
 using NetChunkReceiver = void (*)(int iKind, ByteSpan data);
 void Net_ExpectChunks(NetChunkReceiver receiver);
 
+/// Forgets the bundle and any transfer of a session that has ended.
+void Net_ResetMessages();
+
 /// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
 /// loop and of a modal screen's loop, while a session is open.
 void Net_Pump();
+
+/// Before the match is set up: each machine sends the lineup of its side, and the host its tuning and stream 0.
+/// False when the other machine has gone meanwhile.
+bool Net_AgreeOnMatch();
 
 /// A player has gone, or the session was lost: tells the user once and ends a game under way.
 void Net_OnPlayerLeft(std::uint32_t id);

@@ -1,11 +1,15 @@
 #include "net/NetSession.h"
 
 #include "app/App.h"
+#include "base/File.h"
 #include "base/Text.h"
+#include "league/GameRecord.h"
+#include "net/NetDispatch.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
@@ -35,6 +39,48 @@ void Net_LoadSettings(const NetTestSettings& test)
     s.test = test;
     if (s.test.bBurstLoss || s.test.iLossPercent > 0)
         s.test.iLossPercent = LOSS_TEST_PERCENT;
+}
+
+std::optional<LobbyConnection> Net_ParseLobbyLine(std::string_view line)
+{
+    const auto word = [&line] {
+        const auto start = line.find_first_not_of(" \t\r\n");
+        line = start == std::string_view::npos ? std::string_view{} : line.substr(start);
+        const auto end = std::min(line.find_first_of(" \t\r\n"), line.size());
+        const std::string_view taken = line.substr(0, end);
+        line = line.substr(end);
+        return std::string(taken);
+    };
+    LobbyConnection connection;
+    const std::string kind = word();
+    if (kind != "host" && kind != "join")
+        return std::nullopt;
+    connection.bHost = kind == "host";
+    if (!connection.bHost)
+        connection.address = word();
+    connection.playerName = word();
+    if (connection.playerName.empty() || (!connection.bHost && connection.address.empty()))
+        return std::nullopt;
+    connection.playerName = connection.playerName.substr(0, LINK_NAME_CHARS);
+    return connection;
+}
+
+bool CNetSession::StartFromLobby()
+{
+    constexpr int LOBBY_JOIN_TIMEOUT_MS = 10000;
+    std::string line;
+    if (const char* pszLine = std::getenv("VN2002_LOBBY"))
+        line = pszLine;
+    else if (const auto bytes = FILE_ReadAll("lobby.txt"); bytes && bytes->size() < 512)
+        line = Bytes_AsText(*bytes);
+    const auto connection = Net_ParseLobbyLine(line);
+    if (!connection)
+        return false;
+    const bool bOpen = connection->bHost
+                           ? HostSession(connection->playerName + "'s Vantor Baseball Game", connection->playerName)
+                           : JoinSession(connection->address, connection->playerName, LOBBY_JOIN_TIMEOUT_MS);
+    bLobbyLaunched = bOpen;
+    return bOpen;
 }
 
 void CNetSession::StartTransport()
@@ -99,6 +145,7 @@ void CNetSession::Close()
 {
     link.Close();
     transport.Stop();
+    Net_ResetMessages();
     ClearSlots();
     asNames[0] = "      ";
     bHost = bPlayerCreated = bNetworkGameActive = bSessionLost = bLobbyLaunched = bBufferMessageShown = false;
@@ -216,8 +263,10 @@ void CNetSession::PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan mess
 
 bool CNetSession::PostToChat(std::string_view line, std::uint32_t idFrom)
 {
-    if (inGameChat)
-        return inGameChat(line, idFrom);
+    if (!g_pGame->bNetwork)
+        return true;
+    if (g_pGame->bInProgress)
+        return inGameChat && inGameChat(line, idFrom);
     if (!chatDialog && openChat)
         openChat();
     return chatDialog && chatDialog(line, idFrom);

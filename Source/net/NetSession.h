@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ public:
 
     std::int64_t lastFlushMs = 0;
     bool bTuningReceived = false;
+    bool bAgreeing = false;          ///< Both machines are about to set up the match.
+    bool bAlignmentReceived = false; ///< The other side's lineup has come.
+    int nReseeds = 0;                ///< Of stream 0 by the host.
 
     NetNotifyHandler notify;          ///< Of the open network screen, or empty.
     NetChatHandler chatDialog;        ///< Of the open chat dialog, or empty.
@@ -70,6 +74,10 @@ public:
 
     /// Leaves the session completely.
     void Close();
+
+    /// A program that starts the game for a network session names it in VN2002_LOBBY, or in "lobby.txt" in the
+    /// user's folder: "host NAME" or "join ADDRESS NAME". True when the session is open.
+    bool StartFromLobby();
 
     bool IsConnected() const { return bPlayerCreated && link.IsOpen(); }
 
@@ -103,6 +111,15 @@ private:
 
 /// The one session of the run.
 extern CNetSession* g_pNetSession;
+
+struct LobbyConnection {
+    bool bHost = true;
+    std::string address;
+    std::string playerName;
+};
+
+/// The connection a lobby line asks for; none for a line that is not one.
+std::optional<LobbyConnection> Net_ParseLobbyLine(std::string_view line);
 
 /// Reads the link's settings: the port from the program's settings, the test switches from the command line.
 void Net_LoadSettings(const NetTestSettings& test);

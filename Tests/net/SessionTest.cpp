@@ -14,6 +14,7 @@ class Session : public testing::Test {
 protected:
     void Become(bool bHost)
     {
+        Game_ClearRecord(g_pGame);
         CNetSession& session = *g_pNetSession;
         session.Close();
         session.bHost = bHost;
@@ -89,6 +90,33 @@ TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
     Net_OnPlayerLeft(HOST);
     EXPECT_EQ(g_pNetSession->nPlayers, 1);
     EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
+}
+
+TEST(Lobby, ALineNamesAHostOrAGuestAndAnythingElseIsRefused)
+{
+    const struct {
+        const char* pszLine;
+        bool bTaken, bHost;
+        const char* pszAddress;
+        const char* pszName;
+    } cases[] = {
+        {"host Ann", true, true, "", "Ann"},
+        {"  join 10.0.0.2   Bob\n", true, false, "10.0.0.2", "Bob"},
+        {"join 10.0.0.2", false},
+        {"host", false},
+        {"serve Ann", false},
+        {"", false},
+        {"host Abcdefghijklmnopqrstuvwxyz", true, true, "", "Abcdefghijklmnopq"},
+    };
+    for (const auto& c : cases) {
+        const auto connection = Net_ParseLobbyLine(c.pszLine);
+        ASSERT_EQ(connection.has_value(), c.bTaken) << c.pszLine;
+        if (!connection)
+            continue;
+        EXPECT_EQ(connection->bHost, c.bHost) << c.pszLine;
+        EXPECT_EQ(connection->address, c.pszAddress) << c.pszLine;
+        EXPECT_EQ(connection->playerName, c.pszName) << c.pszLine;
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetSession.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/menus/PausePages.h"
 #include "shell/season/BoxScore.h"
 
 #include <signal.h>
@@ -45,6 +46,10 @@ struct FrameHash {
 
 std::minstd_rand padScript;
 std::uint32_t uScriptedKeys = 0;
+
+/// With --pause the host's player pauses now and then, and goes back to the game after a while.
+constexpr int PAUSE_EVERY_FRAMES = 2500;
+constexpr int PAUSE_MENU_STEPS = 60;
 
 std::uint32_t ScriptedPad(int iDevice)
 {
@@ -152,6 +157,7 @@ struct Played {
     bool bFinished = false;
     int nFrames = 0;
     double lostSeconds = -1; ///< From the guest's death to the end of the host's game.
+    int nPauses = 0;
 };
 
 /// Kills the guest after so many frames of play, to see the host notice.
@@ -182,9 +188,18 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
     Net_SendReadySignal();
 
     const double until = Bench_Seconds() + LONGEST_GAME_SECONDS;
+    const bool bPauses = bHost && options.Has("--pause");
+    int nPauseMenuSteps = 0;
     while (!g_flow.bFinished && Bench_Seconds() < until) {
         Net_Pump();
         StepScript();
+        if (bPauses && played.nFrames % PAUSE_EVERY_FRAMES == PAUSE_EVERY_FRAMES - 1)
+            uScriptedKeys = PAD_PAUSE;
+        if (bPauses && Menu_IsGamePaused() && Menu_IsOpen() && ++nPauseMenuSteps >= PAUSE_MENU_STEPS) {
+            nPauseMenuSteps = 0;
+            ++played.nPauses;
+            Menu_ReturnToGame();
+        }
         Game_Frame();
         Net_FlushBundle(0);
         if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
@@ -320,10 +335,11 @@ bool RunNet(const BenchOptions& options, Json& result)
         .Number("mismatches", nMismatches)
         .Flag("finished", played.bFinished && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0)
         .Flag("box_scores_equal", bBoxesEqual)
+        .Number("pauses", played.nPauses)
         .Number("seconds", Bench_Seconds() - start);
     return nMismatches == 0 && played.bFinished && bBoxesEqual;
 }
 
-const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P] [--kill-guest FRAMES]", RunNet);
+const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P] [--kill-guest FRAMES] [--pause]", RunNet);
 
 } // namespace

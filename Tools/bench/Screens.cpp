@@ -9,6 +9,7 @@
 #include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
+#include "net/ChatDialog.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "shell/controls/PlayerList.h"
@@ -105,6 +106,7 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CNetGameSetup_Dialog().DoModal(); },
     [] { CNetProvider_Dialog().DoModal(); },
     [] { CNetJoin_Dialog().DoModal(); },
+    [] { CChat_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },
@@ -114,8 +116,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
 
 /// The franchise screens, over the default league loaded as a season some weeks old.
 constexpr Move SEASON_TOUR[] = {
-    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"}, {IDOK, nullptr},
-    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr},
+    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"},     {IDOK, nullptr},
+    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr}, {ID_ROTATION, "CRotation_Dialog"}, {IDOK, nullptr},
+    {ID_LINEUPS, "CSeasonLineups_Dialog"}, {IDOK, nullptr},
 };
 
 /// The computer's club asked for its least valued player: advice finds plenty that would do.

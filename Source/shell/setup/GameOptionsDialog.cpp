@@ -8,9 +8,16 @@
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
 #include "league/SeasonSlot.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetErrors.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -64,7 +71,16 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_CHECK, IDC_WALK_UP, Rule(8), "Batter walk up"},
     {CONTROL_CHECK, IDC_MOVEABLE_PITCHER, Rule(9), "Moveable Pitcher"},
     {CONTROL_CHECK, IDC_MOUND_VISITS, Rule(10), "Mound Visits"},
+    {CONTROL_LABEL, IDC_STATUS, Box(60, 520, 680, 24), "", STYLE_HIDDEN | STYLE_CENTER},
 };
+
+constexpr int HEARTBEAT_TIMER = 48, HEARTBEAT_MS = 5000;
+constexpr int WATCH_TIMER = 49, WATCH_MS = 300;
+
+bool IsHost()
+{
+    return g_pNetSession->bHost;
+}
 
 struct Setting {
     int iId;
@@ -125,6 +141,109 @@ void CGameOptions_Dialog::OnInitDialog()
     OnClick(IDC_OPEN_CUSTOM, [this] { OnOpenCustom(); });
     OnClick(IDC_PITCHER_WARMUP, [this] { OnOptionChanged(); });
     OnSelect(IDC_ROSTER, [this] { OnRosterChanged(); });
+    if (!g_pGame->bNetwork)
+        return;
+    Button(IDC_WALK_UP).SetCheck(false);
+    EnableItems({IDC_WALK_UP, IDC_HIGHLIGHTS, IDC_OPEN_CUSTOM, IDC_OK}, false);
+    if (!IsHost()) {
+        for (const Setting& setting : LISTS)
+            Item(setting.iId).EnableWindow(false);
+        for (const Setting& setting : CHECKS)
+            Item(setting.iId).EnableWindow(false);
+        Item(IDC_ROSTER).EnableWindow(false);
+    }
+    ShowItems({IDC_STATUS}, true);
+    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
+    UpdateStatusText();
+    Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
+    SetTimer(HEARTBEAT_TIMER, HEARTBEAT_MS);
+    if (IsHost())
+        SetTimer(WATCH_TIMER, WATCH_MS);
+}
+
+void CGameOptions_Dialog::OnTimer(int iId)
+{
+    if (iId == HEARTBEAT_TIMER && !bSetupReceived)
+        Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
+    else if (iId == HEARTBEAT_TIMER)
+        Net_SendKeepAlive(true);
+    else if (iId == WATCH_TIMER && bSetupReceived)
+        SendSettings();
+}
+
+void CGameOptions_Dialog::UpdateStatusText()
+{
+    const bool bTwo = g_pNetSession->nPlayers >= 2;
+    Item(IDC_OK).EnableWindow(bTwo && IsHost());
+    Label(IDC_STATUS)
+        .SetWindowText(bTwo ? "Player 2: " + g_pNetSession->GetPlayerName(1)
+                            : std::string("Waiting for another player..."));
+}
+
+void CGameOptions_Dialog::OnNetworkNotice(int iKind, ByteSpan message)
+{
+    if (iKind == NET_NOTIFY_PLAYER_LEFT && !IsHost()) {
+        DxError_ShowMessage("Remote player disconnected.");
+        ReturnToMainMenu();
+        return;
+    }
+    if (iKind == NET_NOTIFY_PLAYER_LEFT)
+        bSetupReceived = false;
+    if (iKind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_SETUP)
+        OnSetupMessage(message);
+    UpdateStatusText();
+}
+
+/// The host's settings with its roster's place in the list; the other machine answers greetings.
+void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
+{
+    NetSetupMsg message;
+    if (!NetMsg_Read(bytes, message))
+        return;
+    const bool bFirst = !std::exchange(bSetupReceived, true);
+    if (message.uVersionMajor != 1 || message.uProtocol != NET_PROTOCOL) {
+        Item(IDC_OK).EnableWindow(false);
+        Ui_MessageBox("Incompatible version with other player.");
+        return;
+    }
+    if (message.iCode == NET_SETUP_LEAVING) {
+        if (!IsHost())
+            Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
+        if (IsHost() && bFirst)
+            SendSettings();
+        return;
+    }
+    if (IsHost())
+        return;
+    if (message.bNoData) {
+        Proceed();
+        return;
+    }
+    GameSettings received;
+    std::memcpy(&received, message.aSettings, sizeof(received));
+    if (!Settings_AreValid(received))
+        return;
+    // Volumes and the like stay this machine's own.
+    Settings_CopyMachineSettings(&received, WorkingSettings());
+    WorkingSettings() = received;
+    LoadSettings();
+    if (message.iCode >= 0 && message.iCode < Combo(IDC_ROSTER).GetCount() - 1)
+        Combo(IDC_ROSTER).SetCurSel(message.iCode);
+}
+
+void CGameOptions_Dialog::SendSettings()
+{
+    GameSettings settings = WorkingSettings();
+    for (const Setting& setting : LISTS)
+        settings.*setting.field = std::max(Combo(setting.iId).GetCurSel(), 0) + setting.iFirstValue;
+    for (const Setting& setting : CHECKS)
+        settings.*setting.field = Button(setting.iId).GetCheck();
+    const int iRoster = std::max(Combo(IDC_ROSTER).GetCurSel(), 0);
+    if (std::memcmp(&settings, &sentSettings, sizeof(settings)) == 0 && iRoster == iSentRoster)
+        return;
+    sentSettings = settings;
+    iSentRoster = iRoster;
+    Net_SendSetupMessage(&settings, iRoster, {});
 }
 
 void CGameOptions_Dialog::LoadSettings()
@@ -206,6 +325,19 @@ bool CGameOptions_Dialog::LoadRoster()
 
 void CGameOptions_Dialog::OnOK()
 {
+    if (g_pGame->bNetwork) {
+        if (!IsHost() || g_pNetSession->nPlayers < 2)
+            return;
+        sentSettings = {};
+        SendSettings();
+        // The go-ahead: the other machine goes on with these settings.
+        Net_SendSetupMessage(nullptr, 0, {});
+    }
+    Proceed();
+}
+
+void CGameOptions_Dialog::Proceed()
+{
     Shell_PlaySelectSound();
     StoreSettings();
     Prefs_SaveExhibition();
@@ -217,12 +349,16 @@ void CGameOptions_Dialog::OnOK()
         g_iStadium = Combo(IDC_ROSTER).GetCurSel() == ROSTER_END_OF_2000 ? ALL_STAR_PARK_BOSTON : ALL_STAR_PARK_ATLANTA;
     else
         g_iStadium = g_season.aTeams[g_pGame->aTeams[SIDE_HOME].iTeam].iHomeStadium;
+    g_pNetSession->notify = nullptr;
     EndDialog(IDOK);
-    Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, SIDE_HOME);
+    // Between two machines the host has the home team and the other player the visitors.
+    Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, g_pGame->bNetwork && !IsHost() ? SIDE_VISITORS : SIDE_HOME);
 }
 
 void CGameOptions_Dialog::ReturnToMainMenu()
 {
+    g_pNetSession->notify = nullptr;
+    Net_EndSession();
     Shell_ForgetAllStarPairing();
     EndDialog(IDCANCEL);
     Shell_ReturnToMenu();

@@ -1,6 +1,8 @@
 // The rules of a single game and the roster set it is played with: the first screen on the road to a game.
 #pragma once
 
+#include "base/Bytes.h"
+#include "league/GameSettings.h"
 #include "shell/controls/ShellDialog.h"
 
 class CGameOptions_Dialog : public CShellDialog {
@@ -22,6 +24,7 @@ public:
         IDC_MOUND_VISITS = 1049,
         IDC_RAIN = 1050,
         IDC_OK = 1061,
+        IDC_STATUS = 1064,
         IDC_OPEN_CUSTOM = 1067,
         IDC_ROSTER = 1070,
         IDC_VARIABLE_UMPIRE = 1120,
@@ -42,8 +45,19 @@ private:
     std::string GetRosterFolder() const;
     bool LoadRoster();
     void ReturnToMainMenu();
+    void Proceed();
+
+    // Between two machines the host owns the settings and the other machine mirrors them.
+    void OnTimer(int iId) override;
+    void OnNetworkNotice(int iKind, ByteSpan message);
+    void OnSetupMessage(ByteSpan message);
+    void SendSettings();
+    void UpdateStatusText();
 
     std::string customFolder;
+    GameSettings sentSettings{};
+    int iSentRoster = -1;
+    bool bSetupReceived = false;
 };
 
 /// All-Star teams are not remembered as the next game's pairing.

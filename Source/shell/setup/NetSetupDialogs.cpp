@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "league/GameRecord.h"
+#include "net/ChatDialog.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
@@ -17,6 +18,7 @@ constexpr int FIND_TIMEOUT_MS = 200;
 constexpr int REFRESH_TIMER = 1;
 constexpr int REFRESH_MS = 1500;
 constexpr const char* PROVIDER_TCP_IP = "Internet TCP/IP Connection";
+constexpr const char* OUTSIDE_LOBBIES[] = {"Play using another Lobby", "Play free on the Zone"};
 
 /// What the screens have chosen so far.
 struct {
@@ -142,6 +144,9 @@ void CNetProvider_Dialog::OnInitDialog()
     SetButtonKind(NET_SETUP_BACK, BUTTON_BACK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     ListBox(IDC_PROVIDERS).AddString(PROVIDER_TCP_IP);
+    if (choice.bHost)
+        for (const char* pszLobby : OUTSIDE_LOBBIES)
+            ListBox(IDC_PROVIDERS).AddString(pszLobby);
     ListBox(IDC_PROVIDERS).SetCurSel(0);
     CEdit& address = Edit(IDC_ADDRESS);
     if (choice.bHost) {
@@ -156,6 +161,11 @@ void CNetProvider_Dialog::OnInitDialog()
 
 void CNetProvider_Dialog::OnOK()
 {
+    if (ListBox(IDC_PROVIDERS).GetCurSel() > 0) {
+        Ui_MessageBox("Lobby services are not offered here. Choose the Internet TCP/IP Connection to play over the "
+                      "network.");
+        return;
+    }
     CNetSession& session = *g_pNetSession;
     Net_LoadSettings(session.test);
     App_SetRegistryString("ServiceProvider", PROVIDER_TCP_IP);
@@ -257,5 +267,6 @@ void Shell_StartNetworkGameSetup()
     SetMenuState(MENUSTATE_NETWORK);
     g_pGame->iMode = GAME_MODE_NORMAL;
     g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
+    Net_OpenChatDialog();
     Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
 }

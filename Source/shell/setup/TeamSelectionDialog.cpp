@@ -10,6 +10,10 @@
 #include "league/MatchSetup.h"
 #include "league/Prefs.h"
 #include "league/SeasonRecord.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
 #include "platform/ui/Theme.h"
 #include "shell/controls/PlayerList.h"
 #include "shell/lineups/TeamOrder.h"
@@ -28,6 +32,16 @@ constexpr int STARTERS_NEEDED = 4;
 constexpr int COLUMN_LEFT[] = {16, 544}, COLUMN_WIDTH = 240;
 constexpr CPoint LOGO_PLACES[] = {{267, 126}, {419, 126}};
 constexpr CRect PARK_CARD = Box(280, 358, 240, 90), PARK_PLAN = Box(300, 454, 200, 92);
+constexpr int WATCH_TIMER = 49, WATCH_MS = 300;
+constexpr int HEARTBEAT_TIMER = 48, HEARTBEAT_MS = 5000;
+
+/// The choices of a column that travel to the other machine; its device stays its own.
+constexpr int ColumnIds::*MIRRORED_LISTS[] = {&ColumnIds::iTeam, &ColumnIds::iSkill, &ColumnIds::iBattingCamera,
+                                              &ColumnIds::iFieldingCamera};
+constexpr int ColumnIds::*MIRRORED_CHECKS[] = {
+    &ColumnIds::iBatting,        &ColumnIds::iPitching,     &ColumnIds::iRunning,      &ColumnIds::iFielding,
+    &ColumnIds::iThrowing,       &ColumnIds::iAlignment,    &ColumnIds::iSubstitution, &ColumnIds::iManageOnly,
+    &ColumnIds::iButtonThrowing, &ColumnIds::iFielderCamera};
 
 constexpr struct {
     const char* pszCaption;
@@ -173,6 +187,93 @@ void CTeamSelection_Dialog::OnInitDialog()
         Leave(IDCANCEL);
         viewStadium_fromDialog(g_iStadium, [] { Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, SIDE_HOME); });
     });
+    if (g_pGame->bNetwork && !g_pGame->bInProgress)
+        SetUpNetworkPlay();
+}
+
+void CTeamSelection_Dialog::SetUpNetworkPlay()
+{
+    const ColumnIds& left = COLUMNS[0];
+    const ColumnIds& right = COLUMNS[1];
+    for (const ColumnIds* pIds : {&left, &right}) {
+        Combo(pIds->iManager).SetCurSel(ITEM_HUMAN);
+        Item(pIds->iManager).EnableWindow(false);
+    }
+    for (const auto field : MIRRORED_LISTS)
+        Item(right.*field).EnableWindow(false);
+    for (const auto field : MIRRORED_CHECKS)
+        Item(right.*field).EnableWindow(false);
+    Item(right.iDevice).EnableWindow(false);
+    EnableItems({IDC_SWAP, IDC_BACK, IDC_VIEW}, false);
+    const bool bHost = g_pNetSession->bHost;
+    EnableItems({IDC_OK, IDC_STADIUM}, bHost);
+    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) {
+        NetStrategyMsg strategy;
+        if (kind == NET_NOTIFY_PLAYER_LEFT) {
+            g_pNetSession->notify = nullptr;
+            Leave(IDCANCEL);
+            Net_EndSession();
+            Shell_ReturnToMenu();
+        } else if (kind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_STRATEGY &&
+                   NetMsg_Read(message, strategy)) {
+            ApplyRemoteCommand(strategy.iControl, strategy.iValue);
+        }
+    };
+    SendChangedChoices(true);
+    SetTimer(WATCH_TIMER, WATCH_MS);
+    SetTimer(HEARTBEAT_TIMER, HEARTBEAT_MS);
+}
+
+void CTeamSelection_Dialog::OnTimer(int iId)
+{
+    if (iId == WATCH_TIMER)
+        SendChangedChoices(false);
+    else if (iId == HEARTBEAT_TIMER)
+        Net_SendKeepAlive(true);
+}
+
+/// Sends what has changed in the left column since the last time, or everything.
+void CTeamSelection_Dialog::SendChangedChoices(bool bAll)
+{
+    const ColumnIds& left = COLUMNS[0];
+    std::vector<std::pair<int, int>> choices;
+    for (const auto field : MIRRORED_LISTS)
+        choices.emplace_back(left.*field, Combo(left.*field).GetCurSel());
+    for (const auto field : MIRRORED_CHECKS)
+        choices.emplace_back(left.*field, Button(left.*field).GetCheck() ? 1 : 0);
+    if (g_pNetSession->bHost)
+        choices.emplace_back(IDC_STADIUM, Combo(IDC_STADIUM).GetCurSel());
+    sentValues.resize(choices.size(), -1);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (!bAll && sentValues[i] == choices[i].second)
+            continue;
+        sentValues[i] = choices[i].second;
+        Net_SendStrategyCommand(choices[i].first, choices[i].second, false);
+    }
+    Net_FlushBundle(-1);
+}
+
+/// The other machine's left column is this one's right column.
+void CTeamSelection_Dialog::ApplyRemoteCommand(int iId, int iValue)
+{
+    const ColumnIds& left = COLUMNS[0];
+    const ColumnIds& right = COLUMNS[1];
+    const auto inRange = [this](int iCombo, int iItem) { return iItem >= 0 && iItem < Combo(iCombo).GetCount(); };
+    for (const auto field : MIRRORED_LISTS)
+        if (left.*field == iId && inRange(right.*field, iValue))
+            Combo(right.*field).SetCurSel(iValue);
+    for (const auto field : MIRRORED_CHECKS)
+        if (left.*field == iId)
+            Button(right.*field).SetCheck(iValue != 0);
+    if (g_pNetSession->bHost)
+        return;
+    if (iId == IDC_STADIUM && inRange(IDC_STADIUM, iValue))
+        Combo(IDC_STADIUM).SetCurSel(iValue);
+    if (iId == IDC_OK) {
+        OnOK();
+        return;
+    }
+    Invalidate();
 }
 
 void CTeamSelection_Dialog::MapColumn(int iColumn)
@@ -333,6 +434,16 @@ void CTeamSelection_Dialog::Leave(int iResult)
 
 void CTeamSelection_Dialog::OnOK()
 {
+    if (g_pGame->bNetwork && !g_pGame->bInProgress) {
+        KillTimer(WATCH_TIMER);
+        KillTimer(HEARTBEAT_TIMER);
+        g_pNetSession->notify = nullptr;
+        // The host's go-ahead follows everything it chose.
+        if (g_pNetSession->bHost) {
+            SendChangedChoices(true);
+            Net_SendStrategyCommand(IDC_OK, 0, true);
+        }
+    }
     Shell_PlaySelectSound();
     const bool bSameDevice = Combo(COLUMNS[0].iDevice).GetCurSel() == Combo(COLUMNS[1].iDevice).GetCurSel();
     if (IsHuman(0) && IsHuman(1) && bSameDevice && !g_pGame->bNetwork) {

@@ -3,6 +3,8 @@
 
 #include "shell/controls/ShellDialog.h"
 
+#include <vector>
+
 class CTeamSelection_Dialog : public CShellDialog {
 public:
     enum ControlId {
@@ -49,6 +51,13 @@ private:
     void PairCameras(int iChangedId, int iBlimp, int iOtherId, int iOtherBlimp, int iOtherMedium);
     void SelectHomeStadium();
     void Leave(int iResult);
+
+    // Between two machines each owns its left column and mirrors the other's in its right one.
+    void SetUpNetworkPlay();
+    void OnTimer(int iId) override;
+    void SendChangedChoices(bool bAll);
+    void ApplyRemoteCommand(int iId, int iValue);
+    std::vector<int> sentValues;
 
     int iUserSide;
 };

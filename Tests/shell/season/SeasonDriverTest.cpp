@@ -225,9 +225,10 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
     ASSERT_FALSE(g_season.awards.empty());
     EXPECT_EQ(g_season.awards.back().iChampion, iChampion);
 
-    std::map<int, int> ages;
+    // A retired player's id may go to a rookie, so a player is known by his id and his name.
+    std::map<int, std::pair<int, std::string>> ages;
     for (const auto& [id, player] : g_season.players.byId) {
-        ages[id] = player.iAge;
+        ages[id] = {player.iAge, std::string(player.achFirstName) + player.achLastName};
     }
     Season_CloseYear(&g_season);
     EXPECT_EQ(g_season.iSeasonTransition, SEASON_PREPARING_NEXT);
@@ -238,11 +239,12 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
     EXPECT_TRUE(g_season.news.empty());
     EXPECT_EQ(clinched_count, 0);
     int nRetired = 0;
-    for (const auto& [id, iAge] : ages) {
+    for (const auto& [id, before] : ages) {
         const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, id);
-        nRetired += pPlayer == nullptr;
-        if (pPlayer) {
-            EXPECT_EQ(pPlayer->iAge, iAge + 1) << id;
+        const bool bSame = pPlayer && std::string(pPlayer->achFirstName) + pPlayer->achLastName == before.second;
+        nRetired += !bSame;
+        if (bSame) {
+            EXPECT_EQ(pPlayer->iAge, before.first + 1) << id;
         }
     }
     EXPECT_EQ(std::ssize(g_season.retired), nRetired);

@@ -1,0 +1,119 @@
+#include "net/ChatDialog.h"
+
+#include "app/App.h"
+#include "league/GameRecord.h"
+#include "net/NetDispatch.h"
+#include "net/NetSession.h"
+#include "platform/ui/Ui.h"
+
+#include <memory>
+
+namespace {
+
+constexpr COLORREF REMOTE_COLOR = RGB(255, 0, 0), OWN_COLOR = RGB(0, 0, 255);
+
+constexpr ControlLayout CONTROLS[] = {
+    {CONTROL_TEXT_VIEW, CChat_Dialog::IDC_LINES, Box(16, 44, 208, 232)},
+    {CONTROL_EDIT, CChat_Dialog::IDC_INPUT, Box(16, 288, 208, 28)},
+    {CONTROL_BUTTON, CChat_Dialog::IDC_SEND, Box(68, 330, BUTTON_WIDTH, BUTTON_HEIGHT), "Send"},
+};
+
+std::unique_ptr<CChat_Dialog> pChat;
+
+} // namespace
+
+void ChatLines::Add(std::string_view text, bool bRemote)
+{
+    ring[iNext] = {.text = std::string(text), .bRemote = bRemote};
+    abUsed[iNext] = true;
+    iNext = (iNext + 1) % CHAT_LINES;
+}
+
+std::vector<ChatLines::Line> ChatLines::InOrder() const
+{
+    std::vector<Line> ordered;
+    for (int i = 0; i < CHAT_LINES; ++i) {
+        const int iEntry = (iNext + i) % CHAT_LINES;
+        if (abUsed[iEntry])
+            ordered.push_back(ring[iEntry]);
+    }
+    return ordered;
+}
+
+CChat_Dialog::CChat_Dialog() : CShellDialog({{240, 377}, CONTROLS, "Chat"}, nullptr, ESCAPE_IGNORED) {}
+
+CChat_Dialog::~CChat_Dialog()
+{
+    g_pNetSession->chatDialog = nullptr;
+}
+
+void CChat_Dialog::OnInitDialog()
+{
+    SetButtonKind(IDC_SEND, BUTTON_SEND);
+    Edit(IDC_INPUT).LimitText(CHAT_INPUT_CHARS);
+    OnClick(IDC_SEND, [this] { OnSend(); });
+    // Along the bottom of the window, in the middle, out of the way of the screens' own controls.
+    MoveWindow(Box((FRAME_WIDTH - 240) / 2, FRAME_HEIGHT - 377 - 8, 240, 377));
+    g_pNetSession->chatDialog = [this](std::string_view line, std::uint32_t idFrom) {
+        AddLine(line, idFrom != 0 && idFrom != g_pNetSession->idLocal);
+        return true;
+    };
+    Edit(IDC_INPUT).SetFocus();
+}
+
+void CChat_Dialog::AddLine(std::string_view text, bool bRemote)
+{
+    if (!text.empty())
+        lines.Add(text, bRemote);
+    ShowLines();
+    if (!IsWindowVisible())
+        ShowWindow(true);
+}
+
+void CChat_Dialog::ShowLines()
+{
+    CRichEditCtrl& view = TextView(IDC_LINES);
+    view.SetWindowText("");
+    const CFont font{.iHeight = 13};
+    for (const ChatLines::Line& line : lines.InOrder())
+        view.AppendText(line.text + "\n", font, line.bRemote ? REMOTE_COLOR : OWN_COLOR);
+    view.ScrollToEnd();
+}
+
+void CChat_Dialog::ToggleVisible()
+{
+    ShowWindow(!IsWindowVisible());
+}
+
+void CChat_Dialog::OnSend()
+{
+    CEdit& input = Edit(IDC_INPUT);
+    const std::string text = input.GetWindowText();
+    input.SetWindowText("");
+    input.SetFocus();
+    if (!text.empty())
+        Net_SendChatLine(text, NET_SEND_FLUSH);
+}
+
+void Net_OpenChatDialog()
+{
+    CNetSession& session = *g_pNetSession;
+    session.openChat = Net_OpenChatDialog;
+    session.toggleChat = [] {
+        if (pChat && pChat->IsWindow())
+            pChat->ToggleVisible();
+        else
+            Net_OpenChatDialog();
+    };
+    if (pChat && pChat->IsWindow())
+        return;
+    pChat = std::make_unique<CChat_Dialog>();
+    pChat->Create();
+}
+
+void Net_CloseChatDialog()
+{
+    if (pChat && pChat->IsWindow())
+        pChat->EndDialog(IDCANCEL);
+    pChat.reset();
+}

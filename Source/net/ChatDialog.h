@@ -1,0 +1,56 @@
+// The chat of a network game in the front end: a small window over the screens with the last ten lines and a line
+// to type into. Every line, typed here or received, is shown as plain text.
+#pragma once
+
+#include "shell/controls/ShellDialog.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+constexpr int CHAT_LINES = 10;
+constexpr int CHAT_INPUT_CHARS = 70;
+
+/// The last ten lines, oldest first once they wrap.
+class ChatLines {
+public:
+    struct Line {
+        std::string text;
+        bool bRemote = false;
+    };
+
+    void Add(std::string_view text, bool bRemote);
+
+    /// Oldest first; lines never used are left out.
+    std::vector<Line> InOrder() const;
+
+private:
+    std::array<Line, CHAT_LINES> ring;
+    std::array<bool, CHAT_LINES> abUsed{};
+    int iNext = 0;
+};
+
+class CChat_Dialog : public CShellDialog {
+public:
+    enum ControlId { IDC_SEND = 1074, IDC_LINES = 1075, IDC_INPUT = 1076 };
+
+    CChat_Dialog();
+    ~CChat_Dialog() override;
+
+    void AddLine(std::string_view text, bool bRemote);
+    void ToggleVisible();
+
+    void OnOK() override { OnSend(); }
+    void OnCancel() override {}
+
+private:
+    void OnInitDialog() override;
+    void OnSend();
+    void ShowLines();
+
+    ChatLines lines;
+};
+
+/// Opens the chat over the front end of a network game, once; the session routes its lines to it.
+void Net_OpenChatDialog();
+void Net_CloseChatDialog();

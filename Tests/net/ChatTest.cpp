@@ -1,0 +1,46 @@
+#include "league/GameRecord.h"
+#include "net/ChatDialog.h"
+#include "net/NetDispatch.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(Chat, TheEleventhLineReplacesTheOldestAndTheListReadsOldestFirst)
+{
+    ChatLines lines;
+    lines.Add("first", false);
+    lines.Add("second", true);
+    ASSERT_EQ(lines.InOrder().size(), 2u);
+    EXPECT_EQ(lines.InOrder()[0].text, "first");
+    EXPECT_TRUE(lines.InOrder()[1].bRemote);
+    for (int i = 3; i <= 11; ++i)
+        lines.Add("line " + std::to_string(i), false);
+    const auto ordered = lines.InOrder();
+    ASSERT_EQ(ordered.size(), 10u);
+    EXPECT_EQ(ordered.front().text, "second");
+    EXPECT_EQ(ordered.back().text, "line 11");
+}
+
+TEST(Chat, AReceivedLineStopsAtItsFieldWhateverItHolds)
+{
+    Game_ClearRecord(g_pGame);
+    g_pGame->bNetwork = true;
+    std::string shown;
+    g_pNetSession->chatDialog = [&shown](std::string_view line, std::uint32_t) {
+        shown = line;
+        return true;
+    };
+    NetChatMsg chat = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    std::memset(chat.achText, '<', sizeof(chat.achText));
+    Net_DispatchMessage(NetMsg_Bytes(chat), 2);
+    EXPECT_EQ(shown, std::string(255, '<')) << "an unterminated text is cut, and markup stays text";
+    g_pNetSession->chatDialog = nullptr;
+    Game_ClearRecord(g_pGame);
+}
+
+} // namespace
