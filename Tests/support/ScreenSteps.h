@@ -15,7 +15,9 @@ inline void Await(const char* pszWhat, std::function<bool()> condition)
 {
     Driver_Until([=, start = Clock_Milliseconds()] {
         if (Clock_Milliseconds() - start > SCREEN_STEP_PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
+            ADD_FAILURE() << "never came: " << pszWhat << " (on top: "
+                          << (Driver_TopDialog() ? Driver_ClassName(*Driver_TopDialog()) : std::string("nothing"))
+                          << ")";
             Ui_PostQuit();
         }
         return Ui_IsQuitting() || condition();
