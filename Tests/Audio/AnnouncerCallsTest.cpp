@@ -435,14 +435,17 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeDerbyIsRecorded)
         Listen(0.04f, Game_Frame);
     }
     Input_SetDeviceReader(nullptr);
-    int nDerbyLines = 0;
+    int nDerbyLines = 0, nLastSwingCalls = 0;
     for (const SoundRef& part : g_heard) {
         if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY) {
             ++nDerbyLines;
+            nLastSwingCalls += part.iSound == DERBY_ONE_SWING_LEFT_A || part.iSound == DERBY_ONE_SWING_LEFT_B;
             EXPECT_NE(Phrase_GetText(part.iBank, part.iSound), nullptr) << "derby line " << part.iSound;
         }
     }
     EXPECT_GT(nDerbyLines, 10);
+    // Told between swings, once for each of the two participants.
+    EXPECT_EQ(nLastSwingCalls, 2);
     EXPECT_TRUE(g_flow.bFinished);
     if (std::getenv("VN_TRANSCRIPT"))
         for (const SoundRef& part : g_heard)

@@ -167,11 +167,10 @@ void Announcer_Update()
     Announcer_UpdateSpeechQueue();
     Announcer_TakePitchSnapshot();
     if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        if (!g_ball.bPhaseChanged)
-            return;
-        if (g_ball.iPhase == BALL_IN_AIR)
+        // The ball lies still between swings, so the swings left are told as the next one is set up.
+        if (g_ball.bPhaseChanged && g_ball.iPhase == BALL_IN_AIR)
             Announcer_TrackBattedBall();
-        else if (g_pGame->state.iState == ATBAT_MENUS)
+        else if (StateEntered(ATBAT_MENUS))
             Announcer_DerbyStatusCall();
         return;
     }
