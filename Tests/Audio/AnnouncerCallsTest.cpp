@@ -1,5 +1,6 @@
 #include "Audio/AudioPC/Streams.h"
 #include "Audio/Listening.h"
+#include "Audio/announcer/AnnouncerNames.h"
 #include "Audio/announcer/AnnouncerState.h"
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/Calls.h"
@@ -21,6 +22,7 @@
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "presentation/world/Stadium.h"
 #include "shell/setup/PracticeGames.h"
 
@@ -469,4 +471,26 @@ TEST_F(AnnouncerCalls, FieldersWhoOnlyTradePlacesAreNotAnnounced)
     Announcer_LineupChange();
     EXPECT_TRUE(Announcer_GetQueue().empty());
     EXPECT_EQ(g_announcer.nLineupSentence, 0);
+}
+
+TEST_F(AnnouncerCalls, TheIntroHasTheVisitorsTakeOnTheHomeCity)
+{
+    StartGame();
+    const auto introLine = [] {
+        Sound_UnloadStadiumBanks();
+        Sound_LoadStadiumBanks();
+        const BankSound* pSound = Sound_Find(SOUND_BANK_ANNOUNCER_INTRO, GAME_INTRO_HOME_TEAM);
+        return pSound ? pSound->iFileSound : -1;
+    };
+    const int iVisitors = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    ASSERT_NE(iVisitors, g_pGame->aTeams[SIDE_HOME].iTeam);
+    EXPECT_EQ(introLine(), Announcer_HomeTeamIntro(iVisitors));
+    const std::string line = Phrase_GetText(SOUND_BANK_ANNOUNCER_INTRO, introLine());
+    EXPECT_TRUE(line.ends_with(" take on")) << line << ": the home club's city follows";
+
+    // A club of a custom league that no table knows is still introduced, and not as some other club.
+    g_pGame->bCustomLeague = 1;
+    TeamNames& names = g_season.aTeams[iVisitors].names;
+    std::snprintf(names.achFullName, sizeof(names.achFullName), "Springfield Isotopes");
+    EXPECT_EQ(introLine(), INTRO_VISITORS_TAKE_ON);
 }

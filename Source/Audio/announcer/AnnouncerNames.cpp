@@ -331,7 +331,9 @@ void LoadIntroBank()
     if (g_pGame->bSeasonGame && g_season.cur_day == 0)
         aiIds[GAME_INTRO_BALLPARK] = FIRST_DAY_BALLPARK_LINE;
     Announcer_SkyLookup(&aiIds[GAME_INTRO_OCCASION], &aiIds[GAME_INTRO_SKY]);
-    aiIds[GAME_INTRO_HOME_TEAM] = std::max(0, Announcer_HomeTeamIntro(g_pGame->aTeams[SIDE_HOME].iTeam));
+    // Said before the home club's city: the visitors, and a club no table knows by a plain word.
+    const int iVisitors = Announcer_HomeTeamIntro(g_pGame->aTeams[SIDE_VISITORS].iTeam);
+    aiIds[GAME_INTRO_HOME_TEAM] = iVisitors < 0 ? INTRO_VISITORS_TAKE_ON : iVisitors;
     AddSeriesLines(aiIds);
     Sound_LoadBankAtLevel(SOUND_BANK_ANNOUNCER_INTRO, nullptr, aiIds);
 }
