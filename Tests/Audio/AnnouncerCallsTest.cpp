@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -493,4 +494,35 @@ TEST_F(AnnouncerCalls, TheIntroHasTheVisitorsTakeOnTheHomeCity)
     TeamNames& names = g_season.aTeams[iVisitors].names;
     std::snprintf(names.achFullName, sizeof(names.achFullName), "Springfield Isotopes");
     EXPECT_EQ(introLine(), INTRO_VISITORS_TAKE_ON);
+}
+
+TEST_F(AnnouncerCalls, ACustomLeaguesClubIsNamedByHowItWasRecognised)
+{
+    StartGame();
+    g_pGame->bCustomLeague = 1;
+    const int iTeam = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    TeamNames& names = g_season.aTeams[iTeam].names;
+    struct Case {
+        const char *pszFullName, *pszCity, *pszNickname;
+        std::set<int> sounds;
+    };
+    const Case cases[] = {
+        {"New York Yankees", "Gotham", "Knights", {188, 189}},
+        {"Chicago White Sox", "Gotham", "Knights", {177, 178}},
+        {"Tampa Bay Devil Rays", "Gotham", "Knights", {180, 181}},
+        {"Gotham Knights", "Gotham", "Devil Rays", {180, 181}},
+        {"Gotham Knights", "Gotham", "Cardinals", {175, 176}},
+        {"Gotham Knights", "New York", "Knights", {17}},
+        {"Gotham Knights", "Gotham", "Tigers", {33}},
+        {"Gotham Knights", "Gotham", "Knights", {33}},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(names.achFullName, sizeof(names.achFullName), "%s", c.pszFullName);
+        std::snprintf(names.achName, sizeof(names.achName), "%s", c.pszCity);
+        std::snprintf(names.achNickname, sizeof(names.achNickname), "%s", c.pszNickname);
+        std::set<int> heard;
+        for (int i = 0; i < 200; ++i)
+            heard.insert(Announcer_TeamNameVariant(iTeam, SIDE_VISITORS));
+        EXPECT_EQ(heard, c.sounds) << c.pszFullName << " / " << c.pszCity << " / " << c.pszNickname;
+    }
 }
