@@ -1,5 +1,6 @@
 #include "Audio/AudioPC/Streams.h"
 #include "Audio/Listening.h"
+#include "Audio/announcer/AnnouncerNames.h"
 #include "Audio/announcer/AnnouncerState.h"
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/Calls.h"
@@ -21,12 +22,14 @@
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "presentation/world/Stadium.h"
 #include "shell/setup/PracticeGames.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -435,14 +438,17 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeDerbyIsRecorded)
         Listen(0.04f, Game_Frame);
     }
     Input_SetDeviceReader(nullptr);
-    int nDerbyLines = 0;
+    int nDerbyLines = 0, nLastSwingCalls = 0;
     for (const SoundRef& part : g_heard) {
         if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY) {
             ++nDerbyLines;
+            nLastSwingCalls += part.iSound == DERBY_ONE_SWING_LEFT_A || part.iSound == DERBY_ONE_SWING_LEFT_B;
             EXPECT_NE(Phrase_GetText(part.iBank, part.iSound), nullptr) << "derby line " << part.iSound;
         }
     }
     EXPECT_GT(nDerbyLines, 10);
+    // Told between swings, once for each of the two participants.
+    EXPECT_EQ(nLastSwingCalls, 2);
     EXPECT_TRUE(g_flow.bFinished);
     if (std::getenv("VN_TRANSCRIPT"))
         for (const SoundRef& part : g_heard)
@@ -466,4 +472,57 @@ TEST_F(AnnouncerCalls, FieldersWhoOnlyTradePlacesAreNotAnnounced)
     Announcer_LineupChange();
     EXPECT_TRUE(Announcer_GetQueue().empty());
     EXPECT_EQ(g_announcer.nLineupSentence, 0);
+}
+
+TEST_F(AnnouncerCalls, TheIntroHasTheVisitorsTakeOnTheHomeCity)
+{
+    StartGame();
+    const auto introLine = [] {
+        Sound_UnloadStadiumBanks();
+        Sound_LoadStadiumBanks();
+        const BankSound* pSound = Sound_Find(SOUND_BANK_ANNOUNCER_INTRO, GAME_INTRO_HOME_TEAM);
+        return pSound ? pSound->iFileSound : -1;
+    };
+    const int iVisitors = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    ASSERT_NE(iVisitors, g_pGame->aTeams[SIDE_HOME].iTeam);
+    EXPECT_EQ(introLine(), Announcer_HomeTeamIntro(iVisitors));
+    const std::string line = Phrase_GetText(SOUND_BANK_ANNOUNCER_INTRO, introLine());
+    EXPECT_TRUE(line.ends_with(" take on")) << line << ": the home club's city follows";
+
+    // A club of a custom league that no table knows is still introduced, and not as some other club.
+    g_pGame->bCustomLeague = 1;
+    TeamNames& names = g_season.aTeams[iVisitors].names;
+    std::snprintf(names.achFullName, sizeof(names.achFullName), "Springfield Isotopes");
+    EXPECT_EQ(introLine(), INTRO_VISITORS_TAKE_ON);
+}
+
+TEST_F(AnnouncerCalls, ACustomLeaguesClubIsNamedByHowItWasRecognised)
+{
+    StartGame();
+    g_pGame->bCustomLeague = 1;
+    const int iTeam = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    TeamNames& names = g_season.aTeams[iTeam].names;
+    struct Case {
+        const char *pszFullName, *pszCity, *pszNickname;
+        std::set<int> sounds;
+    };
+    const Case cases[] = {
+        {"New York Yankees", "Gotham", "Knights", {188, 189}},
+        {"Chicago White Sox", "Gotham", "Knights", {177, 178}},
+        {"Tampa Bay Devil Rays", "Gotham", "Knights", {180, 181}},
+        {"Gotham Knights", "Gotham", "Devil Rays", {180, 181}},
+        {"Gotham Knights", "Gotham", "Cardinals", {175, 176}},
+        {"Gotham Knights", "New York", "Knights", {17}},
+        {"Gotham Knights", "Gotham", "Tigers", {33}},
+        {"Gotham Knights", "Gotham", "Knights", {33}},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(names.achFullName, sizeof(names.achFullName), "%s", c.pszFullName);
+        std::snprintf(names.achName, sizeof(names.achName), "%s", c.pszCity);
+        std::snprintf(names.achNickname, sizeof(names.achNickname), "%s", c.pszNickname);
+        std::set<int> heard;
+        for (int i = 0; i < 200; ++i)
+            heard.insert(Announcer_TeamNameVariant(iTeam, SIDE_VISITORS));
+        EXPECT_EQ(heard, c.sounds) << c.pszFullName << " / " << c.pszCity << " / " << c.pszNickname;
+    }
 }

@@ -3,6 +3,7 @@
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "Audio/announcer/AnnouncerState.h"
+#include "Audio/announcer/AnnouncerUpdate.h"
 #include "Audio/announcer/Calls.h"
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
@@ -152,6 +153,23 @@ TEST_F(PlateAppearance, AStoppageInHisTurnDoesNotIntroduceTheBatterAgain)
     g_pGame->pBatting->iBatter = (g_pGame->pBatting->iBatter + 1) % 9;
     Announcer_BatterUp();
     EXPECT_EQ(introductions(), 2);
+
+    // Through the frame: a pickoff throw brings the state back, and the next man comes up with the throws to his
+    // predecessor still counted, since his own plate appearance opens only with its first pitch.
+    GameStateBlock& state = g_pGame->state;
+    const auto comeUp = [&] {
+        state.iPreviousState = ATBAT_MENUS;
+        state.iState = ATBAT_PRE_AT_BAT;
+        state.bEntered = true;
+        Announcer_Update();
+        state.bEntered = false;
+    };
+    ++Flags().aiPickoffThrows[0];
+    comeUp();
+    EXPECT_EQ(introductions(), 2);
+    g_pGame->pBatting->iBatter = (g_pGame->pBatting->iBatter + 1) % 9;
+    comeUp();
+    EXPECT_EQ(introductions(), 3);
 }
 
 TEST_F(PlateAppearance, TwoOutsInTheLastInningCallTheLastOutOncePerHalf)

@@ -71,7 +71,9 @@ void SayPreAtBatLookups()
     Announcer_SaySignatureCall(Announcer_BatterMilestoneCall(pBatter));
 }
 
-/// A batter is introduced once: not again after a pickoff, nor after a network wait unless he was replaced.
+/// A batter is introduced once: not again after a pickoff, nor after a network wait unless he was replaced. The
+/// batter-up call itself knows whom it introduced last; the pickoff throws are no guide, since the plate appearance
+/// that counts them opens only with its first pitch and still holds the last man's throws when the next one comes up.
 bool IsNewPlateAppearance()
 {
     const int iPrevious = g_pGame->state.iPreviousState;
@@ -81,7 +83,7 @@ bool IsNewPlateAppearance()
         return iSlot >= 0 && iSlot < LINEUP_SIZE &&
                g_lineupSnapshot.aTeams[g_pGame->iSideAtBat].aLineup[iSlot].pPlayer != batting.Batter();
     }
-    return flags.aiPickoffThrows[0] == 0 && flags.aiPickoffThrows[1] == 0 && flags.aiPickoffThrows[2] == 0;
+    return true;
 }
 
 void WatchTheAtBatStates()
@@ -167,11 +169,10 @@ void Announcer_Update()
     Announcer_UpdateSpeechQueue();
     Announcer_TakePitchSnapshot();
     if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        if (!g_ball.bPhaseChanged)
-            return;
-        if (g_ball.iPhase == BALL_IN_AIR)
+        // The ball lies still between swings, so the swings left are told as the next one is set up.
+        if (g_ball.bPhaseChanged && g_ball.iPhase == BALL_IN_AIR)
             Announcer_TrackBattedBall();
-        else if (g_pGame->state.iState == ATBAT_MENUS)
+        else if (StateEntered(ATBAT_MENUS))
             Announcer_DerbyStatusCall();
         return;
     }

@@ -7,6 +7,7 @@
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "field/actors/Actor.h"
+#include "field/actors/ActorTasks.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
 #include "game/Batter.h"
@@ -26,8 +27,6 @@ constexpr float STRIKEOUT_CALL_CHANCE = 0.7f;
 constexpr float PLATE_HALF_WIDTH_FT = 0.7083333f;
 constexpr float ZONE_HEIGHT_FT = 2.0f;
 constexpr float SWING_TIMING_SLACK = 0.08f;
-constexpr int BATTER_UPSET_TASKS[] = {58, 59};
-constexpr int BATTER_ARGUES_TASK = 60;
 constexpr int FIRST_BUNT_TASK = 71, LAST_BUNT_TASK = 79;
 
 AnnouncerFlags& flags = g_announcer.saved.flags;
@@ -444,16 +443,16 @@ void CallStrike(const PitchFacts& pitch)
 bool CallBatterReaction()
 {
     const PlayerRecord* pBatter = g_pGame->pBatting->Batter();
+    // He ducked a pitch coming at him: low or middle, or high, at his head.
     const int iTask = Actor_Get(BATTER).iCurrentTask;
-    const bool bUpset = iTask == BATTER_UPSET_TASKS[0] || iTask == BATTER_UPSET_TASKS[1];
-    if (!bUpset && iTask != BATTER_ARGUES_TASK)
+    if (iTask != TASK_DUCK_LOW && iTask != TASK_DUCK_MIDDLE && iTask != TASK_DUCK_HIGH)
         return false;
     // His reaction lasts over several calls; it is remarked on once.
     if (Announcer_HasNameSound(pBatter) && g_announcer.pReactingBatter != pBatter) {
         g_announcer.pReactingBatter = pBatter;
         Announcer_SaySentence(
             {Announcer_NameOf(pBatter, NAME_LAST),
-             Announcer_Phrase(bUpset ? PHRASE_BATTER_DISLIKES_CALL : PHRASE_BATTER_WORDS_WITH_UMPIRE)},
+             Announcer_Phrase(iTask == TASK_DUCK_HIGH ? PHRASE_BATTER_DUCKS : PHRASE_BATTER_BAILS_OUT)},
             2.0f);
     }
     return true;
