@@ -352,6 +352,12 @@ TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
         g_heard.clear();
         Announcer_ClearQueue();
     }
+    // A ball that was hit is no miss and no take: its flight has been called already.
+    for (int iResult : {LANDING_FOUL, LANDING_FAIR, LANDING_HOME_RUN}) {
+        Announcer_DerbySwingResult(iResult);
+        EXPECT_TRUE(g_heard.empty()) << "result " << iResult << ": line " << g_heard[0].iSound;
+        g_heard.clear();
+    }
 }
 
 TEST_F(AnnouncerCalls, AStarHitterIsPraisedBeforeHisFirstTimeUpOnly)
