@@ -147,13 +147,12 @@ void UnloadSounds()
     Sound_UnloadDerbyBank();
 }
 
-/// The time spent loading, or in a screen, is not to be caught up on.
+/// The time spent loading, or in a screen, is not to be caught up on by the game steps. The system clock runs on.
 void EnterState(AppState iState)
 {
     g_app.iState = iState;
     Input_SetKeyboardMap(KEYBOARD_MAP_GAME);
     Input_UpdateCursor();
-    TIMER_SkipElapsed("SYSTIME");
     TIMER_SkipElapsed("LOGIC");
 }
 

@@ -116,8 +116,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
 
 /// The franchise screens, over the default league loaded as a season some weeks old.
 constexpr Move SEASON_TOUR[] = {
-    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"}, {IDOK, nullptr},
-    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr},
+    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"},     {IDOK, nullptr},
+    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr}, {ID_ROTATION, "CRotation_Dialog"}, {IDOK, nullptr},
+    {ID_LINEUPS, "CSeasonLineups_Dialog"}, {IDOK, nullptr},
 };
 
 /// The computer's club asked for its least valued player: advice finds plenty that would do.

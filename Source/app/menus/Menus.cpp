@@ -62,8 +62,8 @@ constexpr MenuChoice PROGRAM[] = {
 
 constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", RunModal<CLeagueLeaders_Dialog>};
 constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
-constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
-constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
+constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", [] { Shell_QueueScreenJump(SCREEN_SEASON_LINEUPS); }};
+constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", [] { Shell_QueueScreenJump(SCREEN_ROTATION); }};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
 
 constexpr MenuChoice SEASON[] = {

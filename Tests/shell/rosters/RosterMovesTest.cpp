@@ -54,6 +54,23 @@ TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
     ExpectOrganisationsSound();
 }
 
+TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUp)
+{
+    TeamRecord& mine = g_season.aTeams[PERSON];
+    int* aiRotation = mine.aRotations[LEVEL_MAJORS];
+    const int aiBefore[ROTATION_SIZE] = {aiRotation[0], aiRotation[1], aiRotation[2], aiRotation[3], aiRotation[4]};
+    ASSERT_TRUE(std::ranges::none_of(aiBefore, [](int id) { return id == NO_PLAYER; }));
+
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[1]));
+    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], NO_PLAYER};
+    EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiAfter));
+
+    // The last starter leaves no gap either.
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[4]));
+    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], NO_PLAYER, NO_PLAYER};
+    EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiLast));
+}
+
 TEST_F(RosterMoves, TradeIsRefusedWholeWhenAClubCannotTakeItsPlayers)
 {
     TeamRecord& computer = g_season.aTeams[COMPUTER];
