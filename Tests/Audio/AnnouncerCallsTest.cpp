@@ -108,6 +108,21 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeGameIsRecorded)
             std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
     }
     EXPECT_GT(nGeneric, 100);
+
+    // Every double or triple gets a call of its own, whatever it drove in.
+    const std::vector<int> EXTRA_BASE_CALLS = {PHRASE_DOUBLE,         PHRASE_DOUBLE_INTO_SCORING_POSITION,
+                                               PHRASE_STANDING_UP,    PHRASE_TRIPLE,
+                                               PHRASE_LEADOFF_DOUBLE, PHRASE_LEADOFF_TRIPLE,
+                                               PHRASE_RUN_SCORES_FOR, PHRASE_TWO_RUNS_SCORE_FOR};
+    const auto nExtraBaseHits = [](const TeamBlock& team) { return team.batting.fDoubles + team.batting.fTriples; };
+    if (nExtraBaseHits(g_pGame->aTeams[SIDE_HOME]) + nExtraBaseHits(g_pGame->aTeams[SIDE_VISITORS]) > 0) {
+        std::vector<int> generic;
+        for (const SoundRef& part : all) {
+            if (part.iBank == SOUND_BANK_ANNOUNCER_GENERIC)
+                generic.push_back(part.iSound);
+        }
+        EXPECT_TRUE(HeardAny(generic, EXTRA_BASE_CALLS));
+    }
 }
 
 TEST_F(AnnouncerCalls, APerfectGameNeedsNoHitBatterNorWalkNorError)
@@ -339,6 +354,12 @@ TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
         iLast = g_heard[0].iSound;
         g_heard.clear();
         Announcer_ClearQueue();
+    }
+    // A ball that was hit is no miss and no take: its flight has been called already.
+    for (int iResult : {LANDING_FOUL, LANDING_FAIR, LANDING_HOME_RUN}) {
+        Announcer_DerbySwingResult(iResult);
+        EXPECT_TRUE(g_heard.empty()) << "result " << iResult << ": line " << g_heard[0].iSound;
+        g_heard.clear();
     }
 }
 
