@@ -102,9 +102,9 @@ TEST_F(Sound, AFadeRampsFromTheBanksLevelReturnsAndStops)
     Sound_Play(BANK, 0, SOUND_LOOP, nullptr, 0.0f);
     Sound_StartFade(BANK, 0, FADE_VOLUME, -2500, 2.0f, FADE_END_RETURN_AND_STOP);
     Sound_UpdateFades(1.0f);
-    EXPECT_EQ(Sound_Find(BANK, 0)->pBuffer->GetVolume(), -1760);
+    EXPECT_EQ(PdAudio_GetStreamVolume(*Sound_Find(BANK, 0)), -1760);
     Sound_UpdateFades(1.0f);
-    EXPECT_EQ(Sound_Find(BANK, 0)->pBuffer->GetVolume(), -3010);
+    EXPECT_EQ(PdAudio_GetStreamVolume(*Sound_Find(BANK, 0)), -3010);
     Sound_UpdateFades(2.0f);
     EXPECT_FALSE(Sound_IsPlaying(BANK, 0));
 }
