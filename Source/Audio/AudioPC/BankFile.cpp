@@ -67,6 +67,7 @@ std::optional<BankSoundData> BankFile::FindSound(int iSound) const
         return std::nullopt;
     sound.start = start + sizeof(WaveFormat);
     sound.nBytes = end - start - SOUND_OVERHEAD_BYTES;
+    sound.nBytes -= sound.nBytes % sound.format.nBlockAlign;
     return sound;
 }
 

@@ -91,11 +91,17 @@ std::size_t CopyData(const BankFile& file, BankSound& sound, std::span<std::uint
     return nCopied;
 }
 
+/// Whether nothing of the sound is left to read.
+bool IsDataOver(const BankSound& sound)
+{
+    return !sound.bLooping && sound.nRead >= sound.data.nBytes;
+}
+
 void ReadFromStart(const BankFile& file, BankSound& sound, std::span<std::uint8_t> region, ReadBytes read)
 {
     sound.nRead = 0;
     const std::size_t nCopied = CopyData(file, sound, region, read);
-    if (nCopied == region.size())
+    if (nCopied == region.size() && !IsDataOver(sound))
         return;
     FillSilence(region.subspan(nCopied), sound.data.format.nBitsPerSample);
     sound.bEndWritten = true;
@@ -190,14 +196,23 @@ bool PdAudio_PrimeStream(const BankFile& file, BankSound& sound)
     SpeakerStream& voice = *sound.pVoice;
     sound.bEndWritten = false;
     sound.nEndCountdown = 0;
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(voice.GetSegmentCount()) * voice.GetSegmentBytes());
+    const std::size_t nSegment = voice.GetSegmentBytes();
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(voice.GetSegmentCount()) * nSegment);
     if (file.GetMemory().empty())
         PdAudio_ReadStreamFile(file, sound, buffer);
     else
         PdAudio_ReadStreamMemory(file, sound, buffer);
-    for (int i = 0; i < voice.GetSegmentCount(); ++i)
-        voice.Load(i, std::span(buffer).subspan(static_cast<std::size_t>(i) * voice.GetSegmentBytes(),
-                                                voice.GetSegmentBytes()));
+    // The segment that holds the end of a short sound holds nothing after it, so that the voice's turn ends as the
+    // last byte is heard; the count left is what plays before that segment.
+    const std::size_t nData = sound.bEndWritten ? sound.nEndCountdown : buffer.size();
+    const std::size_t iEndSegment = nData == 0 ? 0 : (nData - 1) / nSegment;
+    if (sound.bEndWritten)
+        sound.nEndCountdown = iEndSegment * nSegment;
+    for (int i = 0; i < voice.GetSegmentCount(); ++i) {
+        const std::size_t start = static_cast<std::size_t>(i) * nSegment;
+        const bool bEnd = sound.bEndWritten && static_cast<std::size_t>(i) == iEndSegment && nData > start;
+        voice.Load(i, std::span(buffer).subspan(start, bEnd ? nData - start : nSegment));
+    }
     return true;
 }
 
@@ -220,15 +235,16 @@ void PdAudio_RefillStream(const BankFile& file, BankSound& sound)
     if (iSegment < 0)
         return;
     std::vector<std::uint8_t> segment(voice.GetSegmentBytes());
-    if (sound.nRead >= sound.data.nBytes && !sound.bLooping)
+    if (IsDataOver(sound))
         DEBUG_Trace("pstream->cur_offset >= (pstream->offset + pstream->total_size\n");
     const std::size_t nCopied = file.GetMemory().empty() ? PdAudio_RefillStreamFile(file, sound, segment)
                                                          : CopyData(file, sound, segment, ReadMemory);
-    if (nCopied < segment.size()) {
+    if (nCopied < segment.size() || IsDataOver(sound)) {
+        // As in priming, the segment ends with the data; one with none left is silence.
         FillSilence(std::span(segment).subspan(nCopied), sound.data.format.nBitsPerSample);
         sound.bEndWritten = true;
     }
-    voice.Requeue(iSegment, segment);
+    voice.Requeue(iSegment, nCopied > 0 ? std::span(segment).first(nCopied) : std::span(segment));
     if (sound.bEndWritten)
         sound.nEndCountdown = BytesAhead(voice);
 }
