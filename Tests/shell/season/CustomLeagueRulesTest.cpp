@@ -148,3 +148,14 @@ TEST_F(CustomLeagueBuild, RenamingChecksOtherClubsOnlyAndLeavesRoomToTerminate)
     EXPECT_TRUE(Text_IsTerminated(team.names.achAbbreviation));
     std::swap(*source, g_season);
 }
+
+TEST_F(CustomLeagueBuild, AClubPastTheSlotOfOneDraggedOutStillHoldsItsName)
+{
+    CustomLeagueSources sources;
+    ASSERT_EQ(Add(0, sources), 0);
+    ASSERT_EQ(Add(1, sources), 1);
+    Season_RemoveTeam(&g_season, 0);
+    g_season.num_teams--;
+    EXPECT_TRUE(EditTeamNames_IsNameTaken(g_season, 2, "Texas"));
+    EXPECT_FALSE(EditTeamNames_IsNameTaken(g_season, 2, "Boston"));
+}

@@ -74,6 +74,10 @@ TEST_F(SeasonScreens, AHomeTeamThatHasPlayedTodayHasMovedItsTurnOn)
     g_season.aSchedule[5][1] = Game(0, 1);
     g_season.aSchedule[6][0] = Game(0, 2);
     EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 13);
+
+    // A tie-breaker stands at 0-0 until it is played: the turn has not moved yet.
+    g_season.aSchedule[5][0] = Game(0, 1, 0, 0);
+    EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 14);
 }
 
 TEST(CalendarGameInfo, EarnedRunAverageOverNineInnings)
