@@ -217,15 +217,10 @@ void CCustomLeague_Dialog::LoadSource(const std::string& folder)
     g_pGame->bSeasonGame = true;
     g_pGame->bPlayoffGame = g_pGame->bWorldSeries = g_pGame->bAllStarGame = false;
     g_pGame->bCustomLeague = true;
-    auto pLoaded = std::make_unique<SeasonRecord>();
-    if (!Season_LoadSlot(pLoaded.get(), folder)) {
+    if (!CustomLeague_LoadSource(pImport, importName, folder)) {
         Ui_MessageBox("There was a problem reading in the Stats Data.\n\n" + Season_GetSlotError());
         return;
     }
-    // The name goes with the season loaded: a draft counts each source's players once by it.
-    Season_Free(pImport.get());
-    pImport = std::move(pLoaded);
-    importName = folder;
     if (g_season.iYear == 0)
         g_season.iYear = pImport->iYear;
     FillImportList();

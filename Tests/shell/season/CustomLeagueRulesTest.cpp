@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "league/CustomLeague.h"
+#include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "shell/season/CustomLeague.h"
 #include "shell/season/EditTeamNamesDialog.h"
@@ -158,4 +159,17 @@ TEST_F(CustomLeagueBuild, AClubPastTheSlotOfOneDraggedOutStillHoldsItsName)
     g_season.num_teams--;
     EXPECT_TRUE(EditTeamNames_IsNameTaken(g_season, 2, "Texas"));
     EXPECT_FALSE(EditTeamNames_IsNameTaken(g_season, 2, "Boston"));
+}
+
+TEST(CustomLeagueRules, AFailedLoadKeepsTheSourceSeasonAndItsName)
+{
+    auto pSource = std::make_unique<SeasonRecord>();
+    std::string name;
+    ASSERT_TRUE(CustomLeague_LoadSource(pSource, name, std::string(DEFAULT_ROSTER_FOLDER))) << Season_GetSlotError();
+    const int nTeams = pSource->num_teams;
+    ASSERT_GT(nTeams, 0);
+    EXPECT_FALSE(CustomLeague_LoadSource(pSource, name, "Stats\\Saves\\NoSuchSeason"));
+    EXPECT_EQ(name, DEFAULT_ROSTER_FOLDER);
+    EXPECT_EQ(pSource->num_teams, nTeams);
+    Season_Free(pSource.get());
 }
