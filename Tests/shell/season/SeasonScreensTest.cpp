@@ -8,6 +8,7 @@
 #include "league/SeasonRecord.h"
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
+#include "shell/lineups/Standings.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
@@ -113,11 +114,16 @@ TEST(ScheduleOptions, PlayoffRoundsAndTypedLengths)
         EXPECT_EQ(Shell_ParseSeasonLength(text), nLength) << text;
 }
 
-TEST_F(SeasonScreens, ANewScheduleStartsAnEmptyBoxScoreFile)
+TEST_F(SeasonScreens, ANewScheduleStartsWithAnEmptyBoxScoreFileAndNobodyClinched)
 {
     ASSERT_TRUE(FILE_WriteAll("Stats\\Saves\\BoxScores.txt", Bytes_FromText("Team1 vs Team0 (Day 1)\nlast year")));
     const int aiLengths[NUM_PLAYOFF_ROUNDS] = {3, 5, 7};
+    clinched_teams[0] = 2;
+    clinched_count = 1;
+    wild_card_teams[1] = 3;
     Shell_AfterScheduleMade(120, aiLengths);
+    EXPECT_EQ(clinched_count, 0) << "last season's division winners";
+    EXPECT_EQ(wild_card_teams[1], NO_TEAM);
     EXPECT_TRUE(FILE_ReadAll("Stats\\Saves\\BoxScores.txt").value().empty());
     EXPECT_EQ(g_season.playoffLengths[2], 7);
     EXPECT_EQ(g_playoffOptions.options.nGames, 120);
