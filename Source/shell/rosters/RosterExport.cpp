@@ -138,7 +138,9 @@ std::string Shell_FormatRosterExport(const RosterExportChoice& choice, bool bHtm
     std::string text, body;
     bool bFirst = true;
     for (const int iLevel : ShownLevels(choice)) {
-        const RosterStats stats{.iYear = iYear, .iHand = iHand, .iLevel = Shell_StatsLevelOf(iLevel)};
+        // Players off the playing levels are printed with their major-league numbers.
+        const int iStatsLevel = iLevel <= LEVEL_ROOKIE ? iLevel : LEVEL_MAJORS;
+        const RosterStats stats{.iYear = iYear, .iHand = iHand, .iLevel = iStatsLevel};
         const Table batting = MakeTable(
             BATTING_COLUMNS, Shell_MakeRosterRows(PlayersAt(choice.iTeam, iLevel, COLLECT_BATTERS), false, stats));
         const Table pitching = MakeTable(
