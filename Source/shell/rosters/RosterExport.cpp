@@ -65,6 +65,9 @@ std::string CellText(const CPlayerListRow& row, StatColumn kind)
 {
     if (kind == STATCOL_ERA && row[STATCOL_ERA] <= 0)
         return "--.--";
+    // Innings are no rate: two outs read "0.2", not a fraction.
+    if (kind == STATCOL_IP)
+        return Text_Format("%.1f", row[STATCOL_IP]);
     return std::string(Text_Trim(row.GetText(kind)));
 }
 

@@ -145,6 +145,18 @@ TEST_F(TeamRosters, ExportsShowEachLevelOnceInOrderAndEscapeNames)
     const std::string row = inactive.substr(rowStart, inactive.find("</tr>", rowStart) - rowStart);
     EXPECT_THAT(row, AllOf(HasSubstr("<td>3</td>"), HasSubstr("<td>8</td>")));
 
+    // A pitcher's innings keep their whole number, and no earned runs read as no average at all.
+    PlayerRecord* pReliever = FirstAt(PERSON, LEVEL_MAJORS, true);
+    ASSERT_EQ(
+        Stats_AddPitching(&g_season.playerStats, {.fOuts = 2}, pReliever->id, HAND_RIGHT, g_season.iYear, LEVEL_MAJORS),
+        STATS_OK);
+    const std::string majorsPage =
+        Shell_FormatRosterExport({.iTeam = PERSON, .aiPanels = {PANEL_MAJORS, PANEL_MAJORS}}, true);
+    const auto pitcherAt = majorsPage.find(Text_Format("<td>%s, ", pReliever->achLastName));
+    ASSERT_NE(pitcherAt, std::string::npos);
+    EXPECT_THAT(majorsPage.substr(pitcherAt, majorsPage.find("</tr>", pitcherAt) - pitcherAt),
+                AllOf(HasSubstr("<td>--.--</td><td>0.2</td>"), Not(HasSubstr("<td>.2</td>"))));
+
     const std::string report = Shell_FormatTeamScoutingReport(PERSON);
     EXPECT_THAT(report, HasSubstr("O'Hare<&>, "));
     EXPECT_EQ(std::ranges::count(report, '\n'), 1 + Team_GetPlayers(&g_season.aTeams[PERSON], LEVEL_ANY).size());
