@@ -547,3 +547,41 @@ TEST_F(AnnouncerCalls, ACustomLeaguesClubIsNamedByHowItWasRecognised)
         EXPECT_EQ(heard, c.sounds) << c.pszFullName << " / " << c.pszCity << " / " << c.pszNickname;
     }
 }
+
+TEST_F(AnnouncerCalls, ThreeStraightReachedCountsOnlyThePitchersOwnBatters)
+{
+    // Each plate appearance is logged as the book keeps it: its opening, how it ended, its close.
+    const auto Plate = [](int iSide, int iResult) {
+        Game_SetSideAtBat(g_pGame, iSide);
+        EventLog_Add(EVENT_PLATE_APPEARANCE);
+        EventLog_Add(iResult);
+        EventLog_Add(EVENT_PLATE_APPEARANCE_END);
+    };
+    const int V = SIDE_VISITORS, H = SIDE_HOME;
+    const struct {
+        const char* pszName;
+        std::vector<std::pair<int, int>> plates; ///< Side at bat, result; the last is the hit being called.
+        bool bThreeStraight;
+    } CASES[] = {
+        {"walk, single, home run", {{V, EVENT_WALK}, {V, EVENT_SINGLE}, {V, EVENT_HOME_RUN}}, true},
+        {"walk, out, home run", {{V, EVENT_WALK}, {V, EVENT_FLY_OUT}, {V, EVENT_HOME_RUN}}, false},
+        {"the other side's hits do not count",
+         {{V, EVENT_WALK}, {V, EVENT_FLY_OUT}, {H, EVENT_SINGLE}, {H, EVENT_DOUBLE}, {V, EVENT_HOME_RUN}},
+         false},
+        {"a half-inning between does not break it",
+         {{V, EVENT_WALK}, {V, EVENT_WALK}, {H, EVENT_FLY_OUT}, {V, EVENT_DOUBLE}},
+         true},
+    };
+    for (const auto& test : CASES) {
+        StartGame();
+        EventLog_Reset();
+        Announcer_ResetSignatureCalls();
+        for (const auto& [iSide, iResult] : test.plates) {
+            Plate(iSide, iResult);
+        }
+        const int iCall = Announcer_InningSignatureCall();
+        EXPECT_EQ(iCall == PHRASE_INNING_THREE_STRAIGHT_REACHED || iCall == PHRASE_INNING_THREE_STRAIGHT_TRAFFIC,
+                  test.bThreeStraight)
+            << test.pszName;
+    }
+}
