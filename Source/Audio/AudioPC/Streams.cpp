@@ -125,9 +125,11 @@ void Sound_LoadStreamBank(SoundBank iBank, std::unique_ptr<BankFile> pFile, std:
     SoundBankState& bank = Sound_GetBank(iBank);
     if (desc.bWholeFile && !pFile->KeepInMemory())
         DEBUG_Trace("The whole of a bank could not be kept in memory; it streams from its file\n");
-    // Shared voices take the format of the bank's first sound; sounds of any other format stay silent.
+    // Shared voices take the format of the bank's first playable sound; sounds of any other format stay silent.
     if (const int nVoices = std::min(desc.nSharedVoices, MAX_SHARED_VOICES); nVoices > 0) {
-        const auto first = pFile->FindSound(aiIds.empty() ? 0 : aiIds.front());
+        std::optional<BankSoundData> first;
+        for (int i = 0; i < nSounds && !first; ++i)
+            first = pFile->FindSound(aiIds.empty() ? i : aiIds[i]);
         for (int i = 0; i < nVoices; ++i)
             bank.apSharedVoices.push_back(first ? MakeVoice(first->format, desc, bank.iVolumeOffset) : nullptr);
     }
