@@ -472,8 +472,9 @@ bool CallFieldingError()
     }
     const GameRecord& game = *g_pGame;
     const int iDeficit = Call_FieldingRuns() - Call_BattingRuns();
+    const int nOnBase = static_cast<int>(std::ranges::count_if(game.apRunners, [](auto* p) { return p != nullptr; }));
     int iPhrase = -1;
-    if (game.iInning >= game.settings.iInnings && iDeficit >= 0 && iDeficit <= Call_CountRunnersOnBase()) {
+    if (game.iInning >= game.settings.iInnings && iDeficit >= 0 && iDeficit <= nOnBase) {
         if (!flags.bRunnerOn3rd && game.apRunners[2]) {
             iPhrase = PHRASE_ERROR_PUTS_RUNNER_ON_THIRD;
         } else if (!flags.bRunnerOn2nd && game.apRunners[1]) {

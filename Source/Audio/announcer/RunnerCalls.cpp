@@ -153,12 +153,21 @@ void CallAdvanceOnMissedPitch(int iBoth, int iFromSecond, int iFromFirst)
 {
     const bool bSecondToThird = Announcer_Flags().bRunnerOn2nd && IsOnBase(RUNNER_FROM_SECOND, 3);
     const bool bFirstToSecond = Announcer_Flags().bRunnerOn1st && IsOnBase(RUNNER_FROM_FIRST, 2);
+    // The one-runner lines go on from his name; a man without one just moves up.
+    const auto sayRunner = [](int iRunner, int iPhrase) {
+        const PlayerRecord* pRunner = Call_RunnerPlayer(iRunner);
+        if (Call_HasLastName(pRunner)) {
+            Call_SayNameThen(pRunner, iPhrase, 1.0f);
+        } else {
+            Call_Say(PHRASE_RUNNER_MOVES_UP, 1.0f);
+        }
+    };
     if (bSecondToThird && bFirstToSecond) {
         Call_Say(iBoth, 1.0f);
     } else if (bSecondToThird) {
-        Call_SayNameThen(Call_RunnerPlayer(RUNNER_FROM_SECOND), iFromSecond, 1.0f);
+        sayRunner(RUNNER_FROM_SECOND, iFromSecond);
     } else if (bFirstToSecond) {
-        Call_SayNameThen(Call_RunnerPlayer(RUNNER_FROM_FIRST), iFromFirst, 1.0f);
+        sayRunner(RUNNER_FROM_FIRST, iFromFirst);
     }
 }
 
