@@ -209,6 +209,7 @@ int SaveGame_Resume(SaveKind kind, const GameRecord& choices)
         g_pGame->nHumanSides += team.IsHuman();
     }
     Shell_FillTeamSlots();
+    Shell_SelectCurrentMatchup();
     GameDay_AssignControllers();
     Input_AttachDevicesToPads();
     if (GameEngine_IsRunning()) {

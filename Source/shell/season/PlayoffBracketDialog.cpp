@@ -18,6 +18,7 @@
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/PlayoffTeams.h"
+#include "shell/setup/TeamSelectionDialog.h"
 
 namespace {
 
@@ -280,6 +281,7 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
         g_pGame->settings.bSimulated = 0;
         Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
         GameDay_AssignControllers();
+        Shell_SelectCurrentMatchup();
         EndDialog(IDOK);
         Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
         return true;
