@@ -38,14 +38,16 @@ struct SkillEffect {
     float fReach;        ///< Factor on how far from the sweet spot his bat still meets the ball.
     float fTimingHelp;   ///< The part of his error in timing that is forgiven.
 };
-constexpr SkillEffect SKILL_LEVELS[] = {{1.35f, 0.75f, 1.6f, 0.65f},
-                                        {1.17f, 0.88f, 1.3f, 0.5f},
-                                        {1.0f, 1.0f, 1.0f, 0.35f},
-                                        {0.92f, 1.08f, 0.87f, 0.2f},
+/// Even Rookie forgives only a third of the error, so that a well-timed swing still beats a late one there.
+constexpr SkillEffect SKILL_LEVELS[] = {{1.35f, 0.75f, 1.6f, 0.33f},
+                                        {1.17f, 0.88f, 1.3f, 0.25f},
+                                        {1.0f, 1.0f, 1.0f, 0.18f},
+                                        {0.92f, 1.08f, 0.87f, 0.1f},
                                         {0.84f, 1.18f, 0.75f, 0.0f}};
 
-/// A swing started so long before the pitch reaches the plate sends it up the middle.
-constexpr float SQUARE_CONTACT_SECONDS = 1.0f / 6.0f;
+/// A swing started so long before the pitch reaches the plate meets it square and sends it up the middle: the bat is
+/// square a sixth of a second into the swing, and the pitch is then still a little short of the plate.
+constexpr float SQUARE_CONTACT_SECONDS = 0.195f;
 constexpr float MOST_TIMING_HELP_SECONDS = 0.1f;
 
 constexpr float ZONE_BOTTOM_FT_PER_INCH = 1.6f / 73.0f;

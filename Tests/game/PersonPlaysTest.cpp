@@ -103,11 +103,13 @@ protected:
 
 TEST_F(PersonPlays, GoodTimingAndAnEasyLevelBringMoreHits)
 {
-    const int nRookie = CountHits(ROOKIE, 0.0f);
-    const int nMvp = CountHits(MVP, 0.0f);
-    EXPECT_GT(nMvp, 2 * CountHits(MVP, 0.08f));
-    EXPECT_GT(nRookie, nMvp * 5 / 4);
-    EXPECT_GT(CountHits(ROOKIE, 0.08f), nMvp / 2);
+    int anTimed[MVP + 1] = {};
+    for (int iSkill = ROOKIE; iSkill <= MVP; ++iSkill) {
+        SCOPED_TRACE(iSkill);
+        anTimed[iSkill] = CountHits(iSkill, 0.0f);
+        EXPECT_GT(anTimed[iSkill], CountHits(iSkill, 0.08f) * 5 / 4) << "timing pays on every level";
+    }
+    EXPECT_GT(anTimed[ROOKIE], anTimed[MVP] * 3 / 2);
 }
 
 TEST_F(PersonPlays, ThePitcherWaitsForHisPitchAndHisSpot)
