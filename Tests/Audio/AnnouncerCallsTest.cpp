@@ -547,3 +547,82 @@ TEST_F(AnnouncerCalls, ACustomLeaguesClubIsNamedByHowItWasRecognised)
         EXPECT_EQ(heard, c.sounds) << c.pszFullName << " / " << c.pszCity << " / " << c.pszNickname;
     }
 }
+
+TEST_F(AnnouncerCalls, ThreeStraightReachedCountsOnlyThePitchersOwnBatters)
+{
+    // Each plate appearance is logged as the book keeps it: its opening, how it ended, its close.
+    const auto Plate = [](int iSide, int iResult) {
+        Game_SetSideAtBat(g_pGame, iSide);
+        EventLog_Add(EVENT_PLATE_APPEARANCE);
+        EventLog_Add(iResult);
+        EventLog_Add(EVENT_PLATE_APPEARANCE_END);
+    };
+    const int V = SIDE_VISITORS, H = SIDE_HOME;
+    const struct {
+        const char* pszName;
+        std::vector<std::pair<int, int>> plates; ///< Side at bat, result; the last is the hit being called.
+        bool bThreeStraight;
+    } CASES[] = {
+        {"walk, single, home run", {{V, EVENT_WALK}, {V, EVENT_SINGLE}, {V, EVENT_HOME_RUN}}, true},
+        {"walk, out, home run", {{V, EVENT_WALK}, {V, EVENT_FLY_OUT}, {V, EVENT_HOME_RUN}}, false},
+        {"the other side's hits do not count",
+         {{V, EVENT_WALK}, {V, EVENT_FLY_OUT}, {H, EVENT_SINGLE}, {H, EVENT_DOUBLE}, {V, EVENT_HOME_RUN}},
+         false},
+        {"a half-inning between does not break it",
+         {{V, EVENT_WALK}, {V, EVENT_WALK}, {H, EVENT_FLY_OUT}, {V, EVENT_DOUBLE}},
+         true},
+    };
+    for (const auto& test : CASES) {
+        StartGame();
+        EventLog_Reset();
+        Announcer_ResetSignatureCalls();
+        for (const auto& [iSide, iResult] : test.plates) {
+            Plate(iSide, iResult);
+        }
+        const int iCall = Announcer_InningSignatureCall();
+        EXPECT_EQ(iCall == PHRASE_INNING_THREE_STRAIGHT_REACHED || iCall == PHRASE_INNING_THREE_STRAIGHT_TRAFFIC,
+                  test.bThreeStraight)
+            << test.pszName;
+    }
+}
+
+TEST_F(AnnouncerCalls, AFieldersErrorIsWeighedByHisDayAndByWhatItCostsLate)
+{
+    const struct {
+        const char* pszName;
+        int iInning;
+        int nErrors;            ///< His in this game, this one included.
+        int iDeficit;           ///< Of the batting side.
+        bool bRunnerNowOnThird; ///< Nobody was there as the plate appearance began.
+        int iExpected;          ///< -1: none of these remarks.
+    } CASES[] = {
+        {"his first error", 3, 1, 0, false, -1},
+        {"another one early", 3, 2, 0, false, PHRASE_ANOTHER_ERROR},
+        {"another one late", 7, 2, 0, false, PHRASE_ANOTHER_ERROR_LATE},
+        {"last inning, the error brings the tying run to third", 9, 1, 1, true, PHRASE_ERROR_PUTS_RUNNER_ON_THIRD},
+        {"last inning, but the game is out of reach", 9, 1, 4, true, -1},
+    };
+    const std::vector<int> REMARKS = {PHRASE_ANOTHER_ERROR, PHRASE_ANOTHER_ERROR_LATE,
+                                      PHRASE_ERROR_PUTS_RUNNER_ON_THIRD, PHRASE_ERROR_PUTS_RUNNER_ON_SECOND};
+    for (const auto& test : CASES) {
+        StartGame(9);
+        GameRecord& game = *g_pGame;
+        game.iInning = test.iInning;
+        game.aiRuns[game.iSideAtBat] = 0;
+        game.aiRuns[1 - game.iSideAtBat] = test.iDeficit;
+        const PlayerRecord* pFielder = Actor_Get(SHORTSTOP).pPlayer;
+        ASSERT_NE(pFielder, nullptr);
+        Stats_AddFielding(game.pStats, {.fErrors = static_cast<float>(test.nErrors)}, pFielder->id, POSITION_SHORTSTOP);
+        if (test.bRunnerNowOnThird) {
+            game.apRunners[2] = game.pBatting->aLineup[0].pPlayer;
+        }
+        Announcer_Flags().bCatchCallMade = true;
+        Announcer_Flags().iCatchCallFielder = SHORTSTOP;
+        Announcer_SafeHit(true, POSITION_SHORTSTOP);
+        const std::vector<int> heard = Heard();
+        for (int iRemark : REMARKS) {
+            EXPECT_EQ(std::ranges::count(heard, iRemark), iRemark == test.iExpected ? 1 : 0)
+                << test.pszName << ", phrase " << iRemark;
+        }
+    }
+}

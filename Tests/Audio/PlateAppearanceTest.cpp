@@ -439,3 +439,26 @@ TEST_F(PlateAppearance, APlateAppearanceThatOpenedWithThreeBallsIsNoticed)
         EXPECT_FALSE(bWrong) << c.pszWhat;
     }
 }
+
+TEST_F(PlateAppearance, ABatterWithoutANameIsNotIntroducedByPositionAlone)
+{
+    Situation({false, false, false}, 0, 0, 2);
+    TeamBlock& batting = *g_pGame->pBatting;
+    for (const bool bNamed : {false, true}) {
+        heard.clear();
+        batting.iBatter = (batting.iBatter + 1) % 9;
+        PlayerRecord& batter = *batting.aLineup[batting.iBatter].pPlayer;
+        if (!bNamed)
+            batter.iFullNameSlot = NO_NAME_SLOT;
+        ASSERT_EQ(batter.iFullNameSlot != NO_NAME_SLOT, bNamed);
+        Announcer_BatterUp();
+        const bool bIntroduced = std::ranges::any_of(heard, [](SoundRef phrase) {
+            return phrase.iBank == SOUND_BANK_STADIUM_ANNOUNCER &&
+                   (phrase.iSound == STADIUM_NOW_BATTING || phrase.iSound == STADIUM_NEXT_UP);
+        });
+        const bool bNameSaid = std::ranges::any_of(
+            heard, [](SoundRef phrase) { return phrase.iBank == SOUND_BANK_STADIUM_ANNOUNCER_NAMES; });
+        EXPECT_EQ(bIntroduced, bNamed);
+        EXPECT_EQ(bNameSaid, bNamed);
+    }
+}

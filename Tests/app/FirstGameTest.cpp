@@ -8,6 +8,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
+#include "game/Practice.h"
 #include "league/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
@@ -15,59 +16,24 @@
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/replay/Replay.h"
+#include "shell/controls/PlayerList.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/season/PostGameHilitesDialog.h"
 #include "shell/setup/AboutDialog.h"
+#include "shell/setup/BattingPracticeDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
+#include "shell/setup/HRDerbyResultsDialog.h"
+#include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/PitchingPracticeDialog.h"
+#include "shell/setup/PlayerSelectDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
+
+#include "support/ScreenSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int PATIENCE_MS = 90000;
-
-/// Gives up by quitting, so that a broken road fails instead of hanging.
-void Await(const char* pszWhat, std::function<bool()> condition)
-{
-    Driver_Until([=, start = Clock_Milliseconds()] {
-        if (Clock_Milliseconds() - start > PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
-            Ui_PostQuit();
-        }
-        return Ui_IsQuitting() || condition();
-    });
-}
-
-void ClickOn(const char* pszScreen, int iButton)
-{
-    Await(pszScreen, [=] { return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen; });
-    Driver_Then([=] {
-        if (Ui_IsQuitting())
-            return;
-        EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
-        Driver_Click(*Driver_TopDialog()->GetDlgItem(iButton));
-    });
-}
-
-/// Taps a key four times a second until something has happened.
-void TapUntil(int iKey, const char* pszWhat, std::function<bool()> condition)
-{
-    Await(pszWhat, [=, lastTap = std::int64_t{0}]() mutable {
-        if (condition())
-            return true;
-        if (Clock_Milliseconds() - lastTap > 250) {
-            lastTap = Clock_Milliseconds();
-            Driver_PressKey(iKey);
-        }
-        return false;
-    });
-}
-
-} // namespace
 
 TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
 {
@@ -106,7 +72,7 @@ TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
         g_pGame->settings.iAttractDelay = 1;
         Shell_StartAttractTimer();
         Shell_RestartAttractTimer();
-        g_pGame->settings.iAttractDelay = 2 * PATIENCE_MS;
+        g_pGame->settings.iAttractDelay = 2 * SCREEN_STEP_PATIENCE_MS;
     });
     Await("the demo", [] { return g_app.iState == APPSTATE_GAME && g_pGame->bAttractGame; });
     TapUntil(VK_ESCAPE, "the menu", [] { return g_app.iState == APPSTATE_SHELL; });
@@ -183,11 +149,6 @@ void StartPersonsGame(CGameApp& app)
     TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
 }
 
-void AwaitScreen(const char* pszScreen)
-{
-    Await(pszScreen, [=] { return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen; });
-}
-
 } // namespace
 
 TEST(ForcedChanges, APersonWhosePitcherIsThrownOutChoosesTheRelieverHimself)
@@ -202,7 +163,7 @@ TEST(ForcedChanges, APersonWhosePitcherIsThrownOutChoosesTheRelieverHimself)
         EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].pPitcher, pEjected) << "the computer chose for him";
         EXPECT_TRUE(Dugout_AskPersonForReplacement(g_pGame));
     });
-    AwaitScreen("CBullpen_Dialog");
+    Await("CBullpen_Dialog", [] { return IsUp("CBullpen_Dialog"); });
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
@@ -279,4 +240,127 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThem)
     app.Run();
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
+}
+
+namespace {
+
+/// On the first row of the player chooser, which the button opened.
+void ChooseFirstPlayer(const char* pszScreen, int iButton)
+{
+    ClickOn(pszScreen, iButton);
+    Await("the player chooser", [] { return IsUp("CPlayerSelect_Dialog"); });
+    Driver_Then([] {
+        if (Ui_IsQuitting())
+            return;
+        const auto& list =
+            dynamic_cast<CPlayerListCtrl&>(*Driver_TopDialog()->GetDlgItem(CPlayerSelect_Dialog::IDC_PLAYERS));
+        ASSERT_GT(list.GetItemCount(), 0);
+        Driver_Click(list.ClientToFrame({20, list.GetItemRect(0).Center().y}));
+    });
+    ClickOn("CPlayerSelect_Dialog", IDOK);
+}
+
+bool IsOnItem(std::string_view text)
+{
+    return Menu_IsOpen() && Menu_GetPage().items[Menu_GetCurrentItem()].text == text;
+}
+
+/// From the game, through the pause menu's quit item and its "Yes".
+void QuitThroughThePause(const char* pszItem)
+{
+    TapUntil(VK_ESCAPE, "the pause", [] { return Menu_IsOpen(); });
+    TapUntil(VK_DOWN, pszItem, [=] { return IsOnItem(pszItem); });
+    Driver_Then([] { Driver_PressKey(VK_SPACE); });
+    Await("are you sure", [] { return Menu_IsOpen() && Menu_GetPage().title == "Are You Sure?"; });
+    TapUntil(VK_UP, "yes", [] { return Menu_GetCurrentItem() == 0; });
+    Driver_Then([] { Driver_PressKey(VK_SPACE); });
+}
+
+void AwaitMainMenuAndQuit(bool& bArrived)
+{
+    Await("the main menu",
+          [] { return !GameEngine_IsRunning() && g_app.iState == APPSTATE_SHELL && IsUp("CMenu_Dialog"); });
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(g_pGame->iMode, GAME_MODE_NORMAL);
+        Ui_PostQuit();
+    });
+}
+
+} // namespace
+
+TEST(Derby, FromTheMenuThroughAFewSwingsToTheResultsAndBack)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_HOME_RUN_DERBY); });
+    ChooseFirstPlayer("CHRDerbySetup_Dialog", CHRDerbySetup_Dialog::IDC_FIRST_PLAYER);
+    ClickOn("CHRDerbySetup_Dialog", CHRDerbySetup_Dialog::IDC_START);
+    Await("the derby", [] { return g_app.iState == APPSTATE_GAME && g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY; });
+    TapUntil(VK_SPACE, "three swings", [] { return g_pGame->derbyProgress.nPitches >= 3; });
+    QuitThroughThePause("Quit Derby");
+    Await("the results", [] { return IsUp("CHRDerbyResults_Dialog"); });
+    Driver_Then([] {
+        const DerbyParticipant& batter = g_pGame->derby.aParticipants[0];
+        EXPECT_EQ(g_pGame->derby.nParticipants, 1);
+        EXPECT_NE(batter.iRosterSlot, -1);
+        EXPECT_GE(g_pGame->derbyProgress.nPitches, 3);
+    });
+    ClickOn("CHRDerbyResults_Dialog", IDOK);
+    bool bArrived = false;
+    AwaitMainMenuAndQuit(bArrived);
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+namespace {
+
+struct PracticeRoad {
+    int iChoice;
+    const char* pszScreen;
+    int iPlayerButton;
+    GameMode iMode;
+    const char* pszQuit;
+};
+
+/// Practice, its set-up with a chosen player, three pitches, the summary, and the main menu again.
+void TakePracticeRoad(const PracticeRoad& road)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_PRACTICE); });
+    ClickOn("CPracticeSelect_Dialog", road.iChoice);
+    ChooseFirstPlayer(road.pszScreen, road.iPlayerButton);
+    ClickOn(road.pszScreen, IDOK);
+    Await("the practice", [&] { return g_app.iState == APPSTATE_GAME && g_pGame->iMode == road.iMode; });
+    TapUntil(VK_SPACE, "three pitches", [] { return g_practice.nPitches >= 3; });
+    QuitThroughThePause(road.pszQuit);
+    Await("the summary", [] { return IsUp("CBoxScore_Dialog"); });
+    Driver_Then([] {
+        EXPECT_GE(g_practice.nPitches, 3);
+        EXPECT_NE(Driver_TopDialog()->Item(CBoxScore_Dialog::IDC_TEXT).GetWindowText(), "");
+    });
+    ClickOn("CBoxScore_Dialog", IDOK);
+    bool bArrived = false;
+    AwaitMainMenuAndQuit(bArrived);
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+} // namespace
+
+TEST(Practice, BattingGoesFromTheMenuThroughAFewPitchesToTheSummaryAndBack)
+{
+    TakePracticeRoad({CPracticeSelect_Dialog::IDC_BATTING, "CBattingPractice_Dialog",
+                      CBattingPractice_Dialog::IDC_BATTER, GAME_MODE_BATTING_PRACTICE, "Quit Batting Practice"});
+}
+
+TEST(Practice, PitchingGoesFromTheMenuThroughAFewPitchesToTheSummaryAndBack)
+{
+    TakePracticeRoad({CPracticeSelect_Dialog::IDC_PITCHING, "CPitchingPractice_Dialog",
+                      CPitchingPractice_Dialog::IDC_PITCHER, GAME_MODE_PITCHING_PRACTICE, "Quit Pitching Practice"});
 }

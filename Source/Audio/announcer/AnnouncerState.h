@@ -28,12 +28,12 @@ struct AnnouncerFlags {
     std::int32_t bBuntCalled;      ///< G, H, P.
     std::int32_t bFullCountCalled; ///< G, H, A.
     std::int32_t iReserved24[4];
-    std::int32_t bCatchCallMade;                   ///< G, H, A, P: a fielding remark of this play was made.
-    std::int32_t iCatchCallFielder;                ///< Always -1.
-    std::int32_t bLandingCallSuppressed;           ///< P.
-    std::int32_t bPitcherLineCalled;               ///< G, H, P.
-    std::int32_t bLandingCallMade;                 ///< P.
-    std::int32_t bGrounderThroughCalled;           ///< G, P.
+    std::int32_t bCatchCallMade;         ///< G, H, A, P: a fielding remark of this play was made.
+    std::int32_t iCatchCallFielder;      ///< The fielder whose error the play's error call was about; -1 none.
+    std::int32_t bLandingCallSuppressed; ///< P.
+    std::int32_t bPitcherLineCalled;     ///< G, H, P.
+    std::int32_t bLandingCallMade;       ///< P.
+    std::int32_t bGrounderThroughCalled; ///< G, P.
     std::int32_t abStrikeoutMilestoneCalled[3][2]; ///< G: [10, 15, 20 strikeouts][fielding team].
     std::int32_t abLeverageCalled[2];              ///< G; H for the batting team.
     std::int32_t iReserved96[4];

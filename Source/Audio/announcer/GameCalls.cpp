@@ -325,9 +325,13 @@ void Announcer_GameIntro()
     Announcer_SaySentence(intro, 300.0f);
 
     std::vector<SoundRef> colour;
-    const int aiCodes[] = {
-        Announcer_StadiumSignatureCall(iStadium), Announcer_TeamSignatureIntro(g_pGame->aTeams[SIDE_HOME].iTeam),
-        Announcer_TeamSignatureIntro(g_pGame->aTeams[SIDE_VISITORS].iTeam), Announcer_SkySignatureCall(iSky)};
+    // One club's line: both would say the same thing twice over.
+    const int iFirstClub = Announcer_Draw() < 0.5f ? SIDE_HOME : SIDE_VISITORS;
+    int iClubCode = Announcer_TeamSignatureIntro(g_pGame->aTeams[iFirstClub].iTeam);
+    if ((iClubCode & 0xFFFFFF) == SIGNATURE_CALL_NONE) {
+        iClubCode = Announcer_TeamSignatureIntro(g_pGame->aTeams[1 - iFirstClub].iTeam);
+    }
+    const int aiCodes[] = {Announcer_StadiumSignatureCall(iStadium), iClubCode, Announcer_SkySignatureCall(iSky)};
     for (int iCode : aiCodes) {
         if ((iCode & 0xFFFFFF) != SIGNATURE_CALL_NONE && colour.size() < MAX_COLOUR_PARTS) {
             colour.push_back(Announcer_Phrase(iCode & 0xFFFFFF));

@@ -346,7 +346,11 @@ void Announcer_ErrorCall()
     }
     const float R = Announcer_Draw();
     Announcer_Flags().bCatchCallMade = true;
-    if (g_ball.errorReport.iEvent != EVENT_FIELDING_ERROR || R >= 0.5f) {
+    if (g_ball.errorReport.iEvent != EVENT_FIELDING_ERROR) {
+        return;
+    }
+    Announcer_Flags().iCatchCallFielder = g_ball.errorReport.iFielder;
+    if (R >= 0.5f) {
         return;
     }
     if (g_ball.iPhase == BALL_IN_AIR) {

@@ -49,15 +49,14 @@ void IntroduceTheBatter()
     const bool bNamed = slot.pPlayer->iFullNameSlot != NO_NAME_SLOT;
     const SoundRef name = {SOUND_BANK_STADIUM_ANNOUNCER_NAMES, slot.pPlayer->iFullNameSlot};
     const SoundRef position = {SOUND_BANK_STADIUM_ANNOUNCER, iPosition};
-    std::vector<SoundRef> parts{opening};
-    if (bNamed && iPosition >= 0 && fDraw < 0.6f)
-        parts.insert(parts.end(), {position, name});
-    else if (bNamed)
-        parts.push_back(name);
-    else if (iPosition >= 0)
-        parts.push_back(position);
-    else
+    // Without his name the introduction would stop short after the position: better none at all.
+    if (!bNamed)
         return;
+    std::vector<SoundRef> parts{opening};
+    if (iPosition >= 0 && fDraw < 0.6f)
+        parts.insert(parts.end(), {position, name});
+    else
+        parts.push_back(name);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Sound_ClearChain(parts[i].iBank, parts[i].iSound);
         Sound_SetVolume(parts[i].iBank, parts[i].iSound, 0);

@@ -461,6 +461,35 @@ void CallFoulFlyErrorWithRuns()
     Call_Say(iPhrase, 1.0f);
 }
 
+/// A word on the fielder who erred in the play: what it cost late in a close game, or that he has erred before.
+/// True when it was said.
+bool CallFieldingError()
+{
+    const AnnouncerFlags& flags = Announcer_Flags();
+    const PlayerRecord* pFielder = flags.bCatchCallMade ? Call_FielderPlayer(flags.iCatchCallFielder) : nullptr;
+    if (!pFielder) {
+        return false;
+    }
+    const GameRecord& game = *g_pGame;
+    const int iDeficit = Call_FieldingRuns() - Call_BattingRuns();
+    const int nOnBase = static_cast<int>(std::ranges::count_if(game.apRunners, [](auto* p) { return p != nullptr; }));
+    int iPhrase = -1;
+    if (game.iInning >= game.settings.iInnings && iDeficit >= 0 && iDeficit <= nOnBase) {
+        if (!flags.bRunnerOn3rd && game.apRunners[2]) {
+            iPhrase = PHRASE_ERROR_PUTS_RUNNER_ON_THIRD;
+        } else if (!flags.bRunnerOn2nd && game.apRunners[1]) {
+            iPhrase = PHRASE_ERROR_PUTS_RUNNER_ON_SECOND;
+        }
+    } else if (Stats_GetFielding(game.pStats, pFielder->id, YEAR_GAME).fErrors > 1.0f) {
+        iPhrase = game.settings.iInnings - game.iInning < 4 ? PHRASE_ANOTHER_ERROR_LATE : PHRASE_ANOTHER_ERROR;
+    }
+    if (iPhrase < 0) {
+        return false;
+    }
+    Call_Say(iPhrase, 1.0f);
+    return true;
+}
+
 void SaySignatureLookups()
 {
     Announcer_SaySignatureCall(Announcer_StrikeoutRecordCall(g_pGame->pFielding->pPitcher));
@@ -492,7 +521,7 @@ void Announcer_SafeHit(bool bPlateAppearanceOpen, int iErrorPosition)
                  5.0f);
     } else if (bFoulError && PlayRuns() > 0) {
         CallFoulFlyErrorWithRuns();
-    } else if (bPlateAppearanceOpen && !Announcer_Flags().bPitcherLineCalled) {
+    } else if (bPlateAppearanceOpen && !Announcer_Flags().bPitcherLineCalled && !CallFieldingError()) {
         const PlayerRecord* pBatter = Call_RunnerPlayer(BATTER_RUNNER);
         const int iCause = g_ball.iErrorKind;
         if (!bFoulError && Runner_Get(BATTER_RUNNER).bActive && iCause != BALL_ERROR_WILD_PITCH &&

@@ -137,16 +137,37 @@ void CallSteal(int n, float R)
 }
 
 /// Runners moving up on a wild pitch or a passed ball: both, the man from second, or the man from first.
+/// Somebody, the batter too, is still running between bases.
+bool AnyRunnerMoving()
+{
+    for (int iRunner = 0; iRunner < RUNNER_COUNT; ++iRunner) {
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        if (runner.bActive && (runner.iNextBase != runner.iBase || runner.iTargetBase != runner.iBase)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CallAdvanceOnMissedPitch(int iBoth, int iFromSecond, int iFromFirst)
 {
     const bool bSecondToThird = Announcer_Flags().bRunnerOn2nd && IsOnBase(RUNNER_FROM_SECOND, 3);
     const bool bFirstToSecond = Announcer_Flags().bRunnerOn1st && IsOnBase(RUNNER_FROM_FIRST, 2);
+    // The one-runner lines go on from his name; a man without one just moves up.
+    const auto sayRunner = [](int iRunner, int iPhrase) {
+        const PlayerRecord* pRunner = Call_RunnerPlayer(iRunner);
+        if (Call_HasLastName(pRunner)) {
+            Call_SayNameThen(pRunner, iPhrase, 1.0f);
+        } else {
+            Call_Say(PHRASE_RUNNER_MOVES_UP, 1.0f);
+        }
+    };
     if (bSecondToThird && bFirstToSecond) {
         Call_Say(iBoth, 1.0f);
     } else if (bSecondToThird) {
-        Call_SayNameThen(Call_RunnerPlayer(RUNNER_FROM_SECOND), iFromSecond, 1.0f);
+        sayRunner(RUNNER_FROM_SECOND, iFromSecond);
     } else if (bFirstToSecond) {
-        Call_SayNameThen(Call_RunnerPlayer(RUNNER_FROM_FIRST), iFromFirst, 1.0f);
+        sayRunner(RUNNER_FROM_FIRST, iFromFirst);
     }
 }
 
@@ -172,8 +193,11 @@ void Announcer_Throw(int iKind, float fX, float fY, float fZ)
     }
     const float R = Announcer_Draw();
     if (g_ball.bRelayedThrow) {
+        // A relay is only worth a word while it may catch somebody.
         g_ball.bRelayedThrow = false;
-        Call_Say(R >= 0.5f ? PHRASE_RELAY_THROW : PHRASE_CUTOFF_THROW, 1.0f);
+        if (AnyRunnerMoving()) {
+            Call_Say(R >= 0.5f ? PHRASE_RELAY_THROW : PHRASE_CUTOFF_THROW, 1.0f);
+        }
         return;
     }
     bool bAnyRecent = false, bGoingOnFromSecond = false, bGoingHome = false;

@@ -48,6 +48,8 @@ struct SignatureMemory {
     const PlayerRecord* pHundredPitcher = nullptr; ///< Who has heard about his hundredth pitch.
     bool bBasesLoadedSaid = false;                 ///< In this plate appearance.
     int iThreeStraightHalf = -1;                   ///< The half-inning of the last three-straight remark.
+    int iGettingAwayHalf = -1;                     ///< Likewise for the big-inning remark,
+    int iLongInningHalf = -1;                      ///< and for the long-inning one.
 };
 
 SignatureMemory g_signature;
@@ -386,12 +388,17 @@ bool ThreeStraightReached()
         if (iStart < 0) {
             return false;
         }
+        // Only his own plate appearance counts: what follows its end belongs to the other side's half-inning or
+        // to the next man up.
         bool bReached = false;
-        for (int i = iStart + 1; i < iEnd && !bReached; ++i) {
+        bool bEnded = false;
+        for (int i = iStart + 1; i < iEnd && !bReached && !bEnded; ++i) {
             GameEvent event{};
             if (EventLog_GetEvent(i, &event)) {
-                bReached = event.iType == EVENT_WALK ||
-                           (event.iType >= EVENT_SINGLE && event.iType <= EVENT_INSIDE_PARK_HOME_RUN);
+                bEnded = event.iType == EVENT_PLATE_APPEARANCE_END || event.iType == EVENT_PLATE_APPEARANCE;
+                bReached = event.iSide == g_pGame->iSideAtBat &&
+                           (event.iType == EVENT_WALK ||
+                            (event.iType >= EVENT_SINGLE && event.iType <= EVENT_INSIDE_PARK_HOME_RUN));
             }
         }
         if (!bReached) {
@@ -629,7 +636,10 @@ int Announcer_InningSignatureCall()
     const int s = game.iSideAtBat;
     const int iRuns = Call_BattingRuns();
     const int I = game.iInning;
-    if (half.fRuns >= 3.0f && Chance(0.3f)) {
+    const int iHalf = I * 2 + s;
+    // Each remark on how the half-inning is going is made once in it.
+    if (half.fRuns >= 3.0f && iHalf != g_signature.iGettingAwayHalf && Chance(0.3f)) {
+        g_signature.iGettingAwayHalf = iHalf;
         return Either(PHRASE_INNING_GETTING_AWAY);
     }
     if (game.iOuts == 3 && StartRunnerCount() == 3 && iRuns == g_signature.aiLastInningRuns[s]) {
@@ -647,7 +657,8 @@ int Announcer_InningSignatureCall()
                : iOther == 0 ? Either(PHRASE_INNING_BREAKS_SCORELESS_TIE)
                              : OneOf(PHRASE_INNING_TIED_AT_ONE_A, 3);
     }
-    if (half.fPitches > 20.0f && Chance(0.3f)) {
+    if (half.fPitches > 20.0f && iHalf != g_signature.iLongInningHalf && Chance(0.3f)) {
+        g_signature.iLongInningHalf = iHalf;
         return Either(PHRASE_INNING_LONG_ONE_FOR_THE_PITCHER);
     }
     const PlayerRecord* pPitcher = game.pFielding->pPitcher;
@@ -656,7 +667,6 @@ int Announcer_InningSignatureCall()
         g_signature.pHundredPitcher = pPitcher;
         return Either(PHRASE_INNING_OVER_A_HUNDRED_PITCHES);
     }
-    const int iHalf = I * 2 + s;
     if (iHalf != g_signature.iThreeStraightHalf && ThreeStraightReached()) {
         g_signature.iThreeStraightHalf = iHalf;
         return game.iOuts > 1 || Call_CountActiveRunnerRecords() == 0 ? PHRASE_INNING_THREE_STRAIGHT_REACHED

@@ -58,11 +58,6 @@ int CountAtLevel(const TeamRecord& team, int iLevel)
         team.apRoster, [iLevel](const PlayerRecord* pPlayer) { return pPlayer && pPlayer->iLevel == iLevel; }));
 }
 
-bool IsFreeAgent(const PlayerRecord& player)
-{
-    return player.iTeam == NO_TEAM && player.iLevel != LEVEL_DRAFT_POOL && player.id < FIRST_ALL_STAR_ID;
-}
-
 int PeriodYear(int iPeriodItem)
 {
     switch (iPeriodItem) {
@@ -79,11 +74,16 @@ std::string GradeCell(int iGrade)
 
 } // namespace
 
+bool FreeAgents_IsFreeAgent(const PlayerRecord& player)
+{
+    return player.iTeam == NO_TEAM && player.iLevel != LEVEL_DRAFT_POOL && player.id < FIRST_ALL_STAR_ID;
+}
+
 std::vector<PlayerRecord*> FreeAgents_BuildPool()
 {
     std::vector<PlayerRecord*> pool;
     for (auto& [id, player] : g_season.players.byId)
-        if (IsFreeAgent(player))
+        if (FreeAgents_IsFreeAgent(player))
             pool.push_back(&player);
     return pool;
 }
@@ -107,7 +107,7 @@ std::optional<std::string> FreeAgents_CheckSigning(int iTeam, const PlayerRecord
     const TeamRecord& team = g_season.aTeams[iTeam];
     if (FreeAgents_ChooseLevel(team) < 0)
         return "Can't sign this player because there's no more room left on this team.";
-    if (!IsFreeAgent(*pPlayer))
+    if (!FreeAgents_IsFreeAgent(*pPlayer))
         return "Couldn't find this player in the Free Agent pool.";
     if (Team_FindFreeSlot(&team) < 0)
         return "Couldn't sign this player because there's no more room left in this team.";

@@ -7,6 +7,7 @@
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Ui.h"
+#include "shell/players/FreeAgents.h"
 #include "shell/players/PlayerRows.h"
 #include "shell/players/PlayerTexts.h"
 
@@ -271,7 +272,7 @@ void ForEachCandidate(const LevelChoice& level, auto visit)
 {
     if (level.iScan == LEVEL_CUT || level.iScan == LEVEL_ANY) {
         for (auto& [id, player] : g_season.players.byId)
-            if (player.id < FIRST_ALL_STAR_ID && (level.iScan == LEVEL_ANY || player.iTeam == NO_TEAM))
+            if (level.iScan == LEVEL_ANY ? player.id < FIRST_ALL_STAR_ID : FreeAgents_IsFreeAgent(player))
                 visit(&player);
         return;
     }

@@ -65,6 +65,9 @@ std::string CellText(const CPlayerListRow& row, StatColumn kind)
 {
     if (kind == STATCOL_ERA && row[STATCOL_ERA] <= 0)
         return "--.--";
+    // Innings are no rate: two outs read "0.2", not a fraction.
+    if (kind == STATCOL_IP)
+        return Text_Format("%.1f", row[STATCOL_IP]);
     return std::string(Text_Trim(row.GetText(kind)));
 }
 
@@ -138,7 +141,9 @@ std::string Shell_FormatRosterExport(const RosterExportChoice& choice, bool bHtm
     std::string text, body;
     bool bFirst = true;
     for (const int iLevel : ShownLevels(choice)) {
-        const RosterStats stats{.iYear = iYear, .iHand = iHand, .iLevel = Shell_StatsLevelOf(iLevel)};
+        // Players off the playing levels are printed with their major-league numbers.
+        const int iStatsLevel = iLevel <= LEVEL_ROOKIE ? iLevel : LEVEL_MAJORS;
+        const RosterStats stats{.iYear = iYear, .iHand = iHand, .iLevel = iStatsLevel};
         const Table batting = MakeTable(
             BATTING_COLUMNS, Shell_MakeRosterRows(PlayersAt(choice.iTeam, iLevel, COLLECT_BATTERS), false, stats));
         const Table pitching = MakeTable(

@@ -44,7 +44,9 @@ std::vector<CPlayerListRow> Shell_MakeTradeListRows(int iTeam, int iPanel, Colle
     std::erase_if(players, [&](const PlayerRecord* p) {
         return std::ranges::any_of(onTheTable, [p](const CPlayerListRow& row) { return row.GetId() == p->id; });
     });
-    const RosterStats stats{.iYear = g_season.iYear, .iLevel = Shell_StatsLevelOf(Shell_PanelLevel(iPanel))};
+    // The Inactive list plays no games of its own: its players show what they did wherever they played.
+    const int iStatsLevel = iPanel == PANEL_INACTIVE ? LEVEL_ANY : Shell_StatsLevelOf(Shell_PanelLevel(iPanel));
+    const RosterStats stats{.iYear = g_season.iYear, .iLevel = iStatsLevel};
     return Shell_MakeRosterRows(players, kind == COLLECT_PITCHERS, stats);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/season/InterruptionsDialog.h"
 #include "shell/season/PlayoffBracketDialog.h"
 #include "shell/season/StandingsDialog.h"
+#include "shell/setup/TeamSelectionDialog.h"
 
 #include <algorithm>
 
@@ -593,6 +594,7 @@ void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)
     if (!Shell_PrepareSeasonGame(iDay, iSlot, iPlayMode)) {
         return;
     }
+    Shell_SelectCurrentMatchup();
     bLaunched = true;
     calendar_busy = false;
     EndDialog(IDOK);

@@ -31,7 +31,7 @@ bool PlaysOn(const SeasonRecord& season, int iDay, int iTeam, bool bPlayedOnly)
     for (const ScheduleGame& game : season.aSchedule[iDay]) {
         if (!game.IsScheduled() || !game.Involves(iTeam))
             continue;
-        if (!bPlayedOnly || (game.nHomeRuns != -1 && game.nVisitingRuns != -1))
+        if (!bPlayedOnly || game.IsPlayed())
             return true;
     }
     return false;
@@ -92,7 +92,8 @@ void CCalendarGameInfo_Dialog::OnInitDialog()
 
 void CCalendarGameInfo_Dialog::ShowPitchers()
 {
-    const bool bPlayed = pGame->nHomeRuns != -1 || pGame->nVisitingRuns != -1;
+    // A tie-breaker stands at 0-0 until it is played.
+    const bool bPlayed = pGame->IsPlayed();
     ShowItems({IDC_SAVE}, bPlayed && pGame->decisions.idSaver != NO_PLAYER);
     if (!bPlayed) {
         const struct {
@@ -133,7 +134,7 @@ void CCalendarGameInfo_Dialog::OnPaint(CDC& dc)
     CShellDialog::OnPaint(dc);
     if (!pGame)
         return;
-    const bool bPlayed = pGame->nHomeRuns != -1 || pGame->nVisitingRuns != -1;
+    const bool bPlayed = pGame->IsPlayed();
     int aiIds[3] = {NO_PLAYER, NO_PLAYER, NO_PLAYER};
     if (bPlayed) {
         aiIds[0] = pGame->decisions.idWinner;

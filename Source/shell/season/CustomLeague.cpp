@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "league/CustomLeague.h"
+#include "league/SeasonSlot.h"
 
 #include <algorithm>
 
@@ -16,6 +17,19 @@ std::string CustomLeague_FormatTeamCount(int nTeams, int nLeagues, int nDivision
                        "division\n     MAX TOTAL: %d",
                        nTeams, MIN_CUSTOM_TEAMS_PER_DIVISION, MIN_CUSTOM_TEAMS_PER_DIVISION,
                        CustomLeague_MaxPerDivision(nLeagues, nDivisions), MAX_CUSTOM_TEAMS);
+}
+
+bool CustomLeague_LoadSource(std::unique_ptr<SeasonRecord>& pSource, std::string& sourceName, const std::string& folder)
+{
+    auto pLoaded = std::make_unique<SeasonRecord>();
+    if (!Season_LoadSlot(pLoaded.get(), folder)) {
+        Season_Free(pLoaded.get());
+        return false;
+    }
+    Season_Free(pSource.get());
+    pSource = std::move(pLoaded);
+    sourceName = folder;
+    return true;
 }
 
 SourceClaim CustomLeagueSources::Claim(const std::string& source)

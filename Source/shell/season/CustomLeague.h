@@ -4,6 +4,7 @@
 
 #include "league/SeasonRecord.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ int CustomLeague_MaxPerDivision(int nLeagues, int nDivisions);
 
 /// The count label's text.
 std::string CustomLeague_FormatTeamCount(int nTeams, int nLeagues, int nDivisions);
+
+/// Replaces the source season with the one in the folder, and its name with the folder. A failed load leaves both as
+/// they were, so that a draft still counts the loaded season's players under its own name.
+bool CustomLeague_LoadSource(std::unique_ptr<SeasonRecord>& pSource, std::string& sourceName,
+                             const std::string& folder);
 
 enum SourceClaim { SOURCE_COPY_PLAYERS, SOURCE_PLAYERS_COPIED, SOURCE_LIMIT_REACHED };
 

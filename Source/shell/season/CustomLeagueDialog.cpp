@@ -214,17 +214,13 @@ void CCustomLeague_Dialog::OnStartOf2001()
 void CCustomLeague_Dialog::LoadSource(const std::string& folder)
 {
     const CWaitCursor waiting;
-    importName = folder;
     g_pGame->bSeasonGame = true;
     g_pGame->bPlayoffGame = g_pGame->bWorldSeries = g_pGame->bAllStarGame = false;
     g_pGame->bCustomLeague = true;
-    auto pLoaded = std::make_unique<SeasonRecord>();
-    if (!Season_LoadSlot(pLoaded.get(), folder)) {
+    if (!CustomLeague_LoadSource(pImport, importName, folder)) {
         Ui_MessageBox("There was a problem reading in the Stats Data.\n\n" + Season_GetSlotError());
         return;
     }
-    Season_Free(pImport.get());
-    pImport = std::move(pLoaded);
     if (g_season.iYear == 0)
         g_season.iYear = pImport->iYear;
     FillImportList();

@@ -13,6 +13,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 #include "shell/lineups/LeagueChecks.h"
+#include "shell/lineups/Standings.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/setup/TeamControlDialogs.h"
 
@@ -87,6 +88,8 @@ int Shell_ParseSeasonLength(std::string_view text)
 void Shell_AfterScheduleMade(int nLength, const int (&aiPlayoffLengths)[3])
 {
     std::ranges::copy(aiPlayoffLengths, g_season.playoffLengths);
+    // The clubs that clinched and the wild cards of a season played before would be marked and counted again.
+    Shell_ResetClinchList();
     Season_ClearBoxScoreFile();
     if (!g_pGame->bCustomLeague)
         g_playoffOptions.options.nGames = nLength;

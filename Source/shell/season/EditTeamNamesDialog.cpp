@@ -37,8 +37,10 @@ constexpr ControlLayout CONTROLS[] = {
 
 bool EditTeamNames_IsNameTaken(const SeasonRecord& season, int iTeam, std::string_view name)
 {
-    for (int iOther = 0; iOther < season.num_teams && iOther < MAX_TEAMS; iOther++) {
-        if (iOther != iTeam && Text_View(season.aTeams[iOther].names.achName) == name)
+    // While a custom league is put together a club dragged out leaves its slot empty, so every used slot counts.
+    for (int iOther = 0; iOther < NUM_CLUBS; iOther++) {
+        const TeamRecord& other = season.aTeams[iOther];
+        if (iOther != iTeam && other.iKey != NO_TEAM && Text_View(other.names.achName) == name)
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "shell/season/PlayoffBracketDialog.h"
 
 #include "app/App.h"
+#include "app/SaveGame.h"
 #include "app/Shell.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
@@ -17,6 +18,7 @@
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/PlayoffTeams.h"
+#include "shell/setup/TeamSelectionDialog.h"
 
 namespace {
 
@@ -273,10 +275,13 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
                 return false;
             }
         }
+        if (!SaveGame_SaveSeasonToTemp())
+            return false;
         Bracket_PrepareGame(iSeries, iDay);
         g_pGame->settings.bSimulated = 0;
         Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
         GameDay_AssignControllers();
+        Shell_SelectCurrentMatchup();
         EndDialog(IDOK);
         Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
         return true;

@@ -60,6 +60,7 @@ void BuildFrame(GameMode iMode, int iHomeTeam, int iVisitingTeam)
     Game_SetSideAtBat(g_pGame, iMode == GAME_MODE_PITCHING_PRACTICE ? SIDE_VISITORS : SIDE_HOME);
     Shell_AssignPracticeControllers();
     Input_ResetSideControl();
+    Shell_SelectCurrentMatchup();
 }
 
 void Rename(PlayerRecord& player, const char* pszName, int iUniform)

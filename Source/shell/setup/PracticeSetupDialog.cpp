@@ -22,27 +22,12 @@ namespace {
 
 constexpr const char* STANDARD_ROSTERS[] = {"Demo_QTB", "Season2000"};
 
-class CPracticeSelect_Dialog : public CShellDialog {
-public:
-    enum ControlId { IDC_BATTING = 1001, IDC_PITCHING = 1002 };
+using enum CPracticeSelect_Dialog::ControlId;
 
-    CPracticeSelect_Dialog() : CShellDialog({{300, 190}, CONTROLS, "Practice"}, nullptr) {}
-
-    void OnOK() override { EndDialog(IDC_BATTING); }
-
-private:
-    static constexpr ControlLayout CONTROLS[] = {
-        {CONTROL_BUTTON, IDC_BATTING, Box(40, 52, 220, 32), "Batting Practice"},
-        {CONTROL_BUTTON, IDC_PITCHING, Box(40, 94, 220, 32), "Pitching Practice"},
-        {CONTROL_BUTTON, IDCANCEL, Box(150 - BUTTON_WIDTH / 2, 146, BUTTON_WIDTH, BUTTON_HEIGHT), "Main Menu"},
-    };
-
-    void OnInitDialog() override
-    {
-        SetButtonKind(IDCANCEL, BUTTON_MAIN_MENU);
-        for (const int iId : {IDC_BATTING, IDC_PITCHING})
-            OnClick(iId, [this, iId] { EndDialog(iId); });
-    }
+constexpr ControlLayout PRACTICE_SELECT_CONTROLS[] = {
+    {CONTROL_BUTTON, IDC_BATTING, Box(40, 52, 220, 32), "Batting Practice"},
+    {CONTROL_BUTTON, IDC_PITCHING, Box(40, 94, 220, 32), "Pitching Practice"},
+    {CONTROL_BUTTON, IDCANCEL, Box(150 - BUTTON_WIDTH / 2, 146, BUTTON_WIDTH, BUTTON_HEIGHT), "Main Menu"},
 };
 
 /// The modes overwrite the rules, teams and assists that New Game starts from.
@@ -205,6 +190,18 @@ void CPracticeSetup_Dialog::ShowPlayerName(int iButton, const PlayerRecord* pPla
 const char* CPracticeSetup_Dialog::GetHandLetter(int iHand)
 {
     return iHand == HAND_LEFT ? "L" : iHand == HAND_RIGHT ? "R" : "S";
+}
+
+CPracticeSelect_Dialog::CPracticeSelect_Dialog()
+    : CShellDialog({{300, 190}, PRACTICE_SELECT_CONTROLS, "Practice"}, nullptr)
+{
+}
+
+void CPracticeSelect_Dialog::OnInitDialog()
+{
+    SetButtonKind(IDCANCEL, BUTTON_MAIN_MENU);
+    for (const int iId : {IDC_BATTING, IDC_PITCHING})
+        OnClick(iId, [this, iId] { EndDialog(iId); });
 }
 
 void Shell_OpenHomeRunDerby()

@@ -56,6 +56,19 @@ private:
     int iLoadedRoster = 0;
 };
 
+/// Which practice the main menu's Practice opens; ends with the chosen button's id.
+class CPracticeSelect_Dialog : public CShellDialog {
+public:
+    enum ControlId { IDC_BATTING = 1001, IDC_PITCHING = 1002 };
+
+    CPracticeSelect_Dialog();
+
+    void OnOK() override { EndDialog(IDC_BATTING); }
+
+private:
+    void OnInitDialog() override;
+};
+
 /// The main menu's ways in: they load the default roster and what the mode remembers.
 void Shell_OpenHomeRunDerby();
 void Shell_ChoosePractice();

@@ -9,9 +9,11 @@
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "platform/ui/Ui.h"
 #include "shell/lineups/LeagueChecks.h"
+#include "shell/lineups/Standings.h"
 #include "shell/lineups/TeamOrder.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
@@ -599,6 +601,10 @@ void LoadSlot(SlotKind slotKind, MenuState menu, SaveKind saveKind)
     }
     g_pGame->bSeasonGame = slotKind == SLOT_SEASON;
     g_pGame->bPlayoffGame = slotKind == SLOT_PLAYOFFS;
+    // The slot doesn't keep who clinched: those of a season played before would be marked and counted again.
+    Shell_ResetClinchList();
+    if (slotKind == SLOT_SEASON && Season_PlayoffsSeeded(&g_season))
+        Shell_UpdateClinchedTeams();
     SetMenuState(menu);
     // A draft or a game that was under way when the slot was saved takes up where it stopped.
     if (g_season.draft.iDraftSaved)

@@ -11,6 +11,7 @@
 #include "league/SeasonRecord.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Theme.h"
+#include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 
@@ -85,7 +86,7 @@ constexpr auto ANIM_CONTROLS = [] {
     controls[17] = {CONTROL_PANEL, IDC_STATIC, Box(16, ANIM_ASSETS_TOP, 352, 176), "Assests"};
     for (int i = 0; i < SA_FRAME_COUNT; ++i) {
         controls[18 + 2 * i] = {CONTROL_LABEL, IDC_FIRST_ASSET_LABEL + i, AssetLabel(i), ASSET_CAPTIONS[i]};
-        controls[19 + 2 * i] = {CONTROL_EDIT, IDC_FIRST_ASSET + i, AssetEdit(i)};
+        controls[19 + 2 * i] = {CONTROL_EDIT, CStadiumAnimations_Dialog::ASSET_IDS[i], AssetEdit(i)};
     }
     return controls;
 }();
@@ -153,7 +154,11 @@ void CHomeStadium_Dialog::OnInitDialog()
     const int iTeam = bRemembered ? iRememberedTeam : std::max(Season_GetFirstHumanTeam(), 0);
     Combo(IDC_TEAM).SetCurSel(Shell_TranslateTeamIndex(iTeam, TO_LIST_POSITION));
     OnSelChangeTeam();
-    EnableItems({IDC_STADIUM}, g_season.iSeasonTransition == SEASON_REGULAR);
+    // Over the playoffs, or once the season is over, the parks stay as they are.
+    const bool bCanMove = g_season.iSeasonTransition == SEASON_REGULAR;
+    EnableItems({IDC_STADIUM}, bCanMove);
+    if (bCanMove)
+        season_changed = true;
 
     OnSelect(IDC_TEAM, [this] { OnSelChangeTeam(); });
     OnSelect(IDC_STADIUM, [this] { OnSelChangeStadium(); });
@@ -183,7 +188,6 @@ void CHomeStadium_Dialog::OnSelChangeTeam()
 void CHomeStadium_Dialog::OnSelChangeStadium()
 {
     g_season.aTeams[GetTeam()].iHomeStadium = GetStadium();
-    season_changed = true;
     Invalidate();
 }
 
@@ -199,6 +203,7 @@ void CHomeStadium_Dialog::OnView()
 void CHomeStadium_Dialog::OnOK()
 {
     g_iStadium = GetStadium();
+    Stadium_SetupForGame(false);
     EndDialog(IDOK);
 }
 
@@ -222,8 +227,8 @@ void CStadiumAnimations_Dialog::OnInitDialog()
     SetButtonKind(IDOK, BUTTON_OK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     Edit(IDC_NAME).LimitText(ANIM_LONGEST_TEXT);
-    for (int i = 0; i < SA_FRAME_COUNT; ++i)
-        Edit(IDC_FIRST_ASSET + i).LimitText(ANIM_LONGEST_TEXT);
+    for (const int iAsset : ASSET_IDS)
+        Edit(iAsset).LimitText(ANIM_LONGEST_TEXT);
     Slider(IDC_SPEED).SetRange(0, 99);
     ShowSlot();
     OnClick(IDC_PREVIOUS, [this] { OnPrevAnim(); });
@@ -243,7 +248,7 @@ void CStadiumAnimations_Dialog::ShowSlot()
     Button(IDC_ONCE).SetCheck(record.iLoop == 2);
     Slider(IDC_SPEED).SetPos(record.iSpeed);
     for (int i = 0; i < SA_FRAME_COUNT; ++i)
-        Edit(IDC_FIRST_ASSET + i).SetWindowText(record.assets[i]);
+        Edit(ASSET_IDS[i]).SetWindowText(record.assets[i]);
     EnableItems({IDC_PREVIOUS}, iSlot > 1);
     EnableItems({IDC_NEXT}, iSlot < SA_EDITABLE_SLOTS);
 }
@@ -256,7 +261,7 @@ void CStadiumAnimations_Dialog::CollectSlot()
     record.iLoop = Button(IDC_SNAKE).GetCheck() ? 1 : Button(IDC_ONCE).GetCheck() ? 2 : 0;
     record.iSpeed = Slider(IDC_SPEED).GetPos();
     for (int i = 0; i < SA_FRAME_COUNT; ++i)
-        record.assets[i] = Edit(IDC_FIRST_ASSET + i).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
+        record.assets[i] = Edit(ASSET_IDS[i]).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
 }
 
 void CStadiumAnimations_Dialog::OnPrevAnim()

@@ -53,8 +53,10 @@ public:
         IDC_SPEED = 1561,
         IDC_PREVIOUS = 1562,
         IDC_SLOT = 1566,
-        IDC_FIRST_ASSET = 1580,
     };
+
+    /// The source, then frames 2 to 10.
+    static constexpr int ASSET_IDS[SA_FRAME_COUNT] = {1563, 1564, 1565, 1568, 1569, 1570, 1571, 1572, 1573, 1574};
 
     /// The animations of the current game's park and the light boards.
     CStadiumAnimations_Dialog();

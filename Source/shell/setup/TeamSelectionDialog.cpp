@@ -452,6 +452,7 @@ void CTeamSelection_Dialog::OnOK()
     }
     Leave(IDOK);
     Shell_FillTeamSlots();
+    Shell_SelectCurrentMatchup();
     if (g_pGame->bInProgress) {
         GameDay_AssignControllers();
         Input_AttachDevicesToPads();
@@ -479,6 +480,24 @@ void Shell_FillTeamSlots()
         aTeamSlots[iSide] = {team.iManagedBy, team.bRemoteSide, team.iTeam, team.iController, iSide};
         aSlotTeams[iSide] = team.iTeam;
     }
+}
+
+void Shell_SelectCurrentMatchup()
+{
     iCurrentSlot = 0;
-    iCurrentSide = SIDE_HOME;
+    iCurrentSide = aTeamSlots[0].iSide;
+    const auto findSlot = [](int nSlots, int iSide) {
+        const auto slot = std::ranges::find(aTeamSlots, aTeamSlots + nSlots, iSide, &TeamSlot::iSide);
+        return slot == aTeamSlots + nSlots ? -1 : static_cast<int>(slot - aTeamSlots);
+    };
+    if (g_pGame->bInProgress) {
+        const int iActive = g_pGame->iActiveSide;
+        if (const int iSlot = findSlot(NUM_TEAM_SLOTS, iActive); iSlot >= 0) {
+            iCurrentSlot = iSlot;
+            aSlotTeams[iSlot] = g_pGame->aTeams[iActive].iTeam;
+        }
+    } else if (g_pGame->iMode != GAME_MODE_NORMAL) {
+        if (const int iSlot = findSlot(NUM_SIDES, SIDE_HOME); iSlot >= 0)
+            iCurrentSlot = iSlot;
+    }
 }

@@ -67,3 +67,7 @@ void Shell_FillDeviceList(CComboBox& combo);
 
 /// Makes the team slots those of the two sides of the game record.
 void Shell_FillTeamSlots();
+
+/// Makes current the team slot of the coming game's person: in a running game the slot of the active side, which
+/// takes that side's team; in the derby and the practices the home side's slot; otherwise slot 0.
+void Shell_SelectCurrentMatchup();

@@ -129,16 +129,18 @@ TEST_F(FreeAgentsTest, SearchFindsByLevelNameAndStatistics)
     EXPECT_TRUE(PlayerSearch_Run(SearchRequest{}).batting.empty()) << "no criterion finds nobody";
 
     const SearchResult free = PlayerSearch_Run(Request(SEARCH_FREE_AGENTS));
-    ASSERT_EQ(free.batting.size(), 3u) << "the draft pool has no club either";
+    // The same players as the free agents' pool: the draft pool and All-Star copies are no free agents.
+    ASSERT_EQ(free.batting.size(), FreeAgents_BuildPool().size());
     EXPECT_EQ(free.batting[0].GetText(STATCOL_TEAM), "NONE");
     EXPECT_EQ(free.batting.back().GetId(), 500) << "the last found comes first";
 
+    Season_AddPlayer(&g_season, MakePlayer(503, POSITION_SHORTSTOP));
     Stats_AddPitching(&g_season.playerStats, {.fOuts = 27, .fEarnedRuns = 3}, 501, HAND_BOTH, 2001, LEVEL_AAA);
     Stats_AddPitching(&g_season.playerStats, {.fEarnedRuns = 2}, 500, HAND_BOTH, 2001, LEVEL_AAA);
     const struct {
         const char* pszEra;
         std::vector<int> ids;
-    } eras[] = {{"3", {502, 501}}, {"2.99", {502}}};
+    } eras[] = {{"3", {503, 501}}, {"2.99", {503}}};
     for (const auto& [pszEra, ids] : eras) {
         std::vector<int> found;
         for (const CPlayerListRow& row : PlayerSearch_Run(Request(SEARCH_FREE_AGENTS, {{33, pszEra}})).pitching)

@@ -1,5 +1,6 @@
 #include "shell/rosters/TeamRosters.h"
 #include "base/Text.h"
+#include "league/Stats.h"
 #include "shell/rosters/RosterExport.h"
 #include "shell/rosters/SeasonUnderWay.h"
 
@@ -130,6 +131,31 @@ TEST_F(TeamRosters, ExportsShowEachLevelOnceInOrderAndEscapeNames)
     const std::string page = Shell_FormatRosterExport(choice, true);
     EXPECT_THAT(page, AllOf(HasSubstr("O&#39;Hare&lt;&amp;&gt;"), Not(HasSubstr("O'Hare<")),
                             HasSubstr("<title>Rosters for Baltimore</title>")));
+
+    // The inactive list is printed with the major-league numbers of its players.
+    PlayerRecord* pResting = FirstAt(PERSON, LEVEL_AAA, false);
+    pResting->iLevel = LEVEL_INACTIVE;
+    ASSERT_EQ(Stats_AddBatting(&g_season.playerStats, {.fGames = 2, .fAtBats = 8, .fHomeRuns = 3}, pResting->id,
+                               HAND_RIGHT, g_season.iYear, LEVEL_MAJORS),
+              STATS_OK);
+    const std::string inactive =
+        Shell_FormatRosterExport({.iTeam = PERSON, .aiPanels = {PANEL_INACTIVE, PANEL_INACTIVE}}, true);
+    const auto rowStart = inactive.find(Text_Format("<td>%s, ", pResting->achLastName));
+    ASSERT_NE(rowStart, std::string::npos);
+    const std::string row = inactive.substr(rowStart, inactive.find("</tr>", rowStart) - rowStart);
+    EXPECT_THAT(row, AllOf(HasSubstr("<td>3</td>"), HasSubstr("<td>8</td>")));
+
+    // A pitcher's innings keep their whole number, and no earned runs read as no average at all.
+    PlayerRecord* pReliever = FirstAt(PERSON, LEVEL_MAJORS, true);
+    ASSERT_EQ(
+        Stats_AddPitching(&g_season.playerStats, {.fOuts = 2}, pReliever->id, HAND_RIGHT, g_season.iYear, LEVEL_MAJORS),
+        STATS_OK);
+    const std::string majorsPage =
+        Shell_FormatRosterExport({.iTeam = PERSON, .aiPanels = {PANEL_MAJORS, PANEL_MAJORS}}, true);
+    const auto pitcherAt = majorsPage.find(Text_Format("<td>%s, ", pReliever->achLastName));
+    ASSERT_NE(pitcherAt, std::string::npos);
+    EXPECT_THAT(majorsPage.substr(pitcherAt, majorsPage.find("</tr>", pitcherAt) - pitcherAt),
+                AllOf(HasSubstr("<td>--.--</td><td>0.2</td>"), Not(HasSubstr("<td>.2</td>"))));
 
     const std::string report = Shell_FormatTeamScoutingReport(PERSON);
     EXPECT_THAT(report, HasSubstr("O'Hare<&>, "));

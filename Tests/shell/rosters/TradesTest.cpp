@@ -106,21 +106,29 @@ TEST_F(Trades, AdviceKeepsTheFiftyNarrowestMarginsAndSkipsThoseOffered)
               Text_Format("%s, %s -ROOKIE", pOffered->achLastName, pOffered->achFirstName));
 }
 
-TEST_F(Trades, DisabledListShowsMajorLeagueNumbers)
+TEST_F(Trades, DisabledAndInactiveListsShowWhatThePlayersDid)
 {
-    PlayerRecord* pHurt = FirstAt(PERSON, LEVEL_MAJORS, false);
-    pHurt->iLevel = LEVEL_DISABLED;
-    ASSERT_EQ(Stats_AddBatting(&g_season.playerStats, {.fGames = 3, .fAtBats = 10, .fHits = 4}, pHurt->id, HAND_LEFT,
-                               g_season.iYear, LEVEL_MAJORS),
-              STATS_OK);
-    const std::vector<CPlayerListRow> rows = Shell_MakeTradeListRows(PERSON, PANEL_DISABLED, COLLECT_BATTERS, {});
-    const auto row = std::ranges::find(rows, pHurt->id, &CPlayerListRow::GetId);
-    ASSERT_NE(row, rows.end());
-    EXPECT_EQ((*row)[STATCOL_H], 4);
-    EXPECT_FLOAT_EQ((*row)[STATCOL_AVG], 0.4f);
+    // The disabled list shows major-league numbers; the inactive list, which plays no games, those of every level.
+    struct Case {
+        int iPanel;
+        int iPlayedAt;
+    };
+    for (const auto& [iPanel, iPlayedAt] : {Case{PANEL_DISABLED, LEVEL_MAJORS}, Case{PANEL_INACTIVE, LEVEL_AAA}}) {
+        SCOPED_TRACE(iPanel);
+        PlayerRecord* pAway = FirstAt(PERSON, LEVEL_MAJORS, false);
+        pAway->iLevel = static_cast<std::uint8_t>(Shell_PanelLevel(iPanel));
+        ASSERT_EQ(Stats_AddBatting(&g_season.playerStats, {.fGames = 3, .fAtBats = 10, .fHits = 4}, pAway->id,
+                                   HAND_LEFT, g_season.iYear, iPlayedAt),
+                  STATS_OK);
+        const std::vector<CPlayerListRow> rows = Shell_MakeTradeListRows(PERSON, iPanel, COLLECT_BATTERS, {});
+        const auto row = std::ranges::find(rows, pAway->id, &CPlayerListRow::GetId);
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ((*row)[STATCOL_H], 4);
+        EXPECT_FLOAT_EQ((*row)[STATCOL_AVG], 0.4f);
 
-    // Someone on the table is not listed again.
-    EXPECT_EQ(Shell_MakeTradeListRows(PERSON, PANEL_DISABLED, COLLECT_BATTERS, Rows({pHurt})).size(), rows.size() - 1);
+        // Someone on the table is not listed again.
+        EXPECT_EQ(Shell_MakeTradeListRows(PERSON, iPanel, COLLECT_BATTERS, Rows({pAway})).size(), rows.size() - 1);
+    }
 }
 
 TEST_F(Trades, AnOfferThatNoLongerHoldsIsDroppedAndMovesNobody)

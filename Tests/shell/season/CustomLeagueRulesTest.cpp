@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "league/CustomLeague.h"
+#include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "shell/season/CustomLeague.h"
 #include "shell/season/EditTeamNamesDialog.h"
@@ -147,4 +148,28 @@ TEST_F(CustomLeagueBuild, RenamingChecksOtherClubsOnlyAndLeavesRoomToTerminate)
     EXPECT_EQ(Text_View(team.names.achAbbreviation), "SPRG");
     EXPECT_TRUE(Text_IsTerminated(team.names.achAbbreviation));
     std::swap(*source, g_season);
+}
+
+TEST_F(CustomLeagueBuild, AClubPastTheSlotOfOneDraggedOutStillHoldsItsName)
+{
+    CustomLeagueSources sources;
+    ASSERT_EQ(Add(0, sources), 0);
+    ASSERT_EQ(Add(1, sources), 1);
+    Season_RemoveTeam(&g_season, 0);
+    g_season.num_teams--;
+    EXPECT_TRUE(EditTeamNames_IsNameTaken(g_season, 2, "Texas"));
+    EXPECT_FALSE(EditTeamNames_IsNameTaken(g_season, 2, "Boston"));
+}
+
+TEST(CustomLeagueRules, AFailedLoadKeepsTheSourceSeasonAndItsName)
+{
+    auto pSource = std::make_unique<SeasonRecord>();
+    std::string name;
+    ASSERT_TRUE(CustomLeague_LoadSource(pSource, name, std::string(DEFAULT_ROSTER_FOLDER))) << Season_GetSlotError();
+    const int nTeams = pSource->num_teams;
+    ASSERT_GT(nTeams, 0);
+    EXPECT_FALSE(CustomLeague_LoadSource(pSource, name, "Stats\\Saves\\NoSuchSeason"));
+    EXPECT_EQ(name, DEFAULT_ROSTER_FOLDER);
+    EXPECT_EQ(pSource->num_teams, nTeams);
+    Season_Free(pSource.get());
 }

@@ -8,6 +8,7 @@
 #include "league/SeasonRecord.h"
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
+#include "shell/lineups/Standings.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
@@ -74,6 +75,10 @@ TEST_F(SeasonScreens, AHomeTeamThatHasPlayedTodayHasMovedItsTurnOn)
     g_season.aSchedule[5][1] = Game(0, 1);
     g_season.aSchedule[6][0] = Game(0, 2);
     EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 13);
+
+    // A tie-breaker stands at 0-0 until it is played: the turn has not moved yet.
+    g_season.aSchedule[5][0] = Game(0, 1, 0, 0);
+    EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 14);
 }
 
 TEST(CalendarGameInfo, EarnedRunAverageOverNineInnings)
@@ -109,11 +114,16 @@ TEST(ScheduleOptions, PlayoffRoundsAndTypedLengths)
         EXPECT_EQ(Shell_ParseSeasonLength(text), nLength) << text;
 }
 
-TEST_F(SeasonScreens, ANewScheduleStartsAnEmptyBoxScoreFile)
+TEST_F(SeasonScreens, ANewScheduleStartsWithAnEmptyBoxScoreFileAndNobodyClinched)
 {
     ASSERT_TRUE(FILE_WriteAll("Stats\\Saves\\BoxScores.txt", Bytes_FromText("Team1 vs Team0 (Day 1)\nlast year")));
     const int aiLengths[NUM_PLAYOFF_ROUNDS] = {3, 5, 7};
+    clinched_teams[0] = 2;
+    clinched_count = 1;
+    wild_card_teams[1] = 3;
     Shell_AfterScheduleMade(120, aiLengths);
+    EXPECT_EQ(clinched_count, 0) << "last season's division winners";
+    EXPECT_EQ(wild_card_teams[1], NO_TEAM);
     EXPECT_TRUE(FILE_ReadAll("Stats\\Saves\\BoxScores.txt").value().empty());
     EXPECT_EQ(g_season.playoffLengths[2], 7);
     EXPECT_EQ(g_playoffOptions.options.nGames, 120);
