@@ -207,6 +207,27 @@ TEST_F(InGameMenusByPad, PauseOptionsAndTheFreeCameraWorkOnAGamepad)
     EXPECT_FALSE(Menu_IsOpen()) << "the second button goes back to the game";
 }
 
+TEST_F(InGameMenusByPad, TheManageOnlyMenuAnswersAGamepadAndTheMouse)
+{
+    g_pGame->aTeams[SIDE_HOME].bManageOnly = 1;
+    Menu_SetManageOnlyFlags(0);
+    Step(3);
+    ASSERT_TRUE(Menu_IsManageOnlyOpen());
+    Press(PAD_BUTTON_1);
+    EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDER_INTENTIONAL_WALK);
+
+    MSG click{};
+    click.message = WM_LBUTTONUP;
+    click.point = {400 - 90, 300 - 47 + 1 * 21 + 10};
+    Input_OnMouse(click);
+    Step();
+    EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDER_PITCH_AROUND) << "the clicked row, in place of the other";
+
+    Press(PAD_BUTTON_2);
+    EXPECT_FALSE(Menu_IsManageOnlyOpen());
+    EXPECT_TRUE(g_pGame->state.bDefenseMenusDone);
+}
+
 TEST_F(InGameMenus, TheFreeCameraReturnsToThePageAndAMoundVisitToPlay)
 {
     Pause();
