@@ -85,7 +85,7 @@ void Sound_EndFade(SoundFade& fade)
 void Advance(SoundFade& fade, float fSeconds)
 {
     BankSound* pSound = Sound_Find(fade.sound.iBank, fade.sound.iSound);
-    if (!pSound || !pSound->pBuffer) {
+    if (!pSound || (!pSound->pBuffer && !pSound->pVoice)) {
         Sound_EndFade(fade);
         return;
     }

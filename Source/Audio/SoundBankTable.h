@@ -26,34 +26,38 @@ struct SoundBankDesc {
     BankKind iKind;
     VolumeCategory iCategory;
     int nSharedVoices = 0;             ///< Streams that may play at once; 0 is no limit.
+    int nBufferSeconds = 0;            ///< Of sound a stream holds ahead.
+    int nSegments = 0;                 ///< A stream's buffer is refilled a segment at a time.
+    bool bWholeFile = false;           ///< Read into memory at load, so that its streams never wait for the disk.
     const char* pszFallback = nullptr; ///< Where it differs from the path.
+    bool bRandomPitch = false;         ///< Each play of a stream a little higher or lower.
 };
 
 // clang-format off
 inline constexpr SoundBankDesc SOUND_BANKS[SOUND_BANK_COUNT] = {
     {"Sounds/MenuSFX.table", BANK_STATIC, VOLUME_EFFECTS},
-    {"Sounds/Full/faudio.ids", BANK_STREAMED, VOLUME_MUSIC},
+    {"Sounds/Full/faudio.ids", BANK_STREAMED, VOLUME_MUSIC, 0, 4, 4, false},
     {"Sounds/GameSfx.Table", BANK_STATIC_3D, VOLUME_EFFECTS},
-    {"Sounds/CrowdGeneral.Table", BANK_STREAMED, VOLUME_CROWD, 6},
-    {"Sounds/CrowdAmbient.Table", BANK_STREAMED, VOLUME_CROWD, 4},
-    {"Sounds/NonDL/CrowdHecklers.Table", BANK_STREAMED, VOLUME_HECKLERS, 2},
-    {"Sounds/NonDL/CrowdVendors.Table", BANK_STREAMED, VOLUME_HECKLERS, 2},
-    {"Sounds/NonDL/CrowdOrgan.Table", BANK_STREAMED, VOLUME_CROWD, 2},
-    {"Sounds/NonDL/CrowdStadium.Table", BANK_STREAMED, VOLUME_CROWD},
-    {"Sounds/NonDL/CrowdFNPositive.Table", BANK_STREAMED, VOLUME_CROWD, 2},
+    {"Sounds/CrowdGeneral.Table", BANK_STREAMED, VOLUME_CROWD, 6, 2, 8, false},
+    {"Sounds/CrowdAmbient.Table", BANK_STREAMED, VOLUME_CROWD, 4, 2, 8, true},
+    {"Sounds/NonDL/CrowdHecklers.Table", BANK_STREAMED, VOLUME_HECKLERS, 2, 2, 8, false},
+    {"Sounds/NonDL/CrowdVendors.Table", BANK_STREAMED, VOLUME_HECKLERS, 2, 2, 8, false},
+    {"Sounds/NonDL/CrowdOrgan.Table", BANK_STREAMED, VOLUME_CROWD, 2, 4, 8, false},
+    {"Sounds/NonDL/CrowdStadium.Table", BANK_STREAMED, VOLUME_CROWD, 0, 2, 8, false},
+    {"Sounds/NonDL/CrowdFNPositive.Table", BANK_STREAMED, VOLUME_CROWD, 2, 2, 8, false},
     {"Sounds/UmpireCalls.Table", BANK_STATIC_3D, VOLUME_UMPIRE},
-    {"Sounds/Full/AnnouncerGeneric_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 10, "Sounds/Full/AnnouncerGeneric.Table"},
-    {"Sounds/NonDL/AnnouncerTeamNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER},
-    {"Sounds/Full/AnnouncerFullNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, "Sounds/Full/AnnouncerFullNames.Table"},
-    {"Sounds/Full/AnnouncerLastNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, "Sounds/Full/AnnouncerLastNames.Table"},
-    {"Sounds/NonDL/AnnouncerIntroStreams.Table", BANK_STREAMED, VOLUME_ANNOUNCER},
-    {"Sounds/Full/Announcer_HRC.Table", BANK_STREAMED, VOLUME_ANNOUNCER},
-    {"Sounds/StadiumAnnouncer.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER, 2},
-    {"Sounds/Full/StadiumAnnouncerNames_QTB.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER, 0, "Sounds/Full/StadiumAnnouncerNames.Table"},
-    {"Sounds/Full/NearAirport.Table", BANK_STREAMED, VOLUME_CROWD, 1},
-    {"Sounds/Full/CreditsAudio.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER},
+    {"Sounds/Full/AnnouncerGeneric_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 10, 4, 16, false, "Sounds/Full/AnnouncerGeneric.Table"},
+    {"Sounds/NonDL/AnnouncerTeamNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, 4, 16, false},
+    {"Sounds/Full/AnnouncerFullNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, 2, 16, false, "Sounds/Full/AnnouncerFullNames.Table"},
+    {"Sounds/Full/AnnouncerLastNames_QTB.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, 2, 16, false, "Sounds/Full/AnnouncerLastNames.Table"},
+    {"Sounds/NonDL/AnnouncerIntroStreams.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, 4, 16, false},
+    {"Sounds/Full/Announcer_HRC.Table", BANK_STREAMED, VOLUME_ANNOUNCER, 0, 4, 16, false},
+    {"Sounds/StadiumAnnouncer.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER, 2, 4, 16, false},
+    {"Sounds/Full/StadiumAnnouncerNames_QTB.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER, 0, 2, 16, false, "Sounds/Full/StadiumAnnouncerNames.Table"},
+    {"Sounds/Full/NearAirport.Table", BANK_STREAMED, VOLUME_CROWD, 1, 1, 4, false},
+    {"Sounds/Full/CreditsAudio.Table", BANK_STREAMED, VOLUME_STADIUM_ANNOUNCER, 0, 2, 16, false},
     {"Sounds/Full/PlayerVoices.Table", BANK_STATIC_3D, VOLUME_PLAYER_VOICES},
-    {"Sounds/Full/BatterWalkups.Table", BANK_STREAMED, VOLUME_CROWD, 4},
+    {"Sounds/Full/BatterWalkups.Table", BANK_STREAMED, VOLUME_CROWD, 4, 4, 16, false},
 };
 // clang-format on
 

@@ -22,7 +22,9 @@ constexpr SoundBank GAME_BANKS[] = {
 SoundBankState* const aBanks = new SoundBankState[SOUND_BANK_COUNT];
 const char* pszUmpireVoice = SOUND_BANKS[SOUND_BANK_UMPIRE_CALLS].pszPath;
 
-std::unique_ptr<BankFile> OpenBankFile(SoundBank iBank, const char* pszPath)
+constexpr int MAX_STATIC_SOUNDS = 999, MAX_STREAMED_SOUNDS = 4999;
+
+std::string BankPath(SoundBank iBank, const char* pszPath)
 {
     const SoundBankDesc& desc = SOUND_BANKS[iBank];
     const char* pszFallback = pszPath ? nullptr : desc.pszFallback;
@@ -31,7 +33,7 @@ std::unique_ptr<BankFile> OpenBankFile(SoundBank iBank, const char* pszPath)
     if (pszFallback && !SYSTEM_FileExists(std::string("/") + pszPath))
         pszPath = pszFallback;
     // From the root, whatever folder the game is working in.
-    return BankFile::Open(std::string("/") + pszPath);
+    return std::string("/") + pszPath;
 }
 
 void StopAndUnload(std::span<const SoundBank> aiBanks)
@@ -74,11 +76,16 @@ void Sound_LoadBank(SoundBank iBank, const char* pszPath, std::span<const int> a
 {
     if (!Sound_IsReady() || Sound_IsBankLoaded(iBank))
         return;
-    std::unique_ptr<BankFile> pFile = OpenBankFile(iBank, pszPath);
+    const std::string path = BankPath(iBank, pszPath);
+    const bool bStatic = SOUND_BANKS[iBank].iKind != BANK_STREAMED;
+    const int nSounds = aiIds.empty() ? PdAudio_ReadSoundCount(path) : static_cast<int>(aiIds.size());
+    if (nSounds <= 0 || nSounds > (bStatic ? MAX_STATIC_SOUNDS : MAX_STREAMED_SOUNDS))
+        return;
+    std::unique_ptr<BankFile> pFile = BankFile::Open(path);
     if (!pFile)
         return;
     SoundBankState& bank = aBanks[iBank];
-    bank.bStatic = SOUND_BANKS[iBank].iKind != BANK_STREAMED;
+    bank.bStatic = bStatic;
     bank.iVolumeOffset = iAttenuation;
     if (bank.bStatic)
         Sound_LoadStaticBank(iBank, *pFile);

@@ -13,7 +13,7 @@ struct SoundRef {
 };
 
 struct BankSound {
-    /// A static sound's for as long as its bank is loaded, a streamed sound's while it plays.
+    /// A static sound's, for as long as its bank is loaded.
     std::unique_ptr<SpeakerBuffer> pBuffer;
     int iFileSound = 0;
     int iOwnVolume = 0; ///< Without the bank's offset. A stream's is used up by its next start.
@@ -21,15 +21,25 @@ struct BankSound {
     // Streams only.
     int iPendingPan = 0;
     int iSharedVoice = -1;
-    std::optional<SoundRef> chain; ///< Starts when this one ends by itself.
+    std::optional<SoundRef> chain;   ///< Starts when this one ends by itself.
+    SpeakerStream* pVoice = nullptr; ///< While it plays: its own voice, or one of the bank's shared ones.
+    std::unique_ptr<SpeakerStream> pOwnVoice;
+    BankSoundData data;            ///< Of the play under way.
+    std::size_t nRead = 0;         ///< Bytes of the data read so far.
+    std::size_t nEndCountdown = 0; ///< Bytes still to be heard once the end of the data has been written.
+    bool bPlaying = false;
+    bool bLooping = false; ///< Goes round again at the end of its data; only for the play that asked.
+    bool bEndWritten = false;
+    bool bEndedByItself = false;
 };
 
 struct SoundBankState {
     bool bStatic = false;
     int iVolumeOffset = 0;
     int iNextSharedVoice = 0;
-    std::unique_ptr<BankFile> pFile; ///< Streamed banks.
-    std::vector<BankSound> sounds;   ///< Empty while the bank is not loaded.
+    std::unique_ptr<BankFile> pFile;                            ///< Streamed banks.
+    std::vector<std::unique_ptr<SpeakerStream>> apSharedVoices; ///< Null where the device could not make one.
+    std::vector<BankSound> sounds;                              ///< Empty while the bank is not loaded.
 };
 
 /// Whether the device has started.

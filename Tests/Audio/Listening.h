@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 /// Levels as shares of full scale.
 struct Heard {
     double fLeft = 0, fRight = 0; ///< Average.
     double fPeak = 0;
+    double fLeap = 0;       ///< The largest change from one sample to the next: a click or a break in a tone.
+    double fQuietest = 1e9; ///< Level of the quietest step.
 
     double Level() const { return std::hypot(fLeft, fRight); }
 };
@@ -41,11 +44,17 @@ protected:
         const long nSteps = std::lround(fSeconds * 1000 / STEP_MS);
         for (long iStep = 0; iStep < nSteps; ++iStep) {
             Speaker_Render(samples);
+            double fStep = 0;
             for (std::size_t i = 0; i < samples.size(); ++i) {
                 const double f = samples[i] / 32768.0;
                 (i % 2 ? heard.fRight : heard.fLeft) += f * f;
+                fStep += f * f;
                 heard.fPeak = std::fmax(heard.fPeak, std::fabs(f));
+                const double fBefore = (i >= 2 ? samples[i - 2] : aiLast[i % 2]) / 32768.0;
+                heard.fLeap = std::fmax(heard.fLeap, std::fabs(f - fBefore));
             }
+            aiLast = {samples[samples.size() - 2], samples.back()};
+            heard.fQuietest = std::fmin(heard.fQuietest, std::sqrt(fStep * 2 / static_cast<double>(samples.size())));
             iNowMs += STEP_MS;
             TIMER_Tick();
             step();
@@ -56,4 +65,5 @@ protected:
     }
 
     static inline std::int64_t iNowMs = 0;
+    static inline std::array<std::int16_t, 2> aiLast{};
 };

@@ -102,9 +102,9 @@ TEST_F(Sound, AFadeRampsFromTheBanksLevelReturnsAndStops)
     Sound_Play(BANK, 0, SOUND_LOOP, nullptr, 0.0f);
     Sound_StartFade(BANK, 0, FADE_VOLUME, -2500, 2.0f, FADE_END_RETURN_AND_STOP);
     Sound_UpdateFades(1.0f);
-    EXPECT_EQ(Sound_Find(BANK, 0)->pBuffer->GetVolume(), -1760);
+    EXPECT_EQ(PdAudio_GetStreamVolume(*Sound_Find(BANK, 0)), -1760);
     Sound_UpdateFades(1.0f);
-    EXPECT_EQ(Sound_Find(BANK, 0)->pBuffer->GetVolume(), -3010);
+    EXPECT_EQ(PdAudio_GetStreamVolume(*Sound_Find(BANK, 0)), -3010);
     Sound_UpdateFades(2.0f);
     EXPECT_FALSE(Sound_IsPlaying(BANK, 0));
 }
@@ -146,4 +146,130 @@ TEST_F(Sound, MissingAndDamagedBanksAreSilent)
     for (int iSound = 0; iSound < 3; ++iSound)
         Sound_Play(VOICES, iSound, SOUND_PLAIN, nullptr, 0.0f);
     EXPECT_LT(Listen(0.2f).Level(), QUIET);
+}
+
+namespace {
+
+constexpr int TONE_RATE = 22050, TONE_PERIOD = 50; // 441 Hz, in whole samples so that any whole count of periods joins.
+
+struct Tone {
+    double fSeconds;
+    double fAmplitude;
+    std::uint32_t nRate = TONE_RATE;
+};
+
+/// A bank file of sine tones, each a whole number of periods long.
+void WriteToneBank(const char* pszPath, std::span<const Tone> tones)
+{
+    ByteWriter file;
+    file.U32(0);
+    file.U32(static_cast<std::uint32_t>(tones.size()));
+    file.U32(0);
+    const std::size_t table = file.Position();
+    file.PadTo(table + 4 * (tones.size() + 1));
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        file.Patch(table + 4 * i, static_cast<std::uint32_t>(file.Position() - 12));
+        const std::uint32_t nRate = tones[i].nRate;
+        file.Write(WaveFormat{1, 1, nRate, 2 * nRate, 2, 16});
+        const auto nSamples = static_cast<long>(tones[i].fSeconds * nRate) / TONE_PERIOD * TONE_PERIOD;
+        for (long iSample = 0; iSample < nSamples; ++iSample)
+            file.I16(static_cast<std::int16_t>(32767 * tones[i].fAmplitude *
+                                               std::sin(2 * MATH_PI * static_cast<double>(iSample) / TONE_PERIOD)));
+        file.U32(0);
+    }
+    file.Patch(table + 4 * tones.size(), static_cast<std::uint32_t>(file.Position() - 12));
+    ASSERT_TRUE(FILE_WriteAll(pszPath, file.bytes));
+}
+
+constexpr Tone TONES[] = {{9.9, 0.3}, {1.0, 0.1}, {0.1, 0.3}, {1.0, 0.3, 11025}};
+constexpr int LONG_TONE = 0, SHORT_TONE = 1, BLIP = 2, OTHER_RATE = 3;
+
+void LoadTones(SoundBank iBank)
+{
+    WriteToneBank("tones.Table", TONES);
+    Sound_UnloadBank(iBank);
+    Sound_LoadBank(iBank, "tones.Table", {}, 0);
+    ASSERT_TRUE(Sound_IsBankLoaded(iBank));
+}
+
+/// A tone's steepest step, as the speakers give it from the middle.
+double ToneLeap(double fAmplitude)
+{
+    return fAmplitude * std::sin(2 * MATH_PI / TONE_PERIOD) * std::sqrt(0.5);
+}
+
+} // namespace
+
+// The stadium announcer's bank streams from its file through two shared voices, the ambience from its copy in memory
+// through four; the names from the file, each through its own voice.
+TEST_F(Sound, ASoundLongerThanItsBufferPlaysThroughUnbrokenAndItsChainFollows)
+{
+    for (const SoundBank iBank :
+         {SOUND_BANK_STADIUM_ANNOUNCER, SOUND_BANK_CROWD_AMBIENT, SOUND_BANK_ANNOUNCER_LAST_NAMES}) {
+        LoadTones(iBank);
+        Sound_Play(iBank, LONG_TONE, SOUND_PLAIN, nullptr, 0.0f);
+        Sound_SetChain(iBank, LONG_TONE, iBank, SHORT_TONE);
+        const Heard heard = Listen(9.8f);
+        EXPECT_GT(heard.fQuietest, 0.8 * heard.Level()) << iBank;
+        EXPECT_LT(heard.fLeap, 1.5 * ToneLeap(0.3)) << iBank;
+        EXPECT_TRUE(Sound_IsPlaying(iBank, LONG_TONE)) << iBank;
+
+        // The chain starts as the end is heard, and ends in its turn.
+        Listen(0.2f);
+        EXPECT_FALSE(Sound_IsPlaying(iBank, LONG_TONE)) << iBank;
+        EXPECT_TRUE(Sound_IsPlaying(iBank, SHORT_TONE)) << iBank;
+        EXPECT_NEAR(Listen(0.5f).Level(), heard.Level() / 3, heard.Level() / 10) << iBank;
+        Listen(1.5f);
+        EXPECT_FALSE(Sound_IsPlaying(iBank, SHORT_TONE)) << iBank;
+        EXPECT_LT(Listen(0.2f).Level(), QUIET) << iBank;
+        EXPECT_FALSE(Sound_GetChain(iBank, LONG_TONE)) << iBank;
+
+        Sound_Play(iBank, OTHER_RATE, SOUND_PLAIN, nullptr, 0.0f);
+        EXPECT_EQ(Sound_IsPlaying(iBank, OTHER_RATE), iBank == SOUND_BANK_ANNOUNCER_LAST_NAMES)
+            << "shared voices take one format";
+        Sound_Stop(iBank, OTHER_RATE);
+    }
+}
+
+TEST_F(Sound, ALoopShorterThanASegmentJoinsWithoutAClickAndEndsWithItsPlay)
+{
+    constexpr SoundBank BANK = SOUND_BANK_STADIUM_ANNOUNCER;
+    LoadTones(BANK);
+    Sound_Play(BANK, BLIP, SOUND_LOOP, nullptr, 0.0f);
+    const Heard heard = Listen(12.0f);
+    EXPECT_GT(heard.fQuietest, 0.9 * heard.Level());
+    EXPECT_LT(heard.fLeap, 1.5 * ToneLeap(0.3));
+
+    // Stopped, and played again once: the loop is not kept.
+    Sound_Stop(BANK, BLIP);
+    Sound_Play(BANK, BLIP, SOUND_PLAIN, nullptr, 0.0f);
+    Listen(1.0f);
+    EXPECT_FALSE(Sound_IsPlaying(BANK, BLIP));
+    EXPECT_LT(Listen(0.2f).Level(), QUIET);
+}
+
+TEST_F(Sound, AStopBeforeTheFirstRefillLeavesNoOtherSoundInTheVoice)
+{
+    constexpr SoundBank BANK = SOUND_BANK_STADIUM_ANNOUNCER;
+    LoadTones(BANK);
+    const auto level = [](int iSound) {
+        Sound_Play(BANK, iSound, SOUND_PLAIN, nullptr, 0.0f);
+        return Listen(0.5f).Level();
+    };
+    const double fQuiet = level(SHORT_TONE);
+    Sound_Stop(BANK, SHORT_TONE);
+    Sound_Play(BANK, LONG_TONE, SOUND_PLAIN, nullptr, 0.0f);
+    Sound_Stop(BANK, LONG_TONE);
+    // The first voice still holds the start of the quiet tone.
+    EXPECT_NEAR(level(LONG_TONE), 3 * fQuiet, fQuiet / 3);
+
+    // A partial bank maps its sounds to the file's through the list; an id the file lacks is silent.
+    Sound_UnloadBank(BANK);
+    const int aiIds[] = {BLIP, 99};
+    Sound_LoadBank(BANK, "tones.Table", aiIds, 0);
+    Sound_Play(BANK, 1, SOUND_PLAIN, nullptr, 0.0f);
+    EXPECT_FALSE(Sound_IsPlaying(BANK, 1));
+    Sound_Play(BANK, 0, SOUND_PLAIN, nullptr, 0.0f);
+    EXPECT_TRUE(Sound_IsPlaying(BANK, 0));
+    EXPECT_FALSE(Sound_IsPlaying(BANK, 2));
 }

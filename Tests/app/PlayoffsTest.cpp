@@ -66,6 +66,41 @@ TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
     EXPECT_TRUE(bArrived);
 }
 
+TEST(NewPlayoffs, BothClubsOfASimulatedSeriesLiveThroughItsDays)
+{
+    CGameApp app;
+    SetUpOneGameFinal(app);
+    // A minor-leaguer of each finalist is hurt for five days; the one game of the final is one day for both.
+    PlayerRecord* apHurt[2] = {};
+    Await("the bracket", [] { return IsUp("CPlayoffBracket_Dialog"); });
+    Driver_Then([&] {
+        const ScheduleGame& first = g_season.aSeries[FINAL_SERIES].aDays[0];
+        const int aiTeams[2] = {first.iHomeTeam, first.iVisitingTeam};
+        for (int i = 0; i < 2; i++) {
+            ASSERT_GE(aiTeams[i], 0);
+            for (PlayerRecord* pPlayer : g_season.aTeams[aiTeams[i]].apRoster)
+                if (pPlayer && pPlayer->iLevel != LEVEL_MAJORS && !apHurt[i])
+                    apHurt[i] = pPlayer;
+            ASSERT_NE(apHurt[i], nullptr) << aiTeams[i];
+            apHurt[i]->nInjuryDays = 5;
+        }
+        EXPECT_NE(g_season.aTeams[aiTeams[0]].iManagedBy, g_season.aTeams[aiTeams[1]].iManagedBy);
+    });
+    ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::IDC_SIM_ALL);
+    ClickOn("CMessage_Dialog", IDYES);
+    Await("the champion", [] { return g_season.aSeries[FINAL_SERIES].iWinner != NO_TEAM; });
+    Driver_Then([&] {
+        for (const PlayerRecord* pPlayer : apHurt) {
+            if (pPlayer) {
+                EXPECT_EQ(pPlayer->nInjuryDays, 4) << pPlayer->achLastName;
+            }
+        }
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+}
+
 TEST(NewPlayoffs, AFinalPlayedIn3DGoesIntoTheBracket)
 {
     CGameApp app;

@@ -8,6 +8,7 @@
 #include "shell/lineups/Standings.h"
 #include "shell/season/CalendarDialog.h"
 #include "shell/season/SeasonDriver.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
 #include "support/ScreenSteps.h"
@@ -60,4 +61,34 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
     app.Run();
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived) << lastScreen;
+}
+
+TEST(SeasonStandings, ReturnShowsTheYearTypedAndKeepsTheScreenOpen)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the standings", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_STANDINGS); });
+    Await("the standings screen", [] { return IsUp("CStandings_Dialog"); });
+    Driver_Then([] {
+        CDialog* pTop = Driver_TopDialog();
+        pTop->Combo(CStandings_Dialog::IDC_YEAR).SetWindowText("1999");
+        Driver_Click(*pTop->GetDlgItem(CStandings_Dialog::IDC_YEAR));
+    });
+    Driver_Then([] { Driver_PressKey(VK_RETURN); });
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = IsUp("CStandings_Dialog");
+        if (bArrived) {
+            // A year before any season falls back to the current one.
+            EXPECT_EQ(Driver_TopDialog()->Combo(CStandings_Dialog::IDC_YEAR).GetWindowText(), "Current");
+        }
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
 }

@@ -1,10 +1,12 @@
-// The sounds of streamed banks. Each is read from its file as it starts and let go when it ends, so a slow frame
-// cannot starve it. One may be chained to another, which then starts in its place.
+// The sounds of streamed banks. Each plays through a voice of a few seconds cut into segments: as each segment is
+// heard it is refilled with the next part of the sound, from the open file or from the bank's copy in memory. When the
+// data runs out the rest is silence, and once that has been heard the voice is given back and the sound chained to
+// this one, if any, starts in the same step.
 #pragma once
 
 #include "Audio/SoundBanks.h"
 
-/// Keeps the file open.
+/// Keeps the file open, or a copy of it in memory for the banks that ask.
 void Sound_LoadStreamBank(SoundBank iBank, std::unique_ptr<BankFile> pFile, std::span<const int> aiIds);
 
 /// Shared voices are handed out in strict rotation: the request is ignored while the next one is still held.
@@ -14,12 +16,33 @@ void Sound_PlayStream(SoundBank iBank, int iSound, int iFlags);
 /// or the sound cannot be played.
 bool PdAudio_AttachStreamVoice(SoundBank iBank, BankSound& sound);
 
-bool PdAudio_StartStreamVoice(BankSound& sound, bool bLoop);
+/// Fills the whole voice from the start of the sound. False without a voice.
+bool PdAudio_PrimeStream(const BankFile& file, BankSound& sound);
+
+/// Fill `region` from the start of the sound's data, from the file or from the bank's copy in memory. A looping
+/// sound repeats; another's region is completed with silence and its end marked.
+void PdAudio_ReadStreamFile(const BankFile& file, BankSound& sound, std::span<std::uint8_t> region);
+void PdAudio_ReadStreamMemory(const BankFile& file, BankSound& sound, std::span<std::uint8_t> region);
+
+/// Refills the segment just heard with the next part of the sound.
+void PdAudio_RefillStream(const BankFile& file, BankSound& sound);
+
+/// Copies the next part of the sound from the file into `segment`; answers the bytes copied.
+std::size_t PdAudio_RefillStreamFile(const BankFile& file, BankSound& sound, std::span<std::uint8_t> segment);
+
+/// Silences the segment just heard and counts it off the tail that remains after the sound's end.
+void PdAudio_FillStreamSilence(BankSound& sound);
+
+/// Plays the voice `iHertz` higher (or lower), within 100 to 100000 samples a second.
+void PdAudio_ShiftStreamPitch(BankSound& sound, int iHertz);
+
+/// From the first segment; the voice plays on for as long as it is refilled.
+bool PdAudio_StartStreamVoice(BankSound& sound);
 
 /// Gives the voice back. False when the sound had none.
 bool PdAudio_StopStreamVoice(BankSound& sound);
 
-/// Whether the sound has a voice that has played to its end.
+/// Whether a segment of the sound's voice has been heard and waits to be refilled.
 bool PdAudio_StreamNeedsService(const BankSound& sound);
 
 /// Ignored without a voice; the volume is clamped to -10000..0.
@@ -39,7 +62,8 @@ void PdAudio_CloseBank(SoundBankState& bank);
 /// Leaves its chain stored. Does nothing to a static sound.
 void Sound_StopStream(SoundBank iBank, int iSound);
 
-/// Retires a stream that has ended or whose bank was muted, and starts its chain. False when there was nothing to do.
+/// Refills a segment that has been heard; retires a stream that has ended or whose bank was muted, and starts the loop
+/// again or its chain. False when there was nothing to do.
 bool Sound_ServiceStream(SoundBank iBank, int iSound);
 
 /// Both banks must be loaded.

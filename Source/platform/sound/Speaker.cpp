@@ -22,6 +22,7 @@ constexpr std::uint32_t MIN_RATE = 100, MAX_RATE = 192000;
 struct Voice {
     ALuint uSource = 0;
     const SpeakerBuffer* pOwner = nullptr;
+    bool bStreaming = false; ///< Held by a SpeakerStream from its Play to its Stop, even while it waits for data.
 };
 
 struct SpeakerState {
@@ -66,6 +67,39 @@ bool IsSounding(const Voice& voice)
     ALint iState = AL_STOPPED;
     alGetSourcei(voice.uSource, AL_SOURCE_STATE, &iState);
     return iState == AL_PLAYING;
+}
+
+bool IsFree(const Voice& voice)
+{
+    return !voice.bStreaming && !IsSounding(voice);
+}
+
+struct SourceSettings {
+    int iVolume = 0;
+    int iPan = 0;
+    const std::optional<SpeakerPoint>* pPlace = nullptr;
+    float fMinDistance = 1.0f;
+    float fMaxDistance = 1e9f;
+    bool bReverb = false;
+};
+
+void ApplyToSource(ALuint uSource, const SourceSettings& settings)
+{
+    static const std::optional<SpeakerPoint> NOWHERE;
+    const std::optional<SpeakerPoint>& place = settings.pPlace ? *settings.pPlace : NOWHERE;
+    const float fAngle = PanToRadians(settings.iPan);
+    const SpeakerPoint point = place.value_or(SpeakerPoint{std::sin(fAngle), 0.0f, -std::cos(fAngle)});
+    const SpeakerPoint& ear = speaker.listener;
+    const bool bTooFar =
+        place && std::hypot(point[0] - ear[0], point[1] - ear[1], point[2] - ear[2]) > settings.fMaxDistance;
+
+    alSourcei(uSource, AL_SOURCE_RELATIVE, !place);
+    alSourcefv(uSource, AL_POSITION, point.data());
+    alSourcef(uSource, AL_ROLLOFF_FACTOR, place ? 1.0f : 0.0f);
+    alSourcef(uSource, AL_REFERENCE_DISTANCE, settings.fMinDistance);
+    alSourcef(uSource, AL_GAIN, bTooFar ? 0.0f : ToGain(settings.iVolume));
+    if (speaker.uSlot)
+        alSource3i(uSource, AL_AUXILIARY_SEND_FILTER, settings.bReverb ? static_cast<ALint>(speaker.uSlot) : 0, 0, 0);
 }
 
 Voice* FindVoice(const SpeakerBuffer* pOwner)
@@ -196,7 +230,7 @@ bool SpeakerBuffer::Play(bool bLoop)
     if (!IsValid())
         return false;
     Stop();
-    const auto pVoice = std::ranges::find_if_not(speaker.aVoices, IsSounding);
+    const auto pVoice = std::ranges::find_if(speaker.aVoices, IsFree);
     if (pVoice == std::end(speaker.aVoices))
         return false;
     pVoice->pOwner = this;
@@ -255,20 +289,149 @@ void SpeakerBuffer::SetReverbSend(bool bSend)
 
 void SpeakerBuffer::ApplySettings() const
 {
-    const Voice* pVoice = FindVoice(this);
-    if (!pVoice)
-        return;
-    const ALuint uSource = pVoice->uSource;
-    const float fAngle = PanToRadians(iPan);
-    const SpeakerPoint point = place.value_or(SpeakerPoint{std::sin(fAngle), 0.0f, -std::cos(fAngle)});
-    const SpeakerPoint& ear = speaker.listener;
-    const bool bTooFar = place && std::hypot(point[0] - ear[0], point[1] - ear[1], point[2] - ear[2]) > fMaxDistance;
+    if (const Voice* pVoice = FindVoice(this))
+        ApplyToSource(pVoice->uSource, {iVolume, iPan, &place, fMinDistance, fMaxDistance, bReverb});
+}
 
-    alSourcei(uSource, AL_SOURCE_RELATIVE, !place);
-    alSourcefv(uSource, AL_POSITION, point.data());
-    alSourcef(uSource, AL_ROLLOFF_FACTOR, place ? 1.0f : 0.0f);
-    alSourcef(uSource, AL_REFERENCE_DISTANCE, fMinDistance);
-    alSourcef(uSource, AL_GAIN, bTooFar ? 0.0f : ToGain(iVolume));
-    if (speaker.uSlot)
-        alSource3i(uSource, AL_AUXILIARY_SEND_FILTER, bReverb ? static_cast<ALint>(speaker.uSlot) : 0, 0, 0);
+bool Speaker_CanPlay(const WaveFormat& format)
+{
+    return ToDeviceFormat(format) != AL_NONE;
+}
+
+SpeakerStream::SpeakerStream(const WaveFormat& newFormat, int nSegments, std::uint32_t nBytes)
+    : format(newFormat), nSegmentBytes(nBytes), nFrequency(newFormat.nSamplesPerSecond)
+{
+    if (!speaker.pContext || !Speaker_CanPlay(format) || nSegments < 2 || nBytes < format.nBlockAlign ||
+        nBytes % format.nBlockAlign != 0)
+        return;
+    auBuffers.resize(nSegments);
+    alGetError();
+    alGenBuffers(nSegments, auBuffers.data());
+    if (alGetError() != AL_NO_ERROR)
+        auBuffers.clear();
+}
+
+SpeakerStream::~SpeakerStream()
+{
+    Stop();
+    if (!auBuffers.empty() && speaker.pContext)
+        alDeleteBuffers(static_cast<ALsizei>(auBuffers.size()), auBuffers.data());
+}
+
+void SpeakerStream::Load(int iSegment, std::span<const std::uint8_t> bytes)
+{
+    if (IsValid() && !IsPlaying())
+        alBufferData(auBuffers[iSegment], ToDeviceFormat(format), bytes.data(), static_cast<ALsizei>(bytes.size()),
+                     static_cast<ALsizei>(format.nSamplesPerSecond));
+}
+
+bool SpeakerStream::Play()
+{
+    if (!IsValid())
+        return false;
+    Stop();
+    const auto pVoice = std::ranges::find_if(speaker.aVoices, IsFree);
+    if (pVoice == std::end(speaker.aVoices))
+        return false;
+    iVoice = static_cast<int>(pVoice - std::begin(speaker.aVoices));
+    pVoice->bStreaming = true;
+    pVoice->pOwner = nullptr; // A sound that played here before must no longer reach it.
+    alSourcei(pVoice->uSource, AL_BUFFER, 0);
+    alSourcei(pVoice->uSource, AL_LOOPING, AL_FALSE);
+    alSourceQueueBuffers(pVoice->uSource, static_cast<ALsizei>(auBuffers.size()), auBuffers.data());
+    ApplySettings();
+    alSourcePlay(pVoice->uSource);
+    return true;
+}
+
+void SpeakerStream::Stop()
+{
+    if (iVoice < 0)
+        return;
+    Voice& voice = speaker.aVoices[iVoice];
+    alSourceStop(voice.uSource);
+    alSourcei(voice.uSource, AL_BUFFER, 0);
+    alSourcef(voice.uSource, AL_PITCH, 1.0f);
+    voice.bStreaming = false;
+    iVoice = -1;
+    aiHeard.clear();
+}
+
+int SpeakerStream::CountPlayed() const
+{
+    ALint nPlayed = 0;
+    if (iVoice >= 0)
+        alGetSourcei(speaker.aVoices[iVoice].uSource, AL_BUFFERS_PROCESSED, &nPlayed);
+    return nPlayed + static_cast<int>(aiHeard.size());
+}
+
+int SpeakerStream::CountWaiting() const
+{
+    ALint nQueued = 0;
+    if (iVoice >= 0)
+        alGetSourcei(speaker.aVoices[iVoice].uSource, AL_BUFFERS_QUEUED, &nQueued);
+    return nQueued - (CountPlayed() - static_cast<int>(aiHeard.size()));
+}
+
+int SpeakerStream::TakePlayed()
+{
+    if (CountPlayed() == 0)
+        return -1;
+    if (!aiHeard.empty()) {
+        const int iSegment = aiHeard.front();
+        aiHeard.erase(aiHeard.begin());
+        return iSegment;
+    }
+    ALuint uBuffer = 0;
+    alSourceUnqueueBuffers(speaker.aVoices[iVoice].uSource, 1, &uBuffer);
+    return static_cast<int>(std::ranges::find(auBuffers, uBuffer) - auBuffers.begin());
+}
+
+void SpeakerStream::Requeue(int iSegment, std::span<const std::uint8_t> bytes)
+{
+    if (iVoice < 0 || iSegment < 0 || iSegment >= GetSegmentCount())
+        return;
+    const ALuint uSource = speaker.aVoices[iVoice].uSource;
+    // A voice that ran dry gives up what it has heard, so that playing again does not repeat it.
+    const bool bDry = !IsSounding(speaker.aVoices[iVoice]);
+    if (bDry) {
+        alSourceStop(uSource);
+        for (int iHeard = CountPlayed() - static_cast<int>(aiHeard.size()); iHeard > 0; --iHeard) {
+            ALuint uBuffer = 0;
+            alSourceUnqueueBuffers(uSource, 1, &uBuffer);
+            aiHeard.push_back(static_cast<int>(std::ranges::find(auBuffers, uBuffer) - auBuffers.begin()));
+        }
+    }
+    alBufferData(auBuffers[iSegment], ToDeviceFormat(format), bytes.data(), static_cast<ALsizei>(bytes.size()),
+                 static_cast<ALsizei>(format.nSamplesPerSecond));
+    alSourceQueueBuffers(uSource, 1, &auBuffers[iSegment]);
+    if (bDry)
+        alSourcePlay(uSource);
+}
+
+void SpeakerStream::SetVolume(int iNewVolume)
+{
+    iVolume = std::clamp(iNewVolume, SPEAKER_SILENT, 0);
+    ApplySettings();
+}
+
+void SpeakerStream::SetPan(int iNewPan)
+{
+    iPan = std::clamp(iNewPan, -SPEAKER_MAX_PAN, SPEAKER_MAX_PAN);
+    ApplySettings();
+}
+
+void SpeakerStream::SetFrequency(std::uint32_t nNewFrequency)
+{
+    nFrequency = std::clamp(nNewFrequency, MIN_RATE, MAX_RATE);
+    ApplySettings();
+}
+
+void SpeakerStream::ApplySettings() const
+{
+    if (iVoice < 0)
+        return;
+    const ALuint uSource = speaker.aVoices[iVoice].uSource;
+    ApplyToSource(uSource, {iVolume, iPan});
+    alSourcef(uSource, AL_PITCH, static_cast<float>(nFrequency) / static_cast<float>(format.nSamplesPerSecond));
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 using SpeakerPoint = std::array<float, 3>;
 
@@ -21,8 +22,13 @@ struct WaveFormat {
     std::uint32_t nBytesPerSecond = 0;
     std::uint16_t nBlockAlign = 2;
     std::uint16_t nBitsPerSample = 16;
+
+    bool operator==(const WaveFormat&) const = default;
 };
 static_assert(sizeof(WaveFormat) == 16);
+
+/// Whether the device can play sounds of this format.
+bool Speaker_CanPlay(const WaveFormat& format);
 
 /// False when the machine has no sound.
 bool Speaker_Open();
@@ -81,4 +87,62 @@ private:
     float fMinDistance = 1.0f;
     float fMaxDistance = 1e9f;
     bool bReverb = false;
+};
+
+/// A voice that plays a ring of equal segments, each of which its owner fills again once it has been heard, so that a
+/// sound of any length plays from a small buffer. It holds one of the device's voices from Play to Stop, and plays on
+/// as long as it is refilled; a segment that is not refilled in time is heard late rather than twice.
+class SpeakerStream {
+public:
+    /// Check IsValid: the format may be unplayable.
+    SpeakerStream(const WaveFormat& format, int nSegments, std::uint32_t nSegmentBytes);
+    ~SpeakerStream();
+    SpeakerStream(const SpeakerStream&) = delete;
+    SpeakerStream& operator=(const SpeakerStream&) = delete;
+
+    bool IsValid() const { return !auBuffers.empty(); }
+    const WaveFormat& GetFormat() const { return format; }
+    int GetSegmentCount() const { return static_cast<int>(auBuffers.size()); }
+    std::uint32_t GetSegmentBytes() const { return nSegmentBytes; }
+
+    /// Sets what a segment holds before the voice plays.
+    void Load(int iSegment, std::span<const std::uint8_t> bytes);
+
+    /// Plays the segments in order from the first. False when every voice of the device is busy.
+    bool Play();
+    void Stop();
+    bool IsPlaying() const { return iVoice >= 0; }
+
+    /// Segments heard since they were last given back.
+    int CountPlayed() const;
+
+    /// Segments still waiting to be heard, the one being heard included.
+    int CountWaiting() const;
+
+    /// The oldest segment heard, which the caller must give back through Requeue; -1 when none has been heard.
+    int TakePlayed();
+
+    /// Sets what the segment holds and plays it after those still waiting.
+    void Requeue(int iSegment, std::span<const std::uint8_t> bytes);
+
+    void SetVolume(int iNewVolume);
+    void SetPan(int iNewPan);
+    int GetVolume() const { return iVolume; }
+    int GetPan() const { return iPan; }
+
+    /// Samples per second as played; the sound's own rate until changed.
+    void SetFrequency(std::uint32_t nFrequency);
+    std::uint32_t GetFrequency() const { return nFrequency; }
+
+private:
+    void ApplySettings() const;
+
+    WaveFormat format;
+    std::uint32_t nSegmentBytes = 0;
+    std::vector<unsigned> auBuffers;
+    std::vector<int> aiHeard; ///< Heard segments taken off a voice that ran dry, oldest first.
+    int iVoice = -1;
+    int iVolume = 0;
+    int iPan = 0;
+    std::uint32_t nFrequency = 0;
 };

@@ -365,7 +365,12 @@ void CCalendar_Dialog::OnDayClicked(int iButton)
 
 void CCalendar_Dialog::OnDayDoubleClicked(int /*iButton*/)
 {
-    if (calendar_busy || selected_game < 0) {
+    const bool bAllStarGame =
+        selected_game >= 0 && selected_game < schedule_list_count &&
+        g_season.aSchedule[schedule_list[selected_game].iDay][schedule_list[selected_game].iSlot].Involves(
+            TEAM_AL_ALL_STARS);
+    // The All-Star teams have no season of their own to tell about.
+    if (calendar_busy || selected_game < 0 || bAllStarGame) {
         Sound_Play(SOUND_BANK_MENU_SFX, MENU_SFX_SELECT, SOUND_PLAIN, nullptr, 0.0f);
         return;
     }

@@ -24,6 +24,8 @@ constexpr int BLINK_TIMER = 1;
 constexpr int BLINK_MS = 500;
 constexpr int LABEL_TOP = 64, POOL_TOP = 94, TEAM_TOP = 332, PICKED_TOP = 362, BUTTONS_TOP = 524;
 constexpr int LEFT = 124, LIST_WIDTH = 656;
+/// The bottom row holds two long captions besides its six buttons, so its gaps are narrower than usual.
+constexpr int WIDE_BUTTON_WIDTH = 160, TIGHT_GAP = 6;
 
 constexpr ControlLayout CONTROLS[] = {
     {CONTROL_HEADING, IDC_STATIC, Box(LEFT, LABEL_TOP, 64, 22), "ROUND"},
@@ -46,9 +48,12 @@ constexpr ControlLayout CONTROLS[] = {
      STYLE_DISABLED},
     {CONTROL_BUTTON, IDC_ADVICE, Box(LEFT + 544, BUTTONS_TOP, BUTTON_WIDTH, BUTTON_HEIGHT), "Advice", STYLE_DISABLED},
     {CONTROL_BUTTON, IDC_START, FooterButton(0), "START"},
-    {CONTROL_BUTTON, IDC_PRINT_SCOUTING_REPORT, FooterButton(0, 160).Moved(112, 0), "Print Scouting Report"},
-    {CONTROL_BUTTON, IDC_DRAFT_RESULTS, FooterButton(0, 160).Moved(280, 0), "Show Draft Pick Results"},
-    {CONTROL_BUTTON, IDC_SAVE, FooterButton(-3), "Save"},
+    {CONTROL_BUTTON, IDC_PRINT_SCOUTING_REPORT, FooterButton(0, WIDE_BUTTON_WIDTH).Moved(BUTTON_WIDTH + TIGHT_GAP, 0),
+     "Print Scouting Report"},
+    {CONTROL_BUTTON, IDC_DRAFT_RESULTS,
+     FooterButton(0, WIDE_BUTTON_WIDTH).Moved(BUTTON_WIDTH + WIDE_BUTTON_WIDTH + 2 * TIGHT_GAP, 0),
+     "Show Draft Pick Results"},
+    {CONTROL_BUTTON, IDC_SAVE, FooterButton(-3).Moved(2, 0), "Save"},
     {CONTROL_BUTTON, IDCANCEL, FooterButton(-2), "Cancel"},
     {CONTROL_BUTTON, IDC_CONTINUE, FooterButton(-1), "Continue", STYLE_DISABLED},
 };

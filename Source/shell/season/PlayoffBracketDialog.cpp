@@ -306,13 +306,15 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
     return true;
 }
 
-void CPlayoffBracket_Dialog::CheckInterruptions(int iTeamA, int iTeamB)
+void CPlayoffBracket_Dialog::PassSeriesDay(int iTeamA, int iTeamB)
 {
+    // Both clubs rest and heal, whoever manages them; a person also hears what the day brought.
     for (const int iTeam : {iTeamA, iTeamB}) {
-        if (!IsHuman(iTeam))
+        if (iTeam < 0 || iTeam >= g_season.num_teams)
             continue;
-        Season_RunDailyRosterWork(&g_season, iTeam, series_mode);
-        stop_simulating |= Shell_CheckInterruptions(iTeam);
+        Season_RunDailyRosterWork(&g_season, iTeam, series_mode || !IsHuman(iTeam));
+        if (IsHuman(iTeam))
+            stop_simulating |= Shell_CheckInterruptions(iTeam);
     }
 }
 
@@ -340,7 +342,9 @@ bool CPlayoffBracket_Dialog::SimNextGame()
     }
     const ScheduleGame& entry = series.aDays[iDay];
     for (int i = 0; i < nGapDays; i++)
-        CheckInterruptions(entry.iHomeTeam, entry.iVisitingTeam);
+        PassSeriesDay(entry.iHomeTeam, entry.iVisitingTeam);
+    if (nGapDays > 0)
+        Shell_ShowTradeOffers();
     bool bPlayed = false;
     {
         const CWaitCursor waiting;
@@ -351,7 +355,7 @@ bool CPlayoffBracket_Dialog::SimNextGame()
     if (series.iStatus == SERIES_FINISHED)
         AfterSeriesDecided(iSeries, iDay);
     else
-        CheckInterruptions(entry.iHomeTeam, entry.iVisitingTeam);
+        PassSeriesDay(entry.iHomeTeam, entry.iVisitingTeam);
     Repaint();
     return !stop_simulating;
 }
@@ -364,8 +368,10 @@ void CPlayoffBracket_Dialog::AfterSeriesDecided(int iSeries, int iDay)
         if (series.aDays[i].IsScheduled())
             iLastDay = i;
     // The days that the series would still have taken pass for both clubs.
-    for (int i = iDay; i <= iLastDay; i++)
-        CheckInterruptions(series.aDays[0].iHomeTeam, series.aDays[0].iVisitingTeam);
+    for (int i = iDay; i <= iLastDay; i++) {
+        PassSeriesDay(series.aDays[0].iHomeTeam, series.aDays[0].iVisitingTeam);
+        Shell_ShowTradeOffers();
+    }
 }
 
 void CPlayoffBracket_Dialog::ShowProgress()

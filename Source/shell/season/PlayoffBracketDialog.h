@@ -57,7 +57,7 @@ private:
     bool SimNextGame();
     bool SimSeriesStep();
     void AfterSeriesDecided(int iSeries, int iDay);
-    void CheckInterruptions(int iTeamA, int iTeamB);
+    void PassSeriesDay(int iTeamA, int iTeamB);
     void ShowProgress();
     void CloseProgress();
     void OnSimGame();

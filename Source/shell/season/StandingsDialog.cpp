@@ -160,6 +160,16 @@ void CStandings_Dialog::OnGo()
     ShowText();
 }
 
+bool CStandings_Dialog::PreTranslateMessage(const MSG& msg)
+{
+    // Return shows the year typed into the box rather than closing the screen.
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN) {
+        OnGo();
+        return true;
+    }
+    return CShellDialog::PreTranslateMessage(msg);
+}
+
 void CStandings_Dialog::Output(bool bHtml)
 {
     const char* pszTitle = bWildCard ? "Wild Card Standings" : "League Standings";

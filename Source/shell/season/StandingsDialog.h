@@ -31,6 +31,8 @@ public:
     /// The view: false by division, true for the wild card.
     explicit CStandings_Dialog(bool bWildCardView = false);
 
+    bool PreTranslateMessage(const MSG& msg) override;
+
 private:
     void OnInitDialog() override;
     void OnPaint(CDC& dc) override;
