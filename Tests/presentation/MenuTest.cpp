@@ -18,6 +18,7 @@
 namespace {
 
 std::uint32_t iKeys = 0;
+int iKeyDevice = KEYBOARD_DEVICE; ///< The device that iKeys is held on.
 
 void Step(int nSteps = 1)
 {
@@ -54,16 +55,20 @@ void Choose(std::string_view text)
 struct InGameMenus : testing::Test {
     void SetUp() override
     {
-        Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+        iKeyDevice = Device();
+        Input_SetDeviceReader([](int iDevice) { return iDevice == iKeyDevice ? iKeys : 0u; });
         ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(1, 0)));
         TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
         home.iManagedBy = MANAGED_BY_HUMAN;
         home.iPad = 0;
+        home.iController = iKeyDevice; // the keyboard comes first among the devices, then the gamepads
         home.bAssistAlignment = 0;
         Input_AttachDevicesToPads();
         for (int i = 0; i < 2000 && g_pGame->state.iState != ATBAT_MENUS; ++i)
             Step();
     }
+
+    virtual int Device() const { return KEYBOARD_DEVICE; }
 
     static void Pause()
     {
@@ -133,6 +138,94 @@ TEST_F(InGameMenus, AClickStepsTheRowUnderThePointer)
     Input_OnMouse(click);
     Step();
     EXPECT_EQ(g_pGame->settings.iGameSpeed, PACE_FASTEST);
+}
+
+void Click(int iRow, bool bRightButton = false)
+{
+    MSG click{};
+    click.message = bRightButton ? WM_RBUTTONUP : WM_LBUTTONUP;
+    click.point = {400, 300 - 139 + iRow * 21 + 10};
+    Input_OnMouse(click);
+    Step();
+}
+
+TEST_F(InGameMenus, TheOptionPagesAnswerTheMouse)
+{
+    Pause();
+    Choose("Audio Options");
+    const int iUmpire = g_pGame->settings.aiVolume[4];
+    Click(4, true);
+    Click(4, true);
+    Click(4);
+    EXPECT_EQ(g_pGame->settings.aiVolume[4], std::min(iUmpire + 2, 9) - 1) << "right steps up, left down";
+    Click(8);
+    ASSERT_EQ(Menu_GetPage().title, "Pause Menu");
+
+    Choose("Graphics Options");
+    Click(10);
+    EXPECT_EQ(Menu_GetPage().title, "Graphics Options #2") << "a click on More turns the page";
+    Click(11);
+    EXPECT_EQ(Menu_GetPage().title, "Pause Menu");
+}
+
+/// A gamepad drives the same pages: its third button returns to the pause page, its second to the game.
+struct InGameMenusByPad : InGameMenus {
+    int Device() const override { return 1; }
+};
+
+TEST_F(InGameMenusByPad, PauseOptionsAndTheFreeCameraWorkOnAGamepad)
+{
+    Pause();
+    const float fPausedAt = g_time.fNow;
+    Choose("Audio Options");
+    MoveTo("Umpire Volume");
+    for (int i = 0; i < 10; ++i)
+        Press(PAD_RIGHT);
+    Press(PAD_LEFT);
+    EXPECT_EQ(g_pGame->settings.aiVolume[4], 8);
+    Press(PAD_BUTTON_3);
+    ASSERT_EQ(Menu_GetPage().title, "Pause Menu");
+
+    Choose("Graphics Options");
+    Choose("More");
+    EXPECT_EQ(Menu_GetPage().title, "Graphics Options #2");
+    Press(PAD_BUTTON_3);
+    EXPECT_EQ(Menu_GetPage().title, "Graphics Options #1") << "on More the third button is More too";
+    Choose("Done");
+    ASSERT_EQ(Menu_GetPage().title, "Pause Menu");
+
+    Choose("View Stadium");
+    iKeys = PAD_UP;
+    Step(250);
+    EXPECT_FLOAT_EQ(Camera_GetPitch(), 179.9f);
+    Press(PAD_PAUSE);
+    ASSERT_EQ(Menu_GetPage().title, "Pause Menu");
+    EXPECT_EQ(g_time.fNow, fPausedAt);
+
+    Press(PAD_BUTTON_2);
+    Step(5);
+    EXPECT_FALSE(Menu_IsOpen()) << "the second button goes back to the game";
+}
+
+TEST_F(InGameMenusByPad, TheManageOnlyMenuAnswersAGamepadAndTheMouse)
+{
+    g_pGame->aTeams[SIDE_HOME].bManageOnly = 1;
+    Menu_SetManageOnlyFlags(0);
+    Step(3);
+    ASSERT_TRUE(Menu_IsManageOnlyOpen());
+    Press(PAD_BUTTON_1);
+    EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDER_INTENTIONAL_WALK);
+
+    MSG click{};
+    click.message = WM_LBUTTONUP;
+    click.point = {400 - 90, 300 - 47 + 1 * 21 + 10};
+    Input_OnMouse(click);
+    Step();
+    EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDER_PITCH_AROUND) << "the clicked row, in place of the other";
+
+    Press(PAD_BUTTON_2);
+    EXPECT_FALSE(Menu_IsManageOnlyOpen());
+    EXPECT_TRUE(g_pGame->state.bDefenseMenusDone);
 }
 
 TEST_F(InGameMenus, TheFreeCameraReturnsToThePageAndAMoundVisitToPlay)

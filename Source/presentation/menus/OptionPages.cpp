@@ -226,6 +226,10 @@ MenuPage CameraPage()
 
 void EditCamera(int iSlot)
 {
+    if (!Menu_CustomCamerasAllowed()) {
+        Menu_PlaySound(MENU_SFX_REFUSED);
+        return;
+    }
     iEditedCamera = iSlot;
     if (g_camera.aCustom[iSlot].bEnabled)
         Camera_SelectCustomView(iSlot);
@@ -259,7 +263,11 @@ void Menu_OpenGraphicsPage(int iHalf)
 
 MenuItem Menu_PitchPreviewItem()
 {
-    return ValueItem("Pitch Preview", g_pitcher.bPitchPreview, SWITCH_NAMES, !g_pGame->bNetwork);
+    if (!g_pGame->bNetwork)
+        return ValueItem("Pitch Preview", g_pitcher.bPitchPreview);
+    // The peer draws no preview, so a network game keeps it off.
+    const auto off = [](int) { g_pitcher.bPitchPreview = {}; };
+    return Menu_Cycler(Text_Format("Pitch Preview: %s", Menu_OnOff(g_pitcher.bPitchPreview)), off, false);
 }
 
 void Menu_OpenAlignmentPage()

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int LINE_HEIGHT = 20;
 constexpr int NARROWEST_BOX = 120;
+constexpr int BOX_MARGIN = 75; ///< Of the box's height, beyond the last line's offset.
 
 HudPanel homeRunBox(GROUP_2D_OV), derbyInfo(GROUP_2D_DS);
 
@@ -36,12 +37,14 @@ void Hud_ShowHomeRunBox()
         lines.push_back(Text_Format("Home Run #%i", CountHomeRuns(pBatter->id) + 1));
     lines.push_back(Text_Format("%i Feet", static_cast<int>(MATH_GroundLength(g_ball.vPosition))));
 
+    // The distance stands one or two lines below the name.
+    const int iLastLine = LINE_HEIGHT * (static_cast<int>(lines.size()) - 1);
     const int iWidth = std::max(Hud_MeasureText(lines[0]) + 20, NARROWEST_BOX);
-    homeRunBox.Begin({Hud_ScreenSize().x / 2, Hud_ScreenSize().y * 8 / 10});
-    homeRunBox.Image("HomerunBox.bmp", {-iWidth / 2, -10}, {0.7f, 0.7f, 0.7f, 0.8f},
-                     {iWidth, static_cast<int>(lines.size()) * LINE_HEIGHT + 12});
+    homeRunBox.Begin({Hud_ScreenSize().x / 2, static_cast<int>(0.8f * static_cast<float>(Hud_ScreenSize().y))});
+    homeRunBox.Image("HomerunBox.bmp", {-iWidth / 2 - 4, -13}, {0.5f, 0.5f, 0.5f, 0.4f},
+                     {iWidth, iLastLine + BOX_MARGIN});
     for (int iLine = 0; const std::string& line : lines)
-        homeRunBox.CenteredText(line, {0, LINE_HEIGHT * iLine++}, HUD_BRIGHT);
+        homeRunBox.CenteredText(line, {0, LINE_HEIGHT * iLine++}, {1, 1, 1, 0.9f});
     homeRunBox.End();
     homeRunBox.Show();
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ShellArt.h"
 #include "base/Text.h"
+#include "engine/Sprite.h"
 #include "game/Batter.h"
 #include "game/Controls.h"
 #include "game/GameTime.h"
@@ -14,6 +15,7 @@
 #include "presentation/overlays/PitcherPanels.h"
 #include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/Replay.h"
+#include "presentation/world/Glue.h"
 #include "shell/lineups/TeamOrder.h"
 
 namespace {
@@ -24,6 +26,8 @@ constexpr int CARD_WIDTH = 372;
 constexpr int STATS_YEAR_OF_ROSTERS = 2000;
 
 HudPanel captions(GROUP_2D);
+/// Made hidden with the overlays; the pointer the player sees is the window's own.
+KelmoSpriteObject* pMousePointer = nullptr;
 
 template <class Totals>
 Totals SumForView(Totals (*get)(const StatsTree*, int, int, int, int), const PlayerRecord* pPlayer, int iHand)
@@ -62,6 +66,8 @@ void RefreshCaptions()
 void Hud_CreateAll()
 {
     Hud_DestroyAll();
+    if (g_world.bBuilt && !Hud_LoadMousePointer(pMousePointer))
+        pMousePointer = nullptr;
     Hud_EnableBanners(true);
     // Outside a season there is no current one to show.
     if (!g_pGame->bSeasonGame && !g_pGame->bPlayoffGame)
@@ -71,6 +77,10 @@ void Hud_CreateAll()
 void Hud_DestroyAll()
 {
     Hud_ClearBanner();
+    // A world that has gone took the pointer along.
+    if (pMousePointer && g_world.bBuilt)
+        KR_DestroySpriteObject(pMousePointer);
+    pMousePointer = nullptr;
     HudPanel::DestroyAll();
 }
 

@@ -58,7 +58,9 @@ void AddRunnerBox(int iActor, const PlayerRecord* pPlayer)
     const std::optional<HudPoint> at = pPlayer ? Project(iActor, 0) : std::nullopt;
     if (!at)
         return;
-    const HudPoint box{std::clamp(at->x - RUNNER_BOX.x / 2, 0, Hud_ScreenSize().x - RUNNER_BOX.x),
+    // The boxes of first and third lean away from the infield's middle.
+    const int iLeft = iActor == BATTER ? 74 : iActor == BASERUNNER1 ? 89 : 59;
+    const HudPoint box{std::clamp(at->x - iLeft, 0, Hud_ScreenSize().x - RUNNER_BOX.x),
                        std::clamp(at->y - 128, 0, Hud_ScreenSize().y - RUNNER_BOX.y)};
     const BattingTotals totals = Hud_GetBatting(pPlayer, true);
     runnerInfo.Image("runnerInfo", box, {0.8f, 0.8f, 0.8f, 0.8f});

@@ -80,8 +80,10 @@ void Hud_RefreshRadar()
     radar.Text(Text_Format("%d%s", iInning, BoxScore_OrdinalSuffix(iInning)), {66, 31});
     for (const auto& [iSide, y] : {std::pair{SIDE_VISITORS, 46}, {SIDE_HOME, 61}}) {
         const HudColor color = iSide == iSideAtBat ? HUD_GOLD : HUD_BRIGHT;
-        radar.Text(game.aTeams[iSide].names.achAbbreviation, {36, y}, color);
-        radar.Text(std::to_string(aiRuns[iSide]), {77, y}, color);
+        for (HudText* pText : {radar.Text(game.aTeams[iSide].names.achAbbreviation, {36, y}),
+                               radar.Text(std::to_string(aiRuns[iSide]), {77, y})})
+            if (pText)
+                Hud_SetTextColor(*pText, color.r, color.g, color.b);
     }
     radar.Text(Text_Format("%d-%d", std::clamp(iBalls, 0, 3), std::clamp(iStrikes, 0, 2)), {32, 76}, RADAR_BLUE);
     radar.Text(Text_Format("%d OUT", iOuts), {55, 76});
@@ -98,11 +100,15 @@ void Hud_RefreshLineScore()
     Hud_AddLogo(lineScore, g_pGame->aTeams[SIDE_VISITORS], 32, {-19, 17});
     Hud_AddLogo(lineScore, g_pGame->aTeams[SIDE_HOME], 32, {-19, 50});
     for (int iColumn = 1; iColumn <= LINE_SCORE_COLUMNS; ++iColumn) {
-        const int x = COLUMN_WIDTH * iColumn - 2, iMiddle = x + COLUMN_WIDTH / 2;
+        const int x = COLUMN_WIDTH * iColumn - 2;
         lineScore.Image("linescorebox", {x, 0});
-        lineScore.CenteredText(Header(iColumn), {iMiddle, 2});
-        lineScore.CenteredText(Cell(SIDE_VISITORS, iColumn), {iMiddle, 27}, HUD_GOLD);
-        lineScore.CenteredText(Cell(SIDE_HOME, iColumn), {iMiddle, 60}, HUD_GOLD);
+        lineScore.Text(Header(iColumn), {x + 8, 2});
+        for (const auto& [iSide, y] : {std::pair{SIDE_VISITORS, 27}, {SIDE_HOME, 60}}) {
+            const std::string cell = Cell(iSide, iColumn);
+            // Two digits stand 4 pixels further left than one.
+            if (HudText* pCell = lineScore.Text(cell, {x + 8, y}, HUD_GOLD); pCell && cell.size() > 1)
+                Hud_SetTextX(*pCell, pCell->fX - 4);
+        }
     }
     lineScore.End();
 }

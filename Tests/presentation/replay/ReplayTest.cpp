@@ -70,6 +70,7 @@ void Click(int x, int y)
 }
 
 std::uint32_t iKeys = 0;
+int iKeyDevice = KEYBOARD_DEVICE; ///< The device that iKeys is held on.
 
 void Press(std::uint32_t iBits)
 {
@@ -187,11 +188,9 @@ TEST_F(Replay, TheMouseWorksTheVcr)
     EXPECT_EQ(Camera_GetFov(), 5.0f);
 }
 
-TEST_F(Replay, TheVcrOpensFromThePauseMenuAndReturnsToIt)
+/// Opens the VCR from the pause menu on one device, steps it, and goes back to the game.
+void WorkTheVcrFromThePauseMenu()
 {
-    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
-    PlayUntil([] { return !Replay_IsEmpty(); });
-    Input_AttachDevicesToPads();
     Press(PAD_PAUSE);
     ASSERT_TRUE(Menu_IsOpen());
     const float fPausedAt = g_time.fNow;
@@ -213,6 +212,29 @@ TEST_F(Replay, TheVcrOpensFromThePauseMenuAndReturnsToIt)
     RunFrames(5);
     EXPECT_FALSE(Menu_IsOpen());
     EXPECT_GT(g_time.fNow, fPausedAt);
+}
+
+TEST_F(Replay, TheVcrOpensFromThePauseMenuAndReturnsToIt)
+{
+    iKeyDevice = KEYBOARD_DEVICE;
+    Input_SetDeviceReader([](int iDevice) { return iDevice == iKeyDevice ? iKeys : 0u; });
+    PlayUntil([] { return !Replay_IsEmpty(); });
+    Input_AttachDevicesToPads();
+    WorkTheVcrFromThePauseMenu();
+}
+
+TEST_F(Replay, APersonOnAGamepadWorksTheVcrFromThePauseMenu)
+{
+    iKeyDevice = 1;
+    Input_SetDeviceReader([](int iDevice) { return iDevice == iKeyDevice ? iKeys : 0u; });
+    PlayUntil([] { return !Replay_IsEmpty(); });
+    TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+    home.iManagedBy = MANAGED_BY_HUMAN;
+    home.iPad = 0;
+    home.iController = 1; // the first gamepad, after the keyboard
+    Input_AttachDevicesToPads();
+    ASSERT_FALSE(g_aPads[0].abAttached[KEYBOARD_DEVICE]);
+    WorkTheVcrFromThePauseMenu();
 }
 
 TEST_F(Replay, PitchReviewFliesEveryPitchAndLeavesTheBallAlone)
