@@ -110,19 +110,28 @@ TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
 
 TEST(Link, AKilledPeerIsNoticedWithinTheSilenceLimit)
 {
+    const LinkSettings settings = Settings(Port(10));
     NetLink host;
-    ASSERT_TRUE(host.Host(Settings(Port(10)), "game", "Host"));
+    ASSERT_TRUE(host.Host(settings, "game", "Host"));
     const pid_t child = fork();
     if (child == 0) {
         NetLink guest;
-        guest.Join(Settings(Port(10)), "127.0.0.1", "Guest", WAIT_MS);
+        guest.Join(settings, "127.0.0.1", "Guest", WAIT_MS);
         pause();
         _exit(0);
     }
+    // Killed whatever the test finds, so that no copy of the program outlives it.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper()
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reaper{child};
     const auto joined = Next(host);
     ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     const auto start = std::chrono::steady_clock::now();
     const auto left = Next(host, 10000);
     ASSERT_TRUE(left && left->kind == LINK_PLAYER_LEFT);

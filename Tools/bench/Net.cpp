@@ -100,6 +100,7 @@ std::uint64_t HashPlay()
         if (iModule != TIME_MODULE)
             uHash = Fold(uHash, module);
     }
+
     const GameRecord& game = *g_pGame;
     for (const int iValue : {game.state.iState, game.state.iSubstate, game.iSideAtBat, game.iInning, game.iOuts,
                              game.iBalls, game.iStrikes, game.aiRuns[0], game.aiRuns[1], game.nRunners, g_time.iStepMs,
