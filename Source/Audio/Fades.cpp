@@ -1,5 +1,6 @@
 #include "Audio/Fades.h"
 
+#include "Audio/AudioPC/AudioPC.h"
 #include "Audio/AudioPC/Streams.h"
 #include "base/Math.h"
 
@@ -46,19 +47,26 @@ Slot* FindFree(Slot (&aSlots)[POOL_SIZE])
     return it == std::end(aSlots) ? nullptr : it;
 }
 
-int GetValue(const SpeakerBuffer* pBuffer, FadeKind iKind)
+int GetValue(SoundRef sound, const BankSound* pSound, FadeKind iKind)
 {
-    if (!pBuffer)
-        return iKind == FADE_VOLUME ? SOUND_SILENT : 0;
-    return iKind == FADE_VOLUME ? pBuffer->GetVolume() : pBuffer->GetPan();
+    if (Sound_GetBank(sound.iBank).bStatic)
+        return iKind == FADE_VOLUME ? PdAudio_GetStaticVolume(pSound) : PdAudio_GetStaticPan(pSound);
+    return iKind == FADE_VOLUME ? PdAudio_GetStreamVolume(*pSound) : PdAudio_GetStreamPan(*pSound);
 }
 
-void SetValue(SpeakerBuffer& buffer, FadeKind iKind, int iValue)
+void SetValue(SoundRef sound, BankSound& bankSound, FadeKind iKind, int iValue)
 {
-    if (iKind == FADE_VOLUME)
-        buffer.SetVolume(iValue);
-    else
-        buffer.SetPan(iValue);
+    if (Sound_GetBank(sound.iBank).bStatic) {
+        if (iKind == FADE_VOLUME)
+            PdAudio_SetStaticVolume(bankSound, iValue, false);
+        else
+            PdAudio_SetStaticPan(bankSound, iValue);
+    } else {
+        if (iKind == FADE_VOLUME)
+            PdAudio_SetStreamVolume(bankSound, iValue);
+        else
+            PdAudio_SetStreamPan(bankSound, iValue);
+    }
 }
 
 void Sound_EndFade(SoundFade& fade)
@@ -76,20 +84,20 @@ void Sound_EndFade(SoundFade& fade)
 
 void Advance(SoundFade& fade, float fSeconds)
 {
-    const BankSound* pSound = Sound_Find(fade.sound.iBank, fade.sound.iSound);
+    BankSound* pSound = Sound_Find(fade.sound.iBank, fade.sound.iSound);
     if (!pSound || !pSound->pBuffer) {
         Sound_EndFade(fade);
         return;
     }
-    SpeakerBuffer& buffer = *pSound->pBuffer;
     fade.fElapsed += fSeconds;
     if (fade.fElapsed >= fade.fDuration) {
-        SetValue(buffer, fade.iKind, fade.iEnd);
+        SetValue(fade.sound, *pSound, fade.iKind, fade.iEnd);
         Sound_EndFade(fade);
         return;
     }
     const float fRate = static_cast<float>(fade.iEnd - fade.iStart) / fade.fDuration;
-    SetValue(buffer, fade.iKind, GetValue(&buffer, fade.iKind) + static_cast<int>(fSeconds * fRate));
+    SetValue(fade.sound, *pSound, fade.iKind,
+             GetValue(fade.sound, pSound, fade.iKind) + static_cast<int>(fSeconds * fRate));
 }
 
 } // namespace
@@ -142,7 +150,7 @@ int Sound_StartFade(SoundBank iBank, int iSound, FadeKind iKind, int iTarget, fl
     if (!pSound || !pFade || Sound_IsBankMuted(iBank))
         return -1;
 
-    const int iStart = GetValue(pSound->pBuffer.get(), iKind);
+    const int iStart = GetValue({iBank, iSound}, pSound, iKind);
     const int iEnd = iKind == FADE_VOLUME ? iTarget + Sound_GetBank(iBank).iVolumeOffset : iTarget;
     // A sound that is to stop must stop, even when it has no way to go.
     if (iStart == iEnd && !(iEndAction & FADE_END_STOP))

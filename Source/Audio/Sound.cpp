@@ -13,6 +13,7 @@
 #include "presentation/camera/Camera.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -41,19 +42,27 @@ void ForEachSound(auto visit)
     }
 }
 
-void Step()
+/// Moves the audio clock on and counts the delays and fades down by the time that passed.
+void StepClock()
 {
     const float fPrevious = audio.fClock;
     TIMER_GetSeconds(AUDIO_TIMER, audio.fClock);
     const float fSeconds = std::max(audio.fClock - fPrevious, 0.0f);
     Sound_UpdateDelays(fSeconds);
     Sound_UpdateFades(fSeconds);
+}
 
-    int nServices = 0;
-    ForEachSound([&](SoundBank iBank, int iSound) {
-        if (nServices < MAX_SERVICES_PER_FRAME && Sound_ServiceStream(iBank, iSound))
+/// Services the bank's streams that need it, while fewer than `nLimit` services have been made.
+void ServiceBank(SoundBank iBank, int& nServices, int nLimit)
+{
+    const SoundBankState& bank = Sound_GetBank(iBank);
+    if (bank.bStatic)
+        return;
+    const int nSounds = static_cast<int>(bank.sounds.size());
+    for (int iSound = 0; iSound < nSounds && nServices < nLimit; ++iSound) {
+        if (Sound_ServiceStream(iBank, iSound))
             ++nServices;
-    });
+    }
 }
 
 float LargestComponent(const Vector3& v)
@@ -130,7 +139,7 @@ void Sound_Update()
 {
     if (!audio.bReady)
         return;
-    Step();
+    Sound_StepGame();
     if (g_flow.iStartPhase != GAME_START_RUNNING)
         return;
     if (g_pGame->settings.b3DSound)
@@ -139,10 +148,27 @@ void Sound_Update()
     Crowd_Update();
 }
 
+void Sound_StepGame()
+{
+    StepClock();
+    int nServices = 0;
+    for (int i = SOUND_BANK_GAME_SFX; i < SOUND_BANK_COUNT; ++i)
+        ServiceBank(static_cast<SoundBank>(i), nServices, MAX_SERVICES_PER_FRAME);
+}
+
 void Sound_UpdateMenu()
 {
-    if (Sound_IsBankLoaded(SOUND_BANK_FRONTEND_MUSIC))
-        Step();
+    if (audio.bReady)
+        Sound_StepMenu();
+}
+
+void Sound_StepMenu()
+{
+    if (!Sound_IsBankLoaded(SOUND_BANK_FRONTEND_MUSIC))
+        return;
+    StepClock();
+    int nServices = 0;
+    ServiceBank(SOUND_BANK_FRONTEND_MUSIC, nServices, INT_MAX);
 }
 
 void Sound_Play(SoundBank iBank, int iSound, int iFlags, const Vector3* pPosition, float fDelay)
@@ -161,20 +187,22 @@ void Sound_Play(SoundBank iBank, int iSound, int iFlags, const Vector3* pPositio
 
 bool Sound_Stop(SoundBank iBank, int iSound)
 {
-    const BankSound* pSound = Sound_Find(iBank, iSound);
-    if (!pSound)
+    if (!Sound_Find(iBank, iSound))
         return false;
     Sound_CancelDelay(iBank, iSound);
     Sound_CancelFade(iBank, iSound);
-    if (pSound->pBuffer)
-        pSound->pBuffer->Stop();
+    if (Sound_GetBank(iBank).bStatic)
+        return Sound_StopStatic(iBank, iSound);
     Sound_StopStream(iBank, iSound);
     return true;
 }
 
 void Sound_StopAll()
 {
-    ForEachSound(Sound_Stop);
+    ForEachSound([](SoundBank iBank, int iSound) {
+        if (Sound_IsBankAudible(iBank) && (Sound_GetBank(iBank).bStatic || Sound_IsPlaying(iBank, iSound)))
+            Sound_Stop(iBank, iSound);
+    });
 }
 
 void Sound_SetVolume(SoundBank iBank, int iSound, int iAttenuation)
@@ -182,9 +210,16 @@ void Sound_SetVolume(SoundBank iBank, int iSound, int iAttenuation)
     BankSound* pSound = Sound_Find(iBank, iSound);
     if (!pSound)
         return;
-    pSound->iOwnVolume = Sound_IsPlaying(iBank, iSound) ? 0 : iAttenuation;
-    if (pSound->pBuffer)
-        pSound->pBuffer->SetVolume(iAttenuation + Sound_GetBank(iBank).iVolumeOffset);
+    const int iOffset = Sound_GetBank(iBank).iVolumeOffset;
+    if (Sound_GetBank(iBank).bStatic) {
+        pSound->iOwnVolume = iAttenuation;
+        PdAudio_SetStaticVolume(*pSound, iOffset, true);
+    } else if (Sound_IsPlaying(iBank, iSound)) {
+        pSound->iOwnVolume = 0;
+        PdAudio_SetStreamVolume(*pSound, iAttenuation + iOffset);
+    } else {
+        pSound->iOwnVolume = iAttenuation;
+    }
 }
 
 void Sound_SetPan(SoundBank iBank, int iSound, int iPan)
@@ -192,9 +227,12 @@ void Sound_SetPan(SoundBank iBank, int iSound, int iPan)
     BankSound* pSound = Sound_Find(iBank, iSound);
     if (!pSound || Sound_IsBankMuted(iBank))
         return;
+    if (Sound_GetBank(iBank).bStatic) {
+        PdAudio_SetStaticPan(*pSound, iPan);
+        return;
+    }
     pSound->iPendingPan = iPan;
-    if (pSound->pBuffer)
-        pSound->pBuffer->SetPan(iPan);
+    PdAudio_SetStreamPan(*pSound, iPan);
 }
 
 void Sound_SetBankVolume(SoundBank iBank, int iAttenuation)

@@ -35,6 +35,12 @@ void Sound_Update();
 /// Every 200 ms while the front end is shown.
 void Sound_UpdateMenu();
 
+/// The clock, delays and fades, and at most four of the game's streams: banks 0 and 1 belong to the front end.
+void Sound_StepGame();
+
+/// The clock, delays and fades, and every stream of the front-end music, while that bank is loaded.
+void Sound_StepMenu();
+
 void Sound_LoadMenuBanks();
 void Sound_UnloadMenuBanks();
 void Sound_LoadGameBanks();

@@ -94,7 +94,16 @@ void Sound_LoadBankAtLevel(SoundBank iBank, const char* pszPath, std::span<const
 
 void Sound_UnloadBank(SoundBank iBank)
 {
-    aBanks[iBank] = {};
+    SoundBankState& bank = aBanks[iBank];
+    for (BankSound& sound : bank.sounds) {
+        if (bank.bStatic) {
+            PdAudio_StopStatic(sound);
+            PdAudio_ReleaseStatic(sound);
+        } else {
+            PdAudio_ReleaseStreamVoice(sound);
+        }
+    }
+    PdAudio_CloseBank(bank);
 }
 
 void Sound_PickUmpireVoice()
@@ -141,7 +150,10 @@ void Sound_UnloadStadiumBanks()
          {SOUND_BANK_UMPIRE_CALLS, SOUND_BANK_STADIUM_SPECIALS, SOUND_BANK_CROWD_STADIUM, SOUND_BANK_ANNOUNCER_INTRO,
           SOUND_BANK_ANNOUNCER_TEAM_NAMES, SOUND_BANK_ANNOUNCER_LAST_NAMES, SOUND_BANK_ANNOUNCER_FULL_NAMES,
           SOUND_BANK_STADIUM_ANNOUNCER_NAMES})
-        Sound_UnloadBank(iBank);
+        if (iBank == SOUND_BANK_CROWD_STADIUM)
+            Crowd_UnloadStadiumBank();
+        else
+            Sound_UnloadBank(iBank);
 }
 
 void Sound_LoadStadiumSpecials()

@@ -268,8 +268,8 @@ void App_RunFrame()
         core.pFrame->ShowMenu(g_app.iState == APPSTATE_SHELL);
     switch (g_app.iState) {
     case APPSTATE_SHELL: RunShell(); break;
-    case APPSTATE_GAME:
-    case APPSTATE_CREDITS: RunGame(); break;
+    case APPSTATE_GAME: RunGame(); break;
+    case APPSTATE_CREDITS: App_RunCredits(); break;
     case APPSTATE_VIEW_STADIUM: App_RunStadiumView(); break;
     }
 }

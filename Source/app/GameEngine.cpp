@@ -16,9 +16,11 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/Highlights.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
+#include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
@@ -31,6 +33,7 @@
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/ReplayFile.h"
+#include "presentation/world/Credits.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/PlayerModel.h"
@@ -39,6 +42,8 @@
 #include "presentation/world/StadiumLoad.h"
 #include "shell/setup/Volumes.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,7 +61,8 @@ struct {
     bool bRunning = false;
     bool bSuspended = false;
     bool bDrawing = false;
-    int iScreen = IN_GAME_SCREEN_NONE; ///< The one that the game was suspended for.
+    int iScreen = IN_GAME_SCREEN_NONE;            ///< The one that the game was suspended for.
+    int aiHighlightTeams[2] = {NO_TEAM, NO_TEAM}; ///< Of the last finished game, whose plays are still on disk.
     void (*onViewEnded)() = nullptr;
 } engine;
 
@@ -141,13 +147,12 @@ void UnloadSounds()
     Sound_UnloadDerbyBank();
 }
 
-/// The time spent loading, or in a screen, is not to be caught up on.
+/// The time spent loading, or in a screen, is not to be caught up on by the game steps. The system clock runs on.
 void EnterState(AppState iState)
 {
     g_app.iState = iState;
     Input_SetKeyboardMap(KEYBOARD_MAP_GAME);
     Input_UpdateCursor();
-    TIMER_SkipElapsed("SYSTIME");
     TIMER_SkipElapsed("LOGIC");
 }
 
@@ -231,6 +236,7 @@ bool GameEngine_DrawFrame()
 void GameEngineStart(bool bResumed)
 {
     GameEngineStop();
+    std::ranges::fill(engine.aiHighlightTeams, NO_TEAM);
     Stadium_SetupForGame(bResumed);
     LoadSounds();
     Input_AttachDevicesToPads();
@@ -247,6 +253,9 @@ void GameEngine_ShowPostGame()
 {
     if (!engine.bRunning || !HasBoxScore())
         return;
+    if (g_pGame->iMode == GAME_MODE_NORMAL && !g_pGame->bAttractGame && !g_pGame->bNetwork)
+        for (const int iSide : {SIDE_HOME, SIDE_VISITORS})
+            engine.aiHighlightTeams[iSide] = g_pGame->aTeams[iSide].iTeam;
     SaveGame_OnGameStopped();
     Sound_Reset();
     Input_ClearHotRegions();
@@ -273,6 +282,40 @@ void GameEngineStop()
     Input_ClearHotRegions();
     GameEngine_CloseMatch();
     g_pGame->bInProgress = false;
+}
+
+bool GameEngine_HasLastHighlights()
+{
+    return Register_GetPlayCount() > 0 && g_pGame->iMode == GAME_MODE_NORMAL && !GameEngine_IsRunning() &&
+           engine.aiHighlightTeams[SIDE_HOME] != NO_TEAM &&
+           engine.aiHighlightTeams[SIDE_HOME] == g_pGame->aTeams[SIDE_HOME].iTeam &&
+           engine.aiHighlightTeams[SIDE_VISITORS] == g_pGame->aTeams[SIDE_VISITORS].iTeam;
+}
+
+void GameEngine_ShowLastHighlights()
+{
+    if (!GameEngine_HasLastHighlights()) {
+        Ui_MessageBox("There are no highlights to show. They are kept from the last game played.");
+        return;
+    }
+    const auto plays = std::span(g_register.aPlays, Register_GetPlayCount());
+    if (std::ranges::none_of(plays, [](const RegisterPlay& play) { return play.bSelected != 0; }))
+        Register_SelectHighlightPlays(Register_GetPlayCount());
+    Shell_StopAttractTimer();
+    App_ShellTransition(TRANSITION_LEAVE_MENUS);
+    Shell_ShowLoadingScreen();
+    Stadium_SetupForGame(true);
+    LoadSounds();
+    Input_AttachDevicesToPads();
+    if (const char* pszProblem = GameEngine_OpenMatch(true)) {
+        UnloadSounds();
+        App_Fatal(pszProblem, "GameEngine_ShowLastHighlights()");
+        return;
+    }
+    engine.bRunning = true;
+    g_flow.bFinished = false;
+    EnterState(APPSTATE_GAME);
+    Replay_PlayHighlights(-1, false);
 }
 
 void GameEngine_ReloadStadiumAnims()
@@ -349,6 +392,39 @@ void viewStadium_fromDialog(int iStadium, void (*onReturn)())
     SeatCameraBehindHome();
     Game_ResetTime();
     EnterState(APPSTATE_VIEW_STADIUM);
+}
+
+void GameEngine_StartCredits()
+{
+    Shell_StopAttractTimer();
+    App_ShellTransition(TRANSITION_LEAVE_MENUS);
+    Shell_ShowLoadingScreen();
+    Stadium_SetupForGame(false);
+    if (!OpenWorld(WORLD_VIEW_STADIUM)) {
+        App_Fatal(WORLD_FAILED, "GameEngine_StartCredits()");
+        return;
+    }
+    Input_AttachAllDevices(0);
+    Game_ResetTime();
+    Credits_Begin();
+    EnterState(APPSTATE_CREDITS);
+}
+
+void App_RunCredits()
+{
+    TIMER_Tick();
+    Input_Poll();
+    Game_UpdateFrameTime();
+    if (!Credits_Frame()) {
+        Credits_End();
+        EndStadiumView();
+        return;
+    }
+    if (StepAt(g_time.fNow) != StepAt(g_time.fPrevious)) {
+        Scene_TurnBlimp();
+        SA_UpdateAnims();
+    }
+    GLUE_RenderFrame();
 }
 
 void App_RunStadiumView()

@@ -19,6 +19,13 @@ void GameEngine_ShowPostGame();
 /// From that box score back to the game state, which finishes again when the chosen highlights have been shown.
 void GameEngine_PlayHighlights();
 
+/// The plays of the last finished game stay on disk until the next one begins, for as long as its teams are set up.
+bool GameEngine_HasLastHighlights();
+
+/// From the menus: builds that game's world again and shows its chosen highlights, or all of them when none were
+/// chosen, then returns to the menus.
+void GameEngine_ShowLastHighlights();
+
 /// Ends a running game and frees its world.
 void GameEngineStop();
 
@@ -38,3 +45,9 @@ void viewStadium_fromDialog(int iStadium, void (*onReturn)());
 
 /// One pass of the main loop in that state.
 void App_RunStadiumView();
+
+/// Leaves the menus for the credits in the park of the last game, and comes back to them when they end.
+void GameEngine_StartCredits();
+
+/// Once a frame of the credits.
+void App_RunCredits();

@@ -1,5 +1,7 @@
 #include "app/SaveGame.h"
 
+#include "Audio/announcer/Announcer.h"
+#include "Audio/announcer/AnnouncerState.h"
 #include "app/App.h"
 #include "app/Attract.h"
 #include "app/GameEngine.h"
@@ -18,6 +20,7 @@
 #include "league/SeasonSlot.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -33,6 +36,8 @@ struct SavedGame {
     GameRecord record;
     StatsTree stats; ///< Of the players in the game.
     PlaySnapshot play;
+    /// What the announcer remembers of the game; saves from before he did have none.
+    std::optional<AnnouncerSaveBlock> announcer;
 };
 
 /// The save that the running game came from.
@@ -67,6 +72,9 @@ Bytes SaveGameData()
     Game_WriteRecord(out, *g_pGame);
     Stats_WriteTree(out, StatsOfBothTeams(*g_pGame));
     PlaySnapshot::Take().Write(out);
+    AnnouncerSaveBlock announcer;
+    Announcer_SaveState(&announcer);
+    out.Append({reinterpret_cast<const std::uint8_t*>(&announcer), sizeof(announcer)});
     out.Patch(0, Checksum(ByteSpan(out.bytes).subspan(sizeof(std::uint32_t))));
     return std::move(out.bytes);
 }
@@ -85,8 +93,15 @@ std::unique_ptr<SavedGame> ReadSavedGame(SaveKind kind)
     auto pSaved = std::make_unique<SavedGame>();
     pSaved->rosterFolder = in.FixedText(ROSTER_PATH_SIZE);
     if (!Game_ReadRecord(in, &pSaved->record, &g_season) || !Stats_ReadTree(in, &pSaved->stats) ||
-        !pSaved->play.Read(in) || !in.AtEnd())
+        !pSaved->play.Read(in))
         return nullptr;
+    if (!in.AtEnd()) {
+        const ByteSpan block = in.Take(sizeof(AnnouncerSaveBlock));
+        if (!in.Ok() || !in.AtEnd())
+            return nullptr;
+        pSaved->announcer.emplace();
+        std::memcpy(&*pSaved->announcer, block.data(), block.size());
+    }
 
     GameRecord& game = pSaved->record;
     // These would point into a roster set that is about to be replaced.
@@ -162,6 +177,16 @@ bool LoadGameData(SaveKind kind, void (*openMatch)())
     openMatch();
     Game_CopyRecord(g_pGame, &pSaved->record);
     pSaved->play.Restore();
+    // The announcer takes up where he left off; after an older save he starts afresh, as at a half-inning.
+    if (pSaved->announcer) {
+        Announcer_LoadState(&*pSaved->announcer);
+    } else {
+        const AnnouncerSaveBlock fresh{};
+        Announcer_LoadState(&fresh);
+        Announcer_NewGame(false);
+        Announcer_NewBatter(false);
+    }
+    Announcer_NewGame(true);
     resumedFrom = kind;
     return true;
 }

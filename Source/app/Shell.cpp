@@ -11,6 +11,7 @@
 #include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
+#include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -196,6 +197,11 @@ void Shell_AfterGame()
     if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && g_pGame->bSeasonGame && !g_pGame->bPlayoffGame) {
         Shell_RecordGameResult();
         Shell_AfterPlayedGame();
+    }
+    // A playoff game goes into its series, which may then be decided.
+    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && g_pGame->bPlayoffGame) {
+        Shell_RecordGameResult();
+        GameDay_CheckChampionship();
     }
     if (g_pGame->iMode != GAME_MODE_NORMAL)
         Shell_EndPractice();

@@ -99,6 +99,9 @@ void Shell_OpenDraftScreen();
 /// The lineup, bullpen or practice screen that the running game has asked for.
 void Shell_OpenInGameScreen();
 
+/// The bullpen of the side that the game record names, for a visit to the mound or a forced pitching change.
+void Shell_OpenInGameBullpen();
+
 // The front office's shared state and ways into its screens.
 
 struct TeamRecord;

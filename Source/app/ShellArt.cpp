@@ -113,9 +113,7 @@ void Shell_DrawTeamLogoByName(std::string_view name, bool bSmall, int x, int y, 
 
 void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow)
 {
-    // The first parks are the clubs' own, in league order.
-    if (const int iStadium = Shell_TranslateStadiumIndex(iListPosition, TO_LEAGUE_ORDER); iStadium < NUM_CLUBS)
-        DrawClubLogo(iStadium, false, x, y, pWindow);
+    DrawClubLogo(Shell_GetStadiumHomeClub(iListPosition), false, x, y, pWindow);
 }
 
 void Shell_DrawPlayerPhoto(CWnd* pWindow, const PlayerRecord* pPlayer, int x, int y)

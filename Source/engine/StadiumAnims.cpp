@@ -277,7 +277,7 @@ std::string SA_FormatAnimScript(std::span<const StadiumAnimRecord> records)
 {
     std::string script;
     for (int iSlot = FIRST_PARK_SLOT; const StadiumAnimRecord& record : records) {
-        script += Text_Format("------anim#%d:\nname: %s\ntype: %d\nloop: %d\nspeed: %d\n", iSlot++, record.name.c_str(),
+        script += Text_Format("------anim#%d\nname: %s\ntype: %d\nloop: %d\nspeed: %d\n", iSlot++, record.name.c_str(),
                               record.bTriggered ? TYPE_TRIGGERED : 0, record.iLoop, record.iSpeed);
         for (int iFrame = 0; iFrame < FRAME_COUNT; ++iFrame) {
             if (record.assets[iFrame].empty())

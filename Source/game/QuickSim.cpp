@@ -433,11 +433,14 @@ void TrySteal(GameRecord* pGame, int iFrom)
 
 // ---- The plate appearance
 
+/// Whether somebody new has taken the field since the fielders' games were last credited.
+bool bFieldChanged = true;
+
 void ConsultBenches(GameRecord* pGame)
 {
     Game_SaveLineupSnapshot(pGame);
     Manager_MakeSubstitutions(pGame);
-    Game_ApplySubstitutions(pGame);
+    bFieldChanged |= Game_ApplySubstitutions(pGame) > 0;
 }
 
 enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
@@ -488,6 +491,7 @@ void CheckForInjury(GameRecord* pGame)
     if (Manager_CheckInjury(pGame, iSide, pPlayer, INJURY_RISK)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
         Game_ApplySubstitutions(pGame);
+        bFieldChanged = true;
     }
 }
 
@@ -512,7 +516,14 @@ void OpenPlay(GameRecord* pGame, PlateAppearance& plate)
     plate.iOutsBefore = pGame->iOuts;
     plate.iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
     ScoreBook_OpenPlay();
-    Scoring_BeginPlateAppearance();
+    if (bFieldChanged) {
+        bFieldChanged = false;
+        Scoring_BeginPlateAppearance();
+    } else if (!g_scoring.bPlateAppearanceOpen) {
+        // The same nine are out there: only the log needs to hear of the new batter.
+        g_scoring.bPlateAppearanceOpen = true;
+        EventLog_Add(EVENT_PLATE_APPEARANCE);
+    }
 }
 
 void ClosePlateAppearance(GameRecord* pGame, PlateAppearance& plate, const Movement& move, bool bBatterDone)
@@ -618,6 +629,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
 
 void PlayHalfInning(GameRecord* pGame)
 {
+    bFieldChanged = true;
     pGame->iOuts = pGame->iBalls = pGame->iStrikes = 0;
     pGame->nRunners = 0;
     std::ranges::fill(pGame->apRunners, nullptr);

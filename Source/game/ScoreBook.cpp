@@ -1,5 +1,7 @@
 #include "game/ScoreBook.h"
 
+#include "Audio/announcer/AnnouncerState.h"
+
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/Sides.h"
@@ -515,6 +517,9 @@ void ScoreBook_CreditPitching(const PlayerRecord* pPitcher, const PitchingTotals
                             0;
     Stats_AddPitching(g_pGame->pStats, line, pPitcher->id, bWholeGame ? HAND_BOTH : GetBatterHand());
     TeamOf(pPitcher).pitching += line;
+    if (!bWholeGame) {
+        Announcer_AddInningPitching(line);
+    }
 }
 
 void ScoreBook_CreditFielding(int iPosition, const FieldingTotals& line)

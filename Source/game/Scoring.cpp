@@ -180,6 +180,8 @@ bool Scoring_EndPlay()
         ScoreBook_EnterOut(BATTER_RUNNER, OUT_STRIKEOUT, 0, POSITION_CATCHER);
     }
 
+    // Closing the play closes the plate appearance it ended; the hit calls need to know it was still open.
+    const bool bPlateAppearanceWasOpen = g_scoring.bPlateAppearanceOpen;
     const PlayRuling iRuling = ScoreBook_ClosePlay();
     if (Ruling_IsHit(iRuling) || iRuling == RULING_WALK || iRuling == RULING_HIT_BY_PITCH) {
         Announcer_ResetOutCount(g_pGame->iSideAtBat);
@@ -188,7 +190,7 @@ bool Scoring_EndPlay()
     if (iRuling == RULING_HOME_RUN && !play.bLeftPark) {
         Announcer_InsideParkHomeRun();
     }
-    Announcer_SafeHit(g_scoring.bPlateAppearanceOpen, play.error.iEvent != 0 ? play.error.iPosition : -1);
+    Announcer_SafeHit(bPlateAppearanceWasOpen, play.error.iEvent != 0 ? play.error.iPosition : -1);
     return iRuling != RULING_STILL_AT_BAT;
 }
 

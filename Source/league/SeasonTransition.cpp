@@ -11,6 +11,7 @@
 #include "league/Roster.h"
 #include "league/SeasonEvents.h"
 #include "league/SeasonResults.h"
+#include "league/SeasonSlot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr int PEAK_AGE = 27;
 constexpr int DECLINE_AGE = 31;
 constexpr float GROWTH_PER_YEAR = 0.0035f;
 constexpr float DECLINE_PER_YEAR = 0.0045f;
-constexpr float DEVELOPMENT_SPREAD = 0.006f;
+constexpr float DEVELOPMENT_SPREAD = 0.004f;
 constexpr int ROOKIE_AGE = 21;
 constexpr int ROOKIE_AGE_SPREAD = 3;
 constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
@@ -277,7 +278,8 @@ void Season_CloseYear(SeasonRecord* pSeason)
         pPlayer->fFatigue = 0;
     }
 
-    // The new class, as many as have gone and a few more, modelled on the players of today.
+    // The new class, as many as have gone and a few more, modelled on the organisations' players of today as they
+    // were when young, so that the league's talent neither thins out nor piles up over the years.
     for (const auto& [id, player] : pSeason->players.byId) {
         if (player.iTeam != NO_TEAM && player.iLevel <= LEVEL_ROOKIE) {
             models.push_back(&player);
@@ -359,6 +361,10 @@ void Season_OpenNextYear(SeasonRecord* pSeason)
     pSeason->bFinished = 0;
     pSeason->iRosterLimit = pSeason->options.iRosterSize;
     pSeason->options.bCloseAfterPlayoffs = 1;
+    // Last year's box scores would be found under this year's titles. Without the file a box score is only missing.
+    if (pSeason == &g_season) {
+        Season_ClearBoxScoreFile();
+    }
     Stats_ClearYear(&pSeason->playerStats, YEAR_STREAK);
     for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
         TeamRecord& team = pSeason->aTeams[iTeam];

@@ -82,9 +82,10 @@ bool PourIntoLine(Words<Totals>& words, Line& line)
 template <class Totals>
 void AddWords(StatsNode& node, Words<Totals> words, StatsKey key)
 {
+    // The newest lines are those of the game being played, which take most additions: look from the end.
     auto& lines = node.*Layout<Totals>::LINES;
-    for (auto& line : lines) {
-        if (line.key == key && PourIntoLine<Totals>(words, line))
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->key == key && PourIntoLine<Totals>(words, *line))
             return;
     }
     do {

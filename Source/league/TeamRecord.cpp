@@ -69,8 +69,10 @@ void Team_RemoveFromLineups(TeamRecord* pTeam, int id)
                 spot.id = NO_PLAYER;
         }
     }
-    for (auto& rotation : pTeam->aRotations)
-        std::ranges::replace(rotation, id, NO_PLAYER);
+    for (auto& rotation : pTeam->aRotations) {
+        const auto kept = std::ranges::remove(rotation, id);
+        std::ranges::fill(kept, NO_PLAYER);
+    }
 }
 
 void Team_Rename(TeamRecord* pTeam, std::string_view name)

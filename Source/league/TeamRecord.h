@@ -136,7 +136,8 @@ int Team_FindFreeSlot(const TeamRecord* pTeam);
 /// The players at one level, or at LEVEL_ANY all of them, in roster order.
 std::vector<PlayerRecord*> Team_GetPlayers(const TeamRecord* pTeam, int iLevel);
 
-/// Takes a player out of every batting order and rotation; he stays on the roster.
+/// Takes a player out of every batting order and rotation; he stays on the roster. The starters after him in a
+/// rotation move up one turn.
 void Team_RemoveFromLineups(TeamRecord* pTeam, int id);
 
 /// Gives the club a new city, and the full name and abbreviation that go with it.

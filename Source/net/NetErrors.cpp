@@ -1,6 +1,7 @@
 #include "net/NetErrors.h"
 
 #include "app/input/Input.h"
+#include "base/Trace.h"
 #include "net/NetTransport.h"
 #include "platform/ui/Dialog.h"
 
@@ -42,4 +43,24 @@ void DxError_ShowNetworkError(int iResult)
 {
     if (const std::string_view text = DxError_GetNetworkText(iResult); !text.empty())
         DxError_ShowMessage(text);
+}
+
+std::string_view DxError_GetDirectSoundText(int iResult)
+{
+    switch (iResult) {
+    case SOUND_RESULT_OK: return {};
+    case SOUND_RESULT_NO_DEVICE: return "No sound driver is available for use, or the sound device is in use.";
+    case SOUND_RESULT_BAD_SOUND:
+        return "A sound of the game's sound files is damaged or in a format that cannot be played.";
+    default: return "Unrecognized Direct Sound error value.";
+    }
+}
+
+void DxError_ShowDirectSoundError(int iResult, const char* pszFile, int iLine)
+{
+    const std::string_view text = DxError_GetDirectSoundText(iResult);
+    if (text.empty())
+        return;
+    DEBUG_Trace("ERROR: %.*s [%s:%d]\n", static_cast<int>(text.size()), text.data(), pszFile, iLine);
+    DxError_ShowMessage(text);
 }

@@ -1,4 +1,5 @@
-// How network failures reach the user: one message box over everything, with the mouse cursor shown while it is up.
+// How network and sound failures reach the user: one message box over everything, with the mouse cursor shown while it
+// is up.
 #pragma once
 
 #include <string_view>
@@ -12,3 +13,16 @@ bool DxError_AskRetry(std::string_view text);
 /// The sentence for a failed network operation (a NetResult); empty for success.
 std::string_view DxError_GetNetworkText(int iResult);
 void DxError_ShowNetworkError(int iResult);
+
+/// Why the sound layer could not do what it was asked.
+enum SoundResult : int {
+    SOUND_RESULT_OK = 0,
+    SOUND_RESULT_NO_DEVICE = 1, ///< The machine has no sound, or it is in use.
+    SOUND_RESULT_BAD_SOUND = 2, ///< A sound of a bank file has a format or data that cannot be played.
+};
+
+/// The sentence for a failed sound operation (a SoundResult); empty for success.
+std::string_view DxError_GetDirectSoundText(int iResult);
+
+/// Nothing for success. `pszFile` and `iLine` name the place that failed, for the trace.
+void DxError_ShowDirectSoundError(int iResult, const char* pszFile, int iLine);

@@ -3,6 +3,5 @@
 #include "shell/controls/PlayerList.h"
 
 // clang-format off
-void Shell_OpenSeasonScreen(PendingScreen, int) {}
 
 // clang-format on

@@ -1,27 +1,35 @@
 #include "Audio/AudioPC/Streams.h"
 #include "Audio/Listening.h"
+#include "Audio/announcer/AnnouncerNames.h"
 #include "Audio/announcer/AnnouncerState.h"
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/Calls.h"
 #include "Audio/announcer/PhraseTexts.h"
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
+#include "Audio/announcer/StarTables.h"
+#include "app/input/Input.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
 #include "field/runners/Runner.h"
+#include "game/Derby.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameTime.h"
 #include "game/PitchTypes.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "presentation/world/Stadium.h"
+#include "shell/setup/PracticeGames.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +108,21 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeGameIsRecorded)
             std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
     }
     EXPECT_GT(nGeneric, 100);
+
+    // Every double or triple gets a call of its own, whatever it drove in.
+    const std::vector<int> EXTRA_BASE_CALLS = {PHRASE_DOUBLE,         PHRASE_DOUBLE_INTO_SCORING_POSITION,
+                                               PHRASE_STANDING_UP,    PHRASE_TRIPLE,
+                                               PHRASE_LEADOFF_DOUBLE, PHRASE_LEADOFF_TRIPLE,
+                                               PHRASE_RUN_SCORES_FOR, PHRASE_TWO_RUNS_SCORE_FOR};
+    const auto nExtraBaseHits = [](const TeamBlock& team) { return team.batting.fDoubles + team.batting.fTriples; };
+    if (nExtraBaseHits(g_pGame->aTeams[SIDE_HOME]) + nExtraBaseHits(g_pGame->aTeams[SIDE_VISITORS]) > 0) {
+        std::vector<int> generic;
+        for (const SoundRef& part : all) {
+            if (part.iBank == SOUND_BANK_ANNOUNCER_GENERIC)
+                generic.push_back(part.iSound);
+        }
+        EXPECT_TRUE(HeardAny(generic, EXTRA_BASE_CALLS));
+    }
 }
 
 TEST_F(AnnouncerCalls, APerfectGameNeedsNoHitBatterNorWalkNorError)
@@ -331,5 +354,196 @@ TEST_F(AnnouncerCalls, DerbyLinesDoNotRepeatAndADomeOpensIndoors)
         iLast = g_heard[0].iSound;
         g_heard.clear();
         Announcer_ClearQueue();
+    }
+    // A ball that was hit is no miss and no take: its flight has been called already.
+    for (int iResult : {LANDING_FOUL, LANDING_FAIR, LANDING_HOME_RUN}) {
+        Announcer_DerbySwingResult(iResult);
+        EXPECT_TRUE(g_heard.empty()) << "result " << iResult << ": line " << g_heard[0].iSound;
+        g_heard.clear();
+    }
+}
+
+TEST_F(AnnouncerCalls, AStarHitterIsPraisedBeforeHisFirstTimeUpOnly)
+{
+    StartGame();
+    const std::vector<StarRecord> stars = Announcer_ReadStarTable(STAR_HITTER_TABLE);
+    ASSERT_EQ(stars.size(), 88u);
+    PlayerRecord* pStar = nullptr;
+    const StarRecord* pRecord = nullptr;
+    for (TeamBlock& team : g_pGame->aTeams) {
+        for (PlayerRecord& player : team.Players()) {
+            if (!pStar && (pRecord = Announcer_FindStar(stars, &player)) != nullptr)
+                pStar = &player;
+        }
+    }
+    ASSERT_NE(pStar, nullptr);
+    int nCalls = 0;
+    for (int i = 0; i < 20; ++i) {
+        const int iCall = Announcer_StarHitterCall(pStar);
+        if (iCall == SIGNATURE_CALL_NONE)
+            continue;
+        ++nCalls;
+        EXPECT_TRUE(iCall == pRecord->aiSounds[0] || iCall == pRecord->aiSounds[1]) << iCall;
+        EXPECT_NE(Phrase_GetText(SOUND_BANK_ANNOUNCER_GENERIC, iCall), nullptr);
+    }
+    EXPECT_GT(nCalls, 0);
+    Stats_AddBatting(g_pGame->pStats, {.fAtBats = 1}, pStar->id, HAND_BOTH);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Announcer_StarHitterCall(pStar), SIGNATURE_CALL_NONE);
+}
+
+TEST_F(AnnouncerCalls, TheDerbyCountsDownAParticipantsLastSwing)
+{
+    StartGame();
+    Sound_LoadDerbyBank();
+    g_pGame->iMode = GAME_MODE_HOME_RUN_DERBY;
+    g_pGame->derby = {.nParticipants = 2, .nOuts = 10};
+    g_pGame->derbyProgress = {};
+    Announcer_DerbyIntro();
+    g_heard.clear();
+    for (int i = 0; i < 9; ++i)
+        Derby_RecordSwing(g_pGame, DERBY_OTHER, 200);
+    Announcer_DerbyStatusCall();
+    ASSERT_EQ(g_heard.size(), 1u);
+    EXPECT_TRUE(g_heard[0].iSound == DERBY_ONE_SWING_LEFT_A || g_heard[0].iSound == DERBY_ONE_SWING_LEFT_B);
+    g_heard.clear();
+    Announcer_DerbyStatusCall();
+    EXPECT_TRUE(g_heard.empty()) << "one remark a swing";
+}
+
+TEST_F(AnnouncerCalls, ARunnerOffWithTheFullCountPitchIsNoThiefAndIsCalledOnce)
+{
+    StartGame();
+    AnnouncerFlags& flags = Announcer_Flags();
+    flags.bBallLaunched = flags.bHitByPitchCalled = flags.bWildPickoffCalled = 0;
+    g_ball.iErrorKind = BALL_ERROR_NONE;
+    g_time.fNow = 100.0f;
+    flags.bRunnerAdvancePending = 1;
+    flags.aiRunnerAdvanced[RUNNER_FROM_FIRST] = RUNNER_FROM_FIRST;
+    flags.fRunnerAdvanceTime = 99.0f;
+    Runner_Get(RUNNER_FROM_FIRST).iTargetBase = 2;
+    g_pGame->iBalls = 3;
+    g_pGame->iStrikes = 2;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
+
+    g_pGame->iBalls = g_pGame->iStrikes = 1;
+    Announcer_RunnerAdvanceOnPitch();
+    EXPECT_EQ(Heard().size(), 1u);
+    flags.bBallLaunched = 1;
+    for (int i = 0; i < 5; ++i)
+        Announcer_RunnerAdvanceOnPitch();
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(AnnouncerCalls, EveryLineOfAWholeDerbyIsRecorded)
+{
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(1, 0)));
+    HomeRunDerbyBlock& derby = g_pGame->derby;
+    derby.aParticipants[0] = {4, 0};
+    derby.aParticipants[1] = {20, 0};
+    Derby_PrepareParticipants(&derby);
+    Derby_BuildGame();
+    Sound_LoadDerbyBank();
+    Input_Init();
+    static std::uint32_t iKeys = 0;
+    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+    Input_AttachDevicesToPads();
+    ASSERT_TRUE(Game_InitMatch(false));
+    g_pGame->settings.bSimulated = 0;
+    g_heard.clear();
+    for (int iStep = 0; iStep < 40000 && !g_flow.bFinished; ++iStep) {
+        const bool bSwing =
+            g_ball.iPhase == BALL_PITCH && g_ball.bPitchReleased && g_time.fNow >= g_ball.fPlateTime - 0.225f;
+        iKeys = bSwing ? PAD_BUTTON_1 : 0u;
+        Listen(0.04f, Game_Frame);
+    }
+    Input_SetDeviceReader(nullptr);
+    int nDerbyLines = 0, nLastSwingCalls = 0;
+    for (const SoundRef& part : g_heard) {
+        if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY) {
+            ++nDerbyLines;
+            nLastSwingCalls += part.iSound == DERBY_ONE_SWING_LEFT_A || part.iSound == DERBY_ONE_SWING_LEFT_B;
+            EXPECT_NE(Phrase_GetText(part.iBank, part.iSound), nullptr) << "derby line " << part.iSound;
+        }
+    }
+    EXPECT_GT(nDerbyLines, 10);
+    // Told between swings, once for each of the two participants.
+    EXPECT_EQ(nLastSwingCalls, 2);
+    EXPECT_TRUE(g_flow.bFinished);
+    if (std::getenv("VN_TRANSCRIPT"))
+        for (const SoundRef& part : g_heard)
+            if (part.iBank == SOUND_BANK_ANNOUNCER_DERBY)
+                std::printf("%d %s\n", part.iSound, Phrase_GetText(part.iBank, part.iSound));
+}
+
+TEST_F(AnnouncerCalls, FieldersWhoOnlyTradePlacesAreNotAnnounced)
+{
+    StartGame();
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& fielding = *g_pGame->pFielding;
+    int aiOutfield[2] = {-1, -1};
+    for (int i = 0, n = 0; i < LINEUP_SIZE && n < 2; ++i) {
+        const int iPosition = fielding.aLineup[i].iPosition;
+        if (iPosition == POSITION_LEFT_FIELD || iPosition == POSITION_RIGHT_FIELD)
+            aiOutfield[n++] = i;
+    }
+    ASSERT_GE(aiOutfield[1], 0);
+    std::swap(fielding.aLineup[aiOutfield[0]].iPosition, fielding.aLineup[aiOutfield[1]].iPosition);
+    Announcer_LineupChange();
+    EXPECT_TRUE(Announcer_GetQueue().empty());
+    EXPECT_EQ(g_announcer.nLineupSentence, 0);
+}
+
+TEST_F(AnnouncerCalls, TheIntroHasTheVisitorsTakeOnTheHomeCity)
+{
+    StartGame();
+    const auto introLine = [] {
+        Sound_UnloadStadiumBanks();
+        Sound_LoadStadiumBanks();
+        const BankSound* pSound = Sound_Find(SOUND_BANK_ANNOUNCER_INTRO, GAME_INTRO_HOME_TEAM);
+        return pSound ? pSound->iFileSound : -1;
+    };
+    const int iVisitors = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    ASSERT_NE(iVisitors, g_pGame->aTeams[SIDE_HOME].iTeam);
+    EXPECT_EQ(introLine(), Announcer_HomeTeamIntro(iVisitors));
+    const std::string line = Phrase_GetText(SOUND_BANK_ANNOUNCER_INTRO, introLine());
+    EXPECT_TRUE(line.ends_with(" take on")) << line << ": the home club's city follows";
+
+    // A club of a custom league that no table knows is still introduced, and not as some other club.
+    g_pGame->bCustomLeague = 1;
+    TeamNames& names = g_season.aTeams[iVisitors].names;
+    std::snprintf(names.achFullName, sizeof(names.achFullName), "Springfield Isotopes");
+    EXPECT_EQ(introLine(), INTRO_VISITORS_TAKE_ON);
+}
+
+TEST_F(AnnouncerCalls, ACustomLeaguesClubIsNamedByHowItWasRecognised)
+{
+    StartGame();
+    g_pGame->bCustomLeague = 1;
+    const int iTeam = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+    TeamNames& names = g_season.aTeams[iTeam].names;
+    struct Case {
+        const char *pszFullName, *pszCity, *pszNickname;
+        std::set<int> sounds;
+    };
+    const Case cases[] = {
+        {"New York Yankees", "Gotham", "Knights", {188, 189}},
+        {"Chicago White Sox", "Gotham", "Knights", {177, 178}},
+        {"Tampa Bay Devil Rays", "Gotham", "Knights", {180, 181}},
+        {"Gotham Knights", "Gotham", "Devil Rays", {180, 181}},
+        {"Gotham Knights", "Gotham", "Cardinals", {175, 176}},
+        {"Gotham Knights", "New York", "Knights", {17}},
+        {"Gotham Knights", "Gotham", "Tigers", {33}},
+        {"Gotham Knights", "Gotham", "Knights", {33}},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(names.achFullName, sizeof(names.achFullName), "%s", c.pszFullName);
+        std::snprintf(names.achName, sizeof(names.achName), "%s", c.pszCity);
+        std::snprintf(names.achNickname, sizeof(names.achNickname), "%s", c.pszNickname);
+        std::set<int> heard;
+        for (int i = 0; i < 200; ++i)
+            heard.insert(Announcer_TeamNameVariant(iTeam, SIDE_VISITORS));
+        EXPECT_EQ(heard, c.sounds) << c.pszFullName << " / " << c.pszCity << " / " << c.pszNickname;
     }
 }

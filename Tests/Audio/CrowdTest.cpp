@@ -1,11 +1,16 @@
 #include "Audio/crowd/Crowd.h"
 #include "Audio/Listening.h"
 #include "Audio/crowd/CrowdMixer.h"
+#include "Audio/crowd/CrowdSounds.h"
 #include "base/Random.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -68,4 +73,17 @@ TEST_F(Crowd, FillsAWholeGameWithoutClippingOrChangingIt)
     for (int iSecond = 0; iSecond < nSeconds; ++iSecond)
         Listen(1.0f, Game_Frame);
     EXPECT_EQ(std::pair(g_eventLog.nEvents, RANDOM_GetState(RANDOM_PLAY)), withSound);
+}
+
+TEST(CrowdChants, EveryChantedNameBelongsToAMajorLeaguerOfTheDefaultLeague)
+{
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(1, 0)));
+    for (const char* pszName : CHANTED_NAMES) {
+        const bool bFound = std::ranges::any_of(g_season.players.byId, [&](const auto& entry) {
+            const PlayerRecord& player = entry.second;
+            return player.iLevel == LEVEL_MAJORS &&
+                   std::strncmp(player.achFirstName, pszName, sizeof(player.achFirstName)) == 0;
+        });
+        EXPECT_TRUE(bFound) << pszName;
+    }
 }

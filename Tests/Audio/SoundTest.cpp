@@ -7,6 +7,8 @@
 #include "base/File.h"
 #include "base/Math.h"
 #include "league/GameRecord.h"
+#include "net/NetErrors.h"
+#include "platform/ui/Dialog.h"
 
 using Sound = Listening;
 
@@ -14,13 +16,38 @@ TEST_F(Sound, MenuMusicLoopsWithoutAGapOrClippingUntilItIsMuted)
 {
     Sound_Play(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
     for (int iSecond = 0; iSecond < 70; ++iSecond) {
-        const Heard heard = Listen(1.0f);
+        const Heard heard = Listen(1.0f, Sound_UpdateMenu);
         ASSERT_GT(heard.Level(), 0.02) << iSecond;
         ASSERT_LT(heard.fPeak, 0.9) << iSecond;
     }
     Sound_SetBankVolume(SOUND_BANK_FRONTEND_MUSIC, Sound_LevelToAttenuation(0));
-    Listen(0.2f);
-    EXPECT_LT(Listen(0.2f).Level(), QUIET);
+    Listen(0.2f, Sound_UpdateMenu);
+    EXPECT_LT(Listen(0.2f, Sound_UpdateMenu).Level(), QUIET);
+}
+
+TEST_F(Sound, AGameStepServicesFourStreamsAndLeavesTheMenuMusicToTheMenu)
+{
+    Sound_Play(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
+    for (int iSound = 0; iSound < 6; ++iSound)
+        Sound_Play(SOUND_BANK_CROWD_GENERAL, iSound, SOUND_LOOP, nullptr, 0.0f);
+    for (const SoundBank iBank : {SOUND_BANK_FRONTEND_MUSIC, SOUND_BANK_CROWD_GENERAL})
+        Sound_SetBankVolume(iBank, SOUND_SILENT);
+
+    // A muted bank's streams are stopped as they are serviced.
+    const auto nPlaying = [] {
+        int n = 0;
+        for (int iSound = 0; iSound < 6; ++iSound)
+            n += Sound_IsPlaying(SOUND_BANK_CROWD_GENERAL, iSound);
+        return n;
+    };
+    ASSERT_EQ(nPlaying(), 6);
+    Sound_StepGame();
+    EXPECT_EQ(nPlaying(), 2);
+    Sound_StepGame();
+    EXPECT_EQ(nPlaying(), 0);
+    EXPECT_TRUE(Sound_IsPlaying(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU));
+    Sound_StepMenu();
+    EXPECT_FALSE(Sound_IsPlaying(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU));
 }
 
 TEST_F(Sound, EffectsAndCallsAreHeardAfterTheirDelay)
@@ -101,5 +128,22 @@ TEST_F(Sound, MissingAndDamagedBanksAreSilent)
         EXPECT_FALSE(Sound_IsPlaying(BANK, iSound));
     }
     Sound_Play(static_cast<SoundBank>(99), 0, SOUND_PLAIN, nullptr, 0.0f);
+    EXPECT_LT(Listen(0.2f).Level(), QUIET);
+
+    // A static bank reads its sounds at once, and tells of each that cannot be played.
+    constexpr SoundBank VOICES = SOUND_BANK_PLAYER_VOICES;
+    std::vector<std::string> shown;
+    Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+        shown.emplace_back(text);
+        return IDOK;
+    });
+    Sound_UnloadBank(VOICES);
+    Sound_LoadBank(VOICES, "bad.Table", {}, 0);
+    Ui_SetMessageAnswerer(nullptr);
+    ASSERT_TRUE(Sound_IsBankLoaded(VOICES));
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), DxError_GetDirectSoundText(SOUND_RESULT_BAD_SOUND));
+    for (int iSound = 0; iSound < 3; ++iSound)
+        Sound_Play(VOICES, iSound, SOUND_PLAIN, nullptr, 0.0f);
     EXPECT_LT(Listen(0.2f).Level(), QUIET);
 }

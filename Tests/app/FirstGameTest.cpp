@@ -11,12 +11,14 @@
 #include "league/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
+#include "presentation/camera/Camera.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/replay/Replay.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/season/BoxScoreDialog.h"
 #include "shell/season/PostGameHilitesDialog.h"
+#include "shell/setup/AboutDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
@@ -151,6 +153,11 @@ TEST(FirstGame, FromTheLastOutThroughTheHighlightsToTheMenu)
     ClickOn("CBoxScore_Dialog", IDOK);
     Await("the game's end", [] { return !GameEngine_IsRunning(); });
 
+    // The main menu shows them again, until the next game begins.
+    Await("the main menu", [] { return GameEngine_HasLastHighlights() && Driver_ChooseMenu(ID_HIGHLIGHTS); });
+    Await("the reel from the menu", [] { return g_replay.bViewingHighlights && g_pGame->bReplayViewer; });
+    TapUntil(VK_ESCAPE, "the menu again", [] { return !GameEngine_IsRunning() && g_app.iState == APPSTATE_SHELL; });
+
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
@@ -229,6 +236,44 @@ TEST(ForcedChanges, AfterAnEjectionThePersonSeesTheLineupsAndPlayGoesOn)
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
         EXPECT_EQ(g_pGame->iPendingScreen, IN_GAME_SCREEN_NONE);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+namespace {
+
+/// Counted from when the step before it is done.
+void WaitFor(int iMilliseconds)
+{
+    Await("a while", [=, start = std::int64_t{-1}]() mutable {
+        if (start < 0)
+            start = Clock_Milliseconds();
+        return Clock_Milliseconds() - start > iMilliseconds;
+    });
+}
+
+} // namespace
+
+TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThem)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_ABOUT); });
+    ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
+    Await("the credits", [] { return g_app.iState == APPSTATE_CREDITS; });
+    WaitFor(9000);
+    Driver_Then([] {
+        EXPECT_EQ(g_app.iState, APPSTATE_CREDITS);
+        EXPECT_GT(MATH_GroundLength(Camera_GetPosition()), 60.0f) << "the camera has left home plate";
+    });
+    TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
         Ui_PostQuit();
     });
     app.Run();

@@ -1,16 +1,28 @@
 // Stand-alone playoffs as a newcomer plays them: set up from the main menu, drawn, and simulated to a champion.
 #include "app/App.h"
+#include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/menus/Menus.h"
+#include "game/GameFlow.h"
+#include "game/GameTime.h"
+#include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Driver.h"
+#include "presentation/menus/Menu.h"
+#include "presentation/menus/MenuPage.h"
+#include "shell/lineups/LineUpDialog.h"
+#include "shell/season/BoxScoreDialog.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
+#include "shell/setup/TeamSelectionDialog.h"
 #include "support/ScreenSteps.h"
 
-TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
+namespace {
+
+/// Two clubs, the newcomer's first, in a final of one game.
+void SetUpOneGameFinal(CGameApp& app)
 {
-    CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
     Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_PLAYOFFS); });
@@ -26,6 +38,14 @@ TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
     ClickOn("CTeamSelPlayoffs_Dialog", IDOK);
     Await("the playoffs menu",
           [] { return Shell_GetMenuState() == MENUSTATE_PLAYOFFS && Driver_ChooseMenu(ID_BRACKET); });
+}
+
+} // namespace
+
+TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
+{
+    CGameApp app;
+    SetUpOneGameFinal(app);
     ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::IDC_SIM_ALL);
     ClickOn("CMessage_Dialog", IDYES);
     Await("the champion", [] { return g_season.aSeries[FINAL_SERIES].iWinner != NO_TEAM; });
@@ -39,6 +59,45 @@ TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
             EXPECT_EQ(g_season.aSeries[iSeries].iStatus, SERIES_UNUSED) << iSeries;
         EXPECT_TRUE(g_season.aSeries[FINAL_SERIES].aDays[0].IsPlayed());
         EXPECT_EQ(Season_CountHumanTeams(), 1);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(NewPlayoffs, AFinalPlayedIn3DGoesIntoTheBracket)
+{
+    CGameApp app;
+    SetUpOneGameFinal(app);
+    ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::SERIES_BUTTONS[FINAL_SERIES][0]);
+    ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::IDC_PLAY_GAME);
+    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
+    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
+    Await("the game", [] { return g_app.iState == APPSTATE_GAME; });
+    Driver_Then([] {
+        g_pGame->settings.iInnings = 1;
+        g_pGame->settings.iHighlights = REPLAYS_NONE;
+        g_pGame->nHumanSides = 0;
+        for (TeamBlock& team : g_pGame->aTeams)
+            team.iManagedBy = MANAGED_BY_COMPUTER;
+        Game_SetFixedStep(GAME_STEP_MS);
+        for (int iStep = 0; !Menu_IsOpen() && iStep < 500000; ++iStep)
+            Game_Frame();
+    });
+    TapUntil(VK_DOWN, "Done", [] { return Menu_GetCurrentItem() + 1 == std::ssize(Menu_GetPage().items); });
+    TapUntil(VK_SPACE, "the end", [] { return g_flow.bFinished; });
+    ClickOn("CBoxScore_Dialog", IDOK);
+    Await("the playoffs menu", [] { return !GameEngine_IsRunning() && Shell_GetMenuState() == MENUSTATE_PLAYOFFS; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        const PlayoffSeries& final = g_season.aSeries[FINAL_SERIES];
+        EXPECT_TRUE(final.aDays[0].IsPlayed());
+        EXPECT_EQ(final.iStatus, SERIES_FINISHED);
+        EXPECT_EQ(final.iWinner, final.aDays[0].Winner());
         Ui_PostQuit();
     });
     app.Run();

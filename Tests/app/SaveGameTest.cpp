@@ -1,5 +1,7 @@
 #include "app/SaveGame.h"
 
+#include "Audio/announcer/Announcer.h"
+#include "Audio/announcer/AnnouncerState.h"
 #include "base/File.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -11,6 +13,10 @@
 #include "shell/setup/RestoreGameDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <zlib.h>
 
 namespace {
 
@@ -84,4 +90,34 @@ TEST(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
         EXPECT_EQ(g_pGame->iInning, 8);
         EXPECT_EQ(FILE_ReadAll(path), damaged);
     }
+}
+
+TEST(SaveGame, TheAnnouncerRemembersTheGameAndOlderSavesStillLoad)
+{
+    PlayAndPause(2, 4, ATBAT_MENUS);
+    AnnouncerFlags& flags = Announcer_Flags();
+    flags.bFourHitInningCalled = 1;
+    flags.abCycleWatchCalled[1] = 1;
+    flags.aiConsecutiveOuts[0] = 7; // Cleared on a resume.
+    g_announcer.saved.fInningPitching.fHits = 3;
+    ASSERT_EQ(SaveGame_Save(), 0);
+    const std::string path = SaveGame_GetPath(SAVE_EXHIBITION);
+    const Bytes saved = *FILE_ReadAll(path);
+
+    // A save written before the announcer's block was added: the same bytes without it, checksummed again.
+    Bytes older(saved.begin(), saved.end() - sizeof(AnnouncerSaveBlock));
+    const auto uChecksum = static_cast<std::uint32_t>(crc32_z(0, older.data() + 4, older.size() - 4));
+    std::memcpy(older.data(), &uChecksum, sizeof(uChecksum));
+
+    for (const bool bOlder : {false, true}) {
+        ASSERT_TRUE(FILE_WriteAll(path, bOlder ? older : saved));
+        PlayAndPause(20, 2, ATBAT_MENUS);
+        Announcer_NewGame(false);
+        ASSERT_TRUE(LoadGameData(SAVE_EXHIBITION, OpenMatch)) << bOlder;
+        EXPECT_EQ(flags.bFourHitInningCalled, bOlder ? 0 : 1);
+        EXPECT_EQ(flags.abCycleWatchCalled[1], bOlder ? 0 : 1);
+        EXPECT_EQ(g_announcer.saved.fInningPitching.fHits, bOlder ? 0.0f : 3.0f);
+        EXPECT_EQ(flags.aiConsecutiveOuts[0], 0);
+    }
+    SaveGame_Clear(SAVE_EXHIBITION);
 }

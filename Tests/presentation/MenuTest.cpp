@@ -7,6 +7,7 @@
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
+#include "net/Net.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/ManageOnly.h"
@@ -151,11 +152,15 @@ TEST_F(InGameMenus, TheFreeCameraReturnsToThePageAndAMoundVisitToPlay)
 
 TEST_F(InGameMenus, TheGameOverPageStaysUntilDone)
 {
-    g_pGame->aiRuns[SIDE_HOME] = 1;
     Game_RequestState(ATBAT_SPECIAL, SPECIAL_END_GAME);
     Step();
     Press(PAD_PAUSE);
-    EXPECT_EQ(Menu_GetPage().title, std::string("The ") + g_pGame->aTeams[SIDE_HOME].names.achNickname + " win!");
+    EXPECT_EQ(Menu_GetPage().title, "Tie game") << "a tie has no winner";
+    for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+        g_pGame->aiRuns[iSide] = 2;
+        g_pGame->aiRuns[1 - iSide] = 1;
+        EXPECT_EQ(Menu_GetPage().title, std::string("The ") + g_pGame->aTeams[iSide].names.achNickname + " win!");
+    }
     Choose("Done");
     EXPECT_TRUE(g_flow.bFinished);
 }
@@ -180,6 +185,19 @@ TEST_F(InGameMenus, OrdersCombineAndExcludeEachOther)
         EXPECT_EQ(Menu_GetManageOnlyFlags(), iOrders);
     }
     EXPECT_TRUE(Menu_RunManageOnly(MANAGE_REQUEST_OFFENSE, 0, MENU_ACTION_BACK));
+}
+
+TEST_F(InGameMenus, APeersWordsAreStoredOnlyWhenTheyMakeSense)
+{
+    const std::uint32_t iAlignment = (ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | ALIGN_OF_DEPTH_DEEP;
+    Menu_ApplyPlayCommand(PLAY_COMMAND_ALIGNMENT, iAlignment);
+    EXPECT_EQ(Menu_GetAlignmentFlags(), iAlignment);
+    for (const std::uint32_t iBad : {0u, iAlignment | ALIGN_OF_DEPTH_SHALLOW, iAlignment | 1u << 30})
+        Menu_ApplyPlayCommand(PLAY_COMMAND_ALIGNMENT, iBad);
+    EXPECT_EQ(Menu_GetAlignmentFlags(), iAlignment);
+
+    Menu_ApplyPlayCommand(PLAY_COMMAND_ORDERS, 0xFFFFFFFFu);
+    EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDERS_OFFENSIVE | ORDERS_DEFENSIVE);
 }
 
 } // namespace

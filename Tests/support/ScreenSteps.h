@@ -15,7 +15,9 @@ inline void Await(const char* pszWhat, std::function<bool()> condition)
 {
     Driver_Until([=, start = Clock_Milliseconds()] {
         if (Clock_Milliseconds() - start > SCREEN_STEP_PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
+            ADD_FAILURE() << "never came: " << pszWhat << " (on top: "
+                          << (Driver_TopDialog() ? Driver_ClassName(*Driver_TopDialog()) : std::string("nothing"))
+                          << ")";
             Ui_PostQuit();
         }
         return Ui_IsQuitting() || condition();
@@ -36,5 +38,19 @@ inline void ClickOn(const char* pszScreen, int iControl)
             return;
         EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
         Driver_Click(*Driver_TopDialog()->GetDlgItem(iControl));
+    });
+}
+
+/// Taps a key four times a second until something has happened.
+inline void TapUntil(int iKey, const char* pszWhat, std::function<bool()> condition)
+{
+    Await(pszWhat, [=, lastTap = std::int64_t{0}]() mutable {
+        if (condition())
+            return true;
+        if (Clock_Milliseconds() - lastTap > 250) {
+            lastTap = Clock_Milliseconds();
+            Driver_PressKey(iKey);
+        }
+        return false;
     });
 }

@@ -116,8 +116,9 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
 
 /// The franchise screens, over the default league loaded as a season some weeks old.
 constexpr Move SEASON_TOUR[] = {
-    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"}, {IDOK, nullptr},
-    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr},
+    {ID_ROSTERS, "CTeamRosters_Dialog"},   {IDOK, nullptr}, {ID_TRADES, "CTrades_Dialog"},     {IDOK, nullptr},
+    {ID_LEADERS, "CLeagueLeaders_Dialog"}, {IDOK, nullptr}, {ID_ROTATION, "CRotation_Dialog"}, {IDOK, nullptr},
+    {ID_LINEUPS, "CSeasonLineups_Dialog"}, {IDOK, nullptr},
 };
 
 /// The computer's club asked for its least valued player: advice finds plenty that would do.
@@ -299,6 +300,15 @@ void VisitScreensBeyondTheMenus(Tour& tour)
     OpenEach(tour, SEASON_SCREENS);
 }
 
+void MakeMoves(Tour& tour, std::span<const Move> moves)
+{
+    for (const Move& move : moves) {
+        Driver_Then([&] { tour.Make(move); });
+        if (move.pszOpens)
+            Driver_Until([&] { return tour.Look(move.pszOpens); });
+    }
+}
+
 void StartSeason()
 {
     if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
@@ -316,11 +326,7 @@ void VisitSeasonScreens(Tour& tour)
 {
     ReturnToMainMenu();
     Driver_Then(StartSeason);
-    for (const Move& move : SEASON_TOUR) {
-        Driver_Then([&] { tour.Make(move); });
-        if (move.pszOpens)
-            Driver_Until([&] { return tour.Look(move.pszOpens); });
-    }
+    MakeMoves(tour, SEASON_TOUR);
     OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
@@ -339,11 +345,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         ReturnToMainMenu();
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
-        for (const Move& move : TOUR) {
-            Driver_Then([&] { tour.Make(move); });
-            if (move.pszOpens)
-                Driver_Until([&] { return tour.Look(move.pszOpens); });
-        }
+        MakeMoves(tour, TOUR);
         VisitScreensBeyondTheMenus(tour);
         VisitSeasonScreens(tour);
         Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });

@@ -139,6 +139,55 @@ bool IsRosterLegal(const TeamRecord& team)
     return nMajors >= 20 && nMajors <= g_season.options.iRosterSize + 15;
 }
 
+/// The year's leaders, the heaviest workloads, and whether the better half of the regulars outhit the other half.
+Json Leaders()
+{
+    const float fQualify = 3.1f * static_cast<float>(g_season.options.nGames);
+    float fHomeRuns = 0, fAverage = 0, fRunsBattedIn = 0, fWins = 0, fSaves = 0, fInnings = 0, fStrikeouts = 0;
+    float fEarnedRunAverage = 99, fCompleteGames = 0;
+    std::vector<std::pair<float, float>> regulars; // rating, on-base plus slugging
+    for (const auto& [id, player] : g_season.players.byId) {
+        const BattingTotals b = Stats_GetBatting(&g_season.playerStats, id, g_season.iYear);
+        const PitchingTotals p = Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
+        fHomeRuns = std::max(fHomeRuns, b.fHomeRuns);
+        fRunsBattedIn = std::max(fRunsBattedIn, b.fRunsBattedIn);
+        fWins = std::max(fWins, p.fWins);
+        fSaves = std::max(fSaves, p.fSaves);
+        fInnings = std::max(fInnings, p.fOuts / 3);
+        fStrikeouts = std::max(fStrikeouts, p.fStrikeouts);
+        fCompleteGames = std::max(fCompleteGames, p.fCompleteGames);
+        const float fPlateAppearances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies;
+        if (fPlateAppearances >= fQualify && b.fAtBats > 0) {
+            fAverage = std::max(fAverage, b.fHits / b.fAtBats);
+            const float fBases = b.fHits + b.fDoubles + 2 * b.fTriples + 3 * b.fHomeRuns;
+            regulars.emplace_back(player.fRunProduction,
+                                  (b.fHits + b.fWalks + b.fHitByPitch) / fPlateAppearances + fBases / b.fAtBats);
+        }
+        if (p.fOuts >= 3 * static_cast<float>(g_season.options.nGames)) {
+            fEarnedRunAverage = std::min(fEarnedRunAverage, 27 * p.fEarnedRuns / p.fOuts);
+        }
+    }
+    std::ranges::sort(regulars, std::greater{});
+    float afHalves[2] = {};
+    for (std::size_t i = 0; i < regulars.size(); ++i) {
+        afHalves[i * 2 / std::max<std::size_t>(1, regulars.size())] += regulars[i].second;
+    }
+    const float fHalf = static_cast<float>(std::max<std::size_t>(1, regulars.size() / 2));
+    return Json()
+        .Number("hr", fHomeRuns)
+        .Number("avg", fAverage)
+        .Number("rbi", fRunsBattedIn)
+        .Number("w", fWins)
+        .Number("sv", fSaves)
+        .Number("era", fEarnedRunAverage)
+        .Number("k", fStrikeouts)
+        .Number("ip", fInnings)
+        .Number("cg", fCompleteGames)
+        .Number("qualified_batters", static_cast<double>(regulars.size()))
+        .Number("better_half_ops", afHalves[0] / fHalf)
+        .Number("other_half_ops", afHalves[1] / fHalf);
+}
+
 bool RunSeason(const BenchOptions& options, Json& result)
 {
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
@@ -157,7 +206,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
             return false;
         }
         YearCounter counter;
+        const std::size_t nTradesBefore = g_season.trades.size();
         PlayRegularSeason(counter);
+        const std::size_t nTrades = g_season.trades.size() - nTradesBefore;
         const int nRegular = counter.nRegularGames;
         while (Shell_SimulatePlayoffGame(&counter)) {
         }
@@ -180,7 +231,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("batting", ToJson(batting, BATTING_WORDS))
             .Nested("pitching", ToJson(pitching, PITCHING_WORDS))
             .Nested("fielding", ToJson(fielding, FIELDING_WORDS))
-            .Number("double_plays", counter.nDoublePlays);
+            .Number("double_plays", counter.nDoublePlays)
+            .Nested("leaders", Leaders());
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
         const int iSeasonYear = g_season.iYear;
 
@@ -194,6 +246,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("seconds", Bench_Seconds() - start)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
+                             .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
                              .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
                              .Nested("majors", majors));

@@ -39,29 +39,80 @@ void Sound_PlayStream(SoundBank iBank, int iSound, int iFlags)
     if (!pSound)
         return;
     Sound_StopStream(iBank, iSound);
+    if (!PdAudio_AttachStreamVoice(iBank, *pSound))
+        return;
+    PdAudio_SetStreamPan(*pSound, pSound->iPendingPan);
+    PdAudio_SetStreamVolume(*pSound, std::exchange(pSound->iOwnVolume, 0) + Sound_GetBank(iBank).iVolumeOffset);
+    if (!PdAudio_StartStreamVoice(*pSound, iFlags & SOUND_LOOP))
+        PdAudio_StopStreamVoice(*pSound);
+}
+
+bool PdAudio_AttachStreamVoice(SoundBank iBank, BankSound& sound)
+{
     SoundBankState& bank = Sound_GetBank(iBank);
     const int nVoices = SOUND_BANKS[iBank].nSharedVoices;
     if (nVoices > 0 && IsNextVoiceHeld(bank))
-        return;
-
-    std::unique_ptr<SpeakerBuffer> pBuffer = bank.pFile->LoadSound(pSound->iFileSound);
-    if (!pBuffer)
-        return;
-    pBuffer->SetPan(pSound->iPendingPan);
-    pBuffer->SetVolume(std::exchange(pSound->iOwnVolume, 0) + bank.iVolumeOffset);
-    if (!pBuffer->Play(iFlags & SOUND_LOOP))
-        return;
-    pSound->pBuffer = std::move(pBuffer);
+        return false;
+    sound.pBuffer = bank.pFile->LoadSound(sound.iFileSound);
+    if (!sound.pBuffer)
+        return false;
     if (nVoices > 0)
-        pSound->iSharedVoice = std::exchange(bank.iNextSharedVoice, (bank.iNextSharedVoice + 1) % nVoices);
+        sound.iSharedVoice = std::exchange(bank.iNextSharedVoice, (bank.iNextSharedVoice + 1) % nVoices);
+    return true;
+}
+
+bool PdAudio_StartStreamVoice(BankSound& sound, bool bLoop)
+{
+    return sound.pBuffer && sound.pBuffer->Play(bLoop);
+}
+
+bool PdAudio_StopStreamVoice(BankSound& sound)
+{
+    sound.iSharedVoice = -1;
+    return std::exchange(sound.pBuffer, nullptr) != nullptr;
+}
+
+bool PdAudio_StreamNeedsService(const BankSound& sound)
+{
+    return sound.pBuffer && !sound.pBuffer->IsPlaying();
+}
+
+void PdAudio_SetStreamVolume(BankSound& sound, int iVolume)
+{
+    if (sound.pBuffer)
+        sound.pBuffer->SetVolume(iVolume);
+}
+
+void PdAudio_SetStreamPan(BankSound& sound, int iPan)
+{
+    if (sound.pBuffer)
+        sound.pBuffer->SetPan(iPan);
+}
+
+int PdAudio_GetStreamVolume(const BankSound& sound)
+{
+    return sound.pBuffer ? sound.pBuffer->GetVolume() : SOUND_SILENT;
+}
+
+int PdAudio_GetStreamPan(const BankSound& sound)
+{
+    return sound.pBuffer ? sound.pBuffer->GetPan() : 0;
+}
+
+void PdAudio_ReleaseStreamVoice(BankSound& sound)
+{
+    PdAudio_StopStreamVoice(sound);
+}
+
+void PdAudio_CloseBank(SoundBankState& bank)
+{
+    bank = {};
 }
 
 void Sound_StopStream(SoundBank iBank, int iSound)
 {
-    if (BankSound* pSound = FindStream(iBank, iSound)) {
-        pSound->pBuffer.reset();
-        pSound->iSharedVoice = -1;
-    }
+    if (BankSound* pSound = FindStream(iBank, iSound))
+        PdAudio_StopStreamVoice(*pSound);
 }
 
 bool Sound_IsPlaying(SoundBank iBank, int iSound)
@@ -76,10 +127,10 @@ bool Sound_ServiceStream(SoundBank iBank, int iSound)
     if (!pSound || !pSound->pBuffer)
         return false;
     const bool bMuted = Sound_IsBankMuted(iBank);
-    if (!bMuted && pSound->pBuffer->IsPlaying())
+    if (!bMuted && !PdAudio_StreamNeedsService(*pSound))
         return false;
 
-    Sound_StopStream(iBank, iSound);
+    PdAudio_StopStreamVoice(*pSound);
     if (const auto next = std::exchange(pSound->chain, std::nullopt); next && !bMuted)
         Sound_PlayStream(next->iBank, next->iSound, SOUND_PLAIN);
     return true;
@@ -101,4 +152,9 @@ void Sound_ClearChain(SoundBank iBank, int iSound)
 {
     if (BankSound* pSound = FindStream(iBank, iSound))
         pSound->chain.reset();
+}
+
+void Sound_ClearStreamFlags(SoundBank iBank, int iSound)
+{
+    Sound_StopStream(iBank, iSound);
 }

@@ -33,51 +33,65 @@ constexpr int GAME_INTRO_SOUNDS = 9, GAME_TEAM_SOUNDS = 12;
 /// How a club of a custom league was recognised, which picks its nickname.
 enum TeamMatch { MATCH_NONE, MATCH_STANDARD, MATCH_FULL_NAME, MATCH_CITY, MATCH_NICKNAME };
 
+/// A club's nickname as the lookup says it: one sound, or a second one on part of the draw.
+struct TeamVariant {
+    int iSound;
+    int iOther = -1;
+    float fOtherFrom = 0.0f; ///< `iOther` from this draw on; below it when `bOtherBelow`.
+    bool bOtherBelow = false;
+
+    constexpr int Pick(float fDraw) const
+    {
+        if (iOther < 0)
+            return iSound;
+        return (bOtherBelow ? fDraw < fOtherFrom : fDraw >= fOtherFrom) ? iOther : iSound;
+    }
+};
+constexpr TeamVariant NO_VARIANT = {-1};
+
 struct TeamSounds {
     int iCity;
     int iName;
-    int iVariant;          ///< A standard league's club, or one recognised by its full name.
-    int iCityVariant;      ///< Recognised by its city.
-    int iNickVariant;      ///< By its nickname; -1 none.
-    int iAlternative = -1; ///< Said instead of `iVariant` when the draw passes `fAlternativeFrom` (below, if negative).
-    float fAlternativeFrom = 0.0f;
-    bool bAlternativeOnFullNameOnly = false;
+    TeamVariant standard; ///< A standard league's club.
+    TeamVariant fullName; ///< Recognised by its full name.
+    TeamVariant city;     ///< By its city.
+    TeamVariant nickname; ///< By its nickname.
 };
 
 // In league order; the All-Star teams last.
 constexpr TeamSounds TEAM_SOUNDS[STANDARD_TEAMS] = {
-    {155, 19, 190, 19, 190},
-    {161, 25, 25, 25, 25, 195, 0.0f, true},
-    {153, 17, 17, 17, 188, 188, 0.0f, true},
-    {139, 3, 173, 3, 173},
-    {145, 9, 180, 9, 180, 181, 0.5f},
-    {143, 7, 7, 7, 177, 177, 0.0f, true},
-    {150, 14, 185, 14, 185},
-    {164, 28, 28, 28, -1},
-    {163, 27, 196, 196, -1},
-    {165, 29, 29, 29, -1},
-    {137, 1, 171, 1, 171},
-    {136, 0, 170, 0, 170},
-    {151, 15, 186, 15, 186},
-    {159, 23, 23, 23, -1},
-    {140, 4, 4, 4, -1},
-    {152, 16, 187, 16, 187},
-    {148, 12, 12, 12, -1},
-    {154, 18, 18, 18, -1},
-    {157, 21, 192, 192, 192},
-    {144, 8, 179, 8, 179},
-    {160, 24, 194, 24, 194},
-    {138, 2, 172, 2, 172},
-    {141, 5, 174, 5, 174},
-    {158, 22, 193, 22, 193},
-    {142, 6, 175, 6, 175, 176, 0.8f},
-    {146, 10, 182, 10, 182},
-    {162, 26, 26, 26, -1},
-    {147, 11, 183, 183, -1},
-    {156, 20, 191, 20, 191},
-    {149, 13, 184, 13, 184},
-    {31, 31, 31, 31, 31},
-    {30, 30, 30, 30, 30},
+    {155, 19, {190}, {190}, {19}, {190}},
+    {161, 25, {25}, {195}, {25}, {25}},
+    {153, 17, {17}, {188, 189, 0.2f, true}, {17}, {188}},
+    {139, 3, {173}, {173}, {3}, {173}},
+    {145, 9, {180, 181, 0.5f}, {180, 181, 0.5f}, {9}, {180, 181, 0.5f}},
+    {143, 7, {7}, {177, 178, 0.5f}, {7}, {177}},
+    {150, 14, {185}, {185}, {14}, {185}},
+    {164, 28, {28}, {28}, {28}, NO_VARIANT},
+    {163, 27, {196}, {196}, {196}, NO_VARIANT},
+    {165, 29, {29}, {29}, {29}, NO_VARIANT},
+    {137, 1, {171}, {171}, {1}, {171}},
+    {136, 0, {170}, {170}, {0}, {170}},
+    {151, 15, {186}, {186}, {15}, {186}},
+    {159, 23, {23}, {23}, {23}, NO_VARIANT},
+    {140, 4, {4}, {4}, {4}, NO_VARIANT},
+    {152, 16, {187}, {187}, {16}, {187}},
+    {148, 12, {12}, {12}, {12}, NO_VARIANT},
+    {154, 18, {18}, {18}, {18}, NO_VARIANT},
+    {157, 21, {192}, {192}, {192}, {192}},
+    {144, 8, {179}, {179}, {8}, {179}},
+    {160, 24, {194}, {194}, {24}, {194}},
+    {138, 2, {172}, {172}, {2}, {172}},
+    {141, 5, {174}, {174}, {5}, {174}},
+    {158, 22, {193}, {193}, {22}, {193}},
+    {142, 6, {175, 176, 0.8f}, {175, 176, 0.8f}, {6}, {175, 176, 0.8f}},
+    {146, 10, {182}, {182}, {10}, {182}},
+    {162, 26, {26}, {26}, {26}, NO_VARIANT},
+    {147, 11, {183}, {183}, {183}, NO_VARIANT},
+    {156, 20, {191}, {191}, {20}, {191}},
+    {149, 13, {184}, {184}, {13}, {184}},
+    {31, 31, {31}, {31}, {31}, {31}},
+    {30, 30, {30}, {30}, {30}, {30}},
 };
 
 struct BallparkLine {
@@ -331,7 +345,9 @@ void LoadIntroBank()
     if (g_pGame->bSeasonGame && g_season.cur_day == 0)
         aiIds[GAME_INTRO_BALLPARK] = FIRST_DAY_BALLPARK_LINE;
     Announcer_SkyLookup(&aiIds[GAME_INTRO_OCCASION], &aiIds[GAME_INTRO_SKY]);
-    aiIds[GAME_INTRO_HOME_TEAM] = std::max(0, Announcer_HomeTeamIntro(g_pGame->aTeams[SIDE_HOME].iTeam));
+    // Said before the home club's city: the visitors, and a club no table knows by a plain word.
+    const int iVisitors = Announcer_HomeTeamIntro(g_pGame->aTeams[SIDE_VISITORS].iTeam);
+    aiIds[GAME_INTRO_HOME_TEAM] = iVisitors < 0 ? INTRO_VISITORS_TAKE_ON : iVisitors;
     AddSeriesLines(aiIds);
     Sound_LoadBankAtLevel(SOUND_BANK_ANNOUNCER_INTRO, nullptr, aiIds);
 }
@@ -452,17 +468,16 @@ int Announcer_TeamNameVariant(int iSeasonTeam, int iSide)
     if (iRow < 0 || iRow >= STANDARD_TEAMS)
         return DefaultTeamSound(iSide);
     const TeamSounds& sounds = TEAM_SOUNDS[iRow];
+    const TeamVariant* pVariant = nullptr;
     switch (match) {
-    case MATCH_STANDARD:
-    case MATCH_FULL_NAME:
-        if (sounds.iAlternative >= 0 && (match == MATCH_FULL_NAME || !sounds.bAlternativeOnFullNameOnly) &&
-            fDraw >= sounds.fAlternativeFrom)
-            return sounds.iAlternative;
-        return sounds.iVariant;
-    case MATCH_CITY: return sounds.iCityVariant;
-    case MATCH_NICKNAME: return sounds.iNickVariant >= 0 ? sounds.iNickVariant : DefaultTeamSound(iSide);
+    case MATCH_STANDARD: pVariant = &sounds.standard; break;
+    case MATCH_FULL_NAME: pVariant = &sounds.fullName; break;
+    case MATCH_CITY: pVariant = &sounds.city; break;
+    case MATCH_NICKNAME: pVariant = &sounds.nickname; break;
     case MATCH_NONE: break;
     }
+    if (pVariant && pVariant->iSound >= 0)
+        return pVariant->Pick(fDraw);
     return DefaultTeamSound(iSide);
 }
 

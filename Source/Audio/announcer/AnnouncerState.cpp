@@ -1,6 +1,7 @@
 #include "Audio/announcer/AnnouncerState.h"
 
 #include "Audio/announcer/Announcer.h"
+#include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/Calls.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "base/Math.h"
@@ -56,7 +57,6 @@ void ClearNewGameFields()
     flags.bLandingCallSuppressed = kept.bLandingCallSuppressed;
     flags.bLandingCallMade = kept.bLandingCallMade;
     flags.bBallClearsWall = kept.bBallClearsWall;
-    std::ranges::copy(kept.abCycleWatchCalled, flags.abCycleWatchCalled);
     flags.iCatchCallFielder = -1;
     flags.abEjectedWhileFielding[SIDE_VISITORS] = 1;
     const int nSeasonGames = g_season.options.nGames;
@@ -175,6 +175,8 @@ void Announcer_NewGame(bool bResume)
         }
     }
     ClearResumeFields();
+    g_announcer.iHitlessRemarkHalf = g_announcer.iBatOnShoulderHalf = g_announcer.iFreeBaseRemarkHalf = -1;
+    g_announcer.pIntroducedBatter = g_announcer.pReactingBatter = g_announcer.pControlRemarkPitcher = nullptr;
     Announcer_ClearQueue();
     Announcer_BuildExperienceTable();
 }
@@ -240,6 +242,7 @@ void Announcer_ResetForPlay()
     g_announcer.aiPlayRuns[0] = g_pGame->aiRuns[0];
     g_announcer.aiPlayRuns[1] = g_pGame->aiRuns[1];
     ClearPlayFields();
+    Announcer_ClearRunnerCallFlags();
     g_announcer.fDirLeftFielder = DirectionTo(LEFT_FIELDER);
     g_announcer.fDirCenterFielder = DirectionTo(CENTER_FIELDER);
     g_announcer.fDirRightFielder = DirectionTo(RIGHT_FIELDER);

@@ -52,7 +52,7 @@ struct AnnouncerFlags {
     std::int32_t bFlyBall;               ///< G, P.
     std::int32_t bBallClearsWall;        ///< The measured flight clears the wall with room to spare.
     std::int32_t bCycleCallBlocked;      ///< G; A recomputes: 0 only while the batter has hit for the cycle.
-    std::int32_t abCycleWatchCalled[2];  ///< Never cleared.
+    std::int32_t abCycleWatchCalled[2];  ///< G.
     std::int32_t iPlayCall[4];           ///< G, P: one flag per run scored in the play.
     std::int32_t bPickoffThrown;         ///< G, P.
     std::int32_t bRunnerAdvancePending;  ///< P.
@@ -223,6 +223,13 @@ struct AnnouncerState {
     int iSeriesPhraseKind = 0;                        ///< SeriesKind, for the intro's series lines.
     SoundRef aLineupSentence[SPEECH_CHAIN_SIZE] = {}; ///< Stopped when the next batted ball leaves the bat.
     int nLineupSentence = 0;
+    int iHitlessRemarkHalf = -1;  ///< 2 x inning + batting side of the last remark on a hitless batter,
+    int iBatOnShoulderHalf = -1;  ///< on a batter who took a pitch,
+    int iFreeBaseRemarkHalf = -1; ///< and on a batter who was put on base.
+    const PlayerRecord* pControlRemarkPitcher = nullptr; ///< Praised for his control, once.
+    const PlayerRecord* pIntroducedBatter = nullptr;     ///< The last batter introduced: the same man is not introduced
+                                                     ///< twice in a row, which only a stoppage in his turn would do.
+    const PlayerRecord* pReactingBatter = nullptr; ///< The last batter whose reaction to a call was remarked on.
 };
 
 extern AnnouncerState g_announcer;

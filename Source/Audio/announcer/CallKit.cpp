@@ -69,6 +69,12 @@ int Call_CountActiveRunnerRecords()
     return Runner_Get(BATTER_RUNNER).bActive + Call_CountRunnersOnBase();
 }
 
+int Call_RuledHitBases()
+{
+    const int iRuling = g_scoring.play.iRuling;
+    return Ruling_IsHit(iRuling) ? iRuling : 0;
+}
+
 int Call_BasesOccupiedAtStart()
 {
     const AnnouncerFlags& flags = Announcer_Flags();

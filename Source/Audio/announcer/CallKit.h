@@ -50,6 +50,9 @@ int Call_PositionPhrase(int iActor);
 int Call_CountRunnersOnBase();
 int Call_CountActiveRunnerRecords();
 
+/// The bases of the hit that the scorer has just ruled, or 0 when the play was no hit.
+int Call_RuledHitBases();
+
 /// Bases occupied as the plate appearance began.
 int Call_BasesOccupiedAtStart();
 

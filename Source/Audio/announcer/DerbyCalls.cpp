@@ -244,6 +244,10 @@ void Announcer_DerbySwingResult(int iResult)
         return;
     }
     TrackParticipant(g_pGame->derbyProgress.iParticipant);
+    // A ball he hit has had its call in flight; these lines are for the pitches he let go or missed.
+    if (iResult != LANDING_NONE && iResult != LANDING_SWING_AND_MISS) {
+        return;
+    }
     int iLine = 0;
     if (iResult == LANDING_NONE) {
         ++g_derby.nTakes;

@@ -18,7 +18,7 @@ namespace {
 constexpr float IDLE_SECONDS = 600.0f;
 constexpr float IDLE_REMARK_CHANCE = 0.3f;
 constexpr float COUNT_CALL_CHANCE = 0.6f;
-constexpr float WINDY_FEET_PER_SECOND = 14.0f;
+constexpr float WINDY_FEET_PER_SECOND = 14.0f, CALM_FEET_PER_SECOND = 9.0f;
 constexpr float FATIGUE_LEVELS[] = {0.03f, 0.06f, 0.09f};
 
 // By a random row, then by 3 x balls + strikes - 1.
@@ -37,6 +37,7 @@ constexpr int COUNT_CALLS[3][11] = {
 struct DispatcherState {
     float fIdleDeadline = 99999.9f;
     float fLastWindSpeed = 0.0f;
+    bool bWindCalm = true; ///< Since the wind was last said to pick up, it has died down.
     const PlayerRecord* apFatiguePitcher[2] = {};
     float afLastFatigue[2] = {};
 };
@@ -70,7 +71,9 @@ void SayPreAtBatLookups()
     Announcer_SaySignatureCall(Announcer_BatterMilestoneCall(pBatter));
 }
 
-/// A batter is introduced once: not again after a pickoff, nor after a network wait unless he was replaced.
+/// A batter is introduced once: not again after a pickoff, nor after a network wait unless he was replaced. The
+/// batter-up call itself knows whom it introduced last; the pickoff throws are no guide, since the plate appearance
+/// that counts them opens only with its first pitch and still holds the last man's throws when the next one comes up.
 bool IsNewPlateAppearance()
 {
     const int iPrevious = g_pGame->state.iPreviousState;
@@ -80,7 +83,7 @@ bool IsNewPlateAppearance()
         return iSlot >= 0 && iSlot < LINEUP_SIZE &&
                g_lineupSnapshot.aTeams[g_pGame->iSideAtBat].aLineup[iSlot].pPlayer != batting.Batter();
     }
-    return flags.aiPickoffThrows[0] == 0 && flags.aiPickoffThrows[1] == 0 && flags.aiPickoffThrows[2] == 0;
+    return true;
 }
 
 void WatchTheAtBatStates()
@@ -166,11 +169,10 @@ void Announcer_Update()
     Announcer_UpdateSpeechQueue();
     Announcer_TakePitchSnapshot();
     if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        if (!g_ball.bPhaseChanged)
-            return;
-        if (g_ball.iPhase == BALL_IN_AIR)
+        // The ball lies still between swings, so the swings left are told as the next one is set up.
+        if (g_ball.bPhaseChanged && g_ball.iPhase == BALL_IN_AIR)
             Announcer_TrackBattedBall();
-        else if (g_pGame->state.iState == ATBAT_MENUS)
+        else if (StateEntered(ATBAT_MENUS))
             Announcer_DerbyStatusCall();
         return;
     }
@@ -223,8 +225,13 @@ void Announcer_WindCheck()
     if (iMode != GAME_MODE_NORMAL && iMode != GAME_MODE_HOME_RUN_DERBY)
         return;
     const float fSpeed = g_stadium.wind.fSpeed;
-    if (fSpeed >= WINDY_FEET_PER_SECOND && dispatcher.fLastWindSpeed < WINDY_FEET_PER_SECOND && !flags.bWindCalled) {
+    // A wind that hovers about the mark would otherwise be said to pick up every few minutes.
+    if (fSpeed < CALM_FEET_PER_SECOND)
+        dispatcher.bWindCalm = true;
+    if (fSpeed >= WINDY_FEET_PER_SECOND && dispatcher.fLastWindSpeed < WINDY_FEET_PER_SECOND && !flags.bWindCalled &&
+        dispatcher.bWindCalm) {
         flags.bWindCalled = 1;
+        dispatcher.bWindCalm = false;
         Announcer_Say(SOUND_BANK_ANNOUNCER_GENERIC, PHRASE_WIND_RISING, 1.0f, 1.0f);
     }
     dispatcher.fLastWindSpeed = fSpeed;

@@ -62,16 +62,16 @@ void WalkLineScores(Visit visit)
 
 // ---- The closing remark
 
-bool CallChampionshipSeries(int iWinner)
+void CallChampionshipSeries(int iWinner)
 {
     const GameRecord& game = *g_pGame;
     if (!game.bSeasonGame || !game.bPlayoffGame || g_season.cur_series != FINAL_SERIES) {
-        return false;
+        return;
     }
     const PlayoffSeries& series = g_season.aSeries[FINAL_SERIES];
     const ScheduleGame& opener = series.aDays[0];
     if (series.iStatus != SERIES_IN_PROGRESS || opener.iHomeTeam == opener.iVisitingTeam || !opener.IsScheduled()) {
-        return false;
+        return;
     }
     const int A = opener.iHomeTeam, B = opener.iVisitingTeam;
     int n = 0, nWinsA = 0, nWinsB = 0;
@@ -81,7 +81,8 @@ bool CallChampionshipSeries(int iWinner)
         }
         ++n;
         if (day.nHomeRuns > 0 || day.nVisitingRuns > 0) {
-            (day.Winner() == A ? nWinsA : nWinsB) += day.Winner() == A || day.Winner() == B;
+            nWinsA += day.Winner() == A;
+            nWinsB += day.Winner() == B;
         }
     }
     const int iWinnerTeam = game.aTeams[iWinner].iTeam;
@@ -94,7 +95,6 @@ bool CallChampionshipSeries(int iWinner)
             Announcer_SeriesWinnerCall(B, A);
         }
     }
-    return true;
 }
 
 /// Late in the season, with few games left, an elimination is final news; earlier it is a blow.

@@ -2,6 +2,7 @@
 // pitcher or the double switch, pinch hitters and runners, the new fielders, and a word on the pitcher who has left.
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/CallKit.h"
+#include "Audio/announcer/StarTables.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -125,6 +126,14 @@ Changes CountChanges(const GameRecord& game, int f, int b)
     return changes;
 }
 
+/// The closer's own line, from the table that comes with the banks; 0 when he is not in it.
+int CloserLine(const PlayerRecord* pPitcher)
+{
+    static const std::vector<StarRecord> table = Announcer_ReadStarTable(CLOSER_TABLE);
+    const StarRecord* pRow = Announcer_FindStar(table, pPitcher);
+    return pRow ? pRow->aiSounds[0] : 0;
+}
+
 bool IsPitchersSpotDue(const TeamBlock& fielding, int iSlot)
 {
     for (int k = 0; k < 3; ++k) {
@@ -172,7 +181,8 @@ void AddPitcherPart(Sentence* pSentence, const Changes& changes, float r0, int f
         if (game.iInning < iInnings - 1) {
             pSentence->AddPhrase(PHRASE_CLOSER_EARLY);
         } else {
-            pSentence->AddPhrase(r0 >= T ? PHRASE_PITCHER_TO_CLOSE_IT_OUT : PHRASE_CLOSER_COMES_IN);
+            const int iOwnLine = r0 < T ? CloserLine(N) : 0;
+            pSentence->AddPhrase(iOwnLine != 0 ? iOwnLine : PHRASE_PITCHER_TO_CLOSE_IT_OUT);
         }
         return;
     }

@@ -7,13 +7,16 @@
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "field/actors/Actor.h"
+#include "field/actors/ActorTasks.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
 #include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/PitchBat.h"
+#include "game/ScoreBook.h"
 #include "league/GameRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,8 +27,6 @@ constexpr float STRIKEOUT_CALL_CHANCE = 0.7f;
 constexpr float PLATE_HALF_WIDTH_FT = 0.7083333f;
 constexpr float ZONE_HEIGHT_FT = 2.0f;
 constexpr float SWING_TIMING_SLACK = 0.08f;
-constexpr int BATTER_UPSET_TASKS[] = {58, 59};
-constexpr int BATTER_ARGUES_TASK = 60;
 constexpr int FIRST_BUNT_TASK = 71, LAST_BUNT_TASK = 79;
 
 AnnouncerFlags& flags = g_announcer.saved.flags;
@@ -135,6 +136,35 @@ void SayLineWithKind(int iPhrase, const PitchFacts& pitch, float fVariantDraw)
     const int iPrefix = kind.iVariant && fVariantDraw >= kind.fVariantFrom ? kind.iVariant : kind.iPrefix;
     Announcer_SaySentence({Announcer_Phrase(iPrefix), Announcer_Phrase(iPhrase)}, CALL_VALID_SECONDS,
                           CALL_DELAY_SECONDS);
+}
+
+/// The called-strike lines that may follow the pitch's name.
+bool TakesKindPrefix(int iPhrase)
+{
+    constexpr int PREFIXED[] = {PHRASE_STRIKE_DOWN_IN_ZONE, PHRASE_STRIKE_UP_IN_ZONE, PHRASE_HEART_OF_PLATE,
+                                PHRASE_DOWN_BROADWAY,       PHRASE_TAKES_FOR_STRIKE,  PHRASE_CALLED_ON_CORNER};
+    return std::ranges::find(PREFIXED, iPhrase) != std::end(PREFIXED);
+}
+
+bool IsNight()
+{
+    return g_pGame->settings.iDayNight != TIME_DAY;
+}
+
+/// The fielding team, whose pitcher threw the pitch.
+int FieldingTeam()
+{
+    return 1 - g_pGame->iSideAtBat;
+}
+
+/// Batters the current pitcher has faced in this game.
+int BattersFaced()
+{
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    if (!pPitcher)
+        return 0;
+    const PitchingTotals line = Stats_GetPitching(g_pGame->pStats, pPitcher->id, YEAR_GAME);
+    return static_cast<int>(line.fOuts + line.fHits + line.fWalks + line.fHitBatters);
 }
 
 void Tally()
@@ -249,6 +279,12 @@ int CalledStrikeLine(const PitchFacts& pitch)
             return PHRASE_FASTBALL_ON_HANDS;
         if (IsFastball(pitch) && fDraw < 0.2f)
             return PHRASE_FASTBALL_OUTSIDE_CORNER;
+        const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+        const int iThrows = pPitcher ? pPitcher->iThrows : static_cast<int>(HAND_RIGHT);
+        if (pitch.iKind == PITCH_SLIDER &&
+            ((iColumn == COLUMN_FIRST_SIDE && !pitch.bBatsLeft && iThrows == HAND_LEFT) ||
+             (iColumn == COLUMN_THIRD_SIDE && pitch.bBatsLeft && iThrows == HAND_RIGHT)))
+            return PHRASE_SLIDER_BACK_OVER;
         if (pitch.iKind == PITCH_CHANGE_UP && fDraw < 0.2f)
             return PHRASE_CHANGEUP_FREEZES;
         return fDraw >= 0.5f ? PHRASE_CALLED_ON_CORNER : PHRASE_TAKES_FOR_STRIKE;
@@ -270,6 +306,24 @@ bool IsFarOutOfZone(const PitchFacts& pitch)
            (iRow == ROW_BELOW && pitch.fBottom - pitch.fY > 1.4f);
 }
 
+/// After the first strike of a plate appearance, once the pitcher has faced enough batters to show a habit.
+bool BattersFacedRemark()
+{
+    if (g_pGame->iBalls != 0 || g_pGame->iStrikes != 1)
+        return false;
+    const int iTeam = FieldingTeam(), nFaced = BattersFaced();
+    const int nFirstPitchStrikes = flags.iFirstPitchStrikes[iTeam], nStrikeTwo = flags.iStrikeTwoCounts[iTeam];
+    if (nFaced == 13 && nFirstPitchStrikes >= 9 && nFirstPitchStrikes != 13) {
+        SayLine(PHRASE_AHEAD_OF_HITTERS);
+        return true;
+    }
+    if (nFaced == 9 && nStrikeTwo >= 6 && nStrikeTwo != 9) {
+        SayLine(PHRASE_WORKING_AHEAD);
+        return true;
+    }
+    return false;
+}
+
 /// A swing that missed. True when something was queued.
 bool CallSwingingStrike(const PitchFacts& pitch)
 {
@@ -285,6 +339,12 @@ bool CallSwingingStrike(const PitchFacts& pitch)
                                 : PHRASE_CHECK_RUNG_UP);
         return true;
     }
+    if (g_pGame->iBalls == 3 && g_pGame->iStrikes == 1 && Announcer_StartedWithThreeBalls() && fDraw < 0.75f) {
+        SayLine(PHRASE_GREEN_LIGHT_MISSES);
+        return true;
+    }
+    if (BattersFacedRemark())
+        return true;
     if (pitch.bGuessed && swing.iGuessedPitch != pitch.iKind && swing.iGuessedPitch >= 1 && swing.iGuessedPitch <= 9 &&
         pitch.iKind >= 1 && pitch.iKind <= 9 && fDraw < 0.3f) {
         const int iLookedFor = swing.iGuessedPitch == PITCH_FASTBALL && fDraw >= 0.5f
@@ -372,22 +432,29 @@ void CallStrike(const PitchFacts& pitch)
         SayLine(PHRASE_BACK_FROM_THREE_BALLS);
         return;
     }
-    if (const int iPhrase = CalledStrikeLine(pitch))
+    if (BattersFacedRemark())
+        return;
+    if (const int iPhrase = CalledStrikeLine(pitch); TakesKindPrefix(iPhrase))
         SayLineWithKind(iPhrase, pitch, pitch.fDraw);
+    else if (iPhrase)
+        SayLine(iPhrase);
 }
 
 bool CallBatterReaction()
 {
     const PlayerRecord* pBatter = g_pGame->pBatting->Batter();
+    // He ducked a pitch coming at him: low or middle, or high, at his head.
     const int iTask = Actor_Get(BATTER).iCurrentTask;
-    const bool bUpset = iTask == BATTER_UPSET_TASKS[0] || iTask == BATTER_UPSET_TASKS[1];
-    if (!bUpset && iTask != BATTER_ARGUES_TASK)
+    if (iTask != TASK_DUCK_LOW && iTask != TASK_DUCK_MIDDLE && iTask != TASK_DUCK_HIGH)
         return false;
-    if (Announcer_HasNameSound(pBatter))
+    // His reaction lasts over several calls; it is remarked on once.
+    if (Announcer_HasNameSound(pBatter) && g_announcer.pReactingBatter != pBatter) {
+        g_announcer.pReactingBatter = pBatter;
         Announcer_SaySentence(
             {Announcer_NameOf(pBatter, NAME_LAST),
-             Announcer_Phrase(bUpset ? PHRASE_BATTER_DISLIKES_CALL : PHRASE_BATTER_WORDS_WITH_UMPIRE)},
+             Announcer_Phrase(iTask == TASK_DUCK_HIGH ? PHRASE_BATTER_DUCKS : PHRASE_BATTER_BAILS_OUT)},
             2.0f);
+    }
     return true;
 }
 
@@ -412,6 +479,80 @@ bool CallIntentionalBall()
     return true;
 }
 
+/// A streak's remark, once at each level: the counter is moved past the level it has reached.
+struct StreakLevel {
+    int iAt, iOtherBelow;
+    int iPhrase;
+};
+
+/// Hard fastballs, a bat on the shoulder, full counts, and a run of good or bad pitches. True when one was said.
+bool CallPitcherStreak(const PitchFacts& pitch)
+{
+    const int iTeam = FieldingTeam();
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    const float fDraw = pitch.fDraw;
+    if (flags.iHardFastballs[iTeam] == 9 && IsFastball(pitch)) {
+        flags.iHardFastballs[iTeam] = 0;
+        const int iGrade = Announcer_GetExperience(iTeam, pPitcher);
+        if (iGrade == EXPERIENCE_VETERAN)
+            SayLine(PHRASE_VETERAN_HEAT);
+        else if (iGrade == EXPERIENCE_ROOKIE)
+            SayLine(fDraw >= 0.5f ? PHRASE_KID_THROWS_GAS : PHRASE_YOUNG_MAN_BRINGS_IT);
+        else
+            SayLine(fDraw >= 0.5f ? PHRASE_LIGHTING_UP_THE_GUN
+                    : IsNight()   ? PHRASE_SMOKE_TONIGHT
+                                  : PHRASE_SMOKE_THIS_AFTERNOON);
+        return true;
+    }
+    // Said of any taken pitch, so not more than once a half-inning.
+    const int iHalf = 2 * g_pGame->iInning + g_pGame->iSideAtBat;
+    if (g_batter.swing.bTook && fDraw < 0.1f && g_announcer.iBatOnShoulderHalf != iHalf) {
+        g_announcer.iBatOnShoulderHalf = iHalf;
+        SayLine(PHRASE_BAT_ON_SHOULDER);
+        return true;
+    }
+    if (flags.iFullCountPitches[iTeam] == 7) {
+        flags.iFullCountPitches[iTeam] = 0;
+        SayLine(PHRASE_FULL_COUNTS_GALORE);
+        return true;
+    }
+    std::int32_t& nBad = flags.iBadPitches[iTeam];
+    std::int32_t& nGood = flags.iGoodPitches[iTeam];
+    const bool bOfRecord = pPitcher && pPitcher == g_scoring.pPitcherOfRecord;
+    const auto reach = [](std::int32_t& nCount, int nOther, std::span<const StreakLevel> levels) {
+        for (const StreakLevel& level : levels) {
+            if (nCount == level.iAt && nOther < level.iOtherBelow) {
+                nCount = level.iAt + 1;
+                SayLine(level.iPhrase);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (bOfRecord && g_pGame->aiRuns[g_pGame->iSideAtBat] < 3) {
+        const StreakLevel BAD[] = {{19, 5, PHRASE_HANGING_IN},
+                                   {29, 10, PHRASE_BATTLING},
+                                   {39, 15, PHRASE_GUTS},
+                                   {49, 20, PHRASE_SCUFFLING},
+                                   {59, 25, IsNight() ? PHRASE_NOT_SHARP_TONIGHT : PHRASE_NOT_SHARP_AFTERNOON}};
+        if (reach(nBad, nGood, BAD))
+            return true;
+    }
+    if (nGood == 19 && nBad < 5) {
+        nGood = 20;
+        SayLine(fDraw >= 0.6f ? PHRASE_IN_COMMAND : fDraw >= 0.3f ? PHRASE_DEALING : PHRASE_GREAT_STUFF);
+        return true;
+    }
+    if (!bOfRecord) {
+        constexpr StreakLevel GOOD[] = {{29, 10, PHRASE_SHARP},
+                                        {39, 15, PHRASE_HITTING_SPOTS},
+                                        {49, 20, PHRASE_PAINTING},
+                                        {59, 25, PHRASE_WHAT_A_JOB}};
+        return reach(nGood, nBad, GOOD);
+    }
+    return false;
+}
+
 } // namespace
 
 void Announcer_PitchCall(int iOutcome, int iPitchKind, float fMph)
@@ -434,8 +575,7 @@ void Announcer_PitchCall(int iOutcome, int iPitchKind, float fMph)
         Tally();
         return;
     }
-    if (g_batter.swing.bTook && pitch.fDraw < 0.1f) {
-        SayLine(PHRASE_BAT_ON_SHOULDER);
+    if (CallPitcherStreak(pitch)) {
         Tally();
         return;
     }

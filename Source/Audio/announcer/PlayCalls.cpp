@@ -497,7 +497,7 @@ void Announcer_SafeHit(bool bPlateAppearanceOpen, int iErrorPosition)
         const int iCause = g_ball.iErrorKind;
         if (!bFoulError && Runner_Get(BATTER_RUNNER).bActive && iCause != BALL_ERROR_WILD_PITCH &&
             iCause != BALL_ERROR_PASSED_BALL) {
-            switch (Scoring_GetHitBases()) {
+            switch (Call_RuledHitBases()) {
             case 1:
                 if (PlayOuts() == 0 && Announcer_Flags().bRunnerAdvancePending && RunnerMovedUpTwoOnSingle()) {
                     Call_Say(PHRASE_HIT_AND_RUN_WORKS, 1.0f);
@@ -548,7 +548,8 @@ void Announcer_OutMade(int iRunner, int iKind)
     }
     if (bOver) {
         const bool bHomeWon = g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];
-        Announcer_QueueSpeech(SOUND_BANK_ANNOUNCER_TEAM_NAMES, GAME_TEAM_BARE_NAME + (bHomeWon ? 0 : 1), 10.0f, 0.0f);
+        const int iWinner = bHomeWon ? SIDE_HOME : SIDE_VISITORS;
+        Announcer_SaySentence({Call_TeamSound(GAME_TEAM_NAME + iWinner), Announcer_Phrase(PHRASE_TEAM_WINS_IT)}, 10.0f);
     }
 }
 

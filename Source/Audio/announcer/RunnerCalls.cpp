@@ -98,13 +98,20 @@ void CallAdvanceOnLooseBall(int n)
 
 void CallSteal(int n, float R)
 {
+    // With the ball in play the runner was off with the pitch, and no steal is on.
+    if (Announcer_Flags().bBallLaunched) {
+        Call_Say(n == 1 ? PHRASE_RUNNER_GOING : PHRASE_RUNNERS_MOVE_UP, 1.0f);
+        return;
+    }
     if (n == 1) {
         const int iRunner = FirstNotedRunner();
         if (g_pGame->state.iState == ATBAT_POST_PITCH && Announcer_Draw() < 0.6f) {
             Call_Say(PHRASE_RUNNER_GOING, 1.0f);
             return;
         }
-        switch (Runner_Get(iRunner).iForcedBase) {
+        // A thief is forced to nothing: the base he is after is where he is bound.
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        switch (runner.iForcedBase > 0 ? runner.iForcedBase : runner.iTargetBase) {
         case 2: Call_Say(R >= 0.5f ? PHRASE_STEAL_OF_SECOND : PHRASE_RUNNER_MOVES_UP, 1.0f); break;
         case 3:
             Call_Say(R < 0.3f   ? PHRASE_RUNNER_MOVES_UP
@@ -414,8 +421,12 @@ void Announcer_RunnerAdvanceOnPitch()
         g_time.fNow - Announcer_Flags().fRunnerAdvanceTime < RUNNER_ADVANCE_PAUSE_SECONDS) {
         return;
     }
-    const float R = Announcer_Draw();
     const int n = NotedRunnerCount();
+    if (n == 0) {
+        ClearRunnerNotes();
+        return;
+    }
+    const float R = Announcer_Draw();
     const int iCause = g_ball.iErrorKind;
     if (Announcer_Flags().aiRunnerAdvanced[RUNNER_FROM_THIRD] != 0 && Announcer_Flags().bBuntCalled) {
         Call_Say(PHRASE_SQUEEZE_PLAY, 3.0f);

@@ -64,7 +64,10 @@ void Enqueue(SoundBank iBank, int iSound, float fValidSeconds, float fDelaySecon
     if (queue.nEntries == SPEECH_QUEUE_SIZE) {
         // Something has gone wrong with the talk: start afresh rather than fall ever further behind.
         DEBUG_Trace("ERROR! TOO MANY QUEUED SOUNDS");
-        Sound_Stop(queue.aEntries[0].iBank, queue.aEntries[0].iSound);
+        const SpeechQueueEntry& head = queue.aEntries[0];
+        Sound_Stop(head.iBank, head.iSound);
+        if (Sound_IsReady())
+            Sound_ClearStreamFlags(head.iBank, head.iSound);
         for (int i = 0; i < queue.nEntries; ++i)
             Unlink({queue.aEntries[i].iBank, queue.aEntries[i].iSound});
         queue.nEntries = 0;

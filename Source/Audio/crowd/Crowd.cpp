@@ -1,6 +1,7 @@
 // The crowd's frame: how excited it is, and how much hangs on the man at the plate.
 #include "Audio/crowd/Crowd.h"
 
+#include "Audio/announcer/AnnouncerState.h"
 #include "Audio/crowd/CrowdMixer.h"
 #include "field/runners/Runner.h"
 #include "game/Manager.h"
@@ -70,6 +71,7 @@ void Crowd_UpdateTension()
                                  std::fabs(fNow - Manager_GetWinProbability(&out)));
     if (now.abRunners[2] && IsWithinARun(now) && IsWithinARun(single) && g_crowd.fTension < 4.0f)
         g_crowd.fTension = static_cast<float>(now.iInning + 4);
+    g_announcer.iPlayOuts = g_pGame->iOuts;
 }
 
 void UpdateGame()

@@ -48,6 +48,7 @@ extern CrowdMood g_crowd;
 // ---- For the sound manager
 
 void Crowd_LoadStadiumBank();
+void Crowd_UnloadStadiumBank();
 
 /// Once a game frame.
 void Crowd_Update();

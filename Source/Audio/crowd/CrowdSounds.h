@@ -98,7 +98,7 @@ constexpr int VENDOR_ANSWER_BASE = 79;
 constexpr int WALK_UP_TUNE_COUNT = 77;
 constexpr int STADIUM_SPECIAL_COUNT = 4;
 
-/// SOUND_BANK_CROWD_FN_POSITIVE: sound i chants this first name.
-inline constexpr const char* CHANTED_NAMES[] = {"Mike",  "Chris", "Jose",  "Matt",  "John", "Dave",   "Jason", "Carlos",
-                                                "Brian", "Mark",  "Kevin", "Jeff",  "Luis", "Scott",  "Eric",  "Tony",
-                                                "Steve", "Juan",  "Ryan",  "Danny", "Joe",  "Miguel", "Tom"};
+/// SOUND_BANK_CROWD_FN_POSITIVE: sound i chants this first name, one that the default league's players are given.
+inline constexpr const char* CHANTED_NAMES[] = {
+    "Mike", "Chris", "Jorge", "Matt", "Johnny", "Dave", "Jason", "Carlos", "Brian", "Mark",   "Kevin", "Jeff",
+    "Luis", "Scott", "Eric",  "Tony", "Steve",  "Juan", "Ryan",  "Danny",  "Joe",   "Miguel", "Tom"};

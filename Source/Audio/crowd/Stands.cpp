@@ -238,6 +238,11 @@ void Crowd_LoadStadiumBank()
         Sound_LoadBankAtLevel(SOUND_BANK_CROWD_STADIUM, nullptr, aiIds);
 }
 
+void Crowd_UnloadStadiumBank()
+{
+    Sound_UnloadBank(SOUND_BANK_CROWD_STADIUM);
+}
+
 void Crowd_PlayStadiumSalute(int iVolume, bool bGrandSlam)
 {
     if (GetStadiumSalute() == 0 || (g_iStadium == GRAND_SLAM_ONLY_STADIUM && !bGrandSlam))

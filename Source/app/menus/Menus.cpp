@@ -1,6 +1,7 @@
 #include "app/menus/Menus.h"
 
 #include "app/Attract.h"
+#include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "shell/players/EditorSelection.h"
@@ -37,7 +38,7 @@ constexpr MenuChoice PLAY[] = {
     {ID_HOME_RUN_DERBY, "Home Run Derby", Shell_OpenHomeRunDerby},
     {ID_PRACTICE, "Practice", Shell_ChoosePractice},
     {ID_NETWORK, "Network", Shell_StartNetworkGameSetup},
-    {ID_HIGHLIGHTS, "Highlights", nullptr},
+    {ID_HIGHLIGHTS, "Highlights", GameEngine_ShowLastHighlights},
     {ID_GAME_INFORMATION, "Game Information", RunModal<CBoxScore_Dialog>},
 };
 
@@ -61,8 +62,8 @@ constexpr MenuChoice PROGRAM[] = {
 
 constexpr MenuChoice LEADERS = {ID_LEADERS, "Leaders", RunModal<CLeagueLeaders_Dialog>};
 constexpr MenuChoice ROSTERS = {ID_ROSTERS, "Rosters", RunModal<CTeamRosters_Dialog>};
-constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", nullptr};
-constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
+constexpr MenuChoice LINEUPS = {ID_LINEUPS, "Lineups", [] { Shell_QueueScreenJump(SCREEN_SEASON_LINEUPS); }};
+constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", [] { Shell_QueueScreenJump(SCREEN_ROTATION); }};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
 
 constexpr MenuChoice SEASON[] = {
@@ -73,7 +74,7 @@ constexpr MenuChoice SEASON[] = {
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", Season_BeginTransition},
+    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
     BACK_TO_MAIN,
 };
 

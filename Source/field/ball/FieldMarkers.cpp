@@ -21,6 +21,9 @@ FieldMarkerState g_fieldMarkers;
 
 namespace {
 
+/// Where a hidden marker waits, far outside every park.
+constexpr Vector3 PARKED_POINT = {900.0f, 0.0f, 900.0f};
+
 /// A ring looks the same after a quarter turn.
 constexpr float RING_SYMMETRY = std::numbers::pi_v<float> / 2.0f;
 
@@ -104,6 +107,8 @@ void Cursor_UpdateAll()
 void Cursor_Show(FieldMarkerId iMarker, bool bVisible)
 {
     g_fieldMarkers.aMarkers[iMarker].bVisible = bVisible;
+    if (!bVisible && g_world.bBuilt)
+        KR_SetObjectPosition(g_world.apMarkers[iMarker], PARKED_POINT);
 }
 
 void Cursor_ShowUnderActor(FieldMarkerId iMarker, int iActor)

@@ -22,7 +22,7 @@ bool bTabLatched = false;
 bool IsUsable(const CameraView& view)
 {
     return MATH_Length(view.vPosition) < FARTHEST_FT && std::isfinite(view.fHeading) && view.fPitch >= 0 &&
-           view.fPitch <= 180 && view.fFov > 0 && view.fFov < 180;
+           view.fPitch <= 180 && view.fFov > 0 && view.fFov < 180 && (view.bEnabled == 0 || view.bEnabled == 1);
 }
 
 bool IsKeyHeld(int iKey)

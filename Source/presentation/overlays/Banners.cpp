@@ -4,6 +4,7 @@
 #include "engine/TextObject.h"
 #include "game/GameTime.h"
 #include "game/Practice.h"
+#include "league/GameRecord.h"
 #include "presentation/overlays/HudContent.h"
 
 #include <algorithm>
@@ -72,11 +73,22 @@ struct {
 
 void Hud_ShowBanner(BannerId iBanner, float fSeconds)
 {
-    g_practice.bBannerShown = true;
-    if (iBanner == banner.iShown && banner.fRemaining >= 0)
-        banner.fRemaining = std::max(banner.fRemaining, fSeconds);
-    else
-        banner = {banner.bEnabled ? iBanner : BANNER_NONE, banner.bEnabled, fSeconds};
+    // The same banner is only ever extended, also while it leaves.
+    if (iBanner != BANNER_NONE && iBanner == banner.iShown) {
+        if (banner.fRemaining >= 0)
+            banner.fRemaining = std::max(banner.fRemaining, fSeconds);
+        return;
+    }
+    banner = {banner.bEnabled ? iBanner : BANNER_NONE, banner.bEnabled, fSeconds};
+    const bool bPractice =
+        g_pGame->iMode == GAME_MODE_BATTING_PRACTICE || g_pGame->iMode == GAME_MODE_PITCHING_PRACTICE;
+    if (banner.iShown != BANNER_NONE && bPractice)
+        g_practice.bBannerShown = true;
+}
+
+BannerId Hud_GetBanner()
+{
+    return banner.iShown;
 }
 
 void Hud_ClearBanner()
@@ -110,7 +122,8 @@ void Hud_AnimateBanner()
         const auto half = [=](int iPixels) { return static_cast<int>(static_cast<float>(iPixels) * fScale / 2); };
         const HudPoint place{Hud_ScreenSize().x / 2 - half(Hud_MeasureText(pszText, g_world.pLargeFont)),
                              Hud_ScreenSize().y * 7 / 10 - half(g_world.pLargeFont->iLineHeight)};
-        KR_SetObjectScale(bannerPanel.Text(pszText, place, color, g_world.pLargeFont), fScale);
+        if (HudText* pText = bannerPanel.Text(pszText, place, color, g_world.pLargeFont))
+            Hud_SetTextScale(*pText, fScale, fScale);
     }
     bannerPanel.End();
 }

@@ -88,6 +88,8 @@ inline void Hud_ShowBanner(BannerId iBanner)
 }
 
 void Hud_ClearBanner();
+/// BANNER_NONE when no banner is up.
+BannerId Hud_GetBanner();
 void Hud_EnableBanners(bool bEnabled);
 bool Hud_BannersEnabled();
 

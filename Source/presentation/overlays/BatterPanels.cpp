@@ -6,6 +6,8 @@
 #include "presentation/overlays/HudContent.h"
 #include "shell/controls/PlayerListRow.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr std::size_t LONGEST_GAME_LINE = 50;
@@ -113,8 +115,12 @@ void Hud_ShowDueUp(HudTransitionType iTransition)
     dueUp.Image("dueup_black.bmp", {}, {0.8f, 0.8f, 0.8f, 0.9f});
     Hud_AddLogo(dueUp, team, 32, {8, 2});
     dueUp.Text("DUE UP", {52, 12}, HUD_BRIGHT);
-    for (const auto& [pszTitle, x] : {std::pair{"POS", 371}, {"AVG", 401}, {"HR", 438}, {"SB", 461}, {"RBI", 484}})
-        dueUp.Text(pszTitle, {x, 14}, HUD_GOLD);
+    for (const auto& [pszTitle, x, color] : {std::tuple{"POS", 371, HUD_GOLD},
+                                             {"AVG", 401, HUD_BRIGHT},
+                                             {"HR", 438, HUD_GOLD},
+                                             {"SB", 461, HUD_BRIGHT},
+                                             {"RBI", 484, HUD_GOLD}})
+        dueUp.Text(pszTitle, {x, 14}, color);
     for (int iRow = 0; iRow < DUE_UP_ROWS; ++iRow)
         AddDueUpRow(team, (team.iBatter + bMidInning + iRow) % LINEUP_SIZE, iRow);
     dueUp.End();

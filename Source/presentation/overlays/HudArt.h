@@ -10,3 +10,7 @@ constexpr const char* HUD_LOGO_NAMES[] = {
 
 /// The stock portraits, for players without a photo of their own.
 constexpr const char* HUD_PORTRAIT_FORMAT = "zov2u2\\2d\\portraits\\portrait%03d.tga";
+
+/// The lights of the lens flares, white with their shape in the alpha.
+constexpr const char* HUD_FLARE_GLOW = "flare_glow";
+constexpr const char* HUD_FLARE_RING = "flare_ring";

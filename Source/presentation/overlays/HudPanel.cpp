@@ -115,7 +115,7 @@ KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudCo
     return picture.pSprite;
 }
 
-KelmoTextObject* HudPanel::Text(std::string_view text, HudPoint offset, HudColor color, KelmoFont* pFont)
+HudText* HudPanel::Text(std::string_view text, HudPoint offset, HudColor color, KelmoFont* pFont)
 {
     if (!g_world.bBuilt || text.empty())
         return nullptr;
@@ -133,8 +133,9 @@ KelmoTextObject* HudPanel::Text(std::string_view text, HudPoint offset, HudColor
     item.text = text;
     Hud_SetTextPosition(item, fX, fY);
     Hud_SetTextColorAlpha(item, color);
+    Hud_SetTextScale(item, 1, 1);
     Hud_RefreshText(item);
-    return item.pObject;
+    return &item;
 }
 
 void HudPanel::CenteredText(std::string_view text, HudPoint middle, HudColor color)

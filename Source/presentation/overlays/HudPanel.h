@@ -80,9 +80,8 @@ public:
     KelmoSpriteObject* Image(std::string_view name, HudPoint offset, HudColor color = HUD_BACKDROP, HudPoint size = {},
                              std::string_view library = {});
 
-    /// In the small font, unless another is given.
-    KelmoTextObject* Text(std::string_view text, HudPoint offset, HudColor color = HUD_WHITE,
-                          KelmoFont* pFont = nullptr);
+    /// In the small font, unless another is given. Null for an empty text, or when the engine refuses.
+    HudText* Text(std::string_view text, HudPoint offset, HudColor color = HUD_WHITE, KelmoFont* pFont = nullptr);
     void CenteredText(std::string_view text, HudPoint middle, HudColor color = HUD_WHITE);
 
     /// Showing a panel that is fading out brings it back.

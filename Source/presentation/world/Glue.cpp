@@ -8,6 +8,7 @@
 #include "league/GameRecord.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
+#include "presentation/world/LensFlare.h"
 #include "presentation/world/PlayerModel.h"
 #include "shell/lineups/TeamOrder.h"
 
@@ -87,6 +88,7 @@ bool GLUE_RenderFrame()
         g_world.bFixupPending = false;
     }
     KR_SetTextString(g_world.pTestText, g_achEngineStatistics);
+    Scene_UpdateLensFlare();
     return KR_RenderFrame() == 0;
 }
 

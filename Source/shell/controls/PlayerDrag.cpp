@@ -136,7 +136,10 @@ bool CPlayerListCtrl::MoveRow(int iItem, CPlayerListCtrl* pTarget, int iTargetIt
     const CPlayerListRow dragged = rows[iItem];
     const char* pszObjection =
         FindObjection(it->second, dragged, iTargetItem < 0 ? CPlayerListRow() : pTarget->rows[iTargetItem]);
-    if (pszObjection || (IsPlaceholder(dragged) && pTarget != this)) {
+    // The pitcher's place in an order without the DH is kept for the day's starter: nobody from another list takes it.
+    const bool bOntoPitcherSlot =
+        pTarget != this && iTargetItem >= 0 && pTarget->rows[iTargetItem].GetText(STATCOL_PLAYER) == PITCHER_SLOT_ROW;
+    if (pszObjection || (IsPlaceholder(dragged) && pTarget != this) || bOntoPitcherSlot) {
         Shell_PlayRefusalSound();
         if (pszObjection && (!IsEmpty(dragged) || it->second == DROP_SWAP_HEALTHY))
             Ui_MessageBox(pszObjection);

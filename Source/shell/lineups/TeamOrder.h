@@ -13,6 +13,10 @@ extern int aiPlayoffGameTeams[8];
 int Shell_TranslateTeamIndex(int iIndex, IndexDirection direction);
 int Shell_TranslateStadiumIndex(int iIndex, IndexDirection direction);
 
+/// The club that calls the park at this position of the stadium lists its home, or has done; -1 for a park without
+/// one among the standard clubs.
+int Shell_GetStadiumHomeClub(int iListPosition);
+
 /// With `bByName`, the standard club that a season team stands for, found from its club key; else `iTeam`.
 int Shell_TeamOrderFromName(int iTeam, bool bByName);
 

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
+#include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
@@ -11,6 +12,7 @@
 #include "shell/lineups/TeamOrder.h"
 #include "shell/players/PlayerEditor.h"
 #include "shell/players/PlayerRows.h"
+#include "shell/setup/SeasonSetupDialogs.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,9 +21,8 @@ namespace {
 
 using enum CPlayerEdSel_Dialog::ControlId;
 
-constexpr const char* FULL_SEASON_FOLDER = "Stats\\Rom\\Season2000";
-constexpr const char* OPEN_CUSTOM_ENTRY = "Open Custom...";
 constexpr int STOCK_ENTRIES = 2;
+constexpr LPARAM CUSTOM_ENTRY = 1; ///< The item data of the entry that names a chosen folder.
 constexpr int LIST_LEFT = 120, LIST_WIDTH = 660;
 
 constexpr ControlLayout CONTROLS[] = {
@@ -78,10 +79,7 @@ void CPlayerEdSel_Dialog::OnInitDialog()
     SetButtonKind(IDC_OPEN_CUSTOM, BUTTON_OPEN_CUSTOM);
     SetButtonKind(IDC_SCOUTING_REPORT, BUTTON_SCOUTING_REPORT);
     SetButtonKind(IDC_SAVE, BUTTON_SAVE);
-    Shell_FillRosterCombo(&Combo(IDC_ROSTER), true);
-    const int iShown = std::max(Combo(IDC_ROSTER).FindStringExact(Shell_GetFileName(achRosterPath)), 0);
-    Combo(IDC_ROSTER).SetCurSel(InASeason() ? -1 : iShown);
-    iLoadedEntry = iShown;
+    FillRosters();
     Item(IDC_ROSTER).EnableWindow(!InASeason());
     Item(IDC_OPEN_CUSTOM).EnableWindow(!InASeason());
     Combo(IDC_LEVEL).SetCurSel(EDITOR_MAJORS);
@@ -91,6 +89,9 @@ void CPlayerEdSel_Dialog::OnInitDialog()
     pitchers.ShowColumns(VIEW_PITCHING);
     for (CPlayerListCtrl* pList : {&batters, &pitchers})
         pList->bDragEnabled = pList->bPopupsEnabled = false;
+    // Out of a season the lists show the chosen roster set, which the season record may not hold yet.
+    if (!InASeason() && (g_season.num_teams == 0 || !Text_EqualNoCase(g_season.achFolder, RosterFolder(iLoadedEntry))))
+        LoadRoster(RosterFolder(iLoadedEntry));
     RefillTeams();
 
     OnSelect(IDC_TEAM, [this] { RefreshLists(); });
@@ -114,6 +115,31 @@ void CPlayerEdSel_Dialog::OnInitDialog()
             batters.SetSelection(-1);
         iShownBatter = batters.GetSelection();
     });
+}
+
+void CPlayerEdSel_Dialog::FillRosters()
+{
+    CComboBox& rosters = Combo(IDC_ROSTER);
+    Shell_FillRosterCombo(&rosters, true);
+    // The default set is listed once, by what it is.
+    if (const int iFolder = rosters.FindStringExact(Shell_GetFileName(DEFAULT_ROSTER_FOLDER)); iFolder >= STOCK_ENTRIES)
+        rosters.DeleteString(iFolder);
+    iLoadedEntry = 0;
+    for (int iEntry = 0; iEntry < rosters.GetCount() - 1; ++iEntry)
+        if (Text_EqualNoCase(RosterFolder(iEntry), achRosterPath))
+            iLoadedEntry = iEntry;
+    if (iLoadedEntry == 0 && !Text_EqualNoCase(achRosterPath, DEFAULT_ROSTER_FOLDER)) {
+        customFolder = achRosterPath;
+        iLoadedEntry = rosters.GetCount() - 1;
+        rosters.InsertString(iLoadedEntry, Shell_GetFileName(customFolder), CUSTOM_ENTRY);
+    }
+    rosters.SetCurSel(InASeason() ? -1 : iLoadedEntry);
+}
+
+std::string CPlayerEdSel_Dialog::RosterFolder(int iEntry) const
+{
+    const CComboBox& rosters = Combo(IDC_ROSTER);
+    return rosters.GetItemData(iEntry) == CUSTOM_ENTRY ? customFolder : Shell_RosterFolderOf(rosters.GetText(iEntry));
 }
 
 void CPlayerEdSel_Dialog::RefillTeams()
@@ -200,13 +226,10 @@ void CPlayerEdSel_Dialog::OnRosterChange()
     const int iEntry = rosters.GetCurSel();
     const std::string text = iEntry < 0 ? "" : rosters.GetText(iEntry);
     bool bLoaded = false;
-    if (text == OPEN_CUSTOM_ENTRY)
+    if (text == OPEN_CUSTOM_ITEM)
         bLoaded = OpenCustom();
     else if (iEntry >= 0 && !InASeason())
-        bLoaded = LoadRoster(iEntry == 0                               ? std::string(DEFAULT_ROSTER_FOLDER)
-                             : iEntry == 1                             ? std::string(FULL_SEASON_FOLDER)
-                             : text == Shell_GetFileName(customFolder) ? customFolder
-                                                                       : "Stats\\Rom\\" + text);
+        bLoaded = LoadRoster(RosterFolder(iEntry));
     if (!bLoaded) {
         // The season still holds the roster of the entry loaded last, so that entry stays chosen.
         rosters.SetCurSel(iLoadedEntry);
@@ -226,14 +249,13 @@ bool CPlayerEdSel_Dialog::OpenCustom()
         return false;
     // The chosen season gets an entry of its own, after the stock ones, in place of an earlier custom one.
     CComboBox& rosters = Combo(IDC_ROSTER);
-    if (!customFolder.empty())
-        if (const int iOld = rosters.FindStringExact(Shell_GetFileName(customFolder)); iOld >= STOCK_ENTRIES)
-            rosters.DeleteString(iOld);
+    for (int iEntry = STOCK_ENTRIES; iEntry < rosters.GetCount(); ++iEntry)
+        if (rosters.GetItemData(iEntry) == CUSTOM_ENTRY)
+            rosters.DeleteString(iEntry);
     customFolder = chosen;
-    rosters.InsertString(std::max(rosters.FindStringExact(OPEN_CUSTOM_ENTRY), STOCK_ENTRIES),
-                         Shell_GetFileName(chosen));
-    rosters.SetCurSel(rosters.FindStringExact(Shell_GetFileName(chosen)));
-    iLoadedEntry = rosters.GetCurSel();
+    iLoadedEntry = std::max(rosters.FindStringExact(OPEN_CUSTOM_ITEM), STOCK_ENTRIES);
+    rosters.InsertString(iLoadedEntry, Shell_GetFileName(chosen), CUSTOM_ENTRY);
+    rosters.SetCurSel(iLoadedEntry);
     g_pGame->bCustomLeague = g_season.num_teams < NUM_CLUBS;
     RefillTeams();
     return true;

@@ -42,6 +42,8 @@ private:
     void OnRosterChange();
     bool OpenCustom();
     bool LoadRoster(const std::string& folder);
+    void FillRosters();
+    std::string RosterFolder(int iEntry) const;
     void RefillTeams();
     PlayerRecord* GetSelectedPlayer() const;
     int GetTeam() const;

@@ -576,9 +576,9 @@ constexpr int PITCH_LINE[] = {1665, 1669, 1667, 1668, 1666, 1670, 1671};
 constexpr int KINDS[] = {1080, 1673, 1674, 1675, 1676, 1677}, SHARES[] = {1294, 1295, 1296, 1297, 1298, 1299};
 
 #define PITCH_ROW(K)                                                                                                   \
-    {CONTROL_COMBO, KINDS[K], Box(656, BATTING_TOP + 26 * (K), 86, 22), PITCH_ITEMS},                                  \
+    {CONTROL_COMBO, KINDS[K], Box(656, BATTING_TOP + 26 * (K), 100, 22), PITCH_ITEMS},                                 \
     {                                                                                                                  \
-        CONTROL_EDIT, SHARES[K], Box(744, BATTING_TOP + 26 * (K), 38, 22)                                              \
+        CONTROL_EDIT, SHARES[K], Box(758, BATTING_TOP + 26 * (K), 30, 22)                                              \
     }
 
 constexpr ControlLayout CONTROLS[] = {
@@ -734,7 +734,13 @@ std::string PlayerEditor_BuildPrintout(const EditorForm& form)
         out += "\n\nVS. Left\nAVG:\t\t" + text(s.aiLeft[0]) + "\tOBP:\t\t" + text(s.aiLeft[1]) + "\tSLG:\t\t" +
                text(s.aiLeft[2]) + "\nVS. Right\nAVG:\t\t" + text(s.aiRight[0]) + "\tOBP:\t\t" + text(s.aiRight[1]) +
                "\tSLG:\t\t" + text(s.aiRight[2]);
+        if (pSection == &BATTING_SECTION)
+            // The pull share is labelled for what it is.
+            out += "\n\nACTUAL (CAREER) STATS\nPull:\t\t" + text(IDC_EDIT_PULL) + "\tMiddle:\t\t" +
+                   text(IDC_EDIT_MIDDLE) + "\tOpposite Field:\t" + text(IDC_EDIT_OPPOSITE) +
+                   "\n\nGENERAL STATS\nGround Ball %:\t" + text(IDC_EDIT_GROUND_BALLS) + "\n";
     }
+    out += "\n\nACTUAL (DISPLAYED) STATS\nOuts Pitched:\t";
     out += "\n\nGENERAL STATS\nPitching Style:\t" + text(IDC_EDIT_DELIVERY) + "\nGround Ball %:\t" +
            text(IDC_EDIT_PITCH_GROUND_BALLS) + "\tEndurance:\t" + text(IDC_EDIT_ENDURANCE) + "\n\nPITCHES\n";
     for (int k = 0; k < 3; ++k)
@@ -757,6 +763,9 @@ void CPlayerEditor_Dialog::OnInitDialog()
     SetButtonKind(IDC_EDIT_PRINT, BUTTON_PRINT);
     Shell_FillStanceCombo(&Combo(IDC_EDIT_STANCE));
     Shell_FillDeliveryCombo(&Combo(IDC_EDIT_DELIVERY));
+    // A layout's items skip empty ones, and a kind list's first entry is the empty one for no pitch.
+    for (const int iList : PITCH_KIND_LISTS)
+        Combo(iList).InsertString(PITCH_NONE, "");
     Edit(IDC_EDIT_AGE).LimitText(2);
     Edit(IDC_EDIT_FIRST_NAME).LimitText(15);
     Edit(IDC_EDIT_LAST_NAME).LimitText(15);
@@ -832,7 +841,7 @@ void CPlayerEditor_Dialog::OnBoxLeft(int iId)
                 Item(iId).SetWindowText(*clamped);
     if (iId == IDC_EDIT_WEIGHT)
         CheckBodyType();
-    if (iId == IDC_EDIT_FIRST_NAME || iId == IDC_EDIT_LAST_NAME) {
+    if ((iId == IDC_EDIT_FIRST_NAME || iId == IDC_EDIT_LAST_NAME) && !Item(iId).HasFocus()) {
         const std::string cleaned = PlayerEditor_CleanName(Item(iId).GetWindowText());
         Item(iId).SetWindowText(cleaned.empty() ? shown.Text(iId) : cleaned);
     }
@@ -855,11 +864,10 @@ void CPlayerEditor_Dialog::OnBoxLeft(int iId)
             Item(iRate).SetWindowText(form.Text(iRate));
         bFilling = false;
     }
-    if (IsIn(PITCH_SHARE_BOXES, iId) && std::ranges::count(form.enabled, true, &std::pair<const int, bool>::second) ==
-                                            (form.IsEnabled(IDC_EDIT_BODY_TYPE) ? 2 : 1))
-        for (const int iBox : PITCH_SHARE_BOXES)
-            if (form.IsEnabled(iBox))
-                Item(iBox).SetWindowText("100");
+    // A single pitch is thrown every time.
+    const auto isEnabled = [&](int iBox) { return form.IsEnabled(iBox); };
+    if (IsIn(PITCH_SHARE_BOXES, iId) && std::ranges::count_if(PITCH_SHARE_BOXES, isEnabled) == 1)
+        Item(*std::ranges::find_if(PITCH_SHARE_BOXES, isEnabled)).SetWindowText("100");
 }
 
 void CPlayerEditor_Dialog::OnBoxChanged(int iId)

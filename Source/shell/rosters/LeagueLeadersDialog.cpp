@@ -59,6 +59,13 @@ ColumnView ViewOf(int iCategory, bool bPlayers)
 }
 constexpr int CATEGORY_LISTS[] = {IDC_BATTING, IDC_PITCHING, IDC_FIELDING};
 
+constexpr std::pair<int, ButtonKind> BUTTON_KINDS[] = {
+    {IDOK, BUTTON_OK},
+    {IDC_SAVE_TO_FILE, BUTTON_SAVE_TO_FILE},
+    {IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML},
+    {IDC_GO, BUTTON_GO},
+};
+
 /// What the screen showed when it last closed, for the rest of the run.
 struct LeadersFilterState {
     bool bSaved = false;
@@ -87,10 +94,8 @@ bool CLeagueLeaders_Dialog::IsPlayoffsMenu() const
 
 void CLeagueLeaders_Dialog::OnInitDialog()
 {
-    SetButtonKind(IDOK, BUTTON_OK);
-    SetButtonKind(IDC_SAVE_TO_FILE, BUTTON_SAVE_TO_FILE);
-    SetButtonKind(IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML);
-    SetButtonKind(IDC_GO, BUTTON_GO);
+    for (const auto& [iId, kind] : BUTTON_KINDS)
+        SetButtonKind(iId, kind);
 
     CComboBox& league = Combo(IDC_LEAGUE);
     for (const std::string& item : Leaders_GetLeagueItems())
@@ -175,6 +180,9 @@ bool CLeagueLeaders_Dialog::PreTranslateMessage(const MSG& msg)
         Refresh();
         return true;
     }
+    // Quitting keeps the filters for another visit, as closing does.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4)
+        SaveFilterState();
     return CShellDialog::PreTranslateMessage(msg);
 }
 

@@ -27,6 +27,7 @@ CPlayerListRow EmptyRosterRow(CollectKind kind)
     row.SetText(STATCOL_BATS_THROWS, "-");
     if (kind == COLLECT_BATTERS)
         row.SetText(STATCOL_POS, "-");
+    row.bDashes = true;
     return row;
 }
 
@@ -75,13 +76,18 @@ std::optional<std::string> Shell_CheckCut(int iTeam, int iPanel, CollectKind kin
     return std::nullopt;
 }
 
+int Shell_StoreListLevels(std::span<const CPlayerListRow> rows, int iLevel, int iTeam)
+{
+    for (const CPlayerListRow& row : rows)
+        Shell_SetPlayerLevel(row.GetId(), iLevel, iTeam);
+    return static_cast<int>(rows.size());
+}
+
 void Shell_StoreRosterLevels(int iTeam, std::span<const ShownList> lists)
 {
     pCurrentSeasonTeam = &g_season.aTeams[iTeam];
-    for (const auto& [pRows, iPanel] : lists) {
-        for (const CPlayerListRow& row : *pRows)
-            Shell_SetPlayerLevel(row.GetId(), Shell_PanelLevel(iPanel), iTeam);
-    }
+    for (const auto& [pRows, iPanel] : lists)
+        Shell_StoreListLevels(*pRows, Shell_PanelLevel(iPanel), iTeam);
     Shell_ClearStaleLineups(iTeam);
     Team_MakeJerseyNumbersUnique(pCurrentSeasonTeam);
 }

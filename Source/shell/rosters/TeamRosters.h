@@ -29,6 +29,9 @@ struct ShownList {
     int iPanel;
 };
 
+/// Every player of the list, by his row's id, takes the level; returns the number of rows.
+int Shell_StoreListLevels(std::span<const CPlayerListRow> rows, int iLevel, int iTeam);
+
 /// After a drop, every listed player takes his list's level; lineups and rotations let go of those who left theirs.
 void Shell_StoreRosterLevels(int iTeam, std::span<const ShownList> lists);
 

@@ -66,6 +66,17 @@ constexpr ControlLayout CONTROLS[] = {
      "Team Rotation"},
 };
 
+constexpr std::pair<int, ButtonKind> BUTTON_KINDS[] = {
+    {IDOK, BUTTON_OK},
+    {IDC_PRINT, BUTTON_PRINT},
+    {IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML},
+    {IDC_SCOUTING_REPORT, BUTTON_SCOUTING_REPORT},
+    {IDC_CUT_PLAYER, BUTTON_CUT_PLAYER},
+    {IDC_PRINT_SCOUTING_REPORT, BUTTON_PRINT_SCOUTING_REPORT},
+    {IDC_TEAM_LINEUP, BUTTON_TEAM_LINEUP},
+    {IDC_TEAM_ROTATION, BUTTON_TEAM_ROTATION},
+};
+
 /// The club shown when the screen last closed; kept for the rest of the run.
 int iLastRosterTeam = NO_TEAM;
 
@@ -93,14 +104,8 @@ CTeamRosters_Dialog::CTeamRosters_Dialog() : CShellDialog({FULL_SCREEN, CONTROLS
 void CTeamRosters_Dialog::OnInitDialog()
 {
     const CWaitCursor waiting;
-    SetButtonKind(IDOK, BUTTON_OK);
-    SetButtonKind(IDC_PRINT, BUTTON_PRINT);
-    SetButtonKind(IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML);
-    SetButtonKind(IDC_SCOUTING_REPORT, BUTTON_SCOUTING_REPORT);
-    SetButtonKind(IDC_CUT_PLAYER, BUTTON_CUT_PLAYER);
-    SetButtonKind(IDC_PRINT_SCOUTING_REPORT, BUTTON_PRINT_SCOUTING_REPORT);
-    SetButtonKind(IDC_TEAM_LINEUP, BUTTON_TEAM_LINEUP);
-    SetButtonKind(IDC_TEAM_ROTATION, BUTTON_TEAM_ROTATION);
+    for (const auto& [iId, kind] : BUTTON_KINDS)
+        SetButtonKind(iId, kind);
 
     bFilling = true;
     Shell_FillTeamCombo(&Combo(IDC_TEAM));
@@ -217,8 +222,10 @@ void CTeamRosters_Dialog::FillPanel(Panel& panel)
         }
         pList->SetRows(std::move(contents.rows));
         pList->Resort();
-        if (empty)
+        if (empty) {
             pList->InsertRow(pList->GetItemCount(), *empty);
+            pList->AutoSizeColumns();
+        }
     }
 }
 

@@ -21,7 +21,8 @@ constexpr ControlLayout CONTROLS[] = {
 } // namespace
 
 CTradeAdvice_Dialog::CTradeAdvice_Dialog(const TradeRecord& offered)
-    : CShellDialog({TRADE_ADVICE_SIZE, CONTROLS}, "TradeAdvice.bmp", ESCAPE_IGNORED), trade(offered)
+    : CShellDialog({TRADE_ADVICE_SIZE, CONTROLS}, "TradeAdvice.bmp", ESCAPE_IGNORED), trade(offered),
+      candidates(Shell_FindTradeAdvice(offered))
 {
 }
 
@@ -31,17 +32,19 @@ void CTradeAdvice_Dialog::OnInitDialog()
     advice.SubclassDlgItem(IDC_ADVICE, this);
     advice.bDragEnabled = advice.bPopupsEnabled = false;
     advice.ShowColumns(VIEW_PICK_BATTING);
-
-    const std::vector<TradeRecord> candidates = Shell_FindTradeAdvice(trade);
-    if (candidates.empty()) {
-        Ui_MessageBox("No one player can make this trade.");
-        EndDialog(IDCANCEL);
-        return;
-    }
     const int iPlace = static_cast<int>(std::ranges::count_if(trade.aIds[0], [](int id) { return id != NO_PLAYER; }));
     std::vector<CPlayerListRow> rows;
     for (const TradeRecord& candidate : candidates)
         rows.push_back(Shell_MakeAdviceRow(g_season.aTeams[trade.aiTeams[0]].apRoster[candidate.aiSlots[0][iPlace]]));
     advice.SetRows(std::move(rows));
     advice.SortByColumn(AVG_COLUMN, false);
+}
+
+void Shell_ShowTradeAdvice(const TradeRecord& trade)
+{
+    CTradeAdvice_Dialog screen(trade);
+    if (screen.HasAdvice())
+        screen.DoModal();
+    else
+        Ui_MessageBox("No one player can make this trade.");
 }

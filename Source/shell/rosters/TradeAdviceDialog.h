@@ -9,11 +9,18 @@ class CTradeAdvice_Dialog : public CShellDialog {
 public:
     enum ControlId { IDC_ADVICE = 1588 };
 
+    /// Works out the advice at once; the screen shows it.
     explicit CTradeAdvice_Dialog(const TradeRecord& trade);
+
+    bool HasAdvice() const { return !candidates.empty(); }
 
 private:
     void OnInitDialog() override;
 
     TradeRecord trade;
+    std::vector<TradeRecord> candidates;
     CPlayerListCtrl advice;
 };
+
+/// Shows the advice, or says that there is none.
+void Shell_ShowTradeAdvice(const TradeRecord& trade);

@@ -9,6 +9,7 @@
 #include "shell/rosters/RosterMoves.h"
 #include "shell/rosters/RosterRows.h"
 #include "shell/rosters/TeamRostersDialog.h"
+#include "shell/season/SeasonDriver.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ void CTradeOffered_Dialog::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
+    // A simulation that is running stops, so that the person sees his new player before the next game.
+    stop_simulating = true;
     EndDialog(IDOK);
 }
 

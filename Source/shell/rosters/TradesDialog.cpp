@@ -50,6 +50,17 @@ constexpr ControlLayout CONTROLS[] = {
      STYLE_DISABLED},
 };
 
+constexpr std::pair<int, ButtonKind> BUTTON_KINDS[] = {
+    {IDOK, BUTTON_OK},
+    {IDC_TRADE, BUTTON_TRADE},
+    {IDC_NEGOTIATE, BUTTON_NEGOTIATE},
+    {IDC_SCOUTING_REPORT, BUTTON_SCOUTING_REPORT},
+    {IDC_LEFT_SHOW_BATTERS, BUTTON_BATTERS},
+    {IDC_RIGHT_SHOW_BATTERS, BUTTON_BATTERS},
+    {IDC_LEFT_SHOW_PITCHERS, BUTTON_PITCHERS},
+    {IDC_RIGHT_SHOW_PITCHERS, BUTTON_PITCHERS},
+};
+
 bool IsRegularSeason()
 {
     return g_season.iSeasonTransition == SEASON_REGULAR;
@@ -70,14 +81,8 @@ CTrades_Dialog::CTrades_Dialog() : CShellDialog({FULL_SCREEN, CONTROLS}, "Trades
 void CTrades_Dialog::OnInitDialog()
 {
     const CWaitCursor waiting;
-    SetButtonKind(IDOK, BUTTON_OK);
-    SetButtonKind(IDC_TRADE, BUTTON_TRADE);
-    SetButtonKind(IDC_NEGOTIATE, BUTTON_NEGOTIATE);
-    SetButtonKind(IDC_SCOUTING_REPORT, BUTTON_SCOUTING_REPORT);
-    for (const int iId : {IDC_LEFT_SHOW_BATTERS, IDC_RIGHT_SHOW_BATTERS})
-        SetButtonKind(iId, BUTTON_BATTERS);
-    for (const int iId : {IDC_LEFT_SHOW_PITCHERS, IDC_RIGHT_SHOW_PITCHERS})
-        SetButtonKind(iId, BUTTON_PITCHERS);
+    for (const auto& [iId, kind] : BUTTON_KINDS)
+        SetButtonKind(iId, kind);
     InitSide(sides[0], IDC_LEFT_BATTERS, IDC_LEFT_PITCHERS, IDC_LEFT_TRADE);
     InitSide(sides[1], IDC_RIGHT_BATTERS, IDC_RIGHT_PITCHERS, IDC_RIGHT_TRADE);
 
@@ -253,7 +258,7 @@ void CTrades_Dialog::OnTrade()
 
 void CTrades_Dialog::OnNegotiate()
 {
-    CTradeAdvice_Dialog(*pCurrentTrade).DoModal();
+    Shell_ShowTradeAdvice(*pCurrentTrade);
 }
 
 void CTrades_Dialog::OnScoutingReport()

@@ -94,6 +94,9 @@ DialogLayout CalendarLayout()
     return {FULL_SCREEN, controls};
 }
 
+/// The club shown when the calendar last closed; NO_TEAM before the first time.
+int iRememberedTeam = NO_TEAM;
+
 bool IsAllStarTeam(int iTeam)
 {
     return iTeam == TEAM_NL_ALL_STARS || iTeam == TEAM_AL_ALL_STARS;
@@ -189,7 +192,8 @@ void CCalendar_Dialog::OnInitDialog()
     }
 
     Shell_FillTeamCombo(&Combo(IDC_TEAM));
-    iShownTeam = Season_GetFirstHumanTeam();
+    iShownTeam =
+        iRememberedTeam >= 0 && iRememberedTeam < g_season.num_teams ? iRememberedTeam : Season_GetFirstHumanTeam();
     if (iShownTeam == NO_TEAM) {
         iShownTeam = 0;
     }
@@ -372,6 +376,7 @@ void CCalendar_Dialog::OnTeamChanged()
 {
     const int iPosition = Combo(IDC_TEAM).GetCurSel();
     iShownTeam = Shell_TranslateTeamIndex(std::max(0, iPosition), TO_LEAGUE_ORDER);
+    iRememberedTeam = iShownTeam;
     selected_game = -1;
     FillMonth();
     EnableItems({IDC_PLAY_GAME, IDC_NET_PLAY, IDC_QUICK_SIM_GAME, IDC_BOX_SCORE}, false);

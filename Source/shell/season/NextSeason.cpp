@@ -34,12 +34,17 @@ void ReleasePeoplesRookies()
 
 } // namespace
 
-void Season_BeginTransition()
+void Shell_OpenNextSeason()
 {
     if (!g_season.bFinished) {
-        Ui_MessageBox("The season has to be finished before the next one can begin.");
+        Ui_MessageBox("The next season can begin once this season's playoffs are over.");
         return;
     }
+    Season_BeginTransition();
+}
+
+void Season_BeginTransition()
+{
     ReleasePeoplesRookies();
     Season_CloseYear(&g_season);
     if (Season_CountHumanTeams() > 0 && Ui_MessageBox("Would you like to draft Rookies yourself?", MB_YESNO) == IDYES) {

@@ -71,6 +71,17 @@ void Bracket_Start(int nPlayoffTeams)
     } else {
         current_series = nPlayoffTeams <= 4 ? 4 : 0;
     }
+    // A league of fewer divisions starts its playoffs in a later round.
+    if (Series(current_series).iStatus != SERIES_UNUSED)
+        return;
+    const int iGroupBefore = series_group;
+    for (series_group = 0; series_group < NUM_SERIES_GROUPS; series_group++) {
+        if (const int iSeries = Bracket_FindSeriesInProgress(); iSeries >= 0) {
+            current_series = iSeries;
+            return;
+        }
+    }
+    series_group = iGroupBefore;
 }
 
 int Bracket_FindSeriesInProgress()

@@ -12,9 +12,11 @@
 #include "league/Roster.h"
 #include "league/SeasonEvents.h"
 #include "league/SeasonResults.h"
+#include "league/Trade.h"
 #include "platform/ui/Dialog.h"
 #include "presentation/world/Stadium.h"
 #include "shell/lineups/Standings.h"
+#include "shell/rosters/RosterMoves.h"
 
 #include <algorithm>
 #include <array>
@@ -155,10 +157,76 @@ void SetUpParkForSimulation(GameRecord* pGame)
     pGame->settings.bSimulated = bSimulated;
 }
 
+/// The chance that a computer club looks for a trade on a day before the deadline.
+constexpr float DAILY_TRADE_SEARCH_CHANCE = 0.03f;
+constexpr int TRADE_TRIES = 6;
+
+PlayerRecord* PickTradeable(const TeamRecord& team, bool bPitcher)
+{
+    std::vector<PlayerRecord*> players;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_MAJORS)) {
+        if (Player_IsPitcher(pPlayer) == bPitcher && !Player_IsSidelined(pPlayer)) {
+            players.push_back(pPlayer);
+        }
+    }
+    return players.empty() ? nullptr : players[RANDOM_Index(RANDOM_PLAY, static_cast<int>(players.size()))];
+}
+
+/// A computer club offers one of its major leaguers for one of another club's, when both would gain by it by their own
+/// reckoning. Another computer club takes it at once; a person's club finds it among the offers.
+void LookForTrade(int iTeam)
+{
+    const int nClubs = std::min(g_season.num_teams, NUM_CLUBS);
+    for (int iTry = 0; iTry < TRADE_TRIES; ++iTry) {
+        const int iPartner = RANDOM_Index(RANDOM_PLAY, nClubs);
+        const bool bPitcher = RANDOM_Chance(RANDOM_PLAY, 0.5f);
+        if (iPartner == iTeam || g_season.aTeams[iPartner].iKey == NO_TEAM) {
+            continue;
+        }
+        const PlayerRecord* pGiven = PickTradeable(g_season.aTeams[iTeam], bPitcher);
+        const PlayerRecord* pWanted = PickTradeable(g_season.aTeams[iPartner], bPitcher);
+        if (!pGiven || !pWanted) {
+            continue;
+        }
+        TradeRecord offer;
+        offer.aiTeams[0] = iTeam;
+        offer.aiTeams[1] = iPartner;
+        offer.iDay = g_season.cur_day;
+        offer.aIds[0][0] = pGiven->id;
+        offer.aIds[1][0] = pWanted->id;
+        offer.aiSlots[0][0] = Team_FindRosterSlot(&g_season.aTeams[iTeam], pGiven->id);
+        offer.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[iPartner], pWanted->id);
+        TradeRecord asOwn = offer;
+        std::swap(asOwn.aiTeams[0], asOwn.aiTeams[1]);
+        std::swap(asOwn.aIds[0], asOwn.aIds[1]);
+        std::swap(asOwn.aiSlots[0], asOwn.aiSlots[1]);
+        float fOwnGain = 0;
+        if (!Trade_CpuAccepts(&g_season, asOwn, &fOwnGain)) {
+            continue;
+        }
+        if (IsHuman(iPartner)) {
+            offer.fScore = 0;
+            Trade_CpuAccepts(&g_season, offer, &offer.fScore);
+            g_season.tradeOffers.push_back(offer);
+            return;
+        }
+        if (Trade_CpuAccepts(&g_season, offer, &offer.fScore) && !Shell_CheckTrade(offer)) {
+            Shell_ExecuteTrade(offer);
+            g_season.trades.push_back(offer);
+            return;
+        }
+    }
+}
+
 void AfterDayChange()
 {
     Shell_PassDay();
     Season_ExpandRosters();
+    const bool bPeople = Season_CountHumanTeams() > 0;
+    if (g_season.cur_day == ROSTER_EXPANSION_DAY && bPeople && Interrupt(INTERRUPT_ROSTERS_EXPAND) &&
+        AskToStop(Text_Format("Rosters have expanded to %d players.", EXPANDED_ROSTER_LIMIT))) {
+        stop_simulating = true;
+    }
 }
 
 } // namespace
@@ -522,7 +590,9 @@ bool Shell_CheckInterruptions(int iTeam)
             AskToStop(Text_Format("%s is now 10 games back.", pszName))) {
             stop_simulating = true;
         }
-        if (!Interrupt(INTERRUPT_TRADE_OFFERED) && !g_season.tradeOffers.empty()) {
+        if (Interrupt(INTERRUPT_TRADE_OFFERED)) {
+            Shell_ShowTradeOffers();
+        } else if (!g_season.tradeOffers.empty()) {
             g_season.tradeOffers.erase(g_season.tradeOffers.begin());
         }
     }
@@ -595,8 +665,12 @@ int Shell_SyncCurrentDay()
 void Shell_PassDay()
 {
     const bool bCpuMayAdjust = !Interrupt(INTERRUPT_CPU_ROSTER_MOVES);
+    const bool bTrading = g_season.options.bCpuTrades && g_season.cur_day < g_season.trade_deadline_day;
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         Season_RunDailyRosterWork(&g_season, iTeam, bCpuMayAdjust || !IsHuman(iTeam));
+        if (bTrading && !IsHuman(iTeam) && RANDOM_Chance(RANDOM_PLAY, DAILY_TRADE_SEARCH_CHANCE)) {
+            LookForTrade(iTeam);
+        }
         if (IsHuman(iTeam)) {
             Shell_CheckInterruptions(iTeam);
         }

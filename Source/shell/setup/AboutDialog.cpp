@@ -1,6 +1,7 @@
 #include "shell/setup/AboutDialog.h"
 
 #include "app/App.h"
+#include "app/GameEngine.h"
 #include "platform/ui/Theme.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr int IDC_VERSION = 1612;
 constexpr ControlLayout ABOUT_CONTROLS[] = {
     {CONTROL_LABEL, IDC_STATIC, Box(24, 262, 56, 20), "Version"},
     {CONTROL_LABEL, IDC_VERSION, Box(80, 262, 48, 20), "Version#", STYLE_CENTER},
+    {CONTROL_BUTTON, IDC_ABOUT_CREDITS, Box(360, 258, BUTTON_WIDTH, BUTTON_HEIGHT), "Credits"},
     {CONTROL_BUTTON, IDOK, Box(472, 258, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
 };
 
@@ -27,6 +29,10 @@ void CAbout_Dialog::OnInitDialog()
     version.SubclassDlgItem(IDC_VERSION, this);
     version.SetColors(COLOR_BLACK, COLOR_WHITE, true);
     version.SetText(App_GetVersionText());
+    OnClick(IDC_ABOUT_CREDITS, [this] {
+        EndDialog(IDOK);
+        GameEngine_StartCredits();
+    });
 }
 
 CDemoFactSheet_Dialog::CDemoFactSheet_Dialog()

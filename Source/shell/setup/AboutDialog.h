@@ -3,6 +3,9 @@
 
 #include "shell/controls/ShellDialog.h"
 
+/// The about box's button that starts the credits.
+constexpr int IDC_ABOUT_CREDITS = 1613;
+
 class CAbout_Dialog : public CShellDialog {
 public:
     CAbout_Dialog();

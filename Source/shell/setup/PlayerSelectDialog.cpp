@@ -41,6 +41,7 @@ void CPlayerSelect_Dialog::OnInitDialog()
     players.bDragEnabled = players.bPopupsEnabled = false;
     players.ShowColumns(bPitchers ? VIEW_PITCHING : VIEW_PICK_BATTING);
     FillPlayerList();
+    SelectRemembered();
 
     OnSelect(IDC_TEAM, [this] { FillPlayerList(); });
     Shell_MapListSignal(this, WM_LBUTTONDOWN, [this] { Invalidate(); });
@@ -60,11 +61,17 @@ void CPlayerSelect_Dialog::FillPlayerList()
     }
     players.SetRows(std::move(rows));
     players.SortByColumn(bPitchers ? ERA_COLUMN : HOME_RUN_COLUMN, false);
-
-    const auto& shown = players.GetRows();
-    const auto chosen = std::ranges::find(shown, Shell_GetRosterPlayer(*piTeam, *piSlot), &CPlayerListRow::pSource);
-    players.SetSelection(chosen == shown.end() ? 0 : static_cast<int>(chosen - shown.begin()));
+    // Another club's list starts unchosen, so that OK keeps the player chosen before.
+    players.SetSelection(-1);
     Invalidate();
+}
+
+void CPlayerSelect_Dialog::SelectRemembered()
+{
+    const PlayerRecord* pRemembered = Shell_GetRosterPlayer(std::max(*piTeam, 0), std::max(*piSlot, 0));
+    const auto& shown = players.GetRows();
+    const auto chosen = std::ranges::find(shown, pRemembered, &CPlayerListRow::pSource);
+    players.SetSelection(chosen == shown.end() || !pRemembered ? -1 : static_cast<int>(chosen - shown.begin()));
 }
 
 int CPlayerSelect_Dialog::GetTeam() const

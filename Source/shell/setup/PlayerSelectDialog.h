@@ -8,7 +8,8 @@ class CPlayerSelect_Dialog : public CShellDialog {
 public:
     enum ControlId { IDC_PLAYERS = 1035, IDC_TEAM = 1036 };
 
-    /// Opens on the player in this roster slot (-1 for none), and on OK puts the chosen one there.
+    /// Opens on the player in this roster slot (-1 for the first club's first slot), and on OK puts the chosen one
+    /// there; OK without a chosen row changes nothing.
     CPlayerSelect_Dialog(bool bListPitchers, int* piChosenTeam, int* piChosenSlot);
 
     void OnOK() override;
@@ -17,6 +18,7 @@ private:
     void OnInitDialog() override;
     void OnPaint(CDC& dc) override;
     void FillPlayerList();
+    void SelectRemembered();
     int GetTeam() const;
     PlayerRecord* GetPlayer() const;
 

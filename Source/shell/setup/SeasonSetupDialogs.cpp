@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::string_view END_OF_2000_FOLDER = "Stats\\Rom\\Season2000";
-constexpr const char* BUILT_IN_ROSTERS = "Start of 2001|End of 2000|Random";
+constexpr const char* BUILT_IN_ROSTERS = "Start of 2001|End of 2000";
 constexpr int FULL_SEASON_GAMES = 162;
 constexpr int DRAW_ANIMATION_STEPS = 15, DRAW_STEP_MS = 20, DRAW_PAUSE_MS = 700;
 
@@ -116,6 +116,8 @@ bool LoadNewSeason(const std::string& folder, const SeasonOptions& options)
         return false;
     }
     achRosterPath = folder;
+    g_pGame->bSeasonGame = true;
+    g_pGame->bPlayoffGame = false;
     g_season.options = options;
     g_season.iSeasonTransition = SEASON_REGULAR;
     g_season.bFinished = 0;
@@ -208,7 +210,7 @@ std::string Shell_RosterFolderOf(std::string_view item)
 {
     if (item == "End of 2000")
         return std::string(END_OF_2000_FOLDER);
-    if (item == "Start of 2001" || item == "Random" || item.empty())
+    if (item == "Start of 2001" || item.empty())
         return std::string(DEFAULT_ROSTER_FOLDER);
     return "Stats\\Rom\\" + std::string(item);
 }

@@ -9,8 +9,8 @@
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Theme.h"
-#include "platform/ui/Ui.h"
 #include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 

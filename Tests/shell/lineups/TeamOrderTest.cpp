@@ -28,3 +28,27 @@ TEST(TeamOrder, AClubIsFoundByItsKeyAsRostersWriteIt)
     for (const auto& [pszKey, iClub] : cases)
         EXPECT_EQ(Shell_FindClub(pszKey), iClub) << pszKey;
 }
+
+TEST(TeamOrder, AParkShowsTheClubThatCallsItHome)
+{
+    // List positions: Oriole Park, SAFECO Field, Pacific Bell Park, Baker Bowl, John Thurman Field, Herschel Greer
+    // Stadium, and two that lie outside the list.
+    const std::pair<int, int> cases[] = {{24, 0}, {30, 12}, {25, 29}, {0, 18}, {19, -1}, {15, -1}, {-1, -1}, {45, -1}};
+    for (const auto& [iPosition, iClub] : cases)
+        EXPECT_EQ(Shell_GetStadiumHomeClub(iPosition), iClub) << iPosition;
+}
+
+TEST(TeamOrder, PlayoffsSetUpOutsideASeasonListOnlyTheirTeams)
+{
+    aiPlayoffGameTeams[0] = 3;
+    aiPlayoffGameTeams[1] = 17;
+    g_pGame->bPlayoffGame = true;
+    g_pGame->bSeasonGame = false;
+    EXPECT_TRUE(Shell_IsPlayoffTeam(3));
+    EXPECT_TRUE(Shell_IsPlayoffTeam(17));
+    EXPECT_FALSE(Shell_IsPlayoffTeam(4));
+    g_pGame->bSeasonGame = true;
+    EXPECT_TRUE(Shell_IsPlayoffTeam(4));
+    g_pGame->bPlayoffGame = g_pGame->bSeasonGame = false;
+    std::ranges::fill(aiPlayoffGameTeams, -1);
+}

@@ -1,10 +1,8 @@
 // The leaders screen worked as a person works it, down to the files it saves.
 #include "base/File.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Driver.h"
-#include "platform/ui/Ui.h"
 #include "shell/rosters/LeagueLeadersDialog.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
 
 #include <gmock/gmock.h>
 
@@ -17,45 +15,22 @@ namespace {
 
 using enum CLeagueLeaders_Dialog::ControlId;
 
-class LeagueLeadersScreen : public SeasonUnderWay {
+class LeagueLeadersScreen : public ScreenOverSeason<CLeagueLeaders_Dialog> {
 protected:
-    void SetUp() override
-    {
-        SeasonUnderWay::SetUp();
-        Ui_StartOffscreen();
-        frame.Create("Test");
-        frame.Show();
-        screen.Create();
-        Driver_Run();
-    }
-
     void TearDown() override
     {
         Desktop_SetFileAnswerer(nullptr);
-        screen.EndDialog(IDOK);
-        Driver_Run();
-        SeasonUnderWay::TearDown();
-    }
-
-    void Choose(int iCombo, int iItem)
-    {
-        screen.Combo(iCombo).SetCurSel(iItem);
-        screen.Combo(iCombo).NotifyParent(CBN_SELCHANGE);
-        Driver_Run();
+        ScreenOverSeason::TearDown();
     }
 
     std::string SaveAs(int iButton, std::string_view name)
     {
         const std::string path = FILE_GetWritablePath(std::string("\\") + std::string(name));
         Desktop_SetFileAnswerer([path](const FileQuestion&) { return std::optional(path); });
-        Driver_Click(screen.Item(iButton));
-        Driver_Run();
+        Click(iButton);
         const std::optional<Bytes> file = FILE_ReadAll(std::string("\\") + std::string(name));
         return file ? std::string(Bytes_AsText(*file)) : "";
     }
-
-    CFrameWnd frame;
-    CLeagueLeaders_Dialog screen;
 };
 
 } // namespace
@@ -94,4 +69,21 @@ TEST_F(LeagueLeadersScreen, TeamTotalsCountClubsAndRetiredLeavesNoFielding)
     Choose(IDC_LEVEL, 0);
     EXPECT_EQ(screen.Combo(IDC_CATEGORY).GetCount(), 3);
     EXPECT_TRUE(screen.Item(IDC_TEAM).IsWindowEnabled());
+}
+
+TEST_F(LeagueLeadersScreen, FiltersAndSortComeBackOnTheNextVisit)
+{
+    Choose(IDC_POSITION, POSITION_SHORTSTOP);
+    Choose(IDC_CATEGORY, LEADERS_PITCHING);
+    screen.OnOK();
+    Driver_Run();
+
+    CLeagueLeaders_Dialog again;
+    again.Create();
+    Driver_Run();
+    EXPECT_EQ(again.Combo(IDC_POSITION).GetCurSel(), POSITION_SHORTSTOP);
+    EXPECT_EQ(again.Combo(IDC_CATEGORY).GetCurSel(), LEADERS_PITCHING);
+    EXPECT_EQ(again.ReadFilter().iPosition, POSITION_SHORTSTOP);
+    again.EndDialog(IDOK);
+    Driver_Run();
 }

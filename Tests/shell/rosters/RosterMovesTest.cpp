@@ -13,33 +13,6 @@ namespace {
 
 using RosterMoves = SeasonUnderWay;
 
-/// Every player in exactly one place, and every batting order and rotation naming only its own club's players.
-void ExpectOrganisationsSound()
-{
-    std::map<int, int> placesOf;
-    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam++) {
-        const TeamRecord& team = g_season.aTeams[iTeam];
-        for (const PlayerRecord* pPlayer : team.apRoster) {
-            if (!pPlayer)
-                continue;
-            ++placesOf[pPlayer->id];
-            ASSERT_EQ(pPlayer->iTeam, iTeam) << pPlayer->id;
-            ASSERT_EQ(Season_FindPlayer(&g_season, pPlayer->id), pPlayer);
-        }
-        const auto isHere = [&](int id) { return id == NO_PLAYER || Team_FindRosterSlot(&team, id) >= 0; };
-        for (const auto& lineup : team.aLineups)
-            for (const SeasonLineupSpot& spot : lineup)
-                ASSERT_TRUE(isHere(spot.id)) << "team " << iTeam << " bats " << spot.id;
-        for (const auto& rotation : team.aRotations)
-            for (const int id : rotation)
-                ASSERT_TRUE(isHere(id)) << "team " << iTeam << " starts " << id;
-    }
-    for (const auto& [id, player] : g_season.players.byId) {
-        const bool bOnATeam = player.iTeam >= 0 && player.iTeam < g_season.num_teams;
-        ASSERT_EQ(placesOf[id], bOnATeam ? 1 : 0) << id;
-    }
-}
-
 TradeRecord OneForOne(const PlayerRecord* pGiven, const PlayerRecord* pAsked)
 {
     TradeRecord trade{.aiTeams = {pGiven->iTeam, pAsked->iTeam}};
@@ -79,6 +52,23 @@ TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
     EXPECT_EQ(pMine->iTeam, COMPUTER);
     EXPECT_TRUE(messages.empty());
     ExpectOrganisationsSound();
+}
+
+TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUp)
+{
+    TeamRecord& mine = g_season.aTeams[PERSON];
+    int* aiRotation = mine.aRotations[LEVEL_MAJORS];
+    const int aiBefore[ROTATION_SIZE] = {aiRotation[0], aiRotation[1], aiRotation[2], aiRotation[3], aiRotation[4]};
+    ASSERT_TRUE(std::ranges::none_of(aiBefore, [](int id) { return id == NO_PLAYER; }));
+
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[1]));
+    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], NO_PLAYER};
+    EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiAfter));
+
+    // The last starter leaves no gap either.
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[4]));
+    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], NO_PLAYER, NO_PLAYER};
+    EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiLast));
 }
 
 TEST_F(RosterMoves, TradeIsRefusedWholeWhenAClubCannotTakeItsPlayers)

@@ -10,8 +10,36 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+/// Every player in exactly one place, and every batting order and rotation naming only its own club's players.
+inline void ExpectOrganisationsSound()
+{
+    std::map<int, int> placesOf;
+    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam++) {
+        const TeamRecord& team = g_season.aTeams[iTeam];
+        for (const PlayerRecord* pPlayer : team.apRoster) {
+            if (!pPlayer)
+                continue;
+            ++placesOf[pPlayer->id];
+            ASSERT_EQ(pPlayer->iTeam, iTeam) << pPlayer->id;
+            ASSERT_EQ(Season_FindPlayer(&g_season, pPlayer->id), pPlayer);
+        }
+        const auto isHere = [&](int id) { return id == NO_PLAYER || Team_FindRosterSlot(&team, id) >= 0; };
+        for (const auto& lineup : team.aLineups)
+            for (const SeasonLineupSpot& spot : lineup)
+                ASSERT_TRUE(isHere(spot.id)) << "team " << iTeam << " bats " << spot.id;
+        for (const auto& rotation : team.aRotations)
+            for (const int id : rotation)
+                ASSERT_TRUE(isHere(id)) << "team " << iTeam << " starts " << id;
+    }
+    for (const auto& [id, player] : g_season.players.byId) {
+        const bool bOnATeam = player.iTeam >= 0 && player.iTeam < g_season.num_teams;
+        ASSERT_EQ(placesOf[id], bOnATeam ? 1 : 0) << id;
+    }
+}
 
 class SeasonUnderWay : public testing::Test {
 protected:

@@ -1,9 +1,8 @@
 // The rosters screen worked with the mouse, as a person works it.
 #include "base/File.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Driver.h"
-#include "platform/ui/Ui.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
+#include "shell/rosters/TeamRosters.h"
 #include "shell/rosters/TeamRostersDialog.h"
 
 #include <algorithm>
@@ -13,40 +12,13 @@ namespace {
 
 using enum CTeamRosters_Dialog::ControlId;
 
-class TeamRostersScreen : public SeasonUnderWay {
+class TeamRostersScreen : public ScreenOverSeason<CTeamRosters_Dialog> {
 protected:
-    void SetUp() override
-    {
-        SeasonUnderWay::SetUp();
-        Ui_StartOffscreen();
-        frame.Create("Test");
-        frame.Show();
-        screen.Create();
-        Driver_Run();
-    }
-
-    void TearDown() override
-    {
-        screen.EndDialog(IDOK);
-        Driver_Run();
-        SeasonUnderWay::TearDown();
-    }
-
-    CPlayerListCtrl& List(int iId) { return *dynamic_cast<CPlayerListCtrl*>(screen.GetDlgItem(iId)); }
-
-    static CPoint RowPoint(const CPlayerListCtrl& list, int iItem)
-    {
-        return list.ClientToFrame({20, list.GetItemRect(iItem).Center().y});
-    }
-
     void Drag(int iFrom, int iItem, int iTo, int iTargetItem)
     {
         Driver_Drag(RowPoint(List(iFrom), iItem), RowPoint(List(iTo), iTargetItem));
         Driver_Run();
     }
-
-    CFrameWnd frame;
-    CTeamRosters_Dialog screen;
 };
 
 } // namespace
@@ -85,16 +57,14 @@ TEST_F(TeamRostersScreen, CutAsksFirstAndReleasesTheSelectedPlayer)
     ASSERT_TRUE(pPlayer);
 
     answer = IDNO;
-    Driver_Click(screen.Item(IDC_CUT_PLAYER));
-    Driver_Run();
+    Click(IDC_CUT_PLAYER);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Cut " + std::string(pPlayer->achFirstName) + " " + std::string(pPlayer->achLastName) +
                                " from Baltimore?");
     EXPECT_EQ(pPlayer->iTeam, PERSON);
 
     answer = IDYES;
-    Driver_Click(screen.Item(IDC_CUT_PLAYER));
-    Driver_Run();
+    Click(IDC_CUT_PLAYER);
     EXPECT_EQ(pPlayer->iTeam, NO_TEAM);
     EXPECT_EQ(std::ranges::count(aaa.GetRows(), pPlayer, &CPlayerListRow::pSource), 0);
 }
@@ -103,8 +73,7 @@ TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
 {
     const std::string path = FILE_GetWritablePath("\\roster.pdf");
     Desktop_PrintToFile(path);
-    Driver_Click(screen.Item(IDC_PRINT));
-    Driver_Run();
+    Click(IDC_PRINT);
     Desktop_PrintToFile("");
     const std::optional<Bytes> pdf = FILE_ReadAll("\\roster.pdf");
     ASSERT_TRUE(pdf);
@@ -116,4 +85,16 @@ TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
               2);
     EXPECT_GT(fWidth, fHeight);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TeamRostersScreen, WhileAnOfferIsShownTheRostersCanOnlyBeLookedAt)
+{
+    bTradeOfferOpen = true;
+    for (const int iPanel : {PANEL_MAJORS, PANEL_DISABLED}) {
+        Choose(IDC_LEFT_LEVEL, iPanel);
+        EXPECT_FALSE(screen.Item(IDC_CUT_PLAYER).IsWindowEnabled());
+        for (const int iList : {IDC_LEFT_BATTERS, IDC_LEFT_PITCHERS, IDC_RIGHT_BATTERS, IDC_RIGHT_PITCHERS})
+            EXPECT_FALSE(List(iList).bDragEnabled) << iList << " panel " << iPanel;
+    }
+    bTradeOfferOpen = false;
 }

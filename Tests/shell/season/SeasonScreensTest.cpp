@@ -1,3 +1,4 @@
+#include "app/Shell.h"
 #include "app/ShellArt.h"
 #include "base/File.h"
 #include "base/Random.h"
@@ -167,17 +168,30 @@ TEST_F(SeasonScreens, TheNextPlayoffGameIsTheFirstUndecidedWithItsTitle)
 
 TEST_F(SeasonScreens, BracketStartsAtTheFirstRoundThePlayoffsHave)
 {
-    for (const auto& [nTeams, iSeries, iGroup] : {std::tuple{8, 0, 0}, {4, 4, 0}, {2, FINAL_SERIES, 2}}) {
+    const struct {
+        int nTeams;
+        std::vector<int> inProgress;
+        int iSeries, iGroup;
+    } cases[] = {
+        {8, {0, 1, 2, 3}, 0, 0},
+        {4, {4, 5}, 4, 0},
+        {2, {FINAL_SERIES}, FINAL_SERIES, SERIES_GROUP_FINAL},
+        {8, {2, 3}, 2, 1},
+        {8, {FINAL_SERIES}, FINAL_SERIES, SERIES_GROUP_FINAL},
+    };
+    for (const auto& [nTeams, inProgress, iSeries, iGroup] : cases) {
+        for (PlayoffSeries& series : g_season.aSeries)
+            series.iStatus = SERIES_UNUSED;
+        for (const int i : inProgress)
+            g_season.aSeries[i].iStatus = SERIES_IN_PROGRESS;
         Bracket_Start(nTeams);
-        EXPECT_EQ(current_series, iSeries) << nTeams;
-        EXPECT_EQ(series_group, iGroup) << nTeams;
+        EXPECT_EQ(current_series, iSeries) << nTeams << " teams, from series " << inProgress[0];
+        EXPECT_EQ(series_group, iGroup) << nTeams << " teams, from series " << inProgress[0];
     }
-    g_season.aSeries[2].iStatus = SERIES_IN_PROGRESS;
-    series_group = 1;
-    EXPECT_EQ(Bracket_FindSeriesInProgress(), 2);
     g_season.aSeries[2].iStatus = SERIES_FINISHED;
     g_season.aSeries[FINAL_SERIES].iStatus = SERIES_IN_PROGRESS;
-    EXPECT_EQ(Bracket_FindSeriesInProgress(), FINAL_SERIES);
+    series_group = 1;
+    EXPECT_EQ(Bracket_FindSeriesInProgress(), FINAL_SERIES) << "the final ends the second league's order";
     EXPECT_EQ(series_group, SERIES_GROUP_FINAL);
 }
 
@@ -220,4 +234,24 @@ TEST(PlayoffBracketRun, EightClubsPlayDownToOneChampion)
     EXPECT_LE(nGames, 4 * 3 + 2 * 5 + 7);
     EXPECT_EQ(Bracket_ButtonCaption(FINAL_SERIES, 0).substr(0, 8), "CPU-Wins");
     Season_Free(&g_season);
+}
+
+TEST_F(SeasonScreens, OnlyASeasonsPlayoffsAreClosedOutOnceTheChampionIsKnown)
+{
+    PlayoffSeries* series = g_season.aSeries;
+    series[0] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    series[4] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    series[FINAL_SERIES] = {.iStatus = SERIES_FINISHED, .iWinner = 1};
+    for (const auto& [state, bClosed] : {std::pair{MENUSTATE_PLAYOFFS, false}, {MENUSTATE_SEASON, true}}) {
+        SetMenuState(state);
+        EXPECT_EQ(Shell_FinishPlayoffs(), bClosed) << state;
+    }
+    EXPECT_TRUE(g_season.bFinished);
+    const TeamAchievements& counts = g_season.aTeams[1].achievements;
+    EXPECT_EQ(counts.nDivisionChampionships, 1);
+    EXPECT_EQ(counts.nPennants, 1);
+    EXPECT_EQ(counts.nChampionships, 1);
+    EXPECT_FALSE(Shell_FinishPlayoffs()) << "once only";
+    EXPECT_EQ(counts.nChampionships, 1);
+    SetMenuState(MENUSTATE_NONE);
 }

@@ -7,6 +7,7 @@
 #include "presentation/overlays/HudArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,6 +76,22 @@ CBitmap Blip()
     CDC(blip).FillEllipse({0, 0, 12, 12}, THEME_NIGHT);
     CDC(blip).FillEllipse({1, 1, 11, 11}, THEME_GOLD);
     return blip;
+}
+
+/// A soft round light for the lens flares: a glow that fades from its middle, or a thin ring.
+Image FlareLight(bool bRing)
+{
+    constexpr int SIZE = 64;
+    Image light(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const float fReach = std::hypot(x + 0.5f - SIZE / 2.0f, y + 0.5f - SIZE / 2.0f) / (SIZE / 2.0f);
+            const float fAlpha = bRing ? std::max(0.0f, 1.0f - std::fabs(fReach - 0.8f) * 8.0f) * 0.8f
+                                       : std::pow(std::max(0.0f, 1.0f - fReach), 2.0f);
+            light.At(x, y) = static_cast<std::uint32_t>(std::lround(255.0f * fAlpha)) << 24 | 0xFFFFFF;
+        }
+    }
+    return light;
 }
 
 CBitmap LineScoreBox(int iWidth)
@@ -197,6 +214,9 @@ void WriteOverlays()
     Save("HRtop3box", Plate(100, 90, 25));
     Save("radarbase", Radar());
     Save("runnerblip", Blip());
+    for (const bool bRing : {false, true})
+        Data_Write("Zov2u2\\Overlays\\" + std::string(bRing ? HUD_FLARE_RING : HUD_FLARE_GLOW) + ".bmp",
+                   Image_WriteBmp(FlareLight(bRing)));
     Save("linescoreleftend", LineScoreBox(47));
     Save("linescorebox", LineScoreBox(22));
     Save("linescorerightend", Solid(4, 84, RED, RED));

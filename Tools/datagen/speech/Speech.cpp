@@ -25,8 +25,9 @@ cst_voice* register_cmu_us_slt(const char* pszFolder);
 
 namespace {
 
-// Speech needs no more, and the whole set must stay small.
-constexpr int SPEECH_RATE = 11025;
+// The telephone's rate: the announcers say well over a thousand lines and the names of every player, and the whole
+// set must stay small.
+constexpr int SPEECH_RATE = 8000;
 constexpr float SPEECH_LOUDNESS = 0.16f, SPEECH_PEAK = 0.9f;
 
 struct Voice {
@@ -37,9 +38,9 @@ struct Voice {
     float fEcho;        ///< Of the ballpark's loudspeakers.
 };
 
-constexpr Voice PLAY_BY_PLAY = {register_cmu_us_kal16, 0.92f, 118.0f, 30.0f, 0.0f};
-constexpr Voice PUBLIC_ADDRESS = {register_cmu_us_rms, 1.15f, 92.0f, 12.0f, 0.4f};
-constexpr float ECHO_SECONDS = 0.5f;
+constexpr Voice PLAY_BY_PLAY = {register_cmu_us_kal16, 0.88f, 118.0f, 30.0f, 0.0f};
+constexpr Voice PUBLIC_ADDRESS = {register_cmu_us_rms, 1.05f, 92.0f, 12.0f, 0.4f};
+constexpr float ECHO_SECONDS = 0.35f;
 constexpr Voice CREDITS_VOICE = {register_cmu_us_slt, 1.05f, 180.0f, 20.0f, 0.0f};
 
 cst_voice* GetVoice(const Voice& voice)

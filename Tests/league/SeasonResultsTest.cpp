@@ -1,0 +1,104 @@
+#include "league/SeasonResults.h"
+#include "league/GameRecord.h"
+#include "league/MatchSetup.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonEvents.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+/// A game of the default rosters between clubs 0 (at home) and 1, built and "played" 4 to 2.
+class GameResult : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Game_ClearRecord(g_pGame);
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+        std::ranges::fill(g_season.options.abInterrupt, 0);
+        last_injury_player = last_healed_player = nullptr;
+        entry = {.iHomeTeam = 0, .iVisitingTeam = 1};
+        g_pGame->bSeasonGame = true;
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        g_pGame->aiRuns[SIDE_HOME] = 4;
+        g_pGame->aiRuns[SIDE_VISITORS] = 2;
+    }
+
+    /// The first batter of a side's order, as the game has him and as the season does.
+    static PlayerRecord& Copy(int iSide) { return *g_pGame->aTeams[iSide].aLineup[0].pPlayer; }
+    static PlayerRecord& Original(int iSide) { return *Season_FindPlayer(&g_season, Copy(iSide).id); }
+
+    ScheduleGame entry;
+};
+
+} // namespace
+
+TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
+{
+    Copy(SIDE_HOME).nInjuryDays = 12;
+    const int id = Copy(SIDE_HOME).id;
+    Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+    EXPECT_EQ(entry.nHomeRuns, 4);
+    EXPECT_EQ(g_season.aTeams[0].nHomeWins, 1);
+    EXPECT_EQ(g_season.aTeams[1].nLosses, 1);
+    EXPECT_EQ(Original(SIDE_HOME).nInjuryDays, 12);
+    EXPECT_EQ(Season_FindPlayer(&g_season, id)->iLevel, LEVEL_DISABLED);
+    for (const auto& lineup : g_season.aTeams[0].aLineups) {
+        EXPECT_TRUE(std::ranges::none_of(lineup, [&](const SeasonLineupSpot& spot) { return spot.id == id; }));
+    }
+    ASSERT_FALSE(g_season.news.empty());
+    EXPECT_EQ(g_season.news.back().iType, NEWS_INJURY);
+    EXPECT_EQ(g_season.news.back().aIds[0], id);
+    EXPECT_EQ(last_injury_player, nullptr) << "nobody to tell about a computer club's injury";
+}
+
+TEST_F(GameResult, APersonIsToldOfAnInjuryAndDecidesTheMoveHimself)
+{
+    g_season.aTeams[1].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.options.abInterrupt[INTERRUPT_PLAYER_INJURED] = 1;
+    Copy(SIDE_VISITORS).nInjuryDays = 5;
+    const int iLevel = Original(SIDE_VISITORS).iLevel;
+    Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+    EXPECT_EQ(last_injury_player, &Original(SIDE_VISITORS));
+    EXPECT_EQ(Original(SIDE_VISITORS).iLevel, iLevel) << "the switch keeps the computer's hands off";
+
+    // He heals day by day; the day he is well again the healed interruption has him.
+    g_season.options.abInterrupt[INTERRUPT_PLAYER_HEALED] = 1;
+    for (int iDay = 0; iDay < 4; ++iDay) {
+        Season_RunDailyRosterWork(&g_season, 1, false);
+    }
+    EXPECT_EQ(last_healed_player, nullptr);
+    Season_RunDailyRosterWork(&g_season, 1, false);
+    EXPECT_EQ(Original(SIDE_VISITORS).nInjuryDays, 0);
+    EXPECT_EQ(last_healed_player, &Original(SIDE_VISITORS));
+}
+
+TEST_F(GameResult, TheGameGoesIntoTheYearAndStreaksAndTiredArmsRest)
+{
+    PlayerRecord& starter = *g_pGame->aTeams[SIDE_HOME].pPitcher;
+    Stats_AddBatting(g_pGame->pStats, {.fGames = 1, .fAtBats = 4, .fHits = 2}, Copy(SIDE_HOME).id, HAND_RIGHT);
+    Stats_AddPitching(g_pGame->pStats, {.fOuts = 27, .fWins = 1, .fGames = 1}, starter.id, HAND_BOTH);
+    starter.fFatigue = 0.04f;
+    Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+    const int iYear = g_season.iYear;
+    const BattingTotals year = Stats_GetBatting(&g_season.playerStats, Copy(SIDE_HOME).id, iYear);
+    EXPECT_EQ(year.fHits, 2);
+    EXPECT_EQ(year.fAtBats, 4);
+    EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, Copy(SIDE_HOME).id, YEAR_GAME).fHits, 0);
+    EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, Copy(SIDE_HOME).id, YEAR_STREAK).fHits, 1) << "a hitting streak";
+    EXPECT_EQ(Stats_GetPitching(&g_season.teamStats, 0, iYear).fWins, 1) << "the club's own line";
+    EXPECT_EQ(entry.decisions.idWinner, starter.id);
+
+    PlayerRecord& rested = *Season_FindPlayer(&g_season, starter.id);
+    EXPECT_FLOAT_EQ(rested.fFatigue, 0.04f);
+    for (int iDay = 0; iDay < 4; ++iDay) {
+        Season_RunDailyRosterWork(&g_season, 0, true);
+    }
+    EXPECT_EQ(rested.fFatigue, 0.0f) << "four days' rest after a start";
+}

@@ -1,0 +1,262 @@
+#include "shell/season/SeasonDriver.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "game/EventLog.h"
+#include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
+#include "league/Schedule.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
+#include "league/SeasonTransition.h"
+#include "platform/ui/Dialog.h"
+#include "shell/lineups/Standings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The default rosters as a season of computer clubs, with an empty schedule that each test fills.
+class SeasonDriver : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Game_ClearRecord(g_pGame);
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+        for (TeamRecord& team : g_season.aTeams) {
+            team.iManagedBy = MANAGED_BY_COMPUTER;
+        }
+        g_season.options.bSaveBoxScores = 0;
+        g_season.options.nGames = 162;
+        std::ranges::fill(g_season.options.abInterrupt, 0);
+        for (auto& day : g_season.aSchedule) {
+            std::ranges::fill(day, ScheduleGame{});
+        }
+        g_pGame->bSeasonGame = true;
+        Shell_ResetClinchList();
+        stop_simulating = simulating = sim_to_playoffs = season_over = false;
+        RANDOM_Seed(5);
+        questions.clear();
+        Ui_SetMessageAnswerer([this](std::string_view text, MessageButtons buttons) {
+            questions.emplace_back(text);
+            return buttons == MB_OK ? IDOK : answer;
+        });
+    }
+
+    void TearDown() override { Ui_SetMessageAnswerer(nullptr); }
+
+    /// Selects the game as the calendar would, after listing the schedule.
+    static void Select(int iDay, int iSlot)
+    {
+        Shell_ListRemainingGames();
+        Shell_SelectListedGame(iDay, iSlot);
+    }
+
+    static bool IsPlayed(int iDay, int iSlot) { return g_season.aSchedule[iDay][iSlot].IsPlayed(); }
+
+    std::vector<std::string> questions;
+    CommandId answer = IDYES;
+};
+
+} // namespace
+
+TEST_F(SeasonDriver, AQuickGameLeavesTheBooksOfAPlayedGame)
+{
+    ScheduleGame& entry = g_season.aSchedule[0][0];
+    entry = {.iHomeTeam = 3, .iVisitingTeam = 7};
+    const int iHomeTurn = g_season.aTeams[3].iRotationTurn;
+    Select(0, 0);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr);
+
+    ASSERT_TRUE(entry.IsPlayed());
+    // A schedule of one game is over after it, and its ties are announced; nothing else is asked.
+    EXPECT_TRUE(std::ranges::none_of(questions, [](const std::string& text) { return text.starts_with("Quick Sim"); }))
+        << "a game of today is simulated without asking";
+    const TeamRecord& home = g_season.aTeams[3];
+    const TeamRecord& visitors = g_season.aTeams[7];
+    const bool bHomeWon = entry.nHomeRuns > entry.nVisitingRuns;
+    EXPECT_EQ(home.nWins + home.nLosses, 1);
+    EXPECT_EQ(home.nHomeWins, bHomeWon ? 1 : 0);
+    EXPECT_EQ(visitors.nWins, bHomeWon ? 0 : 1);
+    EXPECT_EQ(home.iRotationTurn, (iHomeTurn + 1) % ROTATION_SIZE);
+
+    // The year's books of the clubs add up to the score, and each side's pitchers got 27 outs or more.
+    const BattingTotals homeBatting = Stats_GetBatting(&g_season.teamStats, 3, g_season.iYear);
+    const PitchingTotals homePitching = Stats_GetPitching(&g_season.teamStats, 3, g_season.iYear);
+    const PitchingTotals visitorsPitching = Stats_GetPitching(&g_season.teamStats, 7, g_season.iYear);
+    EXPECT_EQ(homeBatting.fRuns, entry.nHomeRuns);
+    EXPECT_EQ(visitorsPitching.fRuns, entry.nHomeRuns);
+    EXPECT_EQ(homePitching.fRuns, entry.nVisitingRuns);
+    EXPECT_GE(homePitching.fOuts + visitorsPitching.fOuts, 51);
+    EXPECT_EQ(homePitching.fWins + visitorsPitching.fWins, 1);
+    EXPECT_EQ(homePitching.fLosses + visitorsPitching.fLosses, 1);
+    EXPECT_EQ(homePitching.fWins, bHomeWon ? 1 : 0);
+    EXPECT_EQ(homePitching.fGamesStarted + visitorsPitching.fGamesStarted, 2);
+    EXPECT_GT(homePitching.fPitches, 80);
+
+    // The pitchers of record are in the day's information, and nothing is left under the game's key.
+    const PlayerRecord* pWinner = Season_FindPlayer(&g_season, entry.decisions.idWinner);
+    ASSERT_NE(pWinner, nullptr);
+    EXPECT_EQ(entry.decisions.fWinnerWins, 1);
+    EXPECT_EQ(pWinner->iTeam, bHomeWon ? 3 : 7);
+    EXPECT_NE(entry.decisions.idLoser, NO_PLAYER);
+    EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, pWinner->id, YEAR_GAME).fGames, 0);
+    EXPECT_GT(g_eventLog.nEvents, 300);
+    EXPECT_FALSE(g_pGame->bSimulated) << "set only while the game is simulated";
+}
+
+TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
+{
+    // Club 5 of the Central, a person's, is 10 games behind club 6 before it plays.
+    g_season.aTeams[5].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aTeams[5].nLosses = 20;
+    g_season.aTeams[6].nWins = 20;
+    g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 5, .iVisitingTeam = 9};
+    answer = IDNO;
+    Select(0, 0);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr);
+    EXPECT_TRUE(IsPlayed(0, 0));
+    ASSERT_FALSE(questions.empty());
+    EXPECT_NE(questions[0].find(Text_View(g_season.aTeams[5].names.achName)), std::string::npos) << questions[0];
+    EXPECT_NE(questions[0].find("is no longer in first position"), std::string::npos);
+}
+
+TEST_F(SeasonDriver, AStopAskedForAtADayChangeIsKept)
+{
+    // A person's player heals overnight; the target game is the first of the next day.
+    TeamRecord& club = g_season.aTeams[0];
+    club.iManagedBy = MANAGED_BY_HUMAN;
+    PlayerRecord* pHurt = club.apRoster[30];
+    ASSERT_NE(pHurt, nullptr);
+    pHurt->nInjuryDays = 1;
+    g_season.options.abInterrupt[INTERRUPT_PLAYER_HEALED] = 1;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 2, .iVisitingTeam = 3};
+    g_season.aSchedule[1][0] = {.iHomeTeam = 4, .iVisitingTeam = 5};
+    Select(1, 0);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+
+    EXPECT_TRUE(IsPlayed(0, 0));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].find("is now fully healed"), std::string::npos) << questions[0];
+    EXPECT_FALSE(IsPlayed(1, 0)) << "the run ends at the stop, before the target game";
+    EXPECT_EQ(g_season.cur_day, 1);
+}
+
+TEST_F(SeasonDriver, ARunSimulatesTheDaysBeforeItsTargetAndTheTarget)
+{
+    g_season.aSchedule[0][0] = {.iHomeTeam = 2, .iVisitingTeam = 3};
+    g_season.aSchedule[0][1] = {.iHomeTeam = 4, .iVisitingTeam = 5};
+    g_season.aSchedule[2][0] = {.iHomeTeam = 6, .iVisitingTeam = 7};
+    g_season.aSchedule[2][1] = {.iHomeTeam = 8, .iVisitingTeam = 9};
+    g_season.aSchedule[3][0] = {.iHomeTeam = 2, .iVisitingTeam = 4};
+    Select(2, 1);
+    answer = IDNO;
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr);
+    EXPECT_FALSE(IsPlayed(0, 0)) << "No to the question changes nothing";
+
+    answer = IDYES;
+    Select(2, 1);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr);
+    EXPECT_TRUE(IsPlayed(0, 0) && IsPlayed(0, 1));
+    EXPECT_FALSE(IsPlayed(2, 0)) << "on the target's day only the target and what follows it";
+    EXPECT_TRUE(IsPlayed(2, 1));
+    EXPECT_FALSE(IsPlayed(3, 0));
+    EXPECT_EQ(g_season.cur_day, 2);
+}
+
+TEST_F(SeasonDriver, ATooSmallOrganisationIsNamedWithWhatItLacks)
+{
+    // Club 4 keeps its 25 major leaguers but two of their position players.
+    TeamRecord& club = g_season.aTeams[4];
+    int nDropped = 0;
+    for (PlayerRecord*& pPlayer : club.apRoster) {
+        const bool bMajorBatter = pPlayer && pPlayer->iLevel == LEVEL_MAJORS && !Player_IsPitcher(pPlayer);
+        if (pPlayer && (pPlayer->iLevel != LEVEL_MAJORS || (bMajorBatter && nDropped++ < 2))) {
+            pPlayer = nullptr;
+        }
+    }
+    EXPECT_EQ(Shell_CheckOrganizationSize(3), "");
+    const std::string text = Shell_CheckOrganizationSize(4);
+    EXPECT_NE(text.find("has an insufficient number of players"), std::string::npos);
+    EXPECT_NE(text.find("(Need at least 25 players"), std::string::npos) << text;
+
+    // A computer club's broken lineup is mended without a word.
+    g_season.aTeams[3].aLineups[LINEUP_VS_RIGHT][0].id = NO_PLAYER;
+    EXPECT_FALSE(Shell_CheckGameRosters(3, 6));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_NE(g_season.aTeams[3].aLineups[LINEUP_VS_RIGHT][0].id, NO_PLAYER);
+}
+
+TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
+{
+    g_season.options.nGames = 12;
+    ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+    const int iYear = g_season.iYear;
+    Shell_ListRemainingGames();
+    sim_to_playoffs = true;
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
+        Shell_ListRemainingGames();
+        sim_to_playoffs = true;
+        Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    }
+    ASSERT_TRUE(season_over);
+    int nGames = 0;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        nGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    EXPECT_GE(nGames, 12 * NUM_CLUBS) << "every club played its games, and the tie-breakers come on top";
+
+    int nPlayoffGames = 0;
+    while (Shell_SimulatePlayoffGame(nullptr)) {
+        ++nPlayoffGames;
+    }
+    EXPECT_GE(nPlayoffGames, 3 + 3 + 4 * 4);
+    EXPECT_TRUE(Season_PlayoffsFinished());
+    const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner;
+    ASSERT_NE(iChampion, NO_TEAM);
+    Season_ClosePlayoffs(&g_season);
+    EXPECT_EQ(g_season.aTeams[iChampion].achievements.nChampionships, 1);
+    ASSERT_FALSE(g_season.awards.empty());
+    EXPECT_EQ(g_season.awards.back().iChampion, iChampion);
+
+    // A retired player's id may go to a rookie, so a player is known by his id and his name.
+    std::map<int, std::pair<int, std::string>> ages;
+    for (const auto& [id, player] : g_season.players.byId) {
+        ages[id] = {player.iAge, std::string(player.achFirstName) + player.achLastName};
+    }
+    Season_CloseYear(&g_season);
+    EXPECT_EQ(g_season.iSeasonTransition, SEASON_PREPARING_NEXT);
+    Season_AssignRookies(&g_season);
+    Season_OpenNextYear(&g_season);
+    EXPECT_EQ(g_season.iYear, iYear + 1);
+    EXPECT_EQ(g_season.iSeasonTransition, SEASON_REGULAR);
+    EXPECT_TRUE(g_season.news.empty());
+    EXPECT_EQ(clinched_count, 0);
+    int nRetired = 0;
+    for (const auto& [id, before] : ages) {
+        const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, id);
+        const bool bSame = pPlayer && std::string(pPlayer->achFirstName) + pPlayer->achLastName == before.second;
+        nRetired += !bSame;
+        if (bSame) {
+            EXPECT_EQ(pPlayer->iAge, before.first + 1) << id;
+        }
+    }
+    EXPECT_EQ(std::ssize(g_season.retired), nRetired);
+    EXPECT_GT(nRetired, 0);
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const TeamRecord& team = g_season.aTeams[iTeam];
+        EXPECT_EQ(team.nWins + team.nLosses, 0);
+        EXPECT_EQ(Team_GetPlayers(&team, LEVEL_MAJORS).size(), 25u) << iTeam;
+        EXPECT_EQ(team.achievements.nSeasons, 1);
+    }
+    for (const auto& [id, player] : g_season.players.byId) {
+        EXPECT_NE(player.iLevel, LEVEL_DRAFT_POOL) << "every rookie has a club or is a free agent";
+        EXPECT_LT(id, FIRST_ALL_STAR_ID) << "the All-Star copies are gone";
+    }
+}
