@@ -10,6 +10,8 @@
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/File.h"
+#include "base/Text.h"
+#include "base/Trace.h"
 #include "field/actors/Actor.h"
 #include "field/ball/BallDisplay.h"
 #include "game/GameFlow.h"
@@ -18,6 +20,7 @@
 #include "league/GameRecord.h"
 #include "league/RecordIO.h"
 #include "league/SeasonSlot.h"
+#include "platform/ui/Dialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <cstring>
@@ -118,6 +121,9 @@ bool SaveSeasonOfGame(SaveKind kind)
     return kind == SAVE_EXHIBITION ||
            (achRosterPath.starts_with(SAVES_FOLDER) && Season_SaveSlot(&g_season, achRosterPath));
 }
+
+constexpr std::string_view TEMP_FOLDER = "Temp";
+constexpr std::string_view UNNAMED_SEASON_FOLDER = "Season";
 
 void LeaveMenusForGame()
 {
@@ -224,4 +230,30 @@ void SaveGame_OnGameStopped()
 {
     if (const auto kind = std::exchange(resumedFrom, std::nullopt); kind && g_flow.bGameOver)
         SaveGame_Clear(*kind);
+}
+
+std::string SaveGame_GetSeasonFolder()
+{
+    if (achRosterPath.starts_with(SAVES_FOLDER) && achRosterPath.size() > SAVES_FOLDER.size())
+        return achRosterPath;
+    const std::string_view name = g_season.achName;
+    return std::string(SAVES_FOLDER) + "\\" +
+           std::string(!name.empty() && FILE_IsPlainName(name) ? name : UNNAMED_SEASON_FOLDER);
+}
+
+bool SaveGame_SaveSeasonToTemp()
+{
+    const std::string folder = SaveGame_GetSeasonFolder();
+    const bool bHadFolder = !FILE_List(folder).empty();
+    // A copy for the game to start from is no save of the person's: the slot stays the one he saved.
+    const std::string savedIn = g_season.achFolder;
+    const bool bChanged = season_changed;
+    const bool bSaved = Season_SaveSlot(&g_season, folder + "\\" + std::string(TEMP_FOLDER));
+    Text_Copy(g_season.achFolder, savedIn);
+    season_changed = bChanged;
+    if (!bSaved) {
+        DEBUG_Trace("%s", Season_GetSlotError().c_str());
+        Ui_MessageBox(bHadFolder ? "Couldn't create Temp Save directory" : "Couldn't create Season directory");
+    }
+    return bSaved;
 }

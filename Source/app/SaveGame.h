@@ -31,3 +31,11 @@ void SaveGame_Clear(SaveKind kind);
 
 /// A resumed game that has been played to its end no longer needs its save.
 void SaveGame_OnGameStopped();
+
+/// The folder under the saves folder that the season is saved in: its slot, or one named after it while it has none.
+std::string SaveGame_GetSeasonFolder();
+
+/// Before a season or playoff game in 3D: writes the season as it stands into the "Temp" folder of its save folder,
+/// making both as needed. The season's own slot, its folder and its unsaved state stay as they were. False, after
+/// the message, when it could not be written.
+bool SaveGame_SaveSeasonToTemp();

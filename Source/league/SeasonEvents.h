@@ -23,9 +23,6 @@ void Season_SetRosterLimit(int nLimit);
 /// On the expansion day rosters grow to 40; nothing on other days.
 void Season_ExpandRosters();
 
-/// One round of computer trading before the deadline, when the season allows it.
-void Season_RunCpuTrades(SeasonRecord* pSeason);
-
 /// Builds the two All-Star teams (records 30 and 31) from the year's statistics, with copies of the players whose
 /// ids start at FIRST_ALL_STAR_ID.
 void Season_BuildAllStarTeams(SeasonRecord* pSeason);

@@ -206,9 +206,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
             return false;
         }
         YearCounter counter;
-        const std::size_t nTradesBefore = g_season.trades.size();
+        const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
+        const auto nTradesBefore = countTrades();
         PlayRegularSeason(counter);
-        const std::size_t nTrades = g_season.trades.size() - nTradesBefore;
+        const auto nTrades = countTrades() - nTradesBefore;
         const int nRegular = counter.nRegularGames;
         while (Shell_SimulatePlayoffGame(&counter)) {
         }

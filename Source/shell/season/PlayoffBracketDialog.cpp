@@ -1,6 +1,7 @@
 #include "shell/season/PlayoffBracketDialog.h"
 
 #include "app/App.h"
+#include "app/SaveGame.h"
 #include "app/Shell.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
@@ -273,6 +274,8 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
                 return false;
             }
         }
+        if (!SaveGame_SaveSeasonToTemp())
+            return false;
         Bracket_PrepareGame(iSeries, iDay);
         g_pGame->settings.bSimulated = 0;
         Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());

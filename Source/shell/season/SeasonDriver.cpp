@@ -1,5 +1,6 @@
 #include "shell/season/SeasonDriver.h"
 
+#include "app/SaveGame.h"
 #include "app/Shell.h"
 #include "app/ShellText.h"
 #include "base/Random.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 int sim_target_day = 0;
 int sim_target_slot = 0;
@@ -172,8 +174,9 @@ PlayerRecord* PickTradeable(const TeamRecord& team, bool bPitcher)
     return players.empty() ? nullptr : players[RANDOM_Index(RANDOM_PLAY, static_cast<int>(players.size()))];
 }
 
-/// A computer club offers one of its major leaguers for one of another club's, when both would gain by it by their own
-/// reckoning. Another computer club takes it at once; a person's club finds it among the offers.
+/// A computer club offers one of its major leaguers for one of another club's, when it would gain by it by its own
+/// reckoning. A person's club finds it among the offers; another computer club decides in the trading round on the
+/// eve of the deadline, and until then it is pending.
 void LookForTrade(int iTeam)
 {
     const int nClubs = std::min(g_season.num_teams, NUM_CLUBS);
@@ -210,8 +213,7 @@ void LookForTrade(int iTeam)
             g_season.tradeOffers.push_back(offer);
             return;
         }
-        if (Trade_CpuAccepts(&g_season, offer, &offer.fScore) && !Shell_CheckTrade(offer)) {
-            Shell_ExecuteTrade(offer);
+        if (Trade_CpuAccepts(&g_season, offer, &offer.fScore)) {
             g_season.trades.push_back(offer);
             return;
         }
@@ -489,6 +491,9 @@ bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode)
     }
     GameDay_SetDesignatedHitter();
     g_season.options.settings.iDayNight = entry.iDayNight;
+    if (iPlayMode == PLAY_IN_3D && !SaveGame_SaveSeasonToTemp()) {
+        return false;
+    }
     pGame->bSeasonGame = true;
     pGame->bPlayoffGame = false;
     Season_BuildGame(pGame, &g_season, &entry, Shell_GetMenuState(), false);
@@ -660,6 +665,46 @@ int Shell_SyncCurrentDay()
         }
     }
     return -1;
+}
+
+void Season_RunCpuTrades(SeasonRecord* pSeason)
+{
+    if (!pSeason->options.bCpuTrades || pSeason->cur_day >= pSeason->trade_deadline_day || pSeason->num_teams <= 0) {
+        return;
+    }
+    static constexpr std::array STRIDES = {1, 7, 11, 17, 19, 23};
+    const int nTeams = pSeason->num_teams;
+    const int iStart = RANDOM_Index(RANDOM_PLAY, nTeams);
+    int iStride = STRIDES[RANDOM_Index(RANDOM_PLAY, static_cast<int>(STRIDES.size()))];
+    // A stride that shares a factor with the number of clubs would visit only some of them.
+    while (std::gcd(iStride, nTeams) != 1) {
+        ++iStride;
+    }
+    std::vector<TradeRecord> pending = std::move(pSeason->trades);
+    pSeason->trades.clear();
+    for (int iVisit = 0; iVisit < nTeams; ++iVisit) {
+        const int iTeam = (iStart + iVisit * iStride) % nTeams;
+        if (pSeason->aTeams[iTeam].iManagedBy == MANAGED_BY_HUMAN) {
+            continue;
+        }
+        // Each proposal is judged again on the rosters as they stand now; earlier trades may have changed them.
+        for (TradeRecord& trade : pending) {
+            if (trade.aiTeams[1] != iTeam || trade.aiTeams[0] < 0 || trade.aiTeams[0] >= nTeams ||
+                pSeason->aTeams[trade.aiTeams[0]].iManagedBy == MANAGED_BY_HUMAN) {
+                continue;
+            }
+            for (const int iParty : {0, 1}) {
+                for (int i = 0; i < MAX_TRADE_PLAYERS; ++i) {
+                    const int id = trade.aIds[iParty][i];
+                    trade.aiSlots[iParty][i] =
+                        id == NO_PLAYER ? NO_PLAYER : Team_FindRosterSlot(&pSeason->aTeams[trade.aiTeams[iParty]], id);
+                }
+            }
+            if (!Shell_CheckTrade(trade) && Trade_CpuAccepts(pSeason, trade, &trade.fScore)) {
+                Shell_ExecuteTrade(trade);
+            }
+        }
+    }
 }
 
 void Shell_PassDay()

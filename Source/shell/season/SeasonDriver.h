@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct SeasonRecord;
+
 enum PlayMode { PLAY_SIMULATE = 0, PLAY_IN_3D = 1, PLAY_OVER_NETWORK = 2 };
 
 /// What a run shows on the calendar and learns from it. Every operation may do nothing.
@@ -54,6 +56,10 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB);
 
 /// Empty when the organisation is large enough, else the message.
 std::string Shell_CheckOrganizationSize(int iTeam);
+
+/// The computer clubs' trading round on the eve of the deadline, when the season allows it: from a random club with a
+/// random stride, each computer club takes or turns down the pending proposals made to it, and then none is left.
+void Season_RunCpuTrades(SeasonRecord* pSeason);
 
 /// True when the person chose to stop.
 bool Shell_CheckInterruptions(int iTeam);

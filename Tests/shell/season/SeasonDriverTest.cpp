@@ -1,4 +1,6 @@
 #include "shell/season/SeasonDriver.h"
+#include "app/SaveGame.h"
+#include "base/File.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "game/EventLog.h"
@@ -259,4 +261,64 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
         EXPECT_NE(player.iLevel, LEVEL_DRAFT_POOL) << "every rookie has a club or is a free agent";
         EXPECT_LT(id, FIRST_ALL_STAR_ID) << "the All-Star copies are gone";
     }
+}
+
+TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
+{
+    const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
+    const auto nTradesBefore = countTrades();
+    g_season.options.bCpuTrades = 1;
+    g_season.trade_deadline_day = 120;
+    // Trades that both clubs gain by are rare; the days are lived through again until some turn up.
+    for (int iPass = 0; iPass < 3000 && g_season.trades.size() < 3; ++iPass) {
+        g_season.cur_day = iPass % 100;
+        Shell_PassDay();
+    }
+    ASSERT_FALSE(g_season.trades.empty());
+    EXPECT_EQ(countTrades(), nTradesBefore) << "no club trades before the round";
+    const std::vector<TradeRecord> proposals = g_season.trades;
+
+    g_season.cur_day = g_season.trade_deadline_day;
+    Season_RunCpuTrades(&g_season);
+    EXPECT_EQ(g_season.trades.size(), proposals.size()) << "the deadline has passed";
+    g_season.cur_day = g_season.trade_deadline_day - 1;
+    g_season.options.bCpuTrades = 0;
+    Season_RunCpuTrades(&g_season);
+    EXPECT_EQ(g_season.trades.size(), proposals.size()) << "trading is off";
+
+    g_season.options.bCpuTrades = 1;
+    Season_RunCpuTrades(&g_season);
+    EXPECT_TRUE(g_season.trades.empty());
+    ASSERT_GT(countTrades(), nTradesBefore);
+    for (auto item = g_season.news.begin() + std::ssize(g_season.news) - (countTrades() - nTradesBefore);
+         item != g_season.news.end(); ++item) {
+        ASSERT_EQ(item->iType, NEWS_TRADE);
+        EXPECT_EQ(Season_FindPlayer(&g_season, item->aIds[0])->iTeam, item->iOtherTeam) << "the players changed clubs";
+        EXPECT_EQ(Season_FindPlayer(&g_season, item->aIds[MAX_TRADE_PLAYERS])->iTeam, item->iTeam);
+    }
+}
+
+TEST_F(SeasonDriver, ASeasonGameIn3DStartsFromACopyInTheSlotsTempFolder)
+{
+    const std::string slot = std::string(SAVES_FOLDER) + "\\TempCopy";
+    ASSERT_TRUE(Season_SaveSlot(&g_season, slot));
+    achRosterPath = slot;
+    g_season.aTeams[0].nWins = 77;
+    season_changed = true;
+    ASSERT_TRUE(SaveGame_SaveSeasonToTemp());
+    EXPECT_TRUE(season_changed) << "the person has not saved his season";
+    EXPECT_EQ(std::string(g_season.achFolder), slot);
+    SeasonRecord copy;
+    ASSERT_TRUE(Season_LoadSlot(&copy, slot + "\\Temp", true)) << Season_GetSlotError();
+    EXPECT_EQ(copy.aTeams[0].nWins, 77);
+    SeasonRecord saved;
+    ASSERT_TRUE(Season_LoadSlot(&saved, slot, true));
+    EXPECT_NE(saved.aTeams[0].nWins, 77) << "the slot itself is untouched";
+
+    // A file where the season's folder would go.
+    const std::string blocked = std::string(SAVES_FOLDER) + "\\Blocked";
+    ASSERT_TRUE(FILE_WriteAll(blocked, {}));
+    achRosterPath = blocked;
+    EXPECT_FALSE(SaveGame_SaveSeasonToTemp());
+    EXPECT_EQ(questions.back(), "Couldn't create Season directory");
 }
