@@ -15,6 +15,7 @@
 #include "league/SeasonSlot.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
+#include "net/NetSession.h"
 #include "presentation/world/Glue.h"
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/AboutDialog.h"
@@ -176,7 +177,8 @@ void Shell_LaunchGame()
 {
     g_pGame->iMode = GAME_MODE_NORMAL;
     if (g_pGame->bNetwork && !Net_AgreeOnMatch()) {
-        Ui_MessageBox("Remote player disconnected.");
+        Ui_MessageBox(g_pNetSession->nPlayers < 2 ? "Remote player disconnected."
+                                                  : "The other player did not start the game.");
         Net_EndSession();
         Shell_ReturnToMenu();
         return;

@@ -166,6 +166,9 @@ void Game_FrameNetwork()
 
 void Game_OnSynchComplete(int iPoint)
 {
+    // Only one machine opens the pause menu, but both must later compare the teams with the same lineups.
+    if (iPoint == SYNCH_PAUSE && !g_lineupSnapshot.bPending)
+        Game_SaveLineupSnapshot(g_pGame);
     if (iPoint == SYNCH_ENDPAUSE || iPoint == SYNCH_ENDBULLPEN || iPoint == SYNCH_ENDLINEUP)
         Menu_ResumeAfterPause();
 }

@@ -25,7 +25,8 @@ constexpr std::int64_t BUNDLE_INTERVAL_MS = 100;
 constexpr std::int64_t BUNDLE_LONGEST_MS = 1000;
 constexpr std::size_t BUNDLE_FULL_BYTES = 996;
 constexpr std::uint32_t CHUNK_KEEPALIVE_EVERY = 10;
-constexpr std::int64_t AGREEMENT_WAIT_MS = 60000;
+/// How long a player who has pressed PLAY BALL waits for the other; a departure ends the wait at once.
+constexpr std::int64_t AGREEMENT_WAIT_MS = 600000;
 
 /// A chunked transfer takes at most this much: a season image with room to spare.
 constexpr std::size_t LONGEST_TRANSFER = 4 * 1024 * 1024;

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int WAIT_MS = 3000;
 
+/// Ports of this test program's own, so that other test runs on the machine do not meet it.
+std::uint16_t Port(int iOffset)
+{
+    return static_cast<std::uint16_t>(40000 + getpid() % 1000 * 20 + iOffset);
+}
+
 LinkSettings Settings(std::uint16_t port, std::uint8_t guidByte = 7)
 {
     LinkSettings settings{.port = port, .iSilenceLimitMs = 2000};
@@ -37,8 +43,8 @@ std::optional<LinkEvent> Next(NetLink& link, int iMs = WAIT_MS)
 TEST(Link, GuestJoinsAndBothSendWholeMessagesEitherWay)
 {
     NetLink host, guest;
-    ASSERT_TRUE(host.Host(Settings(28701), "game", "Henrietta Longname The Third"));
-    ASSERT_TRUE(guest.Join(Settings(28701), "127.0.0.1", "Gus", WAIT_MS));
+    ASSERT_TRUE(host.Host(Settings(Port(0)), "game", "Henrietta Longname The Third"));
+    ASSERT_TRUE(guest.Join(Settings(Port(0)), "127.0.0.1", "Gus", WAIT_MS));
 
     const auto joined = Next(host);
     ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
@@ -64,35 +70,35 @@ TEST(Link, GuestJoinsAndBothSendWholeMessagesEitherWay)
 TEST(Link, AThirdPlayerAndAnotherApplicationAreRefused)
 {
     NetLink host, guest, third, stranger;
-    ASSERT_TRUE(host.Host(Settings(28703), "game", "Host"));
-    ASSERT_TRUE(guest.Join(Settings(28703), "127.0.0.1", "Guest", WAIT_MS));
-    EXPECT_FALSE(third.Join(Settings(28703), "127.0.0.1", "Third", WAIT_MS));
+    ASSERT_TRUE(host.Host(Settings(Port(2)), "game", "Host"));
+    ASSERT_TRUE(guest.Join(Settings(Port(2)), "127.0.0.1", "Guest", WAIT_MS));
+    EXPECT_FALSE(third.Join(Settings(Port(2)), "127.0.0.1", "Third", WAIT_MS));
     NetLink otherHost;
-    ASSERT_TRUE(otherHost.Host(Settings(28705), "game", "Host"));
-    EXPECT_FALSE(stranger.Join(Settings(28705, 9), "127.0.0.1", "Stranger", WAIT_MS));
+    ASSERT_TRUE(otherHost.Host(Settings(Port(4)), "game", "Host"));
+    EXPECT_FALSE(stranger.Join(Settings(Port(4), 9), "127.0.0.1", "Stranger", WAIT_MS));
     EXPECT_EQ(host.RemotePlayers().size(), 1u);
 }
 
 TEST(Link, GamesAreFoundAtATypedAddressByTheirApplication)
 {
     NetLink host;
-    ASSERT_TRUE(host.Host(Settings(28707), "Saturday", "Host"));
-    const auto games = NetLink::FindGames(Settings(28707), "127.0.0.1", 500);
+    ASSERT_TRUE(host.Host(Settings(Port(6)), "Saturday", "Host"));
+    const auto games = NetLink::FindGames(Settings(Port(6)), "127.0.0.1", 500);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].session, "Saturday");
     EXPECT_EQ(games[0].hostName, "Host");
-    EXPECT_EQ(games[0].port, 28707);
-    EXPECT_TRUE(NetLink::FindGames(Settings(28707, 9), "127.0.0.1", 300).empty());
+    EXPECT_EQ(games[0].port, Port(6));
+    EXPECT_TRUE(NetLink::FindGames(Settings(Port(6), 9), "127.0.0.1", 300).empty());
 }
 
 TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
 {
     NetLink host;
-    ASSERT_TRUE(host.Host(Settings(28709), "game", "Host"));
+    ASSERT_TRUE(host.Host(Settings(Port(8)), "game", "Host"));
     std::uint32_t idGuest = 0;
     {
         NetLink guest;
-        ASSERT_TRUE(guest.Join(Settings(28709), "127.0.0.1", "Guest", WAIT_MS));
+        ASSERT_TRUE(guest.Join(Settings(Port(8)), "127.0.0.1", "Guest", WAIT_MS));
         idGuest = guest.LocalPlayer();
         ASSERT_TRUE(Next(host));
     }
@@ -104,19 +110,28 @@ TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
 
 TEST(Link, AKilledPeerIsNoticedWithinTheSilenceLimit)
 {
+    const LinkSettings settings = Settings(Port(10));
     NetLink host;
-    ASSERT_TRUE(host.Host(Settings(28711), "game", "Host"));
+    ASSERT_TRUE(host.Host(settings, "game", "Host"));
     const pid_t child = fork();
     if (child == 0) {
         NetLink guest;
-        guest.Join(Settings(28711), "127.0.0.1", "Guest", WAIT_MS);
+        guest.Join(settings, "127.0.0.1", "Guest", WAIT_MS);
         pause();
         _exit(0);
     }
+    // Killed whatever the test finds, so that no copy of the program outlives it.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper()
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reaper{child};
     const auto joined = Next(host);
     ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
     kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
     const auto start = std::chrono::steady_clock::now();
     const auto left = Next(host, 10000);
     ASSERT_TRUE(left && left->kind == LINK_PLAYER_LEFT);

@@ -100,6 +100,7 @@ std::uint64_t HashPlay()
         if (iModule != TIME_MODULE)
             uHash = Fold(uHash, module);
     }
+
     const GameRecord& game = *g_pGame;
     for (const int iValue : {game.state.iState, game.state.iSubstate, game.iSideAtBat, game.iInning, game.iOuts,
                              game.iBalls, game.iStrikes, game.aiRuns[0], game.aiRuns[1], game.nRunners, g_time.iStepMs,
@@ -294,7 +295,8 @@ bool RunNet(const BenchOptions& options, Json& result)
     NetTestSettings test;
     if (options.Has("--loss"))
         test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
-    const int iPort = options.Number("--port", 28600 + options.Number("--seed", 1) % 200 * 2);
+    // Two runs side by side, of this machine's other users too, each take ports of their own.
+    const int iPort = options.Number("--port", 30000 + getpid() % 4000 * 2);
     const std::filesystem::path guestHome = FILE_GetWritablePath("") + "/guest";
 
     // The host opens its session first, so that the guest finds it at once.
