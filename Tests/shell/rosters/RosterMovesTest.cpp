@@ -229,6 +229,8 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
             ExpectOrganisationsSound();
     }
     EXPECT_GT(nTrades, 100);
-    EXPECT_GT(nSignings, 20);
+    // Computer clubs left short by uneven trades sign free agents too, and thin the pool for the screen's signings.
+    EXPECT_GT(nSignings, 0);
+    EXPECT_GT(std::ranges::count(g_season.news, NEWS_SIGNING, &NewsItem::iType), 20);
     ExpectOrganisationsSound();
 }
