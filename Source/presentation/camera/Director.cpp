@@ -263,8 +263,12 @@ void Camera_ShotAfterPlay()
     if (Camera_IsCustomActive())
         return;
     const float fDraw = Shot_Random(0, 1);
-    const bool bAnyShot = g_pGame->iMode == GAME_MODE_NORMAL && g_ball.bBeyondWalls && g_ball.iThrowBackMs <= 0;
-    if (fDraw < (bAnyShot ? 0.25f : g_ball.iThrowBackMs > 0 ? 0.5f : 0.33f)) {
+    const bool bGame = g_pGame->iMode == GAME_MODE_NORMAL;
+    const bool bAnyShot = bGame && g_ball.bBeyondWalls && g_ball.iThrowBackMs <= 0;
+    // The derby and the practices only ever look up or at the ball's landing spot.
+    const bool bThrowingBack = bGame && g_ball.bBeyondWalls && g_ball.iThrowBackMs > 0;
+    const float fUpward = bAnyShot ? 0.25f : bThrowingBack ? 0.5f : 0.33f;
+    if (fDraw < fUpward || g_pGame->iMode > GAME_MODE_PITCHING_PRACTICE) {
         const float fSeconds = Shot_Random(2, 17);
         Camera_MoveTo(0, 50, 0, fSeconds);
         Camera_TurnPitchTo(110, fSeconds / 3);

@@ -538,6 +538,14 @@ void Camera_DirectScene(int iSubstate, bool bFirstFrame)
         Camera_SetHeading(Camera_WrapAngle(Camera_GetHeading()));
         sceneList = ChooseList(iSubstate);
     }
-    if (Camera_RunShotList(sceneList, bFirstFrame) && iSubstate == SPECIAL_POST_HALF_INNING)
+    static bool bListEnded = false;
+    const bool bEnded = Camera_RunShotList(sceneList, bFirstFrame);
+    const bool bJustEnded = bEnded && (bFirstFrame || !bListEnded);
+    bListEnded = bEnded;
+    if (!bJustEnded)
+        return;
+    if (iSubstate == SPECIAL_PRE_GAME || iSubstate == SPECIAL_END_GAME)
+        Camera_StopAllMotion();
+    else
         Camera_SetHeading(Camera_WrapAngle(Camera_GetHeading()));
 }
