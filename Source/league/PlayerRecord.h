@@ -235,6 +235,12 @@ inline bool Player_IsPitcher(const PlayerRecord* pPlayer)
     return pPlayer->iMainPosition == POSITION_PITCHER;
 }
 
+/// Without a club, and neither waiting for the draft nor an All-Star copy: free to sign.
+inline bool Player_IsFreeAgent(const PlayerRecord& player)
+{
+    return player.iTeam == NO_TEAM && player.iLevel != LEVEL_DRAFT_POOL && player.id < FIRST_ALL_STAR_ID;
+}
+
 /// NO_PLAYER for null.
 inline int Player_GetId(const PlayerRecord* pPlayer)
 {

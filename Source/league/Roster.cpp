@@ -341,7 +341,50 @@ void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel
     season_changed |= pSeason == &g_season;
 }
 
+/// After an uneven trade a computer club fills each level that the season keeps up to this many players.
+constexpr int SIGNING_LEVEL_SIZE = 25;
+
+int LastKeptLevel(int iKeptLevels)
+{
+    switch (iKeptLevels) {
+    case KEEP_MAJORS: return LEVEL_MAJORS;
+    case KEEP_MAJORS_AND_AAA: return LEVEL_AAA;
+    default: return LEVEL_ROOKIE;
+    }
+}
+
+PlayerRecord* BestFreeAgent(SeasonRecord* pSeason)
+{
+    PlayerRecord* pBest = nullptr;
+    for (auto& [id, player] : pSeason->players.byId)
+        if (Player_IsFreeAgent(player) && (!pBest || player.fOverall > pBest->fOverall))
+            pBest = &player;
+    return pBest;
+}
+
 } // namespace
+
+void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam)
+{
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    const int iLastLevel = LastKeptLevel(pSeason->options.iKeptLevels);
+    for (int iLevel = LEVEL_MAJORS; iLevel <= iLastLevel; ++iLevel) {
+        while (std::ssize(Team_GetPlayers(&team, iLevel)) < SIGNING_LEVEL_SIZE) {
+            const int iSlot = Team_FindFreeSlot(&team);
+            PlayerRecord* pBest = BestFreeAgent(pSeason);
+            if (iSlot < 0 || !pBest)
+                return;
+            team.apRoster[iSlot] = pBest;
+            pBest->iTeam = static_cast<std::int8_t>(iTeam);
+            pBest->iLevel = static_cast<std::uint8_t>(iLevel);
+            if (iLevel == LEVEL_MAJORS)
+                pBest->iCallUpDay = static_cast<std::int16_t>(pSeason->cur_day);
+            NewsItem news{.iType = NEWS_SIGNING, .iDay = pSeason->cur_day, .iTeam = iTeam};
+            news.aIds[0] = pBest->id;
+            Season_AddNewsItem(pSeason, news);
+        }
+    }
+}
 
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels)
 {

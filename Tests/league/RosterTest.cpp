@@ -127,3 +127,44 @@ TEST_F(Roster, RepeatedNumbersGetTheFirstFreeOnes)
     for (const auto& [id, iUniform] : {std::pair{1, 7}, {2, 2}, {3, 1}, {4, 3}})
         EXPECT_EQ(Player(id)->iUniform, iUniform);
 }
+
+TEST_F(Roster, AClubShortAfterATradeSignsTheBestFreeAgentsForTheLevelsItKeeps)
+{
+    g_season.options.iKeptLevels = KEEP_MAJORS;
+    const std::vector<PlayerRecord*> majors = Team_GetPlayers(&club, LEVEL_MAJORS);
+    for (PlayerRecord* pGone : {majors[0], majors[1]}) {
+        club.apRoster[Team_FindRosterSlot(&club, pGone->id)] = nullptr;
+        pGone->iTeam = 1;
+    }
+    const std::size_t nAaa = Team_GetPlayers(&club, LEVEL_AAA).size();
+    const auto addFreeAgent = [](int id, float fOverall, int iLevel) {
+        Season_AddPlayer(&g_season, MakePlayer(id, POSITION_SHORTSTOP));
+        PlayerRecord* pPlayer = Season_FindPlayer(&g_season, id);
+        pPlayer->iTeam = NO_TEAM;
+        pPlayer->iLevel = static_cast<std::uint8_t>(iLevel);
+        pPlayer->fOverall = fOverall;
+        return id;
+    };
+    const int idBest = addFreeAgent(Season_GetFreePlayerId(&g_season), 100, LEVEL_CUT);
+    const int idSecond = addFreeAgent(Season_GetFreePlayerId(&g_season), 90, LEVEL_CUT);
+    const int idThird = addFreeAgent(Season_GetFreePlayerId(&g_season), 80, LEVEL_CUT);
+    const int idProspect = addFreeAgent(Season_GetFreePlayerId(&g_season), 200, LEVEL_DRAFT_POOL);
+    const int idAllStar = addFreeAgent(FIRST_ALL_STAR_ID + 1, 300, LEVEL_CUT);
+    g_season.news.clear();
+
+    Roster_SignFreeAgents(&g_season, 0);
+
+    EXPECT_EQ(Team_GetPlayers(&club, LEVEL_MAJORS).size(), 25u);
+    EXPECT_EQ(Team_GetPlayers(&club, LEVEL_AAA).size(), nAaa) << "AAA is not a level the season keeps";
+    for (const int id : {idBest, idSecond}) {
+        EXPECT_EQ(Player(id)->iTeam, 0) << id;
+        EXPECT_EQ(Player(id)->iLevel, LEVEL_MAJORS) << id;
+        EXPECT_GE(Team_FindRosterSlot(&club, id), 0) << id;
+    }
+    for (const int id : {idThird, idProspect, idAllStar})
+        EXPECT_EQ(Player(id)->iTeam, NO_TEAM) << id;
+    ASSERT_EQ(g_season.news.size(), 2u);
+    EXPECT_EQ(g_season.news[0].iType, NEWS_SIGNING);
+    EXPECT_EQ(g_season.news[0].aIds[0], idBest);
+    EXPECT_EQ(g_season.news[1].aIds[0], idSecond);
+}

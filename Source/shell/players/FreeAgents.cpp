@@ -74,16 +74,11 @@ std::string GradeCell(int iGrade)
 
 } // namespace
 
-bool FreeAgents_IsFreeAgent(const PlayerRecord& player)
-{
-    return player.iTeam == NO_TEAM && player.iLevel != LEVEL_DRAFT_POOL && player.id < FIRST_ALL_STAR_ID;
-}
-
 std::vector<PlayerRecord*> FreeAgents_BuildPool()
 {
     std::vector<PlayerRecord*> pool;
     for (auto& [id, player] : g_season.players.byId)
-        if (FreeAgents_IsFreeAgent(player))
+        if (Player_IsFreeAgent(player))
             pool.push_back(&player);
     return pool;
 }
@@ -107,7 +102,7 @@ std::optional<std::string> FreeAgents_CheckSigning(int iTeam, const PlayerRecord
     const TeamRecord& team = g_season.aTeams[iTeam];
     if (FreeAgents_ChooseLevel(team) < 0)
         return "Can't sign this player because there's no more room left on this team.";
-    if (!FreeAgents_IsFreeAgent(*pPlayer))
+    if (!Player_IsFreeAgent(*pPlayer))
         return "Couldn't find this player in the Free Agent pool.";
     if (Team_FindFreeSlot(&team) < 0)
         return "Couldn't sign this player because there's no more room left in this team.";

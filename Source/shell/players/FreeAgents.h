@@ -9,9 +9,6 @@
 #include <optional>
 #include <span>
 
-/// Without a club, and neither waiting for the draft nor an All-Star copy: free to sign.
-bool FreeAgents_IsFreeAgent(const PlayerRecord& player);
-
 /// In id order. Draft-pool players and All-Star copies are no free agents.
 std::vector<PlayerRecord*> FreeAgents_BuildPool();
 

@@ -272,7 +272,7 @@ void ForEachCandidate(const LevelChoice& level, auto visit)
 {
     if (level.iScan == LEVEL_CUT || level.iScan == LEVEL_ANY) {
         for (auto& [id, player] : g_season.players.byId)
-            if (level.iScan == LEVEL_ANY ? player.id < FIRST_ALL_STAR_ID : FreeAgents_IsFreeAgent(player))
+            if (level.iScan == LEVEL_ANY ? player.id < FIRST_ALL_STAR_ID : Player_IsFreeAgent(player))
                 visit(&player);
         return;
     }
