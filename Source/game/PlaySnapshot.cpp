@@ -46,12 +46,25 @@ std::vector<std::span<std::uint8_t>> MemoryOf(States&... states)
 }
 
 /// A module whose state affects play belongs in this list, and any pointer in it in ListPlayerPointers.
+template <class Use>
+auto UseModules(RandomSnapshot& random, Use use)
+{
+    return use(random, g_aTuning, g_iStadium, g_stadium, g_time, g_clock, g_flow, Game_PreAtBatPending,
+               Game_HalfInningStartPending, g_controls, g_manageOnly, g_manager, g_pitch, g_pitcher, g_batter,
+               g_history, g_eventLog, g_scoring, g_boxScore, g_ball, g_actors, g_runners, g_fielders, g_defense,
+               g_humanFielding, g_umpires, g_coaches, g_argument);
+}
+
 auto ListModules(RandomSnapshot& random)
 {
-    return MemoryOf(random, g_aTuning, g_iStadium, g_stadium, g_time, g_clock, g_flow, Game_PreAtBatPending,
-                    Game_HalfInningStartPending, g_controls, g_manageOnly, g_manager, g_pitch, g_pitcher, g_batter,
-                    g_history, g_eventLog, g_scoring, g_boxScore, g_ball, g_actors, g_runners, g_fielders, g_defense,
-                    g_humanFielding, g_umpires, g_coaches, g_argument);
+    return UseModules(random, [](auto&... states) { return MemoryOf(states...); });
+}
+
+/// The gaps between members hold whatever a copy brought along, which differs from one process to the next; zeroed,
+/// the same play gives the same bytes on both machines and in every save.
+void ClearPadding(RandomSnapshot& random)
+{
+    UseModules(random, [](auto&... states) { (__builtin_clear_padding(&states), ...); });
 }
 
 std::vector<const PlayerRecord**> ListPlayerPointers()
@@ -94,6 +107,7 @@ PlaySnapshot PlaySnapshot::Take()
         pointed.push_back(std::exchange(*ppPlayer, nullptr));
     }
     RandomSnapshot random = RANDOM_Save(RANDOM_PLAY);
+    ClearPadding(random);
     for (const auto memory : ListModules(random))
         snapshot.modules.emplace_back(memory.begin(), memory.end());
     for (std::size_t i = 0; i < pointers.size(); ++i)

@@ -8,9 +8,13 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_3_3_Core>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -118,6 +122,23 @@ QOpenGLFunctions_3_3_Core& Gl()
     return pOpen->functions;
 }
 
+// Mesa's driver sets up process-wide state once, in statics of its own, and is unloaded when the window system's
+// display closes with the application. That state would then be orphaned, and the leak check at exit would find it
+// with no library left to name. So the driver, once loaded, stays until the process ends.
+void KeepDriverLoaded()
+{
+    static bool bKept = false;
+    if (std::exchange(bKept, true))
+        return;
+    dl_iterate_phdr(
+        [](dl_phdr_info* pInfo, std::size_t, void*) {
+            if (std::string_view(pInfo->dlpi_name).ends_with("_dri.so"))
+                dlopen(pInfo->dlpi_name, RTLD_NOW | RTLD_NOLOAD); // never closed
+            return 0;
+        },
+        nullptr);
+}
+
 std::unique_ptr<Context> CreateContext()
 {
     if (!qGuiApp)
@@ -130,6 +151,7 @@ std::unique_ptr<Context> CreateContext()
     pContext->context.setFormat(format);
     if (!pContext->context.create())
         return nullptr;
+    KeepDriverLoaded();
     pContext->surface.setFormat(pContext->context.format());
     pContext->surface.create();
     if (!pContext->context.makeCurrent(&pContext->surface) || !pContext->functions.initializeOpenGLFunctions())
