@@ -144,7 +144,7 @@ void Sound_LoadStadiumBanks()
 {
     if (!Sound_IsReady())
         return;
-    Announcer_LoadNameBanks();
+    Announcer_LoadGameBanks();
     Crowd_LoadStadiumBank();
     Sound_LoadStadiumSpecials();
     Sound_PickUmpireVoice();
@@ -153,14 +153,10 @@ void Sound_LoadStadiumBanks()
 
 void Sound_UnloadStadiumBanks()
 {
-    for (const SoundBank iBank :
-         {SOUND_BANK_UMPIRE_CALLS, SOUND_BANK_STADIUM_SPECIALS, SOUND_BANK_CROWD_STADIUM, SOUND_BANK_ANNOUNCER_INTRO,
-          SOUND_BANK_ANNOUNCER_TEAM_NAMES, SOUND_BANK_ANNOUNCER_LAST_NAMES, SOUND_BANK_ANNOUNCER_FULL_NAMES,
-          SOUND_BANK_STADIUM_ANNOUNCER_NAMES})
-        if (iBank == SOUND_BANK_CROWD_STADIUM)
-            Crowd_UnloadStadiumBank();
-        else
-            Sound_UnloadBank(iBank);
+    Sound_UnloadBank(SOUND_BANK_UMPIRE_CALLS);
+    Sound_UnloadBank(SOUND_BANK_STADIUM_SPECIALS);
+    Crowd_UnloadStadiumBank();
+    Announcer_UnloadGameBanks();
 }
 
 void Sound_LoadStadiumSpecials()

@@ -284,6 +284,11 @@ std::uint32_t Checksum(ByteSpan bytes)
 
 std::string achRosterPath(DEFAULT_ROSTER_FOLDER);
 
+bool Season_HasValidCounts(const SeasonRecord& season)
+{
+    return HasValidCounts(season);
+}
+
 bool Season_LoadSlot(SeasonRecord* pSeason, std::string_view folder, bool bRosterOnly)
 {
     const std::string path(folder); // `folder` may lie in the record that is replaced.

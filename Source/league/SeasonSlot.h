@@ -22,6 +22,9 @@ bool Season_LoadSlot(SeasonRecord* pSeason, std::string_view folder, bool bRoste
 bool Season_SaveSlot(SeasonRecord* pSeason, std::string_view folder, std::string_view markerFile = {},
                      bool bReduced = false);
 
+/// Whether the season's counts, calendar position and roster limit lie within what a slot may hold.
+bool Season_HasValidCounts(const SeasonRecord& season);
+
 /// Why the last load or save failed.
 const std::string& Season_GetSlotError();
 

@@ -18,6 +18,7 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/PitchBat.h"
 #include "game/PitchTypes.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
@@ -123,6 +124,23 @@ TEST_F(AnnouncerCalls, EveryLineOfAWholeGameIsRecorded)
         }
         EXPECT_TRUE(HeardAny(generic, EXTRA_BASE_CALLS));
     }
+}
+
+TEST_F(AnnouncerCalls, TheContactRecordNamesTheBatterAndThePitchHeHit)
+{
+    StartGame(9);
+    g_announcer.contact = {};
+    int nSteps = 0;
+    while (!g_ball.bBallHit && !g_flow.bGameOver) {
+        Game_Frame();
+        ASSERT_LT(++nSteps, 200000);
+    }
+    ASSERT_TRUE(g_ball.bBallHit);
+    const ContactRecord& contact = g_announcer.contact;
+    EXPECT_EQ(contact.idBatter, g_pGame->pBatting->Batter()->id);
+    EXPECT_EQ(contact.iPitchKind, g_pitch.plan.iType);
+    EXPECT_NE(contact.iPitchKind, 0);
+    EXPECT_EQ(contact.iPitchResult, g_pitch.hit.iResult);
 }
 
 TEST_F(AnnouncerCalls, APerfectGameNeedsNoHitBatterNorWalkNorError)

@@ -121,8 +121,12 @@ void Sound_LoadStreamBank(SoundBank iBank, std::unique_ptr<BankFile> pFile, std:
     const int nSounds = aiIds.empty() ? pFile->GetSoundCount() : static_cast<int>(aiIds.size());
     if (nSounds > MAX_STREAMED_SOUNDS)
         return;
-    const SoundBankDesc& desc = SOUND_BANKS[iBank];
-    SoundBankState& bank = Sound_GetBank(iBank);
+    PdAudio_OpenStreamBank(Sound_GetBank(iBank), std::move(pFile), aiIds, nSounds, SOUND_BANKS[iBank]);
+}
+
+void PdAudio_OpenStreamBank(SoundBankState& bank, std::unique_ptr<BankFile> pFile, std::span<const int> aiIds,
+                            int nSounds, const SoundBankDesc& desc)
+{
     if (desc.bWholeFile && !pFile->KeepInMemory())
         DEBUG_Trace("The whole of a bank could not be kept in memory; it streams from its file\n");
     // Shared voices take the format of the bank's first playable sound; sounds of any other format stay silent.

@@ -6,8 +6,15 @@
 
 #include "Audio/SoundBanks.h"
 
+struct SoundBankDesc;
+
 /// Keeps the file open, or a copy of it in memory for the banks that ask.
 void Sound_LoadStreamBank(SoundBank iBank, std::unique_ptr<BankFile> pFile, std::span<const int> aiIds);
+
+/// Keeps the file (or its copy in memory) for the bank, makes its shared voices and a record for each of its
+/// `nSounds` sounds: sound i of the bank is the file's sound `aiIds[i]`, or its sound i without a list.
+void PdAudio_OpenStreamBank(SoundBankState& bank, std::unique_ptr<BankFile> pFile, std::span<const int> aiIds,
+                            int nSounds, const SoundBankDesc& desc);
 
 /// Shared voices are handed out in strict rotation: the request is ignored while the next one is still held.
 void Sound_PlayStream(SoundBank iBank, int iSound, int iFlags);

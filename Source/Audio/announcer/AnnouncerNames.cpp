@@ -383,7 +383,7 @@ void Announcer_BuildNameSlots(int* aiFullIds, int* aiLastIds, int nCount)
     }
 }
 
-void Announcer_LoadNameBanks()
+void Announcer_LoadGameBanks()
 {
     int aiFullIds[NAME_SLOTS], aiLastIds[NAME_SLOTS];
     Announcer_BuildNameSlots(aiFullIds, aiLastIds, NAME_SLOTS);
@@ -395,6 +395,14 @@ void Announcer_LoadNameBanks()
     Sound_LoadBankAtLevel(SOUND_BANK_ANNOUNCER_LAST_NAMES, nullptr, aiLastIds);
     LoadTeamBank();
     LoadIntroBank();
+}
+
+void Announcer_UnloadGameBanks()
+{
+    for (const SoundBank iBank :
+         {SOUND_BANK_ANNOUNCER_INTRO, SOUND_BANK_ANNOUNCER_TEAM_NAMES, SOUND_BANK_ANNOUNCER_LAST_NAMES,
+          SOUND_BANK_ANNOUNCER_FULL_NAMES, SOUND_BANK_STADIUM_ANNOUNCER_NAMES})
+        Sound_UnloadBank(iBank);
 }
 
 void Announcer_LookupPosition(const PlayerRecord* pPlayer, int* piSound)

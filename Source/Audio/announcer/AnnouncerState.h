@@ -174,14 +174,16 @@ struct ExperienceEntry {
     int iGrade = EXPERIENCE_REGULAR;
 };
 
+enum ContactKind : int { CONTACT_SWING = 0, CONTACT_BUNT = 1 };
+
 /// The bat meeting the ball, as the pitch engine saw it.
 struct ContactRecord {
     int idBatter = -1;
-    int iPitchResult = 0;
-    int iSwingResult = 0;
-    float afLaunch[2] = {};
-    int iContactKind = 0;
-    int iPitchKind = 0;
+    int iPitchResult = 0;   ///< PitchResult of the batted ball.
+    int iSwingResult = 0;   ///< The play-result state at contact.
+    float afLaunch[2] = {}; ///< The hit angle in degrees and the result's flag.
+    int iContactKind = CONTACT_SWING;
+    int iPitchKind = 0; ///< PitchType.
 };
 
 /// The announcer's measure of the current batted ball, taken as it leaves the bat.

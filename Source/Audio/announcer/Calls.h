@@ -26,6 +26,12 @@ void Announcer_TrackBattedBall();
 /// Every frame of a grounder on the ground.
 void Announcer_GrounderThrough();
 
+// Hits, after the scorer has ruled one; R is the hit call's draw
+
+void Announcer_SingleCall(float R);
+void Announcer_DoubleCall(float R);
+void Announcer_TripleCall(float R);
+
 // Runners
 
 /// Every frame while a runner who moved up during the pitch waits to be called.
@@ -36,6 +42,12 @@ void Announcer_RunnerAdvanceOnPitch();
 /// The clinch and elimination fields of one team (0 or 1), from its season team index.
 void Announcer_ComputeRaceStatus(int iSeasonTeam, int iTeam);
 
+/// Where a season team stands in its division, or among its league's clubs that lead none: the clubs ahead of it,
+/// its lead (negative, over the nearest pursuer; 0 when shared) or deficit in games, and the rival whose record
+/// decides its magic or elimination number (a club ahead when it trails), NO_TEAM when it has no rival.
+void Announcer_DivisionStanding(int iSeasonTeam, int* pnAhead, float* pfMargin, int* piRival);
+void Announcer_WildCardStanding(int iSeasonTeam, int* pnAhead, float* pfMargin, int* piRival);
+
 /// Once per team in a season game: its record.
 void Announcer_TeamRecordCall();
 
@@ -44,6 +56,11 @@ bool Announcer_StartedWithThreeBalls();
 
 /// From his base batting line; 0 without at-bats.
 float Announcer_GetSluggingPct(const PlayerRecord* pPlayer);
+
+// Substitutions
+
+/// When the game resumes with the warm-up option on: the relievers of both clubs who have started to get loose.
+void Announcer_CheckBullpen();
 
 // Signature calls, each answering with a phrase or SIGNATURE_CALL_NONE
 

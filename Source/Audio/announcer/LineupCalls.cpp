@@ -2,6 +2,7 @@
 // pitcher or the double switch, pinch hitters and runners, the new fielders, and a word on the pitcher who has left.
 #include "Audio/announcer/CallGroups.h"
 #include "Audio/announcer/CallKit.h"
+#include "Audio/announcer/Calls.h"
 #include "Audio/announcer/StarTables.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
@@ -302,7 +303,9 @@ void AddOutingVerdict(Sentence* pSentence, const PlayerRecord* P, int f, int b)
     flags.aiOpponentRunsAtEntry[f] = game.aiRuns[b];
 }
 
-void CheckBullpen()
+} // namespace
+
+void Announcer_CheckBullpen()
 {
     for (int iTeam = 0; iTeam < NUM_SIDES; ++iTeam) {
         const LineupSnapshot::Team& before = g_lineupSnapshot.aTeams[iTeam];
@@ -313,8 +316,6 @@ void CheckBullpen()
         }
     }
 }
-
-} // namespace
 
 void Announcer_BullpenWarmupCall(const PlayerRecord* pPitcher)
 {
@@ -343,7 +344,7 @@ void Announcer_LineupChange()
         return;
     }
     if (g_pGame->settings.bPitcherWarmup) {
-        CheckBullpen();
+        Announcer_CheckBullpen();
     }
     g_announcer.nLineupSentence = 0;
     const int b = g_pGame->iSideAtBat;

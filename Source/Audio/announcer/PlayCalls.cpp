@@ -361,7 +361,30 @@ bool CallRunsDrivenIn()
     return true;
 }
 
-void CallSingle(float R)
+/// The first hit of the half-inning, with nobody on and nobody out.
+bool IsLeadoffHit()
+{
+    const PitchingTotals& half = g_announcer.saved.fInningPitching;
+    return half.fRuns == 0 && half.fHits == 1 && half.fOuts == 0 && half.fWalks == 0 && half.fHitBatters == 0 &&
+           PlayRuns() == 0 && Call_BasesOccupiedAtStart() == 0;
+}
+
+/// A run or two driven in, or the lead-off hit of the half-inning: true when either was said.
+bool CallDrivenInOrLeadoff(int iLeadoffPhrase, float fValid)
+{
+    if (CallRunsDrivenIn()) {
+        return true;
+    }
+    if (IsLeadoffHit()) {
+        Call_SayNameThen(g_pGame->pBatting->Batter(), iLeadoffPhrase, fValid);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Announcer_SingleCall(float R)
 {
     const bool bBasesNowLoaded = Call_CountActiveRunnerRecords() == 3 && Call_BasesOccupiedAtStart() < 3;
     if (bBasesNowLoaded) {
@@ -377,33 +400,23 @@ void CallSingle(float R)
     }
 }
 
-/// The first hit of the half-inning, with nobody on and nobody out.
-bool IsLeadoffHit()
+void Announcer_DoubleCall(float R)
 {
-    const PitchingTotals& half = g_announcer.saved.fInningPitching;
-    return half.fRuns == 0 && half.fHits == 1 && half.fOuts == 0 && half.fWalks == 0 && half.fHitBatters == 0 &&
-           PlayRuns() == 0 && Call_BasesOccupiedAtStart() == 0;
+    if (CallDrivenInOrLeadoff(PHRASE_LEADOFF_DOUBLE, 1.0f)) {
+        return;
+    }
+    Call_Say(R < 0.4f ? PHRASE_DOUBLE : R < 0.8f ? PHRASE_DOUBLE_INTO_SCORING_POSITION : PHRASE_STANDING_UP, 1.0f);
 }
 
-void CallExtraBaseHit(float R, bool bTriple)
+void Announcer_TripleCall(float R)
 {
-    const float fValid = bTriple ? 5.0f : 1.0f;
-    if (CallRunsDrivenIn()) {
+    if (CallDrivenInOrLeadoff(PHRASE_LEADOFF_TRIPLE, 5.0f)) {
         return;
     }
-    if (IsLeadoffHit()) {
-        Call_SayNameThen(g_pGame->pBatting->Batter(), bTriple ? PHRASE_LEADOFF_TRIPLE : PHRASE_LEADOFF_DOUBLE, fValid);
-        return;
-    }
-    if (bTriple) {
-        Call_Say(R < 0.7f ? PHRASE_TRIPLE : PHRASE_STANDING_UP, fValid);
-    } else {
-        Call_Say(R < 0.4f   ? PHRASE_DOUBLE
-                 : R < 0.8f ? PHRASE_DOUBLE_INTO_SCORING_POSITION
-                            : PHRASE_STANDING_UP,
-                 fValid);
-    }
+    Call_Say(R < 0.7f ? PHRASE_TRIPLE : PHRASE_STANDING_UP, 5.0f);
 }
+
+namespace {
 
 bool RunnerMovedUpTwoOnSingle()
 {
@@ -531,11 +544,11 @@ void Announcer_SafeHit(bool bPlateAppearanceOpen, int iErrorPosition)
                 if (PlayOuts() == 0 && Announcer_Flags().bRunnerAdvancePending && RunnerMovedUpTwoOnSingle()) {
                     Call_Say(PHRASE_HIT_AND_RUN_WORKS, 1.0f);
                 } else {
-                    CallSingle(R);
+                    Announcer_SingleCall(R);
                 }
                 break;
-            case 2: CallExtraBaseHit(R, false); break;
-            case 3: CallExtraBaseHit(R, true); break;
+            case 2: Announcer_DoubleCall(R); break;
+            case 3: Announcer_TripleCall(R); break;
             default: break;
             }
             Announcer_MilestoneCall(MILESTONE_HITS, pBatter ? pBatter : g_pGame->pBatting->Batter());

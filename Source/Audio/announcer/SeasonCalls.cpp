@@ -235,6 +235,29 @@ int ChooseHomeRunPitchRemark()
 
 } // namespace
 
+void Announcer_DivisionStanding(int iSeasonTeam, int* pnAhead, float* pfMargin, int* piRival)
+{
+    const TeamRecord& team = g_season.aTeams[iSeasonTeam];
+    const Standing standing = FindStanding(iSeasonTeam, [&](const TeamRecord& other) {
+        return other.iLeague == team.iLeague && other.iDivision == team.iDivision;
+    });
+    *pnAhead = standing.nAhead;
+    *pfMargin = standing.fMargin;
+    *piRival = standing.iRival;
+}
+
+void Announcer_WildCardStanding(int iSeasonTeam, int* pnAhead, float* pfMargin, int* piRival)
+{
+    const TeamRecord& team = g_season.aTeams[iSeasonTeam];
+    const Standing standing = FindStanding(iSeasonTeam, [&](const TeamRecord& other) {
+        const int iOther = static_cast<int>(&other - g_season.aTeams);
+        return other.iLeague == team.iLeague && !LeadsDivision(iOther);
+    });
+    *pnAhead = standing.nAhead;
+    *pfMargin = standing.fMargin;
+    *piRival = standing.iRival;
+}
+
 void Announcer_ComputeRaceStatus(int iSeasonTeam, int iTeam)
 {
     if (iSeasonTeam < 0 || iSeasonTeam >= g_season.num_teams || iTeam < 0 || iTeam > 1) {
@@ -244,9 +267,8 @@ void Announcer_ComputeRaceStatus(int iSeasonTeam, int iTeam)
     const TeamRecord& team = g_season.aTeams[iSeasonTeam];
     flags.aiGamesLeft[iTeam] = g_season.options.nGames - team.nWins - team.nLosses;
 
-    const Standing division = FindStanding(iSeasonTeam, [&](const TeamRecord& other) {
-        return other.iLeague == team.iLeague && other.iDivision == team.iDivision;
-    });
+    Standing division;
+    Announcer_DivisionStanding(iSeasonTeam, &division.nAhead, &division.fMargin, &division.iRival);
     ApplyStanding(division, iSeasonTeam, iTeam,
                   {flags.aiTeamsAheadDivision, flags.aiMagicDivision, flags.abClinchedDivision,
                    flags.abCanClinchDivision, flags.abLostDivision, flags.abCanLoseDivision, "division"});
@@ -258,10 +280,8 @@ void Announcer_ComputeRaceStatus(int iSeasonTeam, int iTeam)
         flags.aiMagicWildCard[iTeam] = 100;
         return;
     }
-    const Standing wildCard = FindStanding(iSeasonTeam, [&](const TeamRecord& other) {
-        const int iOther = static_cast<int>(&other - g_season.aTeams);
-        return other.iLeague == team.iLeague && !LeadsDivision(iOther);
-    });
+    Standing wildCard;
+    Announcer_WildCardStanding(iSeasonTeam, &wildCard.nAhead, &wildCard.fMargin, &wildCard.iRival);
     ApplyStanding(wildCard, iSeasonTeam, iTeam,
                   {flags.aiTeamsAheadWildCard, flags.aiMagicWildCard, flags.abClinchedWildCard,
                    flags.abCanClinchWildCard, flags.abLostWildCard, flags.abCanLoseWildCard, "wild card"});

@@ -491,6 +491,17 @@ void Announcer_TakePitchSnapshot()
     }
 }
 
+void Announcer_RecordContact()
+{
+    ContactRecord& contact = g_announcer.contact;
+    const PlayerRecord* pBatter = g_pGame->pBatting ? g_pGame->pBatting->Batter() : nullptr;
+    contact.idBatter = pBatter ? pBatter->id : -1;
+    PB_GetPitchResult(&contact.afLaunch[0], &contact.iPitchResult, &contact.afLaunch[1]);
+    contact.iSwingResult = g_pitch.iPlayResult;
+    contact.iContactKind = g_batter.swing.bBunt ? CONTACT_BUNT : CONTACT_SWING;
+    contact.iPitchKind = g_pitch.plan.iType;
+}
+
 void Announcer_RecordExitSpeed()
 {
     float fAngle = 0.0f, fFlag = 0.0f;

@@ -1,7 +1,0 @@
-// Empty bodies of operations that are declared but not built yet.
-#include "app/Shell.h"
-#include "shell/controls/PlayerList.h"
-
-// clang-format off
-
-// clang-format on
