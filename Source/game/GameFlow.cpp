@@ -170,7 +170,10 @@ void Game_RunFrame()
 
     Menu_PollPause();
     Controls_ReadGameControls(pGame);
-    const bool bPlaying = !g_time.bStopped;
+    // A paused game stays put even in the frame whose menu restarts the clock: between two machines that frame runs
+    // on one of them only, and play would move there alone.
+    const bool bPaused = pGame->state.iState == ATBAT_WAIT_REMOTE || pGame->state.iState == ATBAT_WAIT_LOCAL;
+    const bool bPlaying = !g_time.bStopped && !bPaused;
     if (bPlaying) {
         DecidePlay(pGame);
     }

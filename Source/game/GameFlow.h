@@ -1,6 +1,8 @@
 // The game step and the at-bat state machine, whose states are kept in the game record's GameStateBlock.
 #pragma once
 
+#include <cstdint>
+
 struct GameRecord;
 
 /// How long a finished play is left standing before the game moves on.
@@ -69,10 +71,11 @@ extern bool Game_HalfInningStartPending;
 
 /// Where the step of a network game stands.
 struct NetStepState {
-    int iFrame = 0;    ///< Frames run since the last barrier; both machines number them alike.
-    int iEpoch = 0;    ///< Barriers passed.
-    int nCalls = 0;    ///< Steps, for the keep-alives.
-    bool bRan = false; ///< The last step ran its frame.
+    int iFrame = 0;               ///< Frames run since the last barrier; both machines number them alike.
+    int iEpoch = 0;               ///< Barriers passed.
+    int nCalls = 0;               ///< Steps, for the keep-alives.
+    bool bRan = false;            ///< The last step ran its frame.
+    std::int64_t iLastMoveMs = 0; ///< When a frame last ran, or lock step last let this machine run alone.
 };
 
 extern NetStepState g_netStep;

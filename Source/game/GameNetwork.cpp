@@ -10,6 +10,7 @@
 #include "net/LockStep.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
+#include "platform/Clock.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/PausePages.h"
 #include "shell/lineups/Substitutions.h"
@@ -50,6 +51,28 @@ void KeepAliveEvery(int iCalls)
         Net_SendKeepAlive(true);
 }
 
+/// Whatever waits for the other machine gives up in the end: it has fallen out of step, or will not answer.
+void GiveUpWhenStandingStill(bool bMoved)
+{
+    const std::int64_t iNow = Clock_Milliseconds();
+    if (!bMoved && iNow - g_netStep.iLastMoveMs <= NET_MOST_STANDSTILL_MS)
+        return;
+    if (!bMoved)
+        Net_LoseStep();
+    g_netStep.iLastMoveMs = iNow;
+}
+
+/// Whether play went on this step, or may go on without the other machine.
+bool Moved(const GameRecord* pGame)
+{
+    if (!pGame->bLockStepRunning && pGame->state.iState != ATBAT_SYNCH)
+        return true;
+    if (!g_netStep.bRan)
+        return false;
+    // A master that runs a frame only now and then, because the slave lags too far behind, stands still as well.
+    return !pGame->bMaster || g_netStep.iFrame <= Net_ViewLockStep().iSlaveLatestFrame + NET_MOST_FRAMES_AHEAD + 1;
+}
+
 void BeginNetworkGame(GameRecord* pGame)
 {
     Input_Poll();
@@ -57,7 +80,7 @@ void BeginNetworkGame(GameRecord* pGame)
     Net_ResetLockStep();
     Net_ClearPadTable();
     Game_ResetTime();
-    g_netStep = {};
+    g_netStep = {.iLastMoveMs = Clock_Milliseconds()};
     g_flow.iStartPhase = GAME_START_WAITING;
     Net_ReachStartPoint(SYNCH_START);
     (void)pGame;
@@ -136,11 +159,13 @@ void Game_FrameNetwork()
     if (g_flow.iStartPhase == GAME_START_FIRST_FRAME)
         BeginNetworkGame(pGame);
     if (g_flow.iStartPhase == GAME_START_WAITING && !WaitForPartner(pGame)) {
+        GiveUpWhenStandingStill(false);
         if (std::exchange(bRemotePlayerLeft, false) || pGame->bEndGameRequested)
             EndNetworkGame(pGame);
         return;
     }
 
+    Net_ResumeAtPartnersWord();
     if (g_netStep.bRan || pGame->state.iNextState == ATBAT_SYNCH)
         Game_StepState();
     Game_UpdateFrameTime();
@@ -156,6 +181,7 @@ void Game_FrameNetwork()
         Game_SkipFrameTime();
     }
 
+    GiveUpWhenStandingStill(Moved(pGame));
     const bool bWaiting = pGame->state.iState == ATBAT_WAIT_REMOTE || pGame->state.iState == ATBAT_WAIT_LOCAL;
     if (!bWaiting && g_time.fNow > NET_SILENCE_GRACE_SECONDS)
         Net_CheckPeerSilence();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr int PLAY_COMMAND_MENU = 0;
 constexpr int PLAY_COMMAND_END_WAIT = 3;
 constexpr int PLAY_COMMAND_NETWORK_PAUSE = 4;  ///< Both machines stop in the same frame,
 constexpr int PLAY_COMMAND_NETWORK_RESUME = 5; ///< and go on in the same frame.
+constexpr int NO_RESUME = -1;
 constexpr std::uint32_t MANAGE_ONLY_REMOTE_BIT = 1u << 3;
 constexpr std::uint32_t MANAGE_ONLY_WAIT_BIT = 1u << 4;
 
@@ -50,6 +52,7 @@ struct LockStep {
     std::map<int, NetFrameMsg> frames;
     std::map<int, NetSlaveInputMsg> inputs;
     int iPausedState = ATBAT_PRE_AT_BAT;
+    int iResumeScreen = NO_RESUME; ///< The other machine's word to go on, kept for the next frame's start.
     bool bGameStarted = false;
 } ls;
 
@@ -169,6 +172,16 @@ void EndManageOnlyWait(int iSlot, bool bSlave)
     Menu_SetManageOnlyFlags(uFlags & ~MANAGE_ONLY_WAIT_BIT);
 }
 
+bool IsPausedState(int iState)
+{
+    return iState == ATBAT_WAIT_LOCAL || iState == ATBAT_WAIT_REMOTE;
+}
+
+bool IsPaused(const GameStateBlock& state)
+{
+    return IsPausedState(state.iState) && state.iNextState == state.iState;
+}
+
 void PauseBothMachines()
 {
     GameStateBlock& state = g_pGame->state;
@@ -204,14 +217,6 @@ void SendSynch(int iPoint, int iCode)
     Net_SendMessage(message, NET_SEND_FLUSH);
 }
 
-/// The machines wait at different points: they have lost step, and nothing would ever open the barrier.
-void LoseStep()
-{
-    DxError_ShowMessage("The two machines have lost step with each other.");
-    g_pGame->bEndGameRequested = true;
-    OpenBarrier();
-}
-
 void OnArrival(const NetSynchMsg& message, std::uint32_t idFrom)
 {
     CNetSession& s = Session();
@@ -227,7 +232,7 @@ void OnArrival(const NetSynchMsg& message, std::uint32_t idFrom)
                 SendSynch(message.iPoint, SYNCH_CODE_START_ARRIVAL);
                 s.iSynchPhase = 3;
             } else if (iPhase == 1) {
-                LoseStep();
+                Net_LoseStep();
             }
         } else if (message.iCode == SYNCH_CODE_RELEASE && iPhase == 3) {
             OpenBarrier();
@@ -238,14 +243,14 @@ void OnArrival(const NetSynchMsg& message, std::uint32_t idFrom)
             } else if (iPhase == 4 && message.iPoint == s.iSynchPoint) {
                 OpenBarrier();
             } else if (iPhase == 4) {
-                LoseStep();
+                Net_LoseStep();
             }
         }
         return;
     }
     if (message.iCode == SYNCH_CODE_START_ARRIVAL && iPhase == 1) {
         if (message.iPoint != s.iSynchPoint) {
-            LoseStep();
+            Net_LoseStep();
             return;
         }
         s.SetAllReady(false);
@@ -253,7 +258,7 @@ void OnArrival(const NetSynchMsg& message, std::uint32_t idFrom)
         s.iSynchPhase = 2;
     } else if (message.iCode == SYNCH_CODE_RELEASE && (iPhase == 2 || iPhase == 4)) {
         if (message.iPoint != s.iSynchPoint) {
-            LoseStep();
+            Net_LoseStep();
             return;
         }
         s.SetReady(idFrom, true);
@@ -421,6 +426,21 @@ void Net_ResetFrameCounters()
     ls.iFrame = 0;
 }
 
+void Net_LoseStep()
+{
+    DxError_ShowMessage("The two machines have lost step with each other.");
+    g_pGame->bEndGameRequested = true;
+    OpenBarrier();
+}
+
+void Net_ResumeAtPartnersWord()
+{
+    if (ls.iResumeScreen == NO_RESUME || !IsPaused(g_pGame->state))
+        return;
+    Camera_ResetBattingView();
+    Menu_ResumeFromPeer(std::exchange(ls.iResumeScreen, NO_RESUME));
+}
+
 void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
 {
     for (int iSlot = 0; iSlot < NET_PLAY_SLOTS; ++iSlot) {
@@ -510,10 +530,9 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
         break;
     }
     case NET_CONTROL_UNPAUSE_HOST:
-        if (state.iState == ATBAT_WAIT_LOCAL || state.iState == ATBAT_WAIT_REMOTE) {
-            Camera_ResetBattingView();
-            Menu_ResumeFromPeer(message.iValue);
-        }
+        // It can come before this machine has left the pause's barrier, and it must not come in the middle of a frame.
+        if (IsPaused(state) || (state.iState == ATBAT_SYNCH && IsPausedState(state.iSynchTarget)))
+            ls.iResumeScreen = message.iValue;
         break;
     // The master turns them into play commands, so that the pause begins and ends in one frame on both machines.
     case NET_CONTROL_PAUSE:
@@ -646,7 +665,7 @@ void Net_ReachStartPoint(NetSynchPoint iPoint)
             s.iSynchPhase = 1;
         } else if (iPhase == 2) {
             if (s.iSynchPoint != iPoint) {
-                LoseStep();
+                Net_LoseStep();
                 return;
             }
             SendSynch(iPoint, SYNCH_CODE_START_ARRIVAL);
@@ -678,7 +697,7 @@ void Net_ReachSynchPoint(NetSynchPoint iPoint)
         s.iSynchPhase = 4;
     } else if (iPhase == 5) {
         if (s.iSynchPoint != iPoint)
-            LoseStep();
+            Net_LoseStep();
         else
             OpenBarrier();
     }

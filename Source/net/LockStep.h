@@ -17,6 +17,9 @@ constexpr int NET_MOST_RANDOM_MISMATCHES = 30;
 /// Sends to a silent player after which he is taken for gone.
 constexpr std::uint32_t NET_SILENCE_LIMIT = 400;
 
+/// Lock step or a barrier that has run no frame for this long will not go on by itself.
+constexpr std::int64_t NET_MOST_STANDSTILL_MS = 60000;
+
 enum NetMasterPlan {
     NET_PLAN_NONE = 0,
     NET_PLAN_GIVE = 1,
@@ -36,6 +39,12 @@ void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
 
 /// The full frame number that a 16-bit one on the wire stands for: the one nearest this machine's frame.
 int Net_ExtendFrameNumber(std::uint16_t uWire, int iNear);
+
+/// The machines wait for each other where nothing will ever release them: the game ends, with a message.
+void Net_LoseStep();
+
+/// Between two frames: a pause ends when the other machine has said so.
+void Net_ResumeAtPartnersWord();
 
 /// Starts the lock step of a new game afresh.
 void Net_ResetLockStep();

@@ -199,6 +199,41 @@ TEST_F(LockStepMachine, MachinesAtDifferentBarriersEndTheGameInsteadOfWaiting)
     EXPECT_TRUE(Net_AllPlayersReady());
 }
 
+TEST_F(LockStepMachine, TheWordToEndAPauseWaitsForThePauseAndForTheNextFrame)
+{
+    Become(false);
+    GameStateBlock& state = g_pGame->state;
+    NetGameControlMsg resume = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+    resume.iSubtype = NET_CONTROL_UNPAUSE_HOST;
+    resume.iValue = IN_GAME_SCREEN_NONE;
+    const auto stateIs = [&state](int iState) { state.iState = state.iNextState = iState; };
+
+    // It comes while this machine still sits in the pause's barrier.
+    stateIs(ATBAT_SYNCH);
+    state.iSynchTarget = ATBAT_WAIT_LOCAL;
+    Receive(resume);
+    Net_ResumeAtPartnersWord();
+    EXPECT_EQ(state.iNextState, ATBAT_SYNCH);
+    EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 0);
+
+    stateIs(ATBAT_WAIT_LOCAL);
+    Net_ResumeAtPartnersWord();
+    EXPECT_EQ(state.iNextState, ATBAT_SYNCH);
+    EXPECT_TRUE(state.iSynchTarget == ATBAT_MENUS || state.iSynchTarget == ATBAT_PRE_AT_BAT);
+    EXPECT_EQ(g_pNetSession->iSynchPoint, SYNCH_ENDPAUSE);
+    EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 1);
+
+    // Taken once; and a word that comes outside a pause is not kept for the next one.
+    stateIs(ATBAT_WAIT_LOCAL);
+    Net_ResumeAtPartnersWord();
+    stateIs(ATBAT_PRE_PITCH);
+    Receive(resume);
+    stateIs(ATBAT_WAIT_LOCAL);
+    Net_ResumeAtPartnersWord();
+    EXPECT_EQ(state.iNextState, ATBAT_WAIT_LOCAL);
+    EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 0);
+}
+
 TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
 {
     Become(true);

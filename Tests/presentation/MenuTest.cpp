@@ -2,6 +2,8 @@
 
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
+#include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
 #include "game/Controls.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -14,6 +16,8 @@
 #include "presentation/menus/MenuPage.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -91,6 +95,23 @@ TEST_F(InGameMenus, TheGameStandsUntilThePauseButtonIsPressedAgain)
     EXPECT_FALSE(Menu_IsOpen());
     EXPECT_EQ(g_pGame->state.iState, ATBAT_MENUS);
     EXPECT_NEAR(g_time.fNow, fPausedAt + 0.24f, 0.05f);
+}
+
+TEST_F(InGameMenus, TheFrameThatLeavesThePauseMovesNothingOfPlay)
+{
+    Pause();
+    MoveTo("Return To Game");
+    const ActorState actors = g_actors;
+    const BallState ball = g_ball;
+    iKeys = PAD_BUTTON_1;
+    Step();
+    iKeys = 0;
+    ASSERT_EQ(g_pGame->state.iState, ATBAT_WAIT_REMOTE);
+    ASSERT_NE(g_pGame->state.iNextState, ATBAT_WAIT_REMOTE) << "the menu has let the game go on";
+    EXPECT_FALSE(g_time.bStopped);
+    // Between two machines this frame runs on the pausing one only.
+    EXPECT_EQ(std::memcmp(&actors, &g_actors, sizeof(actors)), 0);
+    EXPECT_EQ(std::memcmp(&ball, &g_ball, sizeof(ball)), 0);
 }
 
 TEST_F(InGameMenus, QuittingNeedsAConfirmation)

@@ -289,6 +289,21 @@ int CountMismatches(const std::vector<FrameHash>& mine, const std::vector<FrameH
     return nMismatches;
 }
 
+/// Where the two machines first parted: the frame, and the barrier epoch it belongs to.
+void ReportFirstMismatch(const std::vector<FrameHash>& mine, const std::vector<FrameHash>& theirs)
+{
+    std::size_t i = 0;
+    while (i < std::min(mine.size(), theirs.size()) && mine[i].iEpoch == theirs[i].iEpoch &&
+           mine[i].iFrame == theirs[i].iFrame && mine[i].uHash == theirs[i].uHash)
+        ++i;
+    const auto at = [i](const std::vector<FrameHash>& hashes) {
+        return i < hashes.size() ? std::to_string(hashes[i].iEpoch) + ":" + std::to_string(hashes[i].iFrame)
+                                 : std::string("none");
+    };
+    Bench_Fail("the hashes first differ at record " + std::to_string(i) + ", host " + at(mine) + ", guest " +
+               at(theirs));
+}
+
 bool RunNet(const BenchOptions& options, Json& result)
 {
     const bool bHost = options.Text("--role", "host") == "host";
@@ -332,6 +347,10 @@ bool RunNet(const BenchOptions& options, Json& result)
     if (!bBoxesEqual)
         ReportFirstDifference(boxScore, guestBoxScore);
     const int nMismatches = CountMismatches(played.hashes, theirs);
+    if (nMismatches > 0) {
+        WriteHashes(FILE_GetWritablePath("hashes.txt"), played.hashes);
+        ReportFirstMismatch(played.hashes, theirs);
+    }
     result.Number("frames", played.nFrames)
         .Number("guest_frames", static_cast<double>(theirs.size()))
         .Number("mismatches", nMismatches)
