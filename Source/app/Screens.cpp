@@ -4,6 +4,8 @@
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineUpDialog.h"
 #include "shell/rosters/TeamRostersDialog.h"
+#include "shell/season/CalendarDialog.h"
+#include "shell/season/StandingsDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
 #include "shell/setup/RestoreGameDialog.h"
@@ -28,6 +30,8 @@ void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
     case SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;
     case SCREEN_PITCHING_PRACTICE: Shell_OpenPitchingPractice(); break;
     case SCREEN_LINEUP: CLineUp_Dialog(iArgument).DoModal(); break;
+    case SCREEN_CALENDAR: CCalendar_Dialog().DoModal(); break;
+    case SCREEN_STANDINGS: CStandings_Dialog(iArgument == 1).DoModal(); break;
     case SCREEN_TEAM_ROSTERS: CTeamRosters_Dialog().DoModal(); break;
     default: Shell_OpenSeasonScreen(screen, iArgument); break;
     }

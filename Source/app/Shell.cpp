@@ -8,11 +8,13 @@
 #include "app/ShellArt.h"
 #include "app/ShellFiles.h"
 #include "base/Text.h"
+#include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
 #include "league/SeasonSlot.h"
 #include "net/Net.h"
 #include "presentation/world/Glue.h"
+#include "shell/season/SeasonDriver.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
 
@@ -183,6 +185,11 @@ void Shell_ResumeGame()
 
 void Shell_AfterGame()
 {
+    // A season game played to its end goes into the schedule, and its day passes.
+    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && g_pGame->bSeasonGame && !g_pGame->bPlayoffGame) {
+        Shell_RecordGameResult();
+        Shell_AfterPlayedGame();
+    }
     if (g_pGame->iMode != GAME_MODE_NORMAL)
         Shell_EndPractice();
     g_pGame->iMode = GAME_MODE_NORMAL;

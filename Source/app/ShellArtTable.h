@@ -49,6 +49,7 @@ constexpr BackdropArt BACKDROPS[] = {
     {"bg_stadiumInfo.bmp", "Stadium Info", STADIUM_INFO_SIZE},
     {"BoxScore.bmp", ""},
     {"Bullpen.bmp", "Bullpen"},
+    {"Calendar.bmp", "Season Calendar"},
     {"CustomLeague.bmp", "Custom League"},
     {"CustomSchedule.bmp", "Schedule Options"},
     {"DoubleSwitch.bmp", "Double Switch", DOUBLE_SWITCH_SIZE},
@@ -97,8 +98,22 @@ constexpr TitleArt TITLE_BATTING_SUMMARY = {"bg_battingSummary_title.bmp", "Batt
 constexpr TitleArt TITLE_PITCHING_SUMMARY = {"bg_pitchingSummary_title.bmp", "Pitching Practice Summary"};
 constexpr TitleArt TITLE_HIGHLIGHTS = {"postGameHighlights_title.bmp", "Highlights"};
 constexpr TitleArt TITLE_LEAGUE_SCORES = {"bg_leagueScores_title.bmp", "League Scores"};
-constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,   TITLE_BATTING_SUMMARY,  TITLE_PITCHING_SUMMARY, TITLE_BOX_SCORE,
-                               TITLE_GAME_SUMMARY, TITLE_GAME_INFORMATION, TITLE_LEAGUE_SCORES};
+constexpr TitleArt TITLE_LEAGUE_STANDINGS = {"bg_leagueStandings_title.bmp", "League Standings"};
+constexpr TitleArt TITLE_NEWS_INJURIES = {"bg_leagueNews_injuries_title.bmp", "League News - Injuries"};
+constexpr TitleArt TITLE_NEWS_SUSPENSIONS = {"bg_leagueNews_suspensions_title.bmp", "League News - Suspensions"};
+constexpr TitleArt TITLE_NEWS_GENERAL = {"bg_leagueNews_general_title.bmp", "League News - General"};
+constexpr TitleArt TITLE_NEWS_TRADES = {"bg_leagueNews_trades_title.bmp", "League News - Trades"};
+constexpr TitleArt TITLE_NEWS_PENDING_TRADES = {"bg_leagueNews_pendingTrades_title.bmp", "Trades Pending"};
+constexpr TitleArt TITLE_HALL_OF_FAME = {"bg_seasonAwards_hallOfFame_title.bmp", "Season Awards - Hall of Fame"};
+constexpr TitleArt TITLE_SEASON_AWARDS = {"bg_seasonAwards_individual_title.bmp", "Season Awards - Individual"};
+constexpr TitleArt TITLE_ALL_STAR_TEAMS = {"bg_seasonAwards_allStarTeams_title.bmp", "Season News - AllStar Teams"};
+constexpr TitleArt TITLE_TEAM_SUMMARY = {"teamSummary.bmp", "Team Summary"};
+constexpr TitleArt TITLES[] = {TITLE_HIGHLIGHTS,          TITLE_BATTING_SUMMARY,  TITLE_PITCHING_SUMMARY,
+                               TITLE_BOX_SCORE,           TITLE_GAME_SUMMARY,     TITLE_GAME_INFORMATION,
+                               TITLE_LEAGUE_SCORES,       TITLE_LEAGUE_STANDINGS, TITLE_NEWS_INJURIES,
+                               TITLE_NEWS_SUSPENSIONS,    TITLE_NEWS_GENERAL,     TITLE_NEWS_TRADES,
+                               TITLE_NEWS_PENDING_TRADES, TITLE_HALL_OF_FAME,     TITLE_SEASON_AWARDS,
+                               TITLE_ALL_STAR_TEAMS,      TITLE_TEAM_SUMMARY};
 
 constexpr const char* GAME_INFORMATION_FILE = "Manual Errata.txt";
 

@@ -4,42 +4,14 @@
 #include "app/menus/Menus.h"
 #include "base/Text.h"
 #include "league/SeasonRecord.h"
-#include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
-
-#include <gtest/gtest.h>
+#include "shell/setup/TeamControlDialogs.h"
+#include "support/ScreenSteps.h"
 
 namespace {
-
-constexpr int PATIENCE_MS = 60000;
-
-void Await(const char* pszWhat, std::function<bool()> condition)
-{
-    Driver_Until([=, start = Clock_Milliseconds()] {
-        if (Clock_Milliseconds() - start > PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
-            Ui_PostQuit();
-        }
-        return Ui_IsQuitting() || condition();
-    });
-}
-
-bool IsUp(const char* pszScreen)
-{
-    return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen;
-}
-
-void ClickOn(const char* pszScreen, int iButton)
-{
-    Await(pszScreen, [=] { return IsUp(pszScreen); });
-    Driver_Then([=] {
-        if (!Ui_IsQuitting())
-            Driver_Click(*Driver_TopDialog()->GetDlgItem(iButton));
-    });
-}
 
 CPlayerListCtrl& List(int iId)
 {
@@ -60,7 +32,7 @@ void DragFirstRow(int iFromId, int iToId)
 
 } // namespace
 
-TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeTheLeagueAndOneDraggedBackLeavesIt)
+TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeALeagueWithASchedule)
 {
     using enum CCustomLeague_Dialog::ControlId;
     CGameApp app;
@@ -80,11 +52,19 @@ TEST(CustomLeague, ClubsDraggedIntoDivisionsMakeTheLeagueAndOneDraggedBackLeaves
         EXPECT_NE(Driver_TopDialog()->Label(IDC_TEAM_COUNT).GetWindowText().find("TEAMS ADDED: 4"), std::string::npos);
     });
     ClickOn("CCustomLeague_Dialog", IDOK);
-    Await("the schedule options", [] { return IsUp("CCustomSchedule_Dialog"); });
+    ClickOn("CCustomSchedule_Dialog", IDOK);
+    ClickOn("CTeamSelCustom_Dialog", CTeamSelCustom_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
 
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
+        int nGames = 0;
+        for (const auto& day : g_season.aSchedule)
+            for (const ScheduleGame& game : day)
+                nGames += game.IsScheduled() && game.Involves(0);
+        EXPECT_EQ(nGames, g_season.options.nGames) << "club 0 plays the whole schedule";
+        EXPECT_GT(nGames, 0);
         EXPECT_EQ(g_season.num_leagues, 1);
         EXPECT_EQ(g_season.num_divisions, 2);
         const char* apszExpected[] = {"Baltimore Orioles", "Boston Red Sox", "Toronto Blue Jays",

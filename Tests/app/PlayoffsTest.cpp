@@ -3,45 +3,10 @@
 #include "app/Shell.h"
 #include "app/menus/Menus.h"
 #include "league/SeasonRecord.h"
-#include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "shell/season/PlayoffBracketDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
-
-#include <gtest/gtest.h>
-
-namespace {
-
-constexpr int PATIENCE_MS = 90000;
-
-void Await(const char* pszWhat, std::function<bool()> condition)
-{
-    Driver_Until([=, start = Clock_Milliseconds()] {
-        if (Clock_Milliseconds() - start > PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat;
-            Ui_PostQuit();
-        }
-        return Ui_IsQuitting() || condition();
-    });
-}
-
-bool IsUp(const char* pszScreen)
-{
-    return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen;
-}
-
-void ClickOn(const char* pszScreen, int iButton)
-{
-    Await(pszScreen, [=] { return IsUp(pszScreen); });
-    Driver_Then([=] {
-        if (Ui_IsQuitting())
-            return;
-        EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
-        Driver_Click(*Driver_TopDialog()->GetDlgItem(iButton));
-    });
-}
-
-} // namespace
+#include "support/ScreenSteps.h"
 
 TEST(NewPlayoffs, FromTheMainMenuThroughTheDrawToAChampion)
 {

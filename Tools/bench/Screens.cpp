@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "app/menus/MenuScreen.h"
 #include "app/menus/Menus.h"
+#include "base/Text.h"
 #include "bench/Bench.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
@@ -18,13 +19,20 @@
 #include "shell/players/PlayerSearch.h"
 #include "shell/rosters/TradeAdviceDialog.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/DraftResultsDialog.h"
+#include "shell/season/DraftingDialog.h"
 #include "shell/season/EditTeamNamesDialog.h"
 #include "shell/season/InterruptionsDialog.h"
+#include "shell/season/LeagueNewsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/ManagerProfiles.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
+#include "shell/season/TeamSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbyResultsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
@@ -156,12 +164,27 @@ constexpr void (*SEASON_SCREENS[])() = {
     [] { CInterruptions_Dialog().DoModal(); },
     [] { CCalendarGameInfo_Dialog(&g_season.aSchedule[1][0], 1).DoModal(); },
     [] { CLeagueScores_Dialog().DoModal(); },
+    [] { CCalendar_Dialog().DoModal(); },
+    [] { CStandings_Dialog().DoModal(); },
     [] { CTeamSelSeason_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelCustom_Dialog(TEAMCONTROL_GENERAL_MANAGER).DoModal(); },
     [] { CTeamSelPlayoffs_Dialog(8).DoModal(); },
     [] { CPlayoffBracket_Dialog().DoModal(); },
     [] { CPlayoffProgress_Dialog().DoModal(); },
     [] { CCustomSchedule_Dialog().DoModal(); },
+    [] { CDrafting_Dialog(false).DoModal(); },
+    [] { CDraftResults_Dialog("\nROUND: 1\n  PICK: 1 - Bos picks (SS) John Smith\n").DoModal(); },
+    [] {
+        NewsItem injury{.iType = NEWS_INJURY, .iDay = 0, .iTeam = 0, .fValue = 12};
+        injury.aIds[0] = Season_GetFirstPlayer(&g_season)->id;
+        Text_Copy(injury.achText, "Strained hamstring");
+        Season_AddNewsItem(&g_season, injury);
+        CLeagueNews_Dialog(NEWS_VIEW_GENERAL).DoModal();
+    },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_INJURIES).DoModal(); },
+    [] { CLeagueNews_Dialog(NEWS_VIEW_AWARDS).DoModal(); },
+    [] { CTeamSummary_Dialog().DoModal(); },
+    [] { CManagerProfiles_Dialog().DoModal(); },
     [] {
         Season_Free(&g_season);
         CCustomLeague_Dialog().DoModal();
@@ -247,9 +270,9 @@ void VisitOtherEntries(Tour& tour)
 }
 
 /// Opens each screen directly, looks at it and closes it.
-void OpenDirectly(Tour& tour, std::span<void (*const)()> openers)
+void OpenEach(Tour& tour, std::span<void (*const)()> screens)
 {
-    for (const auto open : openers) {
+    for (const auto open : screens) {
         Driver_Then([&tour, open] {
             tour.fMoveStart = Bench_Seconds();
             open();
@@ -259,17 +282,13 @@ void OpenDirectly(Tour& tour, std::span<void (*const)()> openers)
             Driver_TopDialog()->EndDialog(IDCANCEL);
         });
     }
+}
+
+void VisitScreensBeyondTheMenus(Tour& tour)
+{
+    OpenEach(tour, BEYOND_THE_MENUS);
     Driver_Then(OpenSampleSeason);
-    for (const auto open : SEASON_SCREENS) {
-        Driver_Then([&tour, open] {
-            tour.fMoveStart = Bench_Seconds();
-            open();
-        });
-        Driver_Then([&] {
-            tour.Look(Driver_ClassName(*Driver_TopDialog()));
-            Driver_TopDialog()->EndDialog(IDCANCEL);
-        });
-    }
+    OpenEach(tour, SEASON_SCREENS);
 }
 
 void MakeMoves(Tour& tour, std::span<const Move> moves)
@@ -299,7 +318,7 @@ void VisitSeasonScreens(Tour& tour)
     ReturnToMainMenu();
     Driver_Then(StartSeason);
     MakeMoves(tour, SEASON_TOUR);
-    OpenDirectly(tour, BEYOND_THE_SEASON_MENU);
+    OpenEach(tour, BEYOND_THE_SEASON_MENU);
 }
 
 bool RunScreens(const BenchOptions& options, Json& result)
@@ -318,7 +337,7 @@ bool RunScreens(const BenchOptions& options, Json& result)
         Driver_Until([&] { return tour.Look("CMenu_Dialog"); });
         VisitOtherEntries(tour);
         MakeMoves(tour, TOUR);
-        OpenDirectly(tour, BEYOND_THE_MENUS);
+        VisitScreensBeyondTheMenus(tour);
         VisitSeasonScreens(tour);
         Driver_Then([] { SetMenuState(MENUSTATE_MAIN); });
         Driver_Then(Ui_PostQuit);

@@ -10,8 +10,13 @@
 #include "shell/rosters/TeamRostersDialog.h"
 #include "shell/rosters/TradesDialog.h"
 #include "shell/season/BoxScoreDialog.h"
+#include "shell/season/LeagueNewsDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
+#include "shell/season/ManagerProfiles.h"
+#include "shell/season/NextSeason.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/StandingsDialog.h"
+#include "shell/season/TeamSummary.h"
 #include "shell/setup/AboutDialog.h"
 #include "shell/setup/PracticeSetupDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
@@ -60,14 +65,14 @@ constexpr MenuChoice ROTATION = {ID_ROTATION, "Rotation", nullptr};
 constexpr MenuChoice BACK_TO_MAIN = {ID_MAIN_MENU, "Main Menu", Shell_LeaveSeason};
 
 constexpr MenuChoice SEASON[] = {
-    {ID_CALENDAR, "Calendar", nullptr},
-    {ID_STANDINGS, "Standings", nullptr},
+    {ID_CALENDAR, "Calendar", [] { Shell_QueueScreenJump(SCREEN_CALENDAR); }},
+    {ID_STANDINGS, "Standings", RunModal<CStandings_Dialog>},
     {ID_LEAGUE_SCORES, "League Scores", RunModal<CLeagueScores_Dialog>},
     LEADERS,
     {ID_HUMAN_TEAMS, "Human Controlled Teams", [] { Shell_OpenTeamControl(TEAMCONTROL_GENERAL_MANAGER); }},
     {ID_HOME_STADIUMS, "Home Stadiums", RunModal<CHomeStadium_Dialog>},
     {ID_SAVE_SEASON, "Save", [] { Shell_SaveSeasonAs(false); }},
-    {ID_NEXT_SEASON, "Next Season", Shell_OpenNextSeason},
+    {ID_NEXT_SEASON, "Next Season", Season_BeginTransition},
     BACK_TO_MAIN,
 };
 
@@ -78,16 +83,26 @@ constexpr MenuChoice FRONT_OFFICE[] = {
     {ID_TRADES, "Trades", RunModal<CTrades_Dialog>},
     {ID_FREE_AGENTS, "Free Agents", RunModal<CFreeAgents_Dialog>},
     {ID_PLAYER_SEARCH, "Player Search", RunModal<CFindPlayer_Dialog>},
-    {ID_TEAM_SUMMARY, "Team Summary", nullptr},
-    {ID_MANAGER_PROFILES, "Manager Profiles", nullptr},
+    {ID_TEAM_SUMMARY, "Team Summary", RunModal<CTeamSummary_Dialog>},
+    {ID_MANAGER_PROFILES, "Manager Profiles", RunModal<CManagerProfiles_Dialog>},
     {ID_PLAYER_EDITOR, "Player Editor", RunModal<CPlayerEdSel_Dialog>},
 };
 
+template <NewsView view>
+void OpenNews()
+{
+    Shell_OpenLeagueNews(view);
+}
+
 constexpr MenuChoice NEWS[] = {
-    {ID_INJURY_NEWS, "Injury News", nullptr},       {ID_SUSPENSION_NEWS, "Suspension News", nullptr},
-    {ID_GENERAL_NEWS, "General News", nullptr},     {ID_TRADE_NEWS, "Trade News", nullptr},
-    {ID_PENDING_TRADES, "Pending Trades", nullptr}, {ID_HALL_OF_FAME, "Hall of Fame", nullptr},
-    {ID_SEASON_AWARDS, "Season Awards", nullptr},   {ID_ALL_STAR_TEAMS, "All-Star Teams", nullptr},
+    {ID_INJURY_NEWS, "Injury News", OpenNews<NEWS_VIEW_INJURIES>},
+    {ID_SUSPENSION_NEWS, "Suspension News", OpenNews<NEWS_VIEW_SUSPENSIONS>},
+    {ID_GENERAL_NEWS, "General News", OpenNews<NEWS_VIEW_GENERAL>},
+    {ID_TRADE_NEWS, "Trade News", OpenNews<NEWS_VIEW_TRADES>},
+    {ID_PENDING_TRADES, "Pending Trades", OpenNews<NEWS_VIEW_PENDING_TRADES>},
+    {ID_HALL_OF_FAME, "Hall of Fame", OpenNews<NEWS_VIEW_HALL_OF_FAME>},
+    {ID_SEASON_AWARDS, "Season Awards", OpenNews<NEWS_VIEW_AWARDS>},
+    {ID_ALL_STAR_TEAMS, "All-Star Teams", OpenNews<NEWS_VIEW_ALL_STARS>},
 };
 
 constexpr MenuChoice PLAYOFFS[] = {

@@ -15,7 +15,6 @@
 #include "shell/lineups/TeamOrder.h"
 #include "shell/season/CustomLeagueDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
-#include "shell/season/NextSeason.h"
 #include "shell/setup/RestoreGameDialog.h"
 #include "shell/setup/TeamControlDialogs.h"
 
@@ -616,13 +615,4 @@ void Shell_LoadSeason()
 void Shell_LoadPlayoffs()
 {
     LoadSlot(SLOT_PLAYOFFS, MENUSTATE_PLAYOFFS, SAVE_PLAYOFFS);
-}
-
-void Shell_OpenNextSeason()
-{
-    if (!g_season.bFinished) {
-        Ui_MessageBox("The next season can begin once this season's playoffs are over.");
-        return;
-    }
-    Season_BeginTransition();
 }

@@ -111,6 +111,3 @@ void Shell_OpenCustomLeague();
 void Shell_OpenNewPlayoffs();
 void Shell_LoadSeason();
 void Shell_LoadPlayoffs();
-
-/// The season menu's way into the next year, once the playoffs are over.
-void Shell_OpenNextSeason();

@@ -53,24 +53,18 @@ void GoOnAfterChoice(int iMode)
     CGameApp::RepaintShell();
 }
 
-/// A fantasy draft deals out every major leaguer again.
-void ReleaseMajorLeaguersToDraft()
-{
-    for (TeamRecord& team : g_season.aTeams) {
-        for (PlayerRecord*& pPlayer : team.apRoster) {
-            if (!pPlayer || pPlayer->iLevel != LEVEL_MAJORS)
-                continue;
-            Team_RemoveFromLineups(&team, pPlayer->id);
-            pPlayer->iTeam = NO_TEAM;
-            pPlayer->iLevel = LEVEL_DRAFT_POOL;
-            pPlayer = nullptr;
-        }
-    }
-}
-
 bool ConfirmReturnToMainMenu()
 {
     return Ui_MessageBox("Are you sure you want to return to the Main Menu?", MB_YESNO) == IDYES;
+}
+
+/// Both pickers' bottom row, with their own ids.
+std::vector<ControlLayout> FooterRow(int iMainMenu, int iSelectAll, int iClearAll, int iOk)
+{
+    return {{CONTROL_BUTTON, iMainMenu, FooterButton(0), "Main Menu"},
+            {CONTROL_BUTTON, iSelectAll, FooterButton(1), "Select All"},
+            {CONTROL_BUTTON, iClearAll, FooterButton(2), "Clear All"},
+            {CONTROL_BUTTON, iOk, FooterButton(-1), "OK"}};
 }
 
 // The custom picker: two leagues of up to 30 clubs, each in two columns of check boxes.
@@ -86,15 +80,12 @@ DialogLayout CustomLayout()
 {
     using enum CTeamSelCustom_Dialog::ControlId;
     static const std::vector<ControlLayout> controls = [] {
-        std::vector<ControlLayout> built = {
-            {CONTROL_BUTTON, IDC_MAIN_MENU, FooterButton(0), "Main Menu"},
-            {CONTROL_BUTTON, IDC_SELECT_ALL, FooterButton(1), "Select All"},
-            {CONTROL_BUTTON, IDC_CLEAR_ALL, FooterButton(2), "Clear All"},
-            {CONTROL_BUTTON, IDC_OK, FooterButton(-1), "OK"},
-            {CONTROL_HEADING, IDC_INFO, Box(126, 62, 660, 24), "", STYLE_CENTER},
-            {CONTROL_HEADING, IDC_FIRST_LEAGUE, Box(126, 90, 328, 24), "", STYLE_CENTER},
-            {CONTROL_HEADING, IDC_SECOND_LEAGUE, Box(462, 90, 328, 24), "", STYLE_CENTER},
-        };
+        std::vector<ControlLayout> built = FooterRow(IDC_MAIN_MENU, IDC_SELECT_ALL, IDC_CLEAR_ALL, IDC_OK);
+        built.insert(built.end(), {
+                                      {CONTROL_HEADING, IDC_INFO, Box(126, 62, 660, 24), "", STYLE_CENTER},
+                                      {CONTROL_HEADING, IDC_FIRST_LEAGUE, Box(126, 90, 328, 24), "", STYLE_CENTER},
+                                      {CONTROL_HEADING, IDC_SECOND_LEAGUE, Box(462, 90, 328, 24), "", STYLE_CENTER},
+                                  });
         for (int iLeague = 0; iLeague < 2; iLeague++)
             for (int iRow = 0; iRow < CTeamSelCustom_Dialog::BOXES_PER_LEAGUE; iRow++)
                 built.push_back({CONTROL_CHECK, CTeamSelCustom_Dialog::BoxId(iLeague, iRow), CustomBox(iLeague, iRow)});
@@ -129,13 +120,8 @@ DialogLayout StandardLayout()
 {
     using enum CTeamSelSeason_Dialog::ControlId;
     static const std::vector<ControlLayout> controls = [] {
-        std::vector<ControlLayout> built = {
-            {CONTROL_BUTTON, IDC_MAIN_MENU, FooterButton(0), "Main Menu"},
-            {CONTROL_BUTTON, IDC_SELECT_ALL, FooterButton(1), "Select All"},
-            {CONTROL_BUTTON, IDC_CLEAR_ALL, FooterButton(2), "Clear All"},
-            {CONTROL_BUTTON, IDC_OK, FooterButton(-1), "OK"},
-            {CONTROL_LABEL, IDC_INFO, Box(126, 62, 660, 24), "", STYLE_CENTER},
-        };
+        std::vector<ControlLayout> built = FooterRow(IDC_MAIN_MENU, IDC_SELECT_ALL, IDC_CLEAR_ALL, IDC_OK);
+        built.push_back({CONTROL_LABEL, IDC_INFO, Box(126, 62, 660, 24), "", STYLE_CENTER});
         for (int iLeague = 0; iLeague < 2; iLeague++)
             for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; iDivision++)
                 built.push_back({CONTROL_HEADING, IDC_STATIC,
@@ -334,8 +320,6 @@ void CTeamSelSeason_Dialog::OnOK()
         Shell_SetTeamControl(iMode, iTeam, Button(BOXES[iTeam]).GetCheck());
     const int iFirstHuman = Season_GetFirstHumanTeam();
     g_iStadium = iFirstHuman == NO_TEAM ? DEFAULT_SEASON_STADIUM : iFirstHuman;
-    if (iMode == TEAMCONTROL_FANTASY_DRAFT)
-        ReleaseMajorLeaguersToDraft();
     EndDialog(IDOK);
     GoOnAfterChoice(iMode);
 }

@@ -1,0 +1,40 @@
+// A season started as a newcomer starts it: the rules, a full schedule, and the club he controls.
+#include "app/App.h"
+#include "app/Shell.h"
+#include "app/menus/Menus.h"
+#include "league/SeasonRecord.h"
+#include "platform/ui/Driver.h"
+#include "shell/setup/SeasonSetupDialogs.h"
+#include "shell/setup/TeamControlDialogs.h"
+#include "support/ScreenSteps.h"
+
+TEST(NewSeason, AFullSeasonIsScheduledAndThePersonsClubChosen)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[17]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(g_season.options.nGames, 162);
+        EXPECT_EQ(Season_GetFirstHumanTeam(), 17);
+        EXPECT_EQ(Season_CountHumanTeams(), 1);
+        for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++) {
+            int nGames = 0;
+            for (const auto& day : g_season.aSchedule)
+                for (const ScheduleGame& game : day)
+                    nGames += game.IsScheduled() && game.Involves(iTeam);
+            EXPECT_EQ(nGames, 162) << "team " << iTeam;
+        }
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}

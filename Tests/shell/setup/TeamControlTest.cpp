@@ -1,0 +1,65 @@
+#include "league/SmallLeague.h"
+#include "platform/ui/Dialog.h"
+#include "shell/setup/TeamControlDialogs.h"
+
+namespace {
+
+class TeamControl : public SmallLeague {
+protected:
+    void SetUp() override
+    {
+        SmallLeague::SetUp();
+        Ui_SetMessageAnswerer([this](std::string_view text, MessageButtons) {
+            messages.emplace_back(text);
+            return IDOK;
+        });
+    }
+
+    void TearDown() override { Ui_SetMessageAnswerer(nullptr); }
+
+    /// Leaves the club `nKept` of its players that are not Rookie-A, all of them position players but five.
+    void ShrinkOrganisation(int iTeam, int nKept)
+    {
+        TeamRecord& team = g_season.aTeams[iTeam];
+        int nPitchers = 0, nOthers = 0;
+        for (PlayerRecord*& pPlayer : team.apRoster) {
+            if (!pPlayer)
+                continue;
+            const bool bPitcher = Player_IsPitcher(pPlayer);
+            const bool bKept = pPlayer->iLevel != LEVEL_ROOKIE && (bPitcher ? nPitchers < 5 : nOthers < nKept - 5);
+            if (bKept)
+                ++(bPitcher ? nPitchers : nOthers);
+            else
+                pPlayer = nullptr;
+        }
+    }
+
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+TEST_F(TeamControl, OutsideTheSeasonTheBoxDecidesAlone)
+{
+    club.iManagedBy = MANAGED_BY_HUMAN;
+    ShrinkOrganisation(0, 3);
+    Shell_SetTeamControl(TEAMCONTROL_SEASON_START, 0, false);
+    EXPECT_EQ(club.iManagedBy, MANAGED_BY_COMPUTER);
+    Shell_SetTeamControl(TEAMCONTROL_FANTASY_DRAFT, 1, true);
+    EXPECT_EQ(g_season.aTeams[1].iManagedBy, MANAGED_BY_HUMAN);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TeamControl, DuringTheSeasonAClubIsGivenUpOnlyWithTwentyFivePlayers)
+{
+    for (const auto& [iTeam, nKept] : {std::pair{0, 24}, {1, 25}}) {
+        g_season.aTeams[iTeam].iManagedBy = MANAGED_BY_HUMAN;
+        ShrinkOrganisation(iTeam, nKept);
+        Shell_SetTeamControl(TEAMCONTROL_GENERAL_MANAGER, iTeam, false);
+    }
+    EXPECT_EQ(g_season.aTeams[0].iManagedBy, MANAGED_BY_HUMAN);
+    EXPECT_EQ(g_season.aTeams[1].iManagedBy, MANAGED_BY_COMPUTER);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("Cannot give up control for this team:\n\n")) << messages[0];
+    EXPECT_EQ(Team_GetPlayers(&g_season.aTeams[1], LEVEL_MAJORS).size(), 25u) << "the computer reorganises it";
+}
