@@ -29,6 +29,7 @@
 #include "shell/setup/PlayerSelectDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
+#include "support/GameSteps.h"
 #include "support/ScreenSteps.h"
 
 #include <gtest/gtest.h>
@@ -95,18 +96,7 @@ TEST(FirstGame, FromTheLastOutThroughTheHighlightsToTheMenu)
     ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
     ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
     Await("the game", [] { return g_app.iState == APPSTATE_GAME; });
-    Driver_Then([] {
-        g_pGame->settings.iInnings = 1;
-        g_pGame->settings.iHighlights = REPLAYS_NONE;
-        g_pGame->nHumanSides = 0;
-        for (TeamBlock& team : g_pGame->aTeams)
-            team.iManagedBy = MANAGED_BY_COMPUTER;
-        Game_SetFixedStep(GAME_STEP_MS);
-        for (int iStep = 0; !Menu_IsOpen() && iStep < 500000; ++iStep)
-            Game_Frame();
-    });
-    TapUntil(VK_DOWN, "Done", [] { return Menu_GetCurrentItem() + 1 == std::ssize(Menu_GetPage().items); });
-    TapUntil(VK_SPACE, "the end", [] { return g_flow.bFinished; });
+    PlayOneComputerInningToTheEnd();
     ClickOn("CBoxScore_Dialog", CBoxScore_Dialog::IDC_HIGHLIGHTS);
     ClickOn("CPostGameHilites_Dialog", CPostGameHilites_Dialog::IDC_BEST_COUNT);
     Driver_Then([] {

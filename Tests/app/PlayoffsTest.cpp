@@ -16,6 +16,7 @@
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamSelectionDialog.h"
+#include "support/GameSteps.h"
 #include "support/ScreenSteps.h"
 
 namespace {
@@ -111,18 +112,7 @@ TEST(NewPlayoffs, AFinalPlayedIn3DGoesIntoTheBracket)
     ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
     ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
     Await("the game", [] { return g_app.iState == APPSTATE_GAME; });
-    Driver_Then([] {
-        g_pGame->settings.iInnings = 1;
-        g_pGame->settings.iHighlights = REPLAYS_NONE;
-        g_pGame->nHumanSides = 0;
-        for (TeamBlock& team : g_pGame->aTeams)
-            team.iManagedBy = MANAGED_BY_COMPUTER;
-        Game_SetFixedStep(GAME_STEP_MS);
-        for (int iStep = 0; !Menu_IsOpen() && iStep < 500000; ++iStep)
-            Game_Frame();
-    });
-    TapUntil(VK_DOWN, "Done", [] { return Menu_GetCurrentItem() + 1 == std::ssize(Menu_GetPage().items); });
-    TapUntil(VK_SPACE, "the end", [] { return g_flow.bFinished; });
+    PlayOneComputerInningToTheEnd();
     ClickOn("CBoxScore_Dialog", IDOK);
     Await("the playoffs menu", [] { return !GameEngine_IsRunning() && Shell_GetMenuState() == MENUSTATE_PLAYOFFS; });
 

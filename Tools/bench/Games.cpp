@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
+#include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -12,58 +13,6 @@
 #include <filesystem>
 
 namespace {
-
-template <typename Totals>
-struct Word {
-    const char* pszName;
-    float Totals::*pfValue;
-};
-
-using B = BattingTotals;
-constexpr Word<B> BATTING_WORDS[] = {{"g", &B::fGames},
-                                     {"ab", &B::fAtBats},
-                                     {"h", &B::fHits},
-                                     {"2b", &B::fDoubles},
-                                     {"3b", &B::fTriples},
-                                     {"hr", &B::fHomeRuns},
-                                     {"bb", &B::fWalks},
-                                     {"k", &B::fStrikeouts},
-                                     {"rbi", &B::fRunsBattedIn},
-                                     {"sb", &B::fStolenBases},
-                                     {"cs", &B::fCaughtStealing},
-                                     {"r", &B::fRuns},
-                                     {"hbp", &B::fHitByPitch},
-                                     {"gidp", &B::fGroundedIntoDoublePlays},
-                                     {"ibb", &B::fIntentionalWalks},
-                                     {"sf", &B::fSacrificeFlies},
-                                     {"sh", &B::fSacrificeHits},
-                                     {"pab", &B::fPinchAtBats},
-                                     {"ph", &B::fPinchHits}};
-
-using P = PitchingTotals;
-constexpr Word<P> PITCHING_WORDS[] = {
-    {"outs", &P::fOuts},      {"h", &P::fHits},          {"2b", &P::fDoubles},        {"3b", &P::fTriples},
-    {"hr", &P::fHomeRuns},    {"bb", &P::fWalks},        {"k", &P::fStrikeouts},      {"er", &P::fEarnedRuns},
-    {"r", &P::fRuns},         {"sb", &P::fStolenBases},  {"cs", &P::fCaughtStealing}, {"w", &P::fWins},
-    {"l", &P::fLosses},       {"sv", &P::fSaves},        {"bs", &P::fBlownSaves},     {"cg", &P::fCompleteGames},
-    {"sho", &P::fShutouts},   {"gs", &P::fGamesStarted}, {"g", &P::fGames},           {"bk", &P::fBalks},
-    {"hbp", &P::fHitBatters}, {"wp", &P::fWildPitches},  {"hld", &P::fHolds},         {"qs", &P::fQualityStarts},
-    {"pitches", &P::fPitches}};
-
-using F = FieldingTotals;
-constexpr Word<F> FIELDING_WORDS[] = {{"g", &F::fGames},           {"a", &F::fAssists},      {"po", &F::fPutouts},
-                                      {"e", &F::fErrors},          {"dp", &F::fDoublePlays}, {"sb", &F::fStolenBases},
-                                      {"cs", &F::fCaughtStealing}, {"pb", &F::fPassedBalls}, {"outs", &F::fOutsPlayed}};
-
-template <typename Totals, size_t N>
-Json ToJson(const Totals& totals, const Word<Totals> (&words)[N])
-{
-    Json json;
-    for (const auto& [pszName, pfValue] : words) {
-        json.Number(pszName, totals.*pfValue);
-    }
-    return json;
-}
 
 struct Series {
     int nGames = 0;
@@ -128,9 +77,9 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Number("stalls", series.nStalls)
         .Number("home_wins", series.nHomeWins)
         .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(series.uHash)))
-        .Nested("batting", ToJson(series.batting, BATTING_WORDS))
-        .Nested("pitching", ToJson(series.pitching, PITCHING_WORDS))
-        .Nested("fielding", ToJson(series.fielding, FIELDING_WORDS))
+        .Nested("batting", StatTotalsToJson(series.batting, BATTING_WORDS))
+        .Nested("pitching", StatTotalsToJson(series.pitching, PITCHING_WORDS))
+        .Nested("fielding", StatTotalsToJson(series.fielding, FIELDING_WORDS))
         .Number("double_plays", series.nDoublePlays);
     return true;
 }

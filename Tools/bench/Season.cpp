@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
+#include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
@@ -18,52 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename Totals>
-struct Word {
-    const char* pszName;
-    float Totals::*pfValue;
-};
-
-using B = BattingTotals;
-constexpr Word<B> BATTING_WORDS[] = {{"g", &B::fGames},
-                                     {"ab", &B::fAtBats},
-                                     {"h", &B::fHits},
-                                     {"2b", &B::fDoubles},
-                                     {"3b", &B::fTriples},
-                                     {"hr", &B::fHomeRuns},
-                                     {"bb", &B::fWalks},
-                                     {"k", &B::fStrikeouts},
-                                     {"rbi", &B::fRunsBattedIn},
-                                     {"sb", &B::fStolenBases},
-                                     {"cs", &B::fCaughtStealing},
-                                     {"r", &B::fRuns},
-                                     {"hbp", &B::fHitByPitch},
-                                     {"gidp", &B::fGroundedIntoDoublePlays},
-                                     {"ibb", &B::fIntentionalWalks},
-                                     {"sf", &B::fSacrificeFlies},
-                                     {"sh", &B::fSacrificeHits}};
-
-using P = PitchingTotals;
-constexpr Word<P> PITCHING_WORDS[] = {
-    {"outs", &P::fOuts},       {"h", &P::fHits},        {"hr", &P::fHomeRuns},      {"bb", &P::fWalks},
-    {"k", &P::fStrikeouts},    {"er", &P::fEarnedRuns}, {"r", &P::fRuns},           {"w", &P::fWins},
-    {"l", &P::fLosses},        {"sv", &P::fSaves},      {"cg", &P::fCompleteGames}, {"sho", &P::fShutouts},
-    {"gs", &P::fGamesStarted}, {"g", &P::fGames},       {"hld", &P::fHolds},        {"pitches", &P::fPitches}};
-
-using F = FieldingTotals;
-constexpr Word<F> FIELDING_WORDS[] = {
-    {"po", &F::fPutouts}, {"a", &F::fAssists}, {"e", &F::fErrors}, {"dp", &F::fDoublePlays}, {"pb", &F::fPassedBalls}};
-
-template <typename Totals, size_t N>
-Json ToJson(const Totals& totals, const Word<Totals> (&words)[N])
-{
-    Json json;
-    for (const auto& [pszName, pfValue] : words) {
-        json.Number(pszName, totals.*pfValue);
-    }
-    return json;
-}
 
 /// Counts what only the event logs know, game by game.
 class YearCounter : public SeasonRunView {
@@ -229,9 +184,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
         }
         Json majors;
         majors.Number("games", nRegular)
-            .Nested("batting", ToJson(batting, BATTING_WORDS))
-            .Nested("pitching", ToJson(pitching, PITCHING_WORDS))
-            .Nested("fielding", ToJson(fielding, FIELDING_WORDS))
+            .Nested("batting", StatTotalsToJson(batting, BATTING_WORDS))
+            .Nested("pitching", StatTotalsToJson(pitching, PITCHING_WORDS))
+            .Nested("fielding", StatTotalsToJson(fielding, FIELDING_WORDS))
             .Number("double_plays", counter.nDoublePlays)
             .Nested("leaders", Leaders());
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
