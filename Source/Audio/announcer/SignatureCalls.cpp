@@ -507,7 +507,7 @@ void Announcer_RecordExitSpeed()
     float fAngle = 0.0f, fFlag = 0.0f;
     int iResult = 0;
     PB_GetPitchResult(&fAngle, &iResult, &fFlag);
-    if (g_ball.bBallHit && iResult != 13 && iResult != 14 && iResult != 21) {
+    if (g_ball.bBallHit && iResult != RESULT_SACRIFICE_BUNT && iResult != RESULT_BUNT && iResult != RESULT_NO_FLIGHT) {
         g_signature.fLaunchSpeed = MATH_Length(g_ball.launch.vVelocity);
     }
 }
