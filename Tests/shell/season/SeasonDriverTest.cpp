@@ -288,6 +288,21 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
     }
 }
 
+TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFull)
+{
+    // Each year brings more rookies than players retire, until the clubs have no room left; from then on those
+    // nobody signs make room for the new class.
+    const auto nStart = std::ssize(g_season.players.byId);
+    std::vector<std::ptrdiff_t> growth;
+    for (int iYear = 0; iYear < 12; ++iYear) {
+        Season_CloseYear(&g_season);
+        Season_AssignRookies(&g_season);
+        Season_OpenNextYear(&g_season);
+        growth.push_back(std::ssize(g_season.players.byId) - nStart);
+    }
+    EXPECT_LE(growth.back() - growth[8], NUM_CLUBS) << testing::PrintToString(growth);
+}
+
 TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
 {
     const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
