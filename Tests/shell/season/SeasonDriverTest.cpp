@@ -303,6 +303,48 @@ TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFu
     EXPECT_LE(growth.back() - growth[8], NUM_CLUBS) << testing::PrintToString(growth);
 }
 
+TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
+{
+    // What a team makes of a game on the field, and how far 300 quick games may stray from it: a tenth for the
+    // common events, a third for the rare ones, room enough for chance but not for a fault.
+    g_season.options.nGames = 20;
+    ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+    for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
+        Shell_ListRemainingGames();
+        sim_to_playoffs = true;
+        Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    }
+    ASSERT_TRUE(season_over);
+    BattingTotals batting;
+    FieldingTotals fielding;
+    int nTeamGames = 0;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        batting += Stats_GetBatting(&g_season.teamStats, iTeam, g_season.iYear);
+        fielding += Stats_GetFielding(&g_season.teamStats, iTeam, g_season.iYear);
+        nTeamGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    ASSERT_GE(nTeamGames, 20 * NUM_CLUBS);
+    const struct {
+        const char* pszName;
+        float fTotal;
+        float fOnTheField;
+        float fLeeway;
+    } figures[] = {
+        {"runs", batting.fRuns, 4.90f, 0.1f},
+        {"hits", batting.fHits, 9.47f, 0.1f},
+        {"doubles", batting.fDoubles, 1.84f, 0.15f},
+        {"home runs", batting.fHomeRuns, 1.16f, 0.15f},
+        {"walks", batting.fWalks, 3.75f, 0.12f},
+        {"strikeouts", batting.fStrikeouts, 6.28f, 0.1f},
+        {"stolen bases", batting.fStolenBases, 0.54f, 0.33f},
+        {"errors", fielding.fErrors, 0.69f, 0.33f},
+        {"double plays", batting.fGroundedIntoDoublePlays, 0.96f, 0.33f},
+    };
+    for (const auto& [pszName, fTotal, fOnTheField, fLeeway] : figures) {
+        EXPECT_NEAR(fTotal / static_cast<float>(nTeamGames), fOnTheField, fLeeway * fOnTheField) << pszName;
+    }
+}
+
 TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
 {
     const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
