@@ -435,12 +435,20 @@ void Net_ClearTuningReceived()
     Session().bTuningReceived = false;
 }
 
-void Net_SendChatLine(std::string_view text, NetSendMode mode)
+void Net_SendChat(std::string_view text, NetSendMode mode)
+{
+    if (Session().nPlayers < 2)
+        return;
+    NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    NetMsg_PutText(message.achText, text);
+    Net_SendMessage(message, mode);
+}
+
+void Net_ShowLocalChatLine(std::string_view text)
 {
     NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
     NetMsg_PutText(message.achText, text);
-    Net_ShowChatLine(NetMsg_Text(message.achText), Session().idLocal);
-    Net_SendMessage(message, mode);
+    Net_ShowChatLine(NetMsg_Text(message.achText), 0);
 }
 
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom)
@@ -571,12 +579,9 @@ bool Net_AgreeOnMatch()
     return bAgreed;
 }
 
-void Net_Pump()
+int Net_OnReceiveSignal()
 {
     CNetSession& s = Session();
-    if (!s.transport.IsStarted())
-        return;
-    s.transport.SetActive(s.bNetworkGameActive);
     LinkEvent event;
     while (s.link.Poll(event)) {
         switch (event.kind) {
@@ -591,6 +596,16 @@ void Net_Pump()
         for (NetDelivered delivered; s.transport.TakeDelivered(delivered);)
             Net_DispatchMessage(delivered.bytes, delivered.idFrom);
     }
+    return 1;
+}
+
+void Net_Pump()
+{
+    CNetSession& s = Session();
+    if (!s.transport.IsStarted())
+        return;
+    s.transport.SetActive(s.bNetworkGameActive);
+    Net_OnReceiveSignal();
     if (!s.bNetworkGameActive)
         return;
     Net_FlushBundle(0);

@@ -48,8 +48,11 @@ void Net_SendTuning();
 bool Net_TuningReceived();
 void Net_ClearTuningReceived();
 
-/// A chat line typed here: shown here and sent.
-void Net_SendChatLine(std::string_view text, NetSendMode mode);
+/// Sends a chat line typed here to the other player; nothing while he hasn't joined.
+void Net_SendChat(std::string_view text, NetSendMode mode);
+
+/// Shows a line as one of this machine's own, cut as a sent line is.
+void Net_ShowLocalChatLine(std::string_view text);
 
 /// Shows a chat line from a player, or with 0 from the game itself.
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom);
@@ -68,6 +71,9 @@ void Net_ExpectChunks(NetChunkReceiver receiver);
 /// Forgets the bundle and any transfer of a session that has ended.
 void Net_ResetMessages();
 
+/// Takes in what the link has brought and dispatches it; 1.
+int Net_OnReceiveSignal();
+
 /// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
 /// loop and of a modal screen's loop, while a session is open.
 void Net_Pump();
@@ -78,3 +84,6 @@ bool Net_AgreeOnMatch();
 
 /// A player has gone, or the session was lost: tells the user once and ends a game under way.
 void Net_OnPlayerLeft(std::uint32_t id);
+
+/// This machine now runs the session.
+int Net_OnBecameHost();

@@ -50,6 +50,14 @@ void Net_OnPlayerLeft(std::uint32_t id)
         Net_SendPlayerList();
 }
 
+int Net_OnBecameHost()
+{
+    CNetSession& s = *g_pNetSession;
+    s.bHost = true;
+    s.idHost = s.idLocal;
+    return 1;
+}
+
 void Net_RouteChatKey(int iKey)
 {
     if (!g_pGame->bNetwork)

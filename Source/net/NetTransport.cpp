@@ -1,6 +1,7 @@
 #include "net/NetTransport.h"
 
 #include "net/NetMessages.h"
+#include "net/NetText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,7 @@ bool NetTransport::DropForTest(const NetPeer* pTo)
 {
     if (test.iLossPercent == 0)
         return false;
-    const int r = static_cast<int>(lossDraws() % 100);
+    const int r = Net_RandomInRange(lossDraws, 0, 100);
     if (!test.bBurstLoss)
         return r <= test.iLossPercent;
     return pTo && pTo->nSent % 100 > 100 - test.iLossPercent;
