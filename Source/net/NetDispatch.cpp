@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,9 @@ struct ChunkReceive {
     std::uint32_t uNextIndex = 0;
     bool bActive = false;
 } receiving;
+
+/// The other side's alignment when it came before this machine started the game; it sends it only once.
+Bytes earlyAlignment;
 
 CNetSession& Session()
 {
@@ -217,6 +221,8 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
     case NETMSG_ALIGNMENT:
         if (InGame() || Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
+        else
+            earlyAlignment.assign(message.begin(), message.end());
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
     case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
@@ -544,6 +550,7 @@ void Net_ResetMessages()
     ClearBundle();
     sending = {};
     receiving = {};
+    earlyAlignment.clear();
 }
 
 bool Net_AgreeOnMatch()
@@ -553,6 +560,8 @@ bool Net_AgreeOnMatch()
     s.bAgreeing = true;
     s.bAlignmentReceived = false;
     const int nReseedsBefore = s.nReseeds;
+    if (!earlyAlignment.empty())
+        Net_ApplyDefensiveAlignment(std::exchange(earlyAlignment, {}));
     Net_SendDefensiveAlignment();
     const std::int64_t until = Clock_Milliseconds() + AGREEMENT_WAIT_MS;
     const auto waitFor = [&](auto done) {

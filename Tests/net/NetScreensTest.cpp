@@ -4,12 +4,15 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetLobby.h"
+#include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/NetText.h"
 #include "platform/Files.h"
 #include "shell/setup/NetSetupDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -246,6 +249,20 @@ TEST_F(NetChat, TheTypedLineStopsAtItsLengthAndEscapeDropsIt)
     Type("nice pitch");
     Net_ChatInputKey(13);
     EXPECT_EQ(Strip(), (std::vector<std::string>{"nice pitch"}));
+}
+
+TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGame)
+{
+    g_pGame->bInProgress = false;
+    g_pNetSession->AddPlayer(OTHER, "Bob");
+    NetAlignmentMsg alignment = NetMsg_New<NetAlignmentMsg>(NETMSG_ALIGNMENT);
+    for (NetOrderEntry& entry : alignment.aOrder)
+        entry.idPlayer = -1;
+    alignment.idPitcher = -1;
+    Net_DispatchMessage(NetMsg_Bytes(alignment), OTHER);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Net_AgreeOnMatch()) << "the lineup sent while this machine was still on its screens counts";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
 }
 
 TEST(NetNotifications, TheMachineThatTakesOverTheSessionBecomesItsHost)
