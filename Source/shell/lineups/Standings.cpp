@@ -443,6 +443,8 @@ void Shell_CheckSeasonEnd()
     season_over = false;
     for (const ScheduleGame& game : g_season.aSchedule[last_sched_day]) {
         if (game.IsScheduled() && !game.IsPlayed()) {
+            // The season goes on: a club whose rivals can no longer catch it has clinched its division.
+            Shell_UpdateClinchedTeams();
             return;
         }
     }
