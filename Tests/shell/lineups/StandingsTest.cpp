@@ -260,6 +260,40 @@ TEST_F(Standings, AbsentDivisionsHaveNoLeaderAndTheWildCardSearchEnds)
     g_pGame->bCustomLeague = false;
 }
 
+TEST_F(Standings, ARunnerUpInTheFirstRoundHasNotClinched)
+{
+    // Two leagues of two divisions of three: four clubs a league go on, one of them a runner-up who is no wild card.
+    g_pGame->bCustomLeague = true;
+    g_season.bCustomLeague = 1;
+    g_season.num_divisions = 2;
+    g_season.num_teams = 12;
+    g_season.options.nGames = 30;
+    const int aiWins[] = {20, 18, 10, 19, 16, 9};
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        TeamRecord& team = g_season.aTeams[iTeam];
+        team.iKey = iTeam < 12 ? iTeam : NO_TEAM;
+        team.iLeague = iTeam < 6 ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
+        team.iDivision = iTeam % 6 / 3;
+        SetRecord(iTeam, iTeam < 12 ? aiWins[iTeam % 6] : 0, iTeam < 12 ? 30 - aiWins[iTeam % 6] : 0);
+    }
+    g_season.aSchedule[40][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
+    RANDOM_Seed(1);
+    Shell_CheckSeasonEnd();
+    ASSERT_TRUE(season_over);
+    std::vector<int> firstRound;
+    for (int iSeries = 0; iSeries < 4; ++iSeries) {
+        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iHomeTeam);
+        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iVisitingTeam);
+    }
+    ASSERT_EQ(std::ranges::count(firstRound, 4), 1) << "the runner-up behind the wild card plays";
+    EXPECT_EQ(wild_card_teams[0], 1);
+    std::vector<int> clinched(clinched_teams, clinched_teams + clinched_count);
+    std::ranges::sort(clinched);
+    EXPECT_EQ(clinched, (std::vector<int>{0, 3, 6, 9}));
+    EXPECT_EQ(g_season.aTeams[4].achievements.nDivisionTitles, 0);
+    g_pGame->bCustomLeague = false;
+}
+
 TEST(LeagueChecks, OddGroupsAllowOnlyEvenLengths)
 {
     Season_Free(&g_season);
