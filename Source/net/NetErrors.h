@@ -2,6 +2,7 @@
 // is up.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 /// Shows the text and waits for OK.
@@ -10,9 +11,12 @@ void DxError_ShowMessage(std::string_view text);
 /// Offers Retry and Cancel; true for Retry.
 bool DxError_AskRetry(std::string_view text);
 
-/// The sentence for a failed network operation (a NetResult); empty for success.
-std::string_view DxError_GetNetworkText(int iResult);
-void DxError_ShowNetworkError(int iResult);
+/// The sentence for a failed network operation (a NetResult or another of the network layer's codes); empty for
+/// success.
+std::string_view DxError_GetDirectPlayText(std::uint32_t uResult);
+
+/// Shows that sentence; nothing for success.
+void DxError_ShowDirectPlayError(std::uint32_t uResult);
 
 /// Why the sound layer could not do what it was asked.
 enum SoundResult : int {

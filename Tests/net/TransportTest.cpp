@@ -26,14 +26,15 @@ protected:
     void SetUp() override
     {
         const auto clock = [this] { return now; };
-        host.Start(true, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
-        guest.Start(false, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
-        for (NetTransport* p : {&host, &guest})
-            p->SetActive(true);
-        host.SetLocalPlayer(HOST);
-        host.AddPeer(GUEST);
-        guest.SetLocalPlayer(GUEST);
-        guest.AddPeer(HOST);
+        const auto wire = [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); };
+        for (NetTransport* p : {&host, &guest}) {
+            Net_StartTransport(*p, {.bHost = p == &host, .wire = wire, .clock = clock});
+            Net_SetTransportActive(*p, true);
+        }
+        Net_SetLocalPeer(host, HOST);
+        Net_AddPeer(host, GUEST);
+        Net_SetLocalPeer(guest, GUEST);
+        Net_AddPeer(guest, HOST);
     }
 
     NetResult Carry(std::uint32_t idTo, ByteSpan bytes)
@@ -55,7 +56,8 @@ protected:
         while (!wire.inFlight.empty()) {
             const Wire::InFlight message = wire.inFlight.front();
             wire.inFlight.pop_front();
-            (message.idTo == GUEST ? guest : host).Receive(message.bytes, message.idTo == GUEST ? HOST : GUEST);
+            Net_ReceiveMessage(message.idTo == GUEST ? guest : host, message.bytes,
+                               message.idTo == GUEST ? HOST : GUEST);
         }
     }
 
@@ -64,14 +66,14 @@ protected:
         NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
         message.header.dwSequence = uSequence;
         message.uFrame = uMarker;
-        host.Local()->uNextSequence = uSequence + 1;
-        host.Send({reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, false);
+        Net_LocalPeer(host)->uNextSequence = uSequence + 1;
+        Net_TransportSend(host, {reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, false);
     }
 
     std::vector<std::uint32_t> TakenAtGuest()
     {
         std::vector<std::uint32_t> markers;
-        for (NetDelivered delivered; guest.TakeDelivered(delivered);) {
+        for (NetDelivered delivered; Net_TakeDelivered(guest, delivered);) {
             NetFrameDoneMsg message;
             EXPECT_TRUE(NetMsg_Read(delivered.bytes, message));
             markers.push_back(message.uFrame);
@@ -91,7 +93,7 @@ TEST_F(Transports, ALostMessageIsAskedForAndDeliveredInItsPlace)
         SendFromHost(s, s * 100);
     Deliver();
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{100, 200, 300}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 1);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nAskedAgain, 1);
 }
 
 TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
@@ -107,8 +109,8 @@ TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
     Deliver();
     // The request covers 21..31: two come back at once, the others three to a pass of the main loop.
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{21, 22}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 11);
-    host.ResendFlagged(3);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nAskedAgain, 11);
+    Net_ResendFlagged(host, 3);
     Deliver();
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{23, 24, 25}));
 }
@@ -118,15 +120,15 @@ TEST_F(Transports, DuplicatesAndForgedNumbersChangeNothingAndCostNoPackets)
     SendFromHost(1, 1);
     const Bytes copy = wire.inFlight.front().bytes;
     Deliver();
-    guest.Receive(copy, HOST);
+    Net_ReceiveMessage(guest, copy, HOST);
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{1}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nDuplicates, 1);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nDuplicates, 1);
 
     // A peer that asks for every number there is, or acknowledges numbers never sent, is answered within bounds.
     NetAckMsg greedy = NetMsg_New<NetAckMsg>(NETMSG_ACK);
     greedy.uFirstMissing = 0;
     greedy.uLastMissing = 0xffffffff;
-    host.Receive(NetMsg_Bytes(greedy), GUEST);
+    Net_ReceiveMessage(host, NetMsg_Bytes(greedy), GUEST);
     EXPECT_EQ(wire.inFlight.size(), 1u) << "only message 1 was ever sent";
     wire.inFlight.clear();
 
@@ -136,10 +138,10 @@ TEST_F(Transports, DuplicatesAndForgedNumbersChangeNothingAndCostNoPackets)
         early.header.dwSequence = s;
         Bytes bytes(NetMsg_Bytes(early).begin(), NetMsg_Bytes(early).end());
         NetMsg_Seal(bytes);
-        guest.Receive(bytes, HOST);
+        Net_ReceiveMessage(guest, bytes, HOST);
     }
-    EXPECT_GE(guest.FreePackets(), NET_POOL_PACKETS - static_cast<int>(NetTransport::REORDER_LIMIT));
-    EXPECT_FALSE(guest.CheckBufferReserve());
+    EXPECT_GE(Net_FreePackets(guest), NET_POOL_PACKETS - static_cast<int>(NetTransport::REORDER_LIMIT));
+    EXPECT_FALSE(Net_CheckBufferReserve(guest));
 }
 
 TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
@@ -147,12 +149,12 @@ TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
     SendFromHost(1, 1);
     SendFromHost(2, 2);
     Deliver();
-    EXPECT_EQ(host.Unacknowledged(), 2u);
+    EXPECT_EQ(Net_UnacknowledgedCount(host), 2u);
     NetKeepAliveMsg answer = NetMsg_New<NetKeepAliveMsg>(NETMSG_KEEPALIVE);
-    answer.header.dwSequence = guest.Local()->uNextSequence++;
-    guest.Send({reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
+    answer.header.dwSequence = Net_ClaimSequence(guest);
+    Net_TransportSend(guest, {reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
     Deliver();
-    EXPECT_EQ(host.Unacknowledged(), 0u);
+    EXPECT_EQ(Net_UnacknowledgedCount(host), 0u);
 }
 
 } // namespace
