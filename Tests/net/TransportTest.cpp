@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -155,6 +159,107 @@ TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
     Net_TransportSend(guest, {reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
     Deliver();
     EXPECT_EQ(Net_UnacknowledgedCount(host), 0u);
+}
+
+/// A link that the test fills from its own thread, and a wire that records what the transport sends on it.
+struct ThreadedLink {
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::deque<LinkEvent> inbox;
+    std::vector<Bytes> sent;
+
+    void Arrive(LinkEvent event)
+    {
+        {
+            const std::lock_guard guard(lock);
+            inbox.push_back(std::move(event));
+        }
+        arrived.notify_all();
+    }
+
+    bool Take(LinkEvent& event, int iWaitMs)
+    {
+        std::unique_lock guard(lock);
+        if (!arrived.wait_for(guard, std::chrono::milliseconds(iWaitMs), [this] { return !inbox.empty(); }))
+            return false;
+        event = std::move(inbox.front());
+        inbox.pop_front();
+        return true;
+    }
+
+    /// Waits for the transport to have sent a resend request; true with the request's first and last number.
+    bool AwaitRequest(std::uint32_t& uFirst, std::uint32_t& uLast)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                const std::lock_guard guard(lock);
+                for (const Bytes& bytes : sent)
+                    if (NetAckMsg request; NetMsg_Read(bytes, request)) {
+                        uFirst = request.uFirstMissing;
+                        uLast = request.uLastMissing;
+                        return true;
+                    }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+LinkEvent FromHost(std::uint32_t uSequence)
+{
+    NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+    message.header.dwSequence = uSequence;
+    message.uFrame = uSequence;
+    Bytes bytes(NetMsg_Bytes(message).begin(), NetMsg_Bytes(message).end());
+    NetMsg_Seal(bytes);
+    return {.kind = LINK_MESSAGE, .idPlayer = HOST, .bytes = std::move(bytes)};
+}
+
+TEST(ReceiveThread, OrdersAndAsksForWhatIsMissingWhileTheMainThreadDispatchesNothing)
+{
+    ThreadedLink link;
+    NetTransport guest;
+    ASSERT_TRUE(Net_StartTransport(
+        guest, {.bHost = false,
+                .wire =
+                    [&link](std::uint32_t, ByteSpan bytes, bool) {
+                        const std::lock_guard guard(link.lock);
+                        link.sent.emplace_back(bytes.begin(), bytes.end());
+                        return NET_OK;
+                    },
+                .clock = [] { return std::int64_t{0}; },
+                .receive = [&link](LinkEvent& event, int iWaitMs) { return link.Take(event, iWaitMs); }}));
+    Net_SetTransportActive(guest, true);
+    Net_SetLocalPeer(guest, GUEST);
+    Net_AddPeer(guest, HOST);
+
+    link.Arrive(FromHost(1));
+    link.Arrive(FromHost(3));
+    std::uint32_t uFirst = 0, uLast = 0;
+    ASSERT_TRUE(link.AwaitRequest(uFirst, uLast)) << "the receive thread asks on its own";
+    EXPECT_EQ(uFirst, 2u);
+    EXPECT_EQ(uLast, 2u);
+    link.Arrive({.kind = LINK_PLAYER_LEFT, .idPlayer = 77});
+    link.Arrive(FromHost(2));
+
+    // The queue keeps the order of arrival: a notice between the messages stays between them.
+    std::vector<std::uint32_t> taken;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (taken.size() < 4 && std::chrono::steady_clock::now() < until) {
+        Net_WaitForDelivered(guest, 10);
+        for (NetDelivered delivered; Net_TakeDelivered(guest, delivered);) {
+            NetFrameDoneMsg message;
+            if (delivered.idFrom == 0)
+                taken.push_back(delivered.notice == LINK_PLAYER_LEFT ? 1000 + delivered.idPlayer : 0);
+            else
+                taken.push_back(NetMsg_Read(delivered.bytes, message) ? message.uFrame : 0);
+        }
+    }
+    EXPECT_EQ(taken, (std::vector<std::uint32_t>{1, 1077, 2, 3}));
+    Net_StopTransport(guest);
+    EXPECT_FALSE(Net_IsTransportStarted(guest));
 }
 
 } // namespace
