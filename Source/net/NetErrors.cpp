@@ -15,13 +15,35 @@ public:
     ~CursorShown() { Input_UpdateCursor(); }
 };
 
-struct NetworkText {
+struct ErrorText {
     std::uint32_t uCode;
     std::string_view text;
 };
 
+/// The sound layer's codes, its own failures among them (SoundResult).
+constexpr ErrorText SOUND_TEXTS[] = {
+    {0x80004001, "The function called is not supported at this time."},
+    {0x80004002, "The requested COM interface is not available."},
+    {0x80004005, "An undetermined error occurred inside the DirectSound subsystem."},
+    {0x80040110, "The object does not support aggregation."},
+    {0x8007000E, "The DirectSound subsystem could not allocate sufficient memory to complete the caller's request."},
+    {0x80070057, "An invalid parameter was passed to the returning function."},
+    {0x8878000A, "The request failed because resources, such as a priority level, were already in use by another "
+                 "caller."},
+    {0x8878001E, "The buffer control (volume, pan, and so on) requested by the caller is not available. "},
+    {0x88780032, "This function is not valid for the current state of this object."},
+    {0x88780046, "The caller does not have the priority level required for the function to succeed."},
+    {0x88780064, "The specified wave format is not supported."},
+    {0x88780078, "No sound driver is available for use."},
+    {0x88780082, "The object is already initialized."},
+    {0x88780096, "The buffer memory has been lost and must be restored."},
+    {0x887800A0, "Another application has a higher priority level, preventing this call from succeeding"},
+    {0x887800AA, "The IDirectSound::Initialize method has not been called or has not been called successfully before "
+                 "other methods were called."},
+};
+
 /// The network layer's codes, its own failures among them (NetResult).
-constexpr NetworkText NETWORK_TEXTS[] = {
+constexpr ErrorText NETWORK_TEXTS[] = {
     {0x80004001, "This function is not available in this implementation: connection settings for groups exist only "
                  "within a lobby session."},
     {0x80004002, "The requested interface is not supported by the object."},
@@ -80,10 +102,13 @@ constexpr NetworkText NETWORK_TEXTS[] = {
 
 } // namespace
 
-void DxError_ShowMessage(std::string_view text)
+int DxError_ShowMessage(std::string_view text)
 {
+    if (text.empty())
+        return 1;
     const CursorShown cursor;
     Ui_MessageBox(text, MB_OK);
+    return 0;
 }
 
 bool DxError_AskRetry(std::string_view text)
@@ -96,7 +121,7 @@ std::string_view DxError_GetDirectPlayText(std::uint32_t uResult)
 {
     if (uResult == NET_OK)
         return {};
-    const auto it = std::ranges::find(NETWORK_TEXTS, uResult, &NetworkText::uCode);
+    const auto it = std::ranges::find(NETWORK_TEXTS, uResult, &ErrorText::uCode);
     return it == std::end(NETWORK_TEXTS) ? "Unrecognized Direct Play error value." : it->text;
 }
 
@@ -106,20 +131,17 @@ void DxError_ShowDirectPlayError(std::uint32_t uResult)
         DxError_ShowMessage(text);
 }
 
-std::string_view DxError_GetDirectSoundText(int iResult)
+std::string_view DxError_GetDirectSoundText(std::uint32_t uResult)
 {
-    switch (iResult) {
-    case SOUND_RESULT_OK: return {};
-    case SOUND_RESULT_NO_DEVICE: return "No sound driver is available for use, or the sound device is in use.";
-    case SOUND_RESULT_BAD_SOUND:
-        return "A sound of the game's sound files is damaged or in a format that cannot be played.";
-    default: return "Unrecognized Direct Sound error value.";
-    }
+    if (uResult == SOUND_RESULT_OK)
+        return {};
+    const auto it = std::ranges::find(SOUND_TEXTS, uResult, &ErrorText::uCode);
+    return it == std::end(SOUND_TEXTS) ? "Unrecognized Direct Sound error value." : it->text;
 }
 
-void DxError_ShowDirectSoundError(int iResult, const char* pszFile, int iLine)
+void DxError_ShowDirectSoundError(std::uint32_t uResult, const char* pszFile, int iLine)
 {
-    const std::string_view text = DxError_GetDirectSoundText(iResult);
+    const std::string_view text = DxError_GetDirectSoundText(uResult);
     if (text.empty())
         return;
     DEBUG_Trace("ERROR: %.*s [%s:%d]\n", static_cast<int>(text.size()), text.data(), pszFile, iLine);
