@@ -131,6 +131,7 @@ void SetUpSides(bool bHost)
 bool Connect(bool bHost, const NetTestSettings& test, int iPort)
 {
     CNetSession& session = *g_pNetSession;
+    Net_SetApplicationGuid(NET_APPLICATION_GUID);
     Net_LoadSettings(test);
     session.settings.port = static_cast<std::uint16_t>(iPort);
     if (bHost)
@@ -148,7 +149,7 @@ bool AwaitPartner(bool bHost)
         Net_Pump();
         if (session.nPlayers == 2 && (bHost || RANDOM_GetMode() == RANDOM_MODE_CONGRUENTIAL))
             return true;
-        session.link.WaitForEvent(5);
+        Net_WaitForDelivered(session.transport, 5);
     }
     return false;
 }
@@ -211,7 +212,7 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             played.hashes.push_back({g_netStep.iEpoch, g_netStep.iFrame, HashPlay()});
             ++played.nFrames;
         } else {
-            g_pNetSession->link.WaitForEvent(1);
+            Net_WaitForDelivered(g_pNetSession->transport, 1);
         }
     }
     played.bFinished = g_flow.bFinished && g_flow.bGameOver;
