@@ -51,6 +51,7 @@ private:
     void OnTimer(int iId) override;
     void OnNetworkNotice(int iKind, ByteSpan message);
     void OnSetupMessage(ByteSpan message);
+    void ReceiveSeason();
     void SendSettings();
     void UpdateStatusText();
 
