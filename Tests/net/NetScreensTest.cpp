@@ -170,10 +170,11 @@ protected:
         session.Close();
         session.bHost = true;
         session.idLocal = LOCAL;
-        session.transport.Start(
-            true, [](std::uint32_t, ByteSpan, bool) { return NET_OK; }, [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
-        session.transport.Local()->bSequenceBaseSet = true;
+        Net_StartTransport(session.transport, {.bHost = true,
+                                               .wire = [](std::uint32_t, ByteSpan, bool) { return NET_OK; },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.SetPlayerName(0, "Ann");
         session.bNetworkGameActive = true;
         Net_ResetMessages();
