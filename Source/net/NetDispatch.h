@@ -5,10 +5,14 @@
 
 #include "base/Bytes.h"
 #include "league/GameSettings.h"
+#include "net/NetTransport.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+/// The types and sizes of the templates that are kept from send to send: the outgoing bundle and the season chunk.
+void Net_InitMessageHeaders();
 
 enum NetSendMode {
     NET_SEND_QUEUE = 0,  ///< In the bundle, which leaves within about 100 ms.
@@ -33,8 +37,8 @@ std::size_t Net_BundleContents();
 void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom);
 void Net_UnpackBundle(ByteSpan bundle, std::uint32_t idFrom);
 
-/// What the link reports of players.
-void Net_OnPlayerJoined(std::uint32_t id, std::string_view name);
+/// The session's notices, in their place among the messages: a player joined or left, or the session was lost.
+void Net_HandleSystemMessage(const NetDelivered& notice);
 
 void Net_SendPlayerList();
 void Net_HandlePlayerList(ByteSpan message, std::uint32_t idFrom);
@@ -68,8 +72,11 @@ void Net_ExpectChunks(NetChunkReceiver receiver);
 /// Forgets the bundle and any transfer of a session that has ended.
 void Net_ResetMessages();
 
-/// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
-/// loop and of a modal screen's loop, while a session is open.
+/// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
+void Net_DrainReceiveQueue();
+
+/// Drains the receive queue and does the housekeeping of sends. Every pass of the main loop and of a modal screen's
+/// loop, while a session is open.
 void Net_Pump();
 
 /// Before the match is set up: each machine sends the lineup of its side, and the host its tuning and stream 0.

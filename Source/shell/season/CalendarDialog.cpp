@@ -606,10 +606,6 @@ bool CCalendar_Dialog::PumpMessages()
 void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)
 {
     const CWaitCursor waiting;
-    if (iPlayMode == PLAY_OVER_NETWORK) {
-        Ui_MessageBox("Network play is not available.");
-        return;
-    }
     if (!Shell_PrepareSeasonGame(iDay, iSlot, iPlayMode)) {
         return;
     }
@@ -617,7 +613,7 @@ void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)
     bLaunched = true;
     calendar_busy = false;
     EndDialog(IDOK);
-    Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
+    Shell_QueueScreenJump(iPlayMode == PLAY_OVER_NETWORK ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);
 }
 
 void CCalendar_Dialog::OnPaint(CDC& dc)
