@@ -400,7 +400,7 @@ void Net_ApplyDefensiveAlignment(ByteSpan bytes)
         team.pPitcher = pPitcher;
         // The same penalty as on the machine that made the change, which draws nothing either.
         if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
-            Manager_AddPitcherFatigue(pPitcher);
+            Manager_TakeColdEntrance(pPitcher);
     }
     for (int i = 0; i < 2; ++i)
         team.apWarmingUp[i] = message.aidWarmingUp[i] < 0 ? nullptr : Team_FindPlayer(&team, message.aidWarmingUp[i]);

@@ -330,8 +330,9 @@ bool CNetSession::AllRemoteReady() const
 
 void CNetSession::PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan message) const
 {
-    if (notify)
-        notify(kind, idFrom, message);
+    // A screen may hand the notices on to another while it takes one.
+    if (const NetNotifyHandler handler = notify)
+        handler(kind, idFrom, message);
 }
 
 bool CNetSession::PostToChat(std::string_view line, std::uint32_t idFrom)

@@ -264,9 +264,16 @@ void Shell_StartNetworkGameSetup()
     g_pGame->bNetwork = true;
     g_pNetSession->bNetworkGameActive = true;
     g_pNetSession->bGuaranteed = true;
-    SetMenuState(MENUSTATE_NETWORK);
     g_pGame->iMode = GAME_MODE_NORMAL;
-    g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
+    // From the calendar or the bracket the game is one of the season's, and the shell stays with the season.
+    if (Shell_IsInSeason()) {
+        const MenuState state = Shell_GetMenuState();
+        const bool bPlayoffs = state == MENUSTATE_PLAYOFFS || state == MENUSTATE_PLAYOFFS_SCREEN;
+        SetMenuState(bPlayoffs ? MENUSTATE_PLAYOFFS_SCREEN : MENUSTATE_SEASON_SCREEN);
+    } else {
+        SetMenuState(MENUSTATE_NETWORK);
+        g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
+    }
     Net_OpenChatDialog();
     Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
 }
