@@ -2,6 +2,7 @@
 
 #include "app/SaveGame.h"
 #include "app/Shell.h"
+#include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Random.h"
 #include "base/Text.h"
@@ -492,6 +493,11 @@ bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode)
     GameDay_SetDesignatedHitter();
     g_season.options.settings.iDayNight = entry.iDayNight;
     if (iPlayMode == PLAY_IN_3D && !SaveGame_SaveSeasonToTemp()) {
+        return false;
+    }
+    // The other machine plays from the season as it stands saved.
+    if (iPlayMode == PLAY_OVER_NETWORK && season_changed &&
+        (Ui_MessageBox("OK to save your season?", MB_OKCANCEL) != IDOK || !Shell_SaveSeasonAs(false))) {
         return false;
     }
     pGame->bSeasonGame = true;
