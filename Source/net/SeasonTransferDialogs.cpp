@@ -76,8 +76,8 @@ void CSeasonTransfer_Dialog::AbortTransfer()
     iTransferTimer = 0;
     EndDialog(IDCANCEL);
     // A program started for one session has nothing more to do.
-    if (bLobbyLaunched)
-        Ui_PostQuit();
+    if (bLobbyLaunched && Ui_GetFrame())
+        Ui_GetFrame()->PostMessage(WM_CLOSE);
 }
 
 void CSeasonTransfer_Dialog::OnInitDialog()
