@@ -126,6 +126,9 @@ bool CSeasonTransfer_Dialog::AbortIfPeerLeft(bool bLeft)
 {
     if (!bLeft)
         return false;
+    // The message box runs a loop of its own, in which no further tick may come here.
+    KillTimer(TRANSFER_TIMER);
+    iTransferTimer = 0;
     DxError_ShowMessage("Remote player disconnected.");
     AbortTransfer();
     return true;
