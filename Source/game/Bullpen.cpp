@@ -223,6 +223,12 @@ void Manager_AddPitcherFatigue(PlayerRecord* pPitcher)
     Tire(*pPitcher, fFatigue);
 }
 
+void Manager_TakeColdEntrance(PlayerRecord* pPitcher)
+{
+    Manager_AddPitcherFatigue(pPitcher);
+    pPitcher->fEndurance = std::max(1.0f, pPitcher->fEndurance - COLD_ENTRANCE_ENDURANCE_LOSS);
+}
+
 void Manager_OnPitchThrown(GameRecord* pGame)
 {
     PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
@@ -295,10 +301,8 @@ void Bullpen_BringIn(GameRecord* pGame, int iSide, PlayerRecord* pReliever)
 {
     TeamBlock& team = pGame->aTeams[iSide];
     pReliever->fWarmUp = std::min(1.0f, ReadinessOnEntering(pGame, iSide, *pReliever));
-    if (pReliever->fWarmUp < 1.0f) {
-        Manager_AddPitcherFatigue(pReliever);
-        pReliever->fEndurance = std::max(1.0f, pReliever->fEndurance - COLD_ENTRANCE_ENDURANCE_LOSS);
-    }
+    if (pReliever->fWarmUp < 1.0f)
+        Manager_TakeColdEntrance(pReliever);
     Scoring_OnPitchingChange(iSide, pReliever);
 
     std::ranges::replace(team.apWarmingUp, pReliever, nullptr);

@@ -197,6 +197,8 @@ void Game_OnSynchComplete(int iPoint)
         Game_SaveLineupSnapshot(g_pGame);
     if (iPoint == SYNCH_ENDPAUSE || iPoint == SYNCH_ENDBULLPEN || iPoint == SYNCH_ENDLINEUP)
         Menu_ResumeAfterPause();
+    if (iPoint == SYNCH_ENDPAUSE)
+        Menu_BeginAwaitedMoundVisit();
 }
 
 int Game_RemotePitchingChange(bool bQuery, int idPlayer)

@@ -91,6 +91,9 @@ void Bullpen_StepWarmUp(GameRecord* pGame);
 /// Adds a random fatigue of up to 0.007 to the pitcher and his pitches.
 void Manager_AddPitcherFatigue(PlayerRecord* pPitcher);
 
+/// The whole penalty of a cold entrance: that fatigue, and half a point of endurance.
+void Manager_TakeColdEntrance(PlayerRecord* pPitcher);
+
 /// How much the side's pitcher needs relieving: 1 or more means now.
 float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide);
 

@@ -76,6 +76,8 @@ struct NetErrorReportMsg {
     char achText[256];
 };
 
+/// The joining machine's answer to the host's settings: its roster files' checksums in the first three words.
+constexpr std::int32_t NET_SETUP_ROSTER_CHECK = -1;
 /// Codes that say the sender is leaving the set-up.
 constexpr std::int32_t NET_SETUP_LEAVING = -2;
 constexpr std::int32_t NET_SETUP_CANCELLED = -3;

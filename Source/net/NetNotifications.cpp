@@ -34,7 +34,7 @@ void Net_OnPlayerLeft(std::uint32_t id)
         if (bInGame)
             s.SetPlayerName(NET_SLOTS - 1, name);
     }
-    s.transport.RemovePeer(id);
+    Net_RemovePeer(s.transport, id);
     if (bInGame) {
         // After the last out each machine plays out its own final scene, and one of them leaves first.
         if (!bNetGameEnded && !g_flow.bGameOver && !bRemotePlayerLeft)
@@ -44,10 +44,18 @@ void Net_OnPlayerLeft(std::uint32_t id)
         return;
     }
     if (s.nPlayers == 1)
-        s.transport.ResetPeers();
+        Net_ResetPeers(s.transport);
     s.PostNotify(NET_NOTIFY_PLAYER_LEFT, id);
     if (s.bHost)
         Net_SendPlayerList();
+}
+
+int Net_OnBecameHost()
+{
+    CNetSession& s = *g_pNetSession;
+    s.bHost = true;
+    s.idHost = s.idLocal;
+    return 1;
 }
 
 void Net_RouteChatKey(int iKey)

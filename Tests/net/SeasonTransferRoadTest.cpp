@@ -42,18 +42,18 @@ protected:
         session.bHost = bHost;
         session.idLocal = LOCAL;
         session.idHost = bHost ? LOCAL : HOST;
-        session.transport.Start(
-            bHost,
-            [this](std::uint32_t, ByteSpan bytes, bool) {
-                sent.emplace_back(bytes.begin(), bytes.end());
-                return NET_OK;
-            },
-            [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
-        session.transport.Local()->bSequenceBaseSet = true;
+        Net_StartTransport(session.transport, {.bHost = bHost,
+                                               .wire =
+                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                                       sent.emplace_back(bytes.begin(), bytes.end());
+                                                       return NET_OK;
+                                                   },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.AddPlayer(HOST, "Other");
         session.bNetworkGameActive = true;
-        session.transport.SetActive(true);
+        Net_SetTransportActive(session.transport, true);
         g_pGame->bNetwork = true;
     }
 

@@ -29,7 +29,11 @@
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/menus/MenuPage.h"
 #include "presentation/menus/PausePages.h"
+#include "shell/controls/PlayerListRow.h"
+#include "shell/lineups/LineupModel.h"
+#include "shell/lineups/Substitutions.h"
 #include "shell/season/BoxScore.h"
 
 #include <signal.h>
@@ -56,9 +60,22 @@ struct FrameHash {
 std::minstd_rand padScript;
 std::uint32_t uScriptedKeys = 0;
 
-/// With --pause the host's player pauses now and then, and goes back to the game after a while.
+/// With --pause the host's player pauses now and then, manages his side from the pause menu in turn, and goes back
+/// to the game after a while.
 constexpr int PAUSE_EVERY_FRAMES = 2500;
 constexpr int PAUSE_MENU_STEPS = 60;
+
+enum PauseErrand {
+    ERRAND_NONE,
+    ERRAND_SUBSTITUTION, ///< A bench player bats in the place of one in the order.
+    ERRAND_PITCHING_CHANGE,
+    ERRAND_MOUND_VISIT,
+    ERRAND_COUNT,
+};
+
+struct Managed {
+    int nSubstitutions = 0, nPitchingChanges = 0, nMoundVisits = 0;
+};
 
 std::uint32_t ScriptedPad(int iDevice)
 {
@@ -130,16 +147,106 @@ void SetUpSides(bool bHost)
         team.iPad = iSide == iLocal ? 0 : 1;
         team.iController = iSide == iLocal ? KEYBOARD_DEVICE : NO_CONTROLLER;
         team.bAssistBatting = team.bAssistPitching = team.bAssistBaseRunning = 1;
-        team.bAssistFielding = team.bAssistThrowing = team.bAssistSubstitution = 1;
+        team.bAssistFielding = team.bAssistThrowing = 1;
+        // The host's player makes his own changes; the guest's side is managed by the computer.
+        team.bAssistSubstitution = iSide == SIDE_HOME ? 0 : 1;
     }
     g_pGame->nHumanSides = NUM_SIDES;
     g_pGame->bNetwork = true;
     g_pGame->bMaster = bHost;
+    g_pGame->settings.bMoundVisits = 1;
+}
+
+std::vector<CPlayerListRow> OrderRows(const TeamBlock& team)
+{
+    std::vector<CPlayerListRow> rows;
+    for (const LineupSlot& slot : team.aLineup) {
+        CPlayerListRow row = slot.pPlayer ? CPlayerListRow(slot.pPlayer) : CPlayerListRow::Empty();
+        row.SetPosition(slot.iPosition);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+/// As on the lineup screen: a bench player dropped on a batter away from the plate takes his place, and the man he
+/// replaces is done for the day.
+bool Substitute(int iSide)
+{
+    TeamBlock& team = g_pGame->aTeams[iSide];
+    const std::vector<PlayerRecord*> bench = Shell_CollectBenchPlayers(iSide, PLAYER_KIND_BATTER);
+    std::vector<CPlayerListRow> rows = OrderRows(team);
+    const int iSlot = (team.iBatter + LINEUP_SIZE / 2) % LINEUP_SIZE;
+    if (bench.empty() || rows[iSlot].GetId() == NO_PLAYER || rows[iSlot].GetPosition() == POSITION_PITCHER)
+        return false;
+    CPlayerListRow newcomer(bench.front());
+    newcomer.SetPosition(rows[iSlot].GetPosition());
+    Shell_MarkPlayerDone(rows[iSlot].GetId());
+    rows[iSlot] = newcomer;
+    Shell_ReadPitcherSlot(rows, iSide);
+    Shell_MatchOrderList(rows, iSide);
+    return true;
+}
+
+/// As on the bullpen screen opened from the lineups: a fresh arm goes to the mound, the rotation stays.
+bool ChangePitcher(int iSide)
+{
+    TeamBlock& team = g_pGame->aTeams[iSide];
+    const std::vector<PlayerRecord*> arms = Shell_CollectBenchPlayers(iSide, PLAYER_KIND_PITCHER);
+    if (arms.empty())
+        return false;
+    const std::vector<CPlayerListRow> mound = {CPlayerListRow(arms.back())};
+    std::vector<CPlayerListRow> rotation;
+    for (int i = ROTATION_SIZE - 1; i >= 1; --i)
+        if (PlayerRecord* pStarter = Team_FindPlayer(&team, team.aRotation[i]))
+            rotation.emplace_back(pStarter);
+    return Shell_CommitBullpen(iSide, {.mound = mound, .rotation = rotation}, Shell_FindPitcherSlotBatter(iSide));
+}
+
+bool ChooseFromPausePage(std::string_view text)
+{
+    const MenuPage page = Menu_GetPage();
+    for (const MenuItem& item : page.items) {
+        if (item.text == text && item.bAvailable) {
+            item.select();
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The host's player, in the pause menu, does one of his errands and goes back to the game. The screens' changes
+/// reach the other machine as when the game resumes after a front-end screen.
+void RunErrand(int iErrand, Managed& managed)
+{
+    const int iSide = SIDE_HOME;
+    switch (iErrand) {
+    case ERRAND_SUBSTITUTION:
+        if (Substitute(iSide)) {
+            ++managed.nSubstitutions;
+            Net_SendDefensiveAlignment();
+        }
+        break;
+    case ERRAND_PITCHING_CHANGE:
+        if (ChangePitcher(iSide)) {
+            ++managed.nPitchingChanges;
+            Net_SendDefensiveAlignment();
+        }
+        break;
+    case ERRAND_MOUND_VISIT:
+        if (ChooseFromPausePage("Mound Visit")) {
+            ++managed.nMoundVisits;
+            return;
+        }
+        break;
+    default: break;
+    }
+    Menu_ReturnToGame();
 }
 
 bool Connect(bool bHost, const NetTestSettings& test, int iPort)
 {
     CNetSession& session = *g_pNetSession;
+    Net_SetApplicationGuid(NET_APPLICATION_GUID);
     Net_LoadSettings(test);
     session.settings.port = static_cast<std::uint16_t>(iPort);
     if (bHost)
@@ -157,7 +264,7 @@ bool AwaitPartner(bool bHost)
         Net_Pump();
         if (session.nPlayers == 2 && (bHost || RANDOM_GetMode() == RANDOM_MODE_CONGRUENTIAL))
             return true;
-        session.link.WaitForEvent(5);
+        Net_WaitForDelivered(session.transport, 5);
     }
     return false;
 }
@@ -168,6 +275,7 @@ struct Played {
     int nFrames = 0;
     double lostSeconds = -1; ///< From the guest's death to the end of the host's game.
     int nPauses = 0;
+    Managed managed;
 };
 
 /// Kills the guest after so many frames of play, to see the host notice.
@@ -213,8 +321,7 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             uScriptedKeys = PAD_PAUSE;
         if (bPauses && Menu_IsGamePaused() && Menu_IsOpen() && ++nPauseMenuSteps >= PAUSE_MENU_STEPS) {
             nPauseMenuSteps = 0;
-            ++played.nPauses;
-            Menu_ReturnToGame();
+            RunErrand(played.nPauses++ % ERRAND_COUNT, played.managed);
         }
         Game_Frame();
         Net_FlushBundle(0);
@@ -226,7 +333,7 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             played.hashes.push_back({g_netStep.iEpoch, g_netStep.iFrame, HashPlay()});
             ++played.nFrames;
         } else {
-            g_pNetSession->link.WaitForEvent(1);
+            Net_WaitForDelivered(g_pNetSession->transport, 1);
         }
     }
     played.bFinished = g_flow.bFinished && g_flow.bGameOver;
@@ -550,6 +657,9 @@ bool RunNet(const BenchOptions& options, Json& result)
         .Flag("finished", played.bFinished && WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0)
         .Flag("box_scores_equal", bBoxesEqual)
         .Number("pauses", played.nPauses)
+        .Number("substitutions", played.managed.nSubstitutions)
+        .Number("pitching_changes", played.managed.nPitchingChanges)
+        .Number("mound_visits", played.managed.nMoundVisits)
         .Number("seconds", Bench_Seconds() - start);
     return nMismatches == 0 && played.bFinished && bBoxesEqual && bSeasonRoadWorked;
 }

@@ -48,6 +48,9 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
+/// Whether a wait cursor is up.
+bool Ui_IsWaitCursorShown();
+
 /// An item without text is a separator; one with items opens them. '&' marks the mnemonic, and what follows
 /// a tab is shown at the right.
 struct MenuEntry {

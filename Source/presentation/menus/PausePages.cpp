@@ -146,6 +146,10 @@ bool CanVisitMound()
 void VisitMound()
 {
     Menu_PlaySound(MENU_SFX_SELECT);
+    if (g_pGame->bNetwork) {
+        Menu_ReturnForMoundVisit();
+        return;
+    }
     Menu_ClosePage();
     Input_AttachDevicesToPads();
     if (Game_ApplySubstitutions(g_pGame) > 0)

@@ -24,8 +24,18 @@ void Menu_ReturnFromBullpen();
 /// A sub-page, or any other screen opened during a game, has closed: shows the pause page of the game's mode.
 void Menu_ReturnToPausePage();
 
-/// The other machine resumes: 0 after the pause, 1 after the bullpen, 2 to 4 after the lineup screens.
+/// Beyond the screens, what a network game goes on with after its pause: the mound visit chosen there.
+constexpr int RESUME_MOUND_VISIT = 7;
+
+/// The other machine resumes: 0 after the pause, 1 after the bullpen, 2 to 4 after the lineup screens, or with a
+/// mound visit.
 void Menu_ResumeFromPeer(int iScreen);
+
+/// A network game leaves its pause for a mound visit on both machines.
+void Menu_ReturnForMoundVisit();
+
+/// Once both machines are past the end of the pause: the mound visit chosen in it begins, in the same frame on both.
+void Menu_BeginAwaitedMoundVisit();
 
 /// Clears the picture of its panels and starts the free camera.
 void Menu_StartViewStadium();

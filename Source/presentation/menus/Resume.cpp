@@ -2,6 +2,7 @@
 
 #include "app/input/Input.h"
 #include "field/ball/BallDisplay.h"
+#include "field/officials/StagedScenes.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
@@ -18,7 +19,12 @@
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/overlays/ScorePanels.h"
 
+#include <utility>
+
 namespace {
+
+/// Chosen in a network game's pause, begun when both machines have left it.
+bool bMoundVisitAwaited = false;
 
 void RestartClock()
 {
@@ -124,12 +130,27 @@ void Menu_ReturnFromBullpen()
     RestartClock();
 }
 
+void Menu_ReturnForMoundVisit()
+{
+    ResumeBothMachines(RESUME_MOUND_VISIT);
+}
+
+void Menu_BeginAwaitedMoundVisit()
+{
+    if (!std::exchange(bMoundVisitAwaited, false))
+        return;
+    RestartClock();
+    Scene_StartMoundVisit();
+}
+
 void Menu_ResumeFromPeer(int iScreen)
 {
-    if (iScreen < IN_GAME_SCREEN_NONE || iScreen > IN_GAME_SCREEN_FORCED_LINEUP)
+    const bool bScreen = iScreen >= IN_GAME_SCREEN_NONE && iScreen <= IN_GAME_SCREEN_FORCED_LINEUP;
+    if (!bScreen && iScreen != RESUME_MOUND_VISIT)
         return;
     MultiplayerPauseTimingStart();
-    if (iScreen == IN_GAME_SCREEN_NONE) {
+    bMoundVisitAwaited = iScreen == RESUME_MOUND_VISIT;
+    if (iScreen == IN_GAME_SCREEN_NONE || iScreen == RESUME_MOUND_VISIT) {
         Game_RequestState(Game_PreAtBatPending ? ATBAT_PRE_AT_BAT : ATBAT_MENUS);
         Net_ReachSynchPoint(SYNCH_ENDPAUSE);
     } else if (iScreen == IN_GAME_SCREEN_BULLPEN) {

@@ -108,7 +108,10 @@ bool Shell_ReadPitcherSlot(PlayerRows order, int iSide)
         return false;
 
     Scoring_OnPitchingChange(iSide, pPlayer);
-    if (pPlayer->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
+    // Between two machines the other learns of the change only from its outcome and takes the whole penalty.
+    if (pPlayer->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup && g_pGame->bNetwork)
+        Manager_TakeColdEntrance(pPlayer);
+    else if (pPlayer->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
         Manager_AddPitcherFatigue(pPlayer);
     Shell_SendToMound(iSide, pPlayer);
     return true;

@@ -1,5 +1,6 @@
 #include "shell/lineups/Substitutions.h"
 
+#include "game/Manager.h"
 #include "game/Scoring.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -30,6 +31,16 @@ void ReadRotation(const BullpenRows& rows, TeamBlock& team)
     std::transform(others.rbegin(), others.rend(), team.aRotation + 1, std::mem_fn(&CPlayerListRow::GetId));
 }
 
+/// The other machine of a network game learns of the change only from its outcome, and takes the whole penalty of a
+/// cold entrance: this one takes the same.
+void TakeColdArm(PlayerRecord* pPitcher)
+{
+    if (g_pGame->bNetwork)
+        Manager_TakeColdEntrance(pPitcher);
+    else
+        pPitcher->fEndurance -= COLD_ARM_ENDURANCE_LOSS;
+}
+
 bool TakesMoundAtOnce(int iSide)
 {
     const TeamBlock& team = g_pGame->aTeams[iSide];
@@ -52,7 +63,7 @@ bool Shell_SetMoundPitcher(int iSide, PlayerRows mound)
             Scoring_OnPitchingChange(iSide, pPitcher);
         Shell_SendToMound(iSide, pPitcher);
         if (g_pGame->bInProgress && g_pGame->settings.bPitcherWarmup && pPitcher->fWarmUp < 1.0f)
-            pPitcher->fEndurance -= COLD_ARM_ENDURANCE_LOSS;
+            TakeColdArm(pPitcher);
     }
     if (LineupSlot* pSlot = Shell_FindPitcherSlot(&team))
         pSlot->pPlayer = pPitcher;

@@ -244,6 +244,11 @@ void CCalendar_Dialog::ShowMonthOfDay(int iDay)
     iMonth = Calendar_MonthOfDay(iDay);
     ShowMonthLabel();
     FillMonth();
+    // A run shows each new day in the standings beside the calendar too.
+    if (CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside(); pStandings && simulating) {
+        pStandings->Refresh();
+        pStandings->BringToTop();
+    }
 }
 
 void CCalendar_Dialog::ShowMonthLabel()
@@ -411,6 +416,10 @@ void CCalendar_Dialog::SetRunning(int iRunningId, bool bRunning)
     }
     EnableItems({IDOK, IDC_PRINT, IDC_BOX_SCORE}, !bRunning);
     calendar_busy = bRunning;
+    if (CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside()) {
+        pStandings->SetRunning(bRunning);
+        pStandings->Refresh();
+    }
 }
 
 void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
@@ -508,7 +517,12 @@ void CCalendar_Dialog::OnBoxScore()
 
 void CCalendar_Dialog::OnStandings()
 {
-    CStandings_Dialog().DoModal();
+    CStandings_Dialog::ShowBeside(this);
+}
+
+void CCalendar_Dialog::OnDestroy()
+{
+    CStandings_Dialog::CloseBeside();
 }
 
 void CCalendar_Dialog::OnPrint()

@@ -62,6 +62,7 @@ public:
 private:
     void OnInitDialog() override;
     void OnPaint(CDC& dc) override;
+    void OnDestroy() override;
 
     // What a run shows and asks.
     void ShowMonthOfDay(int iDay) override;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/SaveGame.h"
 #include "app/Shell.h"
+#include "app/ShellArt.h"
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
@@ -38,7 +39,9 @@ constexpr CPoint LOGO_PLACES[NUM_PLAYOFF_SERIES][2] = {
     {{23, 78}, {23, 242}},    {{23, 327}, {23, 491}},   {{619, 78}, {619, 242}},  {{619, 327}, {619, 491}},
     {{139, 160}, {139, 409}}, {{503, 160}, {503, 409}}, {{225, 284}, {417, 284}},
 };
-constexpr CPoint CHAMPION_LOGO = {343, 108};
+constexpr CPoint CHAMPION_PLATE = {320, BACKDROP_HEADER_BOTTOM + 4};
+constexpr CPoint CHAMPION_LOGO = {CHAMPION_PLATE.x + BRACKET_CHAMPION_RING.x - LARGE_LOGO.cx / 2,
+                                  CHAMPION_PLATE.y + BRACKET_CHAMPION_RING.y - LARGE_LOGO.cy / 2};
 
 constexpr CRect SeriesButton(int iSeries, int iButton)
 {
@@ -202,8 +205,11 @@ void CPlayoffBracket_Dialog::OnPaint(CDC& dc)
                 Shell_DrawTeamLogo(iTeam, true, LOGO_PLACES[iSeries][iButton].x, LOGO_PLACES[iSeries][iButton].y, this);
         }
     }
-    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM)
+    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM) {
+        Shell_DrawBitmapFile(this, Text_Format("%s%s", SHELL_ART_FOLDER, BRACKET_CHAMPION_FILE), CHAMPION_PLATE.x,
+                             CHAMPION_PLATE.y);
         Shell_DrawTeamLogo(iChampion, false, CHAMPION_LOGO.x, CHAMPION_LOGO.y, this);
+    }
 }
 
 void CPlayoffBracket_Dialog::EnableGameButtons(bool bPlay, bool bSimulate)

@@ -11,6 +11,7 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
+#include "net/NetLobby.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
@@ -150,13 +151,10 @@ void CGameOptions_Dialog::OnInitDialog()
         return;
     Button(IDC_WALK_UP).SetCheck(false);
     EnableItems({IDC_WALK_UP, IDC_HIGHLIGHTS, IDC_OPEN_CUSTOM, IDC_OK}, false);
-    if (!IsHost()) {
-        for (const Setting& setting : LISTS)
-            Item(setting.iId).EnableWindow(false);
-        for (const Setting& setting : CHECKS)
-            Item(setting.iId).EnableWindow(false);
-        Item(IDC_ROSTER).EnableWindow(false);
-    }
+    // The host chooses every setting; the guest sees them come.
+    if (!IsHost())
+        for (CWnd* pChild : GetChildren())
+            Net_DisableChildByExStyleProc(*pChild, 1 << CONTROL_COMBO | 1 << CONTROL_CHECK);
     ShowItems({IDC_STATUS}, true);
     g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
     UpdateStatusText();
@@ -199,7 +197,7 @@ void CGameOptions_Dialog::ReceiveSeason()
 void CGameOptions_Dialog::UpdateStatusText()
 {
     const bool bTwo = g_pNetSession->nPlayers >= 2;
-    Item(IDC_OK).EnableWindow(bTwo && IsHost());
+    Item(IDC_OK).EnableWindow(bTwo && IsHost() && (bRostersAgree || IsSeasonPlay()));
     Label(IDC_STATUS)
         .SetWindowText(bTwo ? "Player 2: " + g_pNetSession->GetPlayerName(1)
                             : std::string("Waiting for another player..."));
@@ -213,7 +211,7 @@ void CGameOptions_Dialog::OnNetworkNotice(int iKind, ByteSpan message)
         return;
     }
     if (iKind == NET_NOTIFY_PLAYER_LEFT)
-        bSetupReceived = false;
+        bSetupReceived = bRostersAgree = false;
     if (iKind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_SETUP)
         OnSetupMessage(message);
     UpdateStatusText();
@@ -238,6 +236,8 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
             SendSettings();
         return;
     }
+    if (IsHost() && message.iCode == NET_SETUP_ROSTER_CHECK && !message.bNoData)
+        OnRosterCheck(message);
     if (IsHost())
         return;
     if (message.bNoData && (g_pGame->settings.bSeasonGame || g_pGame->settings.bPlayoffGame)) {
@@ -260,6 +260,47 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
     LoadSettings();
     if (message.iCode >= 0 && message.iCode < Combo(IDC_ROSTER).GetCount() - 1)
         Combo(IDC_ROSTER).SetCurSel(message.iCode);
+    if (const std::string_view folder = NetMsg_Text(message.achText); !folder.empty())
+        SendRosterCheck(folder);
+}
+
+/// The joining machine reads the roster files it would play with and tells the host what they hold.
+void CGameOptions_Dialog::SendRosterCheck(std::string_view hostFolder)
+{
+    const CComboBox& rosters = Combo(IDC_ROSTER);
+    const bool bCustom = rosters.GetCurSel() == rosters.GetCount() - 1;
+    // A custom roster lies where the host's does, each in his own home.
+    const std::string folder = bCustom && customFolder.empty() ? std::string(hostFolder) : GetRosterFolder();
+    std::uint32_t auChecksums[3] = {};
+    Season_LoadChecksums(auChecksums, folder);
+    GameSettings answer{};
+    static_assert(sizeof(GameSettings) >= sizeof(auChecksums));
+    std::memcpy(static_cast<void*>(&answer), auChecksums, sizeof(auChecksums));
+    Net_SendSetupMessage(&answer, NET_SETUP_ROSTER_CHECK, {});
+}
+
+void CGameOptions_Dialog::OnRosterCheck(const NetSetupMsg& message)
+{
+    std::uint32_t auLocal[3] = {}, auRemote[3] = {};
+    Season_LoadChecksums(auLocal, GetRosterFolder());
+    std::memcpy(auRemote, message.aSettings, sizeof(auRemote));
+    const CComboBox& rosters = Combo(IDC_ROSTER);
+    const auto problem =
+        Shell_CheckRemoteRoster(auLocal, auRemote, IsSeasonPlay(), rosters.GetCurSel() == rosters.GetCount() - 1);
+    bRostersAgree = !problem;
+    UpdateStatusText();
+    if (problem)
+        Ui_MessageBox(*problem);
+    else
+        Item(IDC_OK).SetFocus();
+}
+
+std::optional<std::string> Shell_CheckRemoteRoster(const std::uint32_t (&auLocal)[3],
+                                                   const std::uint32_t (&auRemote)[3], bool bSeasonPlay, bool bCustom)
+{
+    if (bSeasonPlay || std::ranges::equal(auLocal, auRemote))
+        return std::nullopt;
+    return bCustom ? "Error: Custom roster files must be identical." : "Error: Default roster files must be identical.";
 }
 
 void CGameOptions_Dialog::SendSettings()
@@ -275,9 +316,13 @@ void CGameOptions_Dialog::SendSettings()
     const int iRoster = std::max(Combo(IDC_ROSTER).GetCurSel(), 0);
     if (std::memcmp(&settings, &sentSettings, sizeof(settings)) == 0 && iRoster == iSentRoster)
         return;
+    // Another roster set has to be checked again on the other machine.
+    if (iRoster != iSentRoster)
+        bRostersAgree = false;
     sentSettings = settings;
     iSentRoster = iRoster;
-    Net_SendSetupMessage(&settings, iRoster, {});
+    Net_SendSetupMessage(&settings, iRoster, GetRosterFolder());
+    UpdateStatusText();
 }
 
 void CGameOptions_Dialog::LoadSettings()

@@ -5,6 +5,13 @@
 #include "league/GameSettings.h"
 #include "shell/controls/ShellDialog.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct NetSetupMsg;
+
 class CGameOptions_Dialog : public CShellDialog {
 public:
     enum ControlId {
@@ -54,12 +61,20 @@ private:
     void ReceiveSeason();
     void SendSettings();
     void UpdateStatusText();
+    void SendRosterCheck(std::string_view hostFolder);
+    void OnRosterCheck(const NetSetupMsg& message);
 
     std::string customFolder;
     GameSettings sentSettings{};
     int iSentRoster = -1;
     bool bSetupReceived = false;
+    bool bRostersAgree = false; ///< On the host: the other machine has answered with the same roster files.
 };
+
+/// What keeps two machines from playing with these roster files, whose checksums each has read; none when they may.
+/// A season or playoff game brings its own teams.
+std::optional<std::string> Shell_CheckRemoteRoster(const std::uint32_t (&auLocal)[3],
+                                                   const std::uint32_t (&auRemote)[3], bool bSeasonPlay, bool bCustom);
 
 /// All-Star teams are not remembered as the next game's pairing.
 void Shell_ForgetAllStarPairing();
