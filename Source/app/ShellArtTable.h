@@ -31,8 +31,8 @@ constexpr CSize DRAFT_RESULTS_SIZE = {520, 560};
 
 /// The plate behind the champion's logo in the playoff bracket; the logo sits in its ring.
 constexpr const char* BRACKET_CHAMPION_FILE = "bracketChampion.BMP";
-constexpr CSize BRACKET_CHAMPION_SIZE = {160, 182};
-constexpr CPoint BRACKET_CHAMPION_RING = {80, 115};
+constexpr CSize BRACKET_CHAMPION_SIZE = {160, 174};
+constexpr CPoint BRACKET_CHAMPION_RING = {80, 107};
 
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;

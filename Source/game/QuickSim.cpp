@@ -33,7 +33,7 @@ constexpr float FLY_BALL_ERRORS = 0.7f;
 constexpr float DOUBLE_PLAY_CHANCE = 0.65f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
-constexpr float STEAL_SUCCESS = 0.56f;
+constexpr float STEAL_SUCCESS = 0.54f;
 constexpr float STEAL_SPEED_EDGE = 0.05f;
 constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;

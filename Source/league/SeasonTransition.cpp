@@ -28,6 +28,8 @@ constexpr float DEVELOPMENT_SPREAD = 0.004f;
 constexpr int ROOKIE_AGE = 21;
 constexpr int ROOKIE_AGE_SPREAD = 3;
 constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
+/// Unsigned free agents that the league keeps for each club; those beyond them stand in for rookies of the new class.
+constexpr int FREE_AGENTS_PER_TEAM = 3;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 /// A club keeps about as many players as it began with.
 constexpr int ORGANISATION_SIZE = 100;
@@ -285,7 +287,12 @@ void Season_CloseYear(SeasonRecord* pSeason)
             models.push_back(&player);
         }
     }
-    const int nRookies = nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams;
+    // Without a club after a whole year, a free agent keeps a rookie out, or the league would grow year by year.
+    const auto nFreeAgents = std::ranges::count_if(pSeason->players.byId, [](const auto& entry) {
+        return entry.second.iTeam == NO_TEAM && entry.second.iLevel == LEVEL_CUT;
+    });
+    const int nIdle = std::max(0, static_cast<int>(nFreeAgents) - FREE_AGENTS_PER_TEAM * pSeason->num_teams);
+    const int nRookies = std::max(0, nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams - nIdle);
     for (int i = 0; i < nRookies && !models.empty(); ++i) {
         const int id = Season_GetFreePlayerId(pSeason);
         if (id == NO_PLAYER) {

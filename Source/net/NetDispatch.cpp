@@ -114,6 +114,31 @@ void StoreSetting(int TeamBlock::*pField, TeamBlock& team, int iValue, int iMost
         team.*pField = iValue;
 }
 
+void TakeColdEntranceIfCold(PlayerRecord* pPitcher)
+{
+    // The same penalty as on the machine that made the change, which draws nothing either.
+    if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
+        Manager_TakeColdEntrance(pPitcher);
+}
+
+/// A batting side's new pitcher waits until it takes the field. The message shows him only as a pitcher who has come
+/// into the game, and not to bat: he is readied for the mound as on the machine that sent him in.
+void ReadyWaitingPitchers(TeamBlock& team, const NetAlignmentMsg& message)
+{
+    for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i) {
+        PlayerRecord& player = team.aPlayers[i];
+        const bool bComesIn = message.aStatus[i] == STATUS_IN_GAME && player.iStatus != STATUS_IN_GAME;
+        if (!bComesIn || !Player_IsPitcher(&player) || &player == team.pPitcher)
+            continue;
+        const LineupSlot* pSlot = std::ranges::find(team.aLineup, &player, &LineupSlot::pPlayer);
+        if (pSlot != std::end(team.aLineup) && pSlot->iPosition != POSITION_PITCHER)
+            continue;
+        player.iPosition = POSITION_PITCHER;
+        Defense_RatePositionFit(&player, POSITION_PITCHER, &player.fPositionRange, &player.fPositionFielding, nullptr);
+        TakeColdEntranceIfCold(&player);
+    }
+}
+
 void DispatchChat(ByteSpan message, std::uint32_t idFrom)
 {
     NetChatMsg chat;
@@ -404,10 +429,10 @@ void Net_ApplyDefensiveAlignment(ByteSpan bytes)
                                 nullptr);
         pPitcher->iPosition = POSITION_PITCHER;
         team.pPitcher = pPitcher;
-        // The same penalty as on the machine that made the change, which draws nothing either.
-        if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
-            Manager_TakeColdEntrance(pPitcher);
+        TakeColdEntranceIfCold(pPitcher);
     }
+    if (InGame())
+        ReadyWaitingPitchers(team, message);
     for (int i = 0; i < 2; ++i)
         team.apWarmingUp[i] = message.aidWarmingUp[i] < 0 ? nullptr : Team_FindPlayer(&team, message.aidWarmingUp[i]);
     for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i)

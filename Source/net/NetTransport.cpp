@@ -352,7 +352,7 @@ void Net_StopTransport(NetTransport& t)
         t.delayed.clear();
         t.setup = {};
         t.idLocal = 0;
-        t.bStarted = t.bActive = t.bSessionLost = t.bFatalSend = t.bExhaustionShown = false;
+        t.bStarted = t.bActive = t.bSessionLost = t.bExhaustionShown = false;
     }
     const Guard guard(t.queueLock);
     t.received.clear();

@@ -39,7 +39,7 @@ constexpr CPoint LOGO_PLACES[NUM_PLAYOFF_SERIES][2] = {
     {{23, 78}, {23, 242}},    {{23, 327}, {23, 491}},   {{619, 78}, {619, 242}},  {{619, 327}, {619, 491}},
     {{139, 160}, {139, 409}}, {{503, 160}, {503, 409}}, {{225, 284}, {417, 284}},
 };
-constexpr CPoint CHAMPION_PLATE = {320, 50};
+constexpr CPoint CHAMPION_PLATE = {320, BACKDROP_HEADER_BOTTOM + 4};
 constexpr CPoint CHAMPION_LOGO = {CHAMPION_PLATE.x + BRACKET_CHAMPION_RING.x - LARGE_LOGO.cx / 2,
                                   CHAMPION_PLATE.y + BRACKET_CHAMPION_RING.y - LARGE_LOGO.cy / 2};
 

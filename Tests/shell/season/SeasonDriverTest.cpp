@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,30 @@ TEST_F(SeasonDriver, AQuickGameLeavesTheBooksOfAPlayedGame)
     EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, pWinner->id, YEAR_GAME).fGames, 0);
     EXPECT_GT(g_eventLog.nEvents, 300);
     EXPECT_FALSE(g_pGame->bSimulated) << "set only while the game is simulated";
+}
+
+TEST_F(SeasonDriver, AStarterPassedOverIsStandInForByTheNextManAndTheRotationGoesOnFromHim)
+{
+    TeamRecord& club = g_season.aTeams[3];
+    club.iRotationTurn = 0;
+    const auto rotation = std::to_array(club.aRotations[LEVEL_MAJORS]);
+    PlayerRecord* pHurt = Season_FindPlayer(&g_season, rotation[0]);
+    ASSERT_NE(pHurt, nullptr);
+    pHurt->nInjuryDays = 30;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
+    g_season.aSchedule[1][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
+    Select(1, 0);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    ASSERT_TRUE(IsPlayed(0, 0) && IsPlayed(1, 0));
+
+    // The second man took the first game; the third, not the second again, took the next day's.
+    const auto starts = [](int id) {
+        return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear).fGamesStarted;
+    };
+    EXPECT_EQ(starts(rotation[0]), 0);
+    EXPECT_EQ(starts(rotation[1]), 1);
+    EXPECT_EQ(starts(rotation[2]), 1);
+    EXPECT_EQ(club.iRotationTurn, 3);
 }
 
 TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
@@ -261,6 +286,21 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
         EXPECT_NE(player.iLevel, LEVEL_DRAFT_POOL) << "every rookie has a club or is a free agent";
         EXPECT_LT(id, FIRST_ALL_STAR_ID) << "the All-Star copies are gone";
     }
+}
+
+TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFull)
+{
+    // Each year brings more rookies than players retire, until the clubs have no room left; from then on those
+    // nobody signs make room for the new class.
+    const auto nStart = std::ssize(g_season.players.byId);
+    std::vector<std::ptrdiff_t> growth;
+    for (int iYear = 0; iYear < 12; ++iYear) {
+        Season_CloseYear(&g_season);
+        Season_AssignRookies(&g_season);
+        Season_OpenNextYear(&g_season);
+        growth.push_back(std::ssize(g_season.players.byId) - nStart);
+    }
+    EXPECT_LE(growth.back() - growth[8], NUM_CLUBS) << testing::PrintToString(growth);
 }
 
 TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
