@@ -8,6 +8,7 @@
 #include "net/NetSession.h"
 #include "net/NetText.h"
 #include "platform/Files.h"
+#include "shell/lineups/LineupModel.h"
 #include "shell/setup/NetSetupDialogs.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,22 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Net_AgreeOnMatch()) << "the lineup sent while this machine was still on its screens counts";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
+}
+
+TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
+{
+    const struct {
+        bool bNetwork, bHomeRemote;
+        int iPictured;
+    } cases[] = {{false, false, SIDE_HOME}, {true, false, SIDE_HOME}, {true, true, SIDE_VISITORS}};
+    for (const auto& [bNetwork, bHomeRemote, iPictured] : cases) {
+        Game_ClearRecord(g_pGame);
+        g_pGame->bNetwork = bNetwork;
+        g_pGame->aTeams[SIDE_HOME].bRemoteSide = bHomeRemote;
+        g_pGame->aTeams[SIDE_VISITORS].bRemoteSide = bNetwork && !bHomeRemote;
+        EXPECT_EQ(Shell_LineupPictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
+    }
+    Game_ClearRecord(g_pGame);
 }
 
 TEST(NetNotifications, TheMachineThatTakesOverTheSessionBecomesItsHost)

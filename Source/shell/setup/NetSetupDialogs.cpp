@@ -174,7 +174,7 @@ void CNetProvider_Dialog::OnInitDialog()
         ListBox(IDC_PROVIDERS).AddString(entry.name);
     CEdit& address = Edit(IDC_ADDRESS);
     if (choice.bHost) {
-        address.SetWindowText(NetLink::LocalHostName());
+        address.SetWindowText(GetLocalAddress());
         address.EnableWindow(false);
     } else {
         address.SetWindowText(App_QueryRegistryValue("IPAddress").value_or(""));
@@ -182,6 +182,11 @@ void CNetProvider_Dialog::OnInitDialog()
     Label(IDC_ADDRESS_LABEL).SetWindowText(choice.bHost ? "This machine:" : "Host's address:");
     ListBox(IDC_PROVIDERS).SetCurSel(NetSetup_FindProvider(providers, App_QueryRegistryValue("ServiceProvider")));
     OnProviderChanged();
+}
+
+std::string CNetProvider_Dialog::GetLocalAddress()
+{
+    return NetLink::LocalAddress();
 }
 
 void CNetProvider_Dialog::OnProviderChanged()

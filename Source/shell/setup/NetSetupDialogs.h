@@ -57,6 +57,9 @@ public:
     CNetProvider_Dialog();
     void OnOK() override;
 
+    /// What the hosting machine shows in its address field: the address the other player types to join it.
+    static std::string GetLocalAddress();
+
 private:
     void OnInitDialog() override;
     void OnProviderChanged();
