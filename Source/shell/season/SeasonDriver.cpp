@@ -701,7 +701,7 @@ void Season_RunCpuTrades(SeasonRecord* pSeason)
                 }
             }
             if (!Shell_CheckTrade(trade) && Trade_CpuAccepts(pSeason, trade, &trade.fScore)) {
-                Shell_ExecuteTrade(trade);
+                Shell_ExecuteTrade(trade, false);
             }
         }
     }

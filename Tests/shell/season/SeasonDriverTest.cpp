@@ -287,9 +287,11 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     EXPECT_EQ(g_season.trades.size(), proposals.size()) << "trading is off";
 
     g_season.options.bCpuTrades = 1;
+    questions.clear();
     Season_RunCpuTrades(&g_season);
     EXPECT_TRUE(g_season.trades.empty());
     ASSERT_GT(countTrades(), nTradesBefore);
+    EXPECT_EQ(questions, std::vector<std::string>{}) << "the trade news tells of them; a run goes on undisturbed";
     for (auto item = g_season.news.begin() + std::ssize(g_season.news) - (countTrades() - nTradesBefore);
          item != g_season.news.end(); ++item) {
         ASSERT_EQ(item->iType, NEWS_TRADE);
