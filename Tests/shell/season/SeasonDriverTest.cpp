@@ -111,6 +111,28 @@ TEST_F(SeasonDriver, AQuickGameLeavesTheBooksOfAPlayedGame)
     EXPECT_FALSE(g_pGame->bSimulated) << "set only while the game is simulated";
 }
 
+TEST_F(SeasonDriver, TheComputerMakesThePitchingChangesOfAPersonsClubInAQuickGame)
+{
+    constexpr int PERSON = 3, COMPUTER = 7, GAMES = 30;
+    g_season.aTeams[PERSON].iManagedBy = MANAGED_BY_HUMAN;
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        g_season.aSchedule[iDay][0] = {.iHomeTeam = iDay % 2 ? PERSON : COMPUTER,
+                                       .iVisitingTeam = iDay % 2 ? COMPUTER : PERSON};
+    }
+    Shell_ListRemainingGames();
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        Shell_SimulateOneGame(iDay, 0, true, nullptr);
+        ASSERT_TRUE(g_season.aSchedule[iDay][0].IsPlayed()) << "day " << iDay;
+    }
+    const PitchingTotals person = Stats_GetPitching(&g_season.teamStats, PERSON, g_season.iYear);
+    const PitchingTotals computer = Stats_GetPitching(&g_season.teamStats, COMPUTER, g_season.iYear);
+    EXPECT_EQ(person.fGamesStarted, GAMES);
+    // Starters who stay in however the game goes finish nearly all of them; real ones finish few.
+    EXPECT_LT(person.fCompleteGames, GAMES / 3) << "the computer's club finished " << computer.fCompleteGames;
+    EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].iManagedBy + g_pGame->aTeams[SIDE_VISITORS].iManagedBy, MANAGED_BY_HUMAN)
+        << "the game record still says who manages the clubs";
+}
+
 TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
 {
     // Club 5 of the Central, a person's, is 10 games behind club 6 before it plays.
