@@ -369,9 +369,11 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     EXPECT_EQ(g_season.trades.size(), proposals.size()) << "trading is off";
 
     g_season.options.bCpuTrades = 1;
+    questions.clear();
     Season_RunCpuTrades(&g_season);
     EXPECT_TRUE(g_season.trades.empty());
     ASSERT_GT(countTrades(), nTradesBefore);
+    EXPECT_EQ(questions, std::vector<std::string>{}) << "the trade news tells of them; a run goes on undisturbed";
     for (auto item = g_season.news.begin() + std::ssize(g_season.news) - (countTrades() - nTradesBefore);
          item != g_season.news.end(); ++item) {
         ASSERT_EQ(item->iType, NEWS_TRADE);
@@ -403,4 +405,26 @@ TEST_F(SeasonDriver, ASeasonGameIn3DStartsFromACopyInTheSlotsTempFolder)
     achRosterPath = blocked;
     EXPECT_FALSE(SaveGame_SaveSeasonToTemp());
     EXPECT_EQ(questions.back(), "Couldn't create Season directory");
+}
+
+TEST_F(SeasonDriver, TheComputerMakesThePitchingChangesOfAPersonsClubInAQuickGame)
+{
+    constexpr int PERSON = 3, COMPUTER = 7, GAMES = 30;
+    g_season.aTeams[PERSON].iManagedBy = MANAGED_BY_HUMAN;
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        g_season.aSchedule[iDay][0] = {.iHomeTeam = iDay % 2 ? PERSON : COMPUTER,
+                                       .iVisitingTeam = iDay % 2 ? COMPUTER : PERSON};
+    }
+    Shell_ListRemainingGames();
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        Shell_SimulateOneGame(iDay, 0, true, nullptr);
+        ASSERT_TRUE(g_season.aSchedule[iDay][0].IsPlayed()) << "day " << iDay;
+    }
+    const PitchingTotals person = Stats_GetPitching(&g_season.teamStats, PERSON, g_season.iYear);
+    const PitchingTotals computer = Stats_GetPitching(&g_season.teamStats, COMPUTER, g_season.iYear);
+    EXPECT_EQ(person.fGamesStarted, GAMES);
+    // Starters who stay in however the game goes finish nearly all of them; real ones finish few.
+    EXPECT_LT(person.fCompleteGames, GAMES / 3) << "the computer's club finished " << computer.fCompleteGames;
+    EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].iManagedBy + g_pGame->aTeams[SIDE_VISITORS].iManagedBy, MANAGED_BY_HUMAN)
+        << "the game record still says who manages the clubs";
 }
