@@ -9,6 +9,7 @@
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "shell/lineups/Standings.h"
+#include "shell/season/CalendarDialog.h"
 #include "shell/season/CalendarGameInfoDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/LeagueScoresDialog.h"
@@ -79,6 +80,17 @@ TEST_F(SeasonScreens, AHomeTeamThatHasPlayedTodayHasMovedItsTurnOn)
     // A tie-breaker stands at 0-0 until it is played: the turn has not moved yet.
     g_season.aSchedule[5][0] = Game(0, 1, 0, 0);
     EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 14);
+}
+
+TEST_F(SeasonScreens, ADayButtonNotesTheGameBeingSimulatedUntilItsResultIsIn)
+{
+    Text_Copy(g_season.aTeams[0].names.achAbbreviation, "BAL");
+    Text_Copy(g_season.aTeams[1].names.achAbbreviation, "BOS");
+    ScheduleGame game{.iHomeTeam = 0, .iVisitingTeam = 1};
+    EXPECT_EQ(Calendar_GameCaption(game, 15, true), "15 \nBOS at BAL \nSimming game... ");
+    game.nHomeRuns = 7;
+    game.nVisitingRuns = 3;
+    EXPECT_EQ(Calendar_GameCaption(game, 15, true), "15 \nBOS  3 \nBAL  7 ");
 }
 
 TEST(CalendarGameInfo, EarnedRunAverageOverNineInnings)
