@@ -32,6 +32,7 @@
 #include "shell/setup/Volumes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <utility>
@@ -213,6 +214,7 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
     if (!Ui_Start())
         return Refuse("no display could be opened.");
     ReadCommandLine(arguments);
+    Net_SetApplicationGuid(NET_APPLICATION_GUID);
     Net_LoadSettings({.bBurstLoss = g_switches.bBurstLoss,
                       .iLossPercent = g_switches.bPacketLoss || g_switches.bBurstLoss ? 10 : 0,
                       .iLatencyMs = g_switches.iLatencyMs});
@@ -226,6 +228,7 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
     TIMER_DeleteAll();
     if (!App_InitGame())
         return false;
+    Net_DeleteResumeFile();
     Shell_Start();
     // A program that started the game for a session of its own has told it where to go.
     if (g_switches.bLobby && g_pNetSession->StartFromLobby())
@@ -338,6 +341,16 @@ std::string App_GetVersionText()
 bool App_SetRegistryString(std::string_view name, std::string_view text)
 {
     return Registry_Write(RegistryKey(), name, text);
+}
+
+int App_OpenRegistryKey(std::string& key, std::string_view subKey)
+{
+    if (subKey.empty())
+        return EINVAL;
+    if (const int iError = Registry_CheckWritable(); iError != 0)
+        return iError;
+    key = RegistryKey() + '\\' + std::string(subKey);
+    return 0;
 }
 
 std::optional<std::string> App_QueryRegistryValue(std::string_view name)

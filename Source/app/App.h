@@ -87,6 +87,10 @@ std::string App_GetVersionText();
 
 /// The values under the program's own registry key.
 bool App_SetRegistryString(std::string_view name, std::string_view text);
+
+/// Names the key of that sub key under the program's own, for Registry_Read and Registry_Write; 0 when it can be
+/// written, else the system's error code.
+int App_OpenRegistryKey(std::string& key, std::string_view subKey);
 std::optional<std::string> App_QueryRegistryValue(std::string_view name);
 
 /// The game ships no movies, so none ever plays.

@@ -10,6 +10,7 @@
 #include "shell/season/StandingsDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 #include "shell/setup/HRDerbySetupDialog.h"
+#include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/RestoreGameDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
@@ -27,6 +28,7 @@ void Shell_OpenPendingScreen(PendingScreen screen, int iArgument)
 {
     switch (screen) {
     case SCREEN_GAME_OPTIONS: CGameOptions_Dialog().DoModal(); break;
+    case SCREEN_NETWORK_SETUP: Shell_StartNetworkGameSetup(); break;
     case SCREEN_TEAM_SELECTION: CTeamSelection_Dialog(iArgument).DoModal(); break;
     case SCREEN_HOME_RUN_DERBY: CHRDerbySetup_Dialog().DoModal(); break;
     case SCREEN_BATTING_PRACTICE: Shell_OpenBattingPractice(); break;

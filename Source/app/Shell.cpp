@@ -16,6 +16,7 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetSession.h"
+#include "net/SeasonTransfer.h"
 #include "presentation/world/Glue.h"
 #include "shell/season/SeasonDriver.h"
 #include "shell/setup/AboutDialog.h"
@@ -119,6 +120,8 @@ bool Shell_IsInSeason()
 
 void Shell_ReturnToMenu()
 {
+    // Whatever way a network game was left, the other machine's season has no more use here.
+    Net_RestoreOwnSeason();
     SetMenuState(IsInPlayoffs() ? MENUSTATE_PLAYOFFS : Shell_IsInSeason() ? MENUSTATE_SEASON : MENUSTATE_MAIN);
 }
 
@@ -195,13 +198,16 @@ void Shell_ResumeGame()
 
 void Shell_AfterGame()
 {
+    // Between two machines the season is the host's; the other plays from a copy that is never recorded into.
+    const bool bOwnSeason = !Net_HoldsStubSeason();
     // A season game played to its end goes into the schedule, and its day passes.
-    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && g_pGame->bSeasonGame && !g_pGame->bPlayoffGame) {
+    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && bOwnSeason && g_pGame->bSeasonGame &&
+        !g_pGame->bPlayoffGame) {
         Shell_RecordGameResult();
         Shell_AfterPlayedGame();
     }
     // A playoff game goes into its series, which may then be decided.
-    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && g_pGame->bPlayoffGame) {
+    if (g_pGame->iMode == GAME_MODE_NORMAL && g_flow.bGameOver && bOwnSeason && g_pGame->bPlayoffGame) {
         Shell_RecordGameResult();
         GameDay_CheckChampionship();
     }

@@ -22,6 +22,7 @@ enum PendingScreen {
     SCREEN_CALENDAR = 6,
     SCREEN_STANDINGS = 7, ///< With the view.
     SCREEN_GAME_OPTIONS = 8,
+    SCREEN_NETWORK_SETUP = 9, ///< A season or playoff game between two machines.
     SCREEN_HOME_RUN_DERBY = 21,
     SCREEN_BATTING_PRACTICE = 22,
     SCREEN_PITCHING_PRACTICE = 23,

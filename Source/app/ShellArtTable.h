@@ -29,6 +29,11 @@ constexpr CSize CALENDAR_GAME_INFO_SIZE = {400, 380};
 constexpr CSize PLAYOFF_PROGRESS_SIZE = {180, 130};
 constexpr CSize DRAFT_RESULTS_SIZE = {520, 560};
 
+/// The plate behind the champion's logo in the playoff bracket; the logo sits in its ring.
+constexpr const char* BRACKET_CHAMPION_FILE = "bracketChampion.BMP";
+constexpr CSize BRACKET_CHAMPION_SIZE = {160, 174};
+constexpr CPoint BRACKET_CHAMPION_RING = {80, 107};
+
 /// The portraits come in sets: each of the three skin tones without and with a beard.
 constexpr int PHOTOS_PER_SET = 24;
 constexpr int NUM_PLAYER_PHOTOS = 6 * PHOTOS_PER_SET;

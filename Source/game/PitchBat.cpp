@@ -50,9 +50,6 @@ constexpr SkillEffect SKILL_LEVELS[] = {{1.35f, 0.75f, 1.6f, 0.33f},
 constexpr float SQUARE_CONTACT_SECONDS = 0.195f;
 constexpr float MOST_TIMING_HELP_SECONDS = 0.1f;
 
-constexpr float ZONE_BOTTOM_FT_PER_INCH = 1.6f / 73.0f;
-constexpr float UMPIRE_COUNT_LEAN_FT = 0.03f;
-constexpr float HIT_AND_RUN_REACH_FT = 1.0f;
 constexpr float SQUEEZE_REACH_FT = 1.3f;
 constexpr float BUNTABLE_FT = 0.12f;
 
@@ -73,13 +70,8 @@ Count CurrentCount(const GameRecord* pGame)
 /// The same bounds that the pitch's location is classified by.
 StrikeZone CalledZone()
 {
-    const float fExpansion = g_pitch.fZoneExpansion;
-    const float fOutward = g_pitch.fZoneSideOffset / 2.0f * (g_batter.bBatsLeft ? 1.0f : -1.0f);
-    const float fBottom = g_pitch.fZoneBottom + g_pitch.fZoneHeightOffset / 2.0f;
-    return {.fLeft = fOutward - ZONE_HALF_WIDTH_FT - fExpansion / 2.0f,
-            .fRight = fOutward + ZONE_HALF_WIDTH_FT + fExpansion / 2.0f,
-            .fBottom = fBottom - fExpansion,
-            .fTop = fBottom + ZONE_HEIGHT_FT + fExpansion};
+    const UmpireLean umpire = {.fHeightOffset = g_pitch.fZoneHeightOffset, .fSideOffset = g_pitch.fZoneSideOffset};
+    return PB_GetCalledZone(umpire, g_pitch.fZoneBottom, g_pitch.fZoneExpansion, g_batter.bBatsLeft);
 }
 
 float FeetOutsideZone()
@@ -153,16 +145,12 @@ void DecideBunt(const GameRecord* pGame, int iCall)
 }
 
 /// Swinging on orders, he only tries to put the ball on the ground.
-void DecideOrderedSwing(Matchup matchup, Count count, bool bChop)
+void DecideOrderedSwing(const Matchup& matchup, Count count, bool bChop)
 {
-    if (FeetOutsideZone() >= HIT_AND_RUN_REACH_FT) {
+    if (FeetOutsideZone() >= PB_ORDERED_SWING_REACH_FT) {
         return;
     }
-    if (bChop) {
-        matchup.rates = PB_CombineRates(matchup.rates, LEAGUE_RATES, {{1.1f, 0.7f, 0.7f, 0.3f, 1.0f, 0.7f, 1.0f}});
-        matchup.fGroundBalls = 0.8f;
-    }
-    OfferAtPitch(PB_DrawSwingResult(matchup, count, CalledZone(), g_pitch.plan));
+    OfferAtPitch(PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, CalledZone(), g_pitch.plan));
 }
 
 void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
@@ -287,11 +275,10 @@ int ResolveContact(const Matchup& matchup, float fHitAngle, float fPrecision, fl
 void PB_InitForGame(const GameRecord* pGame)
 {
     g_pitch = {};
-    if (pGame->settings.bVariableUmpire) {
-        g_pitch.fUmpireExpansion = RANDOM_Range(RANDOM_PLAY, -0.08f, 0.08f);
-        g_pitch.fZoneHeightOffset = RANDOM_Range(RANDOM_PLAY, -0.2f, 0.2f);
-        g_pitch.fZoneSideOffset = RANDOM_Range(RANDOM_PLAY, -0.05f, 0.2f);
-    }
+    const UmpireLean umpire = PB_DrawUmpire(pGame->settings.bVariableUmpire);
+    g_pitch.fUmpireExpansion = umpire.fExpansion;
+    g_pitch.fZoneHeightOffset = umpire.fHeightOffset;
+    g_pitch.fZoneSideOffset = umpire.fSideOffset;
 }
 
 void PB_ResetForPitch()
@@ -306,13 +293,10 @@ void PB_ResetForPitch()
 void PB_UpdateStrikeZone()
 {
     if (const PlayerRecord* pBatter = g_pGame->pBatting->Batter()) {
-        g_pitch.fZoneBottom = std::clamp(ZONE_BOTTOM_FT_PER_INCH * pBatter->iHeight, 1.45f, 1.8f);
+        g_pitch.fZoneBottom = PB_GetZoneBottom(pBatter->iHeight);
     }
-
-    // An umpire with a mind of his own helps whoever is behind in the count.
-    const float fLean = g_pGame->settings.bVariableUmpire ? UMPIRE_COUNT_LEAN_FT : 0.0f;
-    g_pitch.fZoneExpansion = g_pitch.fUmpireExpansion +
-                             fLean * static_cast<float>(std::min(g_pGame->iBalls, 3) - std::min(g_pGame->iStrikes, 2));
+    g_pitch.fZoneExpansion = PB_GetCountLean({.fExpansion = g_pitch.fUmpireExpansion}, CurrentCount(g_pGame),
+                                             g_pGame->settings.bVariableUmpire);
 }
 
 void PB_TargetPitch(const GameRecord* pGame)

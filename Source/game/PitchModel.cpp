@@ -161,6 +161,13 @@ BattedBall DrawOutInPlay(const Matchup& matchup, float fAngle)
 
 } // namespace
 
+Matchup PB_ChopSwing(Matchup matchup)
+{
+    matchup.rates = PB_CombineRates(matchup.rates, LEAGUE_RATES, {{1.1f, 0.7f, 0.7f, 0.3f, 1.0f, 0.7f, 1.0f}});
+    matchup.fGroundBalls = 0.8f;
+    return matchup;
+}
+
 PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, const PlateRates& factors)
 {
     PlateRates combined;
@@ -173,6 +180,40 @@ PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, 
         fRate /= fTotal;
     }
     return combined;
+}
+
+UmpireLean PB_DrawUmpire(bool bVariable)
+{
+    UmpireLean umpire;
+    if (bVariable) {
+        umpire.fExpansion = RANDOM_Range(RANDOM_PLAY, -0.08f, 0.08f);
+        umpire.fHeightOffset = RANDOM_Range(RANDOM_PLAY, -0.2f, 0.2f);
+        umpire.fSideOffset = RANDOM_Range(RANDOM_PLAY, -0.05f, 0.2f);
+    }
+    return umpire;
+}
+
+float PB_GetZoneBottom(int iHeightInches)
+{
+    constexpr float ZONE_BOTTOM_FT_PER_INCH = 1.6f / 73.0f;
+    return std::clamp(ZONE_BOTTOM_FT_PER_INCH * static_cast<float>(iHeightInches), 1.45f, 1.8f);
+}
+
+float PB_GetCountLean(const UmpireLean& umpire, Count count, bool bVariable)
+{
+    constexpr float UMPIRE_COUNT_LEAN_FT = 0.03f;
+    const float fLean = bVariable ? UMPIRE_COUNT_LEAN_FT : 0.0f;
+    return umpire.fExpansion + fLean * static_cast<float>(std::min(count.iBalls, 3) - std::min(count.iStrikes, 2));
+}
+
+StrikeZone PB_GetCalledZone(const UmpireLean& umpire, float fBottom, float fExpansion, bool bBatsLeft)
+{
+    const float fOutward = umpire.fSideOffset / 2.0f * (bBatsLeft ? 1.0f : -1.0f);
+    const float fRaised = fBottom + umpire.fHeightOffset / 2.0f;
+    return {.fLeft = fOutward - ZONE_HALF_WIDTH_FT - fExpansion / 2.0f,
+            .fRight = fOutward + ZONE_HALF_WIDTH_FT + fExpansion / 2.0f,
+            .fBottom = fRaised - fExpansion,
+            .fTop = fRaised + ZONE_HEIGHT_FT + fExpansion};
 }
 
 float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)

@@ -57,6 +57,26 @@ enum SwingDecision {
 /// makes the chances add up to 1.
 PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, const PlateRates& factors);
 
+/// What a plate umpire with a mind of his own does to the zone all game, in feet: he widens it all round, and sets it
+/// higher and further from the batter.
+struct UmpireLean {
+    float fExpansion = 0.0f;
+    float fHeightOffset = 0.0f;
+    float fSideOffset = 0.0f;
+};
+
+/// The umpire of a game: drawn from stream 0 when the umpire is variable, the rule book's otherwise.
+UmpireLean PB_DrawUmpire(bool bVariable);
+
+/// Where a batter's zone starts, in feet, by his height in inches.
+float PB_GetZoneBottom(int iHeightInches);
+
+/// Feet that the umpire adds all round at this count, helping whoever is behind in it.
+float PB_GetCountLean(const UmpireLean& umpire, Count count, bool bVariable);
+
+/// The zone that the umpire calls for a batter whose zone starts `fBottom` up, with `fExpansion` added all round.
+StrikeZone PB_GetCalledZone(const UmpireLean& umpire, float fBottom, float fExpansion, bool bBatsLeft);
+
 /// Feet by which the pitch misses the zone; inside it, minus the distance to the nearest edge.
 float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY);
 
@@ -71,6 +91,12 @@ void PB_AimPitch(PitchPlan* pPlan, const StrikeZone& zone, bool bBatsLeft);
 void PB_ThrowPitch(PitchPlan* pPlan, const StrikeZone& zone, float fWildness, float fTiredness);
 
 SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);
+
+/// A batter swinging on orders offers at any pitch nearer the zone than this.
+constexpr float PB_ORDERED_SWING_REACH_FT = 1.0f;
+
+/// The matchup of a batter who only tries to put the ball on the ground, as on the hit and run.
+Matchup PB_ChopSwing(Matchup matchup);
 
 /// What a full swing does: RESULT_STRIKE for a miss, a foul, or a ball in play.
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);

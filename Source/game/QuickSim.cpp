@@ -1,6 +1,7 @@
 #include "game/QuickSim.h"
 
 #include "base/Random.h"
+#include "base/Tuning.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -28,10 +30,30 @@ constexpr float INJURY_RISK = 1.0f;
 /// Errors for each point of a fielder's hands below perfect.
 constexpr float GROUND_BALL_ERRORS = 2.9f;
 constexpr float FLY_BALL_ERRORS = 0.7f;
-constexpr float DOUBLE_PLAY_CHANCE = 0.62f;
-constexpr float STEAL_SUCCESS = 0.67f;
+constexpr float DOUBLE_PLAY_CHANCE = 0.65f;
+/// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
+/// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
+constexpr float STEAL_SUCCESS = 0.54f;
+constexpr float STEAL_SPEED_EDGE = 0.05f;
+constexpr float STEAL_ARM_EDGE = 0.03f;
+constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
+constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
+constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
 /// In 3D a runner given the sign still needs his jump; without one he stays.
-constexpr float STEAL_JUMP_CHANCE = 0.75f;
+constexpr float STEAL_JUMP_CHANCE = 0.7f;
+/// How many pitches get away is the field's own tuning; a catcher with worse hands than these lets more by.
+constexpr float SURE_CATCHER_HANDS = 0.98f;
+/// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
+constexpr float FOUL_FLY_CAUGHT = 0.075f;
+/// A man on third who breaks for home on a ground ball, and how often the infielder throws home to get him.
+constexpr float GROUND_BALL_GO_HOME = 0.69f;
+constexpr float GROUND_BALL_PLAY_AT_HOME = 0.3f;
+/// On a fly to the outfield the man on third tags for home, and the man on second for third, most of all when the
+/// throw must come from right.
+constexpr float TAG_FROM_THIRD = 0.7f;
+constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
+constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
+constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
 /// The home side knows its park and has its crowd: a little more of its batted balls fall in.
 constexpr float HOME_HIT_EDGE = 1.03f;
 
@@ -63,17 +85,42 @@ float Speed(const PlayerRecord* pPlayer)
 }
 
 /// A runner's chance of taking the extra base, by how fast he is: 5 is average.
-float ExtraBaseChance(float fBase, const PlayerRecord* pRunner, int iOuts)
+float ExtraBaseChance(float fBase, const PlayerRecord* pRunner)
 {
-    const float fWithOuts = iOuts == 2 ? fBase + 0.2f : fBase;
-    return std::clamp(fWithOuts + 0.05f * (Speed(pRunner) - 5.0f), 0.02f, 0.97f);
+    return std::clamp(fBase + 0.05f * (Speed(pRunner) - 5.0f), 0.02f, 0.97f);
+}
+
+/// How often an average runner takes a base more than the hit gives him: from first to third on a single, home
+/// from second on a single, home from first on a double. The third-base coach holds most of them.
+struct ExtraBase {
+    int nHitBases;
+    int iFrom;
+    float fChance;
+};
+constexpr ExtraBase EXTRA_BASES[] = {
+    {.nHitBases = 1, .iFrom = ON_FIRST, .fChance = 0.24f},
+    {.nHitBases = 1, .iFrom = ON_SECOND, .fChance = 0.40f},
+    {.nHitBases = 2, .iFrom = ON_FIRST, .fChance = 0.36f},
+};
+/// A hard-hit ball reaches the outfielder sooner; a runner off with the pitch, or with two outs, gains a step.
+constexpr float HARD_HIT_EXTRA_BASE = 0.6f;
+constexpr float RUNNING_EXTRA_BASE = 0.04f;
+
+float ExtraBaseOnHit(int nHitBases, int iFrom, bool bHard, bool bRunning)
+{
+    const auto it = std::ranges::find_if(
+        EXTRA_BASES, [&](const ExtraBase& e) { return e.nHitBases == nHitBases && e.iFrom == iFrom; });
+    if (it == std::end(EXTRA_BASES)) {
+        return 0.0f;
+    }
+    return it->fChance * (bHard ? HARD_HIT_EXTRA_BASE : 1.0f) + (bRunning ? RUNNING_EXTRA_BASE : 0.0f);
 }
 
 // ---- The pitch
 
 /// The outcome model only aims the ball, and in 3D the field then has its say. These factors, by PlateOutcome, stand
 /// for what the field adds or takes away, so that a quick game comes out as a 3D one does.
-constexpr PlateRates QUICK_ALLOWANCE = {{1.12f, 1.34f, 1.38f, 1.18f, 0.95f, 0.94f, 1.0f}};
+constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 0.97f, 0.84f, 0.89f, 0.9f, 0.93f, 1.0f}};
 
 PlateRates ParkFactors(const GameRecord* pGame)
 {
@@ -85,33 +132,74 @@ PlateRates ParkFactors(const GameRecord* pGame)
     return factors;
 }
 
-BattedBall ThrowPitch(GameRecord* pGame, int* piPitchType, float fCare)
+/// This game's plate umpire.
+UmpireLean umpire;
+
+/// The zone he calls for the man at the plate at this count.
+StrikeZone CalledZone(const GameRecord* pGame, bool bBatsLeft)
+{
+    const Count count = {pGame->iBalls, pGame->iStrikes};
+    const float fExpansion = PB_GetCountLean(umpire, count, pGame->settings.bVariableUmpire);
+    return PB_GetCalledZone(umpire, PB_GetZoneBottom(pGame->pBatting->Batter()->iHeight), fExpansion, bBatsLeft);
+}
+
+/// Where the catcher's sign puts the pitch, as in 3D.
+int ChooseIntent(const Matchup& matchup, Count count, int iDefense)
+{
+    switch (iDefense) {
+    case DEFENSE_PITCH_OUT: return matchup.bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY;
+    case DEFENSE_BEAN_BALL: return INTENT_AT_THE_BATTER;
+    case DEFENSE_PIPE_IT: return INTENT_DOWN_THE_MIDDLE;
+    case DEFENSE_PITCH_AROUND: return PB_ChooseIntent(matchup, count, 1.0f);
+    default: return PB_ChooseIntent(matchup, count, 0.0f);
+    }
+}
+
+/// The managers' calls for one pitch.
+struct PitchSigns {
+    int iDefense = DEFENSE_NONE;
+    int iBatterCall = BATTER_CALL_NONE;
+    bool bHitAndRun = false; ///< The man on first goes with the pitch, and the batter chops at it.
+};
+
+BattedBall ThrowPitch(GameRecord* pGame, int* piPitchType, const PitchSigns& signs, PitchPlan& plan)
 {
     const PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
     const PlayerRecord& batter = *pGame->pBatting->Batter();
     const Count count = {pGame->iBalls, pGame->iStrikes};
     *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
     const Matchup matchup = PB_BuildMatchup(batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
-    const StrikeZone zone;
-    PitchPlan plan;
+    const StrikeZone zone = CalledZone(pGame, matchup.bBatsLeft);
     plan.iType = *piPitchType;
-    plan.iIntent = PB_ChooseIntent(matchup, count, fCare);
+    plan.iIntent = ChooseIntent(matchup, count, signs.iDefense);
     PB_AimPitch(&plan, zone, matchup.bBatsLeft);
     PB_ThrowPitch(&plan, zone, matchup.fWildness, PB_GetTiredness(pitcher));
     if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
         return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
     }
+    const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
+    const BattedBall taken = {fOutside > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
+    if (signs.iBatterCall == BATTER_CALL_TAKE) {
+        return taken;
+    }
+    if (signs.iBatterCall != BATTER_CALL_NONE) {
+        // Swinging on orders, he offers at anything he can reach.
+        const bool bChop = signs.bHitAndRun || signs.iBatterCall == BATTER_CALL_BUTCHER_BOY;
+        return fOutside < PB_ORDERED_SWING_REACH_FT
+                   ? PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, zone, plan)
+                   : taken;
+    }
     if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
         return PB_DrawSwingResult(matchup, count, zone, plan);
     }
-    return {PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY) > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
+    return taken;
 }
 
-BattedBall Bunt(GameRecord* pGame, bool bSacrifice)
+BattedBall Bunt(GameRecord* pGame, bool bSacrifice, PitchPlan& plan)
 {
-    const StrikeZone zone;
-    PitchPlan plan;
-    PB_AimPitch(&plan, zone, PB_BatsLeft(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher));
+    const bool bBatsLeft = PB_BatsLeft(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher);
+    const StrikeZone zone = CalledZone(pGame, bBatsLeft);
+    PB_AimPitch(&plan, zone, bBatsLeft);
     PB_ThrowPitch(&plan, zone, 1.0f, PB_GetTiredness(*pGame->pFielding->pPitcher));
     const float fSkill = std::clamp(Speed(pGame->pBatting->Batter()) / 10.0f, 0.2f, 0.9f);
     return PB_DrawBuntResult(zone, plan, fSkill, bSacrifice);
@@ -173,8 +261,10 @@ void Out(Movement& move, int iRunner, int iKind, int iPutoutBy, unsigned uThrowe
     move.auThrowers[iRunner] = uThrowers;
 }
 
-/// Everybody on base moves up as far as the hit lets them, some a base further; nobody passes the man ahead.
-void AdvanceRunners(const GameRecord* pGame, Movement& move, int nBases, float fExtraBase)
+/// Everybody on base moves up as far as the ball lets them, some a base further (by `extraBase` of the base he
+/// starts from); nobody passes the man ahead.
+template <typename ExtraBaseOf>
+void AdvanceRunners(const GameRecord* pGame, Movement& move, int nBases, ExtraBaseOf extraBase)
 {
     int iAheadTo = HOME_PLATE + 1;
     for (int iBase = ON_THIRD; iBase >= ON_FIRST; --iBase) {
@@ -183,8 +273,8 @@ void AdvanceRunners(const GameRecord* pGame, Movement& move, int nBases, float f
         }
         int iTo = std::min(HOME_PLATE, iBase + nBases);
         const bool bRoom = iTo < HOME_PLATE && (iTo + 1 == HOME_PLATE || iTo + 1 < iAheadTo);
-        if (bRoom &&
-            RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(fExtraBase, pGame->apRunners[iBase - 1], pGame->iOuts))) {
+        const float fExtraBase = bRoom ? extraBase(iBase) : 0.0f;
+        if (fExtraBase > 0.0f && RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(fExtraBase, pGame->apRunners[iBase - 1]))) {
             ++iTo;
         }
         move.aiTo[iBase] = iTo;
@@ -209,17 +299,16 @@ void ForceRunners(const GameRecord* pGame, Movement& move)
     }
 }
 
-void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard)
+void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunning)
 {
     move.aiTo[BATTER] = nBases;
     play.iHitBases = nBases;
     if (nBases >= HOME_PLATE) {
         play.bLeftPark = true;
-        AdvanceRunners(pGame, move, HOME_PLATE, 0.0f);
+        AdvanceRunners(pGame, move, HOME_PLATE, [](int) { return 0.0f; });
         return;
     }
-    // From second a single usually scores the man, from first a double sometimes does.
-    AdvanceRunners(pGame, move, nBases, nBases == 1 ? (bHard ? 0.35f : 0.55f) : 0.4f);
+    AdvanceRunners(pGame, move, nBases, [&](int iFrom) { return ExtraBaseOnHit(nBases, iFrom, bHard, bRunning); });
     // Now and then the outfielder throws out the man going for home.
     for (int iBase = ON_SECOND; iBase >= ON_FIRST; --iBase) {
         if (Occupied(pGame, iBase) && move.aiTo[iBase] == HOME_PLATE && iBase + nBases < HOME_PLATE &&
@@ -230,7 +319,7 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard)
     }
 }
 
-void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
+void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoing)
 {
     const int iFielder = FielderForGroundBall(fAngle);
     play.iFirstFielder = iFielder;
@@ -245,7 +334,8 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
     }
     const unsigned uFielder = Bit(iFielder);
     const int iOuts = pGame->iOuts;
-    const bool bForceAtSecond = Occupied(pGame, ON_FIRST) && iOuts < 2;
+    // A man off with the pitch is too far along to be forced; the play goes to first.
+    const bool bForceAtSecond = Occupied(pGame, ON_FIRST) && iOuts < 2 && !bRunnerGoing;
     if (bForceAtSecond) {
         const float fDoublePlay =
             std::clamp(DOUBLE_PLAY_CHANCE - 0.06f * (Speed(pGame->pBatting->Batter()) - 5.0f), 0.2f, 0.8f);
@@ -274,6 +364,16 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
             return;
         }
     }
+    const bool bBasesLoaded = pGame->nRunners == 3;
+    const bool bGoesHome =
+        iOuts < 2 && Occupied(pGame, ON_THIRD) && !bBasesLoaded && RANDOM_Chance(RANDOM_PLAY, GROUND_BALL_GO_HOME);
+    if (bGoesHome && RANDOM_Chance(RANDOM_PLAY, GROUND_BALL_PLAY_AT_HOME)) {
+        // The infielder lets the batter have first and throws home instead.
+        Out(move, ON_THIRD, OUT_TAG, POSITION_CATCHER, uFielder);
+        move.aiTo[BATTER] = ON_FIRST;
+        ForceRunners(pGame, move);
+        return;
+    }
     Out(move, BATTER, OUT_FORCE, POSITION_FIRST_BASE, iFielder == POSITION_FIRST_BASE ? 0u : uFielder);
     if (iOuts < 2) {
         for (int iBase = ON_THIRD; iBase >= ON_FIRST; --iBase) {
@@ -281,8 +381,8 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle)
                 continue;
             }
             const bool bForced = iBase == ON_FIRST || (iBase == ON_SECOND && Occupied(pGame, ON_FIRST)) ||
-                                 (iBase == ON_THIRD && Occupied(pGame, ON_SECOND) && Occupied(pGame, ON_FIRST));
-            const bool bGoes = bForced || RANDOM_Chance(RANDOM_PLAY, iBase == ON_THIRD ? 0.5f : 0.6f);
+                                 (iBase == ON_THIRD && bBasesLoaded);
+            const bool bGoes = bForced || (iBase == ON_THIRD ? bGoesHome : RANDOM_Chance(RANDOM_PLAY, 0.6f));
             const int iNext = iBase + 1;
             const bool bFree = iNext == HOME_PLATE || move.aiTo[iNext] != iNext || !Occupied(pGame, iNext);
             move.aiTo[iBase] = bGoes && bFree ? iNext : iBase;
@@ -300,19 +400,23 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
             .iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_FLY_BALL, .iPosition = iFielder, .bCostAnOut = true};
         play.aRunners[BATTER].iBaseWithoutError = 0;
         move.aiTo[BATTER] = ON_FIRST;
-        AdvanceRunners(pGame, move, 1, 0.3f);
+        AdvanceRunners(pGame, move, 1, [](int) { return 0.3f; });
         return;
     }
     Out(move, BATTER, OUT_FLY, iFielder, 0u);
     if (bInfield || bFoul || pGame->iOuts >= 2) {
         return;
     }
-    // A man on third tags up on a fly to the outfield, and sometimes the man on second.
-    if (Occupied(pGame, ON_THIRD) && RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(0.6f, pGame->apRunners[2], 0))) {
+    // A man on third tags up on a fly to the outfield, and sometimes the man on second, when third is free.
+    if (Occupied(pGame, ON_THIRD) && RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(TAG_FROM_THIRD, pGame->apRunners[2]))) {
         move.aiTo[ON_THIRD] = HOME_PLATE;
     }
-    if (Occupied(pGame, ON_SECOND) && move.aiTo[ON_THIRD] != ON_THIRD &&
-        RANDOM_Chance(RANDOM_PLAY, fAngle > 60.0f ? 0.35f : 0.15f)) {
+    const bool bThirdFree = !Occupied(pGame, ON_THIRD) || move.aiTo[ON_THIRD] == HOME_PLATE;
+    const float fTagFromSecond = iFielder == POSITION_RIGHT_FIELD    ? TAG_FROM_SECOND_RIGHT
+                                 : iFielder == POSITION_CENTER_FIELD ? TAG_FROM_SECOND_CENTER
+                                                                     : TAG_FROM_SECOND_LEFT;
+    if (Occupied(pGame, ON_SECOND) && bThirdFree &&
+        RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(fTagFromSecond, pGame->apRunners[1]))) {
         move.aiTo[ON_SECOND] = ON_THIRD;
     }
 }
@@ -394,22 +498,42 @@ int StealTarget(const GameRecord* pGame, int iCall)
     return 0;
 }
 
+/// The catcher's arm as it throws from behind the plate: the field slows the throw of a man who isn't a catcher.
+float CatcherThrowingArm(const GameRecord* pGame)
+{
+    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
+    if (!pCatcher) {
+        return 5.0f;
+    }
+    return pCatcher->fArm * (0.6f * std::min(pCatcher->fCatcherArm, 1.0f) + 0.4f);
+}
+
+float StealSuccess(const GameRecord* pGame, const PlayerRecord* pRunner, int iFrom, int iDefense)
+{
+    float fSafe = STEAL_SUCCESS + STEAL_SPEED_EDGE * (Speed(pRunner) - 5.0f) -
+                  STEAL_ARM_EDGE * (CatcherThrowingArm(pGame) - 5.0f);
+    if (iFrom == ON_SECOND) {
+        fSafe += STEAL_OF_THIRD_EDGE;
+    } else if (pGame->pFielding->pPitcher->iThrows == HAND_LEFT) {
+        fSafe += STEAL_LEFT_HANDER_EDGE;
+    }
+    if (iDefense == DEFENSE_PITCH_OUT) {
+        fSafe += STEAL_PITCH_OUT_EDGE;
+    }
+    return std::clamp(fSafe, 0.1f, 0.95f);
+}
+
 /// A steal is a play of its own, made before the pitch is swung at.
-void TrySteal(GameRecord* pGame, int iFrom)
+void TrySteal(GameRecord* pGame, int iFrom, int iDefense)
 {
     const int nRunnersBefore = pGame->nRunners;
     const int iOutsBefore = pGame->iOuts;
     const int iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
     ScoreBook_OpenPlay();
     PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
-    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
-    const float fArm = pCatcher ? pCatcher->fArm : 5.0f;
-    const float fSafe = std::clamp(STEAL_SUCCESS + 0.05f * (Speed(pRunner) - 5.0f) - 0.03f * (fArm - 5.0f) -
-                                       (iFrom == ON_SECOND ? 0.05f : 0.0f),
-                                   0.3f, 0.95f);
     const int iBase = iFrom + 1;
     Movement move;
-    if (RANDOM_Chance(RANDOM_PLAY, fSafe)) {
+    if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
         EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
         move.aiTo[iFrom] = iBase;
     } else {
@@ -431,6 +555,74 @@ void TrySteal(GameRecord* pGame, int iFrom)
     ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
 }
 
+int PickoffBase(int iDefense)
+{
+    switch (iDefense) {
+    case DEFENSE_PICKOFF_FIRST: return ON_FIRST;
+    case DEFENSE_PICKOFF_SECOND: return ON_SECOND;
+    case DEFENSE_PICKOFF_THIRD: return ON_THIRD;
+    default: return 0;
+    }
+}
+
+int BasemanAt(int iBase)
+{
+    return iBase == ON_FIRST ? POSITION_FIRST_BASE : iBase == ON_SECOND ? POSITION_SHORTSTOP : POSITION_THIRD_BASE;
+}
+
+/// A throw over is a play of its own; now and then it catches the runner leaning the wrong way.
+void ThrowOver(GameRecord* pGame, int iBase)
+{
+    const int nRunnersBefore = pGame->nRunners;
+    const int iOutsBefore = pGame->iOuts;
+    const int iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
+    ScoreBook_OpenPlay();
+    EventLog_Add(EVENT_PICKOFF_THROW, iBase);
+    Movement move;
+    const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
+    if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
+        const int iBaseman = BasemanAt(iBase);
+        EventLog_Add(EVENT_PICKED_OFF, iBase, Side_GetFielder(*pGame->pFielding, iBaseman),
+                     pGame->apRunners[iBase - 1]);
+        Out(move, iBase, OUT_TAG, iBaseman, Bit(POSITION_PITCHER));
+    }
+    move.aiTo[BATTER] = 0;
+    play.aRunners[BATTER].pPlayer = nullptr;
+    Settle(pGame, move);
+    play.aRunners[BATTER].pPlayer = pGame->pBatting->Batter();
+    ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
+}
+
+bool IsInZone(const PitchPlan& plan, float fWidth, float fLow, float fHigh)
+{
+    return std::abs(plan.fTargetX) <= 0.5f * fWidth && plan.fTargetY >= fLow && plan.fTargetY <= fHigh;
+}
+
+/// As the catcher in 3D: a pitch far from the zone is often wild, one just outside it now and then a passed ball.
+int LoosePitch(const GameRecord* pGame, const PitchPlan& plan)
+{
+    const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
+    if (IsInZone(plan, tuning.fPassedBallZoneWidth, tuning.fPassedBallZoneLow, tuning.fPassedBallZoneHigh)) {
+        return 0;
+    }
+    if (!IsInZone(plan, tuning.fWildPitchZoneWidth, tuning.fWildPitchZoneLow, tuning.fWildPitchZoneHigh)) {
+        return RANDOM_Chance(RANDOM_PLAY, tuning.fWildPitchPct) ? EVENT_WILD_PITCH : 0;
+    }
+    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
+    const float fClumsiness = pCatcher ? (SURE_CATCHER_HANDS - pCatcher->fHands) * 0.1f : 0.0f;
+    return RANDOM_Chance(RANDOM_PLAY, tuning.fPassedBallPct + fClumsiness) ? EVENT_PASSED_BALL : 0;
+}
+
+/// Every runner takes a base on a pitch that gets away, beyond any that the pitch forced him to.
+void MoveUpOnLoosePitch(const GameRecord* pGame, Movement& move)
+{
+    for (int iBase = ON_FIRST; iBase <= ON_THIRD; ++iBase) {
+        if (Occupied(pGame, iBase)) {
+            move.aiTo[iBase] = std::min(HOME_PLATE, std::max(move.aiTo[iBase], iBase + 1));
+        }
+    }
+}
+
 // ---- The plate appearance
 
 /// Whether somebody new has taken the field since the fielders' games were last credited.
@@ -446,17 +638,18 @@ void ConsultBenches(GameRecord* pGame)
 enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
 
 /// What the ball put in play does, as one play.
-void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move)
+void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool bHitAndRun)
 {
     play.iAct = ACT_BATTED_BALL;
+    const bool bRunning = bHitAndRun || pGame->iOuts == 2;
     switch (ball.iResult) {
-    case RESULT_SINGLE: Hit(pGame, move, 1, false); break;
-    case RESULT_HARD_SINGLE: Hit(pGame, move, 1, true); break;
+    case RESULT_SINGLE: Hit(pGame, move, 1, false, bRunning); break;
+    case RESULT_HARD_SINGLE: Hit(pGame, move, 1, true, bRunning); break;
     case RESULT_DOUBLE:
-    case RESULT_HARD_DOUBLE: Hit(pGame, move, 2, ball.iResult == RESULT_HARD_DOUBLE); break;
+    case RESULT_HARD_DOUBLE: Hit(pGame, move, 2, ball.iResult == RESULT_HARD_DOUBLE, bRunning); break;
     case RESULT_TRIPLE:
-    case RESULT_HARD_TRIPLE: Hit(pGame, move, 3, false); break;
-    case RESULT_HOME_RUN: Hit(pGame, move, HOME_PLATE, false); break;
+    case RESULT_HARD_TRIPLE: Hit(pGame, move, 3, false, bRunning); break;
+    case RESULT_HOME_RUN: Hit(pGame, move, HOME_PLATE, false, bRunning); break;
     case RESULT_FLY_OUT: FlyBall(pGame, move, ball.fAngle, false); break;
     case RESULT_FOUL_POP: FlyBall(pGame, move, ball.fAngle, true); break;
     case RESULT_SACRIFICE_BUNT:
@@ -468,7 +661,7 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move)
             BuntOnGround(pGame, move, ball.fAngle);
         }
         break;
-    default: GroundBall(pGame, move, ball.fAngle); break;
+    default: GroundBall(pGame, move, ball.fAngle, bHitAndRun); break;
     }
     if (play.iFirstFielder == POSITION_NONE && move.aiTo[BATTER] > 0 && move.aiTo[BATTER] < HOME_PLATE) {
         const bool bInfieldHit = ball.iResult == RESULT_SINGLE && ball.fFlag == 0.0f;
@@ -543,84 +736,145 @@ void ClosePlateAppearance(GameRecord* pGame, PlateAppearance& plate, const Movem
     plate.bPlayOpen = false;
 }
 
-/// One pitch, with all it leads to; the flow of a 3D plate appearance without the field.
-PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
+/// Whatever play on the bases the signs start before the pitch; false when it ended the half-inning.
+bool PlayBeforePitch(GameRecord* pGame, PlateAppearance& plate, const PitchSigns& signs, bool* pbPitchGoes)
 {
-    Manager_MakePitchCalls(pGame);
-    const int iFrom = StealTarget(pGame, Manager_GetOffenseCall());
-    if (iFrom > 0 && RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE)) {
-        if (plate.bPlayOpen) {
-            ClosePlateAppearance(pGame, plate, Movement{}, false);
-        }
-        TrySteal(pGame, iFrom);
-        if (pGame->iOuts >= OUTS_PER_HALF_INNING) {
-            return PLATE_SIDE_OUT;
-        }
+    *pbPitchGoes = true;
+    const int iPickoff = PickoffBase(signs.iDefense);
+    const int iFrom = iPickoff > 0 ? 0 : StealTarget(pGame, Manager_GetOffenseCall());
+    const bool bThrowOver = iPickoff > 0 && Occupied(pGame, iPickoff);
+    if (!bThrowOver && !(iFrom > 0 && RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE))) {
+        return true;
     }
-
-    OpenPlay(pGame, plate);
-    PlayerRecord* pPitcher = pGame->pFielding->pPitcher;
-    EventLog_Add(EVENT_PITCH);
-    ++pPitcher->nPitchesThrown;
-    ++plate.nPitches;
-    Movement move;
-    const int iDefense = Manager_GetDefensiveCall();
-    const int iBatterCall = Manager_GetBatterCall();
-    BattedBall ball;
-    if (iDefense == DEFENSE_INTENTIONAL_WALK) {
-        ball.iResult = RESULT_BALL;
-    } else if (iBatterCall == BATTER_CALL_SACRIFICE || iBatterCall == BATTER_CALL_SQUEEZE ||
-               iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
-        ball = Bunt(pGame, iBatterCall != BATTER_CALL_BUNT_FOR_HIT);
+    if (plate.bPlayOpen) {
+        ClosePlateAppearance(pGame, plate, Movement{}, false);
+    }
+    if (bThrowOver) {
+        // The pitcher gets the ball back and takes new signs.
+        ThrowOver(pGame, iPickoff);
+        *pbPitchGoes = false;
     } else {
-        ball = ThrowPitch(pGame, &plate.iPitchType, iDefense == DEFENSE_PITCH_AROUND ? 1.0f : 0.0f);
+        TrySteal(pGame, iFrom, signs.iDefense);
     }
-    Manager_OnPitchThrown(pGame);
+    return pGame->iOuts < OUTS_PER_HALF_INNING;
+}
 
-    bool bBatterDone = false;
+BattedBall DeliverPitch(GameRecord* pGame, PlateAppearance& plate, const PitchSigns& signs, PitchPlan& plan)
+{
+    if (signs.iDefense == DEFENSE_INTENTIONAL_WALK) {
+        return {RESULT_BALL, 0.0f, 0.0f};
+    }
+    if (signs.iBatterCall == BATTER_CALL_SACRIFICE || signs.iBatterCall == BATTER_CALL_SQUEEZE ||
+        signs.iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
+        return Bunt(pGame, signs.iBatterCall != BATTER_CALL_BUNT_FOR_HIT, plan);
+    }
+    return ThrowPitch(pGame, &plate.iPitchType, signs, plan);
+}
+
+/// Counts the pitch and sets up the play it makes; true when the batter is done.
+bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& signs, Movement& move)
+{
+    PlayerRecord* pPitcher = pGame->pFielding->pPitcher;
     switch (ball.iResult) {
     case RESULT_BALL:
         ++pPitcher->nBallsThrown;
         EventLog_Add(EVENT_BALL);
-        if (++pGame->iBalls >= FOUR_BALLS || iDefense == DEFENSE_INTENTIONAL_WALK) {
-            const bool bIntentional = iDefense == DEFENSE_INTENTIONAL_WALK;
+        if (++pGame->iBalls >= FOUR_BALLS || signs.iDefense == DEFENSE_INTENTIONAL_WALK) {
+            const bool bIntentional = signs.iDefense == DEFENSE_INTENTIONAL_WALK;
             EventLog_Add(bIntentional ? EVENT_INTENTIONAL_WALK : EVENT_WALK);
             play.iAct = bIntentional ? ACT_WALKED_INTENTIONALLY : ACT_WALKED;
             move.aiTo[BATTER] = ON_FIRST;
             ForceRunners(pGame, move);
-            bBatterDone = true;
+            return true;
         }
-        break;
+        return false;
     case RESULT_STRIKE:
         EventLog_Add(EVENT_SWINGING_STRIKE);
         if (++pGame->iStrikes >= THREE_STRIKES) {
             Out(move, BATTER, OUT_STRIKEOUT, POSITION_CATCHER, 0u);
-            bBatterDone = true;
+            return true;
         }
-        break;
+        return false;
     case RESULT_FOUL:
+        if (ball.fFlag != 0.0f && RANDOM_Chance(RANDOM_PLAY, FOUL_FLY_CAUGHT)) {
+            play.iAct = ACT_BATTED_BALL;
+            // Angles past the first-base line count down from 360.
+            FlyBall(pGame, move, ball.fAngle > 180.0f ? 0.0f : ball.fAngle, true);
+            return true;
+        }
         EventLog_Add(EVENT_FOUL);
         if (pGame->iStrikes < THREE_STRIKES - 1) {
             ++pGame->iStrikes;
         }
-        break;
+        return false;
     case RESULT_HIT_BY_PITCH:
         ++pPitcher->nBallsThrown;
         EventLog_Add(EVENT_HIT_BY_PITCH);
         play.iAct = ACT_HIT_BY_PITCH;
         move.aiTo[BATTER] = ON_FIRST;
         ForceRunners(pGame, move);
-        bBatterDone = true;
-        break;
-    default:
-        BallInPlay(pGame, ball, move);
-        bBatterDone = true;
-        break;
+        return true;
+    default: BallInPlay(pGame, ball, move, signs.bHitAndRun); return true;
     }
-    if (!bBatterDone) {
+}
+
+/// One pitch, with all it leads to; the flow of a 3D plate appearance without the field.
+PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
+{
+    Manager_MakePitchCalls(pGame);
+    const PitchSigns signs = {.iDefense = Manager_GetDefensiveCall(),
+                              .iBatterCall = Manager_GetBatterCall(),
+                              .bHitAndRun =
+                                  Manager_GetOffenseCall() == OFFENSE_HIT_AND_RUN && Occupied(pGame, ON_FIRST)};
+    bool bPitchGoes = true;
+    if (!PlayBeforePitch(pGame, plate, signs, &bPitchGoes)) {
+        return PLATE_SIDE_OUT;
+    }
+    if (!bPitchGoes) {
         return PLATE_GOES_ON;
     }
+
+    OpenPlay(pGame, plate);
+    EventLog_Add(EVENT_PITCH);
+    ++pGame->pFielding->pPitcher->nPitchesThrown;
+    ++plate.nPitches;
+    PitchPlan plan;
+    const BattedBall ball = DeliverPitch(pGame, plate, signs, plan);
+    Manager_OnPitchThrown(pGame);
+    // A pitch that gets away matters only when somebody can run on it, and not on ball four or a pitch meant wide.
+    // Strike three the quick game never drops.
+    const bool bToCatcher = ball.iResult == RESULT_BALL || ball.iResult == RESULT_STRIKE;
+    const bool bStrikeThree = ball.iResult == RESULT_STRIKE && pGame->iStrikes == THREE_STRIKES - 1;
+    const bool bBallFour = ball.iResult == RESULT_BALL && pGame->iBalls == FOUR_BALLS - 1;
+    const bool bMeantWide = plan.iIntent == INTENT_WIDE_OF_RIGHTY || plan.iIntent == INTENT_WIDE_OF_LEFTY ||
+                            signs.iDefense == DEFENSE_INTENTIONAL_WALK;
+    const bool bMayGetAway =
+        bToCatcher && !bStrikeThree && !bBallFour && !bMeantWide && pGame->nRunners > 0 && pGame->settings.bErrors;
+    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan) : 0;
+    // On the hit and run a pitch that isn't hit leaves the man on first stealing.
+    const bool bStealing = signs.bHitAndRun && bToCatcher && iLoosePitch == 0;
+
+    Movement move;
+    const bool bBatterDone = CountPitch(pGame, ball, signs, move);
+    const bool bWalked = bBatterDone && ball.iResult == RESULT_BALL;
+    if (iLoosePitch != 0) {
+        EventLog_Add(iLoosePitch);
+        MoveUpOnLoosePitch(pGame, move);
+    }
+    if (!bBatterDone) {
+        if (iLoosePitch != 0 || bStealing) {
+            ClosePlateAppearance(pGame, plate, move, false);
+        }
+        if (bStealing) {
+            TrySteal(pGame, ON_FIRST, signs.iDefense);
+        }
+        return pGame->iOuts >= OUTS_PER_HALF_INNING ? PLATE_SIDE_OUT : PLATE_GOES_ON;
+    }
     ClosePlateAppearance(pGame, plate, move, true);
+    if (bStealing && !bWalked && pGame->iOuts < OUTS_PER_HALF_INNING && Occupied(pGame, ON_FIRST) &&
+        !Occupied(pGame, ON_SECOND)) {
+        TrySteal(pGame, ON_FIRST, signs.iDefense);
+    }
     if (!Game_IsOver()) {
         CheckForInjury(pGame);
     }
@@ -669,6 +923,7 @@ void Game_QuickSimulate(GameRecord* pGame)
 
     Game_ResetFlowState(false);
     EventLog_Reset();
+    umpire = PB_DrawUmpire(pGame->settings.bVariableUmpire);
     Game_NoteStarters(pGame);
     BoxScore_BeginGame(pGame);
     Scoring_InitForGame();

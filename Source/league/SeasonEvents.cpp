@@ -15,9 +15,10 @@ PlayerRecord* last_healed_player = nullptr;
 
 namespace {
 
-/// A day takes this much tiredness away; an arm needs about four days after a start.
+/// A day takes this much tiredness away; an arm needs about four days after a start, and a regular's legs recover
+/// from most of a game overnight, so that he needs a day off only now and then.
 constexpr float DAILY_RECOVERY = 0.011f;
-constexpr float DAILY_RECOVERY_BATTER = 0.001f;
+constexpr float DAILY_RECOVERY_BATTER = 0.0035f;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 constexpr int ROSTER_REVIEW_DAYS = 7;
 constexpr int LEAST_STARTERS = 4;
@@ -65,7 +66,11 @@ float BattingScore(const SeasonRecord& season, const PlayerRecord& player)
     const float fOuts = std::max(1.0f, year.fAtBats - year.fHits);
     const float fTotalBases = year.fHits + year.fDoubles + 2 * year.fTriples + 3 * year.fHomeRuns;
     const float fCreated = (year.fHits + year.fWalks) * fTotalBases / std::max(1.0f, year.fAtBats + year.fWalks);
-    return fCreated * 27.0f / fOuts * std::min(1.0f, year.fGames / 120.0f) + 0.1f * Player_CurrentValue(&player);
+    // A rate from a handful of at-bats is no season: it counts in full only from a qualifying number of them, of
+    // this season's length.
+    const float fQualify = QUALIFYING_PLATE_APPEARANCES_PER_GAME * static_cast<float>(season.options.nGames);
+    const float fShare = std::min(1.0f, (year.fAtBats + year.fWalks) / std::max(1.0f, fQualify));
+    return fCreated * 27.0f / fOuts * fShare * fShare + 0.1f * Player_CurrentValue(&player);
 }
 
 float PitchingScore(const SeasonRecord& season, const PlayerRecord& player, bool bReliever)

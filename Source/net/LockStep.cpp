@@ -10,6 +10,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
+#include "net/SeasonTransfer.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/ManageOnly.h"
@@ -754,6 +755,7 @@ void Net_EndSession()
     Net_CloseChatDialog();
     Session().Close();
     g_pGame->bNetwork = false;
+    Net_RestoreOwnSeason();
 }
 
 const char* Net_GetPlayerName(int iSlot)

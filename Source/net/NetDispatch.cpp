@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,9 @@ struct ChunkReceive {
     bool bActive = false;
 } receiving;
 
+/// The other side's alignment when it came before this machine started the game; it sends it only once.
+Bytes earlyAlignment;
+
 CNetSession& Session()
 {
     return *g_pNetSession;
@@ -70,22 +74,26 @@ void ClearBundle()
     bundle.size = NET_HEADER_SIZE;
 }
 
+void StampBundleHeader()
+{
+    const NetMsgHeader header{.dwType = NETMSG_BUNDLE, .dwSize = static_cast<std::uint32_t>(bundle.size)};
+    std::memcpy(bundle.abBytes, &header, sizeof(header));
+}
+
 NetResult SendNumbered(std::span<std::uint8_t> message, std::uint32_t idTo)
 {
     CNetSession& s = Session();
-    NetPeer* pLocal = s.transport.Local();
-    if (!pLocal)
+    const std::uint32_t uSequence = Net_ClaimSequence(s.transport);
+    if (uSequence == 0)
         return NET_FAIL;
-    const std::uint32_t uSequence = pLocal->uNextSequence;
     std::memcpy(message.data() + offsetof(NetMsgHeader, dwSequence), &uSequence, 4);
     NetResult result = NET_OK;
     if (idTo != 0) {
-        result = s.transport.Send(message, idTo, s.bGuaranteed);
+        result = Net_TransportSend(s.transport, message, idTo, s.bGuaranteed);
     } else {
         for (int iSlot = 1; iSlot < s.nPlayers; ++iSlot)
-            result = s.transport.Send(message, s.aidSlots[iSlot], s.bGuaranteed);
+            result = Net_TransportSend(s.transport, message, s.aidSlots[iSlot], s.bGuaranteed);
     }
-    ++pLocal->uNextSequence;
     return result;
 }
 
@@ -148,10 +156,19 @@ void DispatchTuning(ByteSpan message)
     Session().bTuningReceived = true;
 }
 
-void DispatchSystemLost()
+void OnPlayerJoined(std::uint32_t id, std::string_view name)
 {
-    Session().bSessionLost = true;
-    Session().transport.SetSessionLost(true);
+    CNetSession& s = Session();
+    s.AddPlayer(id, name);
+    if (s.bHost) {
+        Net_SendPlayerList();
+        if (s.nPlayers == 2) {
+            RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
+            Net_SendGameControl(NET_CONTROL_RESEED, 1, RANDOM_GetState(RANDOM_PLAY));
+            Net_FlushBundle(-1);
+        }
+    }
+    s.PostNotify(NET_NOTIFY_PLAYER_JOINED, id);
 }
 
 void EndTransfer()
@@ -163,6 +180,13 @@ void EndTransfer()
 }
 
 } // namespace
+
+void Net_InitMessageHeaders()
+{
+    StampBundleHeader();
+    const NetSeasonChunkMsg chunk = NetMsg_New<NetSeasonChunkMsg>(NETMSG_SEASON_CHUNK);
+    sending.chunk.header = chunk.header;
+}
 
 void Net_Send(std::span<std::uint8_t> message, std::uint32_t idTo, NetSendMode mode)
 {
@@ -197,16 +221,14 @@ int Net_FlushBundle(int iMinBytes)
         if (!bDue)
             return 0;
     }
-    const NetPeer* pLocal = s.transport.Local();
     // A guest sends no bundle before it has heard from the host.
-    if (!pLocal || !pLocal->bSequenceBaseSet)
+    if (!Net_IsSequenceBaseSet(s.transport))
         return 0;
-    NetMsgHeader header{.dwType = NETMSG_BUNDLE, .dwSize = static_cast<std::uint32_t>(bundle.size)};
-    std::memcpy(bundle.abBytes, &header, sizeof(header));
+    StampBundleHeader();
     SendNumbered({bundle.abBytes, bundle.size}, 0);
     ClearBundle();
     s.lastFlushMs = now;
-    return std::max(s.transport.FreePackets(), 2);
+    return std::max(Net_FreePackets(s.transport), 2);
 }
 
 std::size_t Net_BundleContents()
@@ -242,6 +264,8 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
     case NETMSG_ALIGNMENT:
         if (InGame() || Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
+        else
+            earlyAlignment.assign(message.begin(), message.end());
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
     case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
@@ -272,19 +296,14 @@ void Net_UnpackBundle(ByteSpan message, std::uint32_t idFrom)
     }
 }
 
-void Net_OnPlayerJoined(std::uint32_t id, std::string_view name)
+void Net_HandleSystemMessage(const NetDelivered& notice)
 {
-    CNetSession& s = Session();
-    s.AddPlayer(id, name);
-    if (s.bHost) {
-        Net_SendPlayerList();
-        if (s.nPlayers == 2) {
-            RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
-            Net_SendGameControl(NET_CONTROL_RESEED, 1, RANDOM_GetState(RANDOM_PLAY));
-            Net_FlushBundle(-1);
-        }
+    switch (notice.notice) {
+    case LINK_PLAYER_JOINED: OnPlayerJoined(notice.idPlayer, notice.name); break;
+    case LINK_PLAYER_LEFT: Net_OnPlayerLeft(notice.idPlayer); break;
+    case LINK_SESSION_LOST: Session().bSessionLost = true; break;
+    case LINK_MESSAGE: break;
     }
-    s.PostNotify(NET_NOTIFY_PLAYER_JOINED, id);
 }
 
 void Net_SendPlayerList()
@@ -314,7 +333,7 @@ void Net_HandlePlayerList(ByteSpan message, std::uint32_t idFrom)
         const NetPlayerEntry& entry = list.aEntries[iEntry];
         if (entry.idPlayer == 0 || entry.idPlayer == s.idLocal)
             continue;
-        const bool bKnown = s.transport.FindPeer(entry.idPlayer) != nullptr;
+        const bool bKnown = Net_FindPeer(s.transport, entry.idPlayer) != nullptr;
         if (s.FindSlot(entry.idPlayer) == 0)
             s.AddPlayer(entry.idPlayer, NetMsg_Text(entry.achName));
         else
@@ -460,12 +479,20 @@ void Net_ClearTuningReceived()
     Session().bTuningReceived = false;
 }
 
-void Net_SendChatLine(std::string_view text, NetSendMode mode)
+void Net_SendChat(std::string_view text, NetSendMode mode)
+{
+    if (Session().nPlayers < 2)
+        return;
+    NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    NetMsg_PutText(message.achText, text);
+    Net_SendMessage(message, mode);
+}
+
+void Net_ShowLocalChatLine(std::string_view text)
 {
     NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
     NetMsg_PutText(message.achText, text);
-    Net_ShowChatLine(NetMsg_Text(message.achText), Session().idLocal);
-    Net_SendMessage(message, mode);
+    Net_ShowChatLine(NetMsg_Text(message.achText), 0);
 }
 
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom)
@@ -503,7 +530,7 @@ bool Net_SendNextChunk(int& nChunkBytes)
     sending.data = sending.data.subspan(n);
     Net_SendMessage(sending.chunk, NET_SEND_DIRECT);
     ++sending.chunk.uIndex;
-    Session().transport.ResendFlagged(0);
+    Net_ResendFlagged(Session().transport, 0);
     nChunkBytes = static_cast<int>(n);
     sending.bActive = !sending.data.empty();
     return sending.data.empty();
@@ -561,6 +588,7 @@ void Net_ResetMessages()
     ClearBundle();
     sending = {};
     receiving = {};
+    earlyAlignment.clear();
 }
 
 bool Net_AgreeOnMatch()
@@ -570,13 +598,15 @@ bool Net_AgreeOnMatch()
     s.bAgreeing = true;
     s.bAlignmentReceived = false;
     const int nReseedsBefore = s.nReseeds;
+    if (!earlyAlignment.empty())
+        Net_ApplyDefensiveAlignment(std::exchange(earlyAlignment, {}));
     Net_SendDefensiveAlignment();
     const std::int64_t until = Clock_Milliseconds() + AGREEMENT_WAIT_MS;
     const auto waitFor = [&](auto done) {
         while (!done() && s.nPlayers >= 2 && !s.bSessionLost && Clock_Milliseconds() < until) {
             Net_Pump();
             App_PumpMessages();
-            s.link.WaitForEvent(10);
+            Net_WaitForDelivered(s.transport, 10);
         }
         return done();
     };
@@ -596,32 +626,36 @@ bool Net_AgreeOnMatch()
     return bAgreed;
 }
 
+void Net_DrainReceiveQueue()
+{
+    CNetSession& s = Session();
+    for (NetDelivered delivered; Net_TakeDelivered(s.transport, delivered);) {
+        if (delivered.idFrom == 0)
+            Net_HandleSystemMessage(delivered);
+        else
+            Net_DispatchMessage(delivered.bytes, delivered.idFrom);
+    }
+}
+
+int Net_OnReceiveSignal()
+{
+    Net_DrainReceiveQueue();
+    return 1;
+}
+
 void Net_Pump()
 {
     CNetSession& s = Session();
-    if (!s.transport.IsStarted())
+    if (!Net_IsTransportStarted(s.transport))
         return;
-    s.transport.SetActive(s.bNetworkGameActive);
-    LinkEvent event;
-    while (s.link.Poll(event)) {
-        switch (event.kind) {
-        case LINK_PLAYER_JOINED: Net_OnPlayerJoined(event.idPlayer, event.name); break;
-        case LINK_PLAYER_LEFT: Net_OnPlayerLeft(event.idPlayer); break;
-        case LINK_SESSION_LOST: DispatchSystemLost(); break;
-        case LINK_MESSAGE:
-            s.auSilence[s.FindSlot(event.idPlayer)] = 0;
-            s.transport.Receive(event.bytes, event.idPlayer);
-            break;
-        }
-        for (NetDelivered delivered; s.transport.TakeDelivered(delivered);)
-            Net_DispatchMessage(delivered.bytes, delivered.idFrom);
-    }
+    Net_SetTransportActive(s.transport, s.bNetworkGameActive);
+    Net_DrainReceiveQueue();
     if (!s.bNetworkGameActive)
         return;
     Net_FlushBundle(0);
-    s.transport.SendDueDelayed();
-    s.transport.ResendFlagged(1);
-    if (s.transport.CheckBufferReserve()) {
+    Net_SendDueDelayed(s.transport);
+    Net_ResendFlagged(s.transport, 1);
+    if (Net_CheckBufferReserve(s.transport)) {
         DxError_ShowMessage("Exhausted communications buffers, exiting.");
         Net_OnPlayerLeft(0);
     }

@@ -5,10 +5,14 @@
 
 #include "base/Bytes.h"
 #include "league/GameSettings.h"
+#include "net/NetTransport.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+/// The types and sizes of the templates that are kept from send to send: the outgoing bundle and the season chunk.
+void Net_InitMessageHeaders();
 
 enum NetSendMode {
     NET_SEND_QUEUE = 0,  ///< In the bundle, which leaves within about 100 ms.
@@ -33,8 +37,8 @@ std::size_t Net_BundleContents();
 void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom);
 void Net_UnpackBundle(ByteSpan bundle, std::uint32_t idFrom);
 
-/// What the link reports of players.
-void Net_OnPlayerJoined(std::uint32_t id, std::string_view name);
+/// The session's notices, in their place among the messages: a player joined or left, or the session was lost.
+void Net_HandleSystemMessage(const NetDelivered& notice);
 
 void Net_SendPlayerList();
 void Net_HandlePlayerList(ByteSpan message, std::uint32_t idFrom);
@@ -48,8 +52,11 @@ void Net_SendTuning();
 bool Net_TuningReceived();
 void Net_ClearTuningReceived();
 
-/// A chat line typed here: shown here and sent.
-void Net_SendChatLine(std::string_view text, NetSendMode mode);
+/// Sends a chat line typed here to the other player; nothing while he hasn't joined.
+void Net_SendChat(std::string_view text, NetSendMode mode);
+
+/// Shows a line as one of this machine's own, cut as a sent line is.
+void Net_ShowLocalChatLine(std::string_view text);
 
 /// Shows a chat line from a player, or with 0 from the game itself.
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom);
@@ -68,8 +75,14 @@ void Net_ExpectChunks(NetChunkReceiver receiver);
 /// Forgets the bundle and any transfer of a session that has ended.
 void Net_ResetMessages();
 
-/// Takes in what the link has brought, dispatches it, and does the housekeeping of sends. Every pass of the main
-/// loop and of a modal screen's loop, while a session is open.
+/// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
+void Net_DrainReceiveQueue();
+
+/// The receive thread's signal that messages wait: drains the queue; 1.
+int Net_OnReceiveSignal();
+
+/// Drains the receive queue and does the housekeeping of sends. Every pass of the main loop and of a modal screen's
+/// loop, while a session is open.
 void Net_Pump();
 
 /// Before the match is set up: each machine sends the lineup of its side, and the host its tuning and stream 0.
@@ -78,3 +91,6 @@ bool Net_AgreeOnMatch();
 
 /// A player has gone, or the session was lost: tells the user once and ends a game under way.
 void Net_OnPlayerLeft(std::uint32_t id);
+
+/// This machine now runs the session.
+int Net_OnBecameHost();

@@ -5,13 +5,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
-
-namespace {
-
-constexpr int KEY_BACKSPACE = 0x08;
-constexpr int KEY_F12 = 0x7B;
-
-} // namespace
+#include "platform/ui/Messages.h"
 
 void Net_OnPlayerLeft(std::uint32_t id)
 {
@@ -34,7 +28,7 @@ void Net_OnPlayerLeft(std::uint32_t id)
         if (bInGame)
             s.SetPlayerName(NET_SLOTS - 1, name);
     }
-    s.transport.RemovePeer(id);
+    Net_RemovePeer(s.transport, id);
     if (bInGame) {
         // After the last out each machine plays out its own final scene, and one of them leaves first.
         if (!bNetGameEnded && !g_flow.bGameOver && !bRemotePlayerLeft)
@@ -44,19 +38,27 @@ void Net_OnPlayerLeft(std::uint32_t id)
         return;
     }
     if (s.nPlayers == 1)
-        s.transport.ResetPeers();
+        Net_ResetPeers(s.transport);
     s.PostNotify(NET_NOTIFY_PLAYER_LEFT, id);
     if (s.bHost)
         Net_SendPlayerList();
+}
+
+int Net_OnBecameHost()
+{
+    CNetSession& s = *g_pNetSession;
+    s.bHost = true;
+    s.idHost = s.idLocal;
+    return 1;
 }
 
 void Net_RouteChatKey(int iKey)
 {
     if (!g_pGame->bNetwork)
         return;
-    if (iKey == KEY_BACKSPACE)
+    if (iKey == VK_BACK)
         g_pNetSession->PostToChat({}, 0);
-    else if (iKey == KEY_F12)
+    else if (iKey == VK_F12)
         if (g_pNetSession->toggleChat)
             g_pNetSession->toggleChat();
 }

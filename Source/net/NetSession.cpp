@@ -6,18 +6,40 @@
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
-/// The program's application identifier, {A63AB18F-5BF4-47EA-BC65-363A1E26B374}, as it lies in memory.
-constexpr LinkGuid APPLICATION_GUID = {0x8f, 0xb1, 0x3a, 0xa6, 0xf4, 0x5b, 0xea, 0x47,
-                                       0xbc, 0x65, 0x36, 0x3a, 0x1e, 0x26, 0xb3, 0x74};
-
 constexpr int LOSS_TEST_PERCENT = 10;
+constexpr const char* LOBBY_APPLICATIONS_KEY = "Lobby\\Applications\\";
+
+std::string GuidText(const LinkGuid& guid)
+{
+    // The first three groups lie in memory least significant byte first.
+    constexpr int ORDER[16] = {3, 2, 1, 0, -1, 5, 4, -1, 7, 6, -1, 8, 9, -1, 10, 11};
+    constexpr char HEX[] = "0123456789ABCDEF";
+    std::string text = "{";
+    for (const int i : ORDER) {
+        if (i < 0) {
+            text += '-';
+            continue;
+        }
+        text += HEX[guid[static_cast<std::size_t>(i)] >> 4];
+        text += HEX[guid[static_cast<std::size_t>(i)] & 0x0f];
+    }
+    for (std::size_t i = 12; i < 16; ++i) {
+        text += HEX[guid[i] >> 4];
+        text += HEX[guid[i] & 0x0f];
+    }
+    return text + "}";
+}
 
 CNetSession session;
 
@@ -28,7 +50,6 @@ CNetSession* g_pNetSession = &session;
 void Net_LoadSettings(const NetTestSettings& test)
 {
     CNetSession& s = *g_pNetSession;
-    s.settings.guid = APPLICATION_GUID;
     s.settings.port = LINK_DEFAULT_PORT;
     if (const auto port = App_QueryRegistryValue("Port")) {
         int iPort = 0;
@@ -65,9 +86,47 @@ std::optional<LobbyConnection> Net_ParseLobbyLine(std::string_view line)
     return connection;
 }
 
+void Net_SetApplicationGuid(const LinkGuid& guid)
+{
+    g_pNetSession->settings.guid = guid;
+}
+
+void Net_RegisterLobbyApp()
+{
+    std::string key;
+    if (App_OpenRegistryKey(key, std::string(LOBBY_APPLICATIONS_KEY) + PRODUCT_TITLE) != 0)
+        return;
+    const std::string program = Files_ProgramPath();
+    const std::string file = program.substr(program.rfind('/') + 1);
+    Registry_Write(key, "Guid", GuidText(g_pNetSession->settings.guid));
+    Registry_Write(key, "Path", program.substr(0, program.rfind('/') + 1));
+    Registry_Write(key, "Version", App_GetVersionText());
+    Registry_Write(key, "Launcher", file.substr(0, file.find('.')));
+}
+
+void Net_EnumerateSessionPlayers()
+{
+    CNetSession& s = *g_pNetSession;
+    for (const LinkPlayer& player : s.link.RemotePlayers()) {
+        if (!s.bHost)
+            s.idHost = player.id;
+        s.AddPlayer(player.id, player.name);
+    }
+}
+
+bool Net_IsLobbyLaunched()
+{
+    return g_pNetSession->bLobbyLaunched;
+}
+
 bool CNetSession::StartFromLobby()
 {
     constexpr int LOBBY_JOIN_TIMEOUT_MS = 10000;
+    if (bLobbyStartTried)
+        return bLobbyLaunched;
+    bLobbyStartTried = true;
+    bLobbyLaunched = false;
+    Net_RegisterLobbyApp();
     std::string line;
     if (const char* pszLine = std::getenv("VN2002_LOBBY"))
         line = pszLine;
@@ -85,27 +144,29 @@ bool CNetSession::StartFromLobby()
 
 void CNetSession::StartTransport()
 {
-    transport.Start(
-        bHost,
-        [this](std::uint32_t idTo, ByteSpan bytes, bool bSendGuaranteed) { return Send(idTo, bytes, bSendGuaranteed); },
-        [] { return Clock_Milliseconds(); }, test);
-    transport.SetActive(bNetworkGameActive);
+    Net_StartTransport(transport, {.bHost = bHost,
+                                   .wire = [this](std::uint32_t idTo, ByteSpan bytes,
+                                                  bool bSendGuaranteed) { return Send(idTo, bytes, bSendGuaranteed); },
+                                   .clock = [] { return Clock_Milliseconds(); },
+                                   .receive = [this](LinkEvent& event, int iWaitMs) { return Receive(event, iWaitMs); },
+                                   .test = test});
+    Net_SetTransportActive(transport, bNetworkGameActive);
 }
 
 void CNetSession::ClearSlots()
 {
     nPlayers = 1;
-    std::ranges::fill(aidSlots, 0u);
-    std::ranges::fill(abActive, false);
-    std::ranges::fill(abReady, false);
-    std::ranges::fill(auSilence, 0u);
+    for (int iSlot = 0; iSlot < NET_SLOTS; ++iSlot) {
+        aidSlots[iSlot] = 0;
+        abActive[iSlot] = abReady[iSlot] = false;
+        auSilence[iSlot] = 0;
+    }
     asNames[1].clear();
 }
 
 bool CNetSession::HostSession(std::string_view sessionName, std::string_view playerName)
 {
     Close();
-    settings.guid = APPLICATION_GUID;
     bHost = true;
     if (!link.Host(settings, sessionName, playerName))
         return false;
@@ -114,7 +175,7 @@ bool CNetSession::HostSession(std::string_view sessionName, std::string_view pla
     aidSlots[0] = idLocal;
     abActive[0] = true;
     SetPlayerName(0, playerName);
-    transport.SetLocalPlayer(idLocal);
+    Net_SetLocalPeer(transport, idLocal);
     bPlayerCreated = true;
     return true;
 }
@@ -122,7 +183,6 @@ bool CNetSession::HostSession(std::string_view sessionName, std::string_view pla
 bool CNetSession::JoinSession(std::string_view address, std::string_view playerName, int iTimeoutMs)
 {
     Close();
-    settings.guid = APPLICATION_GUID;
     bHost = false;
     if (!link.Join(settings, address, playerName, iTimeoutMs))
         return false;
@@ -131,24 +191,24 @@ bool CNetSession::JoinSession(std::string_view address, std::string_view playerN
     aidSlots[0] = idLocal;
     abActive[0] = true;
     SetPlayerName(0, playerName);
-    transport.SetLocalPlayer(idLocal);
+    Net_SetLocalPeer(transport, idLocal);
+    // Without the host in the table and in the transport, everything he sends would be dropped: the receive thread
+    // waits for him.
+    Net_EnumerateSessionPlayers();
     bPlayerCreated = true;
-    // Without the host in the table and in the transport, everything he sends would be dropped.
-    for (const LinkPlayer& player : link.RemotePlayers()) {
-        idHost = player.id;
-        AddPlayer(player.id, player.name);
-    }
     return nPlayers == 2;
 }
 
 void CNetSession::Close()
 {
+    // The receive thread ends before the link that it reads.
+    Net_StopTransport(transport);
     link.Close();
-    transport.Stop();
     Net_ResetMessages();
     ClearSlots();
     asNames[0] = "      ";
-    bHost = bPlayerCreated = bNetworkGameActive = bSessionLost = bLobbyLaunched = bBufferMessageShown = false;
+    bPlayerCreated = false;
+    bHost = bNetworkGameActive = bSessionLost = bBufferMessageShown = false;
     idHost = idLocal = 0;
     iSynchPoint = iSynchPhase = 0;
     bGuaranteed = true;
@@ -160,19 +220,34 @@ NetResult CNetSession::Send(std::uint32_t idTo, ByteSpan bytes, bool bSendGuaran
     switch (link.Send(idTo, bytes, bSendGuaranteed)) {
     case LINK_SENT: break;
     case LINK_TOO_BIG: return NET_SEND_TOO_BIG;
-    default: return NET_FAIL; // The player has just gone; the link tells of that by itself.
+    case LINK_NOT_OPEN: return NET_INVALID_OBJECT;
+    // The player has just gone; the link tells of that by itself, and the game goes on.
+    case LINK_NO_PLAYER: return NET_INVALID_PLAYER;
     }
     auSilence[FindSlot(idTo)] += 1;
     return NET_OK;
 }
 
+bool CNetSession::Receive(LinkEvent& event, int iWaitMs)
+{
+    if (!bPlayerCreated) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(iWaitMs));
+        return false;
+    }
+    if (!link.Poll(event) && !(iWaitMs > 0 && link.WaitForEvent(iWaitMs) && link.Poll(event)))
+        return false;
+    if (event.kind == LINK_MESSAGE)
+        auSilence[FindSlot(event.idPlayer)] = 0;
+    return true;
+}
+
 bool CNetSession::AddPlayer(std::uint32_t id, std::string_view name)
 {
-    if (id == 0 || id == idLocal || std::ranges::find(aidSlots, id) != std::end(aidSlots))
+    if (id == 0 || id == idLocal || std::find(std::begin(aidSlots), std::end(aidSlots), id) != std::end(aidSlots))
         return false;
     if (nPlayers >= NET_SLOTS) {
         if (!bHost)
-            transport.AddPeer(id);
+            Net_AddPeer(transport, id);
         return false;
     }
     if (bHost)
@@ -184,7 +259,7 @@ bool CNetSession::AddPlayer(std::uint32_t id, std::string_view name)
     auSilence[iSlot] = 0;
     SetPlayerName(iSlot, name);
     ++nPlayers;
-    transport.AddPeer(id);
+    Net_AddPeer(transport, id);
     return true;
 }
 
@@ -199,13 +274,13 @@ bool CNetSession::RemovePlayer(std::uint32_t id)
         return false;
     --nPlayers;
     if (id != static_cast<std::uint32_t>(-1))
-        transport.RemovePeer(id);
+        Net_RemovePeer(transport, id);
     for (int i = iSlot; i + 1 < NET_SLOTS; ++i) {
-        aidSlots[i] = aidSlots[i + 1];
+        aidSlots[i] = aidSlots[i + 1].load();
         abReady[i] = abReady[i + 1];
         asNames[i] = asNames[i + 1];
         abActive[i] = abActive[i + 1];
-        auSilence[i] = auSilence[i + 1];
+        auSilence[i] = auSilence[i + 1].load();
     }
     aidSlots[NET_SLOTS - 1] = 0;
     abActive[NET_SLOTS - 1] = false;
@@ -257,8 +332,9 @@ bool CNetSession::AllRemoteReady() const
 
 void CNetSession::PostNotify(NetNotify kind, std::uint32_t idFrom, ByteSpan message) const
 {
-    if (notify)
-        notify(kind, idFrom, message);
+    // A screen may hand the notices on to another while it takes one.
+    if (const NetNotifyHandler handler = notify)
+        handler(kind, idFrom, message);
 }
 
 bool CNetSession::PostToChat(std::string_view line, std::uint32_t idFrom)

@@ -6,6 +6,7 @@
 #include "net/NetTransport.h"
 #include "platform/net/Link.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,21 +35,23 @@ public:
     LinkSettings settings;
     NetTestSettings test;
 
-    int nPlayers = 1;
-    std::uint32_t aidSlots[NET_SLOTS] = {};
+    // The receive thread reads the player count and the slots' ids, and counts silence, without a lock.
+    std::atomic<int> nPlayers = 1;
+    std::atomic<std::uint32_t> aidSlots[NET_SLOTS] = {};
     bool abActive[NET_SLOTS] = {};
     bool abReady[NET_SLOTS] = {};
-    std::uint32_t auSilence[NET_SLOTS] = {}; ///< Sends to that slot's player since his last message.
+    std::atomic<std::uint32_t> auSilence[NET_SLOTS] = {}; ///< Sends to that slot's player since his last message.
     std::string asNames[NET_SLOTS] = {"      ", "      "};
 
     bool bHost = false;
     std::uint32_t idHost = 0;
     std::uint32_t idLocal = 0;
-    bool bPlayerCreated = false;
-    bool bGuaranteed = true; ///< While the set-up screens run; the 3D game sends unguaranteed.
+    std::atomic<bool> bPlayerCreated = false; ///< The receive thread takes nothing from the link before.
+    bool bGuaranteed = true;                  ///< While the set-up screens run; the 3D game sends unguaranteed.
     bool bNetworkGameActive = false;
     bool bSessionLost = false;
     bool bLobbyLaunched = false;
+    bool bLobbyStartTried = false;
     bool bBufferMessageShown = false;
 
     int iSynchPoint = 0; ///< NetSynchPoint, owned by lock-step play.
@@ -76,13 +79,17 @@ public:
     void Close();
 
     /// A program that starts the game for a network session names it in VN2002_LOBBY, or in "lobby.txt" in the
-    /// user's folder: "host NAME" or "join ADDRESS NAME". True when the session is open.
+    /// user's folder: "host NAME" or "join ADDRESS NAME". True when the session is open. Runs once.
     bool StartFromLobby();
 
     bool IsConnected() const { return bPlayerCreated && link.IsOpen(); }
 
     /// Sends one message over the link and counts it against the destination's silence.
     NetResult Send(std::uint32_t idTo, ByteSpan bytes, bool bSendGuaranteed);
+
+    /// Waits up to that long for what the link brings next; a message ends its sender's silence. The receive
+    /// thread's only way in.
+    bool Receive(LinkEvent& event, int iWaitMs);
 
     bool AddPlayer(std::uint32_t id, std::string_view name);
     bool RemovePlayer(std::uint32_t id);
@@ -123,3 +130,20 @@ std::optional<LobbyConnection> Net_ParseLobbyLine(std::string_view line);
 
 /// Reads the link's settings: the port from the program's settings, the test switches from the command line.
 void Net_LoadSettings(const NetTestSettings& test);
+
+/// The program's application identifier, {A63AB18F-5BF4-47EA-BC65-363A1E26B374}, as it lies in memory.
+constexpr LinkGuid NET_APPLICATION_GUID = {0x8f, 0xb1, 0x3a, 0xa6, 0xf4, 0x5b, 0xea, 0x47,
+                                           0xbc, 0x65, 0x36, 0x3a, 0x1e, 0x26, 0xb3, 0x74};
+
+/// Only games of the same identifier find and join each other.
+void Net_SetApplicationGuid(const LinkGuid& guid);
+
+/// Registers the program, where a lobby program looks for the games it may start: its identifier, folder, version
+/// and launcher, under "Lobby\Applications\" and its title in the program's settings.
+void Net_RegisterLobbyApp();
+
+/// After a join: the session's other player into slot 1, with his transport record.
+void Net_EnumerateSessionPlayers();
+
+/// The program was started by a lobby and joined its session.
+bool Net_IsLobbyLaunched();

@@ -93,6 +93,14 @@ auto CalendarOf(Season& season)
     return std::array{&season.num_teams, &season.iYear, &season.cur_day, &season.cur_game, &season.cur_series};
 }
 
+/// The image that the host is sending, and the statistics image under way.
+Bytes pendingImage;
+PackedStats sendingStats;
+
+/// The guest's transfer, and its own season while the host's stands in for it.
+SeasonReceiveView receiving;
+std::unique_ptr<SeasonRecord> pOwnSeason;
+
 } // namespace
 
 void Net_PackTeam(std::span<std::uint8_t, TEAM_IMAGE_SIZE> image, const TeamRecord& team, int iRosterLimit)
@@ -255,7 +263,15 @@ void Net_StartStatsSend(PackedStats* pPacked, int iKind)
 
 bool Net_ReceiveSeasonTransmit(ByteSpan image)
 {
-    return Net_ReadSeasonImage(image, g_pGame->settings, &g_season, g_pGame);
+    auto pStub = std::make_unique<SeasonRecord>();
+    if (!Net_ReadSeasonImage(image, g_pGame->settings, pStub.get(), g_pGame))
+        return false;
+    // The guest's own season waits aside, untouched, until the network game is over.
+    if (!pOwnSeason)
+        pOwnSeason = std::make_unique<SeasonRecord>(std::move(g_season));
+    Season_Free(&g_season);
+    g_season = std::move(*pStub);
+    return true;
 }
 
 bool Net_ReceiveTeamStats(ByteSpan image)
@@ -279,4 +295,128 @@ void Net_ReceiveSeasonImage(int iKind, ByteSpan image)
     }
     if (!bRead)
         DEBUG_Trace("A season image of kind %d was refused\n", iKind);
+    if (bRead && iKind == NET_CHUNK_SEASON)
+        receiving.bSeasonTaken = true;
+}
+
+void Net_PrepareSeasonSend(const SeasonRecord& season, const GameRecord& game)
+{
+    pendingImage = Net_MakeSeasonImage(season, game);
+}
+
+void Net_StartSeasonSend()
+{
+    Net_BeginChunkSend(pendingImage, NET_CHUNK_SEASON);
+}
+
+void Net_FreeSeasonSend()
+{
+    pendingImage = {};
+}
+
+std::string Net_SendNextStatsImage(StatsSendCursor* pCursor, const SeasonRecord& season, const GameRecord& game)
+{
+    StatsSendCursor& at = *pCursor;
+    if (at.iPhase == STATS_PHASE_DONE)
+        return {};
+    const int iTeam = std::clamp(game.aTeams[at.iHalf].iTeam, 0, MAX_TEAMS - 1);
+    std::string text;
+    if (at.iPhase == STATS_PHASE_TEAMS) {
+        if (Stats_PackPlayerLines(iTeam, STATS_IMAGE_HEAD_SIZE, &sendingStats, &season.teamStats) == STATS_OK) {
+            text = Text_Format("Sending Team %d Stats", at.iHalf);
+            Net_StartStatsSend(&sendingStats, NET_CHUNK_TEAM_STATS);
+        }
+        if (++at.iHalf == NUM_SIDES)
+            at = {.iPhase = STATS_PHASE_PLAYERS};
+        return text;
+    }
+    const PlayerRecord* pPlayer = season.aTeams[iTeam].apRoster[at.iSlot];
+    if (pPlayer && Stats_PackPlayerLines(Player_GetId(pPlayer), STATS_IMAGE_HEAD_SIZE, &sendingStats,
+                                         &season.playerStats) == STATS_OK) {
+        text = Text_Format("Sending Team %d Player Stats", at.iHalf);
+        Net_StartStatsSend(&sendingStats, NET_CHUNK_PLAYER_STATS);
+    }
+    if (++at.iSlot == MAX_ROSTER_SLOTS) {
+        at.iSlot = 0;
+        if (++at.iHalf == NUM_SIDES)
+            at.iPhase = STATS_PHASE_DONE;
+    }
+    return text;
+}
+
+void Net_TakeReceiveNotice(SeasonReceiveView* pView, NetNotify kind, ByteSpan message)
+{
+    SeasonReceiveView& view = *pView;
+    if (kind == NET_NOTIFY_PLAYER_LEFT)
+        view.bPeerLeft = true;
+    const auto header = NetMsg_CheckShape(message);
+    if (kind != NET_NOTIFY_MESSAGE || !header)
+        return;
+    if (header->dwType == NETMSG_SETUP) {
+        view.bClosed = true;
+        return;
+    }
+    NetSeasonChunkMsg chunk;
+    if (header->dwType != NETMSG_SEASON_CHUNK || !NetMsg_Read(message, chunk))
+        return;
+    const bool bFirstOfKind = view.iKind != chunk.uKind;
+    view.iKind = chunk.uKind;
+    switch (chunk.uKind) {
+    case NET_CHUNK_SEASON:
+        if (bFirstOfKind) {
+            view.text = "Receiving Season Data";
+            view.iRange = static_cast<int>(chunk.uLength);
+            view.iPosition = 0;
+        }
+        view.iPosition += static_cast<int>(NET_CHUNK_BYTES);
+        break;
+    case NET_CHUNK_TEAM_STATS:
+        if (bFirstOfKind) {
+            view.text = "Receiving Team Stats";
+            view.iRange = STATS_SEND_STEPS;
+            view.iPosition = 0;
+        }
+        ++view.iPosition;
+        break;
+    case NET_CHUNK_PLAYER_STATS:
+        if (bFirstOfKind)
+            view.text = "Receiving Player Stats";
+        ++view.iPosition;
+        break;
+    default: break;
+    }
+}
+
+void Net_BeginSeasonReceive()
+{
+    receiving = {};
+    g_pNetSession->notify = [](NetNotify kind, std::uint32_t, ByteSpan message) {
+        Net_TakeReceiveNotice(&receiving, kind, message);
+    };
+    Net_ExpectChunks(Net_ReceiveSeasonImage);
+}
+
+const SeasonReceiveView& Net_GetSeasonReceive()
+{
+    return receiving;
+}
+
+void Net_EndSeasonReceive()
+{
+    g_pNetSession->notify = nullptr;
+    Net_ExpectChunks(nullptr);
+}
+
+bool Net_HoldsStubSeason()
+{
+    return pOwnSeason != nullptr;
+}
+
+void Net_RestoreOwnSeason()
+{
+    if (!pOwnSeason)
+        return;
+    Season_Free(&g_season);
+    g_season = std::move(*pOwnSeason);
+    pOwnSeason.reset();
 }

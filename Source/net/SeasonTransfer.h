@@ -4,9 +4,12 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "league/TeamRecord.h"
+#include "net/NetSession.h"
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 struct GameRecord;
 struct GameSettings;
@@ -53,3 +56,58 @@ bool Net_ReceivePlayerStats(ByteSpan image);
 
 /// The chunk receiver of a season transfer: hands each image to the receiver of its kind.
 void Net_ReceiveSeasonImage(int iKind, ByteSpan image);
+
+// The host's side of a transfer. The season image goes first, then the statistics images one after the other.
+
+/// Builds the season image of the match and keeps it as the pending send, until Net_FreeSeasonSend.
+void Net_PrepareSeasonSend(const SeasonRecord& season, const GameRecord& game);
+
+/// Starts the chunk stream of the pending season image.
+void Net_StartSeasonSend();
+void Net_FreeSeasonSend();
+
+enum StatsPhase { STATS_PHASE_TEAMS = 0, STATS_PHASE_PLAYERS = 1, STATS_PHASE_DONE = 2 };
+
+/// How far the statistics have gone: both teams' images, then those of each roster slot of both teams.
+struct StatsSendCursor {
+    int iPhase = STATS_PHASE_TEAMS;
+    int iHalf = 0; ///< The side whose team is next, 0 or 1.
+    int iSlot = 0; ///< The roster slot that is next.
+};
+
+/// The steps of the statistics images: both teams and their 120 roster slots each.
+constexpr int STATS_SEND_STEPS = 2 + 2 * MAX_ROSTER_SLOTS;
+
+/// One step: starts the image that the cursor names, when it has any lines, and moves the cursor on. The step's text
+/// when an image was started ("Sending Team 0 Stats"), else empty. The image lives until the next step.
+std::string Net_SendNextStatsImage(StatsSendCursor* pCursor, const SeasonRecord& season, const GameRecord& game);
+
+// The guest's side. From the host's go-ahead until its next set-up message everything of the transfer is taken here,
+// whichever window is open, so that neither a chunk nor the closing message of a quick transfer is missed.
+
+/// What the guest has of a transfer so far, and what its window shows.
+struct SeasonReceiveView {
+    int iKind = -1; ///< Of the last chunk; -1 before the first.
+    std::string text = "Transferring...";
+    int iRange = 0;
+    int iPosition = 0;
+    bool bSeasonTaken = false; ///< A season image came whole and sound, and stands in for this machine's own.
+    bool bClosed = false;      ///< The host's next set-up message has come.
+    bool bPeerLeft = false;
+};
+
+/// Takes one notice of the session into the view: chunks move the bar, a set-up message closes it.
+void Net_TakeReceiveNotice(SeasonReceiveView* pView, NetNotify kind, ByteSpan message);
+
+/// Starts taking the host's images and notices; ends any earlier receiving.
+void Net_BeginSeasonReceive();
+const SeasonReceiveView& Net_GetSeasonReceive();
+
+/// Stops taking them: the session's notices go to nobody until the next screen registers.
+void Net_EndSeasonReceive();
+
+/// True while the guest plays from the host's season; nothing is recorded into it, and it is never saved.
+bool Net_HoldsStubSeason();
+
+/// Gives the guest its own season back; nothing when it holds none.
+void Net_RestoreOwnSeason();

@@ -3,9 +3,12 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <sstream>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,4 +56,12 @@ bool Registry_Write(std::string_view key, std::string_view name, std::string_vie
     for (const auto& [fullName, stored] : values)
         text += fullName + '=' + stored + '\n';
     return Files_Write(RegistryPath(), std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+int Registry_CheckWritable()
+{
+    // A folder that is not there yet is made by the first write.
+    if (::access(Files_UserFolder().c_str(), W_OK) == 0 || errno == ENOENT)
+        return 0;
+    return errno;
 }

@@ -4,6 +4,8 @@
 #include "app/menus/Menus.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
+#include "shell/season/DraftingDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
 #include "support/ScreenSteps.h"
@@ -32,6 +34,34 @@ TEST(NewSeason, AFullSeasonIsScheduledAndThePersonsClubChosen)
                     nGames += game.IsScheduled() && game.Involves(iTeam);
             EXPECT_EQ(nGames, 162) << "team " << iTeam;
         }
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(NewSeason, TheFantasyDraftWaitsForThePersonWithoutAWaitCursor)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_DRAFT);
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[17]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    ClickOn("CDrafting_Dialog", CDrafting_Dialog::IDC_PACE);
+    ClickOn("CDrafting_Dialog", CDrafting_Dialog::IDC_START);
+    Await("the person's pick", [] {
+        return IsUp("CDrafting_Dialog") &&
+               Driver_TopDialog()->GetDlgItem(CDrafting_Dialog::IDC_DRAFT_PLAYER)->IsWindowEnabled();
+    });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_FALSE(Ui_IsWaitCursorShown());
         Ui_PostQuit();
     });
     app.Run();

@@ -1,4 +1,6 @@
+#include "league/SeasonEvents.h"
 #include "league/SmallLeague.h"
+#include "league/Stats.h"
 
 #include <algorithm>
 #include <set>
@@ -116,6 +118,38 @@ TEST_F(Roster, RemovedPlayersLeaveNothingBehind)
     EXPECT_EQ(home.pPitcher, nullptr);
 }
 
+TEST_F(Roster, AnIdStaysUnusedWhileTheNewsOrATradeStillNamesTheManWhoHadIt)
+{
+    // The newest player leaves; a newcomer with his id would take his place in the story told of him.
+    const int idGone = g_season.players.byId.rbegin()->first;
+    const struct {
+        const char* pszWhere;
+        void (*name)(int id);
+    } places[] = {
+        {"news",
+         [](int id) {
+             g_season.news.push_back({.iType = NEWS_INJURY, .aIds = {id, -1, -1, -1, -1, -1}});
+         }},
+        {"trade offer",
+         [](int id) {
+             g_season.tradeOffers.push_back({.aIds = {{-1, -1, -1}, {-1, id, -1}}});
+         }},
+        {"club's trade",
+         [](int id) {
+             g_season.aTeams[1].trades.push_back({.aIds = {{id, -1, -1}, {-1, -1, -1}}});
+         }},
+    };
+    Season_RemovePlayer(&g_season, idGone);
+    ASSERT_EQ(Season_GetFreePlayerId(&g_season), idGone) << "named nowhere, his id is the next";
+    for (const auto& [pszWhere, name] : places) {
+        name(idGone);
+        EXPECT_EQ(Season_GetFreePlayerId(&g_season), idGone + 1) << pszWhere;
+        g_season.news.clear();
+        g_season.tradeOffers.clear();
+        g_season.aTeams[1].trades.clear();
+    }
+}
+
 TEST_F(Roster, RepeatedNumbersGetTheFirstFreeOnes)
 {
     TeamRecord team;
@@ -167,4 +201,22 @@ TEST_F(Roster, AClubShortAfterATradeSignsTheBestFreeAgentsForTheLevelsItKeeps)
     EXPECT_EQ(g_season.news[0].iType, NEWS_SIGNING);
     EXPECT_EQ(g_season.news[0].aIds[0], idBest);
     EXPECT_EQ(g_season.news[1].aIds[0], idSecond);
+}
+
+TEST_F(Roster, TheMostValuablePlayerHadASeasonNotAHotWeek)
+{
+    g_season.options.nGames = 30;
+    std::vector<PlayerRecord*> batters;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&club, LEVEL_MAJORS))
+        if (!Player_IsPitcher(pPlayer))
+            batters.push_back(pPlayer);
+    ASSERT_GE(batters.size(), 2u);
+    // A regular's month of a 30-game season, and a call-up's three games: 6 hits in 8 at-bats, 3 of them home runs.
+    Stats_AddBatting(&g_season.playerStats, {.fGames = 30, .fAtBats = 120, .fHits = 40, .fHomeRuns = 8, .fWalks = 10},
+                     batters[1]->id, HAND_RIGHT, g_season.iYear);
+    Stats_AddBatting(&g_season.playerStats, {.fGames = 3, .fAtBats = 8, .fHits = 6, .fHomeRuns = 3}, batters[0]->id,
+                     HAND_RIGHT, g_season.iYear);
+    Season_MakeSeasonAwards(&g_season);
+    ASSERT_FALSE(g_season.awards.empty());
+    EXPECT_STREQ(g_season.awards.back().aMostValuable[LEAGUE_AMERICAN].achLastName, batters[1]->achLastName);
 }

@@ -26,18 +26,18 @@ protected:
         session.bHost = bMaster;
         session.idLocal = LOCAL;
         session.idHost = bMaster ? LOCAL : PEER;
-        session.transport.Start(
-            bMaster,
-            [this](std::uint32_t, ByteSpan bytes, bool) {
-                sent.emplace_back(bytes.begin(), bytes.end());
-                return NET_OK;
-            },
-            [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
-        session.transport.Local()->bSequenceBaseSet = true;
+        Net_StartTransport(session.transport, {.bHost = bMaster,
+                                               .wire =
+                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                                       sent.emplace_back(bytes.begin(), bytes.end());
+                                                       return NET_OK;
+                                                   },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.AddPlayer(PEER, "Peer");
         session.bNetworkGameActive = true;
-        session.transport.SetActive(true);
+        Net_SetTransportActive(session.transport, true);
         Game_ClearRecord(g_pGame);
         g_pGame->bNetwork = true;
         g_pGame->bMaster = bMaster;

@@ -64,12 +64,13 @@ TEST(MalformedMessages, NoneStopsAGameInProgressOnEitherMachine)
         session.bHost = bMaster;
         session.idLocal = LOCAL;
         session.idHost = bMaster ? LOCAL : PEER;
-        session.transport.Start(
-            bMaster, [](std::uint32_t, ByteSpan, bool) { return NET_OK; }, [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
+        Net_StartTransport(session.transport, {.bHost = bMaster,
+                                               .wire = [](std::uint32_t, ByteSpan, bool) { return NET_OK; },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
         session.AddPlayer(PEER, "Peer");
         session.bNetworkGameActive = true;
-        session.transport.SetActive(true);
+        Net_SetTransportActive(session.transport, true);
         g_pGame->bNetwork = true;
         g_pGame->bMaster = bMaster;
         g_pGame->bLockStepRunning = true;
@@ -79,8 +80,8 @@ TEST(MalformedMessages, NoneStopsAGameInProgressOnEitherMachine)
             Net_DispatchMessage(message, draw() % 2 ? PEER : LOCAL);
             Bytes sealed = message;
             NetMsg_Seal(sealed);
-            session.transport.Receive(sealed, PEER);
-            for (NetDelivered delivered; session.transport.TakeDelivered(delivered);)
+            Net_ReceiveMessage(session.transport, sealed, PEER);
+            for (NetDelivered delivered; Net_TakeDelivered(session.transport, delivered);)
                 Net_DispatchMessage(delivered.bytes, delivered.idFrom);
             if (i % 64 == 0)
                 bMaster ? (void)Net_MasterMayRun(i) : (void)Net_RunSlaveFrame(i);

@@ -1,10 +1,14 @@
 // The session's players and the season data that the host hands to the guest.
+#include "app/App.h"
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -20,19 +24,19 @@ protected:
         session.bHost = bHost;
         session.idLocal = LOCAL;
         session.idHost = bHost ? LOCAL : HOST;
-        session.transport.Start(
-            bHost,
-            [this](std::uint32_t, ByteSpan bytes, bool) {
-                sent.emplace_back(bytes.begin(), bytes.end());
-                return NET_OK;
-            },
-            [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
-        session.transport.Local()->bSequenceBaseSet = true;
+        Net_StartTransport(session.transport, {.bHost = bHost,
+                                               .wire =
+                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                                       sent.emplace_back(bytes.begin(), bytes.end());
+                                                       return NET_OK;
+                                                   },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.SetPlayerName(0, "Me");
         session.AddPlayer(HOST, "Other");
         session.bNetworkGameActive = true;
-        session.transport.SetActive(true);
+        Net_SetTransportActive(session.transport, true);
     }
 
     void TearDown() override { g_pNetSession->Close(); }
@@ -117,6 +121,38 @@ TEST(Lobby, ALineNamesAHostOrAGuestAndAnythingElseIsRefused)
         EXPECT_EQ(connection->address, c.pszAddress) << c.pszLine;
         EXPECT_EQ(connection->playerName, c.pszName) << c.pszLine;
     }
+}
+
+TEST(Lobby, TheGameAsksOnceAndRemembersWhetherALobbyStartedIt)
+{
+    CNetSession& session = *g_pNetSession;
+    session.Close();
+    session.bLobbyStartTried = session.bLobbyLaunched = false;
+    Net_SetApplicationGuid(NET_APPLICATION_GUID);
+    unsetenv("VN2002_LOBBY");
+    EXPECT_FALSE(session.StartFromLobby());
+    EXPECT_FALSE(Net_IsLobbyLaunched());
+    EXPECT_FALSE(session.IsConnected());
+
+    std::string key;
+    ASSERT_EQ(App_OpenRegistryKey(key, std::string("Lobby\\Applications\\") + PRODUCT_TITLE), 0);
+    EXPECT_EQ(Registry_Read(key, "Guid"), "{A63AB18F-5BF4-47EA-BC65-363A1E26B374}");
+    EXPECT_EQ(Registry_Read(key, "Version"), App_GetVersionText());
+
+    // A lobby that names a session only later is not heard: the question is asked at start-up.
+    setenv("VN2002_LOBBY", "host Ann", 1);
+    EXPECT_FALSE(session.StartFromLobby());
+    session.bLobbyStartTried = false;
+    session.settings.port = 28740;
+    ASSERT_TRUE(session.StartFromLobby());
+    EXPECT_TRUE(Net_IsLobbyLaunched());
+    EXPECT_TRUE(session.bHost);
+    EXPECT_EQ(session.GetPlayerName(0), "Ann");
+    // Leaving the session does not change how the program was started.
+    session.Close();
+    EXPECT_TRUE(Net_IsLobbyLaunched());
+    unsetenv("VN2002_LOBBY");
+    session.bLobbyStartTried = session.bLobbyLaunched = false;
 }
 
 } // namespace

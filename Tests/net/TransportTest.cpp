@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -26,14 +30,15 @@ protected:
     void SetUp() override
     {
         const auto clock = [this] { return now; };
-        host.Start(true, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
-        guest.Start(false, [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); }, clock, {});
-        for (NetTransport* p : {&host, &guest})
-            p->SetActive(true);
-        host.SetLocalPlayer(HOST);
-        host.AddPeer(GUEST);
-        guest.SetLocalPlayer(GUEST);
-        guest.AddPeer(HOST);
+        const auto wire = [this](std::uint32_t idTo, ByteSpan bytes, bool) { return Carry(idTo, bytes); };
+        for (NetTransport* p : {&host, &guest}) {
+            Net_StartTransport(*p, {.bHost = p == &host, .wire = wire, .clock = clock});
+            Net_SetTransportActive(*p, true);
+        }
+        Net_SetLocalPeer(host, HOST);
+        Net_AddPeer(host, GUEST);
+        Net_SetLocalPeer(guest, GUEST);
+        Net_AddPeer(guest, HOST);
     }
 
     NetResult Carry(std::uint32_t idTo, ByteSpan bytes)
@@ -55,7 +60,8 @@ protected:
         while (!wire.inFlight.empty()) {
             const Wire::InFlight message = wire.inFlight.front();
             wire.inFlight.pop_front();
-            (message.idTo == GUEST ? guest : host).Receive(message.bytes, message.idTo == GUEST ? HOST : GUEST);
+            Net_ReceiveMessage(message.idTo == GUEST ? guest : host, message.bytes,
+                               message.idTo == GUEST ? HOST : GUEST);
         }
     }
 
@@ -64,14 +70,14 @@ protected:
         NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
         message.header.dwSequence = uSequence;
         message.uFrame = uMarker;
-        host.Local()->uNextSequence = uSequence + 1;
-        host.Send({reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, false);
+        Net_LocalPeer(host)->uNextSequence = uSequence + 1;
+        Net_TransportSend(host, {reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, false);
     }
 
     std::vector<std::uint32_t> TakenAtGuest()
     {
         std::vector<std::uint32_t> markers;
-        for (NetDelivered delivered; guest.TakeDelivered(delivered);) {
+        for (NetDelivered delivered; Net_TakeDelivered(guest, delivered);) {
             NetFrameDoneMsg message;
             EXPECT_TRUE(NetMsg_Read(delivered.bytes, message));
             markers.push_back(message.uFrame);
@@ -91,7 +97,7 @@ TEST_F(Transports, ALostMessageIsAskedForAndDeliveredInItsPlace)
         SendFromHost(s, s * 100);
     Deliver();
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{100, 200, 300}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 1);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nAskedAgain, 1);
 }
 
 TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
@@ -107,8 +113,8 @@ TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
     Deliver();
     // The request covers 21..31: two come back at once, the others three to a pass of the main loop.
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{21, 22}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nAskedAgain, 11);
-    host.ResendFlagged(3);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nAskedAgain, 11);
+    Net_ResendFlagged(host, 3);
     Deliver();
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{23, 24, 25}));
 }
@@ -118,15 +124,15 @@ TEST_F(Transports, DuplicatesAndForgedNumbersChangeNothingAndCostNoPackets)
     SendFromHost(1, 1);
     const Bytes copy = wire.inFlight.front().bytes;
     Deliver();
-    guest.Receive(copy, HOST);
+    Net_ReceiveMessage(guest, copy, HOST);
     EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{1}));
-    EXPECT_EQ(guest.FindPeer(HOST)->nDuplicates, 1);
+    EXPECT_EQ(Net_FindPeer(guest, HOST)->nDuplicates, 1);
 
     // A peer that asks for every number there is, or acknowledges numbers never sent, is answered within bounds.
     NetAckMsg greedy = NetMsg_New<NetAckMsg>(NETMSG_ACK);
     greedy.uFirstMissing = 0;
     greedy.uLastMissing = 0xffffffff;
-    host.Receive(NetMsg_Bytes(greedy), GUEST);
+    Net_ReceiveMessage(host, NetMsg_Bytes(greedy), GUEST);
     EXPECT_EQ(wire.inFlight.size(), 1u) << "only message 1 was ever sent";
     wire.inFlight.clear();
 
@@ -136,10 +142,10 @@ TEST_F(Transports, DuplicatesAndForgedNumbersChangeNothingAndCostNoPackets)
         early.header.dwSequence = s;
         Bytes bytes(NetMsg_Bytes(early).begin(), NetMsg_Bytes(early).end());
         NetMsg_Seal(bytes);
-        guest.Receive(bytes, HOST);
+        Net_ReceiveMessage(guest, bytes, HOST);
     }
-    EXPECT_GE(guest.FreePackets(), NET_POOL_PACKETS - static_cast<int>(NetTransport::REORDER_LIMIT));
-    EXPECT_FALSE(guest.CheckBufferReserve());
+    EXPECT_GE(Net_FreePackets(guest), NET_POOL_PACKETS - static_cast<int>(NetTransport::REORDER_LIMIT));
+    EXPECT_FALSE(Net_CheckBufferReserve(guest));
 }
 
 TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
@@ -147,12 +153,113 @@ TEST_F(Transports, AnAcknowledgedMessageIsForgotten)
     SendFromHost(1, 1);
     SendFromHost(2, 2);
     Deliver();
-    EXPECT_EQ(host.Unacknowledged(), 2u);
+    EXPECT_EQ(Net_UnacknowledgedCount(host), 2u);
     NetKeepAliveMsg answer = NetMsg_New<NetKeepAliveMsg>(NETMSG_KEEPALIVE);
-    answer.header.dwSequence = guest.Local()->uNextSequence++;
-    guest.Send({reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
+    answer.header.dwSequence = Net_ClaimSequence(guest);
+    Net_TransportSend(guest, {reinterpret_cast<std::uint8_t*>(&answer), sizeof(answer)}, HOST, false);
     Deliver();
-    EXPECT_EQ(host.Unacknowledged(), 0u);
+    EXPECT_EQ(Net_UnacknowledgedCount(host), 0u);
+}
+
+/// A link that the test fills from its own thread, and a wire that records what the transport sends on it.
+struct ThreadedLink {
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::deque<LinkEvent> inbox;
+    std::vector<Bytes> sent;
+
+    void Arrive(LinkEvent event)
+    {
+        {
+            const std::lock_guard guard(lock);
+            inbox.push_back(std::move(event));
+        }
+        arrived.notify_all();
+    }
+
+    bool Take(LinkEvent& event, int iWaitMs)
+    {
+        std::unique_lock guard(lock);
+        if (!arrived.wait_for(guard, std::chrono::milliseconds(iWaitMs), [this] { return !inbox.empty(); }))
+            return false;
+        event = std::move(inbox.front());
+        inbox.pop_front();
+        return true;
+    }
+
+    /// Waits for the transport to have sent a resend request; true with the request's first and last number.
+    bool AwaitRequest(std::uint32_t& uFirst, std::uint32_t& uLast)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                const std::lock_guard guard(lock);
+                for (const Bytes& bytes : sent)
+                    if (NetAckMsg request; NetMsg_Read(bytes, request)) {
+                        uFirst = request.uFirstMissing;
+                        uLast = request.uLastMissing;
+                        return true;
+                    }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+};
+
+LinkEvent FromHost(std::uint32_t uSequence)
+{
+    NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+    message.header.dwSequence = uSequence;
+    message.uFrame = uSequence;
+    Bytes bytes(NetMsg_Bytes(message).begin(), NetMsg_Bytes(message).end());
+    NetMsg_Seal(bytes);
+    return {.kind = LINK_MESSAGE, .idPlayer = HOST, .bytes = std::move(bytes)};
+}
+
+TEST(ReceiveThread, OrdersAndAsksForWhatIsMissingWhileTheMainThreadDispatchesNothing)
+{
+    ThreadedLink link;
+    NetTransport guest;
+    ASSERT_TRUE(Net_StartTransport(
+        guest, {.bHost = false,
+                .wire =
+                    [&link](std::uint32_t, ByteSpan bytes, bool) {
+                        const std::lock_guard guard(link.lock);
+                        link.sent.emplace_back(bytes.begin(), bytes.end());
+                        return NET_OK;
+                    },
+                .clock = [] { return std::int64_t{0}; },
+                .receive = [&link](LinkEvent& event, int iWaitMs) { return link.Take(event, iWaitMs); }}));
+    Net_SetTransportActive(guest, true);
+    Net_SetLocalPeer(guest, GUEST);
+    Net_AddPeer(guest, HOST);
+
+    link.Arrive(FromHost(1));
+    link.Arrive(FromHost(3));
+    std::uint32_t uFirst = 0, uLast = 0;
+    ASSERT_TRUE(link.AwaitRequest(uFirst, uLast)) << "the receive thread asks on its own";
+    EXPECT_EQ(uFirst, 2u);
+    EXPECT_EQ(uLast, 2u);
+    link.Arrive({.kind = LINK_PLAYER_LEFT, .idPlayer = 77});
+    link.Arrive(FromHost(2));
+
+    // The queue keeps the order of arrival: a notice between the messages stays between them.
+    std::vector<std::uint32_t> taken;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (taken.size() < 4 && std::chrono::steady_clock::now() < until) {
+        Net_WaitForDelivered(guest, 10);
+        for (NetDelivered delivered; Net_TakeDelivered(guest, delivered);) {
+            NetFrameDoneMsg message;
+            if (delivered.idFrom == 0)
+                taken.push_back(delivered.notice == LINK_PLAYER_LEFT ? 1000 + delivered.idPlayer : 0);
+            else
+                taken.push_back(NetMsg_Read(delivered.bytes, message) ? message.uFrame : 0);
+        }
+    }
+    EXPECT_EQ(taken, (std::vector<std::uint32_t>{1, 1077, 2, 3}));
+    Net_StopTransport(guest);
+    EXPECT_FALSE(Net_IsTransportStarted(guest));
 }
 
 } // namespace

@@ -251,6 +251,11 @@ CWaitCursor::~CWaitCursor()
         QApplication::restoreOverrideCursor();
 }
 
+bool Ui_IsWaitCursorShown()
+{
+    return qApp && QApplication::overrideCursor();
+}
+
 int Ui_TrackPopupMenu(const std::vector<MenuEntry>& items, CPoint point)
 {
     if (!Ui_GetFrame())

@@ -34,6 +34,10 @@ bool Ui_IsQuitting();
 
 bool Ui_IsKeyDown(int iKey);
 
+/// Whether the key went down since the last time this was asked for it: a tap that a loop polling
+/// Ui_IsKeyDown between two of its steps would miss.
+bool Ui_TakeKeyPress(int iKey);
+
 /// Whether the program has the keyboard.
 bool Ui_HasFocus();
 
@@ -47,6 +51,9 @@ public:
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
+
+/// Whether a wait cursor is up.
+bool Ui_IsWaitCursorShown();
 
 /// An item without text is a separator; one with items opens them. '&' marks the mnemonic, and what follows
 /// a tab is shown at the right.

@@ -62,13 +62,16 @@ void Shell_StoreSeasonLineup(TeamRecord& team, int iLineup, int iLevel, PlayerRo
         spot.id = NO_PLAYER;
         if (i >= std::ssize(rows))
             continue;
+        // The spot of a player who has left reads "-": it keeps its position, for itself and for whoever fills it.
+        const int iShown = rows[i].GetPosition();
+        const int iPosition = iShown == POSITION_NONE ? spot.iPosition : iShown;
         const std::string name = rows[i].GetText(STATCOL_PLAYER);
         if (name.empty() || name == EMPTY_ROW) {
-            spot.iPosition = rows[i].GetPosition();
+            spot.iPosition = iPosition;
         } else if (name == PITCHER_SLOT_ROW) {
             spot.iPosition = POSITION_PITCHER;
         } else if (const PlayerRecord* pPlayer = Shell_FindRosterRowPlayer(team, rows[i])) {
-            spot = {pPlayer->id, rows[i].GetPosition()};
+            spot = {pPlayer->id, iPosition};
         }
     }
     for (PlayerRecord* pPlayer : team.apRoster) {

@@ -116,6 +116,12 @@ int WildCardLeader(int iTeam)
     return NO_TEAM;
 }
 
+bool IsDivisionWinner(int iTeam)
+{
+    const TeamRecord& team = g_season.aTeams[iTeam];
+    return Season_GetRankedTeam(&g_season, 1, team.iLeague, team.iDivision) == iTeam;
+}
+
 bool IsClinched(int iTeam)
 {
     return std::ranges::find(clinched_teams, clinched_teams + clinched_count, iTeam) != clinched_teams + clinched_count;
@@ -443,6 +449,8 @@ void Shell_CheckSeasonEnd()
     season_over = false;
     for (const ScheduleGame& game : g_season.aSchedule[last_sched_day]) {
         if (game.IsScheduled() && !game.IsPlayed()) {
+            // The season goes on: a club whose rivals can no longer catch it has clinched its division.
+            Shell_UpdateClinchedTeams();
             return;
         }
     }
@@ -522,8 +530,9 @@ void Shell_UpdateClinchedTeams()
         for (int iSeries = 0; iSeries < 4; ++iSeries) {
             const ScheduleGame& game = g_season.aSeries[iSeries].aDays[0];
             for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
+                // With fewer divisions than first-round places a runner-up plays too; he has won no title.
                 if (IsUsed(iTeam) && iTeam != wild_card_teams[0] && iTeam != wild_card_teams[1] && !IsClinched(iTeam) &&
-                    clinched_count < MAX_CLINCHED_TEAMS) {
+                    IsDivisionWinner(iTeam) && clinched_count < MAX_CLINCHED_TEAMS) {
                     clinched_teams[clinched_count++] = iTeam;
                 }
             }

@@ -171,6 +171,21 @@ int Calendar_FindTeamGame(int iDay, int iTeam)
     return -1;
 }
 
+int Calendar_FindNextTeamGame(int iTeam)
+{
+    for (int i = 0; i < schedule_list_count; ++i) {
+        const ScheduleListEntry entry = schedule_list[i];
+        const ScheduleGame& game = g_season.aSchedule[entry.iDay][entry.iSlot];
+        if (entry.iDay < g_season.cur_day || !game.IsScheduled() || game.nHomeRuns != game.nVisitingRuns) {
+            continue;
+        }
+        if (game.Involves(iTeam) || game.Involves(TEAM_NL_ALL_STARS) || game.Involves(TEAM_AL_ALL_STARS)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 CCalendar_Dialog::CCalendar_Dialog() : CShellDialog(CalendarLayout(), "Calendar.bmp", ESCAPE_IGNORED) {}
 
 void CCalendar_Dialog::OnInitDialog()
@@ -208,11 +223,9 @@ void CCalendar_Dialog::OnInitDialog()
         g_pGame->bPlayoffGame = true;
         Button(IDC_QUICK_SIM_PLAYOFFS).SetWindowText(PLAYOFFS);
     }
-    ShowMonthOfDay(g_season.cur_day);
     simulating = sim_to_playoffs = false;
     EnableItems({IDC_PLAY_GAME, IDC_QUICK_SIM_GAME, IDC_NET_PLAY, IDC_BOX_SCORE}, false);
-    iClickedDay = g_season.cur_day - Calendar_FirstDayOfMonth(iMonth) + 1;
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     if (selected_game >= 0) {
         UpdateRunButtons();
     }
@@ -244,6 +257,11 @@ void CCalendar_Dialog::ShowMonthOfDay(int iDay)
     iMonth = Calendar_MonthOfDay(iDay);
     ShowMonthLabel();
     FillMonth();
+    // A run shows each new day in the standings beside the calendar too.
+    if (CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside(); pStandings && simulating) {
+        pStandings->Refresh();
+        pStandings->BringToTop();
+    }
 }
 
 void CCalendar_Dialog::ShowMonthLabel()
@@ -296,6 +314,18 @@ void CCalendar_Dialog::FillMonth()
     }
     EnableItems({IDC_PREV}, iMonth > CALENDAR_FIRST_MONTH);
     EnableItems({IDC_NEXT}, iMonth < CALENDAR_LAST_MONTH);
+}
+
+void CCalendar_Dialog::SelectNextTeamGame()
+{
+    const int iNext = Calendar_FindNextTeamGame(iShownTeam);
+    const int iDay = iNext >= 0 ? schedule_list[iNext].iDay : g_season.cur_day;
+    ShowMonthOfDay(iDay);
+    iClickedDay = iDay - Calendar_FirstDayOfMonth(iMonth) + 1;
+    SelectTeamGameOfDay();
+    if (iNext >= 0 && !simulating) {
+        selected_game = iNext;
+    }
 }
 
 void CCalendar_Dialog::SelectTeamGameOfDay()
@@ -411,6 +441,10 @@ void CCalendar_Dialog::SetRunning(int iRunningId, bool bRunning)
     }
     EnableItems({IDOK, IDC_PRINT, IDC_BOX_SCORE}, !bRunning);
     calendar_busy = bRunning;
+    if (CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside()) {
+        pStandings->SetRunning(bRunning);
+        pStandings->Refresh();
+    }
 }
 
 void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
@@ -429,6 +463,7 @@ void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
     }
     Button(iId).SetWindowText(STOP_CAPTION);
     SetRunning(iId, true);
+    Ui_TakeKeyPress(VK_ESCAPE);
     Shell_RunSimulation(iPlayMode, this);
     if (bLaunched) {
         return;
@@ -438,8 +473,7 @@ void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
     if (season_over) {
         OnSeasonOver();
     }
-    ShowMonthOfDay(g_season.cur_day);
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     UpdateRunButtons();
 }
 
@@ -465,6 +499,7 @@ void CCalendar_Dialog::OnToPlayoffs()
     SetRunning(IDC_QUICK_SIM_PLAYOFFS, true);
     sim_to_playoffs = true;
     selected_game = 0;
+    Ui_TakeKeyPress(VK_ESCAPE);
     Shell_RunSimulation(PLAY_SIMULATE, this);
     SetRunning(IDC_QUICK_SIM_PLAYOFFS, false);
     Shell_SyncCurrentDay();
@@ -473,8 +508,7 @@ void CCalendar_Dialog::OnToPlayoffs()
     if (season_over) {
         OnSeasonOver();
     }
-    ShowMonthOfDay(g_season.cur_day);
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     UpdateRunButtons();
 }
 
@@ -508,7 +542,12 @@ void CCalendar_Dialog::OnBoxScore()
 
 void CCalendar_Dialog::OnStandings()
 {
-    CStandings_Dialog().DoModal();
+    CStandings_Dialog::ShowBeside(this);
+}
+
+void CCalendar_Dialog::OnDestroy()
+{
+    CStandings_Dialog::CloseBeside();
 }
 
 void CCalendar_Dialog::OnPrint()
@@ -586,16 +625,13 @@ bool CCalendar_Dialog::IsStopRequested()
 bool CCalendar_Dialog::PumpMessages()
 {
     const bool bQuit = App_PumpMessages();
-    return bQuit || Ui_IsKeyDown(VK_ESCAPE);
+    const bool bEscapeTapped = Ui_TakeKeyPress(VK_ESCAPE);
+    return bQuit || bEscapeTapped || Ui_IsKeyDown(VK_ESCAPE);
 }
 
 void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)
 {
     const CWaitCursor waiting;
-    if (iPlayMode == PLAY_OVER_NETWORK) {
-        Ui_MessageBox("Network play is not available.");
-        return;
-    }
     if (!Shell_PrepareSeasonGame(iDay, iSlot, iPlayMode)) {
         return;
     }
@@ -603,7 +639,7 @@ void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)
     bLaunched = true;
     calendar_busy = false;
     EndDialog(IDOK);
-    Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
+    Shell_QueueScreenJump(iPlayMode == PLAY_OVER_NETWORK ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);
 }
 
 void CCalendar_Dialog::OnPaint(CDC& dc)

@@ -233,7 +233,8 @@ DraftStage CDraft::Run(const DraftHooks& hooks)
 
 std::optional<std::string> CDraft::CheckPersonPick(int iTeam, const PlayerRecord* pPlayer) const
 {
-    if (!pPlayer || std::ranges::find(pool, pPlayer) == pool.end())
+    // Whom START released are draftable though the lists, gathered before, don't show them: the advice may name one.
+    if (!pPlayer || !IsInPool(*pPlayer, bRookie))
         return "First select a player.";
     const TeamRecord& team = pSeason->aTeams[iTeam];
     if (CountOfKind(team, Kind(), Player_IsPitcher(pPlayer)) >= MAX_PICKS_OF_A_KIND)

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/SaveGame.h"
 #include "app/Shell.h"
+#include "app/ShellArt.h"
+#include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
 #include "league/GameDay.h"
@@ -25,7 +27,7 @@ namespace {
 using enum CPlayoffBracket_Dialog::ControlId;
 using enum CPlayoffProgress_Dialog::ControlId;
 
-enum BracketMode { BRACKET_SELECT = 0, BRACKET_SIMULATE = 1, BRACKET_PLAY_3D = 2 };
+enum BracketMode { BRACKET_SELECT = 0, BRACKET_SIMULATE = 1, BRACKET_PLAY_3D = 2, BRACKET_PLAY_NET = 3 };
 
 constexpr CPoint PROGRESS_PLACE = {313, 431};
 constexpr COLORREF PROGRESS_NAME_BACKGROUND = RGB(0x38, 0x46, 0x68);
@@ -37,7 +39,9 @@ constexpr CPoint LOGO_PLACES[NUM_PLAYOFF_SERIES][2] = {
     {{23, 78}, {23, 242}},    {{23, 327}, {23, 491}},   {{619, 78}, {619, 242}},  {{619, 327}, {619, 491}},
     {{139, 160}, {139, 409}}, {{503, 160}, {503, 409}}, {{225, 284}, {417, 284}},
 };
-constexpr CPoint CHAMPION_LOGO = {343, 108};
+constexpr CPoint CHAMPION_PLATE = {320, BACKDROP_HEADER_BOTTOM + 4};
+constexpr CPoint CHAMPION_LOGO = {CHAMPION_PLATE.x + BRACKET_CHAMPION_RING.x - LARGE_LOGO.cx / 2,
+                                  CHAMPION_PLATE.y + BRACKET_CHAMPION_RING.y - LARGE_LOGO.cy / 2};
 
 constexpr CRect SeriesButton(int iSeries, int iButton)
 {
@@ -94,6 +98,16 @@ bool IsHuman(int iTeam)
 }
 
 bool bBracketOpen = false;
+
+/// False when the user would not save, or the save failed.
+bool SaveBeforeNetworkGame()
+{
+    const MenuState state = Shell_GetMenuState();
+    const bool bPlayoffsAlone = state == MENUSTATE_PLAYOFFS || state == MENUSTATE_PLAYOFFS_SCREEN;
+    if (Ui_MessageBox(bPlayoffsAlone ? "OK to save your playoffs?" : "OK to save your season?", MB_OKCANCEL) != IDOK)
+        return false;
+    return bPlayoffsAlone ? Shell_SavePlayoffsAs() : Shell_SaveSeasonAs(false);
+}
 
 } // namespace
 
@@ -164,7 +178,8 @@ void CPlayoffBracket_Dialog::OnInitDialog()
     OnClick(IDC_SIM_GAME, [this] { OnSimGame(); });
     OnClick(IDC_SIM_SERIES, [this] { OnSimSeries(); });
     OnClick(IDC_SIM_ALL, [this] { OnSimAll(); });
-    OnClick(IDC_PLAY_GAME, [this] { OnPlayGame(); });
+    OnClick(IDC_PLAY_GAME, [this] { OnPlayGame(BRACKET_PLAY_3D); });
+    OnClick(IDC_NET_PLAY, [this] { OnPlayGame(BRACKET_PLAY_NET); });
     OnClick(IDC_BOX_SCORES, [this] { OnBoxScores(); });
     DrawBracket();
 }
@@ -190,14 +205,16 @@ void CPlayoffBracket_Dialog::OnPaint(CDC& dc)
                 Shell_DrawTeamLogo(iTeam, true, LOGO_PLACES[iSeries][iButton].x, LOGO_PLACES[iSeries][iButton].y, this);
         }
     }
-    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM)
+    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM) {
+        Shell_DrawBitmapFile(this, Text_Format("%s%s", SHELL_ART_FOLDER, BRACKET_CHAMPION_FILE), CHAMPION_PLATE.x,
+                             CHAMPION_PLATE.y);
         Shell_DrawTeamLogo(iChampion, false, CHAMPION_LOGO.x, CHAMPION_LOGO.y, this);
+    }
 }
 
 void CPlayoffBracket_Dialog::EnableGameButtons(bool bPlay, bool bSimulate)
 {
-    EnableItems({IDC_PLAY_GAME}, bPlay);
-    EnableItems({IDC_NET_PLAY}, false); // Play over the network is not offered from the bracket yet.
+    EnableItems({IDC_PLAY_GAME, IDC_NET_PLAY}, bPlay);
     EnableItems({IDC_SIM_GAME, IDC_SIM_SERIES}, bSimulate);
 }
 
@@ -264,18 +281,21 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
         EnableItems({IDC_BOX_SCORES}, true);
         return true;
     }
-    if (iMode == BRACKET_PLAY_3D) {
+    if (iMode == BRACKET_PLAY_3D || iMode == BRACKET_PLAY_NET) {
         if (Shell_CheckGameRosters(entry.iHomeTeam, entry.iVisitingTeam))
             return false;
         for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
-            if (!IsHuman(iTeam))
+            if (!IsHuman(iTeam) && iMode != BRACKET_PLAY_NET)
                 continue;
             if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
                 Ui_MessageBox(problem);
                 return false;
             }
         }
-        if (!SaveGame_SaveSeasonToTemp())
+        if (iMode == BRACKET_PLAY_3D && !SaveGame_SaveSeasonToTemp())
+            return false;
+        // The other machine plays from the season or playoffs as they stand saved.
+        if (iMode == BRACKET_PLAY_NET && season_changed && !SaveBeforeNetworkGame())
             return false;
         Bracket_PrepareGame(iSeries, iDay);
         g_pGame->settings.bSimulated = 0;
@@ -283,7 +303,7 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
         GameDay_AssignControllers();
         Shell_SelectCurrentMatchup();
         EndDialog(IDOK);
-        Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
+        Shell_QueueScreenJump(iMode == BRACKET_PLAY_NET ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);
         return true;
     }
 
@@ -457,11 +477,11 @@ void CPlayoffBracket_Dialog::OnSimAll()
     DrawBracket();
 }
 
-void CPlayoffBracket_Dialog::OnPlayGame()
+void CPlayoffBracket_Dialog::OnPlayGame(int iMode)
 {
     const int iDay = Bracket_FindNextGame(current_series);
     if (iDay >= 0)
-        PlaySeriesGame(current_series, iDay, BRACKET_PLAY_3D);
+        PlaySeriesGame(current_series, iDay, iMode);
 }
 
 void CPlayoffBracket_Dialog::OnBoxScores()

@@ -63,7 +63,7 @@ private:
     void OnSimGame();
     void OnSimSeries();
     void OnSimAll();
-    void OnPlayGame();
+    void OnPlayGame(int iMode);
     void OnBoxScores();
     void Repaint();
 

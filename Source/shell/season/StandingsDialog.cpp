@@ -41,6 +41,8 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_BUTTON, IDOK, FooterButton(-1), "OK"},
 };
 
+CStandings_Dialog* pBeside = nullptr;
+
 const char* LeagueName(bool bSecond)
 {
     return g_season.aachLeagueNames[bSecond ? LEAGUE_NATIONAL : LEAGUE_AMERICAN];
@@ -71,6 +73,63 @@ int Standings_ReadYear(std::string_view text)
 CStandings_Dialog::CStandings_Dialog(bool bWildCardView)
     : CShellDialog({FULL_SCREEN, CONTROLS}, "PostGameHilites.bmp"), bWildCard(bWildCardView)
 {
+}
+
+void CStandings_Dialog::ShowBeside(CDialog* pOwner)
+{
+    if (!pBeside) {
+        auto* pStandings = new CStandings_Dialog(false);
+        pStandings->pOwner = pOwner;
+        pBeside = pStandings;
+        pStandings->Create();
+        if (!pStandings->IsWindow()) {
+            pBeside = nullptr;
+            delete pStandings;
+            return;
+        }
+    }
+    pBeside->BringToTop();
+    pBeside->SetFocus();
+    pBeside->Refresh();
+}
+
+CStandings_Dialog* CStandings_Dialog::GetBeside()
+{
+    return pBeside;
+}
+
+void CStandings_Dialog::CloseBeside()
+{
+    if (pBeside) {
+        pBeside->OnOK();
+    }
+}
+
+void CStandings_Dialog::SetRunning(bool bRunning)
+{
+    EnableItems({IDC_PRINT, IDC_ROSTER, IDC_LINEUP, IDC_ROTATION}, !bRunning);
+}
+
+void CStandings_Dialog::OnOK()
+{
+    if (this == pBeside) {
+        pBeside = nullptr;
+    }
+    EndDialog(IDOK);
+}
+
+void CStandings_Dialog::OnDestroy()
+{
+    if (this == pBeside) {
+        pBeside = nullptr;
+    }
+}
+
+void CStandings_Dialog::PostNcDestroy()
+{
+    if (pOwner) {
+        DeleteLater();
+    }
 }
 
 void CStandings_Dialog::OnInitDialog()
@@ -112,7 +171,7 @@ void CStandings_Dialog::OnInitDialog()
     Button(IDC_LEAGUE).SetWindowText(bSecondLeague ? SHOW_FIRST : SHOW_SECOND);
     Button(IDC_VIEW).SetWindowText(bWildCard ? SHOW_REGULAR : SHOW_WILD_CARD);
     Label(IDC_LEAGUE_NAME).SetWindowText(LeagueName(bSecondLeague));
-    EnableItems({IDC_PRINT}, !simulating);
+    SetRunning(simulating);
     ShowText();
 
     OnClick(IDC_LEAGUE, [this] { OnToggleLeague(); });
@@ -186,7 +245,12 @@ void CStandings_Dialog::Output(bool bHtml)
 
 void CStandings_Dialog::Jump(int iScreen)
 {
+    CDialog* pCalendar = pOwner;
     OnOK();
+    // Beside the calendar, the jump leaves the calendar as its own jumps do.
+    if (pCalendar) {
+        pCalendar->OnOK();
+    }
     Shell_QueueScreenJump(static_cast<PendingScreen>(iScreen), -1);
 }
 

@@ -31,11 +31,29 @@ public:
     /// The view: false by division, true for the wild card.
     explicit CStandings_Dialog(bool bWildCardView = false);
 
+    /// The window that stays open beside its owner (the calendar) until its OK; its jumps close the owner too.
+    static void ShowBeside(CDialog* pOwner);
+
+    /// The one open beside the calendar, or null.
+    static CStandings_Dialog* GetBeside();
+
+    /// Closes the one beside the calendar, if there is one.
+    static void CloseBeside();
+
+    /// Shows the standings as they are now.
+    void Refresh() { ShowText(); }
+
+    /// While the calendar runs the season, printing and the jumps wait.
+    void SetRunning(bool bRunning);
+
     bool PreTranslateMessage(const MSG& msg) override;
+    void OnOK() override;
 
 private:
     void OnInitDialog() override;
     void OnPaint(CDC& dc) override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
     void ShowText();
     void OnToggleLeague();
     void OnToggleView();
@@ -45,5 +63,6 @@ private:
 
     bool bWildCard = false;
     bool bSecondLeague = false;
+    CDialog* pOwner = nullptr; ///< Set while the window stays open beside it.
     int iYear = 0;
 };

@@ -11,9 +11,13 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
+#include "net/NetLobby.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "net/SeasonTransfer.h"
+#include "net/SeasonTransferDialogs.h"
 #include "platform/ui/Ui.h"
+#include "shell/setup/TeamSelectionDialog.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,6 +80,8 @@ constexpr ControlLayout CONTROLS[] = {
 
 constexpr int HEARTBEAT_TIMER = 48, HEARTBEAT_MS = 5000;
 constexpr int WATCH_TIMER = 49, WATCH_MS = 300;
+/// Opens the guest's transfer window once the message that announced the transfer has been handled.
+constexpr int RECEIVE_TIMER = 50, RECEIVE_MS = 1;
 
 bool IsHost()
 {
@@ -145,13 +151,10 @@ void CGameOptions_Dialog::OnInitDialog()
         return;
     Button(IDC_WALK_UP).SetCheck(false);
     EnableItems({IDC_WALK_UP, IDC_HIGHLIGHTS, IDC_OPEN_CUSTOM, IDC_OK}, false);
-    if (!IsHost()) {
-        for (const Setting& setting : LISTS)
-            Item(setting.iId).EnableWindow(false);
-        for (const Setting& setting : CHECKS)
-            Item(setting.iId).EnableWindow(false);
-        Item(IDC_ROSTER).EnableWindow(false);
-    }
+    // The host chooses every setting; the guest sees them come.
+    if (!IsHost())
+        for (CWnd* pChild : GetChildren())
+            Net_DisableChildByExStyleProc(*pChild, 1 << CONTROL_COMBO | 1 << CONTROL_CHECK);
     ShowItems({IDC_STATUS}, true);
     g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
     UpdateStatusText();
@@ -169,6 +172,26 @@ void CGameOptions_Dialog::OnTimer(int iId)
         Net_SendKeepAlive(true);
     else if (iId == WATCH_TIMER && bSetupReceived)
         SendSettings();
+    else if (iId == RECEIVE_TIMER)
+        ReceiveSeason();
+}
+
+/// The guest takes the host's season in the transfer window, and plays from it.
+void CGameOptions_Dialog::ReceiveSeason()
+{
+    KillTimer(RECEIVE_TIMER);
+    if (CSeasonReceive_Dialog().DoModal() == IDCANCEL) {
+        ReturnToMainMenu();
+        return;
+    }
+    if (!Net_GetSeasonReceive().bSeasonTaken) {
+        DxError_ShowMessage("The season data did not arrive whole.");
+        ReturnToMainMenu();
+        return;
+    }
+    g_pGame->bSeasonGame = g_pGame->settings.bSeasonGame != 0;
+    g_pGame->bPlayoffGame = !g_pGame->bSeasonGame && g_pGame->settings.bPlayoffGame != 0;
+    Proceed();
 }
 
 void CGameOptions_Dialog::UpdateStatusText()
@@ -217,6 +240,12 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
         OnRosterCheck(message);
     if (IsHost())
         return;
+    if (message.bNoData && (g_pGame->settings.bSeasonGame || g_pGame->settings.bPlayoffGame)) {
+        // From the host's go-ahead every chunk and the closing message go to the transfer, however quick it is.
+        Net_BeginSeasonReceive();
+        SetTimer(RECEIVE_TIMER, RECEIVE_MS);
+        return;
+    }
     if (message.bNoData) {
         Proceed();
         return;
@@ -281,6 +310,9 @@ void CGameOptions_Dialog::SendSettings()
         settings.*setting.field = std::max(Combo(setting.iId).GetCurSel(), 0) + setting.iFirstValue;
     for (const Setting& setting : CHECKS)
         settings.*setting.field = Button(setting.iId).GetCheck();
+    // The other machine learns from these whether the season travels first.
+    settings.bSeasonGame = g_pGame->bSeasonGame;
+    settings.bPlayoffGame = g_pGame->bPlayoffGame;
     const int iRoster = std::max(Combo(IDC_ROSTER).GetCurSel(), 0);
     if (std::memcmp(&settings, &sentSettings, sizeof(settings)) == 0 && iRoster == iSentRoster)
         return;
@@ -377,8 +409,15 @@ void CGameOptions_Dialog::OnOK()
             return;
         sentSettings = {};
         SendSettings();
-        // The go-ahead: the other machine goes on with these settings.
+        // The go-ahead: the other machine goes on with these settings, or first takes the season.
         Net_SendSetupMessage(nullptr, 0, {});
+        if (IsSeasonPlay()) {
+            if (Net_BuildSeasonTransmit(&g_season, this) == IDCANCEL) {
+                ReturnToMainMenu();
+                return;
+            }
+            Net_SendSetupMessage(nullptr, 0, {});
+        }
     }
     Proceed();
 }
@@ -398,8 +437,8 @@ void CGameOptions_Dialog::Proceed()
         g_iStadium = g_season.aTeams[g_pGame->aTeams[SIDE_HOME].iTeam].iHomeStadium;
     g_pNetSession->notify = nullptr;
     EndDialog(IDOK);
-    // Between two machines the host has the home team and the other player the visitors.
-    Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, g_pGame->bNetwork && !IsHost() ? SIDE_VISITORS : SIDE_HOME);
+    Shell_QueueScreenJump(SCREEN_TEAM_SELECTION,
+                          g_pGame->bNetwork ? CTeamSelection_Dialog::ComputeUserSide(IsHost()) : SIDE_HOME);
 }
 
 void CGameOptions_Dialog::ReturnToMainMenu()

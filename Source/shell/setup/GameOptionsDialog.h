@@ -58,6 +58,7 @@ private:
     void OnTimer(int iId) override;
     void OnNetworkNotice(int iKind, ByteSpan message);
     void OnSetupMessage(ByteSpan message);
+    void ReceiveSeason();
     void SendSettings();
     void UpdateStatusText();
     void SendRosterCheck(std::string_view hostFolder);

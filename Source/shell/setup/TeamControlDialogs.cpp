@@ -247,12 +247,15 @@ void CTeamSelCustom_Dialog::OnPaint(CDC& dc)
 
 void CTeamSelCustom_Dialog::OnOK()
 {
-    const CWaitCursor waiting;
     Label(IDC_INFO).SetWindowText("LOADING...");
     EnableItems({IDC_OK, IDC_MAIN_MENU, IDC_SELECT_ALL, IDC_CLEAR_ALL}, false);
-    for (int iColumn = 0; iColumn < 2; iColumn++)
-        for (int iRow = 0; iRow < std::ssize(columns.aTeams[iColumn]); iRow++)
-            Shell_SetTeamControl(iMode, columns.aTeams[iColumn][iRow], Button(BoxId(iColumn, iRow)).GetCheck());
+    {
+        // Only while the clubs change hands: the draft that may follow waits for people's picks.
+        const CWaitCursor waiting;
+        for (int iColumn = 0; iColumn < 2; iColumn++)
+            for (int iRow = 0; iRow < std::ssize(columns.aTeams[iColumn]); iRow++)
+                Shell_SetTeamControl(iMode, columns.aTeams[iColumn][iRow], Button(BoxId(iColumn, iRow)).GetCheck());
+    }
     EndDialog(IDOK);
     GoOnAfterChoice(iMode);
 }
@@ -313,11 +316,14 @@ void CTeamSelSeason_Dialog::OnPaint(CDC& dc)
 
 void CTeamSelSeason_Dialog::OnOK()
 {
-    const CWaitCursor waiting;
     Label(IDC_INFO).SetWindowText("LOADING...");
     EnableItems({IDC_OK, IDC_MAIN_MENU, IDC_SELECT_ALL, IDC_CLEAR_ALL}, false);
-    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
-        Shell_SetTeamControl(iMode, iTeam, Button(BOXES[iTeam]).GetCheck());
+    {
+        // Only while the clubs change hands: the draft that may follow waits for people's picks.
+        const CWaitCursor waiting;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+            Shell_SetTeamControl(iMode, iTeam, Button(BOXES[iTeam]).GetCheck());
+    }
     const int iFirstHuman = Season_GetFirstHumanTeam();
     g_iStadium = iFirstHuman == NO_TEAM ? DEFAULT_SEASON_STADIUM : iFirstHuman;
     EndDialog(IDOK);

@@ -149,6 +149,15 @@ CTeamSelection_Dialog::CTeamSelection_Dialog(int iSide)
 {
 }
 
+int CTeamSelection_Dialog::ComputeUserSide(bool bHost)
+{
+    const int iHome = g_pGame->aTeams[SIDE_HOME].iManagedBy, iVisitors = g_pGame->aTeams[SIDE_VISITORS].iManagedBy;
+    if (!IsSeasonPlay() || iHome == iVisitors)
+        return bHost ? SIDE_HOME : SIDE_VISITORS;
+    const int iPersonOnHost = bHost ? iVisitors : iHome;
+    return iPersonOnHost == MANAGED_BY_HUMAN ? SIDE_VISITORS : SIDE_HOME;
+}
+
 void CTeamSelection_Dialog::OnInitDialog()
 {
     SetButtonKind(IDC_OK, BUTTON_OK);

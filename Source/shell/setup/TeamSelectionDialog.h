@@ -17,6 +17,10 @@ public:
         IDC_MAIN_MENU = 1209,
     };
 
+    /// The side this machine plays in a network game. In a season or playoff game between a club of a person and
+    /// one of the computer, the host has the person's club; otherwise the host has the home team.
+    static int ComputeUserSide(bool bHost);
+
     /// The controls of one column.
     struct ColumnIds {
         int iRole, iTeam, iManager, iDevice, iSkill, iBattingCamera, iFieldingCamera;

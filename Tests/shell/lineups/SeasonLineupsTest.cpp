@@ -1,6 +1,7 @@
 #include "shell/lineups/SeasonLineups.h"
 #include "app/ShellText.h"
 #include "shell/lineups/StaffReports.h"
+#include "shell/rosters/RosterMoves.h"
 #include "shell/rosters/SeasonUnderWay.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,41 @@ TEST_F(SeasonLineups, StoringTheListKeepsThePitchersSpotAndTellsPlayersWhereThey
     EXPECT_EQ(batters[9]->iSeasonPosition, POSITION_DH);
     EXPECT_EQ(batters[3]->iRole, ROLE_BENCH);
     EXPECT_EQ(batters[3]->iSeasonPosition, batters[3]->iMainPosition);
+}
+
+TEST_F(SeasonLineups, TheSpotOfAPlayerWhoLeftKeepsItsPositionForWhoeverFillsIt)
+{
+    const std::vector<PlayerRecord*> batters = Batters(LEVEL_MAJORS);
+    ASSERT_GE(batters.size(), 11u);
+    SetLineup(LINEUP_VS_LEFT, batters);
+    auto& lineup = Club().aLineups[LINEUP_VS_LEFT];
+    // Two have left without the lineups being told; a third is cut.
+    lineup[2] = {30999, POSITION_CENTER_FIELD};
+    lineup[7] = {30998, POSITION_RIGHT_FIELD};
+    const int iCutPosition = lineup[5].iPosition;
+    ASSERT_TRUE(Shell_CutPlayer(PERSON, lineup[5].id));
+
+    SeasonLineupRows rows = Shell_MakeSeasonLineupRows(Club(), LINEUP_VS_LEFT, LEVEL_MAJORS, {});
+    EXPECT_EQ(rows.lineup[5].GetText(STATCOL_PLAYER), EMPTY_ROW);
+    EXPECT_EQ(rows.lineup[5].GetPosition(), iCutPosition) << "a cut player's spot stays where he played";
+    EXPECT_EQ(rows.lineup[2].GetText(STATCOL_POS), "-");
+    // A bench player dropped on a departed one's row takes the row's position, which reads "-".
+    ASSERT_FALSE(rows.bench.empty());
+    CPlayerListRow arriving(rows.bench.front().pSource);
+    arriving.SetPosition(rows.lineup[2].GetPosition());
+    rows.lineup[2] = arriving;
+    Shell_StoreSeasonLineup(Club(), LINEUP_VS_LEFT, LEVEL_MAJORS, rows.lineup);
+
+    const struct {
+        int iSpot, id, iPosition;
+    } cases[] = {{2, rows.bench.front().pSource->id, POSITION_CENTER_FIELD},
+                 {7, NO_PLAYER, POSITION_RIGHT_FIELD},
+                 {5, NO_PLAYER, iCutPosition}};
+    for (const auto& [iSpot, id, iPosition] : cases) {
+        EXPECT_EQ(lineup[iSpot].id, id) << iSpot;
+        EXPECT_EQ(lineup[iSpot].iPosition, iPosition) << iSpot;
+    }
+    EXPECT_EQ(rows.bench.front().pSource->iSeasonPosition, POSITION_CENTER_FIELD);
 }
 
 TEST_F(SeasonLineups, UndoPutsBackEveryClubsLineupsPositionsAndRoles)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,43 @@ TEST_F(Standings, TheEndOfTheSeasonSeedsThePlayoffsAndCountsTitles)
     EXPECT_EQ(messages[0], " \n Club15 in as a wildcard.");
 }
 
+TEST_F(Standings, AClubClinchesDuringTheSeasonOnceItsRivalsCannotCatchIt)
+{
+    // A game is left on day 150. Club 0 has 100 wins; its rivals' best is 162 - 70 = 92. Club 5 leads by as much
+    // now, but club 6 can still reach 162 - 60 = 102; club 25 can only tie its rivals' best.
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        SetRecord(iTeam, 70, 70);
+    }
+    SetRecord(0, 100, 40);
+    SetRecord(5, 100, 40);
+    SetRecord(6, 80, 60);
+    // Clear leaders and wild cards elsewhere, so that the season's end needs no tie-breaker.
+    SetRecord(10, 90, 50);
+    SetRecord(14, 90, 50);
+    SetRecord(15, 85, 55);
+    SetRecord(19, 91, 49);
+    SetRecord(25, 92, 48);
+    g_season.aSchedule[150][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = -1, .nVisitingRuns = -1};
+    Shell_CheckSeasonEnd();
+    EXPECT_FALSE(season_over);
+    ASSERT_EQ(clinched_count, 1);
+    EXPECT_EQ(clinched_teams[0], 0);
+    Shell_SortStandings(League_GetDivisionBound(0), false, 2001);
+    EXPECT_EQ(Shell_FormatStandingsRow(0, false, 2001).substr(0, 8), "Club0-x ");
+    EXPECT_EQ(Shell_FormatStandingsRow(5, false, 2001).substr(0, 6), "Club5 ");
+
+    // Asked again, and at the season's end, the club is listed once.
+    Shell_CheckSeasonEnd();
+    EXPECT_EQ(clinched_count, 1);
+    g_season.aSchedule[150][0].nHomeRuns = 4;
+    g_season.aSchedule[150][0].nVisitingRuns = 2;
+    RANDOM_Seed(1);
+    Shell_CheckSeasonEnd();
+    ASSERT_TRUE(season_over);
+    EXPECT_EQ(std::count(clinched_teams, clinched_teams + clinched_count, 0), 1);
+    EXPECT_EQ(g_season.aTeams[0].achievements.nDivisionTitles, 1);
+}
+
 TEST_F(Standings, AbsentDivisionsHaveNoLeaderAndTheWildCardSearchEnds)
 {
     // A custom league of one division in each league: the division bounds of the others are -1.
@@ -219,6 +257,40 @@ TEST_F(Standings, AbsentDivisionsHaveNoLeaderAndTheWildCardSearchEnds)
     EXPECT_NE(iSecond, 3);
     const std::string text = Shell_FormatStandings(0, false, 2001);
     EXPECT_NE(text.find("Club0"), std::string::npos);
+    g_pGame->bCustomLeague = false;
+}
+
+TEST_F(Standings, ARunnerUpInTheFirstRoundHasNotClinched)
+{
+    // Two leagues of two divisions of three: four clubs a league go on, one of them a runner-up who is no wild card.
+    g_pGame->bCustomLeague = true;
+    g_season.bCustomLeague = 1;
+    g_season.num_divisions = 2;
+    g_season.num_teams = 12;
+    g_season.options.nGames = 30;
+    const int aiWins[] = {20, 18, 10, 19, 16, 9};
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        TeamRecord& team = g_season.aTeams[iTeam];
+        team.iKey = iTeam < 12 ? iTeam : NO_TEAM;
+        team.iLeague = iTeam < 6 ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
+        team.iDivision = iTeam % 6 / 3;
+        SetRecord(iTeam, iTeam < 12 ? aiWins[iTeam % 6] : 0, iTeam < 12 ? 30 - aiWins[iTeam % 6] : 0);
+    }
+    g_season.aSchedule[40][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
+    RANDOM_Seed(1);
+    Shell_CheckSeasonEnd();
+    ASSERT_TRUE(season_over);
+    std::vector<int> firstRound;
+    for (int iSeries = 0; iSeries < 4; ++iSeries) {
+        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iHomeTeam);
+        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iVisitingTeam);
+    }
+    ASSERT_EQ(std::ranges::count(firstRound, 4), 1) << "the runner-up behind the wild card plays";
+    EXPECT_EQ(wild_card_teams[0], 1);
+    std::vector<int> clinched(clinched_teams, clinched_teams + clinched_count);
+    std::ranges::sort(clinched);
+    EXPECT_EQ(clinched, (std::vector<int>{0, 3, 6, 9}));
+    EXPECT_EQ(g_season.aTeams[4].achievements.nDivisionTitles, 0);
     g_pGame->bCustomLeague = false;
 }
 

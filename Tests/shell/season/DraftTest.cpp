@@ -141,6 +141,23 @@ TEST_F(Draft, APersonsPickTakesAFreeSlotAndLeavesTheOthersAlone)
     EXPECT_EQ(pProspect->iTeam, 0);
 }
 
+TEST_F(Draft, APersonMayTakeTheAdviceOfAMajorLeaguerTheListsDoNotShow)
+{
+    SetTeams(1);
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    PlayerRecord* pStar = AddToTeam(0, POSITION_SHORTSTOP, LEVEL_MAJORS);
+    pStar->fOverall = 9;
+    CDraft draft(&g_season, false);
+    ASSERT_TRUE(draft.Pool().empty()) << "the lists are gathered before START releases him";
+    draft.Start();
+    ASSERT_EQ(draft.Stage(), DRAFT_WAITING);
+    ASSERT_EQ(draft.Recommend(0), pStar);
+
+    EXPECT_EQ(draft.AcceptRecommendation(pStar), std::nullopt);
+    EXPECT_EQ(pStar->iTeam, 0);
+    EXPECT_EQ(RosterSlotsHolding(pStar), 1);
+}
+
 TEST_F(Draft, APersonMayDraftSixteenOfAKind)
 {
     const struct {

@@ -148,6 +148,27 @@ CBitmap PaintButton(const ButtonArt& art, char chState)
     return picture;
 }
 
+/// A pennant with a ring for the champion's logo, under a banner.
+CBitmap PaintChampionPlate()
+{
+    const auto [iWidth, iHeight] = BRACKET_CHAMPION_SIZE;
+    const CPoint ring = BRACKET_CHAMPION_RING;
+    const std::vector<CPoint> outline = {
+        {0, 0}, {iWidth, 0}, {iWidth, iHeight - 34}, {iWidth / 2, iHeight}, {0, iHeight - 34}};
+    const std::vector<CPoint> inside = {
+        {3, 3}, {iWidth - 3, 3}, {iWidth - 3, iHeight - 36}, {iWidth / 2, iHeight - 4}, {3, iHeight - 36}};
+    CBitmap plate(iWidth, iHeight);
+    CDC dc(plate);
+    dc.FillPolygon(outline, THEME_GOLD);
+    dc.FillPolygon(inside, THEME_NIGHT);
+    dc.FillGradient({3, 3, iWidth - 3, iHeight - 36}, THEME_RAISED, THEME_NIGHT);
+    FillSlantedBar(dc, {12, 10, iWidth - 12, 40}, THEME_RED);
+    DrawShadowedText(dc, "CHAMPIONS", {12, 10, iWidth - 12, 40}, {19, true, true}, COLOR_WHITE, DT_CENTER | DT_VCENTER);
+    dc.FillEllipse(Circle(ring, LARGE_LOGO.cx / 2 + 6), THEME_GOLD);
+    dc.FillEllipse(Circle(ring, LARGE_LOGO.cx / 2 + 3), THEME_NIGHT);
+    return plate;
+}
+
 void SaveResource(int iResource, const CBitmap& picture)
 {
     SaveShellPicture(Text_Format("Resources\\%d.bmp", iResource), picture);
@@ -194,6 +215,7 @@ void WriteScreens(const CBitmap& scene)
     SaveShellPicture("Loading.bmp", PaintTitleScreen(scene, "Taking the field..."));
     SaveShellPicture("About.bmp", PaintAbout(scene));
     SaveShellPicture("demo_factSheet.bmp", PaintFactSheet(scene));
+    SaveShellPicture(BRACKET_CHAMPION_FILE, PaintChampionPlate());
 }
 
 void WriteButtons()
