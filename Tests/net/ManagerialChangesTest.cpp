@@ -51,18 +51,18 @@ protected:
         session.bHost = bHomeHere;
         session.idLocal = LOCAL;
         session.idHost = bHomeHere ? LOCAL : PEER;
-        session.transport.Start(
-            bHomeHere,
-            [this](std::uint32_t, ByteSpan bytes, bool) {
-                sent.assign(bytes.begin(), bytes.end());
-                return NET_OK;
-            },
-            [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
-        session.transport.Local()->bSequenceBaseSet = true;
+        Net_StartTransport(session.transport, {.bHost = bHomeHere,
+                                               .wire =
+                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                                       sent.assign(bytes.begin(), bytes.end());
+                                                       return NET_OK;
+                                                   },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.AddPlayer(PEER, "Peer");
         session.bNetworkGameActive = true;
-        session.transport.SetActive(true);
+        Net_SetTransportActive(session.transport, true);
         g_pGame->bNetwork = true;
         g_pGame->settings.bPitcherWarmup = 1;
         g_pGame->iSideAtBat = iSideAtBat;

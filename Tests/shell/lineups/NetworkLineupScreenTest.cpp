@@ -32,9 +32,10 @@ protected:
         session.Close();
         session.bHost = true;
         session.idLocal = session.idHost = LOCAL;
-        session.transport.Start(
-            true, [](std::uint32_t, ByteSpan, bool) { return NET_OK; }, [] { return std::int64_t{0}; }, {});
-        session.transport.SetLocalPlayer(LOCAL);
+        Net_StartTransport(session.transport, {.bHost = true,
+                                               .wire = [](std::uint32_t, ByteSpan, bool) { return NET_OK; },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
         session.AddPlayer(PEER, "Guest");
         Ui_StartOffscreen();
         frame.Create("Test");
