@@ -92,3 +92,112 @@ TEST(SeasonStandings, ReturnShowsTheYearTypedAndKeepsTheScreenOpen)
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
 }
+
+TEST(SeasonStandings, BesideTheCalendarTheyFollowItsRunAndLeaveWithIt)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[3]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_CALENDAR); });
+    Driver_Then([] { std::ranges::fill(g_season.options.abInterrupt, 0); });
+
+    // The standings come up beside the calendar, which is then told to run to the playoffs; its button is hidden.
+    CDialog* pCalendar = nullptr;
+    Await("the calendar", [&] { return IsUp("CCalendar_Dialog") && (pCalendar = Driver_TopDialog()); });
+    Driver_Then([&] { Driver_Click(*pCalendar->GetDlgItem(CCalendar_Dialog::IDC_STANDINGS)); });
+    Await("the standings beside it", [] { return IsUp("CStandings_Dialog") && CStandings_Dialog::GetBeside(); });
+    // A run may stop on the way (at the trade deadline); it is started again.
+    std::int64_t lastStart = 0;
+    Await("the end of the run", [&] {
+        if (IsUp("CMessage_Dialog")) {
+            CDialog* pTop = Driver_TopDialog();
+            const CWnd* pYes = pTop->GetDlgItem(IDYES);
+            Driver_Click(pYes ? *pYes : *pTop->GetDlgItem(IDOK));
+            return false;
+        }
+        if (!calendar_busy && !season_over && Clock_Milliseconds() - lastStart > 2000) {
+            lastStart = Clock_Milliseconds();
+            pCalendar->PostMessage(WM_COMMAND, CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS, BN_CLICKED);
+        }
+        return !calendar_busy && season_over;
+    });
+
+    Driver_Then([&] {
+        CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside();
+        if (!pStandings) {
+            return;
+        }
+        EXPECT_EQ(Driver_TopDialog(), pStandings);
+        std::string shown = pStandings->TextView(CStandings_Dialog::IDC_TEXT).GetWindowText();
+        std::erase(shown, '\r');
+        EXPECT_EQ(shown, Shell_FormatStandings(0, false, g_season.iYear)) << "the last day of the run is shown";
+        EXPECT_TRUE(pStandings->GetDlgItem(CStandings_Dialog::IDC_PRINT)->IsWindowEnabled());
+        // Asking again brings the same window forward.
+        CStandings_Dialog::ShowBeside(pCalendar);
+        EXPECT_EQ(CStandings_Dialog::GetBeside(), pStandings);
+        Driver_Click(*pStandings->GetDlgItem(CStandings_Dialog::IDC_LINEUP));
+    });
+    bool bArrived = false;
+    Await("the season lineups in place of both", [] { return IsUp("CSeasonLineups_Dialog"); });
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_EQ(CStandings_Dialog::GetBeside(), nullptr);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[3]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_CALENDAR); });
+    Driver_Then([] {
+        std::ranges::fill(g_season.options.abInterrupt, 0);
+        g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
+    });
+    ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
+    ClickOn("CMessage_Dialog", IDYES);
+    ClickOn("CMessage_Dialog", IDYES);
+    int iStopDay = -1;
+    Await("the club behind", [&] {
+        if (!IsUp("CMessage_Dialog") || !calendar_busy)
+            return false;
+        iStopDay = g_season.cur_day;
+        Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
+        // Pressed and let go before the run looks at the keys again.
+        Driver_PressKey(VK_ESCAPE);
+        return true;
+    });
+    Await("the end of the run", [] { return IsUp("CCalendar_Dialog") && !calendar_busy; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_FALSE(season_over);
+        EXPECT_LE(g_season.cur_day, iStopDay + 1) << "the run stops after the game in progress";
+        CDialog* pCalendar = Driver_TopDialog();
+        EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_PLAY_GAME)->IsWindowEnabled());
+        EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_GAME)->IsWindowEnabled());
+        ASSERT_GE(selected_game, 0);
+        const ScheduleListEntry next = schedule_list[selected_game];
+        const ScheduleGame& game = g_season.aSchedule[next.iDay][next.iSlot];
+        EXPECT_TRUE(game.Involves(3) && !game.IsPlayed());
+        EXPECT_GE(next.iDay, g_season.cur_day);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
