@@ -228,6 +228,7 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
     TIMER_DeleteAll();
     if (!App_InitGame())
         return false;
+    Net_DeleteResumeFile();
     Shell_Start();
     // A program that started the game for a session of its own has told it where to go.
     if (g_switches.bLobby && g_pNetSession->StartFromLobby())

@@ -11,6 +11,13 @@ namespace {
 
 constexpr const char* SAVE_ERROR = "Error trying to save this file.";
 
+// Tables read like the screens' lists: a name to a line, figures lined up on the right.
+constexpr const char* PAGE_STYLE = "<style>\n"
+                                   "th, td { padding: 2px 6px; white-space: nowrap; }\n"
+                                   "td { text-align: right; }\n"
+                                   "td:first-child { text-align: left; }\n"
+                                   "</style>\n";
+
 std::optional<std::string> ChooseOutputFile(std::string_view defaultName, std::string_view kind,
                                             std::string_view extension)
 {
@@ -57,8 +64,8 @@ std::string Html_Escape(std::string_view text)
 std::string Html_FormatPage(std::string_view title, std::string_view body)
 {
     const std::string heading = Html_Escape(title);
-    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>" + heading +
-           "</title>\n</head>\n<body>\n<h1>" + heading + "</h1>\n" + std::string(body) + "</body>\n</html>\n";
+    return "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"windows-1252\">\n<title>" + heading + "</title>\n" +
+           PAGE_STYLE + "</head>\n<body>\n<h1>" + heading + "</h1>\n" + std::string(body) + "</body>\n</html>\n";
 }
 
 std::string Html_FormatText(std::string_view text)

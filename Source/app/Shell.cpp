@@ -120,6 +120,8 @@ bool Shell_IsInSeason()
 
 void Shell_ReturnToMenu()
 {
+    // Whatever way a network game was left, the other machine's season has no more use here.
+    Net_RestoreOwnSeason();
     SetMenuState(IsInPlayoffs() ? MENUSTATE_PLAYOFFS : Shell_IsInSeason() ? MENUSTATE_SEASON : MENUSTATE_MAIN);
 }
 

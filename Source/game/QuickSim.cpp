@@ -33,7 +33,7 @@ constexpr float FLY_BALL_ERRORS = 0.7f;
 constexpr float DOUBLE_PLAY_CHANCE = 0.65f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
-constexpr float STEAL_SUCCESS = 0.56f;
+constexpr float STEAL_SUCCESS = 0.54f;
 constexpr float STEAL_SPEED_EDGE = 0.05f;
 constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
@@ -120,7 +120,7 @@ float ExtraBaseOnHit(int nHitBases, int iFrom, bool bHard, bool bRunning)
 
 /// The outcome model only aims the ball, and in 3D the field then has its say. These factors, by PlateOutcome, stand
 /// for what the field adds or takes away, so that a quick game comes out as a 3D one does.
-constexpr PlateRates QUICK_ALLOWANCE = {{1.15f, 1.34f, 1.05f, 1.16f, 1.03f, 0.94f, 1.0f}};
+constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 0.97f, 0.84f, 0.89f, 0.9f, 0.93f, 1.0f}};
 
 PlateRates ParkFactors(const GameRecord* pGame)
 {

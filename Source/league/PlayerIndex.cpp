@@ -4,6 +4,7 @@
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -19,6 +20,16 @@ void Unlink(SeasonRecord* pSeason, PlayerRecord* pPlayer)
         if (*ppChosen == pPlayer)
             *ppChosen = nullptr;
     }
+}
+
+bool IsStillNamed(const SeasonRecord& season, int id)
+{
+    const auto namesHim = [id](std::span<const std::int32_t> ids) { return std::ranges::count(ids, id) > 0; };
+    const auto inTrade = [&](const TradeRecord& trade) { return namesHim(trade.aIds[0]) || namesHim(trade.aIds[1]); };
+    return std::ranges::any_of(season.news, [&](const NewsItem& item) { return namesHim(item.aIds); }) ||
+           std::ranges::any_of(season.trades, inTrade) || std::ranges::any_of(season.tradeOffers, inTrade) ||
+           std::ranges::any_of(season.aTeams,
+                               [&](const TeamRecord& team) { return std::ranges::any_of(team.trades, inTrade); });
 }
 
 } // namespace
@@ -58,14 +69,17 @@ PlayerIndexStatus Season_AddPlayer(SeasonRecord* pSeason, const PlayerRecord& pl
 
 int Season_GetFreePlayerId(const SeasonRecord* pSeason)
 {
-    // Old news still names those who have gone, so their ids are handed out again only when no others are left.
+    // Old news and trade offers still name those who have gone, so their ids are handed out again only when no
+    // others are left, and never while they are named: a newcomer would take a departed man's place in them.
     const auto& byId = pSeason->players.byId;
+    const auto isFree = [&](int id) { return !byId.contains(id) && !IsStillNamed(*pSeason, id); };
     const auto pastReal = byId.lower_bound(MIRROR_ID_OFFSET);
-    const int idNext = pastReal == byId.begin() ? 1 : std::prev(pastReal)->first + 1;
-    if (idNext < MIRROR_ID_OFFSET)
-        return idNext;
+    for (int id = pastReal == byId.begin() ? 1 : std::prev(pastReal)->first + 1; id < MIRROR_ID_OFFSET; id++) {
+        if (isFree(id))
+            return id;
+    }
     for (int id = 1; id < MIRROR_ID_OFFSET; id++) {
-        if (!byId.contains(id))
+        if (isFree(id))
             return id;
     }
     return NO_PLAYER;

@@ -15,9 +15,10 @@ PlayerRecord* last_healed_player = nullptr;
 
 namespace {
 
-/// A day takes this much tiredness away; an arm needs about four days after a start.
+/// A day takes this much tiredness away; an arm needs about four days after a start, and a regular's legs recover
+/// from most of a game overnight, so that he needs a day off only now and then.
 constexpr float DAILY_RECOVERY = 0.011f;
-constexpr float DAILY_RECOVERY_BATTER = 0.001f;
+constexpr float DAILY_RECOVERY_BATTER = 0.0035f;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 constexpr int ROSTER_REVIEW_DAYS = 7;
 constexpr int LEAST_STARTERS = 4;

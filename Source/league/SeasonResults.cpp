@@ -24,6 +24,9 @@ constexpr int SEEDS_PER_LEAGUE = 4;
 constexpr int DAYS_BEFORE_SERIES = 2;
 /// A regular's tiredness after a game in the field; a day's rest takes most of it away.
 constexpr float GAME_FATIGUE = 0.004f;
+/// What getting loose and coming in take out of a reliever's arm beyond the game's own tiredness, which a short
+/// outing hardly shows: more than a day's rest gives back, so that one who pitched yesterday is left to rest first.
+constexpr float RELIEF_FATIGUE = 0.015f;
 
 struct Milestone {
     NewsType iType;
@@ -185,15 +188,15 @@ void NoteInjury(SeasonRecord* pSeason, PlayerRecord* pPlayer, int nDays, bool bS
 }
 
 /// What the game did to the man: tiredness, and injury or suspension from the copy of him that played.
-void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bPlayed)
+void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bPlayed, bool bRelieved)
 {
     PlayerRecord* pPlayer = Season_FindPlayer(pSeason, copy.id);
     if (!pPlayer) {
         return;
     }
     pPlayer->fFatigue = std::max(pPlayer->fFatigue, copy.fFatigue);
-    if (bPlayed && !Player_IsPitcher(pPlayer)) {
-        pPlayer->fFatigue += GAME_FATIGUE;
+    if (bPlayed) {
+        pPlayer->fFatigue += Player_IsPitcher(pPlayer) ? (bRelieved ? RELIEF_FATIGUE : 0.0f) : GAME_FATIGUE;
     }
     const bool bNewInjury = copy.nInjuryDays > pPlayer->nInjuryDays;
     const bool bNewSuspension = copy.nSuspensionDays > pPlayer->nSuspensionDays;
@@ -216,6 +219,17 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bP
     }
 }
 
+/// The turn after the man who started. When the one whose turn it was had to be passed over, his stand-in is the
+/// next in the rotation, and he must not be sent out again the next day.
+int NextRotationTurn(const TeamBlock& block, int iTurn)
+{
+    const PlayerRecord* pStarter = block.pStartingPitcher;
+    const auto it =
+        pStarter ? std::ranges::find(block.aRotation, static_cast<int>(pStarter->id)) : std::end(block.aRotation);
+    const int iStarted = it != std::end(block.aRotation) ? static_cast<int>(it - std::begin(block.aRotation)) : iTurn;
+    return (iStarted + 1) % ROTATION_SIZE;
+}
+
 void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntry, bool bPlayoff)
 {
     StatsTree* pTree = &pSeason->playerStats;
@@ -225,7 +239,8 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
             const BattingTotals batting = Stats_GetBatting(pTree, copy.id, YEAR_GAME);
             const PitchingTotals pitching = Stats_GetPitching(pTree, copy.id, YEAR_GAME);
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
-            CarryConditionBack(pSeason, copy, bPlayed);
+            const bool bRelieved = pitching.fGames > 0 && &copy != block.pStartingPitcher;
+            CarryConditionBack(pSeason, copy, bPlayed, bRelieved);
             if (pGame->bAllStarGame || !bPlayed) {
                 Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
                 continue;
@@ -431,7 +446,8 @@ void Season_RecordGameResult(GameRecord* pGame, SeasonRecord* pSeason, ScheduleG
                     ++(bWon ? team.nHomeWins : team.nHomeLosses);
                 }
             }
-            team.iRotationTurn = (team.iRotationTurn + 1) % ROTATION_SIZE;
+            const TeamBlock& block = pGame->aTeams[iTeam == iHome ? SIDE_HOME : SIDE_VISITORS];
+            team.iRotationTurn = NextRotationTurn(block, team.iRotationTurn);
         }
     }
     RecordPlayers(pGame, pSeason, pEntry, bPlayoff);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -25,9 +26,13 @@ constexpr int DECLINE_AGE = 31;
 constexpr float GROWTH_PER_YEAR = 0.0035f;
 constexpr float DECLINE_PER_YEAR = 0.0045f;
 constexpr float DEVELOPMENT_SPREAD = 0.004f;
+/// A step lost on the bases every year past the decline.
+constexpr float SPEED_LOSS_PER_YEAR = 0.15f;
 constexpr int ROOKIE_AGE = 21;
 constexpr int ROOKIE_AGE_SPREAD = 3;
 constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
+/// Unsigned free agents that the league keeps for each club; those beyond them stand in for rookies of the new class.
+constexpr int FREE_AGENTS_PER_TEAM = 3;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 /// A club keeps about as many players as it began with.
 constexpr int ORGANISATION_SIZE = 100;
@@ -60,6 +65,38 @@ void ShiftRates(RateSplits& rates, float fChange)
     }
 }
 
+/// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches.
+struct MajorsLevel {
+    float fBatting = 0.0f;
+    float fAllowed = 0.0f;
+};
+
+/// The level of the Majors when the year was closed, for the next year to be held to.
+std::optional<MajorsLevel> levelAtClose;
+
+MajorsLevel MeasureMajors(const SeasonRecord& season)
+{
+    double batting = 0.0, allowed = 0.0, usage = 0.0;
+    int nBatters = 0;
+    for (const auto& [id, player] : season.players.byId) {
+        if (player.iLevel != LEVEL_MAJORS || player.iTeam == NO_TEAM || id >= FIRST_ALL_STAR_ID) {
+            continue;
+        }
+        if (!Player_IsPitcher(&player)) {
+            batting += Player_BlendHands(player.batting.afAverage);
+            ++nBatters;
+            continue;
+        }
+        for (const PitchRow& row :
+             std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
+            allowed += row.fUsage * Player_BlendHands(row.allowed.afAverage);
+            usage += row.fUsage;
+        }
+    }
+    return {.fBatting = nBatters > 0 ? static_cast<float>(batting / nBatters) : 0.0f,
+            .fAllowed = usage > 0.0 ? static_cast<float>(allowed / usage) : 0.0f};
+}
+
 /// A pitcher's gain is less allowed against every pitch.
 void Develop(PlayerRecord& player, float fChange)
 {
@@ -71,7 +108,7 @@ void Develop(PlayerRecord& player, float fChange)
         ShiftRates(player.batting, fChange);
     }
     if (player.iAge > DECLINE_AGE) {
-        player.fSpeed = std::max(1.0f, player.fSpeed - 0.15f);
+        player.fSpeed = std::max(1.0f, player.fSpeed - SPEED_LOSS_PER_YEAR);
     }
     Player_UpdateRatings(&player);
 }
@@ -208,6 +245,9 @@ PlayerRecord MakeRookie(const PlayerRecord& model, int id)
         fYouth -= DECLINE_PER_YEAR * static_cast<float>(iAge - DECLINE_AGE);
     }
     Develop(rookie, -fYouth);
+    // Nor has he lost a step yet, or the league would slow down with every generation.
+    const int nSlowerYears = std::max(0, model.iAge - DECLINE_AGE);
+    rookie.fSpeed = std::min(10.0f, model.fSpeed + SPEED_LOSS_PER_YEAR * static_cast<float>(nSlowerYears));
     return rookie;
 }
 
@@ -217,6 +257,30 @@ void ClearRecords(TeamRecord& team)
     team.nPlayoffWins = team.nPlayoffLosses = 0;
     team.bInContention = 1;
     team.iRotationTurn = 0;
+}
+
+/// Players grow and decline, the best stay longest and the new class is modelled on those who stayed, all of which
+/// would lift or sink the league as a whole over the years. Talent is measured against the Majors, so the new year's
+/// Majors are set back to the level of the old, and only players move against each other.
+void HoldMajorsLevel(SeasonRecord* pSeason)
+{
+    if (!levelAtClose) {
+        return; // The year was closed before the season was loaded.
+    }
+    const MajorsLevel now = MeasureMajors(*pSeason);
+    const float fBatting = levelAtClose->fBatting - now.fBatting;
+    const float fPitching = now.fAllowed - levelAtClose->fAllowed;
+    levelAtClose.reset();
+    for (auto& [id, player] : pSeason->players.byId) {
+        if (Player_IsPitcher(&player)) {
+            for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
+                ShiftRates(row.allowed, -fPitching);
+            }
+        } else {
+            ShiftRates(player.batting, fBatting);
+        }
+        Player_UpdateRatings(&player);
+    }
 }
 
 } // namespace
@@ -247,6 +311,7 @@ void Season_CloseYear(SeasonRecord* pSeason)
 {
     pSeason->iSeasonTransition = SEASON_PREPARING_NEXT;
     Season_RemoveAllStarPlayers(pSeason);
+    levelAtClose = MeasureMajors(*pSeason);
     for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
         TeamRecord& team = pSeason->aTeams[iTeam];
         ++team.achievements.nSeasons;
@@ -285,7 +350,12 @@ void Season_CloseYear(SeasonRecord* pSeason)
             models.push_back(&player);
         }
     }
-    const int nRookies = nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams;
+    // Without a club after a whole year, a free agent keeps a rookie out, or the league would grow year by year.
+    const auto nFreeAgents = std::ranges::count_if(pSeason->players.byId, [](const auto& entry) {
+        return entry.second.iTeam == NO_TEAM && entry.second.iLevel == LEVEL_CUT;
+    });
+    const int nIdle = std::max(0, static_cast<int>(nFreeAgents) - FREE_AGENTS_PER_TEAM * pSeason->num_teams);
+    const int nRookies = std::max(0, nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams - nIdle);
     for (int i = 0; i < nRookies && !models.empty(); ++i) {
         const int id = Season_GetFreePlayerId(pSeason);
         if (id == NO_PLAYER) {
@@ -376,6 +446,7 @@ void Season_OpenNextYear(SeasonRecord* pSeason)
             Roster_ManageLevels(pSeason, iTeam, AUTO_MANAGE_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
         }
     }
+    HoldMajorsLevel(pSeason);
     pSeason->iSeasonTransition = SEASON_REGULAR;
     season_changed = true;
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
+#include "net/NetLobby.h"
 #include "net/NetSession.h"
 #include "platform/ui/Ui.h"
 
@@ -52,8 +53,9 @@ void CChat_Dialog::OnInitDialog()
     SetButtonKind(IDC_SEND, BUTTON_SEND);
     Edit(IDC_INPUT).LimitText(CHAT_INPUT_CHARS);
     OnClick(IDC_SEND, [this] { OnSend(); });
-    // Along the bottom of the window, in the middle, out of the way of the screens' own controls.
-    MoveWindow(Box((FRAME_WIDTH - 240) / 2, FRAME_HEIGHT - 377 - 8, 240, 377));
+    Net_AlignWindow(*this, CHAT_ALIGN_FLAGS, *Ui_GetFrame());
+    // The set-up and lineup screens open after the chat, and the chat goes on beside them.
+    KeepAboveScreens();
     g_pNetSession->chatDialog = [this](std::string_view line, std::uint32_t idFrom) {
         AddLine(line, idFrom != 0 && idFrom != g_pNetSession->idLocal);
         return true;
@@ -91,21 +93,23 @@ void CChat_Dialog::OnSend()
     const std::string text = input.GetWindowText();
     input.SetWindowText("");
     input.SetFocus();
-    if (!text.empty())
-        Net_SendChatLine(text, NET_SEND_FLUSH);
+    if (text.empty())
+        return;
+    Net_SendChat(text, NET_SEND_FLUSH);
+    Net_ShowLocalChatLine(text);
 }
 
-void Net_OpenChatDialog()
+void Shell_OpenChatDialog()
 {
     CNetSession& session = *g_pNetSession;
-    session.openChat = Net_OpenChatDialog;
+    session.openChat = Shell_OpenChatDialog;
     session.toggleChat = [] {
         if (pChat && pChat->IsWindow())
             pChat->ToggleVisible();
         else
-            Net_OpenChatDialog();
+            Shell_OpenChatDialog();
     };
-    if (pChat && pChat->IsWindow())
+    if (g_app.iState != APPSTATE_SHELL || (pChat && pChat->IsWindow()))
         return;
     pChat = std::make_unique<CChat_Dialog>();
     pChat->Create();

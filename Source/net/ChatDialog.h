@@ -51,6 +51,10 @@ private:
     ChatLines lines;
 };
 
-/// Opens the chat over the front end of a network game, once; the session routes its lines to it.
-void Net_OpenChatDialog();
+/// Centred along the bottom of the screens.
+constexpr int CHAT_ALIGN_FLAGS = 11;
+
+/// Opens the chat over the front end of a network game, once; the session routes its lines to it. Nothing during the
+/// 3D game, where the strip along the bottom takes its place.
+void Shell_OpenChatDialog();
 void Net_CloseChatDialog();

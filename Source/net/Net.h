@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 enum NetSynchPoint : int {
     SYNCH_READY = 0,
@@ -113,6 +116,35 @@ bool Net_AllPlayersReady();
 void Net_SendSynchCode(NetSynchPoint iPoint, NetSynchCode iCode);
 
 // In-game overlays
+
+constexpr std::size_t NET_CHAT_TYPED_CHARS = 77;
+constexpr std::size_t NET_CHAT_STRIP_LINES = 10;
+
+struct ChatStripLine {
+    std::string text;
+    bool bRemote = false;
+};
+
+/// With the game's picture: the chat strip, which then takes the chat lines of a network game. False when it could
+/// not be made, and the lines of the game are then not shown.
+bool Net_CreateOverlays();
+void Net_DestroyOverlays();
+
+/// Lays out and draws what the strip shows: the line being typed after the player's name, or else the stored lines,
+/// newest first, as many as fit.
+void Net_BuildChatOverlayLines();
+
+/// What the strip shows now, left to right.
+std::span<const ChatStripLine> Net_GetChatOverlayLines();
+
+/// A HotEvent on the strip: a left click starts a line, a right click puts the strip away for now.
+void Net_ChatOverlayMouse(int iEvent);
+
+/// One character typed into the strip: Enter sends the line, Escape drops it.
+void Net_ChatInputKey(int iCharacter);
+
+/// Takes a chat line during the game; false when the overlays were not made.
+bool Net_OnInGameChat(std::string_view line, std::uint32_t idFrom);
 
 void Net_AnimateWaitOverlay();
 void Net_HideWaitOverlay();

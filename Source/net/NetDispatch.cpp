@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,9 @@ struct ChunkReceive {
     std::uint32_t uNextIndex = 0;
     bool bActive = false;
 } receiving;
+
+/// The other side's alignment when it came before this machine started the game; it sends it only once.
+Bytes earlyAlignment;
 
 CNetSession& Session()
 {
@@ -108,6 +112,31 @@ void StoreSetting(int TeamBlock::*pField, TeamBlock& team, int iValue, int iMost
 {
     if (iValue >= 0 && iValue <= iMost)
         team.*pField = iValue;
+}
+
+void TakeColdEntranceIfCold(PlayerRecord* pPitcher)
+{
+    // The same penalty as on the machine that made the change, which draws nothing either.
+    if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
+        Manager_TakeColdEntrance(pPitcher);
+}
+
+/// A batting side's new pitcher waits until it takes the field. The message shows him only as a pitcher who has come
+/// into the game, and not to bat: he is readied for the mound as on the machine that sent him in.
+void ReadyWaitingPitchers(TeamBlock& team, const NetAlignmentMsg& message)
+{
+    for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i) {
+        PlayerRecord& player = team.aPlayers[i];
+        const bool bComesIn = message.aStatus[i] == STATUS_IN_GAME && player.iStatus != STATUS_IN_GAME;
+        if (!bComesIn || !Player_IsPitcher(&player) || &player == team.pPitcher)
+            continue;
+        const LineupSlot* pSlot = std::ranges::find(team.aLineup, &player, &LineupSlot::pPlayer);
+        if (pSlot != std::end(team.aLineup) && pSlot->iPosition != POSITION_PITCHER)
+            continue;
+        player.iPosition = POSITION_PITCHER;
+        Defense_RatePositionFit(&player, POSITION_PITCHER, &player.fPositionRange, &player.fPositionFielding, nullptr);
+        TakeColdEntranceIfCold(&player);
+    }
 }
 
 void DispatchChat(ByteSpan message, std::uint32_t idFrom)
@@ -235,6 +264,8 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
     case NETMSG_ALIGNMENT:
         if (InGame() || Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
+        else
+            earlyAlignment.assign(message.begin(), message.end());
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
     case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
@@ -398,10 +429,10 @@ void Net_ApplyDefensiveAlignment(ByteSpan bytes)
                                 nullptr);
         pPitcher->iPosition = POSITION_PITCHER;
         team.pPitcher = pPitcher;
-        // The same penalty as on the machine that made the change, which draws nothing either.
-        if (pPitcher->fWarmUp < 1.0f && g_pGame->settings.bPitcherWarmup)
-            Manager_TakeColdEntrance(pPitcher);
+        TakeColdEntranceIfCold(pPitcher);
     }
+    if (InGame())
+        ReadyWaitingPitchers(team, message);
     for (int i = 0; i < 2; ++i)
         team.apWarmingUp[i] = message.aidWarmingUp[i] < 0 ? nullptr : Team_FindPlayer(&team, message.aidWarmingUp[i]);
     for (int i = 0; i < std::min(team.nPlayers, NET_ALIGNMENT_PLAYERS); ++i)
@@ -448,12 +479,20 @@ void Net_ClearTuningReceived()
     Session().bTuningReceived = false;
 }
 
-void Net_SendChatLine(std::string_view text, NetSendMode mode)
+void Net_SendChat(std::string_view text, NetSendMode mode)
+{
+    if (Session().nPlayers < 2)
+        return;
+    NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    NetMsg_PutText(message.achText, text);
+    Net_SendMessage(message, mode);
+}
+
+void Net_ShowLocalChatLine(std::string_view text)
 {
     NetChatMsg message = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
     NetMsg_PutText(message.achText, text);
-    Net_ShowChatLine(NetMsg_Text(message.achText), Session().idLocal);
-    Net_SendMessage(message, mode);
+    Net_ShowChatLine(NetMsg_Text(message.achText), 0);
 }
 
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom)
@@ -549,6 +588,7 @@ void Net_ResetMessages()
     ClearBundle();
     sending = {};
     receiving = {};
+    earlyAlignment.clear();
 }
 
 bool Net_AgreeOnMatch()
@@ -558,6 +598,8 @@ bool Net_AgreeOnMatch()
     s.bAgreeing = true;
     s.bAlignmentReceived = false;
     const int nReseedsBefore = s.nReseeds;
+    if (!earlyAlignment.empty())
+        Net_ApplyDefensiveAlignment(std::exchange(earlyAlignment, {}));
     Net_SendDefensiveAlignment();
     const std::int64_t until = Clock_Milliseconds() + AGREEMENT_WAIT_MS;
     const auto waitFor = [&](auto done) {
@@ -593,6 +635,12 @@ void Net_DrainReceiveQueue()
         else
             Net_DispatchMessage(delivered.bytes, delivered.idFrom);
     }
+}
+
+int Net_OnReceiveSignal()
+{
+    Net_DrainReceiveQueue();
+    return 1;
 }
 
 void Net_Pump()

@@ -52,8 +52,11 @@ void Net_SendTuning();
 bool Net_TuningReceived();
 void Net_ClearTuningReceived();
 
-/// A chat line typed here: shown here and sent.
-void Net_SendChatLine(std::string_view text, NetSendMode mode);
+/// Sends a chat line typed here to the other player; nothing while he hasn't joined.
+void Net_SendChat(std::string_view text, NetSendMode mode);
+
+/// Shows a line as one of this machine's own, cut as a sent line is.
+void Net_ShowLocalChatLine(std::string_view text);
 
 /// Shows a chat line from a player, or with 0 from the game itself.
 void Net_ShowChatLine(std::string_view text, std::uint32_t idFrom);
@@ -75,6 +78,9 @@ void Net_ResetMessages();
 /// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
 void Net_DrainReceiveQueue();
 
+/// The receive thread's signal that messages wait: drains the queue; 1.
+int Net_OnReceiveSignal();
+
 /// Drains the receive queue and does the housekeeping of sends. Every pass of the main loop and of a modal screen's
 /// loop, while a session is open.
 void Net_Pump();
@@ -85,3 +91,6 @@ bool Net_AgreeOnMatch();
 
 /// A player has gone, or the session was lost: tells the user once and ends a game under way.
 void Net_OnPlayerLeft(std::uint32_t id);
+
+/// This machine now runs the session.
+int Net_OnBecameHost();

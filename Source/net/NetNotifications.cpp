@@ -5,13 +5,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
-
-namespace {
-
-constexpr int KEY_BACKSPACE = 0x08;
-constexpr int KEY_F12 = 0x7B;
-
-} // namespace
+#include "platform/ui/Messages.h"
 
 void Net_OnPlayerLeft(std::uint32_t id)
 {
@@ -50,13 +44,21 @@ void Net_OnPlayerLeft(std::uint32_t id)
         Net_SendPlayerList();
 }
 
+int Net_OnBecameHost()
+{
+    CNetSession& s = *g_pNetSession;
+    s.bHost = true;
+    s.idHost = s.idLocal;
+    return 1;
+}
+
 void Net_RouteChatKey(int iKey)
 {
     if (!g_pGame->bNetwork)
         return;
-    if (iKey == KEY_BACKSPACE)
+    if (iKey == VK_BACK)
         g_pNetSession->PostToChat({}, 0);
-    else if (iKey == KEY_F12)
+    else if (iKey == VK_F12)
         if (g_pNetSession->toggleChat)
             g_pNetSession->toggleChat();
 }

@@ -220,7 +220,9 @@ NetResult CNetSession::Send(std::uint32_t idTo, ByteSpan bytes, bool bSendGuaran
     switch (link.Send(idTo, bytes, bSendGuaranteed)) {
     case LINK_SENT: break;
     case LINK_TOO_BIG: return NET_SEND_TOO_BIG;
-    default: return NET_FAIL; // The player has just gone; the link tells of that by itself.
+    case LINK_NOT_OPEN: return NET_INVALID_OBJECT;
+    // The player has just gone; the link tells of that by itself, and the game goes on.
+    case LINK_NO_PLAYER: return NET_INVALID_PLAYER;
     }
     auSilence[FindSlot(idTo)] += 1;
     return NET_OK;

@@ -2,6 +2,7 @@
 
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
+#include "net/NetText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -98,7 +99,7 @@ bool DropForTest(NetTransport& t, const NetPeer* pTo)
     const NetTestSettings& test = t.setup.test;
     if (test.iLossPercent == 0)
         return false;
-    const int r = static_cast<int>(t.lossDraws() % 100);
+    const int r = Net_RandomInRange(t.lossDraws, 0, 100);
     if (!test.bBurstLoss)
         return r <= test.iLossPercent;
     return pTo && pTo->nSent % 100 > 100 - test.iLossPercent;
@@ -351,7 +352,7 @@ void Net_StopTransport(NetTransport& t)
         t.delayed.clear();
         t.setup = {};
         t.idLocal = 0;
-        t.bStarted = t.bActive = t.bSessionLost = t.bFatalSend = t.bExhaustionShown = false;
+        t.bStarted = t.bActive = t.bSessionLost = t.bExhaustionShown = false;
     }
     const Guard guard(t.queueLock);
     t.received.clear();

@@ -142,7 +142,7 @@ struct NetTransport {
     NetTransportSetup setup;
     std::minstd_rand lossDraws;
     bool bStarted = false, bActive = false, bSessionLost = false;
-    bool bFatalSend = false, bExhaustionShown = false;
+    bool bExhaustionShown = false;
 
     std::mutex queueLock; ///< Guards the receive queue.
     std::condition_variable queued;

@@ -76,8 +76,8 @@ void CSeasonTransfer_Dialog::AbortTransfer()
     iTransferTimer = 0;
     EndDialog(IDCANCEL);
     // A program started for one session has nothing more to do.
-    if (bLobbyLaunched)
-        Ui_PostQuit();
+    if (bLobbyLaunched && Ui_GetFrame())
+        Ui_GetFrame()->PostMessage(WM_CLOSE);
 }
 
 void CSeasonTransfer_Dialog::OnInitDialog()
@@ -126,6 +126,9 @@ bool CSeasonTransfer_Dialog::AbortIfPeerLeft(bool bLeft)
 {
     if (!bLeft)
         return false;
+    // The message box runs a loop of its own, in which no further tick may come here.
+    KillTimer(TRANSFER_TIMER);
+    iTransferTimer = 0;
     DxError_ShowMessage("Remote player disconnected.");
     AbortTransfer();
     return true;

@@ -152,3 +152,52 @@ TEST(SeasonStandings, BesideTheCalendarTheyFollowItsRunAndLeaveWithIt)
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
 }
+
+TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[3]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_CALENDAR); });
+    Driver_Then([] {
+        std::ranges::fill(g_season.options.abInterrupt, 0);
+        g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
+    });
+    ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
+    ClickOn("CMessage_Dialog", IDYES);
+    ClickOn("CMessage_Dialog", IDYES);
+    int iStopDay = -1;
+    Await("the club behind", [&] {
+        if (!IsUp("CMessage_Dialog") || !calendar_busy)
+            return false;
+        iStopDay = g_season.cur_day;
+        Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
+        // Pressed and let go before the run looks at the keys again.
+        Driver_PressKey(VK_ESCAPE);
+        return true;
+    });
+    Await("the end of the run", [] { return IsUp("CCalendar_Dialog") && !calendar_busy; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        EXPECT_FALSE(season_over);
+        EXPECT_LE(g_season.cur_day, iStopDay + 1) << "the run stops after the game in progress";
+        CDialog* pCalendar = Driver_TopDialog();
+        EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_PLAY_GAME)->IsWindowEnabled());
+        EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_GAME)->IsWindowEnabled());
+        ASSERT_GE(selected_game, 0);
+        const ScheduleListEntry next = schedule_list[selected_game];
+        const ScheduleGame& game = g_season.aSchedule[next.iDay][next.iSlot];
+        EXPECT_TRUE(game.Involves(3) && !game.IsPlayed());
+        EXPECT_GE(next.iDay, g_season.cur_day);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}

@@ -118,6 +118,38 @@ TEST_F(Roster, RemovedPlayersLeaveNothingBehind)
     EXPECT_EQ(home.pPitcher, nullptr);
 }
 
+TEST_F(Roster, AnIdStaysUnusedWhileTheNewsOrATradeStillNamesTheManWhoHadIt)
+{
+    // The newest player leaves; a newcomer with his id would take his place in the story told of him.
+    const int idGone = g_season.players.byId.rbegin()->first;
+    const struct {
+        const char* pszWhere;
+        void (*name)(int id);
+    } places[] = {
+        {"news",
+         [](int id) {
+             g_season.news.push_back({.iType = NEWS_INJURY, .aIds = {id, -1, -1, -1, -1, -1}});
+         }},
+        {"trade offer",
+         [](int id) {
+             g_season.tradeOffers.push_back({.aIds = {{-1, -1, -1}, {-1, id, -1}}});
+         }},
+        {"club's trade",
+         [](int id) {
+             g_season.aTeams[1].trades.push_back({.aIds = {{id, -1, -1}, {-1, -1, -1}}});
+         }},
+    };
+    Season_RemovePlayer(&g_season, idGone);
+    ASSERT_EQ(Season_GetFreePlayerId(&g_season), idGone) << "named nowhere, his id is the next";
+    for (const auto& [pszWhere, name] : places) {
+        name(idGone);
+        EXPECT_EQ(Season_GetFreePlayerId(&g_season), idGone + 1) << pszWhere;
+        g_season.news.clear();
+        g_season.tradeOffers.clear();
+        g_season.aTeams[1].trades.clear();
+    }
+}
+
 TEST_F(Roster, RepeatedNumbersGetTheFirstFreeOnes)
 {
     TeamRecord team;

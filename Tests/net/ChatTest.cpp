@@ -1,8 +1,10 @@
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
+#include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "platform/ui/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,29 @@ TEST(Chat, AReceivedLineStopsAtItsFieldWhateverItHolds)
     std::memset(chat.achText, '<', sizeof(chat.achText));
     Net_DispatchMessage(NetMsg_Bytes(chat), 2);
     EXPECT_EQ(shown, std::string(255, '<')) << "an unterminated text is cut, and markup stays text";
+    g_pNetSession->chatDialog = nullptr;
+    Game_ClearRecord(g_pGame);
+}
+
+TEST(Chat, TheKeyboardsF12TogglesTheChatAndItsBackspaceShowsIt)
+{
+    Game_ClearRecord(g_pGame);
+    g_pGame->bNetwork = true;
+    int nToggles = 0, nShown = 0;
+    g_pNetSession->toggleChat = [&nToggles] { ++nToggles; };
+    g_pNetSession->chatDialog = [&nShown](std::string_view line, std::uint32_t) {
+        nShown += line.empty();
+        return true;
+    };
+    Net_RouteChatKey(VK_F12);
+    Net_RouteChatKey(VK_BACK);
+    Net_RouteChatKey('A');
+    EXPECT_EQ(nToggles, 1);
+    EXPECT_EQ(nShown, 1);
+    g_pGame->bNetwork = false;
+    Net_RouteChatKey(VK_F12);
+    EXPECT_EQ(nToggles, 1) << "outside a network game the key does nothing";
+    g_pNetSession->toggleChat = nullptr;
     g_pNetSession->chatDialog = nullptr;
     Game_ClearRecord(g_pGame);
 }

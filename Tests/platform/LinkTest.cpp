@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -65,6 +66,19 @@ TEST(Link, GuestJoinsAndBothSendWholeMessagesEitherWay)
     const auto atGuest = Next(guest);
     ASSERT_TRUE(atGuest && atGuest->kind == LINK_MESSAGE);
     EXPECT_EQ(atGuest->bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST(Link, TheMachinesOwnAddressIsDottedAndAGuestJoinsAtIt)
+{
+    const std::string address = NetLink::LocalAddress();
+    int a = -1, b = -1, c = -1, d = -1;
+    char chRest = 0;
+    ASSERT_EQ(std::sscanf(address.c_str(), "%d.%d.%d.%d%c", &a, &b, &c, &d, &chRest), 4) << address;
+    for (const int iPart : {a, b, c, d})
+        EXPECT_TRUE(iPart >= 0 && iPart <= 255) << address;
+    NetLink host, guest;
+    ASSERT_TRUE(host.Host(Settings(Port(12)), "game", "Host"));
+    EXPECT_TRUE(guest.Join(Settings(Port(12)), address, "Guest", WAIT_MS)) << address;
 }
 
 TEST(Link, AThirdPlayerAndAnotherApplicationAreRefused)

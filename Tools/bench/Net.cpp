@@ -2,7 +2,9 @@
 // scripted pads, and compares a hash of the state of play after every frame that both ran.
 //
 // The host starts the guest as a second copy of this program, in a home of its own; the guest writes its hashes and
-// box score into that home and the host compares them with its own.
+// box score into that home and the host compares them with its own. With --season the host makes a season first and
+// sends it, and the game is one of its schedule: the guest plays from the copy it received and hands back what it
+// made of it, and the host records the result.
 
 #include "net/Net.h"
 #include "app/input/Input.h"
@@ -17,8 +19,15 @@
 #include "game/GameTime.h"
 #include "game/PlaySnapshot.h"
 #include "league/GameRecord.h"
+#include "league/Schedule.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonResults.h"
+#include "league/SeasonSlot.h"
+#include "league/Stats.h"
 #include "net/NetDispatch.h"
+#include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "net/SeasonTransfer.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/menus/PausePages.h"
@@ -178,10 +187,13 @@ bool Substitute(int iSide)
     return true;
 }
 
-/// As on the bullpen screen opened from the lineups: a fresh arm goes to the mound, the rotation stays.
+/// As on the bullpen screen opened from the lineups, while the side is in the field: a fresh arm goes to the mound,
+/// the rotation stays.
 bool ChangePitcher(int iSide)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
+    if (g_pGame->iSideAtBat == iSide)
+        return false;
     const std::vector<PlayerRecord*> arms = Shell_CollectBenchPlayers(iSide, PLAYER_KIND_PITCHER);
     if (arms.empty())
         return false;
@@ -281,6 +293,12 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
     Played played;
     ComputerGame chosen = Game_PickComputerGame(static_cast<std::uint32_t>(options.Number("--seed", 1)), 0);
     chosen.settings.iInnings = options.Number("--innings", chosen.settings.iInnings);
+    if (options.Has("--season")) {
+        // The season's game, as the transfer left it on both machines.
+        chosen.iHomeTeam = g_pGame->aTeams[SIDE_HOME].iTeam;
+        chosen.iVisitingTeam = g_pGame->aTeams[SIDE_VISITORS].iTeam;
+        chosen.iRotationTurn = g_season.aTeams[chosen.iHomeTeam].iRotationTurn;
+    }
     // Both copies build the match from the same stream 0, which the host has handed over.
     const std::uint32_t uStream = RANDOM_GetState(RANDOM_PLAY);
     if (!Game_BuildComputerMatch(chosen))
@@ -328,6 +346,140 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
     return played;
 }
 
+/// What the season road does before and after the game: which game, and what the transfer carried.
+struct SeasonRoad {
+    int iDay = -1, iSlot = -1;
+    int nChunks = 0;
+    int nStatsImages = 0;
+    double transferSeconds = 0;
+};
+
+/// The host's season: the default clubs with a fresh schedule; its game is the first of the seed's home club.
+bool MakeSeason(const BenchOptions& options, SeasonRoad& road)
+{
+    if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER))
+        return Bench_Fail("The default rosters could not be loaded: " + Season_GetSlotError());
+    g_pGame->bSeasonGame = true;
+    g_pGame->bPlayoffGame = false;
+    if (!Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true))
+        return Bench_Fail("No schedule could be made.");
+    const int iClub = static_cast<int>(options.Number("--seed", 1)) % g_season.num_teams;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS && road.iDay < 0; ++iDay) {
+        for (int iSlot = 0; iSlot < GAMES_PER_DAY; ++iSlot) {
+            const ScheduleGame& game = g_season.aSchedule[iDay][iSlot];
+            if (game.IsScheduled() && (game.iHomeTeam == iClub || game.iVisitingTeam == iClub)) {
+                road = {.iDay = iDay, .iSlot = iSlot};
+                break;
+            }
+        }
+    }
+    if (road.iDay < 0)
+        return Bench_Fail("The schedule has no game of that club.");
+    const ScheduleGame& game = g_season.aSchedule[road.iDay][road.iSlot];
+    g_season.cur_day = road.iDay;
+    g_season.cur_game = road.iSlot;
+    g_pGame->aTeams[SIDE_HOME].iTeam = game.iHomeTeam;
+    g_pGame->aTeams[SIDE_VISITORS].iTeam = game.iVisitingTeam;
+    return true;
+}
+
+/// The season's books of the match: both clubs' records, and the statistics of the clubs and of their players.
+std::uint64_t HashMatchBooks(const int (&aiTeams)[NUM_SIDES])
+{
+    std::uint64_t uHash = EVENT_HASH_START;
+    for (const int iTeam : aiTeams)
+        uHash = FoldValue(FoldValue(uHash, g_season.aTeams[iTeam].nWins), g_season.aTeams[iTeam].nLosses);
+    // The lines of the game under way are the game's own, kept apart under their own year.
+    const auto foldLines = [&uHash](int iKey, const StatsTree& tree) {
+        const auto node = tree.nodes.find(iKey);
+        if (node == tree.nodes.end())
+            return;
+        uHash = FoldValue(uHash, iKey);
+        const auto foldKept = [&uHash](const auto& lines) {
+            for (const auto& line : lines)
+                if (line.key.iYear != YEAR_GAME)
+                    uHash = FoldValue(uHash, line);
+        };
+        foldKept(node->second.batting);
+        foldKept(node->second.pitching);
+        foldKept(node->second.fielding);
+    };
+    for (const int iTeam : aiTeams) {
+        foldLines(iTeam, g_season.teamStats);
+        for (const PlayerRecord* pPlayer : g_season.aTeams[iTeam].apRoster)
+            if (pPlayer)
+                foldLines(Player_GetId(pPlayer), g_season.playerStats);
+    }
+    return uHash;
+}
+
+/// Of what a season image carries, all but this machine's own settings, and the books. Equal on both machines when
+/// the transfer carried everything.
+std::uint64_t HashMatchSeason()
+{
+    constexpr std::size_t OPTIONS_START = 20, OPTIONS_END = 260;
+    const Bytes image = Net_MakeSeasonImage(g_season, *g_pGame);
+    const int aiTeams[NUM_SIDES] = {g_pGame->aTeams[SIDE_HOME].iTeam, g_pGame->aTeams[SIDE_VISITORS].iTeam};
+    const std::uint64_t uHash = Fold(HashMatchBooks(aiTeams), ByteSpan(image).first(OPTIONS_START));
+    return Fold(uHash, ByteSpan(image).subspan(OPTIONS_END));
+}
+
+/// Sends the image under way chunk by chunk, letting the link carry each and bring the acknowledgements back.
+int SendChunks()
+{
+    int nChunks = 0;
+    for (bool bDone = false; !bDone; ++nChunks) {
+        int nBytes = 0;
+        bDone = Net_SendNextChunk(nBytes);
+        Net_Pump();
+        g_pNetSession->link.WaitForEvent(1);
+    }
+    return nChunks;
+}
+
+/// The host's go-ahead, the season image, the statistics images and the closing set-up message, as the transfer
+/// windows send them but without waiting for their ticks.
+bool SendSeason(SeasonRoad& road)
+{
+    const double start = Bench_Seconds();
+    Net_SendSetupMessage(nullptr, 0, {});
+    Net_PrepareSeasonSend(g_season, *g_pGame);
+    Net_StartSeasonSend();
+    road.nChunks = SendChunks();
+    Net_FreeSeasonSend();
+    for (StatsSendCursor cursor; cursor.iPhase != STATS_PHASE_DONE;) {
+        if (Net_SendNextStatsImage(&cursor, g_season, *g_pGame).empty())
+            continue;
+        ++road.nStatsImages;
+        road.nChunks += SendChunks();
+    }
+    Net_SendSetupMessage(nullptr, 0, {});
+    Net_FlushBundle(-1);
+    road.transferSeconds = Bench_Seconds() - start;
+    return g_pNetSession->nPlayers == 2;
+}
+
+/// The guest starts to take the season on the host's go-ahead, as its game options screen does.
+void ListenForSeason()
+{
+    g_pNetSession->notify = [](NetNotify kind, std::uint32_t, ByteSpan message) {
+        if (kind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_SETUP)
+            Net_BeginSeasonReceive();
+    };
+}
+
+bool ReceiveSeason()
+{
+    const double until = Bench_Seconds() + JOIN_TIMEOUT_MS / 1000.0;
+    while (Bench_Seconds() < until && !Net_GetSeasonReceive().bClosed && !Net_GetSeasonReceive().bPeerLeft) {
+        Net_Pump();
+        g_pNetSession->link.WaitForEvent(5);
+    }
+    Net_EndSeasonReceive();
+    g_pGame->bSeasonGame = true;
+    return Net_GetSeasonReceive().bClosed && Net_GetSeasonReceive().bSeasonTaken;
+}
+
 void WriteHashes(const std::filesystem::path& file, const std::vector<FrameHash>& hashes)
 {
     std::ofstream out(file);
@@ -359,8 +511,9 @@ pid_t StartGuest(const BenchOptions& options, const std::filesystem::path& home,
     std::vector<std::string> words = {
         "/proc/self/exe",     "net", "--role", "guest", "--seed", std::to_string(options.Number("--seed", 1)), "--port",
         std::to_string(iPort)};
-    if (options.Has("--loss"))
-        words.push_back("--loss");
+    for (const char* pszSwitch : {"--loss", "--season"})
+        if (options.Has(pszSwitch))
+            words.push_back(pszSwitch);
     if (options.Has("--innings"))
         words.insert(words.end(), {"--innings", std::to_string(options.Number("--innings", 9))});
     const pid_t pid = fork();
@@ -419,8 +572,14 @@ bool RunNet(const BenchOptions& options, Json& result)
         test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
     // Two runs side by side, of this machine's other users too, each take ports of their own.
     const int iPort = options.Number("--port", 30000 + getpid() % 4000 * 2);
-    const std::filesystem::path guestHome = FILE_GetWritablePath("") + "/guest";
+    const std::filesystem::path guestHome = FILE_GetWritablePath("guest");
 
+    const bool bSeason = options.Has("--season");
+    SeasonRoad road;
+    if (bSeason && bHost && !MakeSeason(options, road))
+        return false;
+    if (bSeason && !bHost)
+        ListenForSeason();
     // The host opens its session first, so that the guest finds it at once.
     const bool bConnected = bHost ? Connect(true, test, iPort) : Connect(false, test, iPort);
     const pid_t guest = bHost && bConnected ? StartGuest(options, guestHome, iPort) : -1;
@@ -429,6 +588,16 @@ bool RunNet(const BenchOptions& options, Json& result)
             kill(guest, SIGKILL), waitpid(guest, nullptr, 0);
         return Bench_Fail(bHost ? "The guest did not join." : "The host could not be joined.");
     }
+    const std::uint64_t uSeasonHash = bSeason && bHost ? HashMatchSeason() : 0;
+    const int aiTeams[NUM_SIDES] = {g_pGame->aTeams[SIDE_HOME].iTeam, g_pGame->aTeams[SIDE_VISITORS].iTeam};
+    const std::uint64_t uBooksHash = bSeason && bHost ? HashMatchBooks(aiTeams) : 0;
+    if (bSeason && bHost && !SendSeason(road)) {
+        waitpid(guest, nullptr, 0);
+        return Bench_Fail("The guest left during the season transfer.");
+    }
+    if (bSeason && !bHost && !ReceiveSeason())
+        return Bench_Fail("The season did not arrive whole.");
+    const std::uint64_t uGuestSeasonHash = bSeason && !bHost ? HashMatchSeason() : 0;
     const double start = Bench_Seconds();
     Killing killing{.guest = options.Has("--kill-guest") ? guest : -1,
                     .nAfterFrames = options.Number("--kill-guest", 0)};
@@ -436,6 +605,12 @@ bool RunNet(const BenchOptions& options, Json& result)
     const std::string boxScore = ReadText(FILE_GetWritablePath("BoxScore.txt"));
     if (!bHost) {
         WriteHashes(FILE_GetWritablePath("hashes.txt"), played.hashes);
+        if (bSeason) {
+            // The guest's copy is never recorded into; its own season, here an empty one, comes back.
+            Net_EndSession();
+            std::ofstream(FILE_GetWritablePath("season.txt"))
+                << uGuestSeasonHash << ' ' << (!Net_HoldsStubSeason() && g_season.num_teams == 0) << '\n';
+        }
         g_pNetSession->Close();
         result.Number("frames", played.nFrames).Flag("finished", played.bFinished);
         return played.bFinished;
@@ -443,10 +618,31 @@ bool RunNet(const BenchOptions& options, Json& result)
     int iStatus = 0;
     waitpid(guest, &iStatus, 0);
     g_pNetSession->Close();
+    ScheduleGame* pEntry = bSeason ? &g_season.aSchedule[road.iDay][road.iSlot] : nullptr;
+    if (pEntry && played.bFinished)
+        Season_RecordGameResult(g_pGame, &g_season, pEntry, false);
+    bool bSeasonRoadWorked = !bSeason;
+    if (bSeason && killing.guest < 0) {
+        std::uint64_t uGuestHash = 0;
+        bool bGuestRestored = false;
+        std::ifstream(guestHome / "season.txt") >> uGuestHash >> bGuestRestored;
+        result.Number("season_chunks", road.nChunks)
+            .Number("stats_images", road.nStatsImages)
+            .Number("transfer_seconds", road.transferSeconds)
+            .Flag("seasons_equal", uGuestHash == uSeasonHash)
+            .Flag("guest_season_restored", bGuestRestored)
+            .Flag("result_recorded", pEntry->IsPlayed() && pEntry->nHomeRuns == g_pGame->aiRuns[SIDE_HOME] &&
+                                         pEntry->nVisitingRuns == g_pGame->aiRuns[SIDE_VISITORS]);
+        bSeasonRoadWorked = uGuestHash == uSeasonHash && bGuestRestored && pEntry->IsPlayed();
+    }
     if (killing.guest > 0) {
-        // The season and the menu are the shell's; here it is enough that the game ended and said why.
+        // The season and the menu are the shell's; here it is enough that the game ended and said why, and that a
+        // season game cut short left the season as it was.
         result.Number("frames", played.nFrames).Number("peer_lost_seconds", played.lostSeconds);
-        return played.lostSeconds >= 0;
+        const bool bIntact = !pEntry || (!pEntry->IsPlayed() && HashMatchBooks(aiTeams) == uBooksHash);
+        if (pEntry)
+            result.Number("season_chunks", road.nChunks).Flag("season_intact", bIntact);
+        return played.lostSeconds >= 0 && bIntact;
     }
     const std::vector<FrameHash> theirs = ReadHashes(guestHome / "hashes.txt");
     const std::string guestBoxScore = ReadText(guestHome / "BoxScore.txt");
@@ -468,9 +664,10 @@ bool RunNet(const BenchOptions& options, Json& result)
         .Number("pitching_changes", played.managed.nPitchingChanges)
         .Number("mound_visits", played.managed.nMoundVisits)
         .Number("seconds", Bench_Seconds() - start);
-    return nMismatches == 0 && played.bFinished && bBoxesEqual;
+    return nMismatches == 0 && played.bFinished && bBoxesEqual && bSeasonRoadWorked;
 }
 
-const BenchCommand net("net", "--seed S [--loss] [--innings N] [--port P] [--kill-guest FRAMES] [--pause]", RunNet);
+const BenchCommand net("net", "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause]",
+                       RunNet);
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "platform/net/Link.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -575,9 +580,34 @@ std::vector<LinkGame> NetLink::FindGames(const LinkSettings& settings, std::stri
     return games;
 }
 
-std::string NetLink::LocalHostName()
+std::string NetLink::LocalAddress()
 {
     char name[256] = {};
-    gethostname(name, sizeof(name) - 1);
-    return name;
+    if (gethostname(name, sizeof(name) - 1) != 0)
+        return {};
+    std::vector<in_addr> candidates;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    addrinfo* pFound = nullptr;
+    if (getaddrinfo(name, nullptr, &hints, &pFound) == 0) {
+        for (const addrinfo* p = pFound; p; p = p->ai_next)
+            candidates.push_back(reinterpret_cast<const sockaddr_in*>(p->ai_addr)->sin_addr);
+        freeaddrinfo(pFound);
+    }
+    // Many machines name themselves after a loopback address, which tells the other player nothing: an interface's
+    // own address is worth more to him.
+    ifaddrs* pInterfaces = nullptr;
+    if (getifaddrs(&pInterfaces) == 0) {
+        for (const ifaddrs* p = pInterfaces; p; p = p->ifa_next)
+            if (p->ifa_addr && p->ifa_addr->sa_family == AF_INET && (p->ifa_flags & IFF_UP))
+                candidates.push_back(reinterpret_cast<const sockaddr_in*>(p->ifa_addr)->sin_addr);
+        freeifaddrs(pInterfaces);
+    }
+    if (candidates.empty())
+        return {};
+    const auto isLoopback = [](in_addr a) { return (ntohl(a.s_addr) >> 24) == IN_LOOPBACKNET; };
+    const auto it = std::ranges::find_if_not(candidates, isLoopback);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, it != candidates.end() ? &*it : &candidates.front(), text, sizeof(text));
+    return text;
 }

@@ -98,8 +98,9 @@ public:
     /// Sessions that answer on the address, or on the whole local network when it is empty.
     static std::vector<LinkGame> FindGames(const LinkSettings& settings, std::string_view address, int iTimeoutMs);
 
-    /// The machine's name and first address, for showing.
-    static std::string LocalHostName();
+    /// The machine's IPv4 address in dotted form, for the other player to type; a loopback address only when it has
+    /// no other, and empty when it has none.
+    static std::string LocalAddress();
 
     struct State;
 

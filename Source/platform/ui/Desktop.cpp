@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QUrl>
 
 struct CPrinter::Printer {
@@ -67,6 +68,11 @@ OpenResult Desktop_Open(std::string_view link)
             return OPEN_ACCESS_DENIED;
     }
     return QDesktopServices::openUrl(url) ? OPEN_DONE : OPEN_NO_ASSOCIATION;
+}
+
+bool Desktop_StartProgram(const std::string& program, std::string_view arguments)
+{
+    return QProcess::startDetached(ToQt(program), QProcess::splitCommand(ToQt(arguments)));
 }
 
 void Desktop_Beep()

@@ -32,6 +32,9 @@ enum OpenResult {
 /// Hands a link or a file's path to the desktop's opener, as one argument.
 OpenResult Desktop_Open(std::string_view link);
 
+/// Starts a program on its own, with its arguments divided at blanks; false when it could not be started.
+bool Desktop_StartProgram(const std::string& program, std::string_view arguments);
+
 void Desktop_Beep();
 
 /// One printed document. Page units are 1/96 inch, within the margins.

@@ -119,6 +119,9 @@ int CDialog::DoModal()
     Frame_UpdateMenuAndCursor();
     Create();
     Queue_ModalStack().back() = GetSafeHwnd();
+    for (CWnd* pWindow : Ui_GetFrame()->GetChildren())
+        if (UiAccess::PeerOf(pWindow)->bAboveScreens)
+            pWindow->BringToTop();
     while (!bEnded && IsWindow() && Ui_PumpMessages(MODAL_PASS_MS))
         Queue_RunModalIdle();
 

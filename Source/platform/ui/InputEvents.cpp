@@ -25,6 +25,7 @@ constexpr std::pair<int, int> NAMED_KEYS[] = {
 };
 
 std::bitset<NUM_VIRTUAL_KEYS> keysDown;
+std::bitset<NUM_VIRTUAL_KEYS> keysPressed; ///< Went down since Ui_TakeKeyPress last asked.
 
 /// Shift may change a key's name while it is held, so a release goes by the physical key.
 std::map<quint32, int> keyByScanCode;
@@ -51,6 +52,8 @@ int TrackKey(const QKeyEvent& event, bool bDown)
             keyByScanCode.erase(uScanCode);
     }
     keysDown[iKey] = bDown && iKey != VK_NONE;
+    if (bDown && iKey != VK_NONE)
+        keysPressed[iKey] = true;
     return iKey;
 }
 
@@ -228,4 +231,12 @@ int Events_ToQtKey(int iKey)
 bool Ui_IsKeyDown(int iKey)
 {
     return iKey >= 0 && iKey < NUM_VIRTUAL_KEYS && keysDown[iKey];
+}
+
+bool Ui_TakeKeyPress(int iKey)
+{
+    if (iKey < 0 || iKey >= NUM_VIRTUAL_KEYS || !keysPressed[iKey])
+        return false;
+    keysPressed[iKey] = false;
+    return true;
 }

@@ -36,6 +36,7 @@ struct Peer {
     CFont font;
     bool bDirty = false;
     bool bDestroying = false;
+    bool bAboveScreens = false;
 };
 
 struct UiAccess {

@@ -110,7 +110,8 @@ bool Queue_AcceptsInput(const CWnd* pWindow)
     // Handles rise with time: whatever was opened since the modal dialog, such as the chat, works beside it.
     while (pWindow && pWindow->GetParent() && pWindow->GetParent()->GetParent())
         pWindow = pWindow->GetParent();
-    return pWindow && pWindow->GetSafeHwnd() >= modalStack.back();
+    const Peer* pPeer = UiAccess::PeerOf(pWindow);
+    return pPeer && (pPeer->bAboveScreens || pPeer->hwnd >= modalStack.back());
 }
 
 void Queue_RunModalIdle()

@@ -34,6 +34,10 @@ bool Ui_IsQuitting();
 
 bool Ui_IsKeyDown(int iKey);
 
+/// Whether the key went down since the last time this was asked for it: a tap that a loop polling
+/// Ui_IsKeyDown between two of its steps would miss.
+bool Ui_TakeKeyPress(int iKey);
+
 /// Whether the program has the keyboard.
 bool Ui_HasFocus();
 

@@ -313,6 +313,24 @@ void CWnd::BringToTop()
         pPeer->pWidget->raise();
 }
 
+int CWnd::GetStyle() const
+{
+    return pPeer ? pPeer->iStyle : 0;
+}
+
+int CWnd::GetControlKind() const
+{
+    return pPeer ? pPeer->kind : CONTROL_CANVAS;
+}
+
+void CWnd::KeepAboveScreens()
+{
+    if (!pPeer)
+        return;
+    pPeer->bAboveScreens = true;
+    pPeer->pWidget->raise();
+}
+
 void CWnd::IgnoreMouse()
 {
     if (pPeer)

@@ -43,11 +43,18 @@ public:
     void SetFont(const CFont& font);
     CFont GetFont() const;
 
+    /// The ControlStyle bits and the ControlKind of a control made from a layout row.
+    int GetStyle() const;
+    int GetControlKind() const;
+
     void ShowWindow(bool bShow);
     bool IsWindowVisible() const;
     void EnableWindow(bool bEnable);
     bool IsWindowEnabled() const;
     void BringToTop();
+
+    /// A window of the frame that stays above the screens opened after it, and takes input beside them.
+    void KeepAboveScreens();
 
     /// The mouse acts on what lies beneath, as for a dragged picture.
     void IgnoreMouse();

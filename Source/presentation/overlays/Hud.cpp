@@ -9,6 +9,7 @@
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "net/Net.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HudArt.h"
 #include "presentation/overlays/HudContent.h"
@@ -69,6 +70,7 @@ void Hud_CreateAll()
     if (g_world.bBuilt && !Hud_LoadMousePointer(pMousePointer))
         pMousePointer = nullptr;
     Hud_EnableBanners(true);
+    Net_CreateOverlays();
     // Outside a season there is no current one to show.
     if (!g_pGame->bSeasonGame && !g_pGame->bPlayoffGame)
         g_controls.iStatsViewSource = STATS_VIEW_LAST_SEASON;
@@ -77,6 +79,7 @@ void Hud_CreateAll()
 void Hud_DestroyAll()
 {
     Hud_ClearBanner();
+    Net_DestroyOverlays();
     // A world that has gone took the pointer along.
     if (pMousePointer && g_world.bBuilt)
         KR_DestroySpriteObject(pMousePointer);

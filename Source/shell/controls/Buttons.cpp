@@ -23,10 +23,15 @@ COLORREF Grey(int iLevel)
 
 } // namespace
 
+bool Shell_IsChatKey(int iVirtualKey, bool bInEdit)
+{
+    return iVirtualKey == VK_F12 || (iVirtualKey == VK_BACK && !bInEdit);
+}
+
 bool Shell_RouteChatKey(const MSG& msg)
 {
-    const bool bChatKey = msg.message == WM_KEYDOWN && (msg.wParam == VK_BACK || msg.wParam == VK_F12);
-    if (!g_pGame->bNetwork || !bChatKey || dynamic_cast<CEdit*>(CWnd::FromHandle(msg.hwnd)))
+    const bool bInEdit = dynamic_cast<CEdit*>(CWnd::FromHandle(msg.hwnd)) != nullptr;
+    if (!g_pGame->bNetwork || msg.message != WM_KEYDOWN || !Shell_IsChatKey(static_cast<int>(msg.wParam), bInEdit))
         return false;
     Net_RouteChatKey(static_cast<int>(msg.wParam));
     return true;

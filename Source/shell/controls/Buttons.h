@@ -4,7 +4,9 @@
 #include "platform/ui/Controls.h"
 
 /// In a network game, hands Backspace and F12 to the chat from whichever button or list has the focus; true if so.
+/// In a box that is typed into, Backspace edits the text and only F12 goes to the chat.
 bool Shell_RouteChatKey(const MSG& msg);
+bool Shell_IsChatKey(int iVirtualKey, bool bInEdit);
 
 /// A picture button that lights up, by taking the focus, while the mouse is over it.
 class CHoverButton : public CBitmapButton {

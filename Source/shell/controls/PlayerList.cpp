@@ -67,7 +67,10 @@ int CPlayerListCtrl::MeasureColumn(int iColumn)
     if (StatColumn_GetInfo(kind).format == CELL_TEXT) {
         for (const CPlayerListRow& row : rows)
             texts.push_back(row.GetText(kind));
-        std::ranges::sort(texts, std::greater(), &std::string::size);
+        // A club's name repeats on every row of its players, so the longest texts are picked among distinct ones.
+        std::ranges::sort(texts);
+        texts.erase(std::ranges::unique(texts).begin(), texts.end());
+        std::ranges::stable_sort(texts, std::greater(), &std::string::size);
         texts.resize(std::min(texts.size(), TEXTS_MEASURED));
     } else if (!rows.empty()) {
         const auto [pLeast, pMost] =

@@ -56,3 +56,13 @@ void Shell_CancelSetupScreen(CDialog* pDialog)
     SetMenuState(MENUSTATE_MAIN);
     pDialog->CDialog::OnCancel();
 }
+
+void Shell_OnOkCommand(CDialog& dialog)
+{
+    dialog.OnOK();
+}
+
+void Shell_OnCancelCommand(CDialog& dialog)
+{
+    dialog.OnCancel();
+}

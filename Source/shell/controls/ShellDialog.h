@@ -42,5 +42,9 @@ private:
 /// Alt+Tab deactivates the main window and Alt+F4 offers to quit; every other key gets the dialog's own handling.
 bool Shell_PreTranslateDialogMessage(CDialog* pDialog, const MSG& msg);
 
+/// What a screen's OK and Cancel buttons do when they carry ids of their own: the screen's OnOK and OnCancel.
+void Shell_OnOkCommand(CDialog& dialog);
+void Shell_OnCancelCommand(CDialog& dialog);
+
 /// Leaves the derby's or a practice's set-up for the main menu.
 void Shell_CancelSetupScreen(CDialog* pDialog);

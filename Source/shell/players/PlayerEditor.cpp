@@ -504,9 +504,10 @@ constexpr CRect BioCaption(int iColumn, int iRow)
     return Box(16 + 200 * iColumn, 64 + 26 * iRow, 92, 22);
 }
 
+/// The last column is wider, for "Second Baseman" and "Center Fielder".
 constexpr CRect BioField(int iColumn, int iRow)
 {
-    return Box(110 + 200 * iColumn, 64 + 26 * iRow, 100, 22);
+    return Box(110 + 200 * iColumn, 64 + 26 * iRow, iColumn == 2 ? 124 : 100, 22);
 }
 
 constexpr int BATTING_TOP = 224, PITCHING_TOP = 360, FIELDING_TOP = 494;

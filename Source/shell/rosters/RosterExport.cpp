@@ -31,12 +31,12 @@ constexpr ExportColumn BATTING_COLUMNS[] = {
     {"OBP", 5, STATCOL_OBP},     {"SLG", 5, STATCOL_SLG},         {"AB", 4, STATCOL_AB},
     {"H", 4, STATCOL_H},         {"2B", 4, STATCOL_DOUBLES},      {"3B", 4, STATCOL_TRIPLES},
     {"R", 4, STATCOL_R},         {"RBI", 4, STATCOL_RBI},         {"BB", 4, STATCOL_BB},
-    {"K", 4, STATCOL_K_BATTING}, {"OPS", 5, STATCOL_OPS_BATTING},
+    {"K", 4, STATCOL_K_BATTING}, {"OPS", 6, STATCOL_OPS_BATTING},
 };
 
 constexpr ExportColumn PITCHING_COLUMNS[] = {
     {"B-T", 3, STATCOL_BATS_THROWS}, {"W", 3, STATCOL_W},        {"L", 3, STATCOL_L},
-    {"ERA", 5, STATCOL_ERA},         {"IP", 6, STATCOL_IP},      {"K", 4, STATCOL_K_PITCHING},
+    {"ERA", 6, STATCOL_ERA},         {"IP", 6, STATCOL_IP},      {"K", 4, STATCOL_K_PITCHING},
     {"BB", 4, STATCOL_BB},           {"H", 4, STATCOL_H},        {"G", 4, STATCOL_G},
     {"GS", 4, STATCOL_GS},           {"SHO", 3, STATCOL_SHO},    {"S", 3, STATCOL_S},
     {"BS", 3, STATCOL_BS},           {"2B", 4, STATCOL_DOUBLES}, {"3B", 4, STATCOL_TRIPLES},

@@ -168,7 +168,7 @@ bool Shell_SwapPlayers(int idA, int iSlotA, int iTeamA, int idB, int iSlotB, int
     return true;
 }
 
-bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam)
+bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam, bool bShowMessage)
 {
     TeamRecord* pFrom = FindTeam(iFromTeam);
     TeamRecord* pTo = FindTeam(iToTeam);
@@ -179,7 +179,8 @@ bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam)
         return false;
     const int iFreeSlot = Team_FindFreeSlot(pTo);
     if (iFreeSlot < 0) {
-        Ui_MessageBox("No room left to move player.");
+        if (bShowMessage)
+            Ui_MessageBox("No room left to move player.");
         return false;
     }
     PlayerRecord* pPlayer = pFrom->apRoster[iSlot];
@@ -190,8 +191,9 @@ bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam)
     if (Player_IsPitcher(pPlayer))
         pPlayer->iRole = ROLE_RELIEVER;
     pTo->apRoster[iFreeSlot] = pPlayer;
-    Ui_MessageBox(Text_Format("Moved player %s from %s to %s's Inactive list.", FullName(pPlayer).c_str(),
-                              TeamName(iFromTeam).c_str(), TeamName(iToTeam).c_str()));
+    if (bShowMessage)
+        Ui_MessageBox(Text_Format("Moved player %s from %s to %s's Inactive list.", FullName(pPlayer).c_str(),
+                                  TeamName(iFromTeam).c_str(), TeamName(iToTeam).c_str()));
     return true;
 }
 
@@ -224,7 +226,7 @@ std::optional<std::string> Shell_CheckTrade(const TradeRecord& trade)
     return std::nullopt;
 }
 
-void Shell_ExecuteTrade(const TradeRecord& trade)
+void Shell_ExecuteTrade(const TradeRecord& trade, bool bShowMessages)
 {
     const int iFirst = trade.aiTeams[0], iSecond = trade.aiTeams[1];
     NewsItem item{.iType = NEWS_TRADE, .iDay = g_season.cur_day, .iTeam = iFirst, .iOtherTeam = iSecond};
@@ -240,10 +242,11 @@ void Shell_ExecuteTrade(const TradeRecord& trade)
         std::ranges::copy_if(trade.aIds[iParty], std::back_inserter(given[iParty]), [](int id) { return id >= 0; });
     const std::size_t nPairs = std::min(given[0].size(), given[1].size());
     for (std::size_t i = 0; i < nPairs; i++)
-        Shell_SwapPlayers(given[0][i], -1, iFirst, given[1][i], -1, iSecond, true);
+        Shell_SwapPlayers(given[0][i], -1, iFirst, given[1][i], -1, iSecond, bShowMessages);
     for (const int iParty : {0, 1}) {
         for (std::size_t i = nPairs; i < given[iParty].size(); i++)
-            Shell_MovePlayerToInactive(given[iParty][i], -1, trade.aiTeams[iParty], trade.aiTeams[1 - iParty]);
+            Shell_MovePlayerToInactive(given[iParty][i], -1, trade.aiTeams[iParty], trade.aiTeams[1 - iParty],
+                                       bShowMessages);
     }
 
     for (const int iTeam : {iFirst, iSecond}) {

@@ -41,10 +41,11 @@ bool Shell_SwapPlayers(int idA, int iSlotA, int iTeamA, int idB, int iSlotB, int
 
 /// Sends a player to another club's Inactive list; false, with nothing changed, when he isn't on the first club or
 /// the other has no room.
-bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam);
+bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam, bool bShowMessage = true);
 
 /// Why the trade can't be made as it stands: a player who has left, or a club without room. None when it can.
 std::optional<std::string> Shell_CheckTrade(const TradeRecord& trade);
 
-/// Carries a checked trade out whole, with its news item, and lets the computer's clubs mend their rosters.
-void Shell_ExecuteTrade(const TradeRecord& trade);
+/// Carries a checked trade out whole, with its news item, and lets the computer's clubs mend their rosters. A trade
+/// between two computer clubs shows no messages: it is told in the trade news.
+void Shell_ExecuteTrade(const TradeRecord& trade, bool bShowMessages = true);

@@ -26,8 +26,8 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_BUTTON, IDOK, FooterButton(-1), "OK"},
     {CONTROL_BUTTON, IDC_PRINT, FooterButton(0), "Print"},
     {CONTROL_BUTTON, IDC_SAVE_AS_HTML, FooterButton(1), "Save as HTML"},
-    {CONTROL_BUTTON, IDC_BOX_SCORE, FooterButton(-4), "Box Score"},
-    {CONTROL_BUTTON, IDC_GAME_SUMMARY, FooterButton(-3), "Game Summary"},
+    {CONTROL_BUTTON, IDC_BOX_SCORE, FooterButton(2), "Box Score"},
+    {CONTROL_BUTTON, IDC_GAME_SUMMARY, FooterButton(3), "Game Summary"},
     {CONTROL_BUTTON, IDC_HIGHLIGHTS, FooterButton(-2), "Highlights"},
     {CONTROL_TEXT_VIEW, IDC_TEXT, Box(122, 68, 666, 480)},
 };

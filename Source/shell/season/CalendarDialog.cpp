@@ -172,6 +172,21 @@ int Calendar_FindTeamGame(int iDay, int iTeam)
     return -1;
 }
 
+int Calendar_FindNextTeamGame(int iTeam)
+{
+    for (int i = 0; i < schedule_list_count; ++i) {
+        const ScheduleListEntry entry = schedule_list[i];
+        const ScheduleGame& game = g_season.aSchedule[entry.iDay][entry.iSlot];
+        if (entry.iDay < g_season.cur_day || !game.IsScheduled() || game.nHomeRuns != game.nVisitingRuns) {
+            continue;
+        }
+        if (game.Involves(iTeam) || game.Involves(TEAM_NL_ALL_STARS) || game.Involves(TEAM_AL_ALL_STARS)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 CCalendar_Dialog::CCalendar_Dialog() : CShellDialog(CalendarLayout(), "Calendar.bmp", ESCAPE_IGNORED) {}
 
 void CCalendar_Dialog::OnInitDialog()
@@ -209,11 +224,9 @@ void CCalendar_Dialog::OnInitDialog()
         g_pGame->bPlayoffGame = true;
         Button(IDC_QUICK_SIM_PLAYOFFS).SetWindowText(PLAYOFFS);
     }
-    ShowMonthOfDay(g_season.cur_day);
     simulating = sim_to_playoffs = false;
     EnableItems({IDC_PLAY_GAME, IDC_QUICK_SIM_GAME, IDC_NET_PLAY, IDC_BOX_SCORE}, false);
-    iClickedDay = g_season.cur_day - Calendar_FirstDayOfMonth(iMonth) + 1;
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     if (selected_game >= 0) {
         UpdateRunButtons();
     }
@@ -302,6 +315,18 @@ void CCalendar_Dialog::FillMonth()
     }
     EnableItems({IDC_PREV}, iMonth > CALENDAR_FIRST_MONTH);
     EnableItems({IDC_NEXT}, iMonth < CALENDAR_LAST_MONTH);
+}
+
+void CCalendar_Dialog::SelectNextTeamGame()
+{
+    const int iNext = Calendar_FindNextTeamGame(iShownTeam);
+    const int iDay = iNext >= 0 ? schedule_list[iNext].iDay : g_season.cur_day;
+    ShowMonthOfDay(iDay);
+    iClickedDay = iDay - Calendar_FirstDayOfMonth(iMonth) + 1;
+    SelectTeamGameOfDay();
+    if (iNext >= 0 && !simulating) {
+        selected_game = iNext;
+    }
 }
 
 void CCalendar_Dialog::SelectTeamGameOfDay()
@@ -439,6 +464,7 @@ void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
     }
     Button(iId).SetWindowText(STOP_CAPTION);
     SetRunning(iId, true);
+    Ui_TakeKeyPress(VK_ESCAPE);
     Shell_RunSimulation(iPlayMode, this);
     if (bLaunched) {
         return;
@@ -448,8 +474,7 @@ void CCalendar_Dialog::OnRun(int iId, int iPlayMode)
     if (season_over) {
         OnSeasonOver();
     }
-    ShowMonthOfDay(g_season.cur_day);
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     UpdateRunButtons();
 }
 
@@ -475,6 +500,7 @@ void CCalendar_Dialog::OnToPlayoffs()
     SetRunning(IDC_QUICK_SIM_PLAYOFFS, true);
     sim_to_playoffs = true;
     selected_game = 0;
+    Ui_TakeKeyPress(VK_ESCAPE);
     Shell_RunSimulation(PLAY_SIMULATE, this);
     SetRunning(IDC_QUICK_SIM_PLAYOFFS, false);
     Shell_SyncCurrentDay();
@@ -483,8 +509,7 @@ void CCalendar_Dialog::OnToPlayoffs()
     if (season_over) {
         OnSeasonOver();
     }
-    ShowMonthOfDay(g_season.cur_day);
-    SelectTeamGameOfDay();
+    SelectNextTeamGame();
     UpdateRunButtons();
 }
 
@@ -601,7 +626,8 @@ bool CCalendar_Dialog::IsStopRequested()
 bool CCalendar_Dialog::PumpMessages()
 {
     const bool bQuit = App_PumpMessages();
-    return bQuit || Ui_IsKeyDown(VK_ESCAPE);
+    const bool bEscapeTapped = Ui_TakeKeyPress(VK_ESCAPE);
+    return bQuit || bEscapeTapped || Ui_IsKeyDown(VK_ESCAPE);
 }
 
 void CCalendar_Dialog::LaunchSeasonGame(int iDay, int iSlot, int iPlayMode)

@@ -27,6 +27,10 @@ std::string Calendar_GameCaption(const ScheduleGame& game, int iDayOfMonth, bool
 /// or -1.
 int Calendar_FindTeamGame(int iDay, int iTeam);
 
+/// The club's first game still to play from the current day on, the All-Star game included: an index into the
+/// schedule list, or -1.
+int Calendar_FindNextTeamGame(int iTeam);
+
 class CCalendar_Dialog : public CShellDialog, private SeasonRunView {
 public:
     enum ControlId {
@@ -77,6 +81,8 @@ private:
     void FillMonth();
     void ShowMonthLabel();
     void SelectTeamGameOfDay();
+    /// After a run and on opening, so that the run buttons go on with the shown club's next game.
+    void SelectNextTeamGame();
     void UpdateRunButtons();
     void OnDayClicked(int iButton);
     void OnDayDoubleClicked(int iButton);

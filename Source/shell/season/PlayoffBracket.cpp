@@ -2,7 +2,6 @@
 
 #include "app/Shell.h"
 #include "base/Text.h"
-#include "game/QuickSim.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
@@ -196,7 +195,7 @@ bool Bracket_SimulateGame(int iSeries, int iDay)
     Bracket_PrepareGame(iSeries, iDay);
     g_pGame->settings.bSimulated = 1;
     Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
-    Game_QuickSimulate(g_pGame);
+    Shell_QuickSimulate(g_pGame);
     g_pGame->settings.bSimulated = 0;
     Shell_RecordGameResult();
     GameDay_CheckChampionship();

@@ -368,6 +368,18 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
     simulating = false;
 }
 
+void Shell_QuickSimulate(GameRecord* pGame)
+{
+    const int aiManagedBy[] = {pGame->aTeams[SIDE_HOME].iManagedBy, pGame->aTeams[SIDE_VISITORS].iManagedBy};
+    for (TeamBlock& block : pGame->aTeams) {
+        block.iManagedBy = MANAGED_BY_COMPUTER;
+    }
+    Game_QuickSimulate(pGame);
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+        pGame->aTeams[iSide].iManagedBy = aiManagedBy[iSide];
+    }
+}
+
 void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pView)
 {
     GameRecord* pGame = g_pGame;
@@ -404,7 +416,7 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
     game_slot = iSlot;
     const int iTargetDay = sim_target_day;
     sim_target_day = iDay;
-    Game_QuickSimulate(pGame);
+    Shell_QuickSimulate(pGame);
     sim_target_day = iTargetDay;
     if (pGame->bAllStarGame) {
         Season_RemoveAllStarPlayers(&g_season);
@@ -443,7 +455,7 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         pGame->bPlayoffGame = true;
         g_season.cur_series = iSeries;
         Season_BuildGame(pGame, &g_season, &*next, Shell_GetMenuState(), true);
-        Game_QuickSimulate(pGame);
+        Shell_QuickSimulate(pGame);
         Shell_RecordGameResult();
         ViewOf(pView).OnGameRecorded();
         GameDay_CheckChampionship();
@@ -707,7 +719,7 @@ void Season_RunCpuTrades(SeasonRecord* pSeason)
                 }
             }
             if (!Shell_CheckTrade(trade) && Trade_CpuAccepts(pSeason, trade, &trade.fScore)) {
-                Shell_ExecuteTrade(trade);
+                Shell_ExecuteTrade(trade, false);
             }
         }
     }

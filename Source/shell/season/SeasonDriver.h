@@ -5,6 +5,7 @@
 
 #include <string>
 
+struct GameRecord;
 struct SeasonRecord;
 
 enum PlayMode { PLAY_SIMULATE = 0, PLAY_IN_3D = 1, PLAY_OVER_NETWORK = 2 };
@@ -47,6 +48,10 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
 
 /// Simulates and records the next game of the playoffs, the series in the bracket's order; false when none is left.
 bool Shell_SimulatePlayoffGame(SeasonRunView* pView);
+
+/// Plays the game that Season_BuildGame has made ready without the field. Nobody sits at the controls of such a
+/// game, so the computer manages a person's club too: its pitching changes, pinch hitters and calls.
+void Shell_QuickSimulate(GameRecord* pGame);
 
 /// Prepares the game for 3D or network play; false when a check or the save abandons it.
 bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode);

@@ -11,6 +11,7 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
+#include "net/NetLobby.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
@@ -150,13 +151,10 @@ void CGameOptions_Dialog::OnInitDialog()
         return;
     Button(IDC_WALK_UP).SetCheck(false);
     EnableItems({IDC_WALK_UP, IDC_HIGHLIGHTS, IDC_OPEN_CUSTOM, IDC_OK}, false);
-    if (!IsHost()) {
-        for (const Setting& setting : LISTS)
-            Item(setting.iId).EnableWindow(false);
-        for (const Setting& setting : CHECKS)
-            Item(setting.iId).EnableWindow(false);
-        Item(IDC_ROSTER).EnableWindow(false);
-    }
+    // The host chooses every setting; the guest sees them come.
+    if (!IsHost())
+        for (CWnd* pChild : GetChildren())
+            Net_DisableChildByExStyleProc(*pChild, 1 << CONTROL_COMBO | 1 << CONTROL_CHECK);
     ShowItems({IDC_STATUS}, true);
     g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
     UpdateStatusText();

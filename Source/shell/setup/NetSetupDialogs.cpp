@@ -9,6 +9,9 @@
 #include "net/NetSession.h"
 #include "platform/ui/Ui.h"
 
+#include "net/NetLobby.h"
+#include "net/NetText.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,8 +20,6 @@ constexpr int JOIN_TIMEOUT_MS = 5000;
 constexpr int FIND_TIMEOUT_MS = 200;
 constexpr int REFRESH_TIMER = 1;
 constexpr int REFRESH_MS = 1500;
-constexpr const char* PROVIDER_TCP_IP = "Internet TCP/IP Connection";
-constexpr const char* OUTSIDE_LOBBIES[] = {"Play using another Lobby", "Play free on the Zone"};
 
 /// What the screens have chosen so far.
 struct {
@@ -32,14 +33,14 @@ constexpr CSize POPUP = {440, 230};
 constexpr ControlLayout NAME_CONTROLS[] = {
     {CONTROL_LABEL, IDC_STATIC, Box(24, 56, 392, 24), "Your name for the other player:"},
     {CONTROL_EDIT, CPlayerName_Dialog::IDC_NAME, Box(24, 90, 392, 28)},
-    {CONTROL_BUTTON, IDOK, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+    {CONTROL_BUTTON, NET_SETUP_NEXT, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
     {CONTROL_BUTTON, IDCANCEL, Box(24, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
 };
 
 constexpr ControlLayout MODE_CONTROLS[] = {
     {CONTROL_RADIO, CNetGameSetup_Dialog::IDC_HOST, Box(40, 64, 360, 28), "Host a game for another player"},
     {CONTROL_RADIO, CNetGameSetup_Dialog::IDC_JOIN, Box(40, 104, 360, 28), "Join another player's game"},
-    {CONTROL_BUTTON, IDOK, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+    {CONTROL_BUTTON, NET_SETUP_NEXT, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
     {CONTROL_BUTTON, NET_SETUP_BACK, Box(160, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "Back"},
     {CONTROL_BUTTON, IDCANCEL, Box(24, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
 };
@@ -48,7 +49,7 @@ constexpr ControlLayout PROVIDER_CONTROLS[] = {
     {CONTROL_LIST_BOX, CNetProvider_Dialog::IDC_PROVIDERS, Box(24, 48, 392, 56)},
     {CONTROL_LABEL, CNetProvider_Dialog::IDC_ADDRESS_LABEL, Box(24, 120, 150, 28), "Address:"},
     {CONTROL_EDIT, CNetProvider_Dialog::IDC_ADDRESS, Box(176, 120, 240, 28)},
-    {CONTROL_BUTTON, IDOK, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+    {CONTROL_BUTTON, NET_SETUP_NEXT, Box(296, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
     {CONTROL_BUTTON, NET_SETUP_BACK, Box(160, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "Back"},
     {CONTROL_BUTTON, IDCANCEL, Box(24, 170, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
 };
@@ -56,7 +57,7 @@ constexpr ControlLayout PROVIDER_CONTROLS[] = {
 constexpr ControlLayout JOIN_CONTROLS[] = {
     {CONTROL_LIST_BOX, CNetJoin_Dialog::IDC_GAMES, Box(24, 48, 472, 180)},
     {CONTROL_LABEL, CNetJoin_Dialog::IDC_STATUS, Box(24, 236, 472, 24), "Looking for games..."},
-    {CONTROL_BUTTON, IDOK, Box(376, 276, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+    {CONTROL_BUTTON, NET_SETUP_NEXT, Box(376, 276, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
     {CONTROL_BUTTON, NET_SETUP_BACK, Box(200, 276, BUTTON_WIDTH, BUTTON_HEIGHT), "Back"},
     {CONTROL_BUTTON, IDCANCEL, Box(24, 276, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
 };
@@ -68,12 +69,32 @@ void LeaveSetup()
     App_EnableMenuBar();
 }
 
-std::string GameText(const LinkGame& game)
+/// OK and Cancel of the four screens, which carry the ids the screens hand back.
+void MapOkAndCancel(CDialog& dialog)
 {
-    return game.session + "  (" + game.address + ")" + (game.nPlayers >= 2 ? "  full" : "");
+    dialog.OnClick(NET_SETUP_NEXT, [&dialog] { Shell_OnOkCommand(dialog); });
+    dialog.OnClick(IDCANCEL, [&dialog] { Shell_OnCancelCommand(dialog); });
 }
 
 } // namespace
+
+std::vector<NetProviderEntry> NetSetup_ListProviders()
+{
+    std::vector<NetProviderEntry> providers;
+    Net_AddOtherLobbyEntry(providers);
+    Net_AddZoneEntry(providers);
+    Net_AddProviderEntry(providers, PROVIDER_TCP_IP_NAME, PROVIDER_TCP_IP, {});
+    std::ranges::sort(providers, {}, &NetProviderEntry::name);
+    return providers;
+}
+
+int NetSetup_FindProvider(std::span<const NetProviderEntry> providers, const std::optional<std::string>& saved)
+{
+    const std::optional<LinkGuid> guid = saved ? Net_TextToGuid(Net_AnsiToWide(*saved)) : std::nullopt;
+    const auto found = std::ranges::find_if(
+        providers, [&guid](const NetProviderEntry& entry) { return guid && Net_GuidEqual(entry.provider, *guid); });
+    return found == providers.end() ? 0 : static_cast<int>(found - providers.begin());
+}
 
 std::string NetSetup_SessionName(std::string_view playerName, bool bSeason, bool bPlayoff)
 {
@@ -98,7 +119,8 @@ CPlayerName_Dialog::CPlayerName_Dialog() : CShellDialog({POPUP, NAME_CONTROLS, "
 
 void CPlayerName_Dialog::OnInitDialog()
 {
-    SetButtonKind(IDOK, BUTTON_OK);
+    SetButtonKind(NET_SETUP_NEXT, BUTTON_OK);
+    MapOkAndCancel(*this);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     Edit(IDC_NAME).LimitText(static_cast<int>(LINK_NAME_CHARS));
     if (const auto name = App_QueryRegistryValue("PlayerName"))
@@ -122,7 +144,8 @@ CNetGameSetup_Dialog::CNetGameSetup_Dialog() : CShellDialog({POPUP, MODE_CONTROL
 
 void CNetGameSetup_Dialog::OnInitDialog()
 {
-    SetButtonKind(IDOK, BUTTON_OK);
+    SetButtonKind(NET_SETUP_NEXT, BUTTON_OK);
+    MapOkAndCancel(*this);
     SetButtonKind(NET_SETUP_BACK, BUTTON_BACK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     Button(choice.bHost ? IDC_HOST : IDC_JOIN).SetCheck(true);
@@ -140,35 +163,54 @@ CNetProvider_Dialog::CNetProvider_Dialog() : CShellDialog({POPUP, PROVIDER_CONTR
 
 void CNetProvider_Dialog::OnInitDialog()
 {
-    SetButtonKind(IDOK, BUTTON_OK);
+    SetButtonKind(NET_SETUP_NEXT, BUTTON_OK);
+    MapOkAndCancel(*this);
     SetButtonKind(NET_SETUP_BACK, BUTTON_BACK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
-    ListBox(IDC_PROVIDERS).AddString(PROVIDER_TCP_IP);
-    if (choice.bHost)
-        for (const char* pszLobby : OUTSIDE_LOBBIES)
-            ListBox(IDC_PROVIDERS).AddString(pszLobby);
-    ListBox(IDC_PROVIDERS).SetCurSel(0);
+    OnClick(NET_SETUP_BACK, [this] { EndDialog(NET_SETUP_BACK); });
+    OnSelect(IDC_PROVIDERS, [this] { OnProviderChanged(); });
+    providers = NetSetup_ListProviders();
+    for (const NetProviderEntry& entry : providers)
+        ListBox(IDC_PROVIDERS).AddString(entry.name);
     CEdit& address = Edit(IDC_ADDRESS);
     if (choice.bHost) {
-        address.SetWindowText(NetLink::LocalHostName());
+        address.SetWindowText(GetLocalAddress());
         address.EnableWindow(false);
     } else {
         address.SetWindowText(App_QueryRegistryValue("IPAddress").value_or(""));
     }
     Label(IDC_ADDRESS_LABEL).SetWindowText(choice.bHost ? "This machine:" : "Host's address:");
-    OnClick(NET_SETUP_BACK, [this] { EndDialog(NET_SETUP_BACK); });
+    ListBox(IDC_PROVIDERS).SetCurSel(NetSetup_FindProvider(providers, App_QueryRegistryValue("ServiceProvider")));
+    OnProviderChanged();
+}
+
+std::string CNetProvider_Dialog::GetLocalAddress()
+{
+    return NetLink::LocalAddress();
+}
+
+void CNetProvider_Dialog::OnProviderChanged()
+{
+    const int iSelected = ListBox(IDC_PROVIDERS).GetCurSel();
+    const bool bTcpIp = iSelected >= 0 && iSelected < static_cast<int>(providers.size()) &&
+                        Net_GuidEqual(providers[static_cast<std::size_t>(iSelected)].provider, PROVIDER_TCP_IP);
+    ShowItems({IDC_ADDRESS, IDC_ADDRESS_LABEL}, bTcpIp);
 }
 
 void CNetProvider_Dialog::OnOK()
 {
-    if (ListBox(IDC_PROVIDERS).GetCurSel() > 0) {
+    const int iSelected = ListBox(IDC_PROVIDERS).GetCurSel();
+    if (iSelected < 0 || iSelected >= static_cast<int>(providers.size()))
+        return;
+    const NetProviderEntry& entry = providers[static_cast<std::size_t>(iSelected)];
+    if (entry.bLobby) {
         Ui_MessageBox("Lobby services are not offered here. Choose the Internet TCP/IP Connection to play over the "
                       "network.");
         return;
     }
     CNetSession& session = *g_pNetSession;
     Net_LoadSettings(session.test);
-    App_SetRegistryString("ServiceProvider", PROVIDER_TCP_IP);
+    App_SetRegistryString("ServiceProvider", Net_WideToAnsi(Net_GuidToText(entry.provider)));
     if (!choice.bHost) {
         choice.address = NetSetup_CleanName(Edit(IDC_ADDRESS).GetWindowText());
         if (!choice.address.empty())
@@ -188,7 +230,8 @@ CNetJoin_Dialog::CNetJoin_Dialog() : CShellDialog({{520, 330}, JOIN_CONTROLS, "G
 
 void CNetJoin_Dialog::OnInitDialog()
 {
-    SetButtonKind(IDOK, BUTTON_OK);
+    SetButtonKind(NET_SETUP_NEXT, BUTTON_OK);
+    MapOkAndCancel(*this);
     SetButtonKind(NET_SETUP_BACK, BUTTON_BACK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     OnClick(NET_SETUP_BACK, [this] { EndDialog(NET_SETUP_BACK); });
@@ -205,22 +248,26 @@ void CNetJoin_Dialog::OnTimer(int iId)
 void CNetJoin_Dialog::Refresh()
 {
     CListBox& list = ListBox(IDC_GAMES);
-    const int iSelected = list.GetCurSel();
-    games = NetLink::FindGames(g_pNetSession->settings, choice.address, FIND_TIMEOUT_MS);
+    if (const int iSession = Net_SessionOfLine(tree, list.GetCurSel()); iSession >= 0)
+        tree.iSelected = iSession;
+    Net_ClearSessionSeenFlags(tree);
+    for (const LinkGame& game : NetLink::FindGames(g_pNetSession->settings, choice.address, FIND_TIMEOUT_MS))
+        Net_AddSessionItem(tree, game);
+    Net_RemoveUnseenSessions(tree);
+    Net_RefreshSessionPlayers(tree);
     list.ResetContent();
-    for (const LinkGame& game : games)
-        list.AddString(GameText(game));
-    if (!games.empty())
-        list.SetCurSel(std::clamp(iSelected, 0, static_cast<int>(games.size()) - 1));
-    Label(IDC_STATUS).SetWindowText(games.empty() ? "Looking for games..." : "Choose a game and press OK.");
+    for (const std::string& line : Net_SessionTreeLines(tree))
+        list.AddString(line);
+    list.SetCurSel(Net_FirstLineOfSession(tree, tree.iSelected));
+    Label(IDC_STATUS).SetWindowText(tree.sessions.empty() ? "Looking for games..." : "Choose a game and press OK.");
 }
 
 void CNetJoin_Dialog::OnOK()
 {
-    const int iSelected = ListBox(IDC_GAMES).GetCurSel();
-    if (iSelected < 0 || iSelected >= static_cast<int>(games.size()))
+    const int iSession = Net_SessionOfLine(tree, ListBox(IDC_GAMES).GetCurSel());
+    if (iSession < 0)
         return;
-    const LinkGame& game = games[static_cast<std::size_t>(iSelected)];
+    const LinkGame game = tree.sessions[static_cast<std::size_t>(iSession)].game;
     CNetSession& session = *g_pNetSession;
     session.settings.port = game.port;
     if (game.nPlayers >= 2 || !session.JoinSession(game.address, choice.name, JOIN_TIMEOUT_MS)) {
@@ -274,6 +321,6 @@ void Shell_StartNetworkGameSetup()
         SetMenuState(MENUSTATE_NETWORK);
         g_pGame->bSeasonGame = g_pGame->bPlayoffGame = false;
     }
-    Net_OpenChatDialog();
+    Shell_OpenChatDialog();
     Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
 }

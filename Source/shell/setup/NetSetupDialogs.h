@@ -2,9 +2,12 @@
 // list of games found on the network.
 #pragma once
 
+#include "net/NetLobby.h"
 #include "platform/net/Link.h"
 #include "shell/controls/ShellDialog.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,12 @@ constexpr int NET_SETUP_BACK = 1036;
 
 /// The name of the session a player hosts: "Ann's Vantor Baseball Season Game", or without " Season".
 std::string NetSetup_SessionName(std::string_view playerName, bool bSeason, bool bPlayoff);
+
+/// The connections offered, in the order of their names.
+std::vector<NetProviderEntry> NetSetup_ListProviders();
+
+/// The connection chosen last time, by the GUID text kept in the settings; the first when there is none or it is gone.
+int NetSetup_FindProvider(std::span<const NetProviderEntry> providers, const std::optional<std::string>& saved);
 
 /// The player's name as it is kept: cut to what a session holds, without blanks at either end.
 std::string NetSetup_CleanName(std::string_view typed);
@@ -48,8 +57,14 @@ public:
     CNetProvider_Dialog();
     void OnOK() override;
 
+    /// What the hosting machine shows in its address field: the address the other player types to join it.
+    static std::string GetLocalAddress();
+
 private:
     void OnInitDialog() override;
+    void OnProviderChanged();
+
+    std::vector<NetProviderEntry> providers;
 };
 
 class CNetJoin_Dialog : public CShellDialog {
@@ -64,7 +79,7 @@ private:
     void OnTimer(int iId) override;
     void Refresh();
 
-    std::vector<LinkGame> games;
+    NetSessionTree tree;
 };
 
 /// The screens in their order, until the session is open or the user gives up; true when connected.

@@ -239,3 +239,25 @@ TEST_F(PlayerList, ALeagueOfRowsSortsAndScrollsToItsEnd)
     EXPECT_EQ(left.GetItemText(left.GetSelection(), 0), "Player 0000");
     EXPECT_EQ(left.HitTest(left.GetItemRect(COUNT - 1).Center()), COUNT - 1);
 }
+
+TEST_F(PlayerList, TextColumnsFitTheirWidestTextHoweverOftenALongerOneRepeats)
+{
+    constexpr StatColumn VIEW[] = {STATCOL_PLAYER, STATCOL_TEAM, STATCOL_ID};
+    left.ShowColumns(VIEW);
+    // In this font "WWWWWWWW" is wider than "iiiiiiiiiiii", though shorter.
+    std::vector<CPlayerListRow> rows;
+    for (int i = 0; i < 30; ++i) {
+        CPlayerListRow row = Row("iiiiiiiiiiii", POSITION_CATCHER);
+        row.SetText(STATCOL_TEAM, "iiiiiiiiiiii");
+        rows.push_back(row);
+    }
+    CPlayerListRow wide = Row("WWWWWWWW", POSITION_CATCHER);
+    wide.SetText(STATCOL_TEAM, "WWWWWWWW");
+    rows.push_back(wide);
+    left.SetRows(rows);
+
+    const int iWidest = CDC(&left).GetTextExtent("WWWWWWWW").cx;
+    ASSERT_GT(iWidest, CDC(&left).GetTextExtent("iiiiiiiiiiii").cx);
+    EXPECT_GT(left.GetColumnWidth(0), iWidest);
+    EXPECT_GT(left.GetColumnWidth(1), iWidest);
+}

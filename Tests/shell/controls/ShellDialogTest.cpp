@@ -61,3 +61,34 @@ TEST_F(ShellDialog, AHoverButtonOnlyBorrowsTheFocus)
     Driver_Run();
     EXPECT_TRUE(screen.Item(IDC_NAME).HasFocus());
 }
+
+TEST_F(ShellDialog, AWindowKeptAboveTheScreensWorksBesideOneOpenedAfterIt)
+{
+    constexpr int IDC_SEND = 11;
+    constexpr ControlLayout FLOATING_CONTROLS[] = {
+        {CONTROL_BUTTON, IDC_SEND, Box(20, 40, BUTTON_WIDTH, BUTTON_HEIGHT), "Send"}};
+    CDialog floating({{200, 100}, FLOATING_CONTROLS});
+    floating.Create();
+    floating.KeepAboveScreens();
+    int nSent = 0;
+    floating.OnClick(IDC_SEND, [&nSent] { ++nSent; });
+    CSample_Dialog later;
+    Driver_Then([&] { Driver_Click(floating.Item(IDC_SEND)); });
+    Driver_Then([&] { later.EndDialog(IDCANCEL); });
+    later.DoModal();
+    EXPECT_EQ(nSent, 1);
+}
+
+TEST(ChatKeys, BackspaceEditsATypedTextAndF12ReachesTheChatFromAnywhere)
+{
+    const struct {
+        int iKey;
+        bool bInEdit, bRouted;
+    } cases[] = {{VK_F12, false, true},
+                 {VK_F12, true, true},
+                 {VK_BACK, false, true},
+                 {VK_BACK, true, false},
+                 {'A', false, false}};
+    for (const auto& [iKey, bInEdit, bRouted] : cases)
+        EXPECT_EQ(Shell_IsChatKey(iKey, bInEdit), bRouted) << iKey << " in an edit: " << bInEdit;
+}

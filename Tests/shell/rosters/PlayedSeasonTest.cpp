@@ -82,3 +82,24 @@ TEST_F(PlayedSeason, TradesAlongTheWayKeepRostersSoundAndTheLeadersLookLikeASeas
     for (const CPlayerListRow& club : clubs)
         EXPECT_GT(club[STATCOL_H], 300) << club.GetText(STATCOL_TEAM);
 }
+
+TEST_F(PlayedSeason, APersonsClubIsManagedLikeAnyOtherWhenItsGamesAreSimulated)
+{
+    PlayDays(28);
+    int nPersonGames = 0, nPersonAllowed = 0, nGames = 0, nRuns = 0;
+    for (int iDay = 0; iDay < g_season.cur_day; iDay++)
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            if (!game.IsPlayed())
+                continue;
+            nGames += 2;
+            nRuns += game.nHomeRuns + game.nVisitingRuns;
+            if (game.Involves(PERSON)) {
+                nPersonGames++;
+                nPersonAllowed += game.iHomeTeam == PERSON ? game.nVisitingRuns : game.nHomeRuns;
+            }
+        }
+    ASSERT_GT(nPersonGames, 20);
+    // Left to himself, a starter who is hit hard stays in and the club gives up three times the league's runs.
+    EXPECT_LT(float(nPersonAllowed) / nPersonGames, 1.5f * nRuns / nGames);
+    EXPECT_EQ(g_season.aTeams[PERSON].iManagedBy, MANAGED_BY_HUMAN);
+}

@@ -121,7 +121,7 @@ TEST_F(TeamRosters, ExportsShowEachLevelOnceInOrderAndEscapeNames)
     EXPECT_NE(text.find("Roster: AAA Current Season Combined"), std::string::npos);
     EXPECT_THAT(text, HasSubstr("Name                           POS B-T   AVG   HR"));
     // Every pitching field stands apart from the next, even the widest.
-    EXPECT_THAT(text, HasSubstr("Name                           B-T   W   L   ERA     IP    K"));
+    EXPECT_THAT(text, HasSubstr("Name                           B-T   W   L    ERA     IP    K"));
     EXPECT_THAT(text, HasSubstr("--.--"));
 
     const RosterExportChoice same{.iTeam = PERSON, .aiPanels = {PANEL_MAJORS, PANEL_MAJORS}};

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,30 @@ TEST_F(SeasonDriver, AQuickGameLeavesTheBooksOfAPlayedGame)
     EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, pWinner->id, YEAR_GAME).fGames, 0);
     EXPECT_GT(g_eventLog.nEvents, 300);
     EXPECT_FALSE(g_pGame->bSimulated) << "set only while the game is simulated";
+}
+
+TEST_F(SeasonDriver, AStarterPassedOverIsStandInForByTheNextManAndTheRotationGoesOnFromHim)
+{
+    TeamRecord& club = g_season.aTeams[3];
+    club.iRotationTurn = 0;
+    const auto rotation = std::to_array(club.aRotations[LEVEL_MAJORS]);
+    PlayerRecord* pHurt = Season_FindPlayer(&g_season, rotation[0]);
+    ASSERT_NE(pHurt, nullptr);
+    pHurt->nInjuryDays = 30;
+    g_season.aSchedule[0][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
+    g_season.aSchedule[1][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
+    Select(1, 0);
+    Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    ASSERT_TRUE(IsPlayed(0, 0) && IsPlayed(1, 0));
+
+    // The second man took the first game; the third, not the second again, took the next day's.
+    const auto starts = [](int id) {
+        return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear).fGamesStarted;
+    };
+    EXPECT_EQ(starts(rotation[0]), 0);
+    EXPECT_EQ(starts(rotation[1]), 1);
+    EXPECT_EQ(starts(rotation[2]), 1);
+    EXPECT_EQ(club.iRotationTurn, 3);
 }
 
 TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
@@ -263,6 +288,63 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
     }
 }
 
+TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFull)
+{
+    // Each year brings more rookies than players retire, until the clubs have no room left; from then on those
+    // nobody signs make room for the new class.
+    const auto nStart = std::ssize(g_season.players.byId);
+    std::vector<std::ptrdiff_t> growth;
+    for (int iYear = 0; iYear < 12; ++iYear) {
+        Season_CloseYear(&g_season);
+        Season_AssignRookies(&g_season);
+        Season_OpenNextYear(&g_season);
+        growth.push_back(std::ssize(g_season.players.byId) - nStart);
+    }
+    EXPECT_LE(growth.back() - growth[8], NUM_CLUBS) << testing::PrintToString(growth);
+}
+
+TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
+{
+    // What a team makes of a game on the field, and how far 300 quick games may stray from it: a tenth for the
+    // common events, a third for the rare ones, room enough for chance but not for a fault.
+    g_season.options.nGames = 20;
+    ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+    for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
+        Shell_ListRemainingGames();
+        sim_to_playoffs = true;
+        Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+    }
+    ASSERT_TRUE(season_over);
+    BattingTotals batting;
+    FieldingTotals fielding;
+    int nTeamGames = 0;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        batting += Stats_GetBatting(&g_season.teamStats, iTeam, g_season.iYear);
+        fielding += Stats_GetFielding(&g_season.teamStats, iTeam, g_season.iYear);
+        nTeamGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    ASSERT_GE(nTeamGames, 20 * NUM_CLUBS);
+    const struct {
+        const char* pszName;
+        float fTotal;
+        float fOnTheField;
+        float fLeeway;
+    } figures[] = {
+        {"runs", batting.fRuns, 4.90f, 0.1f},
+        {"hits", batting.fHits, 9.47f, 0.1f},
+        {"doubles", batting.fDoubles, 1.84f, 0.15f},
+        {"home runs", batting.fHomeRuns, 1.16f, 0.15f},
+        {"walks", batting.fWalks, 3.75f, 0.12f},
+        {"strikeouts", batting.fStrikeouts, 6.28f, 0.1f},
+        {"stolen bases", batting.fStolenBases, 0.54f, 0.33f},
+        {"errors", fielding.fErrors, 0.69f, 0.33f},
+        {"double plays", batting.fGroundedIntoDoublePlays, 0.96f, 0.33f},
+    };
+    for (const auto& [pszName, fTotal, fOnTheField, fLeeway] : figures) {
+        EXPECT_NEAR(fTotal / static_cast<float>(nTeamGames), fOnTheField, fLeeway * fOnTheField) << pszName;
+    }
+}
+
 TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
 {
     const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
@@ -287,9 +369,11 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     EXPECT_EQ(g_season.trades.size(), proposals.size()) << "trading is off";
 
     g_season.options.bCpuTrades = 1;
+    questions.clear();
     Season_RunCpuTrades(&g_season);
     EXPECT_TRUE(g_season.trades.empty());
     ASSERT_GT(countTrades(), nTradesBefore);
+    EXPECT_EQ(questions, std::vector<std::string>{}) << "the trade news tells of them; a run goes on undisturbed";
     for (auto item = g_season.news.begin() + std::ssize(g_season.news) - (countTrades() - nTradesBefore);
          item != g_season.news.end(); ++item) {
         ASSERT_EQ(item->iType, NEWS_TRADE);
@@ -321,4 +405,26 @@ TEST_F(SeasonDriver, ASeasonGameIn3DStartsFromACopyInTheSlotsTempFolder)
     achRosterPath = blocked;
     EXPECT_FALSE(SaveGame_SaveSeasonToTemp());
     EXPECT_EQ(questions.back(), "Couldn't create Season directory");
+}
+
+TEST_F(SeasonDriver, TheComputerMakesThePitchingChangesOfAPersonsClubInAQuickGame)
+{
+    constexpr int PERSON = 3, COMPUTER = 7, GAMES = 30;
+    g_season.aTeams[PERSON].iManagedBy = MANAGED_BY_HUMAN;
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        g_season.aSchedule[iDay][0] = {.iHomeTeam = iDay % 2 ? PERSON : COMPUTER,
+                                       .iVisitingTeam = iDay % 2 ? COMPUTER : PERSON};
+    }
+    Shell_ListRemainingGames();
+    for (int iDay = 0; iDay < GAMES; ++iDay) {
+        Shell_SimulateOneGame(iDay, 0, true, nullptr);
+        ASSERT_TRUE(g_season.aSchedule[iDay][0].IsPlayed()) << "day " << iDay;
+    }
+    const PitchingTotals person = Stats_GetPitching(&g_season.teamStats, PERSON, g_season.iYear);
+    const PitchingTotals computer = Stats_GetPitching(&g_season.teamStats, COMPUTER, g_season.iYear);
+    EXPECT_EQ(person.fGamesStarted, GAMES);
+    // Starters who stay in however the game goes finish nearly all of them; real ones finish few.
+    EXPECT_LT(person.fCompleteGames, GAMES / 3) << "the computer's club finished " << computer.fCompleteGames;
+    EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].iManagedBy + g_pGame->aTeams[SIDE_VISITORS].iManagedBy, MANAGED_BY_HUMAN)
+        << "the game record still says who manages the clubs";
 }

@@ -68,6 +68,26 @@ TEST_F(SeasonScreens, TheProbableStarterFollowsTheRotationThroughGamesAndIdleDay
     EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 10), NO_PLAYER);
 }
 
+TEST_F(SeasonScreens, TheCalendarGoesOnWithTheClubsNextGameToPlay)
+{
+    g_season.aSchedule[2][0] = Game(0, 1);
+    g_season.aSchedule[3][0] = Game(0, 1, 4, 2);
+    g_season.aSchedule[3][1] = Game(2, 3);
+    g_season.aSchedule[4][0] = Game(1, 2);
+    g_season.aSchedule[6][0] = Game(2, 0);
+    g_season.cur_day = 3;
+    Shell_ListRemainingGames();
+    const auto dayAndSlot = [](int iEntry) {
+        return iEntry < 0 ? std::pair{-1, -1} : std::pair{schedule_list[iEntry].iDay, schedule_list[iEntry].iSlot};
+    };
+    EXPECT_EQ(dayAndSlot(Calendar_FindTeamGame(3, 0)), std::pair(3, 0)) << "today's game, played already";
+    EXPECT_EQ(dayAndSlot(Calendar_FindNextTeamGame(0)), std::pair(6, 0))
+        << "neither a played game nor one before today";
+    EXPECT_EQ(dayAndSlot(Calendar_FindNextTeamGame(3)), std::pair(3, 1));
+    g_season.cur_day = 7;
+    EXPECT_EQ(Calendar_FindNextTeamGame(0), -1);
+}
+
 TEST_F(SeasonScreens, AHomeTeamThatHasPlayedTodayHasMovedItsTurnOn)
 {
     g_season.cur_day = 5;
