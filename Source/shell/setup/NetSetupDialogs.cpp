@@ -96,6 +96,9 @@ int NetSetup_FindProvider(std::span<const NetProviderEntry> providers, const std
     return found == providers.end() ? 0 : static_cast<int>(found - providers.begin());
 }
 
+// The session name with the longest name a player may have must reach the other machine whole.
+static_assert(LINK_NAME_CHARS + std::string_view("'s Vantor Baseball Playoff Game").size() <= LINK_SESSION_CHARS);
+
 std::string NetSetup_SessionName(std::string_view playerName, bool bSeason, bool bPlayoff)
 {
     std::string name = std::string(playerName) + "'s Vantor Baseball";
