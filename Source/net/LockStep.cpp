@@ -2,6 +2,7 @@
 
 #include "app/input/Input.h"
 #include "base/Random.h"
+#include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -429,7 +430,9 @@ void Net_ResetFrameCounters()
 
 void Net_LoseStep()
 {
-    DxError_ShowMessage("The two machines have lost step with each other.");
+    // Once the other player has gone and been reported, nothing will move again, and that needs no second word.
+    if (!bRemotePlayerLeft)
+        DxError_ShowMessage("The two machines have lost step with each other.");
     g_pGame->bEndGameRequested = true;
     OpenBarrier();
 }

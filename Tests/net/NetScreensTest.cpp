@@ -1,4 +1,6 @@
 // The rules behind the network screens, the chat and the strip of the 3D game.
+#include "app/App.h"
+#include "app/Shell.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "net/Net.h"
@@ -251,6 +253,16 @@ TEST_F(NetChat, TheTypedLineStopsAtItsLengthAndEscapeDropsIt)
     Type("nice pitch");
     Net_ChatInputKey(13);
     EXPECT_EQ(Strip(), (std::vector<std::string>{"nice pitch"}));
+}
+
+TEST_F(NetChat, ReturnOpensTheLineAtOnceSoThatWhatFollowsItIsTypedIntoIt)
+{
+    g_pNetSession->AddPlayer(OTHER, "Bob");
+    for (const char c : std::string_view("\rgo mets\r"))
+        Shell_OnGameCharacter(c);
+    EXPECT_EQ(Strip(), (std::vector<std::string>{"go mets"}));
+    EXPECT_GT(Net_BundleContents(), 0u) << "the line leaves with the next bundle";
+    EXPECT_FALSE(g_app.bTextEntry) << "and the keys steer the game again";
 }
 
 TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGame)
