@@ -554,7 +554,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
 void Net_QueueSlaveInput(ByteSpan bytes)
 {
     NetSlaveInputMsg message;
-    if (!NetMsg_Read(bytes, message) || !IsMaster())
+    if (!NetMsg_Read(bytes, message) || !(IsMaster() || ls.iPlan == NET_PLAN_TAKE))
         return;
     const int iFrame = Net_ExtendFrameNumber(message.uFrame, ls.iFrame);
     ls.iSlaveLatestFrame = iFrame;
@@ -567,7 +567,9 @@ void Net_QueueSlaveInput(ByteSpan bytes)
 void Net_QueueFrame(ByteSpan bytes)
 {
     NetFrameMsg message;
-    if (!NetMsg_Read(bytes, message) || IsMaster())
+    // A master that is about to hand over may hear from the new master before its next frame starts; those records
+    // are the first it will need.
+    if (!NetMsg_Read(bytes, message) || (IsMaster() && ls.iPlan != NET_PLAN_GIVE))
         return;
     ls.inputs.clear();
     if (ls.frames.size() < MOST_QUEUED)
