@@ -280,7 +280,7 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
 }
 
-TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
+TEST(NetLineups, TheSidePictureOfTheGamesScreensIsOfTheTeamPlayedHere)
 {
     const struct {
         bool bNetwork, bHomeRemote;
@@ -291,7 +291,7 @@ TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
         g_pGame->bNetwork = bNetwork;
         g_pGame->aTeams[SIDE_HOME].bRemoteSide = bHomeRemote;
         g_pGame->aTeams[SIDE_VISITORS].bRemoteSide = bNetwork && !bHomeRemote;
-        EXPECT_EQ(Shell_LineupPictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
+        EXPECT_EQ(Shell_GamePictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
     }
     Game_ClearRecord(g_pGame);
 }
