@@ -1,11 +1,17 @@
 // Every kind of file that the user's folder holds: damaged as disks and people damage them and read through its real
 // loader, and saved on a folder that refuses writes, on a full one, and by a process killed in the middle of the save.
+#include "Audio/AudioPC/BankFile.h"
+#include "Audio/announcer/AnnouncerNames.h"
+#include "Audio/announcer/StarTables.h"
 #include "app/SaveGame.h"
+#include "app/ShellArt.h"
 #include "app/ShellFiles.h"
 #include "base/File.h"
+#include "base/Tuning.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
 #include "league/Prefs.h"
 #include "league/RecordIO.h"
 #include "league/SeasonRecord.h"
@@ -497,6 +503,85 @@ TEST(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
             }
             EXPECT_EQ(FILE_ReadAll(path), earlier);
             EXPECT_TRUE(save.load());
+        }
+    }
+}
+
+namespace {
+
+/// A file of the data set, and what the game does with it. Most loaders keep what they read for the whole run, so each
+/// damaged copy is read by a process of its own.
+struct DataFile {
+    const char* pszKind;
+    const char* pszPath;
+    bool (*load)(); ///< True when the file was taken.
+    unsigned refused;
+};
+
+const DataFile DATA_FILES[] = {
+    {"default rosters", "\\Stats\\Rom\\Demo_QTB\\Players.vn",
+     [] { return Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true); }, SHAPE},
+    {"star hitters' phrases", "\\Sounds\\Full\\AnnouncerStarHitters.Table",
+     [] { return !Announcer_ReadStarTable(STAR_HITTER_TABLE).empty(); }, Refuses({TRUNCATED, EMPTIED, GROWN})},
+    {"players' names", "\\Sounds\\Full\\AnnouncerLastNames.Keys",
+     [] {
+         int iBank = -1, iSound = -1;
+         Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true);
+         for (const PlayerRecord* pPlayer = Season_GetFirstPlayer(&g_season); pPlayer;
+              pPlayer = Season_GetNextPlayer(&g_season))
+             Announcer_GetName(pPlayer, &iBank, &iSound, 1);
+         return true;
+     },
+     0},
+    {"tuning", "\\tune.txt",
+     [] {
+         TuningRecord record{};
+         return Tuning_ReadFile(record, 2);
+     },
+     0},
+    {"menu picture", "\\Zov2u2\\Shell\\Lineup.bmp", [] { return bool(Shell_LoadShellBitmap("Lineup.bmp")); },
+     Refuses({EMPTIED})},
+    {"sound bank", "\\sounds\\GameSfx.Table", [] { return PdAudio_ReadSoundCount("\\sounds\\GameSfx.Table") > 0; },
+     Refuses({EMPTIED})},
+};
+
+enum ChildEnd { CHILD_REFUSED = 10, CHILD_TOOK = 11 };
+
+/// Puts the damaged copy where it hides the data set's, and loads it in a child process.
+int LoadInChild(const DataFile& file, const Bytes& damaged)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!FILE_WriteAll(file.pszPath, damaged))
+            std::_Exit(EXIT_FAILURE);
+        std::_Exit(file.load() ? CHILD_TOOK : CHILD_REFUSED);
+    }
+    int iStatus = 0;
+    waitpid(child, &iStatus, 0);
+    return iStatus;
+}
+
+} // namespace
+
+TEST(DamagedFiles, DataSetFilesThatAreDamagedAreRefusedOrHarmless)
+{
+    for (const DataFile& file : DATA_FILES) {
+        SCOPED_TRACE(file.pszKind);
+        const std::optional<Bytes> good = FILE_ReadAll(file.pszPath);
+        ASSERT_TRUE(good && good->size() > 3);
+        ASSERT_EQ(LoadInChild(file, *good), CHILD_TOOK << 8);
+        const std::size_t aFlips[] = {0, good->size() / 3, good->size() / 2, good->size() - 1};
+        for (int iDamage = 0; iDamage < OTHER_VERSION; ++iDamage) {
+            const auto damage = static_cast<Damage>(iDamage);
+            for (const std::size_t iFlip : aFlips) {
+                SCOPED_TRACE(std::string(DAMAGE_NAMES[damage]) + " at " + std::to_string(iFlip));
+                const int iStatus = LoadInChild(file, Damaged({}, *good, damage, iFlip));
+                ASSERT_TRUE(WIFEXITED(iStatus)) << "ended by signal " << WTERMSIG(iStatus);
+                EXPECT_EQ(WEXITSTATUS(iStatus), file.refused & (1u << damage) ? CHILD_REFUSED : WEXITSTATUS(iStatus));
+                EXPECT_NE(WEXITSTATUS(iStatus), EXIT_FAILURE);
+                if (damage != BIT_FLIPPED)
+                    break;
+            }
         }
     }
 }
