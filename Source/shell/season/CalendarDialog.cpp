@@ -151,7 +151,8 @@ std::string Calendar_GameCaption(const ScheduleGame& game, int iDayOfMonth, bool
     } else {
         caption += Text_Format("%s at %s ", ShortName(game.iVisitingTeam).c_str(), ShortName(game.iHomeTeam).c_str());
     }
-    return bSimulatingIt ? caption + "\nSimming game... " : caption;
+    // Once its result is in, the game's button has no room left for the note.
+    return bSimulatingIt && !game.IsPlayed() ? caption + "\nSimming game... " : caption;
 }
 
 int Calendar_FindTeamGame(int iDay, int iTeam)
