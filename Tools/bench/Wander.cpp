@@ -264,9 +264,9 @@ void AnswerTheDesktop(Wander& wander)
 
 /// One event a pass until the count is reached or the program quits. The next event is queued before this one is
 /// made, since this one may open a modal screen in whose loop the road goes on.
-void QueueEvents(Wander& wander, Watchdog& watchdog)
+void QueueEvents(Wander& wander, Watchdog& watchdog, double fStart)
 {
-    Driver_Then([&] {
+    Driver_Then([&, fStart] {
         watchdog.Pet();
         if (Ui_IsQuitting())
             return;
@@ -275,12 +275,12 @@ void QueueEvents(Wander& wander, Watchdog& watchdog)
             Ui_PostQuit();
             return;
         }
-        QueueEvents(wander, watchdog);
+        QueueEvents(wander, watchdog, fStart);
         if (!Ui_GetFrame())
             return;
         wander.MakeOne();
         if (wander.iEvents % PROGRESS_EVERY == 0)
-            std::fprintf(stderr, "wander: %d events, %.0f s, on %s\n", wander.iEvents, Bench_Seconds(),
+            std::fprintf(stderr, "wander: %d events, %.0f s, on %s\n", wander.iEvents, Bench_Seconds() - fStart,
                          wander.Where().c_str());
     });
 }
@@ -310,7 +310,7 @@ bool RunWander(const BenchOptions& options, Json& result)
                 bSound = Bench_Fail("the program did not start");
                 break;
             }
-            QueueEvents(wander, watchdog);
+            QueueEvents(wander, watchdog, fStart);
             app.Run();
             bSound = app.ExitInstance() == EXIT_SUCCESS || Bench_Fail("the program failed on quitting");
             wander.iRestarts += wander.iEvents < wander.iWanted;
