@@ -4,6 +4,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,30 @@ TEST_F(Sending, AMessageThatDoesNotFitSendsTheBundleAndStartsTheNext)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1952u);
     EXPECT_EQ(Net_BundleContents(), sizeof(NetChatMsg));
+}
+
+TEST_F(Sending, TheMainLoopSendsTheBundleATenthOfASecondAfterTheLastOrAtOnceWhenNearlyFull)
+{
+    Become(true);
+    CNetSession& session = *g_pNetSession;
+    NetChatMsg line = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    session.lastFlushMs = Clock_Milliseconds();
+    Net_Send(Writable(line), 0, NET_SEND_QUEUE);
+    EXPECT_EQ(Net_FlushBundle(0), 0) << "just after a flush";
+    session.lastFlushMs = Clock_Milliseconds() - 101;
+    EXPECT_GT(Net_FlushBundle(0), 1);
+    ASSERT_EQ(sent.size(), 1u);
+
+    // Four lines are 1,104 bytes, past the 996 that send a bundle whenever it was last sent.
+    session.lastFlushMs = Clock_Milliseconds();
+    for (int i = 0; i < 3; ++i)
+        Net_Send(Writable(line), 0, NET_SEND_QUEUE);
+    EXPECT_EQ(Net_FlushBundle(0), 0);
+    Net_Send(Writable(line), 0, NET_SEND_QUEUE);
+    EXPECT_GT(Net_FlushBundle(0), 1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].size(), NET_HEADER_SIZE + 4 * sizeof(NetChatMsg));
+    EXPECT_EQ(Net_FlushBundle(0), 1) << "nothing left to send";
 }
 
 TEST_F(Sending, AGuestKeepsItsBundleUntilTheHostIsHeardButSendsDirectMessages)
