@@ -52,7 +52,8 @@ TEST(NetProviders, OnlyConnectionsThatCanReachAnotherPlayerAreListedAfterTheLobb
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "IPX Connection");
 
-    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders();
+    EXPECT_EQ(NetSetup_ListProviders(false).size(), 1u) << "the lobbies only when asked";
+    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders(true);
     ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0].name, "Internet TCP/IP Connection") << "in the order of their names";
     EXPECT_TRUE(offered[1].bLobby && offered[2].bLobby);

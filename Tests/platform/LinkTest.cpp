@@ -106,6 +106,17 @@ TEST(Link, GamesAreFoundAtATypedAddressByTheirApplication)
     EXPECT_TRUE(NetLink::FindGames(Settings(Port(6), 9), "127.0.0.1", 300).empty());
 }
 
+TEST(Link, TheLongestSessionNameIsFoundWhole)
+{
+    // A name of the most characters a player has, in a playoff game.
+    const std::string session = "Maximilian Jonas's Vantor Baseball Playoff Game";
+    NetLink host;
+    ASSERT_TRUE(host.Host(Settings(Port(14)), session, "Maximilian Jonas"));
+    const auto games = NetLink::FindGames(Settings(Port(14)), "127.0.0.1", 500);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].session, session);
+}
+
 TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
 {
     NetLink host;

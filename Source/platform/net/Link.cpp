@@ -23,8 +23,7 @@ constexpr int CHANNEL_GAME = 0;
 constexpr int CHANNEL_LINK = 1;
 constexpr int CHANNEL_COUNT = 2;
 constexpr std::size_t NAME_FIELD = 20;
-// Room for the longest name a game gets: its host's, then "'s Vantor Baseball Playoff Game".
-constexpr std::size_t SESSION_FIELD = 64;
+constexpr std::size_t SESSION_FIELD = LINK_SESSION_CHARS + 1;
 constexpr int SERVICE_WAIT_MS = 1;
 constexpr int PING_INTERVAL_MS = 500;
 constexpr int CLOSE_GRACE_MS = 200;
