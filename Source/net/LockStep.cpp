@@ -755,7 +755,7 @@ void Net_EndSession()
 {
     if (!g_pGame->bNetwork)
         return;
-    Net_CloseChatDialog();
+    Session().CloseChatDialog();
     Session().Close();
     g_pGame->bNetwork = false;
     Net_RestoreOwnSeason();

@@ -622,7 +622,7 @@ bool Net_AgreeOnMatch()
     }
     s.bAgreeing = false;
     if (bAgreed)
-        Net_CloseChatDialog();
+        Session().CloseChatDialog();
     // The game's own transport makes up for what the link loses.
     s.bGuaranteed = !bAgreed;
     return bAgreed;

@@ -115,6 +115,9 @@ public:
     /// Hands a chat line to whatever shows the network game; false when nothing took it.
     bool PostToChat(std::string_view line, std::uint32_t idFrom);
 
+    /// Closes the chat window of the front end, when one is open.
+    void CloseChatDialog();
+
 private:
     void StartTransport();
     void ClearSlots();

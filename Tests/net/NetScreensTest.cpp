@@ -52,7 +52,8 @@ TEST(NetProviders, OnlyConnectionsThatCanReachAnotherPlayerAreListedAfterTheLobb
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "IPX Connection");
 
-    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders();
+    EXPECT_EQ(NetSetup_ListProviders(false).size(), 1u) << "the lobbies only when asked";
+    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders(true);
     ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0].name, "Internet TCP/IP Connection") << "in the order of their names";
     EXPECT_TRUE(offered[1].bLobby && offered[2].bLobby);
@@ -279,7 +280,7 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
 }
 
-TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
+TEST(NetLineups, TheSidePictureOfTheGamesScreensIsOfTheTeamPlayedHere)
 {
     const struct {
         bool bNetwork, bHomeRemote;
@@ -290,7 +291,7 @@ TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
         g_pGame->bNetwork = bNetwork;
         g_pGame->aTeams[SIDE_HOME].bRemoteSide = bHomeRemote;
         g_pGame->aTeams[SIDE_VISITORS].bRemoteSide = bNetwork && !bHomeRemote;
-        EXPECT_EQ(Shell_LineupPictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
+        EXPECT_EQ(Shell_GamePictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
     }
     Game_ClearRecord(g_pGame);
 }

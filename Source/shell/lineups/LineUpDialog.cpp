@@ -86,7 +86,7 @@ void CLineUp_Dialog::OnInitDialog()
     InitColumn(1);
     FillLists();
 
-    OnClick(IDC_PLAY_BALL, [this] { OnOK(); });
+    OnClick(IDC_PLAY_BALL, [this] { PlayBall(); });
     OnClick(IDC_MAIN_MENU, [this] { OnMainMenu(); });
     OnClick(IDC_TEAM_SETTINGS, [this] { OnTeamSettings(); });
     OnClick(IDC_PREFERENCES, Shell_OpenPreferences);
@@ -132,7 +132,7 @@ void CLineUp_Dialog::InitColumn(int iColumn)
 void CLineUp_Dialog::OnPaint(CDC& dc)
 {
     CShellDialog::OnPaint(dc);
-    const int iPictureSide = Shell_LineupPictureSide();
+    const int iPictureSide = Shell_GamePictureSide();
     Shell_DrawBullpenPicture(Shell_TeamOrderFromName(g_pGame->aTeams[iPictureSide].iTeam, g_pGame->bCustomLeague),
                              this);
     for (int iColumn = 0; const Column& column : columns) {
@@ -194,6 +194,13 @@ void CLineUp_Dialog::OnPositionChosen(int iPosition)
 }
 
 void CLineUp_Dialog::OnOK()
+{
+    // Enter is PLAY BALL! only while the button may be pressed: the joining machine waits for the host's.
+    if (Item(IDC_PLAY_BALL).IsWindowEnabled() && Item(IDC_PLAY_BALL).IsWindowVisible())
+        PlayBall();
+}
+
+void CLineUp_Dialog::PlayBall()
 {
     Shell_PlaySelectSound();
     if (const std::string problem = Shell_ValidateLineup(columns[0].iSide); !problem.empty()) {
@@ -323,7 +330,7 @@ void CLineUp_Dialog::OnLineupEdit(const int (&aiValues)[5])
     case IDC_READY: bPeerReady = aiValues[2] != 0; break;
     case IDC_PLAY_BALL:
         if (!g_pNetSession->bHost)
-            OnOK();
+            PlayBall();
         return;
     default: return;
     }

@@ -40,6 +40,7 @@ private:
 
     void OnInitDialog() override;
     void OnPaint(CDC& dc) override;
+    void PlayBall();
     void InitColumn(int iColumn);
     void FillLists();
     void SetDropRules(Column& column);

@@ -170,7 +170,7 @@ bool Shell_MayManageSide(int iSide)
     return !team.bRemoteSide && (team.IsHuman() || bSettingUp);
 }
 
-int Shell_LineupPictureSide()
+int Shell_GamePictureSide()
 {
     return g_pGame->bNetwork && g_pGame->aTeams[SIDE_HOME].bRemoteSide ? SIDE_VISITORS : SIDE_HOME;
 }

@@ -10,6 +10,7 @@
 #include "league/GameRecord.h"
 #include "platform/ui/Theme.h"
 #include "shell/controls/PrintEngine.h"
+#include "shell/lineups/LineupModel.h"
 #include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreViewer.h"
 #include "shell/season/PostGameHilitesDialog.h"
@@ -163,7 +164,8 @@ void CBoxScore_Dialog::OnPaint(CDC& dc)
     dc.DrawBitmap(Shell_LoadShellBitmap(title.pszFile), 0, 0);
     if (bShowGame)
         Shell_PaintSeasonDate(dc);
-    Shell_DrawBullpenPicture(bShowGame && !g_pGame->bCustomLeague ? g_pGame->aTeams[SIDE_HOME].iTeam : NO_TEAM, this);
+    Shell_DrawBullpenPicture(
+        bShowGame && !g_pGame->bCustomLeague ? g_pGame->aTeams[Shell_GamePictureSide()].iTeam : NO_TEAM, this);
 }
 
 void Shell_ShowGameBoxScore()
