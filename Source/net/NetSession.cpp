@@ -302,6 +302,9 @@ bool CNetSession::RemovePlayer(std::uint32_t id)
     abReady[NET_SLOTS - 1] = false;
     auSilence[NET_SLOTS - 1] = 0;
     asNames[NET_SLOTS - 1].clear();
+    // What was queued or being transferred was meant for him, not for whoever joins next.
+    if (nPlayers < 2)
+        Net_ResetMessages();
     return true;
 }
 

@@ -136,6 +136,21 @@ TEST_F(Sending, TheMainLoopSendsTheBundleATenthOfASecondAfterTheLastOrAtOnceWhen
     EXPECT_EQ(Net_FlushBundle(0), 1) << "nothing left to send";
 }
 
+TEST_F(Sending, APlayerWhoJoinsLaterGetsNoneOfWhatWasQueuedForTheOneWhoLeft)
+{
+    Become(true);
+    CNetSession& session = *g_pNetSession;
+    NetChatMsg line = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+    NetMsg_PutText(line.achText, "for the first guest");
+    Net_Send(Writable(line), 0, NET_SEND_QUEUE);
+    session.RemovePlayer(PEER);
+    session.AddPlayer(PEER + 1, "Newcomer");
+    NetKeepAliveMsg keepAlive = NetMsg_New<NetKeepAliveMsg>(NETMSG_KEEPALIVE);
+    Net_Send(Writable(keepAlive), 0, NET_SEND_FLUSH);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), NET_HEADER_SIZE + sizeof(NetKeepAliveMsg));
+}
+
 TEST_F(Sending, AGuestKeepsItsBundleUntilTheHostIsHeardButSendsDirectMessages)
 {
     Become(false);
