@@ -114,6 +114,8 @@ struct FileKind {
     unsigned refused; ///< The damages that must be refused; the others must only do no harm.
     Leaves leaves;
     Bytes (*otherVersion)(const Bytes& good);
+    std::string (*message)() = nullptr; ///< What the user is told of a refused file, where the loader says.
+    const char* pszMessage = nullptr;   ///< How that begins.
 };
 
 const FileKind FILE_KINDS[] = {
@@ -237,7 +239,9 @@ const FileKind FILE_KINDS[] = {
          },
      .refused = SHAPE,
      .leaves = LEAVES_EARLIER,
-     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); }},
+     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
+     .message = [] { return Season_GetSlotError(); },
+     .pszMessage = "Season.vn "},
     {.pszKind = "registry file",
      .pszPath = "\\registry.txt",
      .save = [] { return Registry_Write(REGISTRY_KEY, "Port", "28600"); },
@@ -326,6 +330,9 @@ TEST(DamagedFiles, AreRefusedWithoutHarmAndLeaveWhatWasLoaded)
                     }
                     if (kind.leaves == LEAVES_DEFAULTS) {
                         EXPECT_EQ(kind.state(), defaults);
+                    }
+                    if (kind.message) {
+                        EXPECT_TRUE(kind.message().starts_with(kind.pszMessage)) << kind.message();
                     }
                 }
                 if (damage != BIT_FLIPPED)
