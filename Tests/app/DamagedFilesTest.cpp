@@ -3,6 +3,7 @@
 #include "Audio/AudioPC/BankFile.h"
 #include "Audio/announcer/AnnouncerNames.h"
 #include "Audio/announcer/StarTables.h"
+#include "app/Exports.h"
 #include "app/SaveGame.h"
 #include "app/ShellArt.h"
 #include "app/ShellFiles.h"
@@ -358,6 +359,8 @@ constexpr uid_t NOBODY = 65534;
 
 int iPort = 28600;
 
+constexpr const char* EXPORT_FILE = "\\Stats\\Saves\\Standings.htm";
+
 struct SaveCase {
     const char* pszKind;
     std::string (*path)();  ///< The file of the earlier save that must stay.
@@ -408,6 +411,11 @@ const SaveCase SAVE_CASES[] = {
      "Error trying to save this file."},
     {"season before a game in 3D", [] { return TempFolder() + "\\Season.vn"; }, SaveGame_SaveSeasonToTemp,
      [] { return Season_LoadSlot(&g_season, TempFolder()); }, [] { g_season.cur_day += 3; }, "Couldn't create"},
+    {"exported page", [] { return std::string(EXPORT_FILE); },
+     [] {
+         return Shell_CloseHtmlFile({FILE_GetWritablePath(EXPORT_FILE), Html_FormatText(std::to_string(iPort))});
+     },
+     [] { return FILE_ReadAll(EXPORT_FILE).has_value(); }, [] { ++iPort; }, "Error trying to save this file."},
     {"saved game", [] { return SaveGame_GetPath(SAVE_EXHIBITION); }, [] { return SaveGame_Save() == 0; },
      [] { return LoadGameData(SAVE_EXHIBITION, OpenMatch); }, [] { g_pGame->iInning = 8; }, nullptr},
 };
