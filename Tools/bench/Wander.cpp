@@ -8,6 +8,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
+#include "presentation/menus/Menu.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -131,6 +132,7 @@ private:
 struct Wander {
     std::mt19937_64 random;
     int iEvents = 0, iWanted = 0, iRestarts = 0, iMenuCommands = 0;
+    int nInGame = 0, nInPauseMenu = 0; ///< Events made there.
     std::set<std::string> screens;
     int iHeldKey = VK_NONE;
     std::string home;
@@ -230,6 +232,10 @@ struct Wander {
     {
         ReleaseHeldKey();
         screens.insert(Where());
+        if (g_app.iState == APPSTATE_GAME) {
+            ++nInGame;
+            nInPauseMenu += Menu_IsOpen();
+        }
         const int iRoll = Below(100);
         int iBound = CLICKS_ON_CONTROLS;
         if (iRoll < iBound)
@@ -327,6 +333,8 @@ bool RunWander(const BenchOptions& options, Json& result)
         .Number("seconds", Bench_Seconds() - fStart)
         .Number("restarts", wander.iRestarts)
         .Number("menuCommands", wander.iMenuCommands)
+        .Number("inGame", wander.nInGame)
+        .Number("inPauseMenu", wander.nInPauseMenu)
         .Nested("screens", seen);
     return bSound;
 }
