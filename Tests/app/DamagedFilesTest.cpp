@@ -434,6 +434,19 @@ void MakeReadOnly()
         std::_Exit(EXIT_FAILURE);
 }
 
+/// Gives the folder back to the parent, which goes on saving in it.
+void MakeWritable()
+{
+    namespace fs = std::filesystem;
+    const fs::path home = std::getenv("VN2002_HOME");
+    fs::permissions(home, fs::perms::owner_all, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home))
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::owner_write |
+                            (entry.is_directory() ? fs::perms::owner_exec : fs::perms::none),
+                        fs::perm_options::add);
+}
+
 void MakeSmall(rlim_t size, sighandler_t onFull)
 {
     const rlimit small{size, size}, none{0, 0};
@@ -510,6 +523,7 @@ TEST(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
             SCOPED_TRACE(std::string(DISK_NAMES[disk]) + " at " + std::to_string(limit) + " bytes");
             save.change();
             const Outcome outcome = SaveInChild(save, disk, limit);
+            MakeWritable();
             if (disk == DISK_KILLED_MIDWAY) {
                 EXPECT_TRUE(WIFSIGNALED(outcome.iStatus) && WTERMSIG(outcome.iStatus) == SIGXFSZ);
             } else {
