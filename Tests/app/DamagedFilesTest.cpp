@@ -196,15 +196,17 @@ const FileKind FILE_KINDS[] = {
              Camera_SaveCustomFile();
              return true;
          },
+     // A refused file is written again with the views the game kept.
      .load =
          [] {
+             const std::optional<Bytes> file = FILE_ReadAll("\\CustCamera.bin");
              Camera_LoadCustomFile();
-             return true;
+             return FILE_ReadAll("\\CustCamera.bin") == file;
          },
      .state = [] { return Image(g_camera.aCustom); },
      .change = [] { g_camera.aCustom[0].bEnabled = !g_camera.aCustom[0].bEnabled; },
      .refused = Refuses({TRUNCATED, EMPTIED}),
-     .leaves = LEAVES_DEFAULTS},
+     .leaves = LEAVES_EARLIER},
     {.pszKind = "replay",
      .pszPath = REPLAY_FILE,
      .save = [] { return Replay_WriteFile(REPLAY_FILE) == 0; },
