@@ -14,6 +14,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -92,6 +94,14 @@ void TellOnCrash(int iSignal)
     journal.Tell("the sanitizer stopped it");
 }
 
+/// Where a debugger is at hand, the main thread's stack shows what the program waits for.
+void TellWhereItStands()
+{
+    const std::string command =
+        Text_Format("command -v gdb >/dev/null && gdb -p %d -batch -nx -ex 'thread apply 1 bt 40' 1>&2", getpid());
+    std::ignore = std::system(command.c_str());
+}
+
 /// A thread of its own that ends the process when one event has not come back in time.
 class Watchdog {
 public:
@@ -116,6 +126,7 @@ private:
         while (!wake.wait_for(guard, std::chrono::seconds(1), [this] { return bDone; })) {
             if (Bench_Seconds() * 1000 - lastPetMs.load() > iPatienceMs) {
                 journal.Tell(Text_Format("no event came back for %d s", iPatienceMs / 1000).c_str());
+                TellWhereItStands();
                 std::_Exit(EXIT_FAILURE);
             }
         }
@@ -298,6 +309,7 @@ bool RunWander(const BenchOptions& options, Json& result)
     wander.random.seed(journal.seed);
     wander.iWanted = options.Number("--events", DEFAULT_EVENTS);
     wander.home = std::getenv("VN2002_HOME");
+    prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
     for (const int iSignal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(iSignal, TellOnCrash);
 #ifdef __SANITIZE_ADDRESS__
