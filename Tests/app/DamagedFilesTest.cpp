@@ -3,6 +3,7 @@
 #include "Audio/AudioPC/BankFile.h"
 #include "Audio/announcer/AnnouncerNames.h"
 #include "Audio/announcer/StarTables.h"
+#include "app/Exports.h"
 #include "app/SaveGame.h"
 #include "app/ShellArt.h"
 #include "app/ShellFiles.h"
@@ -114,6 +115,8 @@ struct FileKind {
     unsigned refused; ///< The damages that must be refused; the others must only do no harm.
     Leaves leaves;
     Bytes (*otherVersion)(const Bytes& good);
+    std::string (*message)() = nullptr; ///< What the user is told of a refused file, where the loader says.
+    const char* pszMessage = nullptr;   ///< How that begins.
 };
 
 const FileKind FILE_KINDS[] = {
@@ -193,15 +196,17 @@ const FileKind FILE_KINDS[] = {
              Camera_SaveCustomFile();
              return true;
          },
+     // A refused file is written again with the views the game kept.
      .load =
          [] {
+             const std::optional<Bytes> file = FILE_ReadAll("\\CustCamera.bin");
              Camera_LoadCustomFile();
-             return true;
+             return FILE_ReadAll("\\CustCamera.bin") == file;
          },
      .state = [] { return Image(g_camera.aCustom); },
      .change = [] { g_camera.aCustom[0].bEnabled = !g_camera.aCustom[0].bEnabled; },
      .refused = Refuses({TRUNCATED, EMPTIED}),
-     .leaves = LEAVES_DEFAULTS},
+     .leaves = LEAVES_EARLIER},
     {.pszKind = "replay",
      .pszPath = REPLAY_FILE,
      .save = [] { return Replay_WriteFile(REPLAY_FILE) == 0; },
@@ -237,7 +242,9 @@ const FileKind FILE_KINDS[] = {
          },
      .refused = SHAPE,
      .leaves = LEAVES_EARLIER,
-     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); }},
+     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
+     .message = [] { return Season_GetSlotError(); },
+     .pszMessage = "Season.vn "},
     {.pszKind = "registry file",
      .pszPath = "\\registry.txt",
      .save = [] { return Registry_Write(REGISTRY_KEY, "Port", "28600"); },
@@ -327,6 +334,9 @@ TEST(DamagedFiles, AreRefusedWithoutHarmAndLeaveWhatWasLoaded)
                     if (kind.leaves == LEAVES_DEFAULTS) {
                         EXPECT_EQ(kind.state(), defaults);
                     }
+                    if (kind.message) {
+                        EXPECT_TRUE(kind.message().starts_with(kind.pszMessage)) << kind.message();
+                    }
                 }
                 if (damage != BIT_FLIPPED)
                     break;
@@ -350,6 +360,8 @@ constexpr const char* SEASON_MARKER = "Stats\\Saves\\Mine.sea";
 constexpr uid_t NOBODY = 65534;
 
 int iPort = 28600;
+
+constexpr const char* EXPORT_FILE = "\\Stats\\Saves\\Standings.htm";
 
 struct SaveCase {
     const char* pszKind;
@@ -401,6 +413,11 @@ const SaveCase SAVE_CASES[] = {
      "Error trying to save this file."},
     {"season before a game in 3D", [] { return TempFolder() + "\\Season.vn"; }, SaveGame_SaveSeasonToTemp,
      [] { return Season_LoadSlot(&g_season, TempFolder()); }, [] { g_season.cur_day += 3; }, "Couldn't create"},
+    {"exported page", [] { return std::string(EXPORT_FILE); },
+     [] {
+         return Shell_CloseHtmlFile({FILE_GetWritablePath(EXPORT_FILE), Html_FormatText(std::to_string(iPort))});
+     },
+     [] { return FILE_ReadAll(EXPORT_FILE).has_value(); }, [] { ++iPort; }, "Error trying to save this file."},
     {"saved game", [] { return SaveGame_GetPath(SAVE_EXHIBITION); }, [] { return SaveGame_Save() == 0; },
      [] { return LoadGameData(SAVE_EXHIBITION, OpenMatch); }, [] { g_pGame->iInning = 8; }, nullptr},
 };
@@ -417,6 +434,19 @@ void MakeReadOnly()
         fs::permissions(entry.path(), entry.is_directory() ? readOnly | searchable : readOnly);
     if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
         std::_Exit(EXIT_FAILURE);
+}
+
+/// Gives the folder back to the parent, which goes on saving in it.
+void MakeWritable()
+{
+    namespace fs = std::filesystem;
+    const fs::path home = std::getenv("VN2002_HOME");
+    fs::permissions(home, fs::perms::owner_all, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home))
+        fs::permissions(entry.path(),
+                        fs::perms::owner_read | fs::perms::owner_write |
+                            (entry.is_directory() ? fs::perms::owner_exec : fs::perms::none),
+                        fs::perm_options::add);
 }
 
 void MakeSmall(rlim_t size, sighandler_t onFull)
@@ -495,6 +525,7 @@ TEST(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
             SCOPED_TRACE(std::string(DISK_NAMES[disk]) + " at " + std::to_string(limit) + " bytes");
             save.change();
             const Outcome outcome = SaveInChild(save, disk, limit);
+            MakeWritable();
             if (disk == DISK_KILLED_MIDWAY) {
                 EXPECT_TRUE(WIFSIGNALED(outcome.iStatus) && WTERMSIG(outcome.iStatus) == SIGXFSZ);
             } else {
