@@ -98,6 +98,8 @@ void LoadStadiumAnims()
 
 void CloseWorld()
 {
+    // The panels hold pictures of this world, which a later one must not reach for: the credits keep theirs.
+    Hud_DestroyAll();
     GLUE_InitInGameMenuWorld();
     GLUE_DestroyGameWorld();
     GLUE_ExitGameWorld();
@@ -221,7 +223,6 @@ void GameEngine_CloseMatch()
     Menu_FreeManageOnlyPanel();
     Menu_FreePausePanel();
     Replay_DestroyPitchReviewOverlays();
-    Hud_DestroyAll();
     CloseWorld();
 }
 

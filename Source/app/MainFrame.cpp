@@ -7,6 +7,7 @@
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
 #include "league/GameRecord.h"
+#include "net/Net.h"
 #include "platform/ui/Theme.h"
 #include "presentation/menus/Menu.h"
 
@@ -78,8 +79,8 @@ void CMainFrame::OnGameInput(const MSG& msg)
 {
     if (msg.message == WM_KEYDOWN || msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN)
         Attract_Interrupt();
-    if (msg.message == WM_CHAR && textInputHook)
-        textInputHook(static_cast<int>(msg.wParam));
+    if (msg.message == WM_CHAR)
+        Shell_OnGameCharacter(static_cast<int>(msg.wParam));
     else if (msg.message == WM_KEYDOWN && !msg.lParam)
         Input_OnKeyDown(static_cast<int>(msg.wParam));
     else if (g_app.iState != APPSTATE_CREDITS)
@@ -111,6 +112,14 @@ void CMainFrame::OnClose()
 void CMainFrame::OnCommand(int iId, Notification)
 {
     Menus_Run(iId);
+}
+
+void Shell_OnGameCharacter(int iCharacter)
+{
+    if (textInputHook)
+        textInputHook(iCharacter);
+    else if (iCharacter == VK_RETURN && g_pGame->bNetwork)
+        Net_BeginChatInput();
 }
 
 void Shell_SetTextInputHook(void (*hook)(int))

@@ -77,6 +77,10 @@ void Shell_HideBackdrop();
 /// While set, the hook gets the characters typed during a game, and keys do nothing else; null ends that.
 void Shell_SetTextInputHook(void (*hook)(int iCharacter));
 
+/// A character typed during a game. In a network game Return opens the chat's line at once, so that whatever is
+/// typed after it goes into the line and none of it into the game.
+void Shell_OnGameCharacter(int iCharacter);
+
 void Shell_PlaySelectSound();
 void Shell_PlayRefusalSound();
 

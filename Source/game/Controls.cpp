@@ -156,13 +156,11 @@ void Controls_ReadGameControls(GameRecord* pGame)
 {
     const GameStateBlock& state = pGame->state;
     ReadPanelKeys(state);
-    // The chat is this machine's own business: only its own player's pads open it.
-    if (pGame->bNetwork) {
-        if (Input_PadHasAction(0, ACTION_TOGGLE_CHAT) || Input_PadHasAction(PAUSE_PAD, ACTION_TOGGLE_CHAT))
-            Net_ToggleChatOverlay();
-        if (Input_PadHasAction(0, ACTION_ENTER_CHAT) || Input_PadHasAction(PAUSE_PAD, ACTION_ENTER_CHAT))
-            Net_BeginChatInput();
-    }
+    // The chat is this machine's own business: only its own player's pads show it. Its line opens on the Return
+    // key itself, since on the way through the pads the letters typed after Return would steer the game.
+    if (pGame->bNetwork &&
+        (Input_PadHasAction(0, ACTION_TOGGLE_CHAT) || Input_PadHasAction(PAUSE_PAD, ACTION_TOGGLE_CHAT)))
+        Net_ToggleChatOverlay();
     if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver || Menu_IsOpen()) {
         g_flow.bSkipRequested |= g_flow.bGameOver && Input_IsActionPressed(ACTION_SKIP_SCENE);
         return;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -921,15 +920,6 @@ void Game_QuickSimulate(GameRecord* pGame)
     // Warming up takes game time, which a quick game doesn't keep.
     pGame->settings.bPitcherWarmup = 0;
     pGame->bSimulated = true;
-    // Nobody is at the controls of a simulated game, so the computer manages a person's club too: it changes his
-    // pitchers, sends his runners and calls his pitches.
-    std::array<std::pair<int, int>, NUM_SIDES> managers;
-    for (int iSide = 0; iSide < NUM_SIDES; ++iSide) {
-        TeamBlock& team = pGame->aTeams[iSide];
-        managers[iSide] = {team.iManagedBy, team.bManageOnly};
-        team.iManagedBy = MANAGED_BY_COMPUTER;
-        team.bManageOnly = 0;
-    }
 
     Game_ResetFlowState(false);
     EventLog_Reset();
@@ -961,7 +951,5 @@ void Game_QuickSimulate(GameRecord* pGame)
     }
     pGame->settings.bPitcherWarmup = bWarmUps;
     pGame->bSimulated = false;
-    for (int iSide = 0; iSide < NUM_SIDES; ++iSide)
-        std::tie(pGame->aTeams[iSide].iManagedBy, pGame->aTeams[iSide].bManageOnly) = managers[iSide];
     g_pGame = pShown;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr COLORREF REMOTE_COLOR = RGB(255, 0, 0), OWN_COLOR = RGB(0, 0, 255);
+constexpr COLORREF REMOTE_COLOR = RGB(255, 0, 0), OWN_COLOR = RGB(0, 0, 255), OWN_WRAPPED_COLOR = RGB(0, 64, 255);
 
 constexpr ControlLayout CONTROLS[] = {
     {CONTROL_TEXT_VIEW, CChat_Dialog::IDC_LINES, Box(16, 44, 208, 232)},
@@ -35,8 +35,11 @@ std::vector<ChatLines::Line> ChatLines::InOrder() const
     std::vector<Line> ordered;
     for (int i = 0; i < CHAT_LINES; ++i) {
         const int iEntry = (iNext + i) % CHAT_LINES;
-        if (abUsed[iEntry])
-            ordered.push_back(ring[iEntry]);
+        if (!abUsed[iEntry])
+            continue;
+        ordered.push_back(ring[iEntry]);
+        const bool bWrapped = iEntry < iNext;
+        ordered.back().color = ring[iEntry].bRemote ? REMOTE_COLOR : bWrapped ? OWN_WRAPPED_COLOR : OWN_COLOR;
     }
     return ordered;
 }
@@ -78,7 +81,7 @@ void CChat_Dialog::ShowLines()
     view.SetWindowText("");
     const CFont font{.iHeight = 13};
     for (const ChatLines::Line& line : lines.InOrder())
-        view.AppendText(line.text + "\n", font, line.bRemote ? REMOTE_COLOR : OWN_COLOR);
+        view.AppendText(line.text + "\n", font, line.color);
     view.ScrollToEnd();
 }
 
@@ -115,7 +118,7 @@ void Shell_OpenChatDialog()
     pChat->Create();
 }
 
-void Net_CloseChatDialog()
+void CNetSession::CloseChatDialog()
 {
     if (pChat && pChat->IsWindow())
         pChat->EndDialog(IDCANCEL);

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int CHAT_LINES = 10;
 constexpr int CHAT_INPUT_CHARS = 70;
@@ -17,11 +18,13 @@ public:
     struct Line {
         std::string text;
         bool bRemote = false;
+        COLORREF color = 0; ///< Set by InOrder.
     };
 
     void Add(std::string_view text, bool bRemote);
 
-    /// Oldest first; lines never used are left out.
+    /// Oldest first; lines never used are left out. The other player's lines are red, this player's blue, a lighter
+    /// blue for those that have wrapped round to the start of the ten.
     std::vector<Line> InOrder() const;
 
 private:
@@ -57,4 +60,3 @@ constexpr int CHAT_ALIGN_FLAGS = 11;
 /// Opens the chat over the front end of a network game, once; the session routes its lines to it. Nothing during the
 /// 3D game, where the strip along the bottom takes its place.
 void Shell_OpenChatDialog();
-void Net_CloseChatDialog();

@@ -2,6 +2,7 @@
 
 #include "app/input/Input.h"
 #include "base/Random.h"
+#include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -429,7 +430,9 @@ void Net_ResetFrameCounters()
 
 void Net_LoseStep()
 {
-    DxError_ShowMessage("The two machines have lost step with each other.");
+    // Once the other player has gone and been reported, nothing will move again, and that needs no second word.
+    if (!bRemotePlayerLeft)
+        DxError_ShowMessage("The two machines have lost step with each other.");
     g_pGame->bEndGameRequested = true;
     OpenBarrier();
 }
@@ -551,7 +554,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
 void Net_QueueSlaveInput(ByteSpan bytes)
 {
     NetSlaveInputMsg message;
-    if (!NetMsg_Read(bytes, message) || !IsMaster())
+    if (!NetMsg_Read(bytes, message) || !(IsMaster() || ls.iPlan == NET_PLAN_TAKE))
         return;
     const int iFrame = Net_ExtendFrameNumber(message.uFrame, ls.iFrame);
     ls.iSlaveLatestFrame = iFrame;
@@ -564,7 +567,9 @@ void Net_QueueSlaveInput(ByteSpan bytes)
 void Net_QueueFrame(ByteSpan bytes)
 {
     NetFrameMsg message;
-    if (!NetMsg_Read(bytes, message) || IsMaster())
+    // A master that is about to hand over may hear from the new master before its next frame starts; those records
+    // are the first it will need.
+    if (!NetMsg_Read(bytes, message) || (IsMaster() && ls.iPlan != NET_PLAN_GIVE))
         return;
     ls.inputs.clear();
     if (ls.frames.size() < MOST_QUEUED)
@@ -750,7 +755,7 @@ void Net_EndSession()
 {
     if (!g_pGame->bNetwork)
         return;
-    Net_CloseChatDialog();
+    Session().CloseChatDialog();
     Session().Close();
     g_pGame->bNetwork = false;
     Net_RestoreOwnSeason();

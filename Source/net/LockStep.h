@@ -40,7 +40,8 @@ void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
 /// The full frame number that a 16-bit one on the wire stands for: the one nearest this machine's frame.
 int Net_ExtendFrameNumber(std::uint16_t uWire, int iNear);
 
-/// The machines wait for each other where nothing will ever release them: the game ends, with a message.
+/// The machines wait for each other where nothing will ever release them: the game ends, with a message unless
+/// the other player's leaving has been told already.
 void Net_LoseStep();
 
 /// Between two frames: a pause ends when the other machine has said so.

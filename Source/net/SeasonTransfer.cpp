@@ -286,11 +286,13 @@ bool Net_ReceivePlayerStats(ByteSpan image)
 
 void Net_ReceiveSeasonImage(int iKind, ByteSpan image)
 {
+    // Statistics belong to the host's season only: without it they would land in this machine's own.
+    const bool bSeasonTaken = receiving.bSeasonTaken;
     bool bRead = false;
     switch (iKind) {
     case NET_CHUNK_SEASON: bRead = Net_ReceiveSeasonTransmit(image); break;
-    case NET_CHUNK_TEAM_STATS: bRead = Net_ReceiveTeamStats(image); break;
-    case NET_CHUNK_PLAYER_STATS: bRead = Net_ReceivePlayerStats(image); break;
+    case NET_CHUNK_TEAM_STATS: bRead = bSeasonTaken && Net_ReceiveTeamStats(image); break;
+    case NET_CHUNK_PLAYER_STATS: bRead = bSeasonTaken && Net_ReceivePlayerStats(image); break;
     default: break;
     }
     if (!bRead)

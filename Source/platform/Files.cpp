@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -175,10 +176,18 @@ bool Files_ReplaceFolder(const std::string& folder, const std::string& replaceme
 
 bool Files_LockForProcess(const std::string& path)
 {
+    // A lock belongs to its open file, so a process that starts the game again must not take it a second time.
+    static std::set<std::string> held;
+    if (held.contains(path))
+        return true;
     // Where no lock file can be made nothing can be saved either, so a second copy does no harm.
     const int iFile = OpenForWriting(path, 0);
-    if (iFile < 0 || flock(iFile, LOCK_EX | LOCK_NB) == 0)
+    if (iFile < 0)
         return true;
+    if (flock(iFile, LOCK_EX | LOCK_NB) == 0) {
+        held.insert(path);
+        return true;
+    }
     close(iFile);
     return false;
 }

@@ -42,5 +42,5 @@ bool Files_Remove(const std::string& path);
 /// Puts `replacement` in the place of `folder` in one step, and removes what was there.
 [[nodiscard]] bool Files_ReplaceFolder(const std::string& folder, const std::string& replacement);
 
-/// Locks a file until the process ends; false when another process holds it.
+/// Locks a file until the process ends; false when another process holds it. Asking again for a held lock succeeds.
 bool Files_LockForProcess(const std::string& path);

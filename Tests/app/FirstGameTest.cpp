@@ -208,7 +208,7 @@ void WaitFor(int iMilliseconds)
 
 } // namespace
 
-TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThem)
+TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
 {
     CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
@@ -222,6 +222,12 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThem)
         EXPECT_GT(MATH_GroundLength(Camera_GetPosition()), 60.0f) << "the camera has left home plate";
     });
     TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
+
+    // The world of the first roll has gone, and the second must not reach for its pictures.
+    Await("the main menu again", [] { return Driver_ChooseMenu(ID_ABOUT); });
+    ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
+    Await("the credits again", [] { return g_app.iState == APPSTATE_CREDITS; });
+    TapUntil(VK_SPACE, "the menu again", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();

@@ -253,3 +253,53 @@ TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
 }
+
+TEST(SeasonCalendar, RunningCaptionsFitAndTheMenuShowsTheDayTheRunReached)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    // The date sits in the header of the season menu, above the choices.
+    const auto header = [] {
+        const CBitmap shot = Driver_Screenshot();
+        std::vector<std::uint32_t> pixels = shot.GetPixels();
+        pixels.resize(static_cast<std::size_t>(shot.Width()) * shot.Height() * 3 / 10);
+        return pixels;
+    };
+    std::vector<std::uint32_t> opening;
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
+    Driver_Then([&] { opening = header(); });
+    Await("the calendar", [] { return Driver_ChooseMenu(ID_CALENDAR); });
+    Await("the calendar screen", [] { return IsUp("CCalendar_Dialog"); });
+    Driver_Then([] {
+        CDialog* pTop = Driver_TopDialog();
+        const int aiRun[] = {CCalendar_Dialog::IDC_QUICK_SIM_GAME, CCalendar_Dialog::IDC_PLAY_GAME,
+                             CCalendar_Dialog::IDC_NET_PLAY, CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS};
+        std::vector<std::string> idle;
+        for (const int iId : aiRun) {
+            idle.push_back(pTop->GetDlgItem(iId)->GetWindowText());
+            pTop->GetDlgItem(iId)->SetWindowText("Stop simulating games");
+        }
+        EXPECT_EQ(Driver_FindLayoutFaults(*pTop), std::vector<std::string>{}) << "while a run goes";
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+            pTop->GetDlgItem(aiRun[i])->SetWindowText(idle[i]);
+        }
+        // A few weeks on, by way of the day the computer plays for nobody.
+        g_season.cur_day = 20;
+        Driver_Click(*pTop->GetDlgItem(IDOK));
+    });
+    bool bArrived = false;
+    Await("the season menu again",
+          [] { return Shell_GetMenuState() == MENUSTATE_SEASON && !IsUp("CCalendar_Dialog"); });
+    Driver_Then([&] {
+        bArrived = true;
+        EXPECT_NE(header(), opening) << "the menu still shows the day it showed before the calendar";
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}

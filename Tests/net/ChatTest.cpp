@@ -26,6 +26,10 @@ TEST(Chat, TheEleventhLineReplacesTheOldestAndTheListReadsOldestFirst)
     ASSERT_EQ(ordered.size(), 10u);
     EXPECT_EQ(ordered.front().text, "second");
     EXPECT_EQ(ordered.back().text, "line 11");
+    // The eleventh took the first entry again; the other entries hold the lines before it.
+    EXPECT_EQ(ordered[0].color, RGB(255, 0, 0));
+    EXPECT_EQ(ordered[1].color, RGB(0, 0, 255));
+    EXPECT_EQ(ordered[9].color, RGB(0, 64, 255));
 }
 
 TEST(Chat, AReceivedLineStopsAtItsFieldWhateverItHolds)

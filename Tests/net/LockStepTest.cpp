@@ -2,6 +2,7 @@
 #include "net/LockStep.h"
 #include "app/input/Input.h"
 #include "base/Random.h"
+#include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -197,6 +198,24 @@ TEST_F(LockStepMachine, MachinesAtDifferentBarriersEndTheGameInsteadOfWaiting)
     Receive(Synch(SYNCH_NEXTBATTER, SYNCH_CODE_ARRIVAL));
     EXPECT_TRUE(g_pGame->bEndGameRequested);
     EXPECT_TRUE(Net_AllPlayersReady());
+}
+
+TEST_F(LockStepMachine, AGameThatStandsStillAfterThePartnerHasGoneEndsWithoutASecondMessage)
+{
+    Become(false);
+    std::vector<std::string> shown;
+    Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+        shown.emplace_back(text);
+        return IDOK;
+    });
+    Net_LoseStep();
+    EXPECT_EQ(shown.size(), 1u) << "while both are there, falling out of step is told";
+    g_pGame->bEndGameRequested = false;
+    bRemotePlayerLeft = true;
+    Net_LoseStep();
+    bRemotePlayerLeft = false;
+    EXPECT_EQ(shown.size(), 1u) << "his leaving was told already";
+    EXPECT_TRUE(g_pGame->bEndGameRequested);
 }
 
 TEST_F(LockStepMachine, TheWordToEndAPauseWaitsForThePauseAndForTheNextFrame)

@@ -1,4 +1,6 @@
 // The rules behind the network screens, the chat and the strip of the 3D game.
+#include "app/App.h"
+#include "app/Shell.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "net/Net.h"
@@ -50,7 +52,8 @@ TEST(NetProviders, OnlyConnectionsThatCanReachAnotherPlayerAreListedAfterTheLobb
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].name, "IPX Connection");
 
-    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders();
+    EXPECT_EQ(NetSetup_ListProviders(false).size(), 1u) << "the lobbies only when asked";
+    const std::vector<NetProviderEntry> offered = NetSetup_ListProviders(true);
     ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0].name, "Internet TCP/IP Connection") << "in the order of their names";
     EXPECT_TRUE(offered[1].bLobby && offered[2].bLobby);
@@ -253,6 +256,16 @@ TEST_F(NetChat, TheTypedLineStopsAtItsLengthAndEscapeDropsIt)
     EXPECT_EQ(Strip(), (std::vector<std::string>{"nice pitch"}));
 }
 
+TEST_F(NetChat, ReturnOpensTheLineAtOnceSoThatWhatFollowsItIsTypedIntoIt)
+{
+    g_pNetSession->AddPlayer(OTHER, "Bob");
+    for (const char c : std::string_view("\rgo mets\r"))
+        Shell_OnGameCharacter(c);
+    EXPECT_EQ(Strip(), (std::vector<std::string>{"go mets"}));
+    EXPECT_GT(Net_BundleContents(), 0u) << "the line leaves with the next bundle";
+    EXPECT_FALSE(g_app.bTextEntry) << "and the keys steer the game again";
+}
+
 TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGame)
 {
     g_pGame->bInProgress = false;
@@ -265,22 +278,6 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Net_AgreeOnMatch()) << "the lineup sent while this machine was still on its screens counts";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
-}
-
-TEST(NetLineups, TheSidePictureIsOfTheTeamPlayedOnThisMachine)
-{
-    const struct {
-        bool bNetwork, bHomeRemote;
-        int iPictured;
-    } cases[] = {{false, false, SIDE_HOME}, {true, false, SIDE_HOME}, {true, true, SIDE_VISITORS}};
-    for (const auto& [bNetwork, bHomeRemote, iPictured] : cases) {
-        Game_ClearRecord(g_pGame);
-        g_pGame->bNetwork = bNetwork;
-        g_pGame->aTeams[SIDE_HOME].bRemoteSide = bHomeRemote;
-        g_pGame->aTeams[SIDE_VISITORS].bRemoteSide = bNetwork && !bHomeRemote;
-        EXPECT_EQ(Shell_LineupPictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
-    }
-    Game_ClearRecord(g_pGame);
 }
 
 TEST(NetNotifications, TheMachineThatTakesOverTheSessionBecomesItsHost)

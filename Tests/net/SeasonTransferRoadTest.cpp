@@ -156,6 +156,27 @@ TEST_F(SeasonTransferRoad, AHostThatLeavesMidTransferLeavesTheGuestsSeasonAsItWa
     }
 }
 
+TEST_F(SeasonTransferRoad, StatisticsWithoutTheSeasonImageLeaveTheGuestsOwnSeasonAlone)
+{
+    Become(true);
+    SendTransfer();
+    const std::vector<Bytes> messages = std::move(sent);
+    HaveOwnSeason();
+    Become(false);
+    Net_BeginSeasonReceive();
+    // The season image is lost on the way; the host's statistics follow it all the same.
+    for (const Bytes& message : messages) {
+        NetSeasonChunkMsg chunk;
+        if (message[0] != NETMSG_SEASON_CHUNK || !NetMsg_Read(message, chunk) || chunk.uKind != NET_CHUNK_SEASON)
+            Net_DispatchMessage(message, HOST);
+    }
+    EXPECT_TRUE(Net_GetSeasonReceive().bClosed);
+    EXPECT_FALSE(Net_GetSeasonReceive().bSeasonTaken);
+    ExpectOwnSeason();
+    EXPECT_TRUE(g_season.teamStats.nodes.empty());
+    EXPECT_TRUE(g_season.playerStats.nodes.empty());
+}
+
 TEST_F(SeasonTransferRoad, TheGuestsBarFollowsEachKindFromItsFirstChunk)
 {
     const auto chunk = [](int iKind, std::uint32_t uLength, bool bLast) {

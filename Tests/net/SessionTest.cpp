@@ -1,10 +1,12 @@
 // The session's players and the season data that the host hands to the guest.
 #include "app/App.h"
+#include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "platform/Registry.h"
+#include "platform/ui/Dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,48 @@ TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
     Net_OnPlayerLeft(HOST);
     EXPECT_EQ(g_pNetSession->nPlayers, 1);
     EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
+}
+
+TEST(Joining, AJoinThatFindsNobodyLeavesNothingThatPassesForConnected)
+{
+    CNetSession& session = *g_pNetSession;
+    session.Close();
+    EXPECT_FALSE(session.CreateLocalPlayer("Bob")) << "without a session to be created in";
+    session.settings.port = 28760;
+    EXPECT_FALSE(session.JoinSession("127.0.0.1", "Bob", 300));
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_FALSE(session.bPlayerCreated);
+    EXPECT_EQ(session.idLocal, 0u);
+    session.settings.port = LINK_DEFAULT_PORT;
+}
+
+TEST_F(Session, APeerLeavingARunningGameStopsItAndIsReportedOnlyUntilTheGameHasEnded)
+{
+    for (const bool bEnded : {false, true}) {
+        Become(false);
+        g_pGame->bNetwork = g_pGame->bInProgress = true;
+        g_flow.bGameOver = false;
+        bNetGameEnded = bEnded;
+        bRemotePlayerLeft = false;
+        std::vector<std::string> shown;
+        Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+            shown.emplace_back(text);
+            return IDOK;
+        });
+        std::vector<NetNotify> notices;
+        g_pNetSession->notify = [&notices](NetNotify kind, std::uint32_t, ByteSpan) { notices.push_back(kind); };
+
+        Net_OnPlayerLeft(HOST);
+        EXPECT_TRUE(bRemotePlayerLeft) << "ended " << bEnded;
+        EXPECT_EQ(shown, bEnded ? std::vector<std::string>{} : std::vector<std::string>{"Remote player disconnected."});
+        EXPECT_EQ(notices, std::vector<NetNotify>{NET_NOTIFY_PLAYER_LEFT});
+        EXPECT_EQ(g_pNetSession->nPlayers, 1);
+
+        g_pNetSession->notify = nullptr;
+        Ui_SetMessageAnswerer(nullptr);
+        bNetGameEnded = bRemotePlayerLeft = false;
+        Game_ClearRecord(g_pGame);
+    }
 }
 
 TEST(Lobby, ALineNamesAHostOrAGuestAndAnythingElseIsRefused)

@@ -96,13 +96,25 @@ TEST(Link, AThirdPlayerAndAnotherApplicationAreRefused)
 TEST(Link, GamesAreFoundAtATypedAddressByTheirApplication)
 {
     NetLink host;
-    ASSERT_TRUE(host.Host(Settings(Port(6)), "Saturday", "Host"));
+    const std::string session = "Henrietta Longnam's Vantor Baseball Playoff Game";
+    ASSERT_TRUE(host.Host(Settings(Port(6)), session, "Host"));
     const auto games = NetLink::FindGames(Settings(Port(6)), "127.0.0.1", 500);
     ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(games[0].session, "Saturday");
+    EXPECT_EQ(games[0].session, session) << "the longest name a game gets is found whole";
     EXPECT_EQ(games[0].hostName, "Host");
     EXPECT_EQ(games[0].port, Port(6));
     EXPECT_TRUE(NetLink::FindGames(Settings(Port(6), 9), "127.0.0.1", 300).empty());
+}
+
+TEST(Link, TheLongestSessionNameIsFoundWhole)
+{
+    // A name of the most characters a player has, in a playoff game.
+    const std::string session = "Maximilian Jonas's Vantor Baseball Playoff Game";
+    NetLink host;
+    ASSERT_TRUE(host.Host(Settings(Port(14)), session, "Maximilian Jonas"));
+    const auto games = NetLink::FindGames(Settings(Port(14)), "127.0.0.1", 500);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].session, session);
 }
 
 TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)

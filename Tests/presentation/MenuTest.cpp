@@ -1,7 +1,9 @@
 #include "presentation/menus/Menu.h"
 
+#include "app/SaveGame.h"
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
+#include "base/File.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "game/Controls.h"
@@ -124,6 +126,19 @@ TEST_F(InGameMenus, QuittingNeedsAConfirmation)
     Choose("Quit Game");
     Choose("Yes");
     EXPECT_TRUE(g_flow.bFinished);
+}
+
+TEST_F(InGameMenus, ASaveThatCannotBeWrittenSaysSoAndTheGameGoesOn)
+{
+    // A folder where the save would go: no file can be renamed over it.
+    ASSERT_TRUE(FILE_WriteAll(SaveGame_GetPath(SAVE_EXHIBITION) + "\\in-the-way", Bytes{1}));
+    Pause();
+    Choose("Save & Quit");
+    Choose("Yes");
+    EXPECT_EQ(Menu_GetPage().title, "The game could not be saved.");
+    EXPECT_FALSE(g_flow.bFinished);
+    Press(PAD_BUTTON_1);
+    EXPECT_EQ(Menu_GetPage().title, "Pause Menu");
 }
 
 TEST_F(InGameMenus, VolumesStopAtTheirEndsAndChoicesWrap)

@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "net/SeasonTransfer.h"
 #include "shell/season/BoxScoreViewer.h"
 #include "shell/setup/MatchupCard.h"
 #include "shell/setup/StadiumDialogs.h"
@@ -50,4 +51,16 @@ TEST(MatchupCard, LowestEraRanksFirstAndOnlyTheCurrentSeriesCounts)
                                                        HasSubstr(" Current Streaks:  <none>\n")));
     EXPECT_THAT(Matchup_DescribeSide(SIDE_VISITORS),
                 AllOf(HasSubstr("Pitching Rank: 1\n"), HasSubstr("Series: 0-2\n")));
+}
+
+TEST(MatchupCard, TheGuestOfANetworkGameRanksNothingFromTheTwoClubsItHolds)
+{
+    ASSERT_TRUE(Game_BuildComputerMatch({.iHomeTeam = 0, .iVisitingTeam = 1}));
+    EXPECT_THAT(Matchup_DescribeSide(SIDE_HOME), testing::Not(HasSubstr("<n/a>")));
+    ASSERT_TRUE(Net_ReceiveSeasonTransmit(Net_MakeSeasonImage(g_season, *g_pGame)));
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS})
+        EXPECT_THAT(Matchup_DescribeSide(iSide),
+                    AllOf(HasSubstr(" - Batting Rank: <n/a>\n - Pitching Rank: <n/a>\n - Fielding Rank: <n/a>\n"),
+                          HasSubstr(" WINS: ")));
+    Net_RestoreOwnSeason();
 }

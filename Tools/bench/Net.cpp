@@ -187,10 +187,13 @@ bool Substitute(int iSide)
     return true;
 }
 
-/// As on the bullpen screen opened from the lineups: a fresh arm goes to the mound, the rotation stays.
+/// As on the bullpen screen opened from the lineups, while the side is in the field: a fresh arm goes to the mound,
+/// the rotation stays.
 bool ChangePitcher(int iSide)
 {
     TeamBlock& team = g_pGame->aTeams[iSide];
+    if (g_pGame->iSideAtBat == iSide)
+        return false;
     const std::vector<PlayerRecord*> arms = Shell_CollectBenchPlayers(iSide, PLAYER_KIND_PITCHER);
     if (arms.empty())
         return false;
@@ -569,7 +572,7 @@ bool RunNet(const BenchOptions& options, Json& result)
         test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
     // Two runs side by side, of this machine's other users too, each take ports of their own.
     const int iPort = options.Number("--port", 30000 + getpid() % 4000 * 2);
-    const std::filesystem::path guestHome = FILE_GetWritablePath("") + "/guest";
+    const std::filesystem::path guestHome = FILE_GetWritablePath("guest");
 
     const bool bSeason = options.Has("--season");
     SeasonRoad road;

@@ -10,6 +10,7 @@
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
 #include "net/ChatDialog.h"
+#include "net/SeasonTransferDialogs.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "shell/controls/PlayerList.h"
@@ -107,6 +108,7 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CNetProvider_Dialog().DoModal(); },
     [] { CNetJoin_Dialog().DoModal(); },
     [] { CChat_Dialog().DoModal(); },
+    [] { CSeasonReceive_Dialog().DoModal(); },
     [] { Shell_ShowPlayerCard(Season_GetFirstPlayer(&g_season)); },
     [] { Shell_ShowScoutingReport(Season_GetFirstPlayer(&g_season)->id); },
     [] { CFreeAgents_Dialog().DoModal(); },

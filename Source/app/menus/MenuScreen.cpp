@@ -79,10 +79,8 @@ CMenu_Dialog::~CMenu_Dialog() = default;
 void CMenu_Dialog::SetMenu(const ShellMenu& menu)
 {
     Invalidate();
-    if (pMenu == &menu) {
-        FocusChosen();
+    if (pMenu == &menu)
         return;
-    }
     pMenu = &menu;
     buttons.clear();
     for (int iColumn = 0; iColumn < std::ssize(menu.groups); ++iColumn) {
@@ -96,15 +94,6 @@ void CMenu_Dialog::SetMenu(const ShellMenu& menu)
         }
     }
     MoveFocus(0, 1);
-    FocusChosen();
-}
-
-void CMenu_Dialog::FocusChosen()
-{
-    const int iChosen = pMenu && pMenu->chosen ? pMenu->chosen() : 0;
-    for (const std::unique_ptr<CMenuButton>& pButton : buttons)
-        if (iChosen != 0 && pButton->GetDlgCtrlID() == iChosen && pButton->IsWindowEnabled())
-            pButton->SetFocus();
 }
 
 void CMenu_Dialog::Animate()

@@ -24,7 +24,6 @@ private:
     void OnPaint(CDC& dc) override;
     void OnCommand(int iId, Notification notification) override;
     void MoveFocus(int iColumns, int iRows);
-    void FocusChosen();
 
     const ShellMenu* pMenu = nullptr;
     std::vector<std::unique_ptr<CMenuButton>> buttons;

@@ -4,7 +4,6 @@
 #include "app/GameEngine.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
-#include "league/SeasonRecord.h"
 #include "shell/players/EditorSelection.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/players/PlayerSearch.h"
@@ -134,9 +133,7 @@ const MenuChoice* FindChoice(int iId)
 } // namespace
 
 const ShellMenu MAIN_MENU = {"MainMenu.bmp", MAIN_GROUPS, 316};
-// Once the champion is known the season's one way on is the next year.
-const ShellMenu SEASON_MENU = {"SeasonMenu.bmp", SEASON_GROUPS, 150,
-                               [] { return g_season.bFinished ? static_cast<int>(ID_NEXT_SEASON) : 0; }};
+const ShellMenu SEASON_MENU = {"SeasonMenu.bmp", SEASON_GROUPS, 150};
 const ShellMenu PLAYOFFS_MENU = {"PlayoffsMenu.bmp", PLAYOFF_GROUPS, 316};
 
 std::vector<MenuEntry> Menus_BuildBar(const ShellMenu& menu)

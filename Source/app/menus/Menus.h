@@ -65,8 +65,7 @@ struct MenuGroup {
 struct ShellMenu {
     const char* pszBackdrop;
     std::span<const MenuGroup> groups;
-    int iTop;                  ///< Of the columns.
-    int (*chosen)() = nullptr; ///< The MenuCommand that the menu offers first when it is shown, or 0.
+    int iTop; ///< Of the columns.
 };
 
 extern const ShellMenu MAIN_MENU, SEASON_MENU, PLAYOFFS_MENU;

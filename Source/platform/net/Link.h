@@ -19,6 +19,9 @@ constexpr std::uint16_t LINK_DEFAULT_PORT = 28512;
 /// Players' names are cut to this many characters.
 constexpr std::size_t LINK_NAME_CHARS = 17;
 
+/// A session's name, which others see in their list of games, keeps this many characters.
+constexpr std::size_t LINK_SESSION_CHARS = 63;
+
 /// Only games of the same application find and join each other.
 using LinkGuid = std::array<std::uint8_t, 16>;
 

@@ -82,6 +82,15 @@ void Quit()
     Menu_ClosePage();
 }
 
+MenuPage SaveFailedPage()
+{
+    return {.title = "The game could not be saved.",
+            .items = {{"OK", Menu_ReturnToPausePage}},
+            .alt = Menu_ReturnToPausePage,
+            .bSoundOnLeave = true};
+}
+
+/// A full or read-only disk keeps the game going, and the earlier save where it was.
 void SaveAndQuit()
 {
     FallSilent();
@@ -89,7 +98,7 @@ void SaveAndQuit()
         Quit();
         return;
     }
-    Menu_ReturnToPausePage();
+    Menu_OpenSubPage(SaveFailedPage);
     Menu_PlaySound(MENU_SFX_REFUSED);
 }
 

@@ -104,7 +104,8 @@ int Replay_ReadFile(std::string_view path)
     loaded.frames = ReadList(reader, MAX_REPLAY_FRAMES, IsValidFrame);
     const std::vector<ReplaySoundEvent> sounds = ReadList(reader, MAX_REPLAY_SOUNDS, IsValidSound);
     const std::vector<ReplayEffect> effects = ReadList(reader, MAX_REPLAY_EFFECTS, IsValidEffect);
-    if (!reader.Ok())
+    // Bytes after the last list mean the file is not what it says it is.
+    if (!reader.Require(reader.AtEnd()))
         return FILE_FAILED;
 
     g_recording = std::move(loaded);

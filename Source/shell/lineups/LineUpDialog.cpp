@@ -4,6 +4,11 @@
 #include "app/Shell.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetErrors.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineupModel.h"
 #include "shell/lineups/ManagementRows.h"
@@ -18,12 +23,16 @@ using enum CLineUp_Dialog::ControlId;
 
 constexpr int LEFT = 144, RIGHT = 484, WIDTH = 304;
 
+constexpr int NETWORK_TIMER = 47;
+constexpr int NETWORK_TIMER_MS = 5000;
+
 constexpr ControlLayout CONTROLS[] = {
     {CONTROL_BUTTON, IDC_PLAY_BALL, FooterButton(-1, 124), "PLAY BALL!"},
     {CONTROL_BUTTON, IDC_MAIN_MENU, FooterButton(0), "Main Menu"},
     {CONTROL_BUTTON, IDC_TEAM_SETTINGS, FooterButton(1), "Team Settings"},
     {CONTROL_BUTTON, IDC_PREFERENCES, FooterButton(2), "Preferences"},
     {CONTROL_BUTTON, IDC_BOX_SCORE, FooterButton(3), "Box Score"},
+    {CONTROL_CHECK, IDC_READY, FooterButton(-2, 100), "READY"},
     {CONTROL_COMBO, IDC_PERIOD, Box(552, 16, 140, 22), PERIOD_ITEMS},
     {CONTROL_COMBO, IDC_SPLIT, Box(700, 16, 88, 22), SPLIT_ITEMS},
 
@@ -77,7 +86,7 @@ void CLineUp_Dialog::OnInitDialog()
     InitColumn(1);
     FillLists();
 
-    OnClick(IDC_PLAY_BALL, [this] { OnOK(); });
+    OnClick(IDC_PLAY_BALL, [this] { PlayBall(); });
     OnClick(IDC_MAIN_MENU, [this] { OnMainMenu(); });
     OnClick(IDC_TEAM_SETTINGS, [this] { OnTeamSettings(); });
     OnClick(IDC_PREFERENCES, Shell_OpenPreferences);
@@ -91,6 +100,9 @@ void CLineUp_Dialog::OnInitDialog()
         SetDropRules(columns[0]);
         SetDropRules(columns[1]);
     });
+    ShowItems({IDC_READY}, false);
+    if (g_pGame->bNetwork)
+        SetUpNetworkPlay();
 }
 
 void CLineUp_Dialog::InitColumn(int iColumn)
@@ -120,9 +132,7 @@ void CLineUp_Dialog::InitColumn(int iColumn)
 void CLineUp_Dialog::OnPaint(CDC& dc)
 {
     CShellDialog::OnPaint(dc);
-    const int iPictureSide = Shell_LineupPictureSide();
-    Shell_DrawBullpenPicture(Shell_TeamOrderFromName(g_pGame->aTeams[iPictureSide].iTeam, g_pGame->bCustomLeague),
-                             this);
+    Shell_DrawBullpenPicture(Shell_TeamOrderFromName(g_pGame->aTeams[SIDE_HOME].iTeam, g_pGame->bCustomLeague), this);
     for (int iColumn = 0; const Column& column : columns) {
         Shell_DrawTeamLogo(g_pGame->aTeams[column.iSide].iTeam, true, COLUMN_CONTROLS[iColumn++].x, 67, this);
         Shell_ShowOrderNumbers(dc, column.order, column.iSide);
@@ -183,10 +193,23 @@ void CLineUp_Dialog::OnPositionChosen(int iPosition)
 
 void CLineUp_Dialog::OnOK()
 {
+    // Enter is PLAY BALL! only while the button may be pressed: the joining machine waits for the host's.
+    if (Item(IDC_PLAY_BALL).IsWindowEnabled() && Item(IDC_PLAY_BALL).IsWindowVisible())
+        PlayBall();
+}
+
+void CLineUp_Dialog::PlayBall()
+{
     Shell_PlaySelectSound();
     if (const std::string problem = Shell_ValidateLineup(columns[0].iSide); !problem.empty()) {
         Ui_MessageBox(problem);
         return;
+    }
+    if (g_pGame->bNetwork) {
+        // The host's go-ahead starts the other machine's game as well.
+        if (!g_pGame->bInProgress && g_pNetSession->bHost)
+            Net_SendLineupEdit(IDC_PLAY_BALL, 0, 0, 0, 0);
+        LeaveNetworkScreen();
     }
     Shell_PrepareTeamsForPlay();
     EndDialog(IDOK);
@@ -206,6 +229,11 @@ void CLineUp_Dialog::OnBullpen(int iSide)
 
 void CLineUp_Dialog::OnTeamSettings()
 {
+    if (g_pGame->bNetwork) {
+        if (!g_pGame->bInProgress && g_pNetSession->bHost)
+            Net_SendLineupEdit(IDC_TEAM_SETTINGS, 0, 0, 0, 0);
+        LeaveNetworkScreen();
+    }
     EndDialog(IDCANCEL);
     Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, columns[0].iSide);
 }
@@ -214,6 +242,161 @@ void CLineUp_Dialog::OnMainMenu()
 {
     if (Ui_MessageBox("Are you sure you want to return to the Main Menu?", MB_YESNO) != IDYES)
         return;
+    if (g_pGame->bNetwork) {
+        LeaveNetworkScreen();
+        Net_EndSession();
+    }
     EndDialog(IDCANCEL);
     Shell_ReturnToMenu();
+}
+
+void CLineUp_Dialog::SetUpNetworkPlay()
+{
+    for (CPlayerListCtrl* pList : {&columns[1].order, &columns[1].pitcher, &columns[1].bench}) {
+        pList->bDragEnabled = false;
+        pList->bPopupsEnabled = false;
+    }
+    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) {
+        NetLineupEditMsg edit;
+        if (kind == NET_NOTIFY_PLAYER_LEFT)
+            OnPeerLeft();
+        else if (kind == NET_NOTIFY_PLAYER_LIST)
+            ShowNetworkState();
+        else if (kind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_LINEUP_EDIT &&
+                 NetMsg_Read(message, edit))
+            OnLineupEdit(edit.aiValues);
+    };
+    if (!g_pGame->bInProgress) {
+        // What this player drops on his own team, the other machine drops on its second side.
+        Column& mine = columns[0];
+        const auto idOf = [&mine](const CPlayerListCtrl* pList) {
+            return pList == &mine.order ? COLUMN_CONTROLS[0].iOrder : COLUMN_CONTROLS[0].iBench;
+        };
+        for (CPlayerListCtrl* pList : {&mine.order, &mine.bench})
+            pList->onDropped = [pList, idOf](int iItem, CPlayerListCtrl* pTarget, int iTargetItem) {
+                Net_SendLineupEdit(LINEUP_EDIT_DROP, idOf(pList), iItem, idOf(pTarget), iTargetItem);
+            };
+        ShowItems({IDC_READY}, !g_pNetSession->bHost);
+        ShowItems({IDC_PLAY_BALL}, g_pNetSession->bHost);
+        OnClick(IDC_READY, [this] { OnReadySwitch(); });
+        SetTimer(NETWORK_TIMER, NETWORK_TIMER_MS);
+        Net_SendLineupEdit(LINEUP_EDIT_SHOWN, 0, 0, 0, 0);
+    }
+    ShowNetworkState();
+}
+
+/// The headers name the two players; before the game the host may start only once the other is ready.
+void CLineUp_Dialog::ShowNetworkState()
+{
+    for (int iColumn = 0; const Column& column : columns) {
+        const TeamBlock& team = g_pGame->aTeams[column.iSide];
+        const bool bHome = column.iSide == SIDE_HOME;
+        Item(COLUMN_CONTROLS[iColumn].iHeader)
+            .SetWindowText(
+                Text_Format("%s: %s - %s", Net_GetPlayerName(iColumn), bHome ? "HOME" : "VISITOR", team.names.achName));
+        ++iColumn;
+    }
+    if (g_pGame->bInProgress)
+        return;
+    const bool bHost = g_pNetSession->bHost;
+    Item(IDC_PLAY_BALL).EnableWindow(bHost && bPeerReady);
+    Item(IDC_TEAM_SETTINGS).EnableWindow(bHost && bPeerUp);
+    Item(IDC_READY).EnableWindow(!bHost && bPeerUp);
+}
+
+void CLineUp_Dialog::OnTimer(int iId)
+{
+    if (iId != NETWORK_TIMER)
+        return;
+    if (bPeerUp)
+        Net_SendKeepAlive(true);
+    else
+        Net_SendLineupEdit(LINEUP_EDIT_ARE_YOU_THERE, 0, 0, 0, 0);
+}
+
+void CLineUp_Dialog::OnLineupEdit(const int (&aiValues)[5])
+{
+    switch (aiValues[0]) {
+    case LINEUP_EDIT_ARE_YOU_THERE: Net_SendLineupEdit(LINEUP_EDIT_SHOWN, 0, 0, 0, 0); break;
+    case LINEUP_EDIT_SHOWN: bPeerUp = true; break;
+    case LINEUP_EDIT_REFRESH: FillLists(); break;
+    case LINEUP_EDIT_DROP: OnPeerDrop(aiValues[1], aiValues[2], aiValues[3], aiValues[4]); break;
+    case IDC_TEAM_SETTINGS:
+        if (!g_pNetSession->bHost)
+            OnTeamSettings();
+        return;
+    case IDC_READY: bPeerReady = aiValues[2] != 0; break;
+    case IDC_PLAY_BALL:
+        if (!g_pNetSession->bHost)
+            PlayBall();
+        return;
+    default: return;
+    }
+    Net_SendKeepAlive(true);
+    ShowNetworkState();
+}
+
+/// The other machine's drop, made on his own team, which is this screen's second side.
+void CLineUp_Dialog::OnPeerDrop(int iSourceList, int iSourceRow, int iTargetList, int iTargetRow)
+{
+    CPlayerListCtrl* pSource = FindSecondSideList(Shell_MirrorLineupList(iSourceList));
+    CPlayerListCtrl* pTarget = FindSecondSideList(Shell_MirrorLineupList(iTargetList));
+    if (!pSource || !pTarget || iSourceRow < 0 || iSourceRow >= pSource->GetItemCount() || iTargetRow < -1 ||
+        iTargetRow >= pTarget->GetItemCount())
+        return;
+    SetDropRules(columns[1]);
+    if (pSource->MoveRow(iSourceRow, pTarget, iTargetRow))
+        ReadListsBack();
+}
+
+CPlayerListCtrl* CLineUp_Dialog::FindSecondSideList(int iId)
+{
+    Column& theirs = columns[1];
+    for (CPlayerListCtrl* pList : {&theirs.order, &theirs.pitcher, &theirs.bench})
+        if (iId != 0 && pList->GetDlgCtrlID() == iId)
+            return pList;
+    return nullptr;
+}
+
+void CLineUp_Dialog::OnPeerLeft()
+{
+    LeaveNetworkScreen();
+    EndDialog(IDCANCEL);
+    if (g_pGame->bInProgress)
+        return Shell_ResumeGame();
+    // The host waits for another player on the game options; the other leaves.
+    if (g_pNetSession->bHost)
+        return Shell_QueueScreenJump(SCREEN_GAME_OPTIONS);
+    DxError_ShowMessage("Remote player disconnected.");
+    Net_EndSession();
+    Shell_ReturnToMenu();
+}
+
+/// While it is on, the joining machine's own lists and the screens that would change them rest.
+void CLineUp_Dialog::OnReadySwitch()
+{
+    const bool bReady = Button(IDC_READY).GetCheck();
+    Net_SendLineupEdit(IDC_READY, 0, bReady, bReady, 0);
+    EnableItems({COLUMN_CONTROLS[0].iBullpen, COLUMN_CONTROLS[1].iBullpen, IDC_PREFERENCES}, !bReady);
+    Column& mine = columns[0];
+    mine.order.bDragEnabled = mine.bench.bDragEnabled = !bReady;
+    mine.order.bPopupsEnabled = !bReady;
+}
+
+void CLineUp_Dialog::LeaveNetworkScreen()
+{
+    KillTimer(NETWORK_TIMER);
+    g_pNetSession->notify = nullptr;
+    bPeerUp = false;
+}
+
+int Shell_MirrorLineupList(int iPeerList)
+{
+    using enum CLineUp_Dialog::ControlId;
+    switch (iPeerList) {
+    case IDC_FIRST_ORDER: return IDC_SECOND_ORDER;
+    case IDC_FIRST_PITCHER: return IDC_SECOND_PITCHER;
+    case IDC_FIRST_BENCH: return IDC_SECOND_BENCH;
+    default: return 0;
+    }
 }

@@ -10,6 +10,7 @@
 #include "game/GameFlow.h"
 #include "game/Sides.h"
 #include "league/SeasonRecord.h"
+#include "net/SeasonTransfer.h"
 #include "presentation/world/Stadium.h"
 #include "shell/season/BoxScoreNotes.h"
 #include "shell/season/BoxScoreTables.h"
@@ -312,7 +313,8 @@ int BoxScore_Write(int, GameRecord* pGame, bool bForce)
 {
     const CurrentGame current(pGame);
     const std::string text = BoxScore_Format(pGame) + (IsExhibition(*pGame) ? "" : "END\n");
-    if (IsExhibition(*pGame) || !Game_IsOver() || !g_season.options.bSaveBoxScores || bForce) {
+    // The other machine of a season game plays from a copy of the host's season, whose collection is the host's.
+    if (IsExhibition(*pGame) || !Game_IsOver() || !g_season.options.bSaveBoxScores || bForce || Net_HoldsStubSeason()) {
         return FILE_WriteAll(BOX_SCORE_FILE, Bytes_FromText(text)) ? FILE_OK : FILE_FAILED;
     }
     const std::string title =

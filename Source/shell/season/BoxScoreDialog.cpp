@@ -10,6 +10,7 @@
 #include "league/GameRecord.h"
 #include "platform/ui/Theme.h"
 #include "shell/controls/PrintEngine.h"
+#include "shell/lineups/LineupModel.h"
 #include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreViewer.h"
 #include "shell/season/PostGameHilitesDialog.h"

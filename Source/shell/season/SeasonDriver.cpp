@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "game/QuickSim.h"
+#include "league/FarmGames.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
@@ -494,6 +495,7 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
         Season_RemoveAllStarPlayers(&g_season);
     }
     Season_RecordGameResult(pGame, &g_season, &entry, false);
+    Season_PlayFarmGames(&g_season, iTeamA, iTeamB);
     ViewOf(pView).OnGameRecorded();
     CheckAfterGame(iTeamA, iTeamB);
     Shell_CheckSeasonEnd();
@@ -841,7 +843,9 @@ void Shell_RecordGameResult()
         return;
     }
     if (pGame->bSeasonGame && result_day >= 0 && result_slot >= 0) {
-        Season_RecordGameResult(pGame, &g_season, &EntryAt(result_day, result_slot), false);
+        ScheduleGame& entry = EntryAt(result_day, result_slot);
+        Season_RecordGameResult(pGame, &g_season, &entry, false);
+        Season_PlayFarmGames(&g_season, entry.iHomeTeam, entry.iVisitingTeam);
         Season_ExpandRosters();
     }
 }

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/Sides.h"
 #include "league/SeasonRecord.h"
+#include "net/SeasonTransfer.h"
 
 #include <algorithm>
 
@@ -69,12 +70,13 @@ float FieldingMerit(int iTeam)
     return Ratio(totals.fPutouts + totals.fAssists, totals.fPutouts + totals.fAssists + totals.fErrors);
 }
 
-/// The rank is the number of the league's teams that are better.
+/// The rank is the number of the league's teams that are better. The guest of a network game holds only the two
+/// clubs of the host's season, which rank nothing against the league.
 std::string DescribeRank(int iTeam, const char* pszWhat, float (*merit)(int))
 {
     const int iFirstBound = g_season.aTeams[iTeam].iLeague == LEAGUE_NATIONAL ? 6 : 0;
     const int iFirst = League_GetDivisionBound(iFirstBound), iLast = League_GetDivisionBound(iFirstBound + 5);
-    if (iFirst < 0 || iLast < 0)
+    if (iFirst < 0 || iLast < 0 || Net_HoldsStubSeason())
         return Text_Format(" - %s Rank: <n/a>\n", pszWhat);
     int nBetter = 0;
     for (int iOther = iFirst; iOther <= iLast; ++iOther)

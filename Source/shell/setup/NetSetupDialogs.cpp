@@ -78,11 +78,13 @@ void MapOkAndCancel(CDialog& dialog)
 
 } // namespace
 
-std::vector<NetProviderEntry> NetSetup_ListProviders()
+std::vector<NetProviderEntry> NetSetup_ListProviders(bool bLobbyChoices)
 {
     std::vector<NetProviderEntry> providers;
-    Net_AddOtherLobbyEntry(providers);
-    Net_AddZoneEntry(providers);
+    if (bLobbyChoices) {
+        Net_AddOtherLobbyEntry(providers);
+        Net_AddZoneEntry(providers);
+    }
     Net_AddProviderEntry(providers, PROVIDER_TCP_IP_NAME, PROVIDER_TCP_IP, {});
     std::ranges::sort(providers, {}, &NetProviderEntry::name);
     return providers;
@@ -95,6 +97,9 @@ int NetSetup_FindProvider(std::span<const NetProviderEntry> providers, const std
         providers, [&guid](const NetProviderEntry& entry) { return guid && Net_GuidEqual(entry.provider, *guid); });
     return found == providers.end() ? 0 : static_cast<int>(found - providers.begin());
 }
+
+// The session name with the longest name a player may have must reach the other machine whole.
+static_assert(LINK_NAME_CHARS + std::string_view("'s Vantor Baseball Playoff Game").size() <= LINK_SESSION_CHARS);
 
 std::string NetSetup_SessionName(std::string_view playerName, bool bSeason, bool bPlayoff)
 {
@@ -169,7 +174,7 @@ void CNetProvider_Dialog::OnInitDialog()
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
     OnClick(NET_SETUP_BACK, [this] { EndDialog(NET_SETUP_BACK); });
     OnSelect(IDC_PROVIDERS, [this] { OnProviderChanged(); });
-    providers = NetSetup_ListProviders();
+    providers = NetSetup_ListProviders(bOfferLobbyChoices);
     for (const NetProviderEntry& entry : providers)
         ListBox(IDC_PROVIDERS).AddString(entry.name);
     CEdit& address = Edit(IDC_ADDRESS);
@@ -197,31 +202,45 @@ void CNetProvider_Dialog::OnProviderChanged()
     ShowItems({IDC_ADDRESS, IDC_ADDRESS_LABEL}, bTcpIp);
 }
 
-void CNetProvider_Dialog::OnOK()
+void CNetProvider_Dialog::OfferLobbyChoices()
+{
+    bOfferLobbyChoices = true;
+}
+
+/// The host opens its session here; a guest finds the host's on the next screen.
+bool CNetProvider_Dialog::ConnectSelected()
 {
     const int iSelected = ListBox(IDC_PROVIDERS).GetCurSel();
     if (iSelected < 0 || iSelected >= static_cast<int>(providers.size()))
-        return;
+        return false;
     const NetProviderEntry& entry = providers[static_cast<std::size_t>(iSelected)];
     if (entry.bLobby) {
         Ui_MessageBox("Lobby services are not offered here. Choose the Internet TCP/IP Connection to play over the "
                       "network.");
-        return;
+        return false;
     }
     CNetSession& session = *g_pNetSession;
     Net_LoadSettings(session.test);
+    if (!choice.bHost)
+        return true;
+    if (!session.HostSession(NetSetup_SessionName(choice.name, g_pGame->bSeasonGame, g_pGame->bPlayoffGame),
+                             choice.name)) {
+        DxError_ShowMessage("Session create failed");
+        return false;
+    }
+    return true;
+}
+
+void CNetProvider_Dialog::OnOK()
+{
+    if (!ConnectSelected())
+        return;
+    const NetProviderEntry& entry = providers[static_cast<std::size_t>(ListBox(IDC_PROVIDERS).GetCurSel())];
     App_SetRegistryString("ServiceProvider", Net_WideToAnsi(Net_GuidToText(entry.provider)));
     if (!choice.bHost) {
         choice.address = NetSetup_CleanName(Edit(IDC_ADDRESS).GetWindowText());
         if (!choice.address.empty())
             App_SetRegistryString("IPAddress", choice.address);
-        EndDialog(NET_SETUP_NEXT);
-        return;
-    }
-    if (!session.HostSession(NetSetup_SessionName(choice.name, g_pGame->bSeasonGame, g_pGame->bPlayoffGame),
-                             choice.name)) {
-        DxError_ShowMessage("Session create failed");
-        return;
     }
     EndDialog(NET_SETUP_NEXT);
 }
@@ -287,7 +306,12 @@ bool Shell_ConnectNetworkGame()
         switch (iStep) {
         case NAME: iResult = CPlayerName_Dialog().DoModal(); break;
         case MODE: iResult = CNetGameSetup_Dialog().DoModal(); break;
-        case PROVIDER: iResult = CNetProvider_Dialog().DoModal(); break;
+        case PROVIDER: {
+            CNetProvider_Dialog providers;
+            providers.OfferLobbyChoices();
+            iResult = providers.DoModal();
+            break;
+        }
         case GAMES: iResult = CNetJoin_Dialog().DoModal(); break;
         }
         if (iResult == IDCANCEL) {

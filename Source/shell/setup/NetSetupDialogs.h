@@ -18,8 +18,8 @@ constexpr int NET_SETUP_BACK = 1036;
 /// The name of the session a player hosts: "Ann's Vantor Baseball Season Game", or without " Season".
 std::string NetSetup_SessionName(std::string_view playerName, bool bSeason, bool bPlayoff);
 
-/// The connections offered, in the order of their names.
-std::vector<NetProviderEntry> NetSetup_ListProviders();
+/// The connections offered, with the two outside lobbies when asked, in the order of their names.
+std::vector<NetProviderEntry> NetSetup_ListProviders(bool bLobbyChoices);
 
 /// The connection chosen last time, by the GUID text kept in the settings; the first when there is none or it is gone.
 int NetSetup_FindProvider(std::span<const NetProviderEntry> providers, const std::optional<std::string>& saved);
@@ -57,14 +57,19 @@ public:
     CNetProvider_Dialog();
     void OnOK() override;
 
+    /// Before the screen opens: the outside lobbies are listed too.
+    void OfferLobbyChoices();
+
     /// What the hosting machine shows in its address field: the address the other player types to join it.
     static std::string GetLocalAddress();
 
 private:
     void OnInitDialog() override;
     void OnProviderChanged();
+    bool ConnectSelected();
 
     std::vector<NetProviderEntry> providers;
+    bool bOfferLobbyChoices = false;
 };
 
 class CNetJoin_Dialog : public CShellDialog {

@@ -202,17 +202,12 @@ void CTeamSelection_Dialog::OnInitDialog()
 
 void CTeamSelection_Dialog::SetUpNetworkPlay()
 {
-    const ColumnIds& left = COLUMNS[0];
-    const ColumnIds& right = COLUMNS[1];
-    for (const ColumnIds* pIds : {&left, &right}) {
-        Combo(pIds->iManager).SetCurSel(ITEM_HUMAN);
-        Item(pIds->iManager).EnableWindow(false);
+    // A person plays at each machine, whoever manages the two clubs in the season.
+    for (const ColumnIds& ids : COLUMNS) {
+        Combo(ids.iManager).SetCurSel(ITEM_HUMAN);
+        Item(ids.iManager).EnableWindow(false);
     }
-    for (const auto field : MIRRORED_LISTS)
-        Item(right.*field).EnableWindow(false);
-    for (const auto field : MIRRORED_CHECKS)
-        Item(right.*field).EnableWindow(false);
-    Item(right.iDevice).EnableWindow(false);
+    UpdateControls();
     EnableItems({IDC_SWAP, IDC_BACK, IDC_VIEW}, false);
     const bool bHost = g_pNetSession->bHost;
     EnableItems({IDC_OK, IDC_STADIUM}, bHost);
@@ -373,7 +368,20 @@ void CTeamSelection_Dialog::UpdateControls()
 {
     UpdateColumn(0);
     UpdateColumn(1);
+    if (g_pGame->bNetwork && !g_pGame->bInProgress)
+        DisableOtherMachinesColumn();
     Invalidate();
+}
+
+/// The right column shows what the other machine chooses, and only it changes that.
+void CTeamSelection_Dialog::DisableOtherMachinesColumn()
+{
+    const ColumnIds& right = COLUMNS[1];
+    for (const auto field : MIRRORED_LISTS)
+        Item(right.*field).EnableWindow(false);
+    for (const auto field : MIRRORED_CHECKS)
+        Item(right.*field).EnableWindow(false);
+    Item(right.iDevice).EnableWindow(false);
 }
 
 void CTeamSelection_Dialog::UpdateColumn(int iColumn)

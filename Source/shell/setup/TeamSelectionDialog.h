@@ -58,6 +58,7 @@ private:
 
     // Between two machines each owns its left column and mirrors the other's in its right one.
     void SetUpNetworkPlay();
+    void DisableOtherMachinesColumn();
     void OnTimer(int iId) override;
     void SendChangedChoices(bool bAll);
     void ApplyRemoteCommand(int iId, int iValue);

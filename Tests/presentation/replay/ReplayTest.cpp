@@ -136,10 +136,12 @@ TEST_F(Replay, ADamagedFileIsRefusedAndTheReelPassesOverIt)
     EXPECT_TRUE(Replay_BuildHighlightCaption()[0].starts_with("Top 1st, "));
 
     constexpr std::size_t FRAME_COUNT = 88, FIRST_PITCHER = 92 + 32;
-    for (const std::size_t iOffset : {FRAME_COUNT, FIRST_PITCHER, good.size()}) {
+    for (const std::size_t iOffset : {FRAME_COUNT, FIRST_PITCHER, good.size(), good.size() + 1}) {
         Bytes bad = good;
         if (iOffset == good.size()) {
             bad.pop_back();
+        } else if (iOffset > good.size()) {
+            bad.push_back(0); // Not a replay that was written, however well its lists read.
         } else {
             bad[iOffset] = 0xFF;
             bad[iOffset + 1] = 0x07;

@@ -350,9 +350,9 @@ TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFu
 
 TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
 {
-    // What a team makes of a game on the field, and how far 300 quick games may stray from it: a tenth for the
+    // What a team makes of a game on the field, and how far 600 quick games may stray from it: a tenth for the
     // common events, a third for the rare ones, room enough for chance but not for a fault.
-    g_season.options.nGames = 20;
+    g_season.options.nGames = 40;
     ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
     for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
         Shell_ListRemainingGames();
@@ -368,7 +368,7 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
         fielding += Stats_GetFielding(&g_season.teamStats, iTeam, g_season.iYear);
         nTeamGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
     }
-    ASSERT_GE(nTeamGames, 20 * NUM_CLUBS);
+    ASSERT_GE(nTeamGames, 40 * NUM_CLUBS);
     const struct {
         const char* pszName;
         float fTotal;

@@ -102,6 +102,17 @@ TEST_F(SeasonScreens, AHomeTeamThatHasPlayedTodayHasMovedItsTurnOn)
     EXPECT_EQ(Calendar_GetProbableStarter(g_season, 0, 6), 14);
 }
 
+TEST_F(SeasonScreens, ADayButtonNotesTheGameBeingSimulatedUntilItsResultIsIn)
+{
+    Text_Copy(g_season.aTeams[0].names.achAbbreviation, "BAL");
+    Text_Copy(g_season.aTeams[1].names.achAbbreviation, "BOS");
+    ScheduleGame game{.iHomeTeam = 0, .iVisitingTeam = 1};
+    EXPECT_EQ(Calendar_GameCaption(game, 15, true), "15 \nBOS at BAL \nSimming game... ");
+    game.nHomeRuns = 7;
+    game.nVisitingRuns = 3;
+    EXPECT_EQ(Calendar_GameCaption(game, 15, true), "15 \nBOS  3 \nBAL  7 ");
+}
+
 TEST(CalendarGameInfo, EarnedRunAverageOverNineInnings)
 {
     EXPECT_FLOAT_EQ(Calendar_EarnedRunAverage(3, 27), 3.0f);

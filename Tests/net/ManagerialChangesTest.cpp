@@ -1,0 +1,162 @@
+// A change that a person makes on his own machine during a network game reaches the other machine only as its outcome,
+// and the other machine must come to the same players: the same match is played out on each machine in turn.
+#include "app/input/Input.h"
+#include "game/GameSetup.h"
+#include "game/Substitutions.h"
+#include "league/GameRecord.h"
+#include "net/Net.h"
+#include "net/NetDispatch.h"
+#include "net/NetSession.h"
+#include "presentation/menus/Menu.h"
+#include "shell/controls/PlayerListRow.h"
+#include "shell/lineups/LineupModel.h"
+#include "shell/lineups/Substitutions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t LOCAL = 1, PEER = 2;
+constexpr std::uint32_t SEED = 7;
+
+struct Outcome {
+    std::vector<PlayerRecord> players;
+    int idPitcher;
+};
+
+class ManagerialChanges : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Input_Init();
+        Input_SetDeviceReader([](int) { return 0u; });
+        Menu_CreatePausePanel();
+    }
+
+    void TearDown() override
+    {
+        Input_SetDeviceReader(nullptr);
+        g_pNetSession->Close();
+    }
+
+    /// One machine: the seed's match under way, with the home team managed here or on the other machine.
+    void StartMatch(bool bHomeHere, int iSideAtBat)
+    {
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(SEED, 0)));
+        ASSERT_TRUE(Game_InitMatch(false));
+        CNetSession& session = *g_pNetSession;
+        session.Close();
+        session.bHost = bHomeHere;
+        session.idLocal = LOCAL;
+        session.idHost = bHomeHere ? LOCAL : PEER;
+        Net_StartTransport(session.transport, {.bHost = bHomeHere,
+                                               .wire =
+                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                                       sent.assign(bytes.begin(), bytes.end());
+                                                       return NET_OK;
+                                                   },
+                                               .clock = [] { return std::int64_t{0}; }});
+        Net_SetLocalPeer(session.transport, LOCAL);
+        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
+        session.AddPlayer(PEER, "Peer");
+        session.bNetworkGameActive = true;
+        Net_SetTransportActive(session.transport, true);
+        g_pGame->bNetwork = true;
+        g_pGame->settings.bPitcherWarmup = 1;
+        g_pGame->iSideAtBat = iSideAtBat;
+        for (int iSide = 0; iSide < NUM_SIDES; ++iSide) {
+            TeamBlock& team = g_pGame->aTeams[iSide];
+            team.iManagedBy = MANAGED_BY_HUMAN;
+            team.bRemoteSide = (iSide == SIDE_HOME) != bHomeHere;
+        }
+        // Nobody has warmed up: whoever comes in, comes in cold.
+        for (PlayerRecord& player : g_pGame->aTeams[SIDE_HOME].Players())
+            if (&player != g_pGame->aTeams[SIDE_HOME].pPitcher)
+                player.fWarmUp = 0.25f;
+        // Both machines pause together and compare the teams with these lineups when they go on.
+        Game_SaveLineupSnapshot(g_pGame);
+    }
+
+    /// Once both machines have left the pause.
+    static Outcome HomeOutcome()
+    {
+        Game_ApplySubstitutions(g_pGame);
+        const TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+        return {.players = {home.aPlayers, home.aPlayers + home.nPlayers}, .idPitcher = home.pPitcher->id};
+    }
+
+    /// The screens' changes go out when the game resumes.
+    Bytes SendOutcome()
+    {
+        Net_SendDefensiveAlignment();
+        Net_FlushBundle(-1);
+        return sent;
+    }
+
+    Bytes sent;
+};
+
+/// The bullpen screen's change: a cold arm to the mound, the rotation left as it was.
+void ChangePitcher()
+{
+    const std::vector<PlayerRecord*> arms = Shell_CollectBenchPlayers(SIDE_HOME, PLAYER_KIND_PITCHER);
+    ASSERT_FALSE(arms.empty());
+    const std::vector<CPlayerListRow> mound = {CPlayerListRow(arms.back())};
+    ASSERT_TRUE(Shell_CommitBullpen(SIDE_HOME, {.mound = mound}, nullptr));
+}
+
+/// The lineup screen's: a bench player in the fifth place of the order, whose man is done.
+void Substitute()
+{
+    const std::vector<PlayerRecord*> bench = Shell_CollectBenchPlayers(SIDE_HOME, PLAYER_KIND_BATTER);
+    ASSERT_FALSE(bench.empty());
+    const TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+    std::vector<CPlayerListRow> rows;
+    for (const LineupSlot& slot : home.aLineup) {
+        rows.emplace_back(slot.pPlayer);
+        rows.back().SetPosition(slot.iPosition);
+    }
+    CPlayerListRow newcomer(bench.front());
+    newcomer.SetPosition(rows[4].GetPosition());
+    Shell_MarkPlayerDone(rows[4].GetId());
+    rows[4] = newcomer;
+    Shell_MatchOrderList(rows, SIDE_HOME);
+}
+
+TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayers)
+{
+    const struct {
+        const char* pszChange;
+        void (*make)();
+        int iSideAtBat;
+    } cases[] = {
+        {"a pitcher for the side in the field", ChangePitcher, SIDE_VISITORS},
+        {"a pitcher who waits while his side bats", ChangePitcher, SIDE_HOME},
+        {"a substitution", Substitute, SIDE_HOME},
+    };
+    for (const auto& [pszChange, make, iSideAtBat] : cases) {
+        StartMatch(true, iSideAtBat);
+        make();
+        const Bytes message = SendOutcome();
+        const Outcome made = HomeOutcome();
+        ASSERT_FALSE(message.empty()) << pszChange;
+
+        StartMatch(false, iSideAtBat);
+        Net_DispatchMessage(message, PEER);
+        const Outcome learnt = HomeOutcome();
+        EXPECT_EQ(learnt.idPitcher, made.idPitcher) << pszChange;
+        ASSERT_EQ(learnt.players.size(), made.players.size());
+        for (std::size_t i = 0; i < made.players.size(); ++i) {
+            const PlayerRecord& a = made.players[i];
+            const PlayerRecord& b = learnt.players[i];
+            EXPECT_EQ(b.iStatus, a.iStatus) << pszChange << ", player " << a.id;
+            EXPECT_EQ(b.iPosition, a.iPosition) << pszChange << ", player " << a.id;
+            EXPECT_FLOAT_EQ(b.fEndurance, a.fEndurance) << pszChange << ", player " << a.id;
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof(PlayerRecord)), 0) << pszChange << ", player " << a.id;
+        }
+    }
+}
+
+} // namespace
