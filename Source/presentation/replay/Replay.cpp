@@ -14,6 +14,8 @@
 #include "presentation/camera/Director.h"
 #include "presentation/menus/ViewStadium.h"
 #include "presentation/overlays/Hud.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
 #include "presentation/overlays/ReplayControls.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Recording.h"
@@ -108,6 +110,9 @@ void CastPlayers()
 
 void PrepareForPitchReview()
 {
+    // The overlays stand still during the review, so nothing may be left halfway through a fade.
+    Hud_HidePitchKey(HUD_AT_ONCE);
+    Hud_HideRunnerInfo(HUD_AT_ONCE);
     for (const int iActor : {BATTER, CATCHER, UMPIRE_HP})
         Actor_Get(iActor).bActive = false;
     g_ball.bVisible = false;

@@ -1,3 +1,4 @@
+#include "presentation/camera/Director.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "game/Batter.h"
@@ -60,6 +61,22 @@ TEST(Director, TheCameraIsOnWhatMatters)
     EXPECT_GT(pitch.Share(), 0.98);
     EXPECT_GT(battedBall.Share(), 0.9);
     EXPECT_GT(nWalkUpSteps, 0);
+}
+
+TEST(Director, TheBlimpViewMakesTheFieldersWatchFromOverheadUntilItChangesBack)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    const auto styleAfter = [](int iBattingView) {
+        g_pGame->pBatting->iBattingCamera = iBattingView;
+        Camera_PickPlayStyle();
+        return g_pGame->pFielding->iFieldingCamera;
+    };
+    constexpr int OVERHEAD = 5;
+    g_pGame->pFielding->iFieldingCamera = 3;
+    EXPECT_EQ(styleAfter(BATTING_VIEW_BLIMP), OVERHEAD);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_BLIMP), OVERHEAD);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_MEDIUM), 3);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_MEDIUM), 3);
 }
 
 namespace {
