@@ -86,8 +86,14 @@ void Shell_RunIdle()
 
 void Shell_OpenQueuedScreens()
 {
-    while (shell.pendingScreen != SCREEN_NONE && g_app.iState == APPSTATE_SHELL)
+    bool bOpened = false;
+    while (shell.pendingScreen != SCREEN_NONE && g_app.iState == APPSTATE_SHELL) {
         Shell_OpenPendingScreen(std::exchange(shell.pendingScreen, SCREEN_NONE), shell.iPendingArgument);
+        bOpened = true;
+    }
+    // The menu keeps the picture it had when the screen opened, and the screen may have moved the season's date on.
+    if (bOpened)
+        CGameApp::RepaintShell();
 }
 
 void SetMenuState(MenuState state)

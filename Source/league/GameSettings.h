@@ -85,7 +85,10 @@ struct SeasonOptions {
     std::int32_t bSaveBoxScores = 1;
     std::int32_t abInterrupt[NUM_INTERRUPTIONS] = {};
     std::int32_t bAutoManageMinors = 1; ///< For the clubs that people manage.
-    std::int32_t aiSpare[2] = {};
+    /// An ejected man sits out the rest of his game alone, and no suspension is served. Stored this way round so
+    /// that the options of older files, with 0 here, keep their suspensions.
+    std::int32_t bNoSuspensions = 0;
+    std::int32_t aiSpare[1] = {};
 };
 
 struct PlayoffOptions {

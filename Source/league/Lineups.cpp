@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -38,34 +40,73 @@ float FitForSpot(const PlayerRecord* pPlayer, int iSpot, int iHand)
 
 FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidates, bool bUseDH)
 {
-    // A set of filled positions is a bit mask, the catcher lowest. For each set, keep the best way found so far to
-    // fill it while the candidates are taken in one by one.
-    const int nPositions = bUseDH ? LINEUP_SIZE : LINEUP_SIZE - 1;
-    const int nSets = 1 << nPositions;
-    std::vector<float> worth(nSets, UNREACHED);
-    std::vector<FieldAssignment> best(nSets);
-    worth[0] = 0;
-
-    for (const auto& [pPlayer, fBattingRuns] : candidates) {
-        float afWorthAt[LINEUP_SIZE];
-        for (int iBit = 0; iBit < nPositions; iBit++)
-            afWorthAt[iBit] =
-                FILLED_POSITION_WORTH + fBattingRuns + Player_FieldingRuns(pPlayer, POSITION_CATCHER + iBit);
-
-        // Larger sets first, so that he is never added to a set that already has him.
-        for (int iSet = nSets - 1; iSet > 0; iSet--) {
-            for (unsigned uLeft = iSet; uLeft != 0; uLeft &= uLeft - 1) {
-                const int iBit = std::countr_zero(uLeft);
-                const int iWithout = iSet ^ (1 << iBit);
-                if (worth[iWithout] == UNREACHED || worth[iWithout] + afWorthAt[iBit] <= worth[iSet])
-                    continue;
-                worth[iSet] = worth[iWithout] + afWorthAt[iBit];
-                best[iSet] = best[iWithout];
-                best[iSet][POSITION_CATCHER + iBit] = pPlayer;
-            }
+    // An assignment problem: each position takes one candidate or stays open (worth nothing), each candidate fills
+    // at most one position, and the total worth is the most it can be. Solved by the Hungarian method on the
+    // positions (rows) against the candidates and one "open" column per position, minimising the negated worth.
+    const int nRows = bUseDH ? LINEUP_SIZE : LINEUP_SIZE - 1;
+    const int nCandidates = static_cast<int>(candidates.size());
+    const int nColumns = nCandidates + nRows;
+    std::vector<double> cost(static_cast<std::size_t>(nRows) * nColumns, 0.0);
+    for (int iCandidate = 0; iCandidate < nCandidates; iCandidate++) {
+        const auto& [pPlayer, fBattingRuns] = candidates[iCandidate];
+        for (int iRow = 0; iRow < nRows; iRow++) {
+            const float fWorth =
+                FILLED_POSITION_WORTH + fBattingRuns + Player_FieldingRuns(pPlayer, POSITION_CATCHER + iRow);
+            cost[static_cast<std::size_t>(iRow) * nColumns + iCandidate] = -fWorth;
         }
     }
-    return best[std::ranges::max_element(worth) - worth.begin()];
+
+    // Potentials of rows (u) and columns (v); rowOf[j] is the row that column j serves, 0 for none (rows count from 1).
+    constexpr double INFINITE = 1.0e18;
+    std::vector<double> u(nRows + 1, 0.0), v(nColumns + 1, 0.0), least(nColumns + 1);
+    std::vector<int> rowOf(nColumns + 1, 0), way(nColumns + 1, 0);
+    std::vector<char> used(nColumns + 1);
+    for (int iRow = 1; iRow <= nRows; iRow++) {
+        rowOf[0] = iRow;
+        int j0 = 0;
+        std::ranges::fill(least, INFINITE);
+        std::ranges::fill(used, 0);
+        do {
+            used[j0] = 1;
+            const int i0 = rowOf[j0];
+            double delta = INFINITE;
+            int j1 = 0;
+            for (int j = 1; j <= nColumns; j++) {
+                if (used[j])
+                    continue;
+                const double fReduced = cost[static_cast<std::size_t>(i0 - 1) * nColumns + (j - 1)] - u[i0] - v[j];
+                if (fReduced < least[j]) {
+                    least[j] = fReduced;
+                    way[j] = j0;
+                }
+                if (least[j] < delta) {
+                    delta = least[j];
+                    j1 = j;
+                }
+            }
+            for (int j = 0; j <= nColumns; j++) {
+                if (used[j]) {
+                    u[rowOf[j]] += delta;
+                    v[j] -= delta;
+                } else {
+                    least[j] -= delta;
+                }
+            }
+            j0 = j1;
+        } while (rowOf[j0] != 0);
+        do {
+            const int j1 = way[j0];
+            rowOf[j0] = rowOf[j1];
+            j0 = j1;
+        } while (j0 != 0);
+    }
+
+    FieldAssignment field{};
+    for (int j = 1; j <= nCandidates; j++) {
+        if (rowOf[j] != 0)
+            field[POSITION_CATCHER + rowOf[j] - 1] = candidates[j - 1].pPlayer;
+    }
+    return field;
 }
 
 void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,

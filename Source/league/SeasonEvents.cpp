@@ -207,8 +207,10 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
         }
         const float fRecovery = Player_IsPitcher(pPlayer) ? DAILY_RECOVERY : DAILY_RECOVERY_BATTER;
         pPlayer->fFatigue = std::max(0.0f, pPlayer->fFatigue - fRecovery);
+        // With suspensions off nobody sits one out, whatever the rosters brought along.
         if (pPlayer->nSuspensionDays > 0) {
-            --pPlayer->nSuspensionDays;
+            pPlayer->nSuspensionDays =
+                !pSeason->options.bNoSuspensions ? static_cast<std::int16_t>(pPlayer->nSuspensionDays - 1) : 0;
         }
         if (pPlayer->nInjuryDays > 0 && --pPlayer->nInjuryDays == 0 && IsHumanTeam(*pSeason, iTeam) &&
             pSeason->options.abInterrupt[INTERRUPT_PLAYER_HEALED]) {

@@ -199,12 +199,15 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bP
         pPlayer->fFatigue += Player_IsPitcher(pPlayer) ? (bRelieved ? RELIEF_FATIGUE : 0.0f) : GAME_FATIGUE;
     }
     const bool bNewInjury = copy.nInjuryDays > pPlayer->nInjuryDays;
-    const bool bNewSuspension = copy.nSuspensionDays > pPlayer->nSuspensionDays;
+    // Without suspensions an ejection ends the man's game and no more.
+    const bool bNewSuspension = !pSeason->options.bNoSuspensions && copy.nSuspensionDays > pPlayer->nSuspensionDays;
     if (!bNewInjury && !bNewSuspension) {
         return;
     }
     pPlayer->nInjuryDays = std::max(pPlayer->nInjuryDays, copy.nInjuryDays);
-    pPlayer->nSuspensionDays = std::max(pPlayer->nSuspensionDays, copy.nSuspensionDays);
+    if (bNewSuspension) {
+        pPlayer->nSuspensionDays = copy.nSuspensionDays;
+    }
     NoteInjury(pSeason, pPlayer, bNewInjury ? copy.nInjuryDays : copy.nSuspensionDays, !bNewInjury);
     if (pPlayer->iTeam < 0 || pPlayer->iTeam >= MAX_TEAMS) {
         return;

@@ -26,6 +26,8 @@ constexpr std::int64_t BUNDLE_INTERVAL_MS = 100;
 constexpr std::int64_t BUNDLE_LONGEST_MS = 1000;
 constexpr std::size_t BUNDLE_FULL_BYTES = 996;
 constexpr std::uint32_t CHUNK_KEEPALIVE_EVERY = 10;
+/// Messages a peer asked for beyond those answered at once go out this many to a pass of the main loop.
+constexpr int RESENDS_PER_PASS = 3;
 /// How long a player who has pressed PLAY BALL waits for the other; a departure ends the wait at once.
 constexpr std::int64_t AGREEMENT_WAIT_MS = 600000;
 
@@ -654,7 +656,7 @@ void Net_Pump()
         return;
     Net_FlushBundle(0);
     Net_SendDueDelayed(s.transport);
-    Net_ResendFlagged(s.transport, 1);
+    Net_ResendFlagged(s.transport, RESENDS_PER_PASS);
     if (Net_CheckBufferReserve(s.transport)) {
         DxError_ShowMessage("Exhausted communications buffers, exiting.");
         Net_OnPlayerLeft(0);

@@ -171,13 +171,10 @@ bool CNetSession::HostSession(std::string_view sessionName, std::string_view pla
     if (!link.Host(settings, sessionName, playerName))
         return false;
     StartTransport();
-    idLocal = idHost = link.LocalPlayer();
-    aidSlots[0] = idLocal;
-    abActive[0] = true;
-    SetPlayerName(0, playerName);
-    Net_SetLocalPeer(transport, idLocal);
-    bPlayerCreated = true;
-    return true;
+    if (CreateLocalPlayer(playerName))
+        return true;
+    Close();
+    return false;
 }
 
 bool CNetSession::JoinSession(std::string_view address, std::string_view playerName, int iTimeoutMs)
@@ -187,16 +184,34 @@ bool CNetSession::JoinSession(std::string_view address, std::string_view playerN
     if (!link.Join(settings, address, playerName, iTimeoutMs))
         return false;
     StartTransport();
-    idLocal = link.LocalPlayer();
+    if (CreateLocalPlayer(playerName))
+        return true;
+    // A session that is half open would pass for a connected one in the set-up screens.
+    Close();
+    return false;
+}
+
+bool CNetSession::CreateLocalPlayer(std::string_view playerName)
+{
+    const std::uint32_t id = link.LocalPlayer();
+    if (!link.IsOpen() || id == 0)
+        return false;
+    idLocal = id;
     aidSlots[0] = idLocal;
     abActive[0] = true;
     SetPlayerName(0, playerName);
     Net_SetLocalPeer(transport, idLocal);
-    // Without the host in the table and in the transport, everything he sends would be dropped: the receive thread
-    // waits for him.
-    Net_EnumerateSessionPlayers();
+    if (bHost) {
+        idHost = idLocal;
+    } else {
+        // Without the host in the table and in the transport, everything he sends would be dropped: the receive
+        // thread waits for him.
+        Net_EnumerateSessionPlayers();
+        if (nPlayers < 2)
+            return false;
+    }
     bPlayerCreated = true;
-    return nPlayers == 2;
+    return true;
 }
 
 void CNetSession::Close()
@@ -287,6 +302,9 @@ bool CNetSession::RemovePlayer(std::uint32_t id)
     abReady[NET_SLOTS - 1] = false;
     auSilence[NET_SLOTS - 1] = 0;
     asNames[NET_SLOTS - 1].clear();
+    // What was queued or being transferred was meant for him, not for whoever joins next.
+    if (nPlayers < 2)
+        Net_ResetMessages();
     return true;
 }
 

@@ -75,6 +75,10 @@ public:
     /// Joins the session at the address, creates the local player and lists the others.
     bool JoinSession(std::string_view address, std::string_view playerName, int iTimeoutMs);
 
+    /// Gives the player at this machine his slot and transport record in the session the link has opened; a guest
+    /// also takes in the host. False, with nothing counted as created, when the session has no place for him.
+    bool CreateLocalPlayer(std::string_view playerName);
+
     /// Leaves the session completely.
     void Close();
 

@@ -16,6 +16,19 @@ TEST(NewSeason, AFullSeasonIsScheduledAndThePersonsClubChosen)
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
     Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    // Suspensions are a rule like the others, on at first; the newcomer turns them off.
+    Await("the season options", [] { return IsUp("CSeasonOptions_Dialog"); });
+    Driver_Then([] {
+        for (int iId = CSeasonOptions_Dialog::IDC_FIRST_SWITCH;; iId++) {
+            CWnd* pBox = Driver_TopDialog()->GetDlgItem(iId);
+            ASSERT_NE(pBox, nullptr) << "no SUSPENSIONS box";
+            if (pBox->GetWindowText() == "SUSPENSIONS") {
+                EXPECT_TRUE(Driver_TopDialog()->Button(iId).GetCheck());
+                Driver_Click(*pBox);
+                break;
+            }
+        }
+    });
     ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[17]);
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
@@ -25,6 +38,8 @@ TEST(NewSeason, AFullSeasonIsScheduledAndThePersonsClubChosen)
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
         EXPECT_EQ(g_season.options.nGames, 162);
+        EXPECT_EQ(g_season.options.bNoSuspensions, 1);
+        EXPECT_EQ(g_season.options.settings.bInjuries, 1);
         EXPECT_EQ(Season_GetFirstHumanTeam(), 17);
         EXPECT_EQ(Season_CountHumanTeams(), 1);
         for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++) {

@@ -7,6 +7,8 @@
 #include "platform/ui/Driver.h"
 #include "shell/lineups/Standings.h"
 #include "shell/season/CalendarDialog.h"
+#include "shell/season/PlayoffBracket.h"
+#include "shell/season/PlayoffBracketDialog.h"
 #include "shell/season/SeasonDriver.h"
 #include "shell/season/StandingsDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
@@ -16,9 +18,11 @@
 #include <algorithm>
 #include <string>
 
-TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
+namespace {
+
+/// A new season with club 3 the newcomer's, run from its calendar to the end of the regular season.
+void RunToThePlayoffs(CGameApp& app, std::string& lastScreen)
 {
-    CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
     Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
@@ -29,7 +33,6 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
 
     // Without interruptions the only questions are the run's own, and the computer mends the person's lineups.
     Driver_Then([] { std::ranges::fill(g_season.options.abInterrupt, 0); });
-    std::string lastScreen;
     Await("the end of the regular season", [&lastScreen] {
         CDialog* pTop = Driver_TopDialog();
         lastScreen = pTop ? Driver_ClassName(*pTop) + " day " + std::to_string(g_season.cur_day) : "none";
@@ -47,6 +50,15 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
         }
         return season_over && caption == "Playoffs";
     });
+}
+
+} // namespace
+
+TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
+{
+    CGameApp app;
+    std::string lastScreen;
+    RunToThePlayoffs(app, lastScreen);
 
     bool bArrived = false;
     Driver_Then([&] {
@@ -56,6 +68,46 @@ TEST(SeasonCalendar, QuickSimToThePlayoffsEndsTheRegularSeason)
         EXPECT_GE(club.nWins + club.nLosses, 162);
         EXPECT_TRUE(Season_PlayoffsSeeded(&g_season));
         EXPECT_FALSE(Driver_TopDialog()->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_GAME)->IsWindowEnabled());
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived) << lastScreen;
+}
+
+TEST(SeasonPlayoffs, ATapOfEscapeStopsASimulatedSeriesAfterTheGameInProgress)
+{
+    CGameApp app;
+    std::string lastScreen;
+    RunToThePlayoffs(app, lastScreen);
+    ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
+    Await("the bracket", [] { return IsUp("CPlayoffBracket_Dialog"); });
+    // A man of the first series' first club, now the newcomer's, heals after its first game: a question to stop at.
+    Driver_Then([] {
+        TeamRecord& club = g_season.aTeams[g_season.aSeries[0].aDays[0].iHomeTeam];
+        club.iManagedBy = MANAGED_BY_HUMAN;
+        Team_GetPlayers(&club, LEVEL_AAA).front()->nInjuryDays = 1;
+        g_season.options.abInterrupt[INTERRUPT_PLAYER_HEALED] = 1;
+    });
+    ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::SERIES_BUTTONS[0][0]);
+    ClickOn("CPlayoffBracket_Dialog", CPlayoffBracket_Dialog::IDC_SIM_SERIES);
+    Await("the healed man", [] {
+        if (!IsUp("CMessage_Dialog") || !bracket_busy)
+            return g_season.aSeries[0].iStatus == SERIES_FINISHED;
+        Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
+        // Pressed and let go before the run looks at the keys again.
+        Driver_PressKey(VK_ESCAPE);
+        return true;
+    });
+    Await("the end of the run", [] { return IsUp("CPlayoffBracket_Dialog") && !bracket_busy; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        const PlayoffSeries& series = g_season.aSeries[0];
+        EXPECT_EQ(series.iStatus, SERIES_IN_PROGRESS);
+        EXPECT_EQ(std::ranges::count_if(series.aDays, &ScheduleGame::IsPlayed), 1)
+            << "the run stops after the game in progress";
         Ui_PostQuit();
     });
     app.Run();
@@ -195,6 +247,56 @@ TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
         const ScheduleGame& game = g_season.aSchedule[next.iDay][next.iSlot];
         EXPECT_TRUE(game.Involves(3) && !game.IsPlayed());
         EXPECT_GE(next.iDay, g_season.cur_day);
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(SeasonCalendar, RunningCaptionsFitAndTheMenuShowsTheDayTheRunReached)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    // The date sits in the header of the season menu, above the choices.
+    const auto header = [] {
+        const CBitmap shot = Driver_Screenshot();
+        std::vector<std::uint32_t> pixels = shot.GetPixels();
+        pixels.resize(static_cast<std::size_t>(shot.Width()) * shot.Height() * 3 / 10);
+        return pixels;
+    };
+    std::vector<std::uint32_t> opening;
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
+    Driver_Then([&] { opening = header(); });
+    Await("the calendar", [] { return Driver_ChooseMenu(ID_CALENDAR); });
+    Await("the calendar screen", [] { return IsUp("CCalendar_Dialog"); });
+    Driver_Then([] {
+        CDialog* pTop = Driver_TopDialog();
+        const int aiRun[] = {CCalendar_Dialog::IDC_QUICK_SIM_GAME, CCalendar_Dialog::IDC_PLAY_GAME,
+                             CCalendar_Dialog::IDC_NET_PLAY, CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS};
+        std::vector<std::string> idle;
+        for (const int iId : aiRun) {
+            idle.push_back(pTop->GetDlgItem(iId)->GetWindowText());
+            pTop->GetDlgItem(iId)->SetWindowText("Stop simulating games");
+        }
+        EXPECT_EQ(Driver_FindLayoutFaults(*pTop), std::vector<std::string>{}) << "while a run goes";
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+            pTop->GetDlgItem(aiRun[i])->SetWindowText(idle[i]);
+        }
+        // A few weeks on, by way of the day the computer plays for nobody.
+        g_season.cur_day = 20;
+        Driver_Click(*pTop->GetDlgItem(IDOK));
+    });
+    bool bArrived = false;
+    Await("the season menu again",
+          [] { return Shell_GetMenuState() == MENUSTATE_SEASON && !IsUp("CCalendar_Dialog"); });
+    Driver_Then([&] {
+        bArrived = true;
+        EXPECT_NE(header(), opening) << "the menu still shows the day it showed before the calendar";
         Ui_PostQuit();
     });
     app.Run();

@@ -61,7 +61,9 @@ TEST_F(MatchSetup, AClubMeetingItselfFieldsTwoSetsOfIds)
 TEST_F(MatchSetup, TiredRegularsRestUnlessAPersonDecides)
 {
     g_pGame->bSeasonGame = true;
-    Player(1)->fFatigue = 0.006f;
+    Build(0, 1);
+    const int idRegular = home.aLineup[0].pPlayer->id;
+    Player(idRegular)->fFatigue = 0.006f;
     const struct {
         int iManagedBy;
         bool bRestForPeople, bPlays;
@@ -69,7 +71,7 @@ TEST_F(MatchSetup, TiredRegularsRestUnlessAPersonDecides)
     for (const auto& [iManagedBy, bRestForPeople, bPlays] : cases) {
         club.iManagedBy = iManagedBy;
         Build(0, 1, bRestForPeople);
-        EXPECT_EQ(GameDay_IsInLineup(SIDE_HOME, Team_FindPlayer(&home, 1)), bPlays);
+        EXPECT_EQ(GameDay_IsInLineup(SIDE_HOME, Team_FindPlayer(&home, idRegular)), bPlays);
         EXPECT_EQ(std::ranges::count(home.Players(), STATUS_IN_GAME, &PlayerRecord::iStatus), 10);
     }
 }

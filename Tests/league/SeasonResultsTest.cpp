@@ -57,6 +57,29 @@ TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
     EXPECT_EQ(last_injury_player, nullptr) << "nobody to tell about a computer club's injury";
 }
 
+TEST_F(GameResult, AnEjectedManSitsOutTheDaysOfHisSuspensionOnlyWhileTheSeasonHasThem)
+{
+    for (const bool bSuspensions : {true, false}) {
+        SetUp();
+        g_season.options.bNoSuspensions = !bSuspensions;
+        Copy(SIDE_HOME).nSuspensionDays = 2;
+        PlayerRecord& ejected = Original(SIDE_HOME);
+        const auto nNewsBefore = std::ranges::count(g_season.news, NEWS_SUSPENSION, &NewsItem::iType);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        EXPECT_EQ(ejected.nSuspensionDays, bSuspensions ? 2 : 0);
+        EXPECT_EQ(ejected.iLevel, bSuspensions ? LEVEL_DISABLED : LEVEL_MAJORS);
+        EXPECT_EQ(std::ranges::count(g_season.news, NEWS_SUSPENSION, &NewsItem::iType) - nNewsBefore,
+                  bSuspensions ? 1 : 0);
+        // A man brought suspended by the rosters sits out nothing once the season is without suspensions.
+        ejected.nSuspensionDays = 2;
+        Season_RunDailyRosterWork(&g_season, 0, true);
+        EXPECT_EQ(ejected.nSuspensionDays, bSuspensions ? 1 : 0) << "suspensions " << bSuspensions;
+        Season_RunDailyRosterWork(&g_season, 0, true);
+        EXPECT_EQ(ejected.nSuspensionDays, 0);
+    }
+}
+
 TEST_F(GameResult, APersonIsToldOfAnInjuryAndDecidesTheMoveHimself)
 {
     g_season.aTeams[1].iManagedBy = MANAGED_BY_HUMAN;

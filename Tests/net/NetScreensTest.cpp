@@ -280,22 +280,6 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";
 }
 
-TEST(NetLineups, TheSidePictureOfTheGamesScreensIsOfTheTeamPlayedHere)
-{
-    const struct {
-        bool bNetwork, bHomeRemote;
-        int iPictured;
-    } cases[] = {{false, false, SIDE_HOME}, {true, false, SIDE_HOME}, {true, true, SIDE_VISITORS}};
-    for (const auto& [bNetwork, bHomeRemote, iPictured] : cases) {
-        Game_ClearRecord(g_pGame);
-        g_pGame->bNetwork = bNetwork;
-        g_pGame->aTeams[SIDE_HOME].bRemoteSide = bHomeRemote;
-        g_pGame->aTeams[SIDE_VISITORS].bRemoteSide = bNetwork && !bHomeRemote;
-        EXPECT_EQ(Shell_GamePictureSide(), iPictured) << "network " << bNetwork << ", home remote " << bHomeRemote;
-    }
-    Game_ClearRecord(g_pGame);
-}
-
 TEST(NetNotifications, TheMachineThatTakesOverTheSessionBecomesItsHost)
 {
     CNetSession& session = *g_pNetSession;

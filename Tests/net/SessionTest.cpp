@@ -98,6 +98,19 @@ TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
     EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
 }
 
+TEST(Joining, AJoinThatFindsNobodyLeavesNothingThatPassesForConnected)
+{
+    CNetSession& session = *g_pNetSession;
+    session.Close();
+    EXPECT_FALSE(session.CreateLocalPlayer("Bob")) << "without a session to be created in";
+    session.settings.port = 28760;
+    EXPECT_FALSE(session.JoinSession("127.0.0.1", "Bob", 300));
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_FALSE(session.bPlayerCreated);
+    EXPECT_EQ(session.idLocal, 0u);
+    session.settings.port = LINK_DEFAULT_PORT;
+}
+
 TEST_F(Session, APeerLeavingARunningGameStopsItAndIsReportedOnlyUntilTheGameHasEnded)
 {
     for (const bool bEnded : {false, true}) {

@@ -262,4 +262,90 @@ TEST(ReceiveThread, OrdersAndAsksForWhatIsMissingWhileTheMainThreadDispatchesNot
     EXPECT_FALSE(Net_IsTransportStarted(guest));
 }
 
+/// A host whose link impairs its sends as the test switches ask; the wire counts what still goes out.
+struct ImpairedHost {
+    explicit ImpairedHost(NetTestSettings test)
+    {
+        Net_StartTransport(t, {.bHost = true,
+                               .wire =
+                                   [this](std::uint32_t, ByteSpan bytes, bool) {
+                                       NetMsgHeader header;
+                                       std::memcpy(&header, bytes.data(), sizeof(header));
+                                       carried.push_back(header.dwSequence);
+                                       return NET_OK;
+                                   },
+                               .clock = [this] { return now; },
+                               .test = test});
+        Net_SetTransportActive(t, true);
+        Net_SetLocalPeer(t, HOST);
+        Net_AddPeer(t, GUEST);
+    }
+
+    void Send(bool bGuaranteed)
+    {
+        NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+        message.header.dwSequence = Net_ClaimSequence(t);
+        Net_TransportSend(t, {reinterpret_cast<std::uint8_t*>(&message), sizeof(message)}, GUEST, bGuaranteed);
+    }
+
+    void SendRequest()
+    {
+        NetAckMsg request = NetMsg_New<NetAckMsg>(NETMSG_ACK);
+        Net_TransportSend(t, {reinterpret_cast<std::uint8_t*>(&request), sizeof(request)}, GUEST, false);
+    }
+
+    NetTransport t;
+    std::vector<std::uint32_t> carried;
+    std::int64_t now = 1000;
+};
+
+TEST(TestSwitches, PacketLossDropsAboutElevenInAHundredAndNothingGuaranteed)
+{
+    ImpairedHost host({.iLossPercent = 10});
+    for (int i = 0; i < 600; ++i)
+        host.Send(false);
+    // A draw of 0 to 10 out of 0 to 99 loses the message.
+    EXPECT_GT(host.carried.size(), 600u - 90u);
+    EXPECT_LT(host.carried.size(), 600u - 40u);
+    host.carried.clear();
+    for (int i = 0; i < 100; ++i)
+        host.Send(true);
+    EXPECT_EQ(host.carried.size(), 100u);
+}
+
+TEST(TestSwitches, BurstLossDropsTheLastNineOfEveryHundredButNoResendRequest)
+{
+    ImpairedHost host({.bBurstLoss = true, .iLossPercent = 10});
+    for (int i = 0; i < 200; ++i)
+        host.Send(false);
+    std::vector<std::uint32_t> lost;
+    for (std::uint32_t s = 1; s <= 200; ++s)
+        if (std::ranges::find(host.carried, s) == host.carried.end())
+            lost.push_back(s);
+    EXPECT_EQ(lost, (std::vector<std::uint32_t>{91, 92, 93, 94, 95, 96, 97, 98, 99, 191, 192, 193, 194, 195, 196, 197,
+                                                198, 199}));
+    host.carried.clear();
+    for (int i = 0; i < 100; ++i)
+        host.SendRequest();
+    EXPECT_EQ(host.carried.size(), 100u);
+}
+
+TEST(TestSwitches, LatencyHoldsEverySendBackUntilItIsDue)
+{
+    ImpairedHost host({.iLatencyMs = 200});
+    host.Send(false);
+    host.now += 150;
+    host.Send(true);
+    EXPECT_TRUE(host.carried.empty());
+    host.now += 49;
+    Net_SendDueDelayed(host.t);
+    EXPECT_TRUE(host.carried.empty());
+    host.now += 1;
+    Net_SendDueDelayed(host.t);
+    EXPECT_EQ(host.carried, (std::vector<std::uint32_t>{1}));
+    host.now += 150;
+    Net_SendDueDelayed(host.t);
+    EXPECT_EQ(host.carried, (std::vector<std::uint32_t>{1, 2}));
+}
+
 } // namespace

@@ -8,12 +8,17 @@
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 #include "platform/ui/Dialog.h"
+#include "shell/lineups/LeagueChecks.h"
 #include "shell/lineups/Standings.h"
+#include "shell/season/CustomLeague.h"
+#include "shell/season/CustomScheduleDialog.h"
+#include "shell/season/Draft.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
@@ -30,6 +35,10 @@ public:
         for (const int nRuns : g_pGame->aiRuns) {
             uHash = (uHash ^ static_cast<std::uint64_t>(nRuns)) * 1099511628211ull;
         }
+        if (g_pGame->bPlayoffGame) {
+            nPlayoffRuns += g_pGame->aiRuns[0] + g_pGame->aiRuns[1];
+            ++nPlayoffGames;
+        }
         if (!g_pGame->bPlayoffGame && !g_pGame->bAllStarGame) {
             ++nRegularGames;
             nHomeWins += g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];
@@ -43,8 +52,23 @@ public:
     int nRegularGames = 0;
     int nHomeWins = 0;
     int nDoublePlays = 0;
+    int nPlayoffGames = 0;
+    int nPlayoffRuns = 0;
     std::uint64_t uHash = EVENT_HASH_START;
 };
+
+/// A season saved before its first game goes on as it was left: its league, schedule and managers.
+bool ResumeSeason(const std::string& folder, bool bBoxScores)
+{
+    if (!Season_LoadSlot(&g_season, folder)) {
+        return Bench_Fail("The season could not be loaded: " + Season_GetSlotError());
+    }
+    g_season.options.bSaveBoxScores = bBoxScores;
+    g_season.options.bCloseAfterPlayoffs = 1;
+    g_pGame->bSeasonGame = true;
+    g_pGame->bCustomLeague = g_season.bCustomLeague != 0;
+    return !bBoxScores || Season_ClearBoxScoreFile() || Bench_Fail("The season's box score file could not be made.");
+}
 
 bool StartSeason(bool bBoxScores)
 {
@@ -65,12 +89,95 @@ bool StartSeason(bool bBoxScores)
     return true;
 }
 
+/// What a custom league is asked for: so many leagues and divisions, and whether its rosters are drafted.
+struct CustomLeagueChoice {
+    int nLeagues = 0; ///< 0: the standard league.
+    int nDivisions = 0;
+    int nTeams = NUM_CLUBS;
+    bool bDraft = false;
+    std::string source = std::string(DEFAULT_ROSTER_FOLDER); ///< Where its clubs come from.
+};
+
+/// Builds a custom league of every standard club, dealt round the divisions, the way its set-up screens do.
+bool StartCustomLeague(const CustomLeagueChoice& choice, bool bBoxScores)
+{
+    Season_Free(&g_season);
+    g_season.options = SeasonOptions{};
+    g_season.options.bSaveBoxScores = bBoxScores;
+    g_season.draft.iDraftOrder = choice.bDraft ? DRAFT_ORDER_SNAKE : NO_DRAFT_ORDER;
+    g_pGame->bSeasonGame = g_pGame->bCustomLeague = true;
+    g_pGame->bPlayoffGame = g_pGame->bWorldSeries = g_pGame->bAllStarGame = false;
+    std::unique_ptr<SeasonRecord> pSource = std::make_unique<SeasonRecord>();
+    std::string sourceName;
+    if (!CustomLeague_LoadSource(pSource, sourceName, choice.source)) {
+        return Bench_Fail("The custom league's rosters could not be loaded: " + Season_GetSlotError());
+    }
+    g_season.iYear = pSource->iYear;
+    CustomLeagueSources sources;
+    CustomLeagueLayout layout{.nLeagues = choice.nLeagues, .nDivisions = choice.nDivisions};
+    const int nDivisions = choice.nLeagues * choice.nDivisions;
+    for (int iClub = 0; iClub < choice.nTeams; ++iClub) {
+        std::string message;
+        const int iSlot = CustomLeague_AddTeam(&g_season, *pSource, sourceName, iClub, sources, &message);
+        if (iSlot < 0) {
+            return Bench_Fail("A club could not join the custom league: " + message);
+        }
+        const int iDivision = iClub % nDivisions;
+        layout.aDivisions[iDivision / choice.nDivisions][iDivision % choice.nDivisions].push_back(iSlot);
+    }
+    for (int iLeague = 0; iLeague < 2; ++iLeague) {
+        layout.aLeagueNames[iLeague] = iLeague == 0 ? "First League" : "Second League";
+        layout.abDH[iLeague] = iLeague == 0;
+        for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; ++iDivision) {
+            layout.aDivisionNames[iLeague][iDivision] = Text_Format("Division %d", iDivision + 1);
+        }
+    }
+    if (const std::string problem = CustomLeague_Check(layout); !problem.empty()) {
+        return Bench_Fail(problem);
+    }
+    CustomLeague_Commit(&g_season, layout);
+    Season_Free(pSource.get());
+    return true;
+}
+
+/// The schedule options' OK and the choice of clubs for a custom league: nobody's, and a draft when one is set up.
+bool MakeCustomSchedule()
+{
+    const char* pszInterleague = g_season.num_divisions > 1 ? "Favor Interdivision" : "None";
+    const int nLength = Shell_GetScheduleLengthLimit(pszInterleague, g_season.num_leagues > 1);
+    if (Shell_GenerateSchedule(nLength, pszInterleague, false, g_season.num_leagues > 1) != SCHEDULE_GENERATED) {
+        return Bench_Fail(Text_Format("No custom schedule of %d games could be made.", nLength));
+    }
+    for (int iTeam = 0; iTeam < g_season.num_teams; iTeam++) {
+        Roster_ManageLevels(&g_season, iTeam, 0, LEVEL_AAA, LEVEL_ROOKIE);
+    }
+    Shell_RenumberCustomLeagueTeams();
+    constexpr int PLAYOFF_LENGTHS[NUM_PLAYOFF_ROUNDS] = {5, 7, 7};
+    Shell_AfterScheduleMade(nLength, PLAYOFF_LENGTHS);
+    for (TeamRecord& team : g_season.aTeams) {
+        team.iManagedBy = MANAGED_BY_COMPUTER;
+    }
+    if (g_season.draft.iDraftOrder != NO_DRAFT_ORDER) {
+        CDraft draft(&g_season, false);
+        draft.bPacePicks = false;
+        draft.Start();
+        if (draft.Stage() != DRAFT_COMPLETE) {
+            return Bench_Fail("The fantasy draft did not finish.");
+        }
+    }
+    return true;
+}
+
 bool MakeSchedule()
 {
     Shell_ResetClinchList();
     g_pGame->bPlayoffGame = false;
     g_pGame->bSeasonGame = true;
-    if (!Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true)) {
+    const bool bCustom = g_season.bCustomLeague != 0;
+    const int iMode = !bCustom                     ? INTERLEAGUE_EVEN
+                      : g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION
+                                                   : INTERLEAGUE_NONE;
+    if (!Schedule_Generate(&g_season, iMode, !bCustom, g_season.num_leagues > 1)) {
         return Bench_Fail("No schedule could be made.");
     }
     return true;
@@ -148,16 +255,31 @@ bool RunSeason(const BenchOptions& options, Json& result)
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
     const int nYears = options.Number("--years", 1);
     const bool bBoxScores = options.Has("--box-scores");
+    const CustomLeagueChoice custom{.nLeagues = options.Number("--custom-leagues", 0),
+                                    .nDivisions = options.Number("--custom-divisions", DIVISIONS_PER_LEAGUE),
+                                    .nTeams = options.Number("--custom-teams", NUM_CLUBS),
+                                    .bDraft = options.Has("--draft"),
+                                    .source = options.Text("--custom-source", DEFAULT_ROSTER_FOLDER)};
+    if (custom.nLeagues < 0 || custom.nLeagues > 2 || custom.nDivisions < 1 ||
+        custom.nDivisions > DIVISIONS_PER_LEAGUE || custom.nTeams < 1 || custom.nTeams > NUM_CLUBS) {
+        return Bench_Fail("A custom league has one or two leagues of one to three divisions.");
+    }
     Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
     RANDOM_Seed(uSeed);
-    if (!StartSeason(bBoxScores)) {
+    const std::string slot = options.Text("--slot");
+    const bool bStarted = !slot.empty()         ? ResumeSeason(slot, bBoxScores)
+                          : custom.nLeagues > 0 ? StartCustomLeague(custom, bBoxScores)
+                                                : StartSeason(bBoxScores);
+    if (!bStarted) {
         return false;
     }
     Json years = Json::Array();
     bool bAllLegal = true;
     for (int iYear = 0; iYear < nYears; ++iYear) {
         const double start = Bench_Seconds();
-        if (!MakeSchedule()) {
+        const bool bScheduled =
+            iYear > 0 ? MakeSchedule() : !slot.empty() || (custom.nLeagues > 0 ? MakeCustomSchedule() : MakeSchedule());
+        if (!bScheduled) {
             return false;
         }
         YearCounter counter;
@@ -202,6 +324,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("seconds", Bench_Seconds() - start)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
+                             .Number("playoff_games", counter.nPlayoffGames)
+                             .Number("playoff_runs", counter.nPlayoffRuns)
                              .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
                              .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
@@ -223,6 +347,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
     return true;
 }
 
-const BenchCommand season("season", "--seed S --years N [--box-scores]", RunSeason);
+const BenchCommand season("season",
+                          "--seed S --years N [--box-scores] [--slot FOLDER] [--custom-leagues L [--custom-divisions "
+                          "D] [--custom-teams N] [--custom-source FOLDER] [--draft]]",
+                          RunSeason);
 
 } // namespace

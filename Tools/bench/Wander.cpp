@@ -8,11 +8,13 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
+#include "presentation/menus/Menu.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +22,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -91,6 +94,14 @@ void TellOnCrash(int iSignal)
     journal.Tell("the sanitizer stopped it");
 }
 
+/// Where a debugger is at hand, the main thread's stack shows what the program waits for.
+void TellWhereItStands()
+{
+    const std::string command =
+        Text_Format("command -v gdb >/dev/null && gdb -p %d -batch -nx -ex 'thread apply 1 bt 40' 1>&2", getpid());
+    std::ignore = std::system(command.c_str());
+}
+
 /// A thread of its own that ends the process when one event has not come back in time.
 class Watchdog {
 public:
@@ -115,6 +126,7 @@ private:
         while (!wake.wait_for(guard, std::chrono::seconds(1), [this] { return bDone; })) {
             if (Bench_Seconds() * 1000 - lastPetMs.load() > iPatienceMs) {
                 journal.Tell(Text_Format("no event came back for %d s", iPatienceMs / 1000).c_str());
+                TellWhereItStands();
                 std::_Exit(EXIT_FAILURE);
             }
         }
@@ -131,6 +143,7 @@ private:
 struct Wander {
     std::mt19937_64 random;
     int iEvents = 0, iWanted = 0, iRestarts = 0, iMenuCommands = 0;
+    int nInGame = 0, nInPauseMenu = 0; ///< Events made there.
     std::set<std::string> screens;
     int iHeldKey = VK_NONE;
     std::string home;
@@ -230,6 +243,10 @@ struct Wander {
     {
         ReleaseHeldKey();
         screens.insert(Where());
+        if (g_app.iState == APPSTATE_GAME) {
+            ++nInGame;
+            nInPauseMenu += Menu_IsOpen();
+        }
         const int iRoll = Below(100);
         int iBound = CLICKS_ON_CONTROLS;
         if (iRoll < iBound)
@@ -264,9 +281,9 @@ void AnswerTheDesktop(Wander& wander)
 
 /// One event a pass until the count is reached or the program quits. The next event is queued before this one is
 /// made, since this one may open a modal screen in whose loop the road goes on.
-void QueueEvents(Wander& wander, Watchdog& watchdog)
+void QueueEvents(Wander& wander, Watchdog& watchdog, double fStart)
 {
-    Driver_Then([&] {
+    Driver_Then([&, fStart] {
         watchdog.Pet();
         if (Ui_IsQuitting())
             return;
@@ -275,12 +292,12 @@ void QueueEvents(Wander& wander, Watchdog& watchdog)
             Ui_PostQuit();
             return;
         }
-        QueueEvents(wander, watchdog);
+        QueueEvents(wander, watchdog, fStart);
         if (!Ui_GetFrame())
             return;
         wander.MakeOne();
         if (wander.iEvents % PROGRESS_EVERY == 0)
-            std::fprintf(stderr, "wander: %d events, %.0f s, on %s\n", wander.iEvents, Bench_Seconds(),
+            std::fprintf(stderr, "wander: %d events, %.0f s, on %s\n", wander.iEvents, Bench_Seconds() - fStart,
                          wander.Where().c_str());
     });
 }
@@ -292,6 +309,7 @@ bool RunWander(const BenchOptions& options, Json& result)
     wander.random.seed(journal.seed);
     wander.iWanted = options.Number("--events", DEFAULT_EVENTS);
     wander.home = std::getenv("VN2002_HOME");
+    prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
     for (const int iSignal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(iSignal, TellOnCrash);
 #ifdef __SANITIZE_ADDRESS__
@@ -310,7 +328,7 @@ bool RunWander(const BenchOptions& options, Json& result)
                 bSound = Bench_Fail("the program did not start");
                 break;
             }
-            QueueEvents(wander, watchdog);
+            QueueEvents(wander, watchdog, fStart);
             app.Run();
             bSound = app.ExitInstance() == EXIT_SUCCESS || Bench_Fail("the program failed on quitting");
             wander.iRestarts += wander.iEvents < wander.iWanted;
@@ -327,6 +345,8 @@ bool RunWander(const BenchOptions& options, Json& result)
         .Number("seconds", Bench_Seconds() - fStart)
         .Number("restarts", wander.iRestarts)
         .Number("menuCommands", wander.iMenuCommands)
+        .Number("inGame", wander.nInGame)
+        .Number("inPauseMenu", wander.nInPauseMenu)
         .Nested("screens", seen);
     return bSound;
 }

@@ -43,7 +43,11 @@ void Camera_LoadCustomFile()
 {
     const Bytes file = FILE_ReadAll(CUSTOM_FILE).value_or(Bytes());
     ByteReader reader(file);
-    reader.Read(g_camera.aCustom);
+    CameraView aRead[CUSTOM_CAMERA_COUNT];
+    reader.Read(aRead);
+    // A file that is short or missing keeps the views the game has, and gets them back.
+    if (reader.Ok())
+        std::ranges::copy(aRead, g_camera.aCustom);
     std::ranges::replace_if(
         g_camera.aCustom, [](const CameraView& view) { return !IsUsable(view); }, DEFAULT_VIEW);
     if (!reader.Ok())

@@ -66,3 +66,15 @@ void Shell_OnCancelCommand(CDialog& dialog)
 {
     dialog.OnCancel();
 }
+
+void Shell_JumpToTeamLineup(CDialog& dialog)
+{
+    dialog.EndDialog(IDOK);
+    Shell_QueueScreenJump(SCREEN_SEASON_LINEUPS);
+}
+
+void Shell_JumpToTeamRotation(CDialog& dialog)
+{
+    dialog.EndDialog(IDOK);
+    Shell_QueueScreenJump(SCREEN_ROTATION);
+}

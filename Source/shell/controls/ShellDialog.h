@@ -46,5 +46,10 @@ bool Shell_PreTranslateDialogMessage(CDialog* pDialog, const MSG& msg);
 void Shell_OnOkCommand(CDialog& dialog);
 void Shell_OnCancelCommand(CDialog& dialog);
 
+/// What the "Team Lineup" and "Team Rotation" buttons do: close the screen with OK and go to the season lineups or the
+/// rotation.
+void Shell_JumpToTeamLineup(CDialog& dialog);
+void Shell_JumpToTeamRotation(CDialog& dialog);
+
 /// Leaves the derby's or a practice's set-up for the main menu.
 void Shell_CancelSetupScreen(CDialog* pDialog);

@@ -132,9 +132,7 @@ void CLineUp_Dialog::InitColumn(int iColumn)
 void CLineUp_Dialog::OnPaint(CDC& dc)
 {
     CShellDialog::OnPaint(dc);
-    const int iPictureSide = Shell_GamePictureSide();
-    Shell_DrawBullpenPicture(Shell_TeamOrderFromName(g_pGame->aTeams[iPictureSide].iTeam, g_pGame->bCustomLeague),
-                             this);
+    Shell_DrawBullpenPicture(Shell_TeamOrderFromName(g_pGame->aTeams[SIDE_HOME].iTeam, g_pGame->bCustomLeague), this);
     for (int iColumn = 0; const Column& column : columns) {
         Shell_DrawTeamLogo(g_pGame->aTeams[column.iSide].iTeam, true, COLUMN_CONTROLS[iColumn++].x, 67, this);
         Shell_ShowOrderNumbers(dc, column.order, column.iSide);

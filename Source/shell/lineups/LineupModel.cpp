@@ -169,8 +169,3 @@ bool Shell_MayManageSide(int iSide)
     const bool bSettingUp = Shell_GetMenuState() == MENUSTATE_EXHIBITION && !g_pGame->bInProgress;
     return !team.bRemoteSide && (team.IsHuman() || bSettingUp);
 }
-
-int Shell_GamePictureSide()
-{
-    return g_pGame->bNetwork && g_pGame->aTeams[SIDE_HOME].bRemoteSide ? SIDE_VISITORS : SIDE_HOME;
-}

@@ -39,6 +39,3 @@ std::string Shell_FormatOrderNumber(int iSide, int iSlot);
 
 /// Whether the user may change a side: his own, or either while an exhibition is being set up.
 bool Shell_MayManageSide(int iSide);
-
-/// The side whose picture the screens of a game show: the home side, but in a network game the one played here.
-int Shell_GamePictureSide();

@@ -147,8 +147,8 @@ void CTeamRosters_Dialog::OnInitDialog()
     OnClick(IDC_PRINT, [this] { OnPrint(); });
     OnClick(IDC_SAVE_AS_HTML, [this] { OnSaveAsHtml(); });
     OnClick(IDC_PRINT_SCOUTING_REPORT, [this] { OnPrintScoutingReport(); });
-    OnClick(IDC_TEAM_LINEUP, [this] { JumpTo(SCREEN_SEASON_LINEUPS); });
-    OnClick(IDC_TEAM_ROTATION, [this] { JumpTo(SCREEN_ROTATION); });
+    OnClick(IDC_TEAM_LINEUP, [this] { Shell_JumpToTeamLineup(*this); });
+    OnClick(IDC_TEAM_ROTATION, [this] { Shell_JumpToTeamRotation(*this); });
     Shell_MapListSignal(this, WM_LBUTTONUP, [this] { StoreListsAfterDrop(); });
     Shell_MapListSignal(this, WM_LBUTTONDOWN, [this] { OnListClick(); });
 }
@@ -384,10 +384,4 @@ void CTeamRosters_Dialog::OnPrintScoutingReport()
     const int iTeam = ShownTeam();
     Print(Shell_FormatTeamScoutingReport(iTeam),
           "Team Scouting Report for " + std::string(Text_View(g_season.aTeams[iTeam].names.achName)), false);
-}
-
-void CTeamRosters_Dialog::JumpTo(int iScreen)
-{
-    EndDialog(IDOK);
-    Shell_QueueScreenJump(static_cast<PendingScreen>(iScreen));
 }

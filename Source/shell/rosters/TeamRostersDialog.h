@@ -57,7 +57,6 @@ private:
     void OnPrint();
     void OnSaveAsHtml();
     void OnPrintScoutingReport();
-    void JumpTo(int iScreen);
 
     /// The first selected row, in the order left batters, left pitchers, right batters, right pitchers.
     struct Selection {

@@ -164,8 +164,7 @@ void CBoxScore_Dialog::OnPaint(CDC& dc)
     dc.DrawBitmap(Shell_LoadShellBitmap(title.pszFile), 0, 0);
     if (bShowGame)
         Shell_PaintSeasonDate(dc);
-    Shell_DrawBullpenPicture(
-        bShowGame && !g_pGame->bCustomLeague ? g_pGame->aTeams[Shell_GamePictureSide()].iTeam : NO_TEAM, this);
+    Shell_DrawBullpenPicture(bShowGame && !g_pGame->bCustomLeague ? g_pGame->aTeams[SIDE_HOME].iTeam : NO_TEAM, this);
 }
 
 void Shell_ShowGameBoxScore()

@@ -45,6 +45,7 @@ constexpr int DAYS_IN_WEEK = 7;
 constexpr int PRINT_CELL_WIDTH = 16;
 constexpr int DAY_LEFT = 26, DAY_TOP = 122, DAY_WIDTH = 104, DAY_HEIGHT = 54, DAY_PITCH_X = 107, DAY_PITCH_Y = 57;
 constexpr int RUN_ROW_TOP = 468;
+constexpr int RUN_BUTTON_WIDTH = 140;
 constexpr int FIRST_DAY_OF_MONTH[] = {0, 30, 61, 91, 122, 153, 183, 214}; ///< April to November.
 constexpr const char* WEEKDAYS[DAYS_IN_WEEK] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                 "Thursday", "Friday", "Saturday"};
@@ -62,14 +63,15 @@ std::vector<ControlLayout> Layout()
         {CONTROL_LABEL, IDC_MONTH, Box(340, 62, 190, 26), "--", STYLE_CENTER},
         {CONTROL_BUTTON, IDC_NEXT, Box(538, 62, 70, 26), "Next"},
         {CONTROL_LABEL, IDC_DATE, Box(620, 62, 154, 26), "--", STYLE_CENTER},
-        {CONTROL_LABEL, IDC_STATUS, Box(26, RUN_ROW_TOP, 500, 24), "-"},
+        {CONTROL_LABEL, IDC_STATUS, Box(26, RUN_ROW_TOP, 396, 24), "-"},
+        {CONTROL_BUTTON, IDC_INTERRUPTIONS, Box(434, RUN_ROW_TOP - 1, 114, BUTTON_HEIGHT), "Interruptions"},
         {CONTROL_LABEL, IDC_DAYS_TO_TRADE, Box(560, RUN_ROW_TOP, 214, 24), "--", STYLE_CENTER},
-        {CONTROL_BUTTON, IDC_QUICK_SIM_GAME, RunButton(26, 114), QUICK_SIM_GAME},
-        {CONTROL_BUTTON, IDC_PLAY_GAME, RunButton(146, 114), PLAY_GAME},
-        {CONTROL_BUTTON, IDC_NET_PLAY, RunButton(266, 114), NET_PLAY},
-        {CONTROL_BUTTON, IDC_QUICK_SIM_PLAYOFFS, RunButton(386, 140), TO_PLAYOFFS},
-        {CONTROL_BUTTON, IDC_STANDINGS, RunButton(532, 128), "League Standings"},
-        {CONTROL_BUTTON, IDC_INTERRUPTIONS, RunButton(666, 108), "Interruptions"},
+        // Each run button is wide enough for the caption it shows while its run goes.
+        {CONTROL_BUTTON, IDC_QUICK_SIM_GAME, RunButton(26, RUN_BUTTON_WIDTH), QUICK_SIM_GAME},
+        {CONTROL_BUTTON, IDC_PLAY_GAME, RunButton(178, RUN_BUTTON_WIDTH), PLAY_GAME},
+        {CONTROL_BUTTON, IDC_NET_PLAY, RunButton(330, RUN_BUTTON_WIDTH), NET_PLAY},
+        {CONTROL_BUTTON, IDC_QUICK_SIM_PLAYOFFS, RunButton(482, RUN_BUTTON_WIDTH), TO_PLAYOFFS},
+        {CONTROL_BUTTON, IDC_STANDINGS, RunButton(634, RUN_BUTTON_WIDTH), "League Standings"},
         {CONTROL_BUTTON, IDC_ROSTER, FooterButton(0), "Roster"},
         {CONTROL_BUTTON, IDC_LINEUP, FooterButton(1), "Team Lineup"},
         {CONTROL_BUTTON, IDC_ROTATION, FooterButton(2), "Team Rotation"},

@@ -33,11 +33,27 @@ constexpr CPoint PROGRESS_PLACE = {313, 431};
 constexpr COLORREF PROGRESS_NAME_BACKGROUND = RGB(0x38, 0x46, 0x68);
 constexpr int BEFORE_GAME_MS = 200, PROGRESS_MS = 700, AFTER_GAME_MS = 700;
 constexpr int SERIES_BUTTON_WIDTH = 116, SERIES_BUTTON_HEIGHT = 30;
+constexpr int SERIES_BUTTON_GAP = 4;
+constexpr int SERIES_WIDTH = SMALL_LOGO.cx + SERIES_BUTTON_GAP + SERIES_BUTTON_WIDTH; ///< A logo and its button.
+constexpr int FIRST_ROUND_LEFT = 23, SECOND_ROUND_LEFT = 139, FINAL_GAP = 16;
+
+/// The second league's half of the bracket keeps the same margins as the first's.
+constexpr int Mirrored(int x)
+{
+    return FRAME_WIDTH - x - SERIES_WIDTH;
+}
+
+constexpr int FINAL_LEFT = (FRAME_WIDTH - FINAL_GAP) / 2 - SERIES_WIDTH;
 
 /// Where each series' two logos lie; its buttons are beside them.
 constexpr CPoint LOGO_PLACES[NUM_PLAYOFF_SERIES][2] = {
-    {{23, 78}, {23, 242}},    {{23, 327}, {23, 491}},   {{619, 78}, {619, 242}},  {{619, 327}, {619, 491}},
-    {{139, 160}, {139, 409}}, {{503, 160}, {503, 409}}, {{225, 284}, {417, 284}},
+    {{FIRST_ROUND_LEFT, 78}, {FIRST_ROUND_LEFT, 242}},
+    {{FIRST_ROUND_LEFT, 327}, {FIRST_ROUND_LEFT, 491}},
+    {{Mirrored(FIRST_ROUND_LEFT), 78}, {Mirrored(FIRST_ROUND_LEFT), 242}},
+    {{Mirrored(FIRST_ROUND_LEFT), 327}, {Mirrored(FIRST_ROUND_LEFT), 491}},
+    {{SECOND_ROUND_LEFT, 160}, {SECOND_ROUND_LEFT, 409}},
+    {{Mirrored(SECOND_ROUND_LEFT), 160}, {Mirrored(SECOND_ROUND_LEFT), 409}},
+    {{FINAL_LEFT, 284}, {Mirrored(FINAL_LEFT), 284}},
 };
 constexpr CPoint CHAMPION_PLATE = {320, BACKDROP_HEADER_BOTTOM + 4};
 constexpr CPoint CHAMPION_LOGO = {CHAMPION_PLATE.x + BRACKET_CHAMPION_RING.x - LARGE_LOGO.cx / 2,
@@ -46,8 +62,8 @@ constexpr CPoint CHAMPION_LOGO = {CHAMPION_PLATE.x + BRACKET_CHAMPION_RING.x - L
 constexpr CRect SeriesButton(int iSeries, int iButton)
 {
     const CPoint logo = LOGO_PLACES[iSeries][iButton];
-    return Box(logo.x + SMALL_LOGO.cx + 4, logo.y + (SMALL_LOGO.cy - SERIES_BUTTON_HEIGHT) / 2, SERIES_BUTTON_WIDTH,
-               SERIES_BUTTON_HEIGHT);
+    return Box(logo.x + SMALL_LOGO.cx + SERIES_BUTTON_GAP, logo.y + (SMALL_LOGO.cy - SERIES_BUTTON_HEIGHT) / 2,
+               SERIES_BUTTON_WIDTH, SERIES_BUTTON_HEIGHT);
 }
 
 /// Seven buttons share the bottom row evenly.
@@ -98,6 +114,13 @@ bool IsHuman(int iTeam)
 }
 
 bool bBracketOpen = false;
+
+/// Held down now, or tapped since the run last looked: a tap between two games must not be missed.
+bool EscapePressed()
+{
+    const bool bTapped = Ui_TakeKeyPress(VK_ESCAPE);
+    return bTapped || Ui_IsKeyDown(VK_ESCAPE);
+}
 
 /// False when the user would not save, or the save failed.
 bool SaveBeforeNetworkGame()
@@ -429,7 +452,7 @@ bool CPlayoffBracket_Dialog::SimSeriesStep()
     }
     while (g_season.aSeries[current_series].iStatus == SERIES_IN_PROGRESS) {
         ShowProgress();
-        if (!SimNextGame() || Ui_IsKeyDown(VK_ESCAPE))
+        if (!SimNextGame() || EscapePressed())
             return false;
     }
     CloseProgress();
@@ -441,6 +464,7 @@ void CPlayoffBracket_Dialog::OnSimSeries()
 {
     bracket_busy = true;
     series_mode = true;
+    Ui_TakeKeyPress(VK_ESCAPE);
     if (!SimSeriesStep())
         CloseProgress();
     series_mode = false;
@@ -454,6 +478,7 @@ void CPlayoffBracket_Dialog::OnSimAll()
         return;
     EnableItems({IDC_SIM_ALL, IDOK}, false);
     bracket_busy = true;
+    Ui_TakeKeyPress(VK_ESCAPE);
     constexpr struct {
         int iSeries, iGroup;
     } ORDER[] = {{0, 0}, {2, 1}, {1, 0}, {3, 1}, {4, 0}, {5, 1}, {FINAL_SERIES, 1}};

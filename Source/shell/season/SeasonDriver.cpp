@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "game/QuickSim.h"
+#include "league/FarmGames.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 
 int sim_target_day = 0;
 int sim_target_slot = 0;
@@ -76,6 +78,37 @@ ScheduleGame& EntryAt(int iDay, int iSlot)
 bool IsUndecided(const ScheduleGame& game)
 {
     return game.IsScheduled() && game.nHomeRuns == game.nVisitingRuns;
+}
+
+/// A season's games, its playoffs too; playoffs on their own are not a season. A playoff game is built without the
+/// season flag, so the season's playoffs are known by the menu they are played from.
+bool IsSeasonPlay()
+{
+    const MenuState state = Shell_GetMenuState();
+    return g_pGame->bSeasonGame ||
+           (g_pGame->bPlayoffGame && (state == MENUSTATE_SEASON || state == MENUSTATE_SEASON_SCREEN));
+}
+
+/// Where a club stood when its interruptions were last checked, for the questions about a change of place.
+struct StandingSeen {
+    int iYear = -1;
+    int nGames = -1; ///< Its games played then.
+    float fBehind = 0;
+};
+
+std::array<StandingSeen, MAX_TEAMS> standings_seen;
+
+/// The games behind that the club's last check found, and the club's place is remembered as it is now. None when
+/// that check was of another season, or never made: nothing is known to have changed.
+std::optional<float> TakeLastStanding(int iTeam, float fBehind)
+{
+    const TeamRecord& team = g_season.aTeams[iTeam];
+    const int nGames = team.nWins + team.nLosses;
+    StandingSeen& seen = standings_seen[iTeam];
+    const bool bKnown = seen.iYear == g_season.iYear && seen.nGames >= 0 && seen.nGames <= nGames;
+    const float fBefore = seen.fBehind;
+    seen = {.iYear = g_season.iYear, .nGames = nGames, .fBehind = fBehind};
+    return bKnown ? std::optional(fBefore) : std::nullopt;
 }
 
 bool Interrupt(int iSwitch)
@@ -422,6 +455,7 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
         Season_RemoveAllStarPlayers(&g_season);
     }
     Season_RecordGameResult(pGame, &g_season, &entry, false);
+    Season_PlayFarmGames(&g_season, iTeamA, iTeamB);
     ViewOf(pView).OnGameRecorded();
     CheckAfterGame(iTeamA, iTeamB);
     Shell_CheckSeasonEnd();
@@ -592,7 +626,7 @@ std::string Shell_CheckOrganizationSize(int iTeam)
 
 bool Shell_CheckInterruptions(int iTeam)
 {
-    if (!g_pGame->bSeasonGame || IsAllStarTeam(iTeam) || stop_simulating || iTeam < 0 || iTeam >= MAX_TEAMS) {
+    if (!IsSeasonPlay() || IsAllStarTeam(iTeam) || stop_simulating || iTeam < 0 || iTeam >= MAX_TEAMS) {
         return false;
     }
     const char* pszName = g_season.aTeams[iTeam].names.achName;
@@ -600,16 +634,19 @@ bool Shell_CheckInterruptions(int iTeam)
         Shell_SortStandings(g_season.aTeams[iTeam].iLeague == LEAGUE_AMERICAN ? League_GetDivisionBound(0)
                                                                               : League_GetDivisionBound(6),
                             false, g_season.iYear);
+        // Each question is about a change since the club's last check, which comes after every game and every day.
         const float fBehind = Season_GetGamesBehind(iTeam, g_season.iYear);
-        if (Interrupt(INTERRUPT_NOT_FIRST) && fBehind != 0.0f &&
+        const std::optional<float> before = TakeLastStanding(iTeam, fBehind);
+        const bool bMoved = before && *before != fBehind;
+        if (Interrupt(INTERRUPT_NOT_FIRST) && bMoved && *before == 0.0f &&
             AskToStop(Text_Format("%s is no longer in first position.", pszName))) {
             stop_simulating = true;
         }
-        if (Interrupt(INTERRUPT_5_GAMES_BACK) && fBehind == 5.0f &&
+        if (Interrupt(INTERRUPT_5_GAMES_BACK) && bMoved && fBehind == 5.0f &&
             AskToStop(Text_Format("%s is now 5 games back.", pszName))) {
             stop_simulating = true;
         }
-        if (Interrupt(INTERRUPT_10_GAMES_BACK) && fBehind == 10.0f &&
+        if (Interrupt(INTERRUPT_10_GAMES_BACK) && bMoved && fBehind == 10.0f &&
             AskToStop(Text_Format("%s is now 10 games back.", pszName))) {
             stop_simulating = true;
         }
@@ -766,7 +803,9 @@ void Shell_RecordGameResult()
         return;
     }
     if (pGame->bSeasonGame && result_day >= 0 && result_slot >= 0) {
-        Season_RecordGameResult(pGame, &g_season, &EntryAt(result_day, result_slot), false);
+        ScheduleGame& entry = EntryAt(result_day, result_slot);
+        Season_RecordGameResult(pGame, &g_season, &entry, false);
+        Season_PlayFarmGames(&g_season, entry.iHomeTeam, entry.iVisitingTeam);
         Season_ExpandRosters();
     }
 }

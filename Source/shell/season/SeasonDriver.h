@@ -66,7 +66,8 @@ std::string Shell_CheckOrganizationSize(int iTeam);
 /// random stride, each computer club takes or turns down the pending proposals made to it, and then none is left.
 void Season_RunCpuTrades(SeasonRecord* pSeason);
 
-/// True when the person chose to stop.
+/// True when the person chose to stop. The questions about the standings come when the club's place has changed since
+/// its last check: when it falls out of first, or reaches 5 or 10 games back.
 bool Shell_CheckInterruptions(int iTeam);
 
 /// The person's games before the target day, for "Sim these games for you?"; empty when none.

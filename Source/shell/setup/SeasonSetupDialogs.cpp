@@ -29,10 +29,11 @@ constexpr const char* BUILT_IN_ROSTERS = "Start of 2001|End of 2000";
 constexpr int FULL_SEASON_GAMES = 162;
 constexpr int DRAW_ANIMATION_STEPS = 15, DRAW_STEP_MS = 20, DRAW_PAUSE_MS = 700;
 
-/// A season rule shown as a check box.
+/// A season rule shown as a check box; an inverted one is checked while its word is 0.
 struct RuleSwitch {
     const char* pszCaption;
     std::int32_t& (*field)(SeasonOptions& options);
+    bool bInverted = false;
 };
 
 constexpr RuleSwitch RULE_SWITCHES[] = {
@@ -48,6 +49,7 @@ constexpr RuleSwitch RULE_SWITCHES[] = {
     {"SAVE BOX SCORES", [](SeasonOptions& o) -> std::int32_t& { return o.bSaveBoxScores; }},
     {"Batter walk up", [](SeasonOptions& o) -> std::int32_t& { return o.settings.bBatterWalkUp; }},
     {"AUTO-MANAGE MINOR LEAGUE PLAYERS", [](SeasonOptions& o) -> std::int32_t& { return o.bAutoManageMinors; }},
+    {"SUSPENSIONS", [](SeasonOptions& o) -> std::int32_t& { return o.bNoSuspensions; }, true},
     {"Moveable Pitcher", [](SeasonOptions& o) -> std::int32_t& { return o.settings.bMoveablePitcher; }},
     {"Mound Visits", [](SeasonOptions& o) -> std::int32_t& { return o.settings.bMoundVisits; }},
     {"RAIN", [](SeasonOptions& o) -> std::int32_t& { return o.settings.bRain; }},
@@ -67,7 +69,7 @@ constexpr CRect Choice(int iColumn, int iRow, int iWidth = 190)
 constexpr CRect SwitchBox(int i)
 {
     constexpr int LEFT[] = {40, 240, 480}, WIDTH[] = {190, 230, 290};
-    return Box(LEFT[i % 3], 374 + 34 * (i / 3), WIDTH[i % 3], 26);
+    return Box(LEFT[i % 3], 372 + 29 * (i / 3), WIDTH[i % 3], 26);
 }
 
 DialogLayout SeasonOptionsLayout()
@@ -240,7 +242,7 @@ void CSeasonOptions_Dialog::OnInitDialog()
     Combo(IDC_REPLAYS).SetCurSel(std::clamp<int>(options.settings.iHighlights, 0, REPLAYS_MANY));
     Combo(IDC_SKILL).SetCurSel(std::clamp<int>(options.iSkill, 0, SKILL_MVP));
     for (int i = 0; i < NUM_RULE_SWITCHES; i++)
-        Button(IDC_FIRST_SWITCH + i).SetCheck(RULE_SWITCHES[i].field(options) != 0);
+        Button(IDC_FIRST_SWITCH + i).SetCheck((RULE_SWITCHES[i].field(options) != 0) != RULE_SWITCHES[i].bInverted);
     // A custom league is built from the clubs it is given, and its length is always chosen.
     EnableItems({IDC_ROSTER, IDC_OPEN_CUSTOM, IDC_SEASON_LENGTH}, kind == SETUP_STANDARD_SEASON);
 
@@ -285,7 +287,7 @@ void CSeasonOptions_Dialog::OnOK()
     options.settings.iHighlights = Combo(IDC_REPLAYS).GetCurSel();
     options.iSkill = Combo(IDC_SKILL).GetCurSel();
     for (int i = 0; i < NUM_RULE_SWITCHES; i++)
-        RULE_SWITCHES[i].field(options) = Button(IDC_FIRST_SWITCH + i).GetCheck();
+        RULE_SWITCHES[i].field(options) = Button(IDC_FIRST_SWITCH + i).GetCheck() != RULE_SWITCHES[i].bInverted;
     int aiLengths[NUM_PLAYOFF_ROUNDS] = {};
     Shell_StorePlayoffLengths(&Combo(IDC_FIRST_ROUND), &Combo(IDC_SECOND_ROUND), &Combo(IDC_FINAL_ROUND), aiLengths);
     const int iDraftOrder = Button(IDC_DRAFT).GetCheck() ? Combo(IDC_DRAFT_ORDER).GetCurSel() : NO_DRAFT_ORDER;

@@ -138,8 +138,9 @@ TEST_F(SeasonDriver, AStarterPassedOverIsStandInForByTheNextManAndTheRotationGoe
 
 TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
 {
-    // Club 5 of the Central, a person's, is 10 games behind club 6 before it plays.
+    // Club 5 of the Central, a person's, was level when last checked and is 10 games behind club 6 before it plays.
     g_season.aTeams[5].iManagedBy = MANAGED_BY_HUMAN;
+    Shell_CheckInterruptions(5);
     g_season.aTeams[5].nLosses = 20;
     g_season.aTeams[6].nWins = 20;
     g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
@@ -151,6 +152,48 @@ TEST_F(SeasonDriver, TheChecksAfterAGameAreForTheClubsThatPlayed)
     ASSERT_FALSE(questions.empty());
     EXPECT_NE(questions[0].find(Text_View(g_season.aTeams[5].names.achName)), std::string::npos) << questions[0];
     EXPECT_NE(questions[0].find("is no longer in first position"), std::string::npos);
+}
+
+TEST_F(SeasonDriver, TheStandingsInterruptionsComeWhenTheClubsPlaceChanges)
+{
+    // Club 5, a person's, against club 6 for the Central; the rest of the division lies far behind.
+    g_season.aTeams[5].iManagedBy = MANAGED_BY_HUMAN;
+    for (const int iSwitch : {INTERRUPT_NOT_FIRST, INTERRUPT_5_GAMES_BACK, INTERRUPT_10_GAMES_BACK})
+        g_season.options.abInterrupt[iSwitch] = 1;
+    answer = IDNO;
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam)
+        if (iTeam != 5 && iTeam != 6 && g_season.aTeams[iTeam].iDivision == g_season.aTeams[5].iDivision &&
+            g_season.aTeams[iTeam].iLeague == g_season.aTeams[5].iLeague)
+            g_season.aTeams[iTeam].nLosses = 40;
+    const struct {
+        int nWins5, nLosses5, nWins6, nLosses6;
+        const char* pszAsked; // null: nothing
+    } checks[] = {
+        {0, 0, 0, 0, nullptr},                              // level, as the season starts
+        {0, 1, 1, 0, "is no longer in first position"},     // 1 back
+        {0, 1, 1, 0, nullptr},                              // still 1 back: checked again the same day
+        {0, 2, 2, 0, nullptr},                              // 2 back
+        {0, 5, 5, 0, "is now 5 games back"},                //
+        {0, 5, 5, 0, nullptr},                              // an off day
+        {0, 10, 10, 0, "is now 10 games back"},             //
+        {12, 10, 10, 12, nullptr},                          // first again
+        {12, 12, 13, 11, "is no longer in first position"}, // down again
+    };
+    for (const auto& [nWins5, nLosses5, nWins6, nLosses6, pszAsked] : checks) {
+        g_season.aTeams[5].nWins = nWins5;
+        g_season.aTeams[5].nLosses = nLosses5;
+        g_season.aTeams[6].nWins = nWins6;
+        g_season.aTeams[6].nLosses = nLosses6;
+        questions.clear();
+        EXPECT_FALSE(Shell_CheckInterruptions(5));
+        const std::string shown = std::to_string(nWins5) + "-" + std::to_string(nLosses5);
+        if (!pszAsked) {
+            EXPECT_EQ(questions, std::vector<std::string>{}) << shown;
+            continue;
+        }
+        ASSERT_EQ(questions.size(), 1u) << shown;
+        EXPECT_NE(questions[0].find(pszAsked), std::string::npos) << shown << ": " << questions[0];
+    }
 }
 
 TEST_F(SeasonDriver, AStopAskedForAtADayChangeIsKept)
@@ -305,9 +348,9 @@ TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFu
 
 TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
 {
-    // What a team makes of a game on the field, and how far 300 quick games may stray from it: a tenth for the
+    // What a team makes of a game on the field, and how far 600 quick games may stray from it: a tenth for the
     // common events, a third for the rare ones, room enough for chance but not for a fault.
-    g_season.options.nGames = 20;
+    g_season.options.nGames = 40;
     ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
     for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
         Shell_ListRemainingGames();
@@ -323,7 +366,7 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
         fielding += Stats_GetFielding(&g_season.teamStats, iTeam, g_season.iYear);
         nTeamGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
     }
-    ASSERT_GE(nTeamGames, 20 * NUM_CLUBS);
+    ASSERT_GE(nTeamGames, 40 * NUM_CLUBS);
     const struct {
         const char* pszName;
         float fTotal;
