@@ -32,6 +32,7 @@
 #include "presentation/overlays/ScorePanels.h"
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/PitchReview.h"
+#include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
 #include "presentation/world/Credits.h"
 #include "presentation/world/GameWorld.h"
@@ -228,6 +229,8 @@ void GameEngine_CloseMatch()
 
 bool GameEngine_DrawFrame()
 {
+    if (Replay_IsFrameHidden())
+        return true;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         Actor_UpdateModel(iActor, g_pGame->bReplayViewer);
     Stadium_UpdateTimeOfDay();

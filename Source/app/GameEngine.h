@@ -10,7 +10,7 @@ void GameEngineStart(bool bResumed);
 const char* GameEngine_OpenMatch(bool bResumed);
 void GameEngine_CloseMatch();
 
-/// Poses the people and draws the picture, without stepping the game.
+/// Poses the people and draws the picture, without stepping the game; a replay that lags leaves it as it was.
 bool GameEngine_DrawFrame();
 
 /// Shows the box score of a finished game or practice. The world still stands, for the sake of the highlights.

@@ -1,6 +1,7 @@
 #include "game/GameTime.h"
 
 #include "base/Timer.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,12 @@ void Game_SkipFrameTime()
 float Game_GetSysTime()
 {
     return ToSeconds(ReadClockMs());
+}
+
+void Game_WaitSysTime(float fSeconds)
+{
+    if (systemClock.iFixedStepMs == 0 && fSeconds > 0)
+        Clock_Sleep(ToMs(fSeconds));
 }
 
 void Game_SetGameClock(float fSeconds)

@@ -31,6 +31,9 @@ void Game_SkipFrameTime();
 /// The free-running system clock, seconds.
 float Game_GetSysTime();
 
+/// Sleeps until the system clock has run on by this much; with fixed steps there is no clock to wait for.
+void Game_WaitSysTime(float fSeconds);
+
 /// Sets the system clock, seconds.
 void Game_SetGameClock(float fSeconds);
 

@@ -108,3 +108,6 @@ bool Manager_EjectPlayer(GameRecord* pGame, int iSide, PlayerRecord* pPlayer);
 float Manager_GetWinProbability(const WinSituation* pSituation);
 float Manager_GetMatchupWinProbability(const GameRecord* pGame, const PlayerRecord* pBatter,
                                        const PlayerRecord* pPitcher);
+/// The same in a situation other than the game's, as after a play that has not happened.
+float Manager_GetMatchupWinProbability(const WinSituation& now, const PlayerRecord* pBatter,
+                                       const PlayerRecord* pPitcher);

@@ -117,10 +117,18 @@ float Manager_GetMatchupWinProbability(const GameRecord* pGame, const PlayerReco
     if (!pBatter || !pPitcher || pGame->iOuts >= OUTS_PER_HALF_INNING) {
         return Game_GetWinProbability(pGame);
     }
+    return Manager_GetMatchupWinProbability(Game_GetWinSituation(pGame), pBatter, pPitcher);
+}
+
+float Manager_GetMatchupWinProbability(const WinSituation& now, const PlayerRecord* pBatter,
+                                       const PlayerRecord* pPitcher)
+{
+    if (!pBatter || !pPitcher || now.iOuts >= OUTS_PER_HALF_INNING) {
+        return Manager_GetWinProbability(&now);
+    }
     const PitchRow everything = pPitcher->nPitchTypes > 0 ? PitchRow{.allowed = Player_GetAllowedRates(pPitcher)}
                                                           : PB_GetPitchRow(*pPitcher, PITCH_FASTBALL);
     const PlateRates rates = PB_BuildMatchup(*pBatter, *pPitcher, everything).rates;
-    const WinSituation now = Game_GetWinSituation(pGame);
 
     // Only the difference from an average matchup is used, which cancels what the plain baserunning leaves out.
     float fChance = Manager_GetWinProbability(&now);

@@ -66,9 +66,13 @@ void Crowd_UpdateTension()
     std::ranges::copy(std::initializer_list{true, now.abRunners[0], now.abRunners[1]}, single.abRunners);
     ++out.iOuts;
 
-    const float fNow = Manager_GetWinProbability(&now);
-    g_crowd.fTension = 100.0f * (std::fabs(Manager_GetWinProbability(&single) - fNow) +
-                                 std::fabs(fNow - Manager_GetWinProbability(&out)));
+    // This batter against this pitcher; after either play the next man is up.
+    const TeamBlock& batting = *g_pGame->pBatting;
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    const PlayerRecord* pNext = batting.aLineup[(batting.iBatter + 1) % LINEUP_SIZE].pPlayer;
+    const float fNow = Manager_GetMatchupWinProbability(now, batting.Batter(), pPitcher);
+    g_crowd.fTension = 100.0f * (std::fabs(Manager_GetMatchupWinProbability(single, pNext, pPitcher) - fNow) +
+                                 std::fabs(fNow - Manager_GetMatchupWinProbability(out, pNext, pPitcher)));
     if (now.abRunners[2] && IsWithinARun(now) && IsWithinARun(single) && g_crowd.fTension < 4.0f)
         g_crowd.fTension = static_cast<float>(now.iInning + 4);
     g_announcer.iPlayOuts = g_pGame->iOuts;

@@ -58,12 +58,13 @@ void Ball_HideTrail()
     trail = {};
     for (KelmoMeshObject* pCopy : g_world.apReplayBalls)
         KR_SetObjectVisible(pCopy, false);
+    KR_SetObjectVisible(g_world.pContactSpot, false);
 }
 
 void Ball_ShowReplayEventSpot()
 {
     for (const PlayEvent& event : Camera_GetPlayEvents()) {
         if (event.iCode == PLAY_EVENT_PITCH_AT_PLATE)
-            ShowCopy(g_world.apReplayBalls.back(), std::max(event.iFrame - SPOT_FRAMES_BEFORE_EVENT, 0));
+            ShowCopy(g_world.pContactSpot, std::max(event.iFrame - SPOT_FRAMES_BEFORE_EVENT, 0));
     }
 }

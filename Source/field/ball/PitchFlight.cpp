@@ -136,12 +136,6 @@ void StartSpin()
     g_ball.display.vSpinRates = {spin.fRate, 0.0f, 0.0f};
 }
 
-float GetPitchSpeed()
-{
-    const int iType = g_pitch.plan.iType;
-    return g_pitch.plan.fSpeed * (IsPitchType(iType) ? Ball_GetFieldingTuning().afPitchSpeedRatio[iType - 1] : 1.0f);
-}
-
 void PlanDuck()
 {
     constexpr float DUCK_LEAD_SECONDS[] = {0.15f, 0.3f, 0.333f};
@@ -185,6 +179,12 @@ int ClassifyAxis(float fValue, float fLow, float fHigh, PitchLocation& location)
 }
 
 } // namespace
+
+float Ball_GetPitchSpeed()
+{
+    const int iType = g_pitch.plan.iType;
+    return g_pitch.plan.fSpeed * (IsPitchType(iType) ? Ball_GetFieldingTuning().afPitchSpeedRatio[iType - 1] : 1.0f);
+}
 
 void Ball_InitPitchPath()
 {
@@ -246,7 +246,7 @@ void Ball_ReleasePitch()
 
     const Vector3 vTarget = g_ball.path.vTarget;
     g_ball.path.fEndParameter = 1.0f + PATH_OVERRUN_FT / std::max(MATH_GroundDistance(g_ball.vPosition, vTarget), 1.0f);
-    const float fTimeToPlate = Ball_SetPitchPath(vTarget, GetPitchSpeed());
+    const float fTimeToPlate = Ball_SetPitchPath(vTarget, Ball_GetPitchSpeed());
     g_ball.fPlateTime = g_time.fNow + fTimeToPlate;
     g_pitch.fTimeToPlate = fTimeToPlate + g_time.fStep;
 

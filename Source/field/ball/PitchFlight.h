@@ -47,6 +47,9 @@ void Ball_PlacePitchControlPoint(int iPoint, const Vector3& vTarget);
 
 void Ball_ReleasePitch();
 
+/// Feet a second of the coming pitch: the game flow's speed by its type's speed ratio.
+float Ball_GetPitchSpeed();
+
 /// Times the path from the ball to the target at a speed in feet a second; returns the seconds left to the target.
 float Ball_SetPitchPath(const Vector3& vTarget, float fSpeed);
 

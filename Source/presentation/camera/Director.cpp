@@ -14,6 +14,7 @@
 #include "presentation/camera/DirectorState.h"
 
 #include <algorithm>
+#include <utility>
 
 DirectorState g_director;
 
@@ -76,7 +77,6 @@ void ShowWalkUp()
         return Cut(BATTER_ARRIVING_VIEW);
     const float fFov = Shot_Chance() ? Shot_Random(26, 60) : Shot_Random(16, 26);
     Cut({{10, 4, 10}, 90, g_flow.bStadiumSide == (g_pGame->iSideAtBat == SIDE_VISITORS) ? 175.0f : 275.0f, fFov});
-    Camera_LookAtPoint(&Actor_Get(BATTER).vLookAt);
 }
 
 void BeginBetweenPitches(int iState)
@@ -97,9 +97,9 @@ bool ShowFidget()
         Cut(g_batter.bBatsLeft ? LEFTY_CLOSE_UP : RIGHTY_CLOSE_UP);
     } else if (int iFielder = 0; Defense_FindFidgeter(&iFielder)) {
         const Vector3& vFielder = Actor_Get(iFielder).vPosition;
-        const Vector3 vCamera = vFielder - MATH_HeadingVector(MATH_Heading(vFielder)) * 25 + Vector3{0, 5, 0};
-        Cut({vCamera, Camera_PitchToward(vCamera, Actor_Get(iFielder).vLookAt), MATH_Heading(vFielder),
-             Camera_GetFov()});
+        const Vector3 vShort = vFielder - MATH_HeadingVector(MATH_Heading(vFielder)) * 25;
+        const Vector3 vCamera{vShort.x, 5, vShort.z};
+        Cut({vCamera, Camera_PitchToward(vCamera, vFielder), MATH_Heading(vFielder - vCamera), Camera_GetFov()});
     } else {
         return false;
     }
@@ -113,10 +113,9 @@ void DirectFidgets()
         Cut(g_camera.home);
         g_director.bFidgetShot = false;
         g_director.fNextFidgetCheck = g_time.fNow + FIDGET_REST_SECONDS;
-    } else if (bDue && !g_pGame->state.bDefenseMenusDone) {
-        // A person is aiming his pitch now, and needs to see the plate.
-        const bool bPersonPitches = g_pGame->pFielding->IsHuman() && !g_pGame->pFielding->bManageOnly;
-        g_director.bFidgetShot = !bPersonPitches && ShowFidget();
+    } else if (bDue && !g_director.bFidgetShot && !g_pGame->state.bDefenseMenusDone && ShowFidget()) {
+        // Until somebody fidgets, every step is a chance to catch him at it.
+        g_director.bFidgetShot = true;
         g_director.fNextFidgetCheck = g_time.fNow + FIDGET_SHOT_SECONDS;
     }
 }
@@ -213,13 +212,19 @@ void Camera_JumpOverhead(float fPitch)
 
 void Camera_PickPlayStyle()
 {
-    int iStyle = g_pGame->pFielding->iFieldingCamera;
-    if (g_pGame->pBatting->iBattingCamera == BATTING_VIEW_BLIMP)
-        iStyle = STYLE_OVERHEAD;
-    else if (iStyle == FIELDING_CAMERA_RANDOM)
+    // A blimp's view of the batter makes the fielding side watch from overhead too, until the view changes back.
+    int& iFieldingStyle = g_pGame->pFielding->iFieldingCamera;
+    const bool bBlimp = g_pGame->pBatting->iBattingCamera == BATTING_VIEW_BLIMP;
+    if (bBlimp && iFieldingStyle != STYLE_OVERHEAD)
+        g_director.iSavedStyle = std::exchange(iFieldingStyle, STYLE_OVERHEAD);
+    else if (!bBlimp && iFieldingStyle == STYLE_OVERHEAD)
+        iFieldingStyle = g_director.iSavedStyle;
+
+    int iStyle = iFieldingStyle;
+    if (iStyle == FIELDING_CAMERA_RANDOM)
         iStyle = RANDOM_Index(RANDOM_SHOW, std::size(PLAY_STYLES));
     g_director.iStyle = iStyle;
-    if (iStyle != STYLE_OVERHEAD)
+    if (iStyle != STYLE_OVERHEAD && !Camera_IsCustomActive())
         g_director.style = PLAY_STYLES[iStyle];
 }
 
@@ -227,6 +232,9 @@ void Camera_DirectFrame()
 {
     const GameStateBlock& state = g_pGame->state;
     const bool bBetweenPitches = state.iState == ATBAT_PRE_AT_BAT || state.iState == ATBAT_MENUS;
+    // Pauses, barriers and waits for the other machine keep whatever is on the screen.
+    if (state.iState > ATBAT_SPECIAL)
+        return;
     if (Camera_IsCustomActive() || (bBetweenPitches && g_app.bHasFocus && Ui_IsKeyDown(VK_PAUSE)))
         return;
     if (bBetweenPitches && state.bEntered)

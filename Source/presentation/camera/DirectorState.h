@@ -22,6 +22,7 @@ enum FollowMode { FOLLOW_FACING_OUT, FOLLOW_TURNING, FOLLOW_TURNED };
 struct DirectorState {
     int iStyle = 2;
     PlayStyle style = PLAY_STYLES[2];
+    int iSavedStyle = STYLE_OVERHEAD; ///< The fielding side's own, while the blimp view forces overhead.
     bool bFidgetShot = false;
     float fNextFidgetCheck = 0;
     bool bCoachShot = false;

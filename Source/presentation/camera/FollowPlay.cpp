@@ -244,13 +244,14 @@ void Camera_FollowHolder()
     const float fLookLeft = director.fLookEndTime - g_time.fNow;
     const bool bThrowEnded = std::exchange(director.bThrowing, fLookLeft > 0) && fLookLeft <= 0;
     if (g_ball.bPhaseChanged || bThrowEnded) {
-        director.vFollowOffset =
-            Camera_PlaceOnSightLine({}, director.style.fHeight, director.style.fPitch, Camera_GetHeading());
+        TakeFollowOffset();
         director.followMode = FOLLOW_FACING_OUT;
         ApplyStyle(1.0f);
-        const int iTask = Actor_Get(std::max(g_ball.iHolder, 0)).iCurrentTask;
-        if (iTask == TASK_DIVE_SHOW_BALL_A || iTask == TASK_DIVE_SHOW_BALL_B)
-            Camera_ZoomFovTo(40, 1.8f);
+        // A diving catch is shown close up while he holds the ball up.
+        const ActorRecord& holder = Actor_Get(std::max(g_ball.iHolder, 0));
+        for (const int iTask : {holder.iCurrentTask, holder.iRequestedTask})
+            if (iTask == TASK_DIVE_SHOW_BALL_A || iTask == TASK_DIVE_SHOW_BALL_B)
+                Camera_ZoomFovTo(40, 1.8f);
     }
     if (director.bThrowing) {
         MoveOverGround(SightLineTo(director.vLookPoint, HEADING_OUT), fLookLeft);
@@ -296,11 +297,14 @@ void Camera_FollowFielding()
     const bool bGotAway = g_ball.iErrorKind == BALL_ERROR_WILD_PITCH || g_ball.iErrorKind == BALL_ERROR_PASSED_BALL;
     const float fSeconds =
         bGotAway && g_ball.iHolder == CATCHER ? 0.0f : std::max((g_ball.fCatchTime - g_time.fNow) / 2, 0.0f);
-    MoveOverGround(
-        Camera_PlaceOnSightLine(director.vLookPoint, director.style.fHeight, director.style.fPitch, HEADING_OUT),
-        fSeconds);
+    MoveOverGround(SightLineTo(director.vLookPoint, HEADING_OUT), fSeconds);
     Camera_TurnHeadingTo(HEADING_OUT, fSeconds, true);
-    ApplyStyle(fSeconds);
+    // A pickoff view leaves the style raised; the throw brings it back down.
+    const PlayStyle& own = PLAY_STYLES[std::clamp<int>(director.iStyle, 0, std::size(PLAY_STYLES) - 1)];
+    if (!director.bInPlayShot && director.style.fHeight != own.fHeight) {
+        director.style = own;
+        ApplyStyle(fSeconds);
+    }
 }
 
 void SwingBehindHolder(const Vector3& vHolder, float fOff)
@@ -414,10 +418,10 @@ void Camera_ShotPickoff()
 {
     constexpr float HEADINGS[] = {2, 20, 45, 65};
     if (CutsToFielders()) {
-        if (g_ball.iPhase == BALL_FIELDING)
-            Camera_FollowFielding();
-        return;
+        director.bBaseView = true;
+        return Camera_FollowFielding();
     }
+    director.bPickoffShown &= !g_ball.bPhaseChanged;
     if (!g_ball.bPitchReleased || std::exchange(director.bPickoffShown, true))
         return;
     Camera_LeavePitcherView();

@@ -4,11 +4,12 @@
 #include "base/Text.h"
 #include "field/ball/Ball.h"
 #include "game/PitchBat.h"
+#include "game/Pitcher.h"
 #include "game/Practice.h"
+#include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "presentation/overlays/HudContent.h"
-#include "shell/controls/PlayerList.h"
 
 #include <algorithm>
 
@@ -47,6 +48,18 @@ std::string Count(float fCount)
 PitchingTotals Today(const PlayerRecord* pPitcher)
 {
     return Stats_GetPitching(&g_season.playerStats, pPitcher->id, YEAR_GAME);
+}
+
+/// The pitcher's work today against what his stamina allows, with what he carries from earlier games.
+float StaminaWear(const PlayerRecord& pitcher)
+{
+    constexpr float PITCHES_PER_BATTER = 3.6f, PITCHES_PER_STAMINA_POINT = 14;
+    const PitchingTotals today = Today(&pitcher);
+    const float fWork = std::max(PITCHES_PER_BATTER * (today.fOuts + today.fHits + today.fWalks),
+                                 static_cast<float>(pitcher.nPitchesThrown));
+    const float fLimit = pitcher.fEndurance * PITCHES_PER_STAMINA_POINT;
+    const float fToday = fWork >= fLimit ? 0.4f : 0.4f * fWork / fLimit;
+    return std::min(fToday + 0.6f * 20 * pitcher.fFatigue, 1.0f);
 }
 
 void AddBar(HudPoint offset, float fShare)
@@ -137,7 +150,7 @@ void Hud_ShowPitchKey(HudTransitionType iTransition)
         return;
     pitchKey.Begin({Hud_ScreenSize().x / 2 - 93, 125});
     Hud_AddTitledBox(pitchKey, {}, {185, 115}, Hud_FitPlayerName(pPitcher, 160));
-    AddBar({58, 126}, 1.0f - Shell_GetTiredness(*pPitcher));
+    AddBar({58, 126}, 1.0f - StaminaWear(*pPitcher));
     for (const auto& key : PITCH_KEY) {
         const bool bThrown =
             std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), key.type, &PitchRow::iType) > 0;
@@ -151,11 +164,16 @@ void Hud_ShowPitchKey(HudTransitionType iTransition)
     }
     pitchKey.End();
     pitchKey.Show(iTransition);
+    // The grid is where a person aims the pitch that he picks from the key.
+    if (Side_PersonPitches(*g_pGame->pFielding))
+        Pitcher_ShowLocationGrid(true);
 }
 
 void Hud_HidePitchKey(HudTransitionType iTransition)
 {
     pitchKey.Hide(iTransition);
+    if (g_world.bBuilt)
+        Pitcher_ShowLocationGrid(false);
 }
 
 void Hud_ShowOnTheMound(HudTransitionType iTransition)

@@ -9,7 +9,10 @@
 #include "field/ball/BallDisplay.h"
 #include "field/ball/PitchFlight.h"
 #include "game/PitchBat.h"
+#include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HudPanel.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
 #include "presentation/overlays/VcrLayout.h"
 #include "presentation/replay/Replay.h"
 
@@ -186,12 +189,11 @@ void Replay_RecordPitch()
     const PitchPath& path = g_ball.path;
     const auto angle = [] { return RANDOM_Range(RANDOM_SHOW, 0, 2 * MATH_PI); };
     // A pitch that is put in play is never called, and one that comes up for review again was fouled off.
-    pitches.aEntries[pitches.iNewest] = {
-        .path = path,
-        .vTurn = {angle(), angle(), angle()},
-        .iType = g_pitch.plan.iType,
-        .iMph = static_cast<int>(MATH_Distance(path.vStart, path.vTarget) / path.fFlightTime * MPH_PER_FOOT_PER_SECOND),
-        .iResult = RESULT_FOUL};
+    pitches.aEntries[pitches.iNewest] = {.path = path,
+                                         .vTurn = {angle(), angle(), angle()},
+                                         .iType = g_pitch.plan.iType,
+                                         .iMph = static_cast<int>(Ball_GetPitchSpeed() * MPH_PER_FOOT_PER_SECOND),
+                                         .iResult = RESULT_FOUL};
 }
 
 void Replay_SetPitchReviewTexts(int iPitch)
@@ -258,6 +260,9 @@ void Replay_StartPitchReview()
 
 bool Replay_PitchReviewStep()
 {
+    Hud_HideAtBatPanel(HUD_AT_ONCE);
+    Hud_HideOnTheMound(HUD_AT_ONCE);
+    Hud_HideStatsBar(HUD_AT_ONCE);
     if (review.iIndex >= pitches.nEntries)
         return false;
     if (!std::exchange(review.bInFlight, true))

@@ -14,6 +14,8 @@
 #include "presentation/camera/Director.h"
 #include "presentation/menus/ViewStadium.h"
 #include "presentation/overlays/Hud.h"
+#include "presentation/overlays/Labels.h"
+#include "presentation/overlays/PitcherPanels.h"
 #include "presentation/overlays/ReplayControls.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Recording.h"
@@ -29,7 +31,7 @@ namespace {
 /// The button that ended the play must not end its replay as well.
 constexpr float DEAF_SECONDS = 1.0f;
 
-/// Frame durations are stored to this precision; a smaller difference from the step is no reason to skip a frame.
+/// Frame durations are stored in steps of this size.
 constexpr float DURATION_PRECISION = 1.0f / 256.0f;
 
 constexpr struct {
@@ -56,7 +58,10 @@ struct {
     bool bFreeCamera = false;
     int iPad = 0;
     float fDeafUntil = 0; ///< System time.
-    float fBehind = 0;    ///< Seconds of real time less seconds of the recording shown.
+    float fRecorded = 0;  ///< Seconds of the recording shown,
+    float fReal = 0;      ///< and of the clock meanwhile.
+    bool bFrameHidden = false;
+    bool bLeaving = false; ///< The frame on the screen is the last that this replay shows.
     LiveState live;
 } playback;
 
@@ -105,6 +110,9 @@ void CastPlayers()
 
 void PrepareForPitchReview()
 {
+    // The overlays stand still during the review, so nothing may be left halfway through a fade.
+    Hud_HidePitchKey(HUD_AT_ONCE);
+    Hud_HideRunnerInfo(HUD_AT_ONCE);
     for (const int iActor : {BATTER, CATCHER, UMPIRE_HP})
         Actor_Get(iActor).bActive = false;
     g_ball.bVisible = false;
@@ -185,6 +193,21 @@ bool Replay_HandleViewerInput(int iPad)
     return g_replay.bEndedByPause || (g_aPads[iPad].iTriggered & PAD_SKIP_BUTTONS);
 }
 
+/// The half inning is over, so the field is left as the play ended rather than at its start.
+bool ShowsEndOfThirdOut()
+{
+    if (g_pGame->iOuts < 3 || g_recording.FrameCount() < 2 || playback.bVcrMode)
+        return false;
+    Camera_StopScript();
+    Ball_HideTrail();
+    Ball_HideStrikeZone();
+    g_recording.iCurrent = g_recording.LastFrame() - 1;
+    Replay_ApplyFrame(Replay_GetFrame(g_recording.iCurrent));
+    playback.bLeaving = true;
+    playback.bFrameHidden = false;
+    return true;
+}
+
 /// Camera moves and rain go by game time, so the replay runs a copy of it on.
 void AdvanceTime()
 {
@@ -203,18 +226,29 @@ void ShowCurrentFrame()
     Ball_UpdateTrail();
 }
 
-/// Keeps pace with the recording by showing a frame twice or leaving one out. True at its end.
-bool AdvanceFrame()
+/// The clock is counted in the recording's own steps, so that a step as long as the one recorded keeps pace.
+float AtRecordedPrecision(float fSeconds)
+{
+    return std::round(fSeconds / DURATION_PRECISION) * DURATION_PRECISION;
+}
+
+/// Every frame is shown in turn: ahead of the recording the replay waits for the clock, and more than a frame behind
+/// it leaves the frame undrawn.
+void KeepPace()
 {
     const float fDuration = Replay_GetFrameDuration();
-    int nFrames = 1;
-    if (std::fabs(g_time.fStep - fDuration) > DURATION_PRECISION)
-        playback.fBehind += g_time.fStep - fDuration;
-    if (std::fabs(playback.fBehind) > fDuration) {
-        nFrames = playback.fBehind > 0 ? 2 : 0;
-        playback.fBehind -= std::copysign(fDuration, playback.fBehind);
-    }
-    g_recording.iCurrent = std::min(g_recording.iCurrent + nFrames, g_recording.LastFrame());
+    playback.fRecorded += fDuration;
+    playback.fReal += AtRecordedPrecision(g_time.fStep);
+    const float fAhead = playback.fRecorded - playback.fReal;
+    playback.bFrameHidden = -fAhead > fDuration;
+    if (fAhead > 0)
+        Game_WaitSysTime(fAhead);
+}
+
+/// True at the end of the replay.
+bool AdvanceFrame()
+{
+    g_recording.iCurrent = std::min(g_recording.iCurrent + 1, g_recording.LastFrame());
     return g_recording.iCurrent == g_recording.LastFrame() && !playback.bVcrMode;
 }
 
@@ -229,6 +263,14 @@ void UpdateScene()
     Hud_Update();
     if (playback.bVcrMode)
         Hud_UpdateVcrPanel();
+    if (!g_replay.bHeld)
+        SA_UpdateAnims();
+}
+
+/// The review flies its own ball in front of a still scene.
+void UpdatePitchReviewScene()
+{
+    Sound_Update();
     if (!g_replay.bHeld)
         SA_UpdateAnims();
 }
@@ -268,7 +310,8 @@ void Replay_BeginPlayback()
     g_recording.iCurrent = 0;
     g_replay.bHeld = playback.bVcrMode || Replay_IsPitchReviewPanelUp();
     g_replay.bEndedByPause = false;
-    playback.fBehind = 0;
+    playback.fRecorded = playback.fReal = 0;
+    playback.bFrameHidden = playback.bLeaving = false;
     playback.fDeafUntil = Game_GetSysTime() + DEAF_SECONDS;
 
     CastPlayers();
@@ -292,15 +335,33 @@ bool Replay_PlaybackFrame()
 {
     Input_Poll();
     AdvanceTime();
-    const bool bLeft = Replay_IsPitchReviewPanelUp() ? Replay_PitchReviewFrame(playback.iPad)
-                                                     : Replay_HandleViewerInput(playback.iPad);
-    if (bLeft || g_replay.iPitchReview == PITCH_REVIEW_ENDING || g_recording.frames.empty())
+    if (playback.bLeaving)
         return true;
-    const bool bShowsPlay = g_replay.iPitchReview == PITCH_REVIEW_OFF;
-    if (bShowsPlay)
-        ShowCurrentFrame();
+    if (Replay_IsPitchReviewPanelUp()) {
+        if (Replay_PitchReviewFrame(playback.iPad))
+            return true;
+    } else if (Replay_HandleViewerInput(playback.iPad)) {
+        if (!ShowsEndOfThirdOut())
+            return true;
+        UpdateScene();
+        return false;
+    }
+    if (g_replay.iPitchReview == PITCH_REVIEW_ENDING || g_recording.frames.empty())
+        return true;
+    if (g_replay.iPitchReview != PITCH_REVIEW_OFF) {
+        UpdatePitchReviewScene();
+        return false;
+    }
+    ShowCurrentFrame();
+    if (!g_replay.bHeld)
+        KeepPace();
     UpdateScene();
-    return bShowsPlay && !g_replay.bHeld && AdvanceFrame();
+    return !g_replay.bHeld && AdvanceFrame();
+}
+
+bool Replay_IsFrameHidden()
+{
+    return g_pGame->bReplayViewer && playback.bFrameHidden;
 }
 
 void Replay_EndPlayback()
@@ -325,8 +386,13 @@ bool Replay_EndedByPause()
 
 void Replay_SeekFrame(int iFrame)
 {
-    g_recording.iCurrent = std::clamp(iFrame, 0, std::max(g_recording.LastFrame() - 1, 0));
-    playback.fBehind = 0;
+    const int iTarget = std::clamp(iFrame, 0, std::max(g_recording.LastFrame() - 1, 0));
+    for (; g_recording.iCurrent > iTarget; --g_recording.iCurrent)
+        playback.fRecorded -= Replay_GetFrame(g_recording.iCurrent).fDuration;
+    for (; g_recording.iCurrent < iTarget; ++g_recording.iCurrent)
+        playback.fRecorded += Replay_GetFrame(g_recording.iCurrent).fDuration;
+    playback.fReal = playback.fRecorded;
+    Replay_GetFrame(iTarget);
 }
 
 void Replay_VcrStepBack()

@@ -64,6 +64,9 @@ void Replay_BeginPlayback();
 bool Replay_PlaybackFrame();
 void Replay_EndPlayback();
 
+/// True while playback has fallen more than a frame behind the clock and the current frame is not drawn.
+bool Replay_IsFrameHidden();
+
 /// True when the last replay was left with the pause button.
 bool Replay_EndedByPause();
 

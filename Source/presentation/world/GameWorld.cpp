@@ -125,7 +125,7 @@ bool CreateBalls()
     bool bMade = CreateProp("BALL", BALL_MODEL, true, g_world.pBall);
     for (KelmoMeshObject*& pBall : g_world.apReplayBalls)
         bMade = bMade && CreateProp("REPBALL", BALL_MODEL, false, pBall);
-    return bMade;
+    return bMade && CreateProp("SPOTBALL", BALL_MODEL, false, g_world.pContactSpot);
 }
 
 bool CreateBats()

@@ -90,6 +90,7 @@ struct GameWorld {
     std::array<KelmoMeshObject*, WORLD_MARKER_COUNT> apMarkers{};
     KelmoMeshObject* pBall = nullptr;
     std::array<KelmoMeshObject*, REPLAY_BALL_COUNT> apReplayBalls{}; ///< Hidden at first.
+    KelmoMeshObject* pContactSpot = nullptr;                         ///< Where bat met ball, in a replay.
     std::array<KelmoMeshObject*, BAT_COUNT> apBats{};                ///< The batter's, and the one on deck.
     std::array<KelmoMaterial*, BAT_STYLE_COUNT> apBatMaterials{};
 

@@ -1,3 +1,4 @@
+#include "presentation/camera/Director.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "game/Batter.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,7 +36,8 @@ struct Sightings {
 
 TEST(Director, TheCameraIsOnWhatMatters)
 {
-    Sightings pitch, battedBall, walkUp;
+    Sightings pitch, battedBall;
+    int nWalkUpSteps = 0;
     for (int iGame = 0; iGame < 4; ++iGame) {
         ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, iGame)));
         while (!g_flow.bGameOver) {
@@ -48,13 +51,32 @@ TEST(Director, TheCameraIsOnWhatMatters)
             } else if (iState == ATBAT_POST_PITCH && g_ball.iPhase == BALL_IN_AIR && g_ball.bLandingInsidePark) {
                 battedBall.Add(g_ball.vPosition);
             } else if (iState == ATBAT_PRE_AT_BAT && g_batter.bWalkUpShown && !g_batter.bWalkUpDone) {
-                walkUp.Add(Actor_Get(BATTER).vPosition);
+                // The batter walks into a fixed picture of the plate.
+                ++nWalkUpSteps;
+                ASSERT_TRUE(Camera_GetHeading() == 175.0f || Camera_GetHeading() == 275.0f) << Camera_GetHeading();
+                ASSERT_EQ(std::tuple(vCamera.x, vCamera.y, vCamera.z, Camera_GetPitch()), std::tuple(10, 4, 10, 90));
             }
         }
     }
     EXPECT_GT(pitch.Share(), 0.98);
     EXPECT_GT(battedBall.Share(), 0.9);
-    EXPECT_GT(walkUp.Share(), 0.9);
+    EXPECT_GT(nWalkUpSteps, 0);
+}
+
+TEST(Director, TheBlimpViewMakesTheFieldersWatchFromOverheadUntilItChangesBack)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    const auto styleAfter = [](int iBattingView) {
+        g_pGame->pBatting->iBattingCamera = iBattingView;
+        Camera_PickPlayStyle();
+        return g_pGame->pFielding->iFieldingCamera;
+    };
+    constexpr int OVERHEAD = 5;
+    g_pGame->pFielding->iFieldingCamera = 3;
+    EXPECT_EQ(styleAfter(BATTING_VIEW_BLIMP), OVERHEAD);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_BLIMP), OVERHEAD);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_MEDIUM), 3);
+    EXPECT_EQ(styleAfter(BATTING_VIEW_MEDIUM), 3);
 }
 
 namespace {

@@ -161,6 +161,57 @@ TEST_F(Replay, ADamagedFileIsRefusedAndTheReelPassesOverIt)
     EXPECT_EQ(nShown, 2);
 }
 
+TEST_F(Replay, ShowsEveryFrameInTurnHoweverFastTheClockRuns)
+{
+    const struct {
+        int iStepMs;
+        bool bLeavesFramesUndrawn;
+    } cases[] = {{20, false}, {GAME_STEP_MS, false}, {GAME_MAX_STEP_MS, true}};
+    PlayUntil([] { return g_recording.FrameCount() > 20; });
+    for (const auto& [iStepMs, bLeavesFramesUndrawn] : cases) {
+        g_replay.bRequested = true;
+        Camera_Freeze();
+        RunFrames(1);
+        ASSERT_TRUE(g_pGame->bReplayViewer);
+        Game_SetFixedStep(iStepMs);
+        bool bUndrawn = false;
+        for (int iShown = Replay_GetCurrentFrame(); g_pGame->bReplayViewer; iShown = Replay_GetCurrentFrame()) {
+            RunFrames(1);
+            bUndrawn |= Replay_IsFrameHidden();
+            if (g_pGame->bReplayViewer) {
+                ASSERT_EQ(Replay_GetCurrentFrame(), iShown + 1) << iStepMs << " ms";
+            }
+        }
+        Game_SetFixedStep(GAME_STEP_MS);
+        EXPECT_EQ(bUndrawn, bLeavesFramesUndrawn) << iStepMs << " ms";
+    }
+}
+
+TEST_F(Replay, SkippingTheThirdOutShowsTheFieldAsThePlayEnded)
+{
+    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+    OpenMatch(REPLAYS_MANY);
+    Input_AttachDevice(0, KEYBOARD_DEVICE);
+    const auto isLongThirdOutReplay = [] {
+        return g_pGame->bReplayViewer && g_pGame->iOuts == 3 && g_recording.FrameCount() > 60 &&
+               Replay_GetCurrentFrame() == 30;
+    };
+    while (!isLongThirdOutReplay() && !g_flow.bGameOver)
+        Game_Frame();
+    ASSERT_FALSE(g_flow.bGameOver);
+
+    iKeys = PAD_BUTTON_1;
+    RunFrames(1);
+    iKeys = 0;
+    EXPECT_TRUE(g_pGame->bReplayViewer);
+    EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame() - 1);
+    Vector3 vFrameBall;
+    Replay_GetFrameBallPosition(vFrameBall);
+    EXPECT_EQ(g_ball.vPosition, vFrameBall);
+    RunFrames(1);
+    EXPECT_FALSE(g_pGame->bReplayViewer);
+}
+
 TEST_F(Replay, TheMouseWorksTheVcr)
 {
     PlayUntil([] { return !Replay_IsEmpty(); });
