@@ -81,19 +81,24 @@ void CountFoul(GameRecord* pGame)
     EventLog_Add(bBunted ? EVENT_BUNT_FOUL : EVENT_FOUL);
 }
 
-/// Two runners cannot keep one base: it belongs to the one who had it, and the other is tagged.
+/// Two runners cannot keep one base: it belongs to the one who had it, and the other is tagged. When the one who had
+/// it was forced on, it belongs to the one behind him, and he is out at the base he was forced to.
 void RetireRunnersSharingBases()
 {
     for (int iTrailing = BATTER_RUNNER; iTrailing < RUNNER_FROM_THIRD; ++iTrailing) {
         for (int iLead = iTrailing + 1; iLead < RUNNER_COUNT; ++iLead) {
             const RunnerRecord& trailing = Runner_Get(iTrailing);
             const RunnerRecord& lead = Runner_Get(iLead);
-            if (trailing.bActive && lead.bActive && trailing.iBase == lead.iBase &&
-                g_pGame->iOuts < OUTS_PER_HALF_INNING) {
-                EventLog_Add(EVENT_TAG_OUT, lead.iBase, Actor_Get(std::max<int>(g_ball.iHolder, PITCHER)).pPlayer,
-                             Actor_Get(trailing.iActor).pPlayer);
-                Runner_PutOut(iTrailing, OUT_TAG);
+            if (!trailing.bActive || !lead.bActive || trailing.iBase != lead.iBase ||
+                g_pGame->iOuts >= OUTS_PER_HALF_INNING) {
+                continue;
             }
+            const bool bLeadForced = lead.iForcedBase > lead.iBase && !lead.bMustTagUp;
+            const int iOut = bLeadForced ? iLead : iTrailing;
+            EventLog_Add(bLeadForced ? EVENT_FORCE_OUT : EVENT_TAG_OUT, bLeadForced ? lead.iForcedBase : lead.iBase,
+                         Actor_Get(std::max<int>(g_ball.iHolder, PITCHER)).pPlayer,
+                         Actor_Get(Runner_Get(iOut).iActor).pPlayer);
+            Runner_PutOut(iOut, OUT_TAG);
         }
     }
 }

@@ -206,7 +206,8 @@ struct SeasonRecord {
     StatsTree teamStats; ///< By season team index; the pitching lines' wins and losses are the team's.
 
     std::vector<TradeRecord> trades;
-    std::vector<TradeRecord> tradeOffers; ///< From computer managers to people, oldest first.
+    std::vector<TradeRecord> tradeOffers;    ///< From computer managers to people, oldest first.
+    std::vector<TradeRecord> declinedOffers; ///< Turned down by people this year; none is made again.
     std::vector<NewsItem> news;
     std::vector<AwardsItem> awards;
     std::vector<RetiredRecord> retired;

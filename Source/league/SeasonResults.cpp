@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 int clinched_teams[MAX_CLINCHED_TEAMS] = {NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM};
 int clinched_count = 0;
@@ -389,6 +390,65 @@ int CountWins(const PlayoffSeries& series, int iTeam)
         series.aDays, [&](const ScheduleGame& game) { return game.IsPlayed() && game.Winner() == iTeam; }));
 }
 
+/// A series fed by two others, to be played once both are decided.
+void AwaitFeeders(SeasonRecord* pSeason, int iSeries, int iHomeFeeder, int iAwayFeeder)
+{
+    PlayoffSeries& series = pSeason->aSeries[iSeries];
+    series.iStatus = SERIES_WAITING;
+    series.iHomeFeeder = iHomeFeeder;
+    series.iAwayFeeder = iAwayFeeder;
+}
+
+/// The two clubs meet, or a lone club goes on by a bye.
+void PairSeeds(SeasonRecord* pSeason, int iSeries, std::span<const int> seeds)
+{
+    if (seeds.size() >= 2) {
+        Season_SetupSeries(pSeason, iSeries, seeds[0], seeds[1]);
+    } else if (seeds.size() == 1) {
+        pSeason->aSeries[iSeries].iStatus = SERIES_FINISHED;
+        pSeason->aSeries[iSeries].iWinner = seeds[0];
+    }
+}
+
+/// The league that has clubs, when only one does.
+int LoneLeague(const SeasonRecord& season)
+{
+    return Season_GetRankedTeam(&season, 1, LEAGUE_AMERICAN, DIVISION_ANY) != NO_TEAM ? LEAGUE_AMERICAN
+                                                                                      : LEAGUE_NATIONAL;
+}
+
+/// Each league's four, its division winners and wild card, play the first round; the winners meet in the
+/// championship series and their winners in the final.
+void SeedFirstRound(SeasonRecord* pSeason)
+{
+    for (int i = 0; i < 2; ++i) {
+        AwaitFeeders(pSeason, PENNANT_SERIES[i], 2 * i, 2 * i + 1);
+    }
+    AwaitFeeders(pSeason, FINAL_SERIES, PENNANT_SERIES[0], PENNANT_SERIES[1]);
+    PairFirstRound(pSeason, LeagueSeeds(*pSeason, LEAGUE_AMERICAN, SEEDS_PER_LEAGUE), 0);
+    PairFirstRound(pSeason, LeagueSeeds(*pSeason, LEAGUE_NATIONAL, SEEDS_PER_LEAGUE), 2);
+}
+
+/// Each league's two best meet in its championship series; a lone league's best four play both of them.
+void SeedChampionshipSeries(SeasonRecord* pSeason)
+{
+    AwaitFeeders(pSeason, FINAL_SERIES, PENNANT_SERIES[0], PENNANT_SERIES[1]);
+    if (pSeason->bCustomLeague && pSeason->num_leagues <= 1) {
+        PairFirstRound(pSeason, LeagueSeeds(*pSeason, LoneLeague(*pSeason), SEEDS_PER_LEAGUE), PENNANT_SERIES[0]);
+        return;
+    }
+    const int aiLeagues[2] = {LEAGUE_AMERICAN, LEAGUE_NATIONAL};
+    for (int i = 0; i < 2; ++i) {
+        PairSeeds(pSeason, PENNANT_SERIES[i], LeagueSeeds(*pSeason, aiLeagues[i], 2));
+    }
+}
+
+/// A lone division's two best play the final.
+void SeedFinal(SeasonRecord* pSeason)
+{
+    PairSeeds(pSeason, FINAL_SERIES, LeagueSeeds(*pSeason, LoneLeague(*pSeason), 2));
+}
+
 /// A waiting series starts once its feeders are decided, with their winners; a lone winner goes on by a bye.
 void StartWaitingSeries(SeasonRecord* pSeason)
 {
@@ -570,6 +630,14 @@ void Season_SetupSeries(SeasonRecord* pSeason, int iSeries, int iTeamA, int iTea
     series.iWinner = NO_TEAM;
 }
 
+int Season_CountPlayoffRounds(int nLeagues, int nDivisions)
+{
+    if (nLeagues <= 1) {
+        return nDivisions <= 1 ? 1 : 2;
+    }
+    return nDivisions >= DIVISIONS_PER_LEAGUE ? 3 : 2;
+}
+
 void Season_SeedPlayoffs(SeasonRecord* pSeason)
 {
     for (PlayoffSeries& series : pSeason->aSeries) {
@@ -578,35 +646,12 @@ void Season_SeedPlayoffs(SeasonRecord* pSeason)
         series.iWinner = NO_TEAM;
         series.iHomeFeeder = series.iAwayFeeder = -1;
     }
-    for (int i = 0; i < 2; ++i) {
-        PlayoffSeries& pennant = pSeason->aSeries[PENNANT_SERIES[i]];
-        pennant.iStatus = SERIES_WAITING;
-        pennant.iHomeFeeder = 2 * i;
-        pennant.iAwayFeeder = 2 * i + 1;
-    }
-    PlayoffSeries& final = pSeason->aSeries[FINAL_SERIES];
-    final.iStatus = SERIES_WAITING;
-    final.iHomeFeeder = PENNANT_SERIES[0];
-    final.iAwayFeeder = PENNANT_SERIES[1];
-
-    const std::vector<int> first = LeagueSeeds(*pSeason, LEAGUE_AMERICAN, SEEDS_PER_LEAGUE);
-    const std::vector<int> second = LeagueSeeds(*pSeason, LEAGUE_NATIONAL, SEEDS_PER_LEAGUE);
-    if (second.empty() || first.empty()) {
-        // One league: its best eight fill the bracket.
-        const int iLeague = first.empty() ? LEAGUE_NATIONAL : LEAGUE_AMERICAN;
-        const std::vector<int> seeds = LeagueSeeds(*pSeason, iLeague, 2 * SEEDS_PER_LEAGUE);
-        const auto half = [&](int iFrom) {
-            std::vector<int> part;
-            for (int i = iFrom; i < std::ssize(seeds); i += 2) {
-                part.push_back(seeds[i]);
-            }
-            return part;
-        };
-        PairFirstRound(pSeason, half(0), 0);
-        PairFirstRound(pSeason, half(1), 2);
-    } else {
-        PairFirstRound(pSeason, first, 0);
-        PairFirstRound(pSeason, second, 2);
+    const int nLeagues = pSeason->bCustomLeague ? pSeason->num_leagues : 2;
+    const int nDivisions = pSeason->bCustomLeague ? pSeason->num_divisions : DIVISIONS_PER_LEAGUE;
+    switch (Season_CountPlayoffRounds(nLeagues, nDivisions)) {
+    case 3: SeedFirstRound(pSeason); break;
+    case 2: SeedChampionshipSeries(pSeason); break;
+    default: SeedFinal(pSeason); break;
     }
     StartWaitingSeries(pSeason);
     pSeason->cur_series = 0;
@@ -614,8 +659,8 @@ void Season_SeedPlayoffs(SeasonRecord* pSeason)
 
 bool Season_PlayoffsSeeded(const SeasonRecord* pSeason)
 {
-    const ScheduleGame& game = pSeason->aSeries[0].aDays[0];
-    return game.iHomeTeam != game.iVisitingTeam;
+    return std::ranges::any_of(pSeason->aSeries,
+                               [](const PlayoffSeries& series) { return series.iStatus != SERIES_UNUSED; });
 }
 
 void Season_UpdateSeriesStatus(SeasonRecord* pSeason)

@@ -45,10 +45,17 @@ int Season_CheckClinch(int iTeam);
 /// leagues and the year.
 void Season_SetupSeries(SeasonRecord* pSeason, int iSeries, int iTeamA, int iTeamB);
 
-/// Marks every series unused, takes the division winners and wild cards and seeds the bracket.
+/// The playoff rounds a league structure plays: 1 for one league of one division; 2 for one league of two or three
+/// divisions, or two leagues of one or two; 3 for two leagues of three. Twice as many clubs go on as there are rounds
+/// to play: 2, 4 or 8.
+int Season_CountPlayoffRounds(int nLeagues, int nDivisions);
+
+/// Marks every series unused, takes the division winners and wild cards and seeds the bracket. Eight clubs start in
+/// the first round, four in the championship series (each league's two best, or a lone league's four), two in the
+/// final; the standard league plays all three rounds.
 void Season_SeedPlayoffs(SeasonRecord* pSeason);
 
-/// Whether series 0 holds two teams.
+/// Whether the bracket has been seeded: some series is in use.
 bool Season_PlayoffsSeeded(const SeasonRecord* pSeason);
 
 /// Counts the wins of series `cur_series`; a decided one records its winner and starts the series it feeds.

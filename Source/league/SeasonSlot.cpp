@@ -147,6 +147,7 @@ void WriteSeason(ByteWriter& out, const SeasonRecord& season)
         Team_WriteRecord(out, team);
         FieldWriter{out}(team.trades);
     }
+    FieldWriter{out}(season.declinedOffers);
 }
 
 bool ReadSeason(ByteReader& in, SeasonRecord& season)
@@ -157,7 +158,11 @@ bool ReadSeason(ByteReader& in, SeasonRecord& season)
         FieldReader{in}(team.trades);
         in.Require(std::ranges::all_of(team.trades, IsValidTrade));
     }
-    return HasValidTexts(season) && HasValidCounts(season) && Settings_AreValid(season.options) &&
+    // Seasons saved before declined offers were kept end here.
+    if (!in.AtEnd())
+        FieldReader{in}(season.declinedOffers);
+    return std::ranges::all_of(season.declinedOffers, IsValidTrade) && HasValidTexts(season) &&
+           HasValidCounts(season) && Settings_AreValid(season.options) &&
            std::ranges::all_of(season.trades, IsValidTrade) && std::ranges::all_of(season.tradeOffers, IsValidTrade) &&
            std::ranges::all_of(season.news, IsValidNews) && std::ranges::all_of(season.awards, IsValidAwards);
 }

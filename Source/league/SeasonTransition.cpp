@@ -424,6 +424,7 @@ void Season_OpenNextYear(SeasonRecord* pSeason)
     }
     pSeason->news.clear();
     pSeason->tradeOffers.clear();
+    pSeason->declinedOffers.clear();
     std::fill(clinched_teams, clinched_teams + MAX_CLINCHED_TEAMS, NO_TEAM);
     clinched_count = 0;
     last_injury_player = nullptr;

@@ -58,6 +58,7 @@ TEST_F(Storage, ASlotLoadsBackEqualWithItsTexts)
     g_season.awards.push_back({});
     g_season.retired.push_back({});
     club.trades.push_back({.aiTeams = {0, 1}});
+    g_season.declinedOffers.push_back({.aiTeams = {1, 0}});
     Season_AddNewsItem(&g_season, {.iType = NEWS_CYCLE, .iTeam = 1});
     Stats_AddPitching(&g_season.teamStats, {.fWins = 90}, 1, HAND_BOTH, 2000);
     ASSERT_TRUE(FILE_WriteAll("Stats\\Saves\\BoxScores.txt", Bytes_FromText("4-2")));
@@ -96,6 +97,17 @@ TEST_F(Storage, ADamagedSlotIsRefusedAndChangesNothing)
         ASSERT_TRUE(FILE_WriteAll(path, good));
     }
     EXPECT_TRUE(SeasonImage() == image);
+}
+
+TEST_F(Storage, ASeasonSavedBeforeDeclinedOffersWereKeptLoads)
+{
+    ASSERT_TRUE(Season_SaveSlot(&g_season, SLOT));
+    const std::string path = std::string(SLOT) + "\\Season.vn";
+    const Bytes saved = *FILE_ReadAll(path);
+    // Such a file ends before the count of the declined offers, which is 0 here.
+    ASSERT_TRUE(FILE_WriteAll(path, {saved.begin(), saved.end() - 4}));
+    EXPECT_TRUE(Season_LoadSlot(&g_season, SLOT)) << Season_GetSlotError();
+    EXPECT_TRUE(g_season.declinedOffers.empty());
 }
 
 TEST_F(Storage, ASeasonThatWouldNotLoadDoesNotReplaceTheLastSave)

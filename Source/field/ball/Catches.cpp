@@ -265,6 +265,11 @@ void TagOut(int iHolder, int iRunner)
     Crowd_CloseToBase(iRunner);
     if (iEvent == EVENT_CAUGHT_STEALING) {
         EventLog_Add(iEvent, runner.iBase + 1, Actor_Get(runner.iActor).pPlayer);
+    } else if (runner.iForcedBase > 0) {
+        // A man who must reach a base is out at it wherever he is tagged, as the scorer has it: a forced man is
+        // forced there, one who had to go back is doubled off it.
+        EventLog_Add(runner.bMustTagUp ? iEvent : EVENT_FORCE_OUT, runner.iForcedBase, Actor_Get(iHolder).pPlayer,
+                     Actor_Get(runner.iActor).pPlayer);
     } else {
         EventLog_Add(iEvent, Ball_CountHomeAsFourth(Fielder_GetNearestBase(iHolder)), Actor_Get(iHolder).pPlayer,
                      Actor_Get(runner.iActor).pPlayer);

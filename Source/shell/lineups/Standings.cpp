@@ -8,6 +8,7 @@
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
+#include <vector>
 
 int standings_order[MAX_TEAMS] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
@@ -527,14 +528,26 @@ void Shell_UpdateClinchedTeams()
 {
     if (Season_PlayoffsSeeded(&g_season) && !g_pGame->bPlayoffGame) {
         Shell_PickWildCards(&wild_card_teams[0], &wild_card_teams[1]);
-        for (int iSeries = 0; iSeries < 4; ++iSeries) {
-            const ScheduleGame& game = g_season.aSeries[iSeries].aDays[0];
-            for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
-                // With fewer divisions than first-round places a runner-up plays too; he has won no title.
-                if (IsUsed(iTeam) && iTeam != wild_card_teams[0] && iTeam != wild_card_teams[1] && !IsClinched(iTeam) &&
-                    IsDivisionWinner(iTeam) && clinched_count < MAX_CLINCHED_TEAMS) {
-                    clinched_teams[clinched_count++] = iTeam;
-                }
+        // The clubs enter where the bracket starts: the first round, or with fewer rounds a later one.
+        std::vector<int> entrants;
+        for (const PlayoffSeries& series : g_season.aSeries) {
+            if (series.iStatus != SERIES_UNUSED && series.iHomeFeeder < 0 && series.iAwayFeeder < 0) {
+                entrants.push_back(series.aDays[0].iHomeTeam);
+                entrants.push_back(series.aDays[0].iVisitingTeam);
+                entrants.push_back(series.iWinner);
+            }
+        }
+        // A league's best runner-up is no wild card where the bracket has no place for him.
+        for (int& iWildCard : wild_card_teams) {
+            if (std::ranges::find(entrants, iWildCard) == entrants.end()) {
+                iWildCard = NO_TEAM;
+            }
+        }
+        for (const int iTeam : entrants) {
+            // With fewer divisions than places a runner-up plays too; he has won no title.
+            if (IsUsed(iTeam) && iTeam != wild_card_teams[0] && iTeam != wild_card_teams[1] && !IsClinched(iTeam) &&
+                IsDivisionWinner(iTeam) && clinched_count < MAX_CLINCHED_TEAMS) {
+                clinched_teams[clinched_count++] = iTeam;
             }
         }
         return;

@@ -89,6 +89,16 @@ bool Shell_AcceptTradeOffer()
     return true;
 }
 
+void Shell_DeclineTradeOffer()
+{
+    std::vector<TradeRecord>& offers = g_season.tradeOffers;
+    if (offers.empty())
+        return;
+    g_season.declinedOffers.push_back(offers.front());
+    offers.erase(offers.begin());
+    season_changed = true;
+}
+
 void Shell_ShowTradeOffers()
 {
     for (std::size_t nOffers = g_season.tradeOffers.size(); nOffers > 0; nOffers--)
@@ -163,7 +173,7 @@ void CTradeOffered_Dialog::OnOK()
 
 void CTradeOffered_Dialog::OnCancel()
 {
-    if (bShowsOffer && !g_season.tradeOffers.empty())
-        g_season.tradeOffers.erase(g_season.tradeOffers.begin());
+    if (bShowsOffer)
+        Shell_DeclineTradeOffer();
     EndDialog(IDCANCEL);
 }

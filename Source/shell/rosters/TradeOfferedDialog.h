@@ -38,3 +38,6 @@ std::optional<TradeRecord> Shell_FirstValidOffer();
 
 /// Carries out the oldest offer and records it; false when it no longer holds, which drops it.
 bool Shell_AcceptTradeOffer();
+
+/// Drops the oldest offer, which is not made again this year.
+void Shell_DeclineTradeOffer();

@@ -9,6 +9,7 @@
 #include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
@@ -70,13 +71,6 @@ bool DraftIsSetUp()
 
 } // namespace
 
-int Shell_CountPlayoffRounds(int nLeagues, int nDivisions)
-{
-    if (nLeagues <= 1)
-        return nDivisions <= 1 ? 1 : 2;
-    return nDivisions >= DIVISIONS_PER_LEAGUE ? 3 : 2;
-}
-
 int Shell_ParseSeasonLength(std::string_view text)
 {
     text = Text_Trim(text);
@@ -112,7 +106,7 @@ void CCustomSchedule_Dialog::OnInitDialog()
     Button(IDC_INTERLEAGUE_GAMES).SetCheck(false);
     UpdateRange();
 
-    const int nRounds = Shell_CountPlayoffRounds(g_season.num_leagues, g_season.num_divisions);
+    const int nRounds = Season_CountPlayoffRounds(g_season.num_leagues, g_season.num_divisions);
     EnableItems({IDC_FIRST_ROUND}, nRounds >= 3);
     EnableItems({IDC_SECOND_ROUND}, nRounds >= 2);
     Shell_ShowPlayoffLengths(&Combo(IDC_FIRST_ROUND), &Combo(IDC_SECOND_ROUND), &Combo(IDC_FINAL_ROUND),

@@ -10,9 +10,6 @@ class CCustomLeague_Dialog;
 /// The custom league screen that opened the schedule options, or null.
 extern CCustomLeague_Dialog* pCustomLeagueScreen;
 
-/// 1 with one league of one division; 2 with one league of two or three, or two leagues of one or two; else 3.
-int Shell_CountPlayoffRounds(int nLeagues, int nDivisions);
-
 /// The typed season length; what is not a number counts as 0.
 int Shell_ParseSeasonLength(std::string_view text);
 

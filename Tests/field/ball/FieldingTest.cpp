@@ -1,6 +1,10 @@
 #include "field/ball/Catches.h"
 #include "field/ball/LiveBall.h"
 #include "field/ball/Throws.h"
+#include "game/GameFlow.h"
+#include "game/GameStates.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +107,51 @@ TEST(Throws, AThrowReachesFirstWhenEstimatedAndForcesTheBatter)
     EXPECT_LT(MATH_Distance(g_ball.vPosition, {0.0f, THROW_TARGET_HEIGHT_FT, 90.0f}), 5.0f);
     EXPECT_EQ(g_pGame->iOuts, 1);
     EXPECT_EQ(field.CountEvents(EVENT_FORCE_OUT), 1);
+}
+
+TEST(BasePlays, ARunnerTaggedOnHisWayIsOutAtTheBaseHeHadToReach)
+{
+    // On a grounder the man from first must make second; tagged a few steps off first he is forced at second.
+    LiveBall field("1--");
+    FieldGrounder(field);
+    Runner_ComputeForces();
+    const RunnerRecord& runner = Runner_Get(RUNNER_FROM_FIRST);
+    ASSERT_EQ(runner.iForcedBase, BASE_SECOND);
+    const Vector3 vOffFirst = BaseTable[BASE_FIRST] + (BaseTable[BASE_SECOND] - BaseTable[BASE_FIRST]) * 0.2f;
+    Actor_Get(runner.iActor).vPosition = Actor_Get(runner.iActor).vBodyPosition = vOffFirst;
+    field.Hand(FIRST_BASEMAN, vOffFirst + Vector3{0.0f, 0.0f, 1.5f});
+    ASSERT_TRUE(Ball_CheckBasePlays());
+
+    EXPECT_EQ(g_pGame->iOuts, 1);
+    const GameEvent& out = g_eventLog.aEvents[g_eventLog.nEvents - 1];
+    EXPECT_EQ(out.iType, EVENT_FORCE_OUT);
+    EXPECT_EQ(out.iValue, BASE_SECOND) << "not at first, where he was tagged";
+    EXPECT_EQ(out.idPlayerB, Actor_Get(runner.iActor).pPlayer->id);
+}
+
+TEST(BasePlays, TwoMenOnFirstAfterAGrounderLeaveItToTheBatterAndTheForcedManIsOutAtSecond)
+{
+    LiveBall field("1--");
+    FieldGrounder(field);
+    for (const int iRunner : {BATTER_RUNNER, RUNNER_FROM_FIRST}) {
+        Runner_Get(iRunner).iBase = Runner_Get(iRunner).iTargetBase = BASE_FIRST;
+        Actor_Get(Runner_Get(iRunner).iActor).vPosition = BaseTable[BASE_FIRST];
+    }
+    Runner_ComputeForces();
+    const int idForced = Actor_Get(Runner_Get(RUNNER_FROM_FIRST).iActor).pPlayer->id;
+    const PlayerRecord* pBatter = Actor_Get(Runner_Get(BATTER_RUNNER).iActor).pPlayer;
+    // The play has settled with the ball in the first baseman's hand.
+    g_pGame->state.iNextState = g_pGame->state.iState = ATBAT_TAKE_BASE;
+    g_flow = {};
+    Play_Update(g_pGame);
+
+    EXPECT_EQ(g_pGame->iOuts, 1);
+    EXPECT_EQ(g_pGame->apRunners[0], pBatter);
+    ASSERT_EQ(field.CountEvents(EVENT_FORCE_OUT), 1);
+    const auto events = EventLog_GetEvents();
+    const auto out = std::ranges::find(events, EVENT_FORCE_OUT, &GameEvent::iType);
+    EXPECT_EQ(out->iValue, BASE_SECOND);
+    EXPECT_EQ(out->idPlayerB, idForced);
 }
 
 TEST(Throws, AWildOrDroppedThrowIsAnErrorAndLeavesTheBallLoose)

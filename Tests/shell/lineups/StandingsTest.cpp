@@ -260,37 +260,81 @@ TEST_F(Standings, AbsentDivisionsHaveNoLeaderAndTheWildCardSearchEnds)
     g_pGame->bCustomLeague = false;
 }
 
-TEST_F(Standings, ARunnerUpInTheFirstRoundHasNotClinched)
+TEST_F(Standings, ThePlayoffPlacesFollowTheLeagueStructure)
 {
-    // Two leagues of two divisions of three: four clubs a league go on, one of them a runner-up who is no wild card.
+    // Clubs are numbered league by league and division by division; wins of 30 games. Two rounds take each league's
+    // two best (with two divisions, the two winners), or a lone league's four; one round takes the two best.
+    const struct {
+        int nLeagues, nDivisions;
+        std::vector<int> wins;
+        std::vector<std::pair<int, int>> series; ///< Series 0 to 6: the clubs of its first game, NO_TEAM none.
+        std::vector<int> clinched;
+        int iWildCard;
+    } cases[] = {
+        {.nLeagues = 2,
+         .nDivisions = 1,
+         .wins = {20, 18, 16, 14, 19, 17, 15, 13},
+         .series = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 1}, {4, 5}, {-1, -1}},
+         .clinched = {0, 4},
+         .iWildCard = 1},
+        {.nLeagues = 1,
+         .nDivisions = 1,
+         .wins = {20, 18, 16, 14},
+         .series = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 1}},
+         .clinched = {0},
+         .iWildCard = 1},
+        {.nLeagues = 2,
+         .nDivisions = 2,
+         .wins = {20, 18, 10, 19, 16, 9, 20, 18, 10, 19, 16, 9},
+         .series = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 3}, {6, 9}, {-1, -1}},
+         .clinched = {0, 3, 6, 9},
+         .iWildCard = NO_TEAM},
+        {.nLeagues = 1,
+         .nDivisions = 2,
+         .wins = {20, 18, 10, 19, 16, 9},
+         .series = {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 4}, {3, 1}, {-1, -1}},
+         .clinched = {0, 3},
+         .iWildCard = 1},
+    };
     g_pGame->bCustomLeague = true;
-    g_season.bCustomLeague = 1;
-    g_season.num_divisions = 2;
-    g_season.num_teams = 12;
-    g_season.options.nGames = 30;
-    const int aiWins[] = {20, 18, 10, 19, 16, 9};
-    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        TeamRecord& team = g_season.aTeams[iTeam];
-        team.iKey = iTeam < 12 ? iTeam : NO_TEAM;
-        team.iLeague = iTeam < 6 ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
-        team.iDivision = iTeam % 6 / 3;
-        SetRecord(iTeam, iTeam < 12 ? aiWins[iTeam % 6] : 0, iTeam < 12 ? 30 - aiWins[iTeam % 6] : 0);
+    for (const auto& test : cases) {
+        SetUp();
+        g_season.bCustomLeague = 1;
+        g_season.num_leagues = test.nLeagues;
+        g_season.num_divisions = test.nDivisions;
+        g_season.num_teams = static_cast<int>(test.wins.size());
+        g_season.options.nGames = 30;
+        const int nPerLeague = g_season.num_teams / test.nLeagues;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            TeamRecord& team = g_season.aTeams[iTeam];
+            const bool bUsed = iTeam < g_season.num_teams;
+            team.iKey = bUsed ? iTeam : NO_TEAM;
+            team.iLeague = iTeam < nPerLeague ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
+            team.iDivision = iTeam % nPerLeague / (nPerLeague / test.nDivisions);
+            SetRecord(iTeam, bUsed ? test.wins[iTeam] : 0, bUsed ? 30 - test.wins[iTeam] : 0);
+        }
+        g_season.aSchedule[40][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
+        RANDOM_Seed(1);
+        Shell_CheckSeasonEnd();
+        const std::string structure = Text_Format("%d x %d", test.nLeagues, test.nDivisions);
+        ASSERT_TRUE(season_over) << structure;
+        for (int iSeries = 0; iSeries < NUM_PLAYOFF_SERIES; ++iSeries) {
+            const ScheduleGame& game = g_season.aSeries[iSeries].aDays[0];
+            EXPECT_EQ(std::pair(game.iHomeTeam, game.iVisitingTeam), test.series[iSeries])
+                << structure << ", series " << iSeries;
+        }
+        std::vector<int> clinched(clinched_teams, clinched_teams + clinched_count);
+        std::ranges::sort(clinched);
+        EXPECT_EQ(clinched, test.clinched) << structure;
+        EXPECT_EQ(wild_card_teams[0], test.iWildCard) << structure;
+        EXPECT_EQ(wild_card_teams[1],
+                  test.nLeagues == 2 && test.iWildCard != NO_TEAM ? test.iWildCard + nPerLeague : NO_TEAM)
+            << structure;
+        EXPECT_TRUE(Season_PlayoffsSeeded(&g_season)) << structure;
+        // A second look at the end of the season neither seeds again nor counts the titles twice.
+        Shell_CheckSeasonEnd();
+        EXPECT_EQ(g_season.aTeams[0].achievements.nDivisionTitles, 1) << structure;
     }
-    g_season.aSchedule[40][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
-    RANDOM_Seed(1);
-    Shell_CheckSeasonEnd();
-    ASSERT_TRUE(season_over);
-    std::vector<int> firstRound;
-    for (int iSeries = 0; iSeries < 4; ++iSeries) {
-        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iHomeTeam);
-        firstRound.push_back(g_season.aSeries[iSeries].aDays[0].iVisitingTeam);
-    }
-    ASSERT_EQ(std::ranges::count(firstRound, 4), 1) << "the runner-up behind the wild card plays";
-    EXPECT_EQ(wild_card_teams[0], 1);
-    std::vector<int> clinched(clinched_teams, clinched_teams + clinched_count);
-    std::ranges::sort(clinched);
-    EXPECT_EQ(clinched, (std::vector<int>{0, 3, 6, 9}));
-    EXPECT_EQ(g_season.aTeams[4].achievements.nDivisionTitles, 0);
     g_pGame->bCustomLeague = false;
 }
 

@@ -10,8 +10,10 @@
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
+#include "league/Trade.h"
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/Standings.h"
+#include "shell/rosters/TradeOfferedDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +425,41 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
         EXPECT_EQ(Season_FindPlayer(&g_season, item->aIds[0])->iTeam, item->iOtherTeam) << "the players changed clubs";
         EXPECT_EQ(Season_FindPlayer(&g_season, item->aIds[MAX_TRADE_PLAYERS])->iTeam, item->iTeam);
     }
+}
+
+TEST_F(SeasonDriver, AComputerClubOffersAPersonOnlyWhatBothGainByAndNotAgainWhatHeTurnedDown)
+{
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.options.bCpuTrades = 1;
+    g_season.trade_deadline_day = 120;
+    g_pGame->bSeasonGame = false; // no interruptions: the offers wait for the person
+    std::uint32_t uDrawsOfTheDay = 0;
+    for (int iPass = 0; iPass < 5000 && g_season.tradeOffers.empty(); ++iPass) {
+        g_season.cur_day = iPass % 100;
+        uDrawsOfTheDay = RANDOM_GetState(RANDOM_PLAY);
+        Shell_PassDay();
+    }
+    ASSERT_FALSE(g_season.tradeOffers.empty());
+    for (const TradeRecord& offer : g_season.tradeOffers) {
+        EXPECT_EQ(offer.aiTeams[1], 0);
+        EXPECT_TRUE(Trade_CpuAccepts(&g_season, offer)) << "the person's club gains by it";
+        TradeRecord asOffering = offer;
+        std::swap(asOffering.aiTeams[0], asOffering.aiTeams[1]);
+        std::swap(asOffering.aIds[0], asOffering.aIds[1]);
+        EXPECT_TRUE(Trade_CpuAccepts(&g_season, asOffering)) << "and so does the club that offers it";
+    }
+
+    const std::vector<TradeRecord> declined = g_season.tradeOffers;
+    while (!g_season.tradeOffers.empty())
+        Shell_DeclineTradeOffer();
+    // The same day again, with the same draws: the clubs look at the same men.
+    RANDOM_SetState(RANDOM_PLAY, uDrawsOfTheDay);
+    Shell_PassDay();
+    for (const TradeRecord& offer : g_season.tradeOffers)
+        for (const TradeRecord& old : declined)
+            EXPECT_FALSE(offer.aIds[0][0] == old.aIds[0][0] && offer.aIds[1][0] == old.aIds[1][0])
+                << "offered again: " << old.aIds[0][0] << " for " << old.aIds[1][0];
+    EXPECT_EQ(g_season.declinedOffers.size(), declined.size());
 }
 
 TEST_F(SeasonDriver, ASeasonGameIn3DStartsFromACopyInTheSlotsTempFolder)

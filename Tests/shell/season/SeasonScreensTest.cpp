@@ -141,7 +141,7 @@ TEST(ScheduleOptions, PlayoffRoundsAndTypedLengths)
         int nLeagues, nDivisions, nRounds;
     } rounds[] = {{1, 1, 1}, {1, 2, 2}, {1, 3, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 3}};
     for (const auto& [nLeagues, nDivisions, nRounds] : rounds)
-        EXPECT_EQ(Shell_CountPlayoffRounds(nLeagues, nDivisions), nRounds) << nLeagues << "x" << nDivisions;
+        EXPECT_EQ(Season_CountPlayoffRounds(nLeagues, nDivisions), nRounds) << nLeagues << "x" << nDivisions;
     for (const auto& [text, nLength] : {std::pair{"162", 162}, {" 40 ", 40}, {"abc", 0}, {"", 0}, {"12x", 0}})
         EXPECT_EQ(Shell_ParseSeasonLength(text), nLength) << text;
 }

@@ -229,12 +229,18 @@ Image Scoreboard(const ParkPlan& plan)
     Paint_Text(image, {8, 5, 240, 16}, plan.info.pszName, PAINT_WHITE);
     Paint_Fill(image, {160, 25, 2, 103}, 0x50545C);
 
-    // Scores from out of town.
-    Dice dice(plan.iPark);
-    for (int i = 0; i < 12; ++i) {
-        const int x = 166 + i / 6 * 46, y = 30 + i % 6 * 11 + i % 6 / 2 * 5;
-        Paint_Text(image, {x, y, 26, 9}, CLUBS[(plan.style.iClub + 1 + 7 * i) % 30].pszAbbreviation, 0xE0E0D8);
-        Paint_Text(image, {x + 29, y, 10, 9}, std::to_string(dice.Between(0, 7)), LAMP_AMBER);
+    // The park's distances: scores from elsewhere, painted once for every game here, would show the very clubs on
+    // the field playing somewhere else.
+    const auto& fence = plan.info.shape.fence;
+    const std::pair<const char*, int> distances[] = {{"LF", fence.iLeft},
+                                                     {"LC", fence.iLeftCenter},
+                                                     {"CF", fence.iCenter},
+                                                     {"RC", fence.iRightCenter},
+                                                     {"RF", fence.iRight}};
+    for (int i = 0; i < std::ssize(distances); ++i) {
+        const int y = 30 + 15 * i;
+        Paint_Text(image, {174, y, 18, 10}, distances[i].first, 0xE0E0D8);
+        Paint_Text(image, {206, y, 36, 10}, std::to_string(distances[i].second), LAMP_AMBER);
     }
     return image;
 }
