@@ -196,7 +196,8 @@ bool Replay_HandleViewerInput(int iPad)
 /// The half inning is over, so the field is left as the play ended rather than at its start.
 bool ShowsEndOfThirdOut()
 {
-    if (g_pGame->iOuts < 3 || g_recording.FrameCount() < 2 || playback.bVcrMode)
+    // A stored highlight is not the play that the game's outs describe.
+    if (g_pGame->iOuts < 3 || g_recording.FrameCount() < 2 || playback.bVcrMode || g_replay.bViewingHighlights)
         return false;
     Camera_StopScript();
     Ball_HideTrail();
