@@ -65,18 +65,29 @@ void ShiftRates(RateSplits& rates, float fChange)
     }
 }
 
-/// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches.
+/// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches; and
+/// how far on-base lies above the average for each (walks and hit batters).
 struct MajorsLevel {
     float fBatting = 0.0f;
     float fAllowed = 0.0f;
+    float fBattingOnBaseGap = 0.0f;
+    float fAllowedOnBaseGap = 0.0f;
 };
+
+/// Moves on-base alone, against both hands.
+void ShiftOnBase(RateSplits& rates, float fChange)
+{
+    for (int iHand = 0; iHand < 2; ++iHand) {
+        rates.afOnBase[iHand] = std::clamp(rates.afOnBase[iHand] + fChange, rates.afAverage[iHand], 0.520f);
+    }
+}
 
 /// The level of the Majors when the year was closed, for the next year to be held to.
 std::optional<MajorsLevel> levelAtClose;
 
 MajorsLevel MeasureMajors(const SeasonRecord& season)
 {
-    double batting = 0.0, allowed = 0.0, usage = 0.0;
+    double batting = 0.0, allowed = 0.0, usage = 0.0, battingGap = 0.0, allowedGap = 0.0;
     int nBatters = 0;
     for (const auto& [id, player] : season.players.byId) {
         if (player.iLevel != LEVEL_MAJORS || player.iTeam == NO_TEAM || id >= FIRST_ALL_STAR_ID) {
@@ -84,17 +95,22 @@ MajorsLevel MeasureMajors(const SeasonRecord& season)
         }
         if (!Player_IsPitcher(&player)) {
             batting += Player_BlendHands(player.batting.afAverage);
+            battingGap += Player_BlendHands(player.batting.afOnBase) - Player_BlendHands(player.batting.afAverage);
             ++nBatters;
             continue;
         }
         for (const PitchRow& row :
              std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
             allowed += row.fUsage * Player_BlendHands(row.allowed.afAverage);
+            allowedGap +=
+                row.fUsage * (Player_BlendHands(row.allowed.afOnBase) - Player_BlendHands(row.allowed.afAverage));
             usage += row.fUsage;
         }
     }
     return {.fBatting = nBatters > 0 ? static_cast<float>(batting / nBatters) : 0.0f,
-            .fAllowed = usage > 0.0 ? static_cast<float>(allowed / usage) : 0.0f};
+            .fAllowed = usage > 0.0 ? static_cast<float>(allowed / usage) : 0.0f,
+            .fBattingOnBaseGap = nBatters > 0 ? static_cast<float>(battingGap / nBatters) : 0.0f,
+            .fAllowedOnBaseGap = usage > 0.0 ? static_cast<float>(allowedGap / usage) : 0.0f};
 }
 
 /// A pitcher's gain is less allowed against every pitch.
@@ -270,14 +286,18 @@ void HoldMajorsLevel(SeasonRecord* pSeason)
     const MajorsLevel now = MeasureMajors(*pSeason);
     const float fBatting = levelAtClose->fBatting - now.fBatting;
     const float fPitching = now.fAllowed - levelAtClose->fAllowed;
+    const float fBattingGap = levelAtClose->fBattingOnBaseGap - now.fBattingOnBaseGap;
+    const float fAllowedGap = levelAtClose->fAllowedOnBaseGap - now.fAllowedOnBaseGap;
     levelAtClose.reset();
     for (auto& [id, player] : pSeason->players.byId) {
         if (Player_IsPitcher(&player)) {
             for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
                 ShiftRates(row.allowed, -fPitching);
+                ShiftOnBase(row.allowed, fAllowedGap);
             }
         } else {
             ShiftRates(player.batting, fBatting);
+            ShiftOnBase(player.batting, fBattingGap);
         }
         Player_UpdateRatings(&player);
     }
