@@ -1,6 +1,7 @@
 #include "base/File.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Driver.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,7 @@ using testing::ElementsAre;
 
 namespace {
 
-enum { IDC_NAME = 10, IDC_CLUB, IDC_WIND, IDC_ASK };
+enum { IDC_NAME = 10, IDC_CLUB, IDC_WIND, IDC_ASK, IDC_NOTES };
 
 constexpr ControlLayout CONTROLS[] = {
     {CONTROL_PANEL, IDC_STATIC, Box(10, 40, 280, 120), "GAME"},
@@ -20,6 +21,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_CHECK, IDC_WIND, Box(20, 124, 200, 20), "Wind"},
     {CONTROL_BUTTON, IDC_ASK, Box(20, 170, 80, 26), "Ask"},
     {CONTROL_BUTTON, IDCANCEL, Box(200, 170, 80, 26), "Cancel"},
+    {CONTROL_TEXT_VIEW, IDC_NOTES, Box(110, 170, 80, 34)},
 };
 
 struct CSample_Dialog : CDialog {
@@ -124,4 +126,17 @@ TEST_F(Window, PrintsToPdfAndReportsAPlaceItCannotWrite)
     job.StartPage().TextOut(0, 0, "Play ball");
     ASSERT_TRUE(job.End());
     EXPECT_TRUE(Bytes_AsText(FILE_ReadAll("out.pdf").value()).starts_with("%PDF"));
+}
+
+TEST_F(Window, ARightClickOnATextsScrollBarOpensNoMenuOfItsOwn)
+{
+    dialog.Create();
+    CRichEditCtrl& notes = dialog.TextView(IDC_NOTES);
+    for (int iLine = 0; iLine < 20; ++iLine)
+        notes.AppendText("Play ball\n", CFont(), COLOR_BLACK);
+    Driver_Then([&] { Driver_Click(notes.ClientToFrame({notes.GetClientRect().Width() - 4, 12}), true); });
+    bool bCameBack = false;
+    Driver_Then([&] { bCameBack = true; });
+    Driver_Run();
+    EXPECT_TRUE(bCameBack);
 }

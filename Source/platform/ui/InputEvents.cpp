@@ -194,6 +194,9 @@ class InputFilter : public QObject {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: return RouteMouse(pWidget, *static_cast<QMouseEvent*>(pEvent));
         case QEvent::Wheel: return RouteWheel(pWidget, *static_cast<QWheelEvent*>(pEvent));
+        // The menus that Qt gives its own widgets, a scroll bar's or a text's, run a loop of their own in which the
+        // game stands still. The game's menus come from the mouse buttons.
+        case QEvent::ContextMenu: return true;
         case QEvent::Leave:
             if (CWnd* pWindow = CanvasOf(pWidget))
                 pWindow->PostMessage(WM_MOUSELEAVE);
