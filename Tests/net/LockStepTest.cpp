@@ -7,6 +7,7 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetSession.h"
+#include "net/TwoPlayerSession.h"
 #include "platform/ui/Dialog.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +23,10 @@ class LockStepMachine : public testing::Test {
 protected:
     void Become(bool bMaster)
     {
-        CNetSession& session = *g_pNetSession;
-        session.Close();
-        session.bHost = bMaster;
-        session.idLocal = LOCAL;
-        session.idHost = bMaster ? LOCAL : PEER;
-        Net_StartTransport(session.transport, {.bHost = bMaster,
-                                               .wire =
-                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
-                                                       sent.emplace_back(bytes.begin(), bytes.end());
-                                                       return NET_OK;
-                                                   },
-                                               .clock = [] { return std::int64_t{0}; }});
-        Net_SetLocalPeer(session.transport, LOCAL);
-        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
-        session.AddPlayer(PEER, "Peer");
-        session.bNetworkGameActive = true;
-        Net_SetTransportActive(session.transport, true);
+        Test_OpenTwoPlayerSession(bMaster, LOCAL, PEER, "Peer", [this](std::uint32_t, ByteSpan bytes, bool) {
+            sent.emplace_back(bytes.begin(), bytes.end());
+            return NET_OK;
+        });
         Game_ClearRecord(g_pGame);
         g_pGame->bNetwork = true;
         g_pGame->bMaster = bMaster;

@@ -7,6 +7,7 @@
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetSession.h"
+#include "net/TwoPlayerSession.h"
 #include "presentation/menus/Menu.h"
 #include "shell/controls/PlayerListRow.h"
 #include "shell/lineups/LineupModel.h"
@@ -46,23 +47,10 @@ protected:
     {
         ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(SEED, 0)));
         ASSERT_TRUE(Game_InitMatch(false));
-        CNetSession& session = *g_pNetSession;
-        session.Close();
-        session.bHost = bHomeHere;
-        session.idLocal = LOCAL;
-        session.idHost = bHomeHere ? LOCAL : PEER;
-        Net_StartTransport(session.transport, {.bHost = bHomeHere,
-                                               .wire =
-                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
-                                                       sent.assign(bytes.begin(), bytes.end());
-                                                       return NET_OK;
-                                                   },
-                                               .clock = [] { return std::int64_t{0}; }});
-        Net_SetLocalPeer(session.transport, LOCAL);
-        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
-        session.AddPlayer(PEER, "Peer");
-        session.bNetworkGameActive = true;
-        Net_SetTransportActive(session.transport, true);
+        Test_OpenTwoPlayerSession(bHomeHere, LOCAL, PEER, "Peer", [this](std::uint32_t, ByteSpan bytes, bool) {
+            sent.assign(bytes.begin(), bytes.end());
+            return NET_OK;
+        });
         g_pGame->bNetwork = true;
         g_pGame->settings.bPitcherWarmup = 1;
         g_pGame->iSideAtBat = iSideAtBat;

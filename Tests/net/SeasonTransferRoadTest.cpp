@@ -7,6 +7,7 @@
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
+#include "net/TwoPlayerSession.h"
 
 #include <cstring>
 
@@ -37,23 +38,10 @@ protected:
 
     void Become(bool bHost)
     {
-        CNetSession& session = *g_pNetSession;
-        session.Close();
-        session.bHost = bHost;
-        session.idLocal = LOCAL;
-        session.idHost = bHost ? LOCAL : HOST;
-        Net_StartTransport(session.transport, {.bHost = bHost,
-                                               .wire =
-                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
-                                                       sent.emplace_back(bytes.begin(), bytes.end());
-                                                       return NET_OK;
-                                                   },
-                                               .clock = [] { return std::int64_t{0}; }});
-        Net_SetLocalPeer(session.transport, LOCAL);
-        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
-        session.AddPlayer(HOST, "Other");
-        session.bNetworkGameActive = true;
-        Net_SetTransportActive(session.transport, true);
+        Test_OpenTwoPlayerSession(bHost, LOCAL, HOST, "Other", [this](std::uint32_t, ByteSpan bytes, bool) {
+            sent.emplace_back(bytes.begin(), bytes.end());
+            return NET_OK;
+        });
         g_pGame->bNetwork = true;
     }
 

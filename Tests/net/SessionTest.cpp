@@ -5,6 +5,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "net/TwoPlayerSession.h"
 #include "platform/Registry.h"
 #include "platform/ui/Dialog.h"
 
@@ -21,24 +22,12 @@ protected:
     void Become(bool bHost)
     {
         Game_ClearRecord(g_pGame);
+        Test_OpenTwoPlayerSession(bHost, LOCAL, HOST, "Other", [this](std::uint32_t, ByteSpan bytes, bool) {
+            sent.emplace_back(bytes.begin(), bytes.end());
+            return NET_OK;
+        });
         CNetSession& session = *g_pNetSession;
-        session.Close();
-        session.bHost = bHost;
-        session.idLocal = LOCAL;
-        session.idHost = bHost ? LOCAL : HOST;
-        Net_StartTransport(session.transport, {.bHost = bHost,
-                                               .wire =
-                                                   [this](std::uint32_t, ByteSpan bytes, bool) {
-                                                       sent.emplace_back(bytes.begin(), bytes.end());
-                                                       return NET_OK;
-                                                   },
-                                               .clock = [] { return std::int64_t{0}; }});
-        Net_SetLocalPeer(session.transport, LOCAL);
-        Net_LocalPeer(session.transport)->bSequenceBaseSet = true;
         session.SetPlayerName(0, "Me");
-        session.AddPlayer(HOST, "Other");
-        session.bNetworkGameActive = true;
-        Net_SetTransportActive(session.transport, true);
     }
 
     void TearDown() override { g_pNetSession->Close(); }
