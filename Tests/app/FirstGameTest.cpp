@@ -1,4 +1,6 @@
 // A newcomer's road through the real program, with real mouse and key events.
+#include "Audio/Sound.h"
+#include "Audio/announcer/Phrases.h"
 #include "app/App.h"
 #include "app/Attract.h"
 #include "app/GameEngine.h"
@@ -216,12 +218,14 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
     Await("the main menu", [] { return Driver_ChooseMenu(ID_ABOUT); });
     ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
     Await("the credits", [] { return g_app.iState == APPSTATE_CREDITS; });
+    Driver_Then([] { EXPECT_TRUE(Sound_IsPlaying(SOUND_BANK_CREDITS, CREDITS_THANKS)) << "the closing words"; });
     WaitFor(9000);
     Driver_Then([] {
         EXPECT_EQ(g_app.iState, APPSTATE_CREDITS);
         EXPECT_GT(MATH_GroundLength(Camera_GetPosition()), 60.0f) << "the camera has left home plate";
     });
     TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
+    Driver_Then([] { EXPECT_FALSE(Sound_IsBankLoaded(SOUND_BANK_CREDITS)); });
 
     // The world of the first roll has gone, and the second must not reach for its pictures.
     Await("the main menu again", [] { return Driver_ChooseMenu(ID_ABOUT); });

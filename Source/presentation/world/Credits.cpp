@@ -1,5 +1,8 @@
 #include "presentation/world/Credits.h"
 
+#include "Audio/Sound.h"
+#include "Audio/SoundBanks.h"
+#include "Audio/announcer/Phrases.h"
 #include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Diamond.h"
@@ -97,6 +100,7 @@ void StartPanorama()
     Camera_EnablePath(false);
     Camera_StopLookAt();
     Camera_StartScript(Camera_GetCreditsScript(2));
+    Sound_Play(SOUND_BANK_CREDITS, CREDITS_GOODNIGHT, SOUND_PLAIN, nullptr, 0.0f);
 }
 
 /// Each line stays for its time; the flight ends with the last but one, and the turn carries the last.
@@ -129,6 +133,9 @@ void Credits_Begin()
     Camera_StartScript(Camera_GetCreditsScript(0));
     SA_ResetAnims();
     ShowLine(0);
+    Sound_ResetClock();
+    Sound_LoadBankAtLevel(SOUND_BANK_CREDITS);
+    Sound_Play(SOUND_BANK_CREDITS, CREDITS_THANKS, SOUND_PLAIN, nullptr, 0.0f);
 }
 
 bool Credits_Frame()
@@ -136,6 +143,8 @@ bool Credits_Frame()
     if (SomethingPressed())
         return false;
     credits.fPhaseSeconds += g_time.fStep;
+    // No game runs, so there is no crowd or announcer to hand the sound frame on to.
+    Sound_StepGame();
     if (credits.phase != CREDITS_FLIGHT)
         Camera_RunScript();
     if (credits.phase == CREDITS_OPENING) {
@@ -162,4 +171,5 @@ void Credits_End()
     Camera_SetFlySpeed(0);
     Camera_StopLookAt();
     roll.Hide();
+    Sound_UnloadCreditsBank();
 }
