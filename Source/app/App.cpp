@@ -132,6 +132,8 @@ bool App_InitGame()
 void App_Shutdown()
 {
     App_StopMenuAudioTimer();
+    Sound_UnloadMenuBanks();
+    Sound_UnloadGameBanks();
     Sound_Shutdown();
     Input_Shutdown();
     GLUE_ExitApp();
