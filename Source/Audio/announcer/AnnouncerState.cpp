@@ -263,16 +263,6 @@ void Announcer_GetStartScore(int iTeam, int* piRuns)
     *piRuns = g_announcer.saved.aiStartRuns[iTeam];
 }
 
-void Announcer_GetLandingDistance(float* pfOut)
-{
-    *pfOut = g_announcer.flight.fLanding;
-}
-
-void Announcer_GetWallDistance(float* pfOut)
-{
-    *pfOut = g_announcer.flight.fWall;
-}
-
 void Announcer_SetPitchRating(float fRating)
 {
     g_announcer.fPitchRating = fRating;

@@ -250,8 +250,6 @@ void Announcer_AddInningPitching(const PitchingTotals& line);
 
 /// -1 for any index but 0 and 1.
 void Announcer_GetStartScore(int iTeam, int* piRuns);
-void Announcer_GetLandingDistance(float* pfOut);
-void Announcer_GetWallDistance(float* pfOut);
 
 /// The per-pitcher counts, for a pitch that was not put in play. `iPitchResult` 0 is a strike.
 void Announcer_CountPitcherResult(int iPitchResult, int iPitchKind, float fPitchMph);
