@@ -54,8 +54,6 @@ void KeepWithin(Field GfxOptions::*pField, int iLeast, int iMost)
 /// The last driver is the software one, which is always there and lists every size.
 bool IsListedSize(int iWidth, int iHeight)
 {
-    const DriverInfo* pDriver = nullptr;
-    KR_GetDriver(0, pDriver);
     return std::ranges::any_of(DX_GetDrivers(), [&](const DriverInfo& driver) {
         return std::ranges::any_of(driver.modes, [&](const DisplayModeInfo& mode) {
             return mode.iWidth == iWidth && mode.iHeight == iHeight;

@@ -164,6 +164,20 @@ TEST_F(InGameMenus, VolumesStopAtTheirEndsAndChoicesWrap)
     EXPECT_EQ(Menu_GetAlignmentFlags(), (ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | ALIGN_OF_DEPTH_CLOSE_IN);
 }
 
+TEST_F(InGameMenus, GraphicsChosenDuringAGameLastOnlyForThisRun)
+{
+    ASSERT_TRUE(GfxOptions_Save());
+    const Bytes stored = FILE_ReadAll(GFX_OPTIONS_FILE).value();
+    const int iQuality = g_gfxOptions.iPlayerQuality;
+    Pause();
+    Choose("Graphics Options");
+    MoveTo("Player: Quality");
+    Press(PAD_RIGHT);
+    ASSERT_NE(g_gfxOptions.iPlayerQuality, iQuality);
+    Choose("Done");
+    EXPECT_EQ(FILE_ReadAll(GFX_OPTIONS_FILE).value(), stored) << "only the preferences screen keeps them";
+}
+
 TEST_F(InGameMenus, AClickStepsTheRowUnderThePointer)
 {
     Pause();

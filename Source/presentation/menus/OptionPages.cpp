@@ -80,8 +80,8 @@ MenuItem GraphicsItem(const char* pszName, const char* pszValue, const std::func
         if (!bAvailable)
             return;
         change(iStep);
+        // Only the preferences screen keeps them for the next run.
         GfxOptions_Apply();
-        GfxOptions_Save();
         Menu_PlaySound(MENU_SFX_MOVE);
     };
     return Menu_Cycler(Text_Format("%s: %s", pszName, pszValue), step, bAvailable);

@@ -205,8 +205,7 @@ void StepAutoReplays(int iStep)
 {
     if (g_pGame->bNetwork)
         return;
-    std::int32_t& iLevel = g_pGame->settings.iHighlights;
-    iLevel = Menu_Wrap(iLevel, iStep, std::size(AUTO_REPLAY_NAMES));
+    Replay_SetAutoReplayLevel(Menu_Wrap(Replay_GetAutoReplayLevel(), iStep, std::size(AUTO_REPLAY_NAMES)));
     Menu_PlaySound(MENU_SFX_MOVE);
 }
 
@@ -246,7 +245,7 @@ MenuItem GraphicsItem()
 
 MenuPage PausePage()
 {
-    const char* pszReplays = AUTO_REPLAY_NAMES[g_pGame->settings.iHighlights];
+    const char* pszReplays = AUTO_REPLAY_NAMES[Replay_GetAutoReplayLevel()];
     const bool bCanAlign = FieldingSidePaused() && !Side_ComputerAligns(*g_pGame->pFielding);
     return {"Pause Menu",
             {
