@@ -340,7 +340,8 @@ void Actor_StepAnimation(int iActor)
     } else {
         actor.iAnimTime += iStepMs;
         if (actor.iAnimTime >= actor.iAnimLength)
-            Actor_ApplyDefaultTransition(iActor, Actor_GetInfo(iActor).iDefaultTask, Actor_GetTask(actor.iCurrentTask).iKind);
+            Actor_ApplyDefaultTransition(iActor, Actor_GetInfo(iActor).iDefaultTask,
+                                         Actor_GetTask(actor.iCurrentTask).iKind);
     }
 }
 
