@@ -220,6 +220,7 @@ const char* GameEngine_OpenMatch(bool bResumed)
 
 void GameEngine_CloseMatch()
 {
+    Actor_ExitAll();
     Actor_FreeAnimLibrary();
     Menu_FreeManageOnlyPanel();
     Menu_FreePausePanel();
@@ -421,6 +422,7 @@ void App_RunCredits()
     Game_UpdateFrameTime();
     if (!Credits_Frame()) {
         Credits_End();
+        Actor_ExitAll();
         EndStadiumView();
         return;
     }

@@ -236,6 +236,8 @@ int Actor_GetTaskLength(int iTask);
 /// Clears all actors and gives them their players and looks; nobody is on the field yet. Opens the animation library
 /// and loads the task table if need be: false when either is missing, and then no game can be played.
 bool Actor_InitAll();
+
+/// At the end of a game and of the credits; the actors hold nothing that needs letting go.
 void Actor_ExitAll();
 
 /// Puts an actor into play, with or without a player.

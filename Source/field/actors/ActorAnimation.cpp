@@ -65,14 +65,20 @@ void StartRequestedTask(int iActor)
     actor.iAnimTime = actor.bReversed ? actor.iAnimLength : 0;
 }
 
-void SwitchTask(int iActor)
+void Actor_UpdateBodyPosition(int iActor)
+{
+    ActorRecord& actor = Actor_Get(iActor);
+    actor.vBodyPosition = Actor_GetBodyPositionAt(iActor, actor.iCurrentTask, actor.iAnimTime, actor.fHeading);
+}
+
+void Actor_SwitchTask(int iActor)
 {
     ActorRecord& actor = Actor_Get(iActor);
     if ((actor.iRequestedTask != actor.iCurrentTask || actor.bRestart) && actor.iStartDelayMs <= 0)
         StartRequestedTask(iActor);
     if (iActor == BATTER)
         Scene_ShowBatTrail(Task_IsSwing(actor.iCurrentTask));
-    actor.vBodyPosition = Actor_GetBodyPositionAt(iActor, actor.iCurrentTask, actor.iAnimTime, actor.fHeading);
+    Actor_UpdateBodyPosition(iActor);
 }
 
 /// Goes on to a task at once. A move that is waiting for its delay keeps waiting.
@@ -82,7 +88,7 @@ void ContinueWith(int iActor, int iTask)
     const int iQueuedDelayMs = actor.bQueued ? actor.iStartDelayMs : 0;
     Actor_SetTask(iActor, iTask);
     actor.iAnimTime = 0;
-    SwitchTask(iActor);
+    Actor_SwitchTask(iActor);
     actor.iStartDelayMs = iQueuedDelayMs;
 }
 
@@ -263,7 +269,7 @@ int ChooseNextTask(int iActor, int iTask, int iDefault)
     return AfterBatterTask(iActor, iTask, iDefault);
 }
 
-void ApplyDefaultTransition(int iActor, int iDefault, ActorTaskKind iKind)
+void Actor_ApplyDefaultTransition(int iActor, int iDefault, ActorTaskKind iKind)
 {
     ActorRecord& actor = Actor_Get(iActor);
     switch (iKind) {
@@ -276,7 +282,7 @@ void ApplyDefaultTransition(int iActor, int iDefault, ActorTaskKind iKind)
         if (actor.iStartDelayMs <= 0)
             Actor_SetTask(iActor, iDefault);
         actor.iAnimTime = 0;
-        SwitchTask(iActor);
+        Actor_SwitchTask(iActor);
         return;
     case TASK_KIND_CYCLE: actor.iAnimTime = std::max(0, actor.iAnimTime - actor.iAnimLength); return;
     case TASK_KIND_PING_PONG:
@@ -309,14 +315,14 @@ void StepBackward(int iActor, int iStepMs)
         actor.bHold = true;
     } else if (Task_IsSwing(iTask) || Task_InRange(iTask, TASK_BOX_ROUTINE_FIRST, TASK_BOX_ROUTINE_LAST) ||
                Task_InRange(iTask, TASK_SQUARE_TO_BUNT_FIRST, TASK_SQUARE_TO_BUNT_LAST)) {
-        ApplyDefaultTransition(iActor, iTask, TASK_KIND_ONCE);
+        Actor_ApplyDefaultTransition(iActor, iTask, TASK_KIND_ONCE);
     } else {
         actor.iAnimTime += iStepMs;
         actor.bReversed = false;
     }
 }
 
-void StepAnimation(int iActor)
+void Actor_StepAnimation(int iActor)
 {
     ActorRecord& actor = Actor_Get(iActor);
     const int iStepMs = Actor_DelayToMs(Actor_GetTaskSpeed(actor.iCurrentTask) * g_time.fStep);
@@ -334,7 +340,8 @@ void StepAnimation(int iActor)
     } else {
         actor.iAnimTime += iStepMs;
         if (actor.iAnimTime >= actor.iAnimLength)
-            ApplyDefaultTransition(iActor, Actor_GetInfo(iActor).iDefaultTask, Actor_GetTask(actor.iCurrentTask).iKind);
+            Actor_ApplyDefaultTransition(iActor, Actor_GetInfo(iActor).iDefaultTask,
+                                         Actor_GetTask(actor.iCurrentTask).iKind);
     }
 }
 
@@ -381,8 +388,8 @@ void Actor_AnimateAll()
         if (!actor.bActive)
             continue;
         actor.iShownTask = actor.iCurrentTask;
-        SwitchTask(iActor);
-        StepAnimation(iActor);
+        Actor_SwitchTask(iActor);
+        Actor_StepAnimation(iActor);
         actor.vLookAt = actor.vBodyPosition + Vector3{0.0f, ACTOR_LOOK_AT_HEIGHT_FT, 0.0f};
     }
 }

@@ -125,7 +125,7 @@ int ChooseStartTurn(float fFrom, float fTo)
     return fShortOfAboutFace < 0.0f ? TASK_START_TURN_DOWN : TASK_START_TURN_UP;
 }
 
-void BeginMove(int iActor, int iTask)
+void Actor_BeginMove(int iActor, int iTask)
 {
     ActorRecord& actor = Actor_Get(iActor);
     if (actor.vPosition.x == actor.vMoveTarget.x && actor.vPosition.z == actor.vMoveTarget.z) {
@@ -170,7 +170,7 @@ void StartNow(int iActor, QueuedActorTask order)
     actor.vPosition.y = 0.0f;
     actor.bQueued = false;
     if (IsMoveTask(order.iTask) || (Task_IsSlide(order.iTask) && !bUnderWay))
-        BeginMove(iActor, order.iTask);
+        Actor_BeginMove(iActor, order.iTask);
 }
 
 // ---- Ending a move
@@ -330,7 +330,7 @@ bool SlideAlongWall(int iActor, const Vector3& vBefore)
     return true;
 }
 
-void StepMove(int iActor, int iTask)
+void Actor_StepMove(int iActor, int iTask)
 {
     ActorRecord& actor = Actor_Get(iActor);
     if (g_time.fNow >= actor.fArrivalTime) {
@@ -369,7 +369,7 @@ void MoveActor(int iActor)
 
     const int iTask = actor.iStartDelayMs == 0 ? actor.iRequestedTask : actor.iCurrentTask;
     if (IsMoveTask(iTask) || Task_IsSlide(iTask))
-        StepMove(iActor, iTask);
+        Actor_StepMove(iActor, iTask);
     else if (Task_IsStartTurn(iTask) && Actor_IsRunner(iActor))
         Runner_StepStartTurn(iActor - BATTER, START_TURN_SPEED_UP);
     if (actor.turn.bActive)

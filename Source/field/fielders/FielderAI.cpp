@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Trace.h"
 #include "base/Tuning.h"
+#include "field/ball/Launch.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
@@ -38,9 +39,11 @@ bool IsLoosePitch()
 void AssignBattedBall()
 {
     PB_GetPitchResult(nullptr, &g_fielders.iPlayState, nullptr);
-    g_fielders.vCatchPoint = g_ball.launch.vLanding;
+    float fHangTime = 0.0f;
+    g_fielders.vCatchPoint = {};
+    Target_GetLanding(&fHangTime, &g_fielders.vCatchPoint.x, &g_fielders.vCatchPoint.z);
 
-    if (g_ball.launch.fLandingTime >= FLY_BALL_HANG_SECONDS || Fielder_Depth(g_fielders.vCatchPoint) > BASE_PATH_FT) {
+    if (fHangTime >= FLY_BALL_HANG_SECONDS || Fielder_Depth(g_fielders.vCatchPoint) > BASE_PATH_FT) {
         Fielder_AssignFlyBall();
     } else if (g_fielders.iPlayState == FIELDER_PLAY_BUNT_FIRST || g_fielders.iPlayState == FIELDER_PLAY_BUNT_LAST) {
         Fielder_AssignBunt();

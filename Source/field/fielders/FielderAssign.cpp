@@ -1,5 +1,6 @@
 // Who goes where as the ball leaves the bat, or when the first plan has failed.
 #include "base/Random.h"
+#include "field/ball/Launch.h"
 #include "field/fielders/FielderCommon.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/Walls.h"
@@ -166,7 +167,8 @@ void Fielder_HelpOutfieldChaser()
 
 void Fielder_AssignFlyBall()
 {
-    const float fHangTime = g_ball.launch.fLandingTime;
+    float fHangTime = 0.0f;
+    Target_GetLanding(&fHangTime, nullptr, nullptr);
     const Vector3 vCatch = JudgeCatchPoint(fHangTime);
     g_fielders.vCatchPoint = vCatch;
 

@@ -49,7 +49,12 @@ Vector3 Actor_GetOnDeckCircle(int iStadium, int iSide)
 
 void Actor_PlaceOnDeckBatter()
 {
-    if (g_pGame->iMode != GAME_MODE_NORMAL || !Runner_IsEntering(ATBAT_PRE_AT_BAT)) {
+    if (!Runner_IsEntering(ATBAT_PRE_AT_BAT)) {
+        return;
+    }
+    if (g_pGame->iMode != GAME_MODE_NORMAL) {
+        Actor_RemoveOnDeckInPractice();
+        Actor_RemoveManagerInPractice();
         return;
     }
     const TeamBlock& team = *g_pGame->pBatting;

@@ -121,6 +121,27 @@ TEST(Coach, HeReadsTheBallForARunnerComingIntoThird)
     }
 }
 
+TEST(OnDeck, OnlyANormalGameHasAnOnDeckBatterOrAManagerOnTheField)
+{
+    const struct {
+        GameMode iMode;
+        bool bOnField;
+    } cases[] = {{GAME_MODE_NORMAL, true},
+                 {GAME_MODE_HOME_RUN_DERBY, false},
+                 {GAME_MODE_BATTING_PRACTICE, false},
+                 {GAME_MODE_PITCHING_PRACTICE, false}};
+    for (const auto& [iMode, bOnField] : cases) {
+        SCOPED_TRACE(iMode);
+        BasePaths field("---");
+        g_pGame->iMode = iMode;
+        Actor_Get(ON_DECK_BATTER).bActive = Actor_Get(MANAGER).bActive = true;
+        g_pGame->state = {.iState = ATBAT_PRE_AT_BAT, .bEntered = true};
+        Actor_PlaceOnDeckBatter();
+        EXPECT_EQ(Actor_Get(ON_DECK_BATTER).bActive, bOnField);
+        EXPECT_EQ(Actor_Get(MANAGER).bActive, bOnField);
+    }
+}
+
 TEST(OnDeck, EveryCircleLiesInFoulGroundInsideTheWalls)
 {
     BasePaths field("---");
