@@ -9,6 +9,7 @@
 #include "game/GameStates.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
+#include "net/Net.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/menus/ManageOnly.h"
@@ -105,18 +106,41 @@ void ReadPitchReviewKey(const GameRecord* pGame)
     Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);
 }
 
+/// Between two machines a side's menu is run only where its manager sits, and its end travels as the menus-done
+/// command, so that both machines leave the menus in the same frame.
+bool MenuIsRunHere(const GameRecord* pGame, const TeamBlock& team)
+{
+    return !pGame->bNetwork || !team.bRemoteSide;
+}
+
 /// The side at bat gives its orders first.
 void RunManageOnlyMenus(GameRecord* pGame)
 {
     GameStateBlock& state = pGame->state;
+    if (state.bEntered)
+        g_controls.abMenuDoneSent[MANAGE_MENU_OFFENSE] = g_controls.abMenuDoneSent[MANAGE_MENU_DEFENSE] = false;
     const bool bOffense = Side_IsManagedOnly(*pGame->pBatting) && !state.bOffenseMenusDone;
     const bool bDefense = Side_IsManagedOnly(*pGame->pFielding) && !state.bDefenseMenusDone;
+    const int iMenu = bOffense ? MANAGE_MENU_OFFENSE : MANAGE_MENU_DEFENSE;
+    const TeamBlock& team = bOffense ? *pGame->pBatting : *pGame->pFielding;
     g_controls.iManageOnlyRequests = bOffense ? MANAGE_REQUEST_OFFENSE : bDefense ? MANAGE_REQUEST_DEFENSE : 0;
-    if (g_controls.iManageOnlyRequests != 0 &&
-        Menu_RunManageOnly(g_controls.iManageOnlyRequests, (bOffense ? pGame->pBatting : pGame->pFielding)->iPad, 0)) {
-        (bOffense ? state.bOffenseMenusDone : state.bDefenseMenusDone) = true;
-        g_controls.iManageOnlyRequests = 0;
+    if (g_controls.iManageOnlyRequests == 0)
+        return;
+    if (!MenuIsRunHere(pGame, team)) {
+        g_controls.iManageOnlyRequests |= MANAGE_REQUEST_REMOTE;
+        return;
     }
+    if (g_controls.abMenuDoneSent[iMenu])
+        g_controls.iManageOnlyRequests |= MANAGE_REQUEST_WAIT;
+    if (!Menu_RunManageOnly(g_controls.iManageOnlyRequests, team.iPad, 0) || g_controls.abMenuDoneSent[iMenu])
+        return;
+    if (pGame->bNetwork) {
+        g_controls.abMenuDoneSent[iMenu] = true;
+        Net_QueuePlayCommand(PLAY_KIND_MENUS_DONE, 0, static_cast<std::uint32_t>(iMenu));
+        return;
+    }
+    (bOffense ? state.bOffenseMenusDone : state.bDefenseMenusDone) = true;
+    g_controls.iManageOnlyRequests = 0;
 }
 
 /// The button that swings and throws also skips, so it counts only while nobody can do either.
@@ -184,6 +208,15 @@ void Controls_ReadGameControls(GameRecord* pGame)
             RunManageOnlyMenus(pGame);
         }
     }
+}
+
+void Controls_EndManageOnlyMenu(GameRecord* pGame, int iMenu)
+{
+    GameStateBlock& state = pGame->state;
+    if (state.iState != ATBAT_MENUS || (iMenu != MANAGE_MENU_OFFENSE && iMenu != MANAGE_MENU_DEFENSE))
+        return;
+    (iMenu == MANAGE_MENU_OFFENSE ? state.bOffenseMenusDone : state.bDefenseMenusDone) = true;
+    g_controls.iManageOnlyRequests = 0;
 }
 
 void Controls_ToggleHoldRunner()

@@ -25,17 +25,27 @@ enum ManageOnlyRequest {
     MANAGE_REQUEST_WAIT = 0x10,  ///< Done here, waiting for the other machine.
 };
 
+/// Which manage-only menu a menus-done command ends.
+enum ManageOnlyMenu {
+    MANAGE_MENU_OFFENSE = 0,
+    MANAGE_MENU_DEFENSE = 1,
+};
+
 struct GameControls {
     int iStatsViewSource = STATS_VIEW_SEASON;   ///< StatsViewSource.
     int iStatsViewSplit = STATS_SPLIT_COMBINED; ///< StatsViewSplit.
     int iManageOnlyRequests = 0;                ///< ManageOnlyRequest bits.
     bool bPausePending = false;                 ///< Somebody has asked for a pause, which waits for the play to end.
+    bool abMenuDoneSent[2] = {}; ///< By ManageOnlyMenu: this machine's menu is done, and its command on the way.
 };
 
 extern GameControls g_controls;
 
 /// One game step of these controls.
 void Controls_ReadGameControls(GameRecord* pGame);
+
+/// The menus-done command, carried out in the same frame on both machines: the menu's side is done with the Menus.
+void Controls_EndManageOnlyMenu(GameRecord* pGame, int iMenu);
 
 /// The two play toggles, which network commands 20 and 21 carry to the other machine.
 void Controls_ToggleHoldRunner();

@@ -2,6 +2,7 @@
 
 #include "app/input/Input.h"
 #include "base/Random.h"
+#include "game/Controls.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Substitutions.h"
@@ -27,8 +28,6 @@ namespace {
 /// Records that the other machine may have queued ahead; more can only be a fault or an attack.
 constexpr std::size_t MOST_QUEUED = 512;
 
-constexpr int PLAY_COMMAND_MENU = 0;
-constexpr int PLAY_COMMAND_END_WAIT = 3;
 constexpr int PLAY_COMMAND_NETWORK_PAUSE = 4;  ///< Both machines stop in the same frame,
 constexpr int PLAY_COMMAND_NETWORK_RESUME = 5; ///< and go on in the same frame.
 constexpr int NO_RESUME = -1;
@@ -166,12 +165,13 @@ void PutInSlot(int iFirst, int iKind, int iValue, std::uint32_t uArgument)
     }
 }
 
-void EndManageOnlyWait(int iSlot, bool bSlave)
+void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
 {
     std::uint32_t uFlags = Menu_GetManageOnlyFlags();
     if ((iSlot % 2 == 1) != bSlave)
         uFlags &= ~MANAGE_ONLY_REMOTE_BIT;
     Menu_SetManageOnlyFlags(uFlags & ~MANAGE_ONLY_WAIT_BIT);
+    Controls_EndManageOnlyMenu(g_pGame, static_cast<int>(slot.uArgument));
 }
 
 bool IsPausedState(int iState)
@@ -452,10 +452,10 @@ void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
         if (!slot.bInUse)
             continue;
         slot.bInUse = 0;
-        if (slot.uKind == PLAY_COMMAND_MENU)
+        if (slot.uKind == PLAY_KIND_MENU_COMMAND)
             Menu_ApplyPlayCommand(slot.iValue, slot.uArgument);
-        else if (slot.uKind == PLAY_COMMAND_END_WAIT && slot.iValue == 0)
-            EndManageOnlyWait(iSlot, bSlave);
+        else if (slot.uKind == PLAY_KIND_MENUS_DONE && slot.iValue == 0)
+            EndManageOnlyWait(slot, iSlot, bSlave);
         else if (slot.uKind == PLAY_COMMAND_NETWORK_PAUSE)
             PauseBothMachines();
         else if (slot.uKind == PLAY_COMMAND_NETWORK_RESUME)
@@ -518,7 +518,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
         break;
     case NET_CONTROL_PLAY_COMMAND:
         if (IsMaster() && state.iState == ATBAT_MENUS &&
-            (message.iKind == PLAY_COMMAND_MENU || message.iKind == PLAY_COMMAND_END_WAIT))
+            (message.iKind == PLAY_KIND_MENU_COMMAND || message.iKind == PLAY_KIND_MENUS_DONE))
             PutInSlot(1, message.iKind, message.iValue, message.uArgument);
         break;
     case NET_CONTROL_PITCHING_CHANGE:
@@ -546,6 +546,12 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
     case NET_CONTROL_END_PAUSE:
         if (IsMaster())
             PutInSlot(0, PLAY_COMMAND_NETWORK_RESUME, 0, 0);
+        break;
+    case NET_CONTROL_STREAM_CHECK:
+        if (!g_pGame->bInProgress) {
+            Session().uPeerStream = message.uArgument;
+            Session().bPeerStreamReceived = true;
+        }
         break;
     default: break;
     }

@@ -52,6 +52,13 @@ enum NetGameControl : int {
     NET_CONTROL_UNPAUSE_HOST = 9,
     NET_CONTROL_PAUSE = 10,
     NET_CONTROL_END_PAUSE = 11,
+    NET_CONTROL_STREAM_CHECK = 12, ///< The sender's stream 0 just before it sets up the match.
+};
+
+/// The kinds of play commands.
+enum PlayCommandKind : int {
+    PLAY_KIND_MENU_COMMAND = 0, ///< A manage-only menu's command, by its value.
+    PLAY_KIND_MENUS_DONE = 3,   ///< Value 0: the manage-only menu that the argument names (ManageOnlyMenu) is done.
 };
 
 /// The values of play commands, which take effect in the same frame on both machines.

@@ -30,6 +30,8 @@ constexpr std::uint32_t CHUNK_KEEPALIVE_EVERY = 10;
 constexpr int RESENDS_PER_PASS = 3;
 /// How long a player who has pressed PLAY BALL waits for the other; a departure ends the wait at once.
 constexpr std::int64_t AGREEMENT_WAIT_MS = 600000;
+/// The other machine sends its stream at once after the host's reseed has come.
+constexpr std::int64_t STREAM_CHECK_WAIT_MS = 30000;
 
 /// A chunked transfer takes at most this much: a season image with room to spare.
 constexpr std::size_t LONGEST_TRANSFER = 4 * 1024 * 1024;
@@ -593,6 +595,26 @@ void Net_ResetMessages()
     earlyAlignment.clear();
 }
 
+bool Net_CheckStreamsAgree()
+{
+    CNetSession& s = Session();
+    Net_SendGameControl(NET_CONTROL_STREAM_CHECK, 0, RANDOM_GetState(RANDOM_PLAY));
+    Net_FlushBundle(-1);
+    const std::int64_t until = Clock_Milliseconds() + STREAM_CHECK_WAIT_MS;
+    while (!s.bPeerStreamReceived && s.nPlayers >= 2 && !s.bSessionLost && Clock_Milliseconds() < until) {
+        Net_Pump();
+        App_PumpMessages();
+        Net_WaitForDelivered(s.transport, 10);
+    }
+    if (!std::exchange(s.bPeerStreamReceived, false))
+        return false;
+    if (s.uPeerStream == RANDOM_GetState(RANDOM_PLAY))
+        return true;
+    // Both games would draw the wind and everything after it apart, and nothing brings them together again.
+    DxError_ShowMessage("The two machines do not start from the same random numbers, so the game cannot be played.");
+    return false;
+}
+
 bool Net_AgreeOnMatch()
 {
     CNetSession& s = Session();
@@ -620,6 +642,7 @@ bool Net_AgreeOnMatch()
     } else if (bAgreed) {
         bAgreed = waitFor([&s, nReseedsBefore] { return s.nReseeds > nReseedsBefore; });
     }
+    bAgreed = bAgreed && Net_CheckStreamsAgree();
     s.bAgreeing = false;
     if (bAgreed)
         Session().CloseChatDialog();

@@ -89,6 +89,10 @@ void Net_Pump();
 /// False when the other machine has gone meanwhile.
 bool Net_AgreeOnMatch();
 
+/// Just before the match and the stadium are set up, which draw from stream 0: each machine sends its stream 0 and
+/// compares it with the other's. False, with a message, when they differ or the other's never came.
+bool Net_CheckStreamsAgree();
+
 /// A player has gone, or the session was lost: tells the user once and ends a game under way.
 void Net_OnPlayerLeft(std::uint32_t id);
 

@@ -59,9 +59,11 @@ public:
 
     std::int64_t lastFlushMs = 0;
     bool bTuningReceived = false;
-    bool bAgreeing = false;          ///< Both machines are about to set up the match.
-    bool bAlignmentReceived = false; ///< The other side's lineup has come.
-    int nReseeds = 0;                ///< Of stream 0 by the host.
+    bool bAgreeing = false;           ///< Both machines are about to set up the match.
+    bool bAlignmentReceived = false;  ///< The other side's lineup has come.
+    int nReseeds = 0;                 ///< Of stream 0 by the host.
+    bool bPeerStreamReceived = false; ///< The other machine's stream 0 has come, to be compared before set-up.
+    std::uint32_t uPeerStream = 0;
 
     NetNotifyHandler notify;          ///< Of the open network screen, or empty.
     NetChatHandler chatDialog;        ///< Of the open chat dialog, or empty.

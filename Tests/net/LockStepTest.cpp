@@ -2,6 +2,7 @@
 #include "net/LockStep.h"
 #include "app/input/Input.h"
 #include "base/Random.h"
+#include "game/Controls.h"
 #include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
@@ -265,6 +266,89 @@ TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
     ASSERT_TRUE(NetMsg_Read(messages.back(), record));
     for (const NetPlaySlot& slot : record.aSlots)
         EXPECT_FALSE(slot.bInUse);
+}
+
+TEST_F(LockStepMachine, AReleaseStartsTheFrameNumbersAfresh)
+{
+    Become(false);
+    EXPECT_FALSE(Net_RunSlaveFrame(40000)) << "the frame before the barrier";
+    Net_ResetFrameCounters();
+    Receive(Frame(0, RANDOM_GetState(RANDOM_PLAY)));
+    EXPECT_TRUE(Net_RunSlaveFrame(0)) << "the master's first frame after the release is frame 0, not 65536";
+}
+
+TEST_F(LockStepMachine, AMastershipPlanWaitsUntilTheSynchStateIsLeft)
+{
+    Become(true);
+    g_pGame->pFielding->bRemoteSide = true;
+    Net_PlanMasterForFielding();
+    g_pGame->state.iState = ATBAT_SYNCH;
+    Net_SwitchMaster();
+    EXPECT_TRUE(g_pGame->bMaster);
+    EXPECT_EQ(Net_ViewLockStep().iPlan, NET_PLAN_GIVE);
+    g_pGame->state.iState = ATBAT_PRE_PITCH;
+    Net_SwitchMaster();
+    EXPECT_FALSE(g_pGame->bMaster);
+    EXPECT_EQ(Net_ViewLockStep().iPlan, NET_PLAN_GIVEN);
+}
+
+TEST_F(LockStepMachine, TheMenusDoneCommandEndsOneSidesMenuInTheFrameThatCarriesIt)
+{
+    // On the master, asked for by the slave, whose person manages the fielding side.
+    Become(true);
+    GameStateBlock& state = g_pGame->state;
+    state.iState = state.iNextState = ATBAT_MENUS;
+    NetGameControlMsg done = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+    done.iSubtype = NET_CONTROL_PLAY_COMMAND;
+    done.iKind = PLAY_KIND_MENUS_DONE;
+    done.uArgument = MANAGE_MENU_DEFENSE;
+    Receive(done);
+    EXPECT_FALSE(state.bDefenseMenusDone) << "not before the frame that carries it";
+    Net_SendFrame(0);
+    EXPECT_TRUE(state.bDefenseMenusDone);
+    EXPECT_FALSE(state.bOffenseMenusDone);
+    NetFrameMsg record;
+    const std::vector<Bytes> messages = Sent();
+    ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+    EXPECT_TRUE(record.aSlots[1].bInUse) << "the slave carries it out in the same frame";
+
+    // On the slave, the master's own menu.
+    Become(false);
+    state.iState = state.iNextState = ATBAT_MENUS;
+    NetFrameMsg carried = Frame(0, RANDOM_GetState(RANDOM_PLAY));
+    carried.aSlots[0] = {.uKind = PLAY_KIND_MENUS_DONE, .bInUse = 1, .iValue = 0, .uArgument = MANAGE_MENU_OFFENSE};
+    Receive(carried);
+    ASSERT_TRUE(Net_RunSlaveFrame(0));
+    EXPECT_TRUE(state.bOffenseMenusDone);
+    EXPECT_FALSE(state.bDefenseMenusDone);
+}
+
+TEST_F(LockStepMachine, AGameIsSetUpOnlyFromTheSameStreamOnBothMachines)
+{
+    const struct {
+        std::uint32_t uDifference;
+        bool bAgree;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& [uDifference, bAgree] : cases) {
+        Become(false);
+        int nShown = 0;
+        Ui_SetMessageAnswerer([&nShown](std::string_view, MessageButtons) {
+            ++nShown;
+            return IDOK;
+        });
+        NetGameControlMsg stream = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+        stream.iSubtype = NET_CONTROL_STREAM_CHECK;
+        stream.uArgument = RANDOM_GetState(RANDOM_PLAY) + uDifference;
+        Receive(stream);
+        EXPECT_EQ(Net_CheckStreamsAgree(), bAgree);
+        EXPECT_EQ(nShown, bAgree ? 0 : 1) << "a difference is told";
+        NetGameControlMsg sent;
+        const std::vector<Bytes> messages = Sent();
+        ASSERT_TRUE(NetMsg_Read(messages.back(), sent));
+        EXPECT_EQ(sent.iSubtype, NET_CONTROL_STREAM_CHECK) << "and this machine's stream goes to the other";
+        EXPECT_EQ(sent.uArgument, RANDOM_GetState(RANDOM_PLAY));
+        EXPECT_FALSE(g_pNetSession->bPeerStreamReceived) << "each check takes the other's stream once";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The rules behind the network screens, the chat and the strip of the 3D game.
 #include "app/App.h"
 #include "app/Shell.h"
+#include "base/Random.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "net/Net.h"
@@ -275,6 +276,10 @@ TEST_F(NetChat, TheOtherSidesLineupKeepsWhenItComesBeforeThisMachineStartsTheGam
         entry.idPlayer = -1;
     alignment.idPitcher = -1;
     Net_DispatchMessage(NetMsg_Bytes(alignment), OTHER);
+    NetGameControlMsg stream = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+    stream.iSubtype = NET_CONTROL_STREAM_CHECK;
+    stream.uArgument = RANDOM_GetState(RANDOM_PLAY);
+    Net_DispatchMessage(NetMsg_Bytes(stream), OTHER);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Net_AgreeOnMatch()) << "the lineup sent while this machine was still on its screens counts";
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "and nothing waits for another";

@@ -305,6 +305,8 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
         return played;
     RANDOM_SetMode(RANDOM_MODE_CONGRUENTIAL);
     RANDOM_SetState(RANDOM_PLAY, uStream);
+    if (!Net_CheckStreamsAgree())
+        return played;
     SetUpSides(bHost);
     Input_SetDeviceReader(ScriptedPad);
     Input_AttachDevicesToPads();
