@@ -213,11 +213,20 @@ void CPlayerListCtrl::BringInPitcher(const CPlayerListRow& pitcher, int iItem)
 {
     if (!IsEmpty(rows[iItem])) {
         // In a double switch, the old pitcher's slot takes over the position that the new one's had.
-        const auto it = std::ranges::find(rows, POSITION_PITCHER, &CPlayerListRow::GetPosition);
-        (it == rows.end() ? rows.back() : *it).SetPosition(rows[iItem].GetPosition());
+        rows[Shell_ReadBackList(*this)].SetPosition(rows[iItem].GetPosition());
         Shell_MarkPlayerDone(rows[iItem].GetId());
     }
     SetRowData(iItem, pitcher);
     rows[iItem].SetPosition(POSITION_PITCHER);
     rows[iItem].bDashes = true;
+}
+
+int Shell_ReadBackList(const CPlayerListCtrl& list)
+{
+    constexpr int PITCHER_SLOT_WITHOUT_A_PITCHER = 8;
+    const auto& rows = list.GetRows();
+    const auto it = std::ranges::find(rows, POSITION_PITCHER, &CPlayerListRow::GetPosition);
+    if (it != rows.end())
+        return static_cast<int>(it - rows.begin());
+    return std::min(PITCHER_SLOT_WITHOUT_A_PITCHER, static_cast<int>(rows.size()) - 1);
 }

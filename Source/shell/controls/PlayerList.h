@@ -107,6 +107,10 @@ extern CPlayerListCtrl* g_pPopupList;
 /// The season's player behind a row's id, which may be that of a game's mirrored copy; or null.
 PlayerRecord* Shell_FindListedPlayer(int id);
 
+/// The row of a batting order's pitcher: the first whose POS reads "P ", else the ninth, or the last of a shorter list;
+/// -1 for an empty list.
+int Shell_ReadBackList(const CPlayerListCtrl& list);
+
 /// Opens the player's card.
 void Shell_ShowPlayerCard(PlayerRecord* pPlayer);
 

@@ -1,5 +1,6 @@
 #include "shell/setup/GameOptionsDialog.h"
 
+#include "app/App.h"
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
@@ -16,6 +17,7 @@
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
 #include "net/SeasonTransferDialogs.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
@@ -156,6 +158,8 @@ void CGameOptions_Dialog::OnInitDialog()
         for (CWnd* pChild : GetChildren())
             Net_DisableChildByExStyleProc(*pChild, 1 << CONTROL_COMBO | 1 << CONTROL_CHECK);
     ShowItems({IDC_STATUS}, true);
+    status.SubclassDlgItem(IDC_STATUS, this);
+    status.SetColors(COLOR_BLACK, COLOR_WHITE, true);
     g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
     UpdateStatusText();
     Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
@@ -198,9 +202,36 @@ void CGameOptions_Dialog::UpdateStatusText()
 {
     const bool bTwo = g_pNetSession->nPlayers >= 2;
     Item(IDC_OK).EnableWindow(bTwo && IsHost() && (bRostersAgree || IsSeasonPlay()));
-    Label(IDC_STATUS)
-        .SetWindowText(bTwo ? "Player 2: " + g_pNetSession->GetPlayerName(1)
-                            : std::string("Waiting for another player..."));
+    status.SetText(Shell_DescribeNetworkStatus(g_pNetSession->nPlayers, bTwo ? g_pNetSession->GetPlayerName(1) : "",
+                                               g_pGame->bSeasonGame, g_pGame->bPlayoffGame));
+    status.SetBlink(!bTwo);
+}
+
+std::string Shell_DescribeNetworkStatus(int nPlayers, std::string_view secondPlayer, bool bSeasonGame,
+                                        bool bPlayoffGame)
+{
+    std::string text = nPlayers >= 2 ? "Player 2: " + std::string(secondPlayer) : "Waiting for Player 2";
+    if (bSeasonGame && bPlayoffGame)
+        text += " -- Season Playoff Game";
+    else if (bSeasonGame)
+        text += " -- Season Game";
+    else if (bPlayoffGame)
+        text += " -- Playoff Game";
+    return text;
+}
+
+std::optional<std::string> Shell_CheckRemoteVersion(unsigned uRemoteMajor, unsigned uRemoteMinor,
+                                                    unsigned uRemoteProtocol)
+{
+    unsigned uMajor = 0, uMinor = 0;
+    std::string version;
+    App_GetFileVersion(uMajor, uMinor, version);
+    if (uRemoteMajor == uMajor && uRemoteProtocol == NET_PROTOCOL)
+        return std::nullopt;
+    return Text_Format("Incompatible version with other player.\n Local version is %s, commmunications protocol %d.\n"
+                       " Remote version is %s, commmunications protocol %d.",
+                       version.c_str(), static_cast<int>(NET_PROTOCOL),
+                       Text_Format("%u.%u", uRemoteMajor, uRemoteMinor).c_str(), static_cast<int>(uRemoteProtocol));
 }
 
 void CGameOptions_Dialog::OnNetworkNotice(int iKind, ByteSpan message)
@@ -224,9 +255,10 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
     if (!NetMsg_Read(bytes, message))
         return;
     const bool bFirst = !std::exchange(bSetupReceived, true);
-    if (message.uVersionMajor != 1 || message.uProtocol != NET_PROTOCOL) {
+    if (const auto problem =
+            Shell_CheckRemoteVersion(message.uVersionMajor, message.uVersionMinor, message.uProtocol)) {
         Item(IDC_OK).EnableWindow(false);
-        Ui_MessageBox("Incompatible version with other player.");
+        Ui_MessageBox(*problem);
         return;
     }
     if (message.iCode == NET_SETUP_LEAVING) {

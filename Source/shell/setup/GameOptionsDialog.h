@@ -69,7 +69,16 @@ private:
     int iSentRoster = -1;
     bool bSetupReceived = false;
     bool bRostersAgree = false; ///< On the host: the other machine has answered with the same roster files.
+    CColorStatic status;
 };
+
+/// The network status line: the second player's name, or that he is awaited, and the kind of game.
+std::string Shell_DescribeNetworkStatus(int nPlayers, std::string_view secondPlayer, bool bSeasonGame,
+                                        bool bPlayoffGame);
+
+/// Why two machines cannot agree on settings: another major version or another protocol; none when they can.
+std::optional<std::string> Shell_CheckRemoteVersion(unsigned uRemoteMajor, unsigned uRemoteMinor,
+                                                    unsigned uRemoteProtocol);
 
 /// What keeps two machines from playing with these roster files, whose checksums each has read; none when they may.
 /// A season or playoff game brings its own teams.
