@@ -17,6 +17,7 @@
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
+#include "support/PaperGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -182,6 +183,34 @@ TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
                              [&](int i) { return pFountain->pTexture->palette[4 * i + 1] > 0; });
     };
     EXPECT_LT(waterIn(water.begin()), waterIn(water.rbegin())) << "the water falls from the sky";
+}
+
+TEST_P(ParkArt, AnErrorLightsTheBoardOnlyWhenTheHomeClubBats)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "only the hardware device animates a park";
+    ASSERT_TRUE(Enter(STADIUM_KAUFFMAN, false));
+    ASSERT_TRUE(
+        SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)}));
+    SA_ResumeAnims();
+    KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
+    KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
+    const auto pictureAfter = [](int nSteps) {
+        while (nSteps-- > 0)
+            SA_UpdateAnims();
+        GLUE_RenderFrame();
+        return DX_GetLastFrame().pixels;
+    };
+    const auto atRest = pictureAfter(0);
+
+    PaperGame paper;
+    for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+        paper.SkipTo(1, iSide);
+        paper.Pitch();
+        Scoring_RecordError(SHORTSTOP, SHORTSTOP);
+        EXPECT_EQ(pictureAfter(50) != atRest, iSide == SIDE_HOME) << "side at bat " << iSide;
+        paper.EndPlay();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ParkArt, testing::Bool(),
