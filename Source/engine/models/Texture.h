@@ -37,7 +37,6 @@ struct TextureImage {
 int Image_ReadBmp(ByteSpan file, LoadedImage& image);
 int Image_ReadTga(ByteSpan file, LoadedImage& image);
 int Image_FlipRows(LoadedImage& image);
-int Image_Free(LoadedImage& image);
 
 /// By the nearest sample; for 8, 16, 24 and 32 bits.
 int Image_Resample(ByteSpan source, int iSourceWidth, int iSourceHeight, int iBits, int iWidth, int iHeight,
