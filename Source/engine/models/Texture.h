@@ -58,8 +58,6 @@ int Texture_CreateIndexed(ByteSpan pixels, int iWidth, int iHeight, const Palett
 int Texture_CreateTrueColor(ByteSpan pixels, int iWidth, int iHeight, TextureImage*& pImage);
 int Texture_Clone(const TextureImage& source, TextureImage*& pImage);
 
-int Texture_AddRef(TextureImage* pImage);
-
 /// The last reference frees the image and its device slot.
 int Texture_Release(TextureImage* pImage);
 
