@@ -70,6 +70,24 @@ protected:
         return Actor_InitAll() && GLUE_CreateGameWorld(WORLD_GAME, setup, &home, &road, &umpires);
     }
 
+    /// Kauffman's fountains and light board, paused, in sight of the camera.
+    bool EnterAtTheLightBoard()
+    {
+        if (!Enter(STADIUM_KAUFFMAN, false))
+            return false;
+        KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
+        KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
+        return SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)});
+    }
+
+    static std::vector<std::uint32_t> PictureAfter(int nSteps)
+    {
+        while (nSteps-- > 0)
+            SA_UpdateAnims();
+        GLUE_RenderFrame();
+        return DX_GetLastFrame().pixels;
+    }
+
     static void ExpectCleanLog()
     {
         const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt").value()));
@@ -151,27 +169,16 @@ TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
 {
     if (!GetParam())
         GTEST_SKIP() << "only the hardware device animates a park";
-    ASSERT_TRUE(Enter(STADIUM_KAUFFMAN, false));
-    ASSERT_TRUE(
-        SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)}));
-    KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
-    KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
-    const auto pictureAfter = [](int nSteps) {
-        while (nSteps-- > 0)
-            SA_UpdateAnims();
-        GLUE_RenderFrame();
-        return DX_GetLastFrame().pixels;
-    };
-
+    ASSERT_TRUE(EnterAtTheLightBoard());
     // Resuming without a reset leaves the flags still.
     SA_ResumeAnims();
-    const auto atRest = pictureAfter(0);
+    const auto atRest = PictureAfter(0);
     for (const std::string_view trigger :
          {SA_TRIGGER_HOME_RUN, SA_TRIGGER_FOUNTAINS, SA_TRIGGER_STRIKEOUT, SA_TRIGGER_STOLEN_BASE,
           SA_TRIGGER_GREAT_PLAY, SA_TRIGGER_GREAT_PLAY_2, SA_TRIGGER_ERROR, SA_TRIGGER_NEW_PITCHER}) {
         SA_TriggerAnim(trigger);
-        EXPECT_FALSE(pictureAfter(50) == atRest) << trigger;
-        EXPECT_TRUE(pictureAfter(200) == atRest) << trigger;
+        EXPECT_FALSE(PictureAfter(50) == atRest) << trigger;
+        EXPECT_TRUE(PictureAfter(200) == atRest) << trigger;
     }
 
     // Frames are turned over as they load, so they must be stored upside down.
@@ -189,26 +196,16 @@ TEST_P(ParkArt, AnErrorLightsTheBoardOnlyWhenTheHomeClubBats)
 {
     if (!GetParam())
         GTEST_SKIP() << "only the hardware device animates a park";
-    ASSERT_TRUE(Enter(STADIUM_KAUFFMAN, false));
-    ASSERT_TRUE(
-        SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)}));
+    ASSERT_TRUE(EnterAtTheLightBoard());
     SA_ResumeAnims();
-    KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
-    KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
-    const auto pictureAfter = [](int nSteps) {
-        while (nSteps-- > 0)
-            SA_UpdateAnims();
-        GLUE_RenderFrame();
-        return DX_GetLastFrame().pixels;
-    };
-    const auto atRest = pictureAfter(0);
+    const auto atRest = PictureAfter(0);
 
     PaperGame paper;
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
         paper.SkipTo(1, iSide);
         paper.Pitch();
         Scoring_RecordError(SHORTSTOP, SHORTSTOP);
-        EXPECT_EQ(pictureAfter(50) != atRest, iSide == SIDE_HOME) << "side at bat " << iSide;
+        EXPECT_EQ(PictureAfter(50) != atRest, iSide == SIDE_HOME) << "side at bat " << iSide;
         paper.EndPlay();
     }
 }
