@@ -2,6 +2,7 @@
 
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
+#include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Umpire.h"
@@ -344,6 +345,10 @@ void Scoring_RecordError(int iFielder, int iThrower)
         const RunnerRecord& runner = Runner_Get(iRunner);
         const int iDue = std::max({runner.iBase, runner.iTargetBase, runner.iForcedBase, FIRST_BASE});
         play.aRunners[iRunner].iBaseWithoutError = iDue;
+    }
+    // The park's light board cheers for the home club, as it does for its home runs and steals.
+    if (g_pGame->iSideAtBat == SIDE_HOME) {
+        SA_TriggerAnim(SA_TRIGGER_ERROR);
     }
     Crowd_FieldingPlay(0, iFielder);
 }

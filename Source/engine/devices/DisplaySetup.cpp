@@ -11,6 +11,8 @@
 
 namespace {
 
+enum DXState { DX_CLOSED = 0, DX_OPEN_2D = 2, DX_OPEN_3D = 3 };
+
 constexpr std::string_view PROGRAM_TITLE = "Vantor Baseball 2002";
 constexpr char SOFTWARE_ADAPTER_NAME[] = "Processor";
 
@@ -251,11 +253,6 @@ bool DX_Exit2D()
     if (display.state == DX_OPEN_2D)
         display.state = DX_CLOSED;
     return true;
-}
-
-DXState DX_GetState()
-{
-    return display.state;
 }
 
 bool DX_IsHardwareOpen()

@@ -11,8 +11,6 @@
 /// The bits of a 3D display's mode word.
 enum DXModeFlag { DX_MODE_DIRECT3D = 1, DX_MODE_32BIT = 2, DX_MODE_FULL_SCREEN = 4, DX_MODE_HARDWARE_TL = 8 };
 
-enum DXState { DX_CLOSED = 0, DX_OPEN_2D = 2, DX_OPEN_3D = 3 };
-
 enum DXFormat {
     DX_FORMAT_UNKNOWN = 0,
     DX_FORMAT_R8G8B8 = 20,
@@ -71,8 +69,6 @@ bool DX_Exit3D();
 /// Hands the window back to the front end; fails while the 3D display is open.
 bool DX_Init2D(int iWidth, int iHeight);
 bool DX_Exit2D();
-
-DXState DX_GetState();
 
 /// Whether the 3D display is open on the hardware device, or on the software device.
 bool DX_IsHardwareOpen();

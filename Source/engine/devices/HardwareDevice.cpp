@@ -125,7 +125,10 @@ int KelmoDevD3D_Init3D(int iMode, int iWidth, int iHeight)
     Log_Write("KelmoDevD3D: Init3D\n");
     if (DX_IsHardwareOpen())
         ForgetDeviceObjects();
-    return DX_Init3D(iMode | DX_MODE_DIRECT3D, iWidth, iHeight) ? 0 : 1;
+    if (!DX_Init3D(iMode | DX_MODE_DIRECT3D, iWidth, iHeight))
+        return 1;
+    KelmoDevD3D_SetFog(false);
+    return 0;
 }
 
 int KelmoDevD3D_Exit3D()

@@ -135,12 +135,6 @@ int Image_FlipRows(LoadedImage& image)
     return 0;
 }
 
-int Image_Free(LoadedImage& image)
-{
-    image = {};
-    return 0;
-}
-
 Bytes Image_MakeBmpFile(int iWidth, int iHeight, int iBits, ByteSpan palette, ByteSpan rows)
 {
     const std::size_t rowSize = RowSize(iWidth, iBits), stride = BmpStride(iWidth, iBits);

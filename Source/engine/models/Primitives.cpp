@@ -1,5 +1,6 @@
 #include "engine/models/Primitives.h"
 
+#include "engine/Device.h"
 #include "engine/Object.h"
 #include "engine/devices/HardwareDevice.h"
 #include "engine/devices/SoftwareDevice.h"
@@ -65,8 +66,8 @@ std::array<RectCorner, CORNER_COUNT> TurnedCorners(const KelmoRect& rect, float 
 
 void Prim_BeginInWorld(std::uint32_t uRenderMode, const Matrix4& mWorld)
 {
-    KelmoDevD3D_SetDepthMode(uRenderMode);
-    KelmoDevD3D_SetMaterial(nullptr, SHADE_TEXTURED, false);
+    DEVICE_SetRenderMode(uRenderMode);
+    DEVICE_SetMaterial(nullptr);
     KelmoDevD3D_SetWorldMatrix(mWorld);
 }
 

@@ -22,7 +22,7 @@ constexpr bool Prim_IsTranslucent(std::uint32_t color)
     return color >> 24 < 252;
 }
 
-/// Sets the hardware device up for lines and quads: a render word, no texture, and the space that they lie in.
+/// Sets the device up for lines and quads: a render word, no texture, and the space that they lie in.
 void Prim_BeginInWorld(std::uint32_t uRenderMode, const Matrix4& mWorld);
 
 // Lines gather in one batch for the hardware device, which is drawn early when it is full.

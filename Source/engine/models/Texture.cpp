@@ -86,14 +86,6 @@ int Texture_Clone(const TextureImage& source, TextureImage*& pImage)
     return Create(source.pixels, source.iWidth, source.iHeight, source.iBits, source.palette, pImage);
 }
 
-int Texture_AddRef(TextureImage* pImage)
-{
-    if (!pImage)
-        return 1;
-    ++pImage->nReferences;
-    return 0;
-}
-
 int Texture_Release(TextureImage* pImage)
 {
     const auto owned = std::ranges::find(g_textures, pImage, &std::unique_ptr<TextureImage>::get);

@@ -37,7 +37,6 @@ struct TextureImage {
 int Image_ReadBmp(ByteSpan file, LoadedImage& image);
 int Image_ReadTga(ByteSpan file, LoadedImage& image);
 int Image_FlipRows(LoadedImage& image);
-int Image_Free(LoadedImage& image);
 
 /// By the nearest sample; for 8, 16, 24 and 32 bits.
 int Image_Resample(ByteSpan source, int iSourceWidth, int iSourceHeight, int iBits, int iWidth, int iHeight,
@@ -58,8 +57,6 @@ int Texture_ReleaseAll();
 int Texture_CreateIndexed(ByteSpan pixels, int iWidth, int iHeight, const Palette& palette, TextureImage*& pImage);
 int Texture_CreateTrueColor(ByteSpan pixels, int iWidth, int iHeight, TextureImage*& pImage);
 int Texture_Clone(const TextureImage& source, TextureImage*& pImage);
-
-int Texture_AddRef(TextureImage* pImage);
 
 /// The last reference frees the image and its device slot.
 int Texture_Release(TextureImage* pImage);

@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/devices/DisplaySetup.h"
 #include "league/GameRecord.h"
 #include "league/Prefs.h"
@@ -160,11 +161,10 @@ void CPreferences_Dialog::OnInitDialog()
     EnableItems({IDCANCEL}, !NeverSaved());
     EnableItems({IDC_DEVICE, IDC_TEXTURE_DETAIL, IDC_PLAYER_QUALITY}, !g_world.bBuilt);
 
-    if (DX_GetDrivers().empty())
-        _BuildDriverList();
-    // The hardware driver, where there is one, comes first.
-    for (const DriverInfo& driver : DX_GetDrivers())
-        Combo(IDC_DEVICE).AddString(driver.description);
+    // The hardware driver, where there is one, comes first. The first call builds the list.
+    const DriverInfo* pDriver = nullptr;
+    for (int iDriver = 0; KR_GetDriver(iDriver, pDriver) == 0; ++iDriver)
+        Combo(IDC_DEVICE).AddString(pDriver->description);
     Select(IDC_DEVICE, g_gfxOptions.iDriver);
     int nQualities = 1;
     KR_GetGraphicsOption(GRAPHICS_CHOICE_COUNT, nQualities);
@@ -200,8 +200,15 @@ void CPreferences_Dialog::Select(int iId, int iItem)
 
 const DriverInfo* CPreferences_Dialog::GetDriver() const
 {
-    const int iDriver = Combo(IDC_DEVICE).GetCurSel();
-    return iDriver >= 0 ? &DX_GetDrivers()[iDriver] : nullptr;
+    const DriverInfo* pDriver = nullptr;
+    return KR_GetDriver(Combo(IDC_DEVICE).GetCurSel(), pDriver) == 0 ? pDriver : nullptr;
+}
+
+const DisplayModeInfo* CPreferences_Dialog::GetMode() const
+{
+    const DisplayModeInfo* pMode = nullptr;
+    const int iDriver = Combo(IDC_DEVICE).GetCurSel(), iMode = Combo(IDC_RESOLUTION).GetCurSel();
+    return KR_GetDriverMode(iDriver, iMode, pMode) == 0 ? pMode : nullptr;
 }
 
 void CPreferences_Dialog::OnSelChangeDevice()
@@ -232,11 +239,13 @@ void CPreferences_Dialog::OnSelChangeDevice()
 
 void CPreferences_Dialog::OnSelChangeResolution()
 {
-    const DisplayModeInfo& mode = GetDriver()->modes[Combo(IDC_RESOLUTION).GetCurSel()];
+    const DisplayModeInfo* pMode = GetMode();
+    if (!pMode)
+        return;
     Combo(IDC_COLOR_DEPTH).ResetContent();
-    if (mode.bCanDo16)
+    if (pMode->bCanDo16)
         Combo(IDC_COLOR_DEPTH).AddString("16 bits");
-    if (mode.bCanDo32)
+    if (pMode->bCanDo32)
         Combo(IDC_COLOR_DEPTH).AddString("32 bits");
     Select(IDC_COLOR_DEPTH, g_gfxOptions.iColorDepth);
 }
@@ -273,13 +282,14 @@ void CPreferences_Dialog::StoreAttractMode()
 void CPreferences_Dialog::StoreGraphics()
 {
     GfxOptions& options = g_gfxOptions;
-    if (const DriverInfo* pDriver = GetDriver()) {
+    const DriverInfo* pDriver = GetDriver();
+    if (const DisplayModeInfo* pMode = GetMode(); pDriver && pMode) {
         options.iDriver = Combo(IDC_DEVICE).GetCurSel();
         options.bDirect3D = pDriver->bHardwareDraw;
         options.bHardwareTnL = Button(IDC_HARDWARE_TNL).GetCheck();
         options.iResolution = Combo(IDC_RESOLUTION).GetCurSel();
-        options.iWidth = pDriver->modes[options.iResolution].iWidth;
-        options.iHeight = pDriver->modes[options.iResolution].iHeight;
+        options.iWidth = pMode->iWidth;
+        options.iHeight = pMode->iHeight;
         options.iColorDepth = Combo(IDC_COLOR_DEPTH).GetCurSel();
         options.iPlayerShadows = Combo(IDC_PLAYER_SHADOWS).GetCurSel();
         options.bPlayerLighting = Combo(IDC_PLAYER_LIGHTING).GetCurSel();

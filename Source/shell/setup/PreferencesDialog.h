@@ -4,6 +4,7 @@
 #include "league/GameSettings.h"
 #include "shell/controls/ShellDialog.h"
 
+struct DisplayModeInfo;
 struct DriverInfo;
 
 class CPreferences_Dialog : public CShellDialog {
@@ -59,6 +60,7 @@ private:
     void StoreAttractMode();
     void Select(int iId, int iItem);
     const DriverInfo* GetDriver() const;
+    const DisplayModeInfo* GetMode() const;
 
     GameSettings settingsOnOpening;
 };

@@ -17,6 +17,7 @@
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
+#include "support/PaperGame.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -67,6 +68,24 @@ protected:
         const UniformChoice home = {UNIFORM_HOME, iHome}, road = {UNIFORM_ROAD, iVisitors};
         const UniformChoice umpires = {UNIFORM_UMPIRE, UMPIRE_TEAM};
         return Actor_InitAll() && GLUE_CreateGameWorld(WORLD_GAME, setup, &home, &road, &umpires);
+    }
+
+    /// Kauffman's fountains and light board, paused, in sight of the camera.
+    bool EnterAtTheLightBoard()
+    {
+        if (!Enter(STADIUM_KAUFFMAN, false))
+            return false;
+        KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
+        KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
+        return SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)});
+    }
+
+    static std::vector<std::uint32_t> PictureAfter(int nSteps)
+    {
+        while (nSteps-- > 0)
+            SA_UpdateAnims();
+        GLUE_RenderFrame();
+        return DX_GetLastFrame().pixels;
     }
 
     static void ExpectCleanLog()
@@ -150,27 +169,16 @@ TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
 {
     if (!GetParam())
         GTEST_SKIP() << "only the hardware device animates a park";
-    ASSERT_TRUE(Enter(STADIUM_KAUFFMAN, false));
-    ASSERT_TRUE(
-        SA_LoadStadiumAnims(Stadium_GetFolderName(STADIUM_KAUFFMAN), {Stadium_GetSceneryObject(SCENERY_SCENE)}));
-    KR_SetCameraPosition(g_world.pCamera, {90, 10, 90});
-    KR_PointCameraAt(g_world.pCamera, {300, 50, 300});
-    const auto pictureAfter = [](int nSteps) {
-        while (nSteps-- > 0)
-            SA_UpdateAnims();
-        GLUE_RenderFrame();
-        return DX_GetLastFrame().pixels;
-    };
-
+    ASSERT_TRUE(EnterAtTheLightBoard());
     // Resuming without a reset leaves the flags still.
     SA_ResumeAnims();
-    const auto atRest = pictureAfter(0);
+    const auto atRest = PictureAfter(0);
     for (const std::string_view trigger :
          {SA_TRIGGER_HOME_RUN, SA_TRIGGER_FOUNTAINS, SA_TRIGGER_STRIKEOUT, SA_TRIGGER_STOLEN_BASE,
           SA_TRIGGER_GREAT_PLAY, SA_TRIGGER_GREAT_PLAY_2, SA_TRIGGER_ERROR, SA_TRIGGER_NEW_PITCHER}) {
         SA_TriggerAnim(trigger);
-        EXPECT_FALSE(pictureAfter(50) == atRest) << trigger;
-        EXPECT_TRUE(pictureAfter(200) == atRest) << trigger;
+        EXPECT_FALSE(PictureAfter(50) == atRest) << trigger;
+        EXPECT_TRUE(PictureAfter(200) == atRest) << trigger;
     }
 
     // Frames are turned over as they load, so they must be stored upside down.
@@ -182,6 +190,24 @@ TEST_P(ParkArt, TheLightBoardAndTheFountainsAnswerEveryTriggerAndSettleAgain)
                              [&](int i) { return pFountain->pTexture->palette[4 * i + 1] > 0; });
     };
     EXPECT_LT(waterIn(water.begin()), waterIn(water.rbegin())) << "the water falls from the sky";
+}
+
+TEST_P(ParkArt, AnErrorLightsTheBoardOnlyWhenTheHomeClubBats)
+{
+    if (!GetParam())
+        GTEST_SKIP() << "only the hardware device animates a park";
+    ASSERT_TRUE(EnterAtTheLightBoard());
+    SA_ResumeAnims();
+    const auto atRest = PictureAfter(0);
+
+    PaperGame paper;
+    for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+        paper.SkipTo(1, iSide);
+        paper.Pitch();
+        Scoring_RecordError(SHORTSTOP, SHORTSTOP);
+        EXPECT_EQ(PictureAfter(50) != atRest, iSide == SIDE_HOME) << "side at bat " << iSide;
+        paper.EndPlay();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ParkArt, testing::Bool(),
