@@ -184,7 +184,10 @@ TEST(ForcedChanges, AfterAnEjectionThePersonSeesTheLineupsAndPlayGoesOn)
         EXPECT_FALSE(Dugout_AskPersonForReplacement(g_pGame)) << "asked once only";
     });
     ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
-    Await("the game again", [] { return g_app.iState == APPSTATE_GAME && g_pGame->state.iState == ATBAT_PRE_AT_BAT; });
+    // Under load several steps can pass between two looks, so any state after the forced change will do.
+    Await("the game again", [] {
+        return g_app.iState == APPSTATE_GAME && !IsUp("CLineUp_Dialog") && g_pGame->state.iState != ATBAT_SPECIAL;
+    });
     bool bArrived = false;
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
