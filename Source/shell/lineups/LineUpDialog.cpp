@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "base/Text.h"
+#include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -223,6 +224,9 @@ void CLineUp_Dialog::PlayBall()
 
 void CLineUp_Dialog::OnBullpen(int iSide)
 {
+    // The other machine hears of a new starter only when he differs from the one on the mound as the bullpen opens.
+    if (g_pGame->bNetwork && !g_pGame->bInProgress)
+        Game_SaveLineupSnapshot(g_pGame);
     CBullpen_Dialog(iSide).DoModal();
     FillLists();
 }
