@@ -10,7 +10,6 @@
 #include "game/Manager.h"
 #include "game/Practice.h"
 #include "league/GameRecord.h"
-#include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/Menu.h"
@@ -194,20 +193,6 @@ TEST(ForcedChanges, AfterAnEjectionThePersonSeesTheLineupsAndPlayGoesOn)
     EXPECT_TRUE(bArrived);
 }
 
-namespace {
-
-/// Counted from when the step before it is done.
-void WaitFor(int iMilliseconds)
-{
-    Await("a while", [=, start = std::int64_t{-1}]() mutable {
-        if (start < 0)
-            start = Clock_Milliseconds();
-        return Clock_Milliseconds() - start > iMilliseconds;
-    });
-}
-
-} // namespace
-
 TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
 {
     CGameApp app;
@@ -216,10 +201,10 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
     Await("the main menu", [] { return Driver_ChooseMenu(ID_ABOUT); });
     ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
     Await("the credits", [] { return g_app.iState == APPSTATE_CREDITS; });
-    WaitFor(9000);
-    Driver_Then([] {
+    // They roll on by themselves until the camera has left home plate.
+    Await("the camera leaving home plate", [] {
         EXPECT_EQ(g_app.iState, APPSTATE_CREDITS);
-        EXPECT_GT(MATH_GroundLength(Camera_GetPosition()), 60.0f) << "the camera has left home plate";
+        return g_app.iState != APPSTATE_CREDITS || MATH_GroundLength(Camera_GetPosition()) > 60.0f;
     });
     TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
 
