@@ -12,7 +12,6 @@
 #include "game/Manager.h"
 #include "game/Practice.h"
 #include "league/GameRecord.h"
-#include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/Menu.h"
@@ -199,20 +198,6 @@ TEST(ForcedChanges, AfterAnEjectionThePersonSeesTheLineupsAndPlayGoesOn)
     EXPECT_TRUE(bArrived);
 }
 
-namespace {
-
-/// Counted from when the step before it is done.
-void WaitFor(int iMilliseconds)
-{
-    Await("a while", [=, start = std::int64_t{-1}]() mutable {
-        if (start < 0)
-            start = Clock_Milliseconds();
-        return Clock_Milliseconds() - start > iMilliseconds;
-    });
-}
-
-} // namespace
-
 TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
 {
     CGameApp app;
@@ -222,10 +207,10 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
     ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
     Await("the credits", [] { return g_app.iState == APPSTATE_CREDITS; });
     Driver_Then([] { EXPECT_TRUE(Sound_IsPlaying(SOUND_BANK_CREDITS, CREDITS_THANKS)) << "the closing words"; });
-    WaitFor(9000);
-    Driver_Then([] {
+    // They roll on by themselves until the camera has left home plate.
+    Await("the camera leaving home plate", [] {
         EXPECT_EQ(g_app.iState, APPSTATE_CREDITS);
-        EXPECT_GT(MATH_GroundLength(Camera_GetPosition()), 60.0f) << "the camera has left home plate";
+        return g_app.iState != APPSTATE_CREDITS || MATH_GroundLength(Camera_GetPosition()) > 60.0f;
     });
     TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
     Driver_Then([] { EXPECT_FALSE(Sound_IsBankLoaded(SOUND_BANK_CREDITS)); });

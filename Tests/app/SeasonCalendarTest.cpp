@@ -14,6 +14,7 @@
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
 #include "support/ScreenSteps.h"
+#include "support/SeasonSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -31,25 +32,7 @@ void RunToThePlayoffs(CGameApp& app, std::string& lastScreen)
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
     Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON && Driver_ChooseMenu(ID_CALENDAR); });
 
-    // Without interruptions the only questions are the run's own, and the computer mends the person's lineups.
-    Driver_Then([] { std::ranges::fill(g_season.options.abInterrupt, 0); });
-    Await("the end of the regular season", [&lastScreen] {
-        CDialog* pTop = Driver_TopDialog();
-        lastScreen = pTop ? Driver_ClassName(*pTop) + " day " + std::to_string(g_season.cur_day) : "none";
-        if (IsUp("CMessage_Dialog")) {
-            const CWnd* pYes = pTop->GetDlgItem(IDYES);
-            Driver_Click(pYes ? *pYes : *pTop->GetDlgItem(IDOK));
-            return false;
-        }
-        if (!IsUp("CCalendar_Dialog") || calendar_busy) {
-            return false;
-        }
-        const std::string caption = pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS)->GetWindowText();
-        if (caption == "QuickSIM to Playoffs") {
-            Driver_Click(*pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS));
-        }
-        return season_over && caption == "Playoffs";
-    });
+    QuickSimToThePlayoffs(lastScreen);
 }
 
 } // namespace

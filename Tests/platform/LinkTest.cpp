@@ -137,12 +137,13 @@ TEST(Link, ALeavingPeerIsReportedAndSendsToHimFailQuietly)
 TEST(Link, AKilledPeerIsNoticedWithinTheSilenceLimit)
 {
     const LinkSettings settings = Settings(Port(10));
-    NetLink host;
-    ASSERT_TRUE(host.Host(settings, "game", "Host"));
+    // The guest is forked before the host starts its thread: a process that forks with threads running may only exec.
     const pid_t child = fork();
     if (child == 0) {
         NetLink guest;
-        guest.Join(settings, "127.0.0.1", "Guest", WAIT_MS);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+        while (!guest.Join(settings, "127.0.0.1", "Guest", WAIT_MS) && std::chrono::steady_clock::now() < until) {
+        }
         pause();
         _exit(0);
     }
@@ -155,6 +156,8 @@ TEST(Link, AKilledPeerIsNoticedWithinTheSilenceLimit)
             waitpid(pid, nullptr, 0);
         }
     } reaper{child};
+    NetLink host;
+    ASSERT_TRUE(host.Host(settings, "game", "Host"));
     const auto joined = Next(host);
     ASSERT_TRUE(joined && joined->kind == LINK_PLAYER_JOINED);
     kill(child, SIGKILL);

@@ -33,6 +33,7 @@
 #include "shell/season/LeagueScoresDialog.h"
 #include "shell/season/ManagerProfiles.h"
 #include "shell/season/PlayoffBracketDialog.h"
+#include "shell/season/PostGameHilitesDialog.h"
 #include "shell/season/StandingsDialog.h"
 #include "shell/season/TeamSummary.h"
 #include "shell/setup/GameOptionsDialog.h"
@@ -102,6 +103,7 @@ constexpr void (*BEYOND_THE_MENUS[])() = {
     [] { CDoubleSwitch_Dialog(SIDE_HOME, g_pGame->aTeams[SIDE_HOME].pPitcher).DoModal(); },
     [] { CRestoreGame_Dialog(*g_pGame).DoModal(); },
     [] { CHRDerbyResults_Dialog().DoModal(); },
+    [] { CPostGameHilites_Dialog().DoModal(); },
     [] { CPreGameMatchup_Dialog().DoModal(); },
     [] { CHomeStadium_Dialog().DoModal(); },
     [] { CNetGameSetup_Dialog().DoModal(); },
