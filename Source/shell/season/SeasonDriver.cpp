@@ -193,6 +193,15 @@ void SetUpParkForSimulation(GameRecord* pGame)
     pGame->settings.bSimulated = bSimulated;
 }
 
+/// The All-Star teams are picked and the game goes to a park chosen at random. Every man of the league comes out of
+/// the break rested, however the game itself is played.
+void StartAllStarBreak()
+{
+    Season_BuildAllStarTeams(&g_season);
+    Season_ClearPlayerWord80();
+    g_iStadium = g_season.aTeams[static_cast<int>(RANDOM_Uniform(RANDOM_PLAY) * 29.99999f)].iHomeStadium;
+}
+
 /// The chance that a computer club looks for a trade on a day before the deadline.
 constexpr float DAILY_TRADE_SEARCH_CHANCE = 0.03f;
 constexpr int TRADE_TRIES = 6;
@@ -460,8 +469,7 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
     const int iTeamA = entry.iHomeTeam;
     const int iTeamB = entry.iVisitingTeam;
     if (IsAllStarTeam(iTeamA) && IsAllStarTeam(iTeamB)) {
-        Season_BuildAllStarTeams(&g_season);
-        g_iStadium = g_season.aTeams[static_cast<int>(RANDOM_Uniform(RANDOM_PLAY) * 29.99999f)].iHomeStadium;
+        StartAllStarBreak();
     } else {
         g_iStadium = g_season.aTeams[iTeamA].iHomeStadium;
     }
@@ -548,8 +556,7 @@ bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode)
         if (g_season.bCustomLeague) {
             Season_NameAllStarTeams(&g_season);
         }
-        Season_BuildAllStarTeams(&g_season);
-        g_iStadium = g_season.aTeams[static_cast<int>(RANDOM_Uniform(RANDOM_PLAY) * 29.99999f)].iHomeStadium;
+        StartAllStarBreak();
     } else {
         g_iStadium = g_season.aTeams[iTeamA].iHomeStadium;
     }

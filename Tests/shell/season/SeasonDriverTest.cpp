@@ -508,3 +508,31 @@ TEST_F(SeasonDriver, TheComputerMakesThePitchingChangesOfAPersonsClubInAQuickGam
     EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].iManagedBy + g_pGame->aTeams[SIDE_VISITORS].iManagedBy, MANAGED_BY_HUMAN)
         << "the game record still says who manages the clubs";
 }
+
+TEST_F(SeasonDriver, EveryManComesOutOfTheAllStarBreakRestedHoweverTheGameIsPlayed)
+{
+    const std::string slot = std::string(SAVES_FOLDER) + "\\AllStarBreak";
+    ASSERT_TRUE(Season_SaveSlot(&g_season, slot));
+    achRosterPath = slot;
+    g_season.aSchedule[0][0] = {.iHomeTeam = TEAM_NL_ALL_STARS, .iVisitingTeam = TEAM_AL_ALL_STARS};
+    const auto tireEveryone = [] {
+        for (auto& [id, player] : g_season.players.byId) {
+            player.fFatigue = 0.5f;
+        }
+    };
+    // Those who play the game itself tire in it; the minor leaguers don't.
+    const auto tiredMinorLeaguers = [] {
+        return std::ranges::count_if(g_season.players.byId, [](const auto& entry) {
+            return entry.second.iLevel != LEVEL_MAJORS && entry.second.fFatigue != 0;
+        });
+    };
+
+    tireEveryone();
+    ASSERT_TRUE(Shell_PrepareSeasonGame(0, 0, PLAY_IN_3D));
+    EXPECT_EQ(tiredMinorLeaguers(), 0) << "the game is played on the field";
+
+    tireEveryone();
+    Shell_SimulateOneGame(0, 0, false, nullptr);
+    EXPECT_TRUE(IsPlayed(0, 0));
+    EXPECT_EQ(tiredMinorLeaguers(), 0) << "the game is simulated";
+}
