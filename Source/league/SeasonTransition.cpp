@@ -252,9 +252,10 @@ PlayerRecord MakeRookie(const PlayerRecord& model, int id)
     const int iLast = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(LAST_NAMES)));
     Text_Copy(rookie.achFirstName, FIRST_NAMES[iFirst]);
     Text_Copy(rookie.achLastName, LAST_NAMES[iLast]);
-    // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him.
+    // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him. A player grows on
+    // each birthday, by what his new age brings.
     float fYouth = 0.0f;
-    for (int iAge = rookie.iAge; iAge < std::min<int>(model.iAge, PEAK_AGE); ++iAge) {
+    for (int iAge = rookie.iAge + 1; iAge <= std::min<int>(model.iAge, PEAK_AGE); ++iAge) {
         fYouth += GROWTH_PER_YEAR * static_cast<float>(PEAK_AGE - iAge);
     }
     for (int iAge = DECLINE_AGE + 1; iAge <= model.iAge; ++iAge) {
