@@ -17,6 +17,9 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,11 +34,16 @@ constexpr float SPEED_LOSS_PER_YEAR = 0.15f;
 constexpr int ROOKIE_AGE = 21;
 constexpr int ROOKIE_AGE_SPREAD = 3;
 constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
+/// How much of his model's distance from the class's average a rookie keeps.
+constexpr float ROOKIE_LIKENESS = 0.9f;
 /// Unsigned free agents that the league keeps for each club; those beyond them stand in for rookies of the new class.
 constexpr int FREE_AGENTS_PER_TEAM = 3;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 /// A club keeps about as many players as it began with.
 constexpr int ORGANISATION_SIZE = 100;
+/// A Majors roster's batters and pitchers.
+constexpr std::size_t MAJORS_BATTERS_PER_CLUB = 14;
+constexpr std::size_t MAJORS_PITCHERS_PER_CLUB = 11;
 
 struct HallOfFameMark {
     float BattingTotals::*pfBatting;
@@ -56,22 +64,86 @@ float DevelopmentOf(int iAge)
     return fTrend + DEVELOPMENT_SPREAD * RANDOM_Gaussian(RANDOM_PLAY);
 }
 
-void ShiftRates(RateSplits& rates, float fChange)
+/// How the rest of a line goes with each point of average, hit or allowed. Better hitters walk more, hit for more
+/// power and strike out less; better pitchers walk fewer, give up less power and strike more batters out. A player
+/// who grows, declines or is measured anew moves along these, so that at any average he looks like the league's
+/// players of that average, wherever his line began.
+struct TalentSlopes {
+    float fWalkPoints;  ///< On-base over average.
+    float fPowerPoints; ///< Slugging over average.
+    float fStrikeoutsPerAtBat;
+};
+constexpr TalentSlopes BATTER_SLOPES = {.fWalkPoints = 0.375f, .fPowerPoints = 1.5f, .fStrikeoutsPerAtBat = -0.75f};
+constexpr TalentSlopes PITCHER_SLOPES = {.fWalkPoints = 0.48f, .fPowerPoints = 1.07f, .fStrikeoutsPerAtBat = -1.36f};
+
+/// Fewer strikeouts than this in a typical season would make him impossible to strike out.
+constexpr float FEWEST_STRIKEOUTS = 5.0f;
+
+void ShiftRates(RateSplits& rates, float fChange, const TalentSlopes& slopes)
 {
     for (int iHand = 0; iHand < 2; ++iHand) {
         rates.afAverage[iHand] = std::clamp(rates.afAverage[iHand] + fChange, 0.120f, 0.420f);
-        rates.afOnBase[iHand] = std::clamp(rates.afOnBase[iHand] + 1.2f * fChange, 0.170f, 0.520f);
-        rates.afSlugging[iHand] = std::clamp(rates.afSlugging[iHand] + 1.8f * fChange, 0.150f, 0.800f);
+        rates.afOnBase[iHand] =
+            std::clamp(rates.afOnBase[iHand] + (1.0f + slopes.fWalkPoints) * fChange, 0.170f, 0.520f);
+        rates.afSlugging[iHand] =
+            std::clamp(rates.afSlugging[iHand] + (1.0f + slopes.fPowerPoints) * fChange, 0.150f, 0.800f);
     }
 }
 
+/// The doubles of a typical season with these extra bases: most of a little power comes as doubles, but past a
+/// point it comes as home runs.
+float TypicalDoubles(float fExtraBases, float fAtBats)
+{
+    return std::min(0.6f * fExtraBases, 18.0f * fAtBats / 550.0f + 0.12f * fExtraBases);
+}
+
+/// His typical season gains or loses extra bases, split as the league's players of that power split them.
+void ShiftExtraBases(ProfileLine& line, float fPowerPoints)
+{
+    const float fExtraBases = line.fDoubles + 2.0f * line.fTriples + 3.0f * line.fHomeRuns;
+    const float fNewExtraBases = std::max(0.0f, fExtraBases + fPowerPoints * line.fAtBats);
+    line.fDoubles = std::max(0.0f, line.fDoubles + TypicalDoubles(fNewExtraBases, line.fAtBats) -
+                                       TypicalDoubles(fExtraBases, line.fAtBats));
+    line.fHomeRuns = std::max(0.0f, (fNewExtraBases - line.fDoubles - 2.0f * line.fTriples) / 3.0f);
+}
+
+/// His typical season follows: its hits go with his average, its strikeouts the other way, and its extra bases with
+/// his power.
+void ShiftLine(ProfileLine& line, float fChange, const TalentSlopes& slopes)
+{
+    if (line.fAtBats <= 0.0f) {
+        return;
+    }
+    ShiftExtraBases(line, slopes.fPowerPoints * fChange);
+    line.fHits = std::clamp(line.fHits + fChange * line.fAtBats, 0.0f, std::max(0.0f, line.fAtBats - 1.0f));
+    const float fOuts = line.fAtBats - line.fHits;
+    line.fStrikeouts = std::clamp(line.fStrikeouts + slopes.fStrikeoutsPerAtBat * fChange * line.fAtBats,
+                                  std::min(FEWEST_STRIKEOUTS, fOuts), fOuts);
+}
+
+/// A batter better by `fChange` of average, or a pitcher who allows that much less.
+void ShiftTalent(PlayerRecord& player, float fChange)
+{
+    if (Player_IsPitcher(&player)) {
+        for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
+            ShiftRates(row.allowed, -fChange, PITCHER_SLOPES);
+        }
+        ShiftLine(player.pitchingLine, -fChange, PITCHER_SLOPES);
+        return;
+    }
+    ShiftRates(player.batting, fChange, BATTER_SLOPES);
+    ShiftLine(player.battingLine, fChange, BATTER_SLOPES);
+}
+
 /// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches; and
-/// how far on-base lies above the average for each (walks and hit batters).
+/// how far on-base (walks and hit batters) and slugging (power) lie above the average for each.
 struct MajorsLevel {
     float fBatting = 0.0f;
     float fAllowed = 0.0f;
     float fBattingOnBaseGap = 0.0f;
     float fAllowedOnBaseGap = 0.0f;
+    float fBattingPowerGap = 0.0f;
+    float fAllowedPowerGap = 0.0f;
 };
 
 /// Moves on-base alone, against both hands.
@@ -82,47 +154,83 @@ void ShiftOnBase(RateSplits& rates, float fChange)
     }
 }
 
+/// Moves slugging alone, against both hands.
+void ShiftPower(RateSplits& rates, float fChange)
+{
+    for (int iHand = 0; iHand < 2; ++iHand) {
+        rates.afSlugging[iHand] = std::clamp(rates.afSlugging[iHand] + fChange, rates.afAverage[iHand], 0.800f);
+    }
+}
+
 /// The level of the Majors when the year was closed, for the next year to be held to.
 std::optional<MajorsLevel> levelAtClose;
 
+/// Each club's best, by worth today, as many as a Majors roster carries: the players it fields when all are healthy.
+/// The roster of the last day, with the injured replaced by minor leaguers, would lower the level a little each year.
+std::vector<const PlayerRecord*> MajorsPlayers(const SeasonRecord& season, bool bPitchers)
+{
+    std::vector<std::vector<std::pair<float, const PlayerRecord*>>> clubs(std::max(0, season.num_teams));
+    for (const auto& [id, player] : season.players.byId) {
+        if (player.iTeam < 0 || player.iTeam >= season.num_teams || id >= FIRST_ALL_STAR_ID ||
+            Player_IsPitcher(&player) != bPitchers) {
+            continue;
+        }
+        clubs[player.iTeam].emplace_back(Player_CurrentValue(&player), &player);
+    }
+    const std::size_t nPerClub = bPitchers ? MAJORS_PITCHERS_PER_CLUB : MAJORS_BATTERS_PER_CLUB;
+    std::vector<const PlayerRecord*> best;
+    for (auto& club : clubs) {
+        const std::size_t nTaken = std::min(nPerClub, club.size());
+        std::ranges::partial_sort(club, club.begin() + static_cast<std::ptrdiff_t>(nTaken), std::greater{},
+                                  [](const auto& entry) { return entry.first; });
+        for (std::size_t i = 0; i < nTaken; ++i) {
+            best.push_back(club[i].second);
+        }
+    }
+    return best;
+}
+
+/// How far one of his rates lies above his average, both blended by hand.
+float GapOf(const RateSplits& rates, const float (&afRate)[2])
+{
+    return Player_BlendHands(afRate) - Player_BlendHands(rates.afAverage);
+}
+
 MajorsLevel MeasureMajors(const SeasonRecord& season)
 {
-    double batting = 0.0, allowed = 0.0, usage = 0.0, battingGap = 0.0, allowedGap = 0.0;
-    int nBatters = 0;
-    for (const auto& [id, player] : season.players.byId) {
-        if (player.iLevel != LEVEL_MAJORS || player.iTeam == NO_TEAM || id >= FIRST_ALL_STAR_ID) {
-            continue;
-        }
-        if (!Player_IsPitcher(&player)) {
-            batting += Player_BlendHands(player.batting.afAverage);
-            battingGap += Player_BlendHands(player.batting.afOnBase) - Player_BlendHands(player.batting.afAverage);
-            ++nBatters;
-            continue;
-        }
+    double batting = 0.0, allowed = 0.0, usage = 0.0;
+    double battingGap = 0.0, allowedGap = 0.0, battingPower = 0.0, allowedPower = 0.0;
+    const auto batters = MajorsPlayers(season, false);
+    for (const PlayerRecord* pBatter : batters) {
+        const RateSplits& rates = pBatter->batting;
+        batting += Player_BlendHands(rates.afAverage);
+        battingGap += GapOf(rates, rates.afOnBase);
+        battingPower += GapOf(rates, rates.afSlugging);
+    }
+    for (const PlayerRecord* pPitcher : MajorsPlayers(season, true)) {
         for (const PitchRow& row :
-             std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
+             std::span(pPitcher->aPitches).first(std::min<int>(pPitcher->nPitchTypes, MAX_PITCH_ROWS))) {
             allowed += row.fUsage * Player_BlendHands(row.allowed.afAverage);
-            allowedGap +=
-                row.fUsage * (Player_BlendHands(row.allowed.afOnBase) - Player_BlendHands(row.allowed.afAverage));
+            allowedGap += row.fUsage * GapOf(row.allowed, row.allowed.afOnBase);
+            allowedPower += row.fUsage * GapOf(row.allowed, row.allowed.afSlugging);
             usage += row.fUsage;
         }
     }
-    return {.fBatting = nBatters > 0 ? static_cast<float>(batting / nBatters) : 0.0f,
-            .fAllowed = usage > 0.0 ? static_cast<float>(allowed / usage) : 0.0f,
-            .fBattingOnBaseGap = nBatters > 0 ? static_cast<float>(battingGap / nBatters) : 0.0f,
-            .fAllowedOnBaseGap = usage > 0.0 ? static_cast<float>(allowedGap / usage) : 0.0f};
+    const double nBatters = static_cast<double>(batters.size());
+    const auto perBatter = [&](double total) { return nBatters > 0 ? static_cast<float>(total / nBatters) : 0.0f; };
+    const auto perPitch = [&](double total) { return usage > 0.0 ? static_cast<float>(total / usage) : 0.0f; };
+    return {.fBatting = perBatter(batting),
+            .fAllowed = perPitch(allowed),
+            .fBattingOnBaseGap = perBatter(battingGap),
+            .fAllowedOnBaseGap = perPitch(allowedGap),
+            .fBattingPowerGap = perBatter(battingPower),
+            .fAllowedPowerGap = perPitch(allowedPower)};
 }
 
 /// A pitcher's gain is less allowed against every pitch.
 void Develop(PlayerRecord& player, float fChange)
 {
-    if (Player_IsPitcher(&player)) {
-        for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
-            ShiftRates(row.allowed, -fChange);
-        }
-    } else {
-        ShiftRates(player.batting, fChange);
-    }
+    ShiftTalent(player, fChange);
     if (player.iAge > DECLINE_AGE) {
         player.fSpeed = std::max(1.0f, player.fSpeed - SPEED_LOSS_PER_YEAR);
     }
@@ -252,9 +360,10 @@ PlayerRecord MakeRookie(const PlayerRecord& model, int id)
     const int iLast = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(LAST_NAMES)));
     Text_Copy(rookie.achFirstName, FIRST_NAMES[iFirst]);
     Text_Copy(rookie.achLastName, LAST_NAMES[iLast]);
-    // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him.
+    // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him. A player grows on
+    // each birthday, by what his new age brings.
     float fYouth = 0.0f;
-    for (int iAge = rookie.iAge; iAge < std::min<int>(model.iAge, PEAK_AGE); ++iAge) {
+    for (int iAge = rookie.iAge + 1; iAge <= std::min<int>(model.iAge, PEAK_AGE); ++iAge) {
         fYouth += GROWTH_PER_YEAR * static_cast<float>(PEAK_AGE - iAge);
     }
     for (int iAge = DECLINE_AGE + 1; iAge <= model.iAge; ++iAge) {
@@ -267,6 +376,36 @@ PlayerRecord MakeRookie(const PlayerRecord& model, int id)
     return rookie;
 }
 
+/// How good he is at what he does, on the scale of the batting average: a pitcher's is the average he holds
+/// batters to, below zero.
+float TalentOf(const PlayerRecord& player)
+{
+    return Player_IsPitcher(&player) ? -Player_BlendHands(Player_GetAllowedRates(&player).afAverage)
+                                     : Player_BlendHands(player.batting.afAverage);
+}
+
+/// A rookie takes after his model, but less far from the class's average than the model is from his, as sons are
+/// less extreme than their fathers. Each career's chance ups and downs widen the league's spread of talent, and
+/// copied to the next generation they would widen it without end: the best ever better, the worst ever worse.
+void DrawClassTogether(SeasonRecord* pSeason, std::span<const int> rookieIds)
+{
+    double total[2] = {}, count[2] = {};
+    std::vector<PlayerRecord*> rookies;
+    for (const int id : rookieIds) {
+        if (PlayerRecord* pRookie = Season_FindPlayer(pSeason, id)) {
+            rookies.push_back(pRookie);
+            total[Player_IsPitcher(pRookie)] += TalentOf(*pRookie);
+            ++count[Player_IsPitcher(pRookie)];
+        }
+    }
+    for (PlayerRecord* pRookie : rookies) {
+        const int iKind = Player_IsPitcher(pRookie);
+        const float fClassAverage = static_cast<float>(total[iKind] / count[iKind]);
+        ShiftTalent(*pRookie, (ROOKIE_LIKENESS - 1.0f) * (TalentOf(*pRookie) - fClassAverage));
+        Player_UpdateRatings(pRookie);
+    }
+}
+
 void ClearRecords(TeamRecord& team)
 {
     team.nWins = team.nLosses = team.nHomeWins = team.nHomeLosses = 0;
@@ -277,27 +416,35 @@ void ClearRecords(TeamRecord& team)
 
 /// Players grow and decline, the best stay longest and the new class is modelled on those who stayed, all of which
 /// would lift or sink the league as a whole over the years. Talent is measured against the Majors, so the new year's
-/// Majors are set back to the level of the old, and only players move against each other.
+/// Majors are set back to the level of the old in average, walks and power, and only players move against each other.
 void HoldMajorsLevel(SeasonRecord* pSeason)
 {
     if (!levelAtClose) {
         return; // The year was closed before the season was loaded.
     }
-    const MajorsLevel now = MeasureMajors(*pSeason);
-    const float fBatting = levelAtClose->fBatting - now.fBatting;
-    const float fPitching = now.fAllowed - levelAtClose->fAllowed;
-    const float fBattingGap = levelAtClose->fBattingOnBaseGap - now.fBattingOnBaseGap;
-    const float fAllowedGap = levelAtClose->fAllowedOnBaseGap - now.fAllowedOnBaseGap;
+    const MajorsLevel wanted = *levelAtClose;
     levelAtClose.reset();
+    // The averages first: they carry walks and power along, and only what is left of those is set back after.
+    const MajorsLevel before = MeasureMajors(*pSeason);
+    for (auto& [id, player] : pSeason->players.byId) {
+        ShiftTalent(player,
+                    Player_IsPitcher(&player) ? before.fAllowed - wanted.fAllowed : wanted.fBatting - before.fBatting);
+        Player_UpdateRatings(&player);
+    }
+    const MajorsLevel after = MeasureMajors(*pSeason);
     for (auto& [id, player] : pSeason->players.byId) {
         if (Player_IsPitcher(&player)) {
+            const float fPower = wanted.fAllowedPowerGap - after.fAllowedPowerGap;
             for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
-                ShiftRates(row.allowed, -fPitching);
-                ShiftOnBase(row.allowed, fAllowedGap);
+                ShiftOnBase(row.allowed, wanted.fAllowedOnBaseGap - after.fAllowedOnBaseGap);
+                ShiftPower(row.allowed, fPower);
             }
+            ShiftExtraBases(player.pitchingLine, fPower);
         } else {
-            ShiftRates(player.batting, fBatting);
-            ShiftOnBase(player.batting, fBattingGap);
+            const float fPower = wanted.fBattingPowerGap - after.fBattingPowerGap;
+            ShiftOnBase(player.batting, wanted.fBattingOnBaseGap - after.fBattingOnBaseGap);
+            ShiftPower(player.batting, fPower);
+            ShiftExtraBases(player.battingLine, fPower);
         }
         Player_UpdateRatings(&player);
     }
@@ -376,6 +523,7 @@ void Season_CloseYear(SeasonRecord* pSeason)
     });
     const int nIdle = std::max(0, static_cast<int>(nFreeAgents) - FREE_AGENTS_PER_TEAM * pSeason->num_teams);
     const int nRookies = std::max(0, nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams - nIdle);
+    std::vector<int> rookieIds;
     for (int i = 0; i < nRookies && !models.empty(); ++i) {
         const int id = Season_GetFreePlayerId(pSeason);
         if (id == NO_PLAYER) {
@@ -383,7 +531,9 @@ void Season_CloseYear(SeasonRecord* pSeason)
         }
         const PlayerRecord& model = *models[RANDOM_Index(RANDOM_PLAY, static_cast<int>(models.size()))];
         Season_AddPlayer(pSeason, MakeRookie(model, id));
+        rookieIds.push_back(id);
     }
+    DrawClassTogether(pSeason, rookieIds);
     season_changed = true;
 }
 

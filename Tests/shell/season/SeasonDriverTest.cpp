@@ -4,8 +4,10 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "game/EventLog.h"
+#include "game/Matchup.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
+#include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -346,6 +349,65 @@ TEST_F(SeasonDriver, YearAfterYearTheLeagueStopsGrowingOnceItsOrganisationsAreFu
         growth.push_back(std::ssize(g_season.players.byId) - nStart);
     }
     EXPECT_LE(growth.back() - growth[8], NUM_CLUBS) << testing::PrintToString(growth);
+}
+
+/// What the Majors' batters make of the Majors' pitchers, per plate appearance: every batter against every pitcher's
+/// repertoire, weighted by how often he throws each pitch.
+PlateRates MajorsMatchups()
+{
+    std::vector<const PlayerRecord*> batters, pitchers;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (player.iLevel == LEVEL_MAJORS && player.iTeam != NO_TEAM) {
+            (Player_IsPitcher(&player) ? pitchers : batters).push_back(&player);
+        }
+    }
+    PlateRates total;
+    std::ranges::fill(total.af, 0.0f);
+    double weight = 0.0;
+    for (const PlayerRecord* pPitcher : pitchers) {
+        for (const PitchRow& row :
+             std::span(pPitcher->aPitches).first(std::min<int>(pPitcher->nPitchTypes, MAX_PITCH_ROWS))) {
+            for (const PlayerRecord* pBatter : batters) {
+                const Matchup matchup = PB_BuildMatchup(*pBatter, *pPitcher, row);
+                for (int iOutcome = 0; iOutcome < NUM_PLATE_OUTCOMES; ++iOutcome) {
+                    total.af[iOutcome] += row.fUsage * matchup.rates.af[iOutcome];
+                }
+                weight += row.fUsage;
+            }
+        }
+    }
+    for (float& fRate : total.af) {
+        fRate = static_cast<float>(fRate / weight);
+    }
+    return total;
+}
+
+TEST_F(SeasonDriver, YearAfterYearTheMajorsHitForThePowerAndStrikeOutAsTheyDidAtFirst)
+{
+    // Players grow, decline and retire, and rookies are modelled on those who stay; the Majors are then held to
+    // their level. Who reaches them and how they age must not trade power or strikeouts for average. The clubs
+    // choose their Majors first as they do each new year, so that only the years make the difference.
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        Roster_AutoManage(&g_season, iTeam, 0.0f, false);
+    }
+    const PlateRates first = MajorsMatchups();
+    for (int iYear = 0; iYear < 10; ++iYear) {
+        Season_CloseYear(&g_season);
+        Season_AssignRookies(&g_season);
+        Season_OpenNextYear(&g_season);
+    }
+    const PlateRates last = MajorsMatchups();
+    const struct {
+        const char* pszName;
+        PlateOutcome iOutcome;
+    } outcomes[] = {{"singles", PLATE_SINGLE},
+                    {"doubles", PLATE_DOUBLE},
+                    {"home runs", PLATE_HOME_RUN},
+                    {"walks", PLATE_WALK},
+                    {"strikeouts", PLATE_STRIKEOUT}};
+    for (const auto& [pszName, iOutcome] : outcomes) {
+        EXPECT_NEAR(last.af[iOutcome] / first.af[iOutcome], 1.0f, 0.05f) << pszName;
+    }
 }
 
 TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
