@@ -110,6 +110,9 @@ void PreAtBat_Enter(GameRecord* pGame)
         return;
     }
     Broadcast_BatterUp(g_flow.bNewBatter);
+    if (bNewPitcher) {
+        Game_MeetInPlace(SYNCH_POSTHALFINNING_SUBSTITUTION);
+    }
 }
 
 void PreAtBat_Update(GameRecord* pGame)

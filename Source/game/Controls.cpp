@@ -113,6 +113,13 @@ bool MenuIsRunHere(const GameRecord* pGame, const TeamBlock& team)
     return !pGame->bNetwork || !team.bRemoteSide;
 }
 
+/// A manager's menu here keeps this machine's pads to itself; the other machine never sees those presses, so play
+/// must not see them either.
+bool IsMenusPad(const GameRecord* pGame, int iPad)
+{
+    return pGame->bNetwork && !Net_ArePadsShared() && (iPad == 0 || iPad == 2);
+}
+
 /// The side at bat gives its orders first.
 void RunManageOnlyMenus(GameRecord* pGame)
 {
@@ -191,6 +198,8 @@ void Controls_ReadGameControls(GameRecord* pGame)
     }
 
     for (int iPad = 0; iPad < PAD_COUNT; ++iPad) {
+        if (IsMenusPad(pGame, iPad))
+            continue;
         if (Input_PadHasAction(iPad, ACTION_PAUSE)) {
             g_controls.bPausePending = true;
             pGame->iPausingPad = iPad;

@@ -32,6 +32,7 @@
 #include "shell/season/BoxScore.h"
 
 #include <algorithm>
+#include <utility>
 
 GameFlowState g_flow;
 bool Game_PreAtBatPending = true;
@@ -143,9 +144,25 @@ void Game_MoveOn(NetSynchPoint iPoint, int iState, int iSubstate)
     }
 }
 
+void Game_MeetInPlace(NetSynchPoint iPoint)
+{
+    GameStateBlock& state = g_pGame->state;
+    if (!g_pGame->bNetwork || state.iNextState != state.iState || state.iNextSubstate != state.iSubstate)
+        return;
+    g_flow.bMeetingInPlace = true;
+    Net_ReachSynchPoint(iPoint);
+}
+
 void Game_StepState()
 {
     GameStateBlock& state = g_pGame->state;
+    if (state.iState == ATBAT_SYNCH && state.iNextState != ATBAT_SYNCH &&
+        std::exchange(g_flow.bMeetingInPlace, false)) {
+        state.iState = state.iNextState;
+        state.iSubstate = state.iNextSubstate;
+        state.bEntered = state.bSubstateChanged = false;
+        return;
+    }
     state.bSubstateChanged = state.iNextSubstate != state.iSubstate;
     state.bEntered = state.iNextState != state.iState || state.bSubstateChanged;
     if (state.bEntered) {

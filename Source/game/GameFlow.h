@@ -58,7 +58,8 @@ struct GameFlowState {
     int anHitBatters[2] = {};       ///< By the side whose pitchers hit them.
     int nStalls = 0;                ///< Plays that never settled and were ended by the watchdog.
 
-    bool bReplayCamera = false; ///< A camera script is showing the replay.
+    bool bReplayCamera = false;   ///< A camera script is showing the replay.
+    bool bMeetingInPlace = false; ///< The machines meet in the middle of a state, which goes on after the barrier.
 };
 
 extern GameFlowState g_flow;

@@ -17,6 +17,10 @@ void Game_EnterPhase(int iPhase);
 /// Requests a state; in a network game both machines first meet at the synch point.
 void Game_MoveOn(NetSynchPoint iPoint, int iState, int iSubstate = 0);
 
+/// In a network game both machines meet at the synch point and then go on in the state where they stood, which is
+/// not entered again; elsewhere nothing happens.
+void Game_MeetInPlace(NetSynchPoint iPoint);
+
 // BetweenPitches.cpp
 void PreAtBat_Enter(GameRecord* pGame);
 void PreAtBat_Update(GameRecord* pGame);

@@ -142,6 +142,7 @@ void MoveOnFromPlay(GameRecord* pGame)
         // Whoever meant to argue may be the one who was carried off.
         g_argument = {};
         Game_EnterPhase(PLAY_INJURY);
+        Game_MeetInPlace(SYNCH_NOTIFICATION);
     } else {
         LeavePlay();
     }

@@ -85,6 +85,7 @@ void UpdateDispute(GameRecord* pGame, float fSeconds, bool (*settle)(GameRecord*
         if (settle(pGame)) {
             Actor_SetTask(iUmpire, TASK_UMPIRE_EJECT);
             Game_EnterPhase(SCENE_EJECTION);
+            Game_MeetInPlace(SYNCH_NOTIFICATION);
         } else {
             ResumeAfterCommotion();
         }

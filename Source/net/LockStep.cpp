@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -27,6 +28,9 @@ namespace {
 
 /// Records that the other machine may have queued ahead; more can only be a fault or an attack.
 constexpr std::size_t MOST_QUEUED = 512;
+
+/// The slave's commands that wait for a free slot. A manager's menu asks for a few at a time.
+constexpr std::size_t MOST_ASKED_COMMANDS = 16;
 
 constexpr int PLAY_COMMAND_NETWORK_PAUSE = 4;  ///< Both machines stop in the same frame,
 constexpr int PLAY_COMMAND_NETWORK_RESUME = 5; ///< and go on in the same frame.
@@ -52,9 +56,11 @@ struct LockStep {
     float fMasterHeading = 0.0f;
     std::map<int, NetFrameMsg> frames;
     std::map<int, NetSlaveInputMsg> inputs;
+    std::deque<NetPlaySlot> asked; ///< By the slave, for slots 1 and 3, oldest first.
     int iPausedState = ATBAT_PRE_AT_BAT;
     int iResumeScreen = NO_RESUME; ///< The other machine's word to go on, kept for the next frame's start.
     bool bGameStarted = false;
+    bool bPadsShared = true; ///< Off while a manager's menu here takes the local pad.
 } ls;
 
 CNetSession& Session()
@@ -69,7 +75,7 @@ bool IsMaster()
 
 NetPadWords PadWords(int iPad)
 {
-    if (!ls.bGameStarted)
+    if (!ls.bGameStarted || !ls.bPadsShared)
         return {};
     return {.uTriggered = g_aPads[iPad].iTriggered, .uHeld = g_aPads[iPad].iHeld};
 }
@@ -151,18 +157,44 @@ void ApplyFrame(NetFrameMsg& record)
         state.bOffenseMenusDone = state.bDefenseMenusDone = true;
 }
 
-void PutInSlot(int iFirst, int iKind, int iValue, std::uint32_t uArgument)
+NetPlaySlot MakeSlot(int iKind, int iValue, std::uint32_t uArgument)
+{
+    return {.uKind = static_cast<std::uint8_t>(iKind),
+            .bInUse = 1,
+            .iValue = static_cast<std::int16_t>(iValue),
+            .uArgument = uArgument};
+}
+
+/// False when both slots of that machine are taken.
+bool PutInSlot(int iFirst, const NetPlaySlot& command)
 {
     for (const int iSlot : {iFirst, iFirst + 2}) {
         NetPlaySlot& slot = ls.aSlots[iSlot];
         if (slot.bInUse)
             continue;
-        slot = {.uKind = static_cast<std::uint8_t>(iKind),
-                .bInUse = 1,
-                .iValue = static_cast<std::int16_t>(iValue),
-                .uArgument = uArgument};
-        return;
+        slot = command;
+        return true;
     }
+    return false;
+}
+
+void PutInSlot(int iFirst, int iKind, int iValue, std::uint32_t uArgument)
+{
+    PutInSlot(iFirst, MakeSlot(iKind, iValue, uArgument));
+}
+
+/// The slave's commands go out in the order asked, as many a frame as there are free slots.
+void FillSlaveSlots()
+{
+    while (!ls.asked.empty() && PutInSlot(1, ls.asked.front()))
+        ls.asked.pop_front();
+}
+
+/// A dropped menus-done command would leave the game waiting for that menu for ever.
+void KeepAskedCommand(int iKind, int iValue, std::uint32_t uArgument)
+{
+    if (ls.asked.size() < MOST_ASKED_COMMANDS)
+        ls.asked.push_back(MakeSlot(iKind, iValue, uArgument));
 }
 
 void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
@@ -311,6 +343,7 @@ LockStepView Net_ViewLockStep()
             .nRandomMismatches = ls.nRandomMismatches,
             .nQueuedFrames = ls.frames.size(),
             .nQueuedInputs = ls.inputs.size(),
+            .nAskedCommands = ls.asked.size(),
             .bGameStarted = ls.bGameStarted};
 }
 
@@ -363,6 +396,7 @@ void Net_SendFrame(int iFrame)
     record.fCameraHeading = Camera_GetHeading();
     record.slave1 = {.uTriggered = g_aPads[1].iTriggered, .uHeld = g_aPads[1].iHeld};
     record.slave3 = {.uTriggered = g_aPads[3].iTriggered, .uHeld = g_aPads[3].iHeld};
+    FillSlaveSlots();
     std::ranges::copy(ls.aSlots, record.aSlots);
     Net_ExecutePlayCommands(ls.aSlots, false);
     Net_SendMessage(record, NET_SEND_QUEUE);
@@ -414,6 +448,16 @@ bool Net_RunSlaveFrame(int iFrame)
     if (ls.iPlan == NET_PLAN_GIVEN)
         ls.iPlan = NET_PLAN_NONE;
     return true;
+}
+
+void Net_SharePads(bool bShared)
+{
+    ls.bPadsShared = bShared;
+}
+
+bool Net_ArePadsShared()
+{
+    return ls.bPadsShared;
 }
 
 void Net_DropSlaveInputs()
@@ -519,7 +563,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
     case NET_CONTROL_PLAY_COMMAND:
         if (IsMaster() && state.iState == ATBAT_MENUS &&
             (message.iKind == PLAY_KIND_MENU_COMMAND || message.iKind == PLAY_KIND_MENUS_DONE))
-            PutInSlot(1, message.iKind, message.iValue, message.uArgument);
+            KeepAskedCommand(message.iKind, message.iValue, message.uArgument);
         break;
     case NET_CONTROL_PITCHING_CHANGE:
         if (message.iValue == 0)

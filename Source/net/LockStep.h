@@ -57,6 +57,7 @@ struct LockStepView {
     int nRandomMismatches;
     std::size_t nQueuedFrames;
     std::size_t nQueuedInputs;
+    std::size_t nAskedCommands; ///< The slave's, waiting for a free slot.
     bool bGameStarted;
 };
 

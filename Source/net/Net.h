@@ -98,6 +98,11 @@ void Net_SwitchMaster();
 float Net_GetMasterCameraHeading();
 
 void Net_RestoreLocalPads();
+
+/// Off while a manager's menu takes this machine's pads: their presses are the menu's, and the frames sent to the
+/// other machine carry none of them.
+void Net_SharePads(bool bShared);
+bool Net_ArePadsShared();
 void Net_ClearSavedPads();
 void Net_ClearPadTable();
 

@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "game/Controls.h"
 #include "game/GameFlow.h"
+#include "game/GameStates.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -321,6 +322,107 @@ TEST_F(LockStepMachine, TheMenusDoneCommandEndsOneSidesMenuInTheFrameThatCarries
     ASSERT_TRUE(Net_RunSlaveFrame(0));
     EXPECT_TRUE(state.bOffenseMenusDone);
     EXPECT_FALSE(state.bDefenseMenusDone);
+}
+
+TEST_F(LockStepMachine, TheSlavesCommandsAllGoOutInTheOrderAskedAsSlotsComeFree)
+{
+    Become(true);
+    GameStateBlock& state = g_pGame->state;
+    state.iState = state.iNextState = ATBAT_MENUS;
+    const auto ask = [this](int iKind, int iValue, std::uint32_t uArgument) {
+        NetGameControlMsg message = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+        message.iSubtype = NET_CONTROL_PLAY_COMMAND;
+        message.iKind = iKind;
+        message.iValue = iValue;
+        message.uArgument = uArgument;
+        Receive(message);
+    };
+    // Two orders and then the end of the menu, all within one frame.
+    ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 1);
+    ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 2);
+    ask(PLAY_KIND_MENUS_DONE, 0, MANAGE_MENU_DEFENSE);
+
+    std::vector<NetPlaySlot> carried;
+    for (int iFrame = 0; iFrame < 3; ++iFrame) {
+        Net_SendFrame(iFrame);
+        NetFrameMsg record;
+        const std::vector<Bytes> messages = Sent();
+        ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+        EXPECT_FALSE(record.aSlots[0].bInUse || record.aSlots[2].bInUse) << "the master's own slots stay free";
+        for (const int iSlot : {1, 3})
+            if (record.aSlots[iSlot].bInUse)
+                carried.push_back(record.aSlots[iSlot]);
+    }
+    ASSERT_EQ(carried.size(), 3u) << "nothing is dropped";
+    EXPECT_EQ(carried[0].uArgument, 1u);
+    EXPECT_EQ(carried[1].uArgument, 2u);
+    EXPECT_EQ(carried[2].uKind, PLAY_KIND_MENUS_DONE);
+    EXPECT_TRUE(state.bDefenseMenusDone);
+
+    // A flood is cut off, and what was taken still goes out one frame after another.
+    for (int i = 0; i < 100; ++i)
+        ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, static_cast<std::uint32_t>(i));
+    EXPECT_LT(Net_ViewLockStep().nAskedCommands, 100u);
+    for (int iFrame = 3; iFrame < 60 && Net_ViewLockStep().nAskedCommands > 0; ++iFrame)
+        Net_SendFrame(iFrame);
+    EXPECT_EQ(Net_ViewLockStep().nAskedCommands, 0u);
+}
+
+TEST_F(LockStepMachine, AManagersMenuKeepsThisMachinesPadsOutOfTheFramesSent)
+{
+    for (const bool bMaster : {true, false}) {
+        Become(bMaster);
+        Input_SetDeviceReader([](int) { return static_cast<std::uint32_t>(PAD_BUTTON_1 | PAD_UP); });
+        Input_AttachDevice(0, KEYBOARD_DEVICE);
+        const auto sentPadBits = [this, bMaster](int iFrame) {
+            if (!bMaster)
+                Receive(Frame(iFrame, RANDOM_GetState(RANDOM_PLAY)));
+            bMaster ? Net_SendFrame(iFrame) : (void)Net_RunSlaveFrame(iFrame);
+            std::uint32_t uBits = 0;
+            for (const Bytes& bytes : Sent()) {
+                NetFrameMsg record;
+                NetSlaveInputMsg input;
+                if (bMaster && NetMsg_Read(bytes, record))
+                    uBits |= record.master0.uHeld | record.master0.uTriggered;
+                if (!bMaster && NetMsg_Read(bytes, input))
+                    uBits |= input.pad0.uHeld | input.pad0.uTriggered;
+            }
+            return uBits;
+        };
+        EXPECT_NE(sentPadBits(0), 0u) << "in play the other machine sees the presses";
+        Net_SharePads(false);
+        EXPECT_EQ(sentPadBits(1), 0u) << (bMaster ? "master" : "slave") << ": the menu's presses stay here";
+        Net_SharePads(true);
+        EXPECT_NE(sentPadBits(2), 0u) << "and once it closes they go again";
+    }
+}
+
+TEST_F(LockStepMachine, ABarrierMetInTheMiddleOfAStateGoesOnInItWithoutEnteringItAgain)
+{
+    for (const bool bMaster : {true, false}) {
+        Become(bMaster);
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_POST_PITCH;
+        Game_MeetInPlace(SYNCH_WILDPITCH);
+        EXPECT_EQ(Net_GetSynchPoint(), SYNCH_WILDPITCH);
+        Game_StepState();
+        ASSERT_EQ(state.iState, ATBAT_SYNCH);
+        Receive(Synch(SYNCH_WILDPITCH, bMaster ? SYNCH_CODE_ARRIVAL : SYNCH_CODE_RELEASE, 0x4321));
+        ASSERT_TRUE(Net_AllPlayersReady()) << (bMaster ? "master" : "slave");
+
+        Game_RequestState(state.iSynchTarget, state.iNextSubstate);
+        Game_StepState();
+        EXPECT_EQ(state.iState, ATBAT_POST_PITCH);
+        EXPECT_FALSE(state.bEntered) << "the loose ball is still the same play";
+
+        // A barrier that moves on to another state enters it as before.
+        Game_MoveOn(SYNCH_POSTPITCH, ATBAT_TAKE_BASE);
+        Game_StepState();
+        Game_RequestState(state.iSynchTarget, state.iNextSubstate);
+        Game_StepState();
+        EXPECT_EQ(state.iState, ATBAT_TAKE_BASE);
+        EXPECT_TRUE(state.bEntered);
+    }
 }
 
 TEST_F(LockStepMachine, AGameIsSetUpOnlyFromTheSameStreamOnBothMachines)

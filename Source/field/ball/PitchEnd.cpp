@@ -16,6 +16,7 @@
 #include "game/Batter.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
+#include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/History.h"
 #include "game/PitchBat.h"
@@ -373,6 +374,8 @@ void SettleLoosePitch(const Verdict& verdict)
     if (verdict.bStrikeout) {
         EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
     }
+    // The ball is loose, and the side in the field has to go after it from its own machine.
+    Game_MeetInPlace(SYNCH_WILDPITCH);
 }
 
 Vector3 DrawLoosePitchVelocity()

@@ -242,6 +242,8 @@ void OpenMenu(int iRequests)
     Menu_SetManageOnlyFlags(Menu_GetManageOnlyFlags() & ~OrdersForEmptyBases());
     Hud_ClearBanner();
     OpenPage(iRequests & MANAGE_REQUEST_OFFENSE ? PAGE_OFFENSE : PAGE_DEFENSE);
+    if (g_pGame->bNetwork)
+        Net_SharePads(false);
     SetUpPad(KEYBOARD_MAP_MENU, PAD_DIRECTIONS);
 }
 
@@ -299,6 +301,7 @@ void Menu_FreeManageOnlyPanel()
 {
     if (Menu_IsManageOnlyOpen())
         Input_ClearHotRegions();
+    Net_SharePads(true);
     panel.Hide();
     menu = {};
 }
