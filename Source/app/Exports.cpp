@@ -19,10 +19,10 @@ constexpr const char* PAGE_STYLE = "<style>\n"
                                    "</style>\n";
 
 std::optional<std::string> ChooseOutputFile(std::string_view defaultName, std::string_view kind,
-                                            std::string_view extension)
+                                            std::string_view extension, std::string_view title)
 {
     return Desktop_ChooseFile({.bSave = true,
-                               .title = "Choose Output File",
+                               .title = std::string(title),
                                .folder = FILE_GetWritablePath("\\" + std::string(SAVES_FOLDER)),
                                .suggestedName = std::string(defaultName),
                                .kind = std::string(kind),
@@ -104,9 +104,9 @@ std::string Csv_FormatRow(std::span<const std::string> cells)
     return line + "\r\n";
 }
 
-std::optional<HtmlFile> Shell_OpenHtmlFile(std::string_view defaultName)
+std::optional<HtmlFile> Shell_OpenHtmlFile(std::string_view defaultName, std::string_view title)
 {
-    std::optional<std::string> path = ChooseOutputFile(defaultName, "HTML Files", "htm");
+    std::optional<std::string> path = ChooseOutputFile(defaultName, "HTML Files", "htm", title);
     if (!path)
         return std::nullopt;
     return HtmlFile{.path = std::move(*path), .contents = {}};
@@ -127,8 +127,8 @@ bool Shell_ExportHtml(std::string_view text, std::string_view defaultName, std::
 }
 
 bool Shell_SaveExport(std::string_view defaultName, std::string_view kind, std::string_view extension,
-                      std::string_view contents)
+                      std::string_view contents, std::string_view title)
 {
-    const std::optional<std::string> path = ChooseOutputFile(defaultName, kind, extension);
+    const std::optional<std::string> path = ChooseOutputFile(defaultName, kind, extension, title);
     return path && WriteExport(*path, contents);
 }

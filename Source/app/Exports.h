@@ -32,8 +32,11 @@ struct HtmlFile {
     std::string contents;
 };
 
+/// The file dialog's title unless a screen names its own.
+constexpr std::string_view EXPORT_DIALOG_TITLE = "Choose Output File";
+
 /// Asks for an ".htm" file in "Stats\Saves"; none when the user cancels.
-std::optional<HtmlFile> Shell_OpenHtmlFile(std::string_view defaultName);
+std::optional<HtmlFile> Shell_OpenHtmlFile(std::string_view defaultName, std::string_view title = EXPORT_DIALOG_TITLE);
 
 /// Writes the page aside and puts it in place; after "Error trying to save this file." false, the old file intact.
 bool Shell_CloseHtmlFile(const HtmlFile& file);
@@ -43,4 +46,4 @@ bool Shell_ExportHtml(std::string_view text, std::string_view defaultName, std::
 
 /// Asks for any export's file and writes it in the same way.
 bool Shell_SaveExport(std::string_view defaultName, std::string_view kind, std::string_view extension,
-                      std::string_view contents);
+                      std::string_view contents, std::string_view title = EXPORT_DIALOG_TITLE);

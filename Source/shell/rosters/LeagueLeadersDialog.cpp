@@ -17,6 +17,8 @@ namespace {
 
 using enum CLeagueLeaders_Dialog::ControlId;
 
+constexpr std::string_view LEADERS_EXPORT_TITLE = "Choose League Leaders Output File";
+
 constexpr const char* POSITION_ITEMS = "All|Pitcher|Catcher|1st Baseman|2nd Baseman|3rd Baseman|Short Stop|"
                                        "Left Fielder|Center Fielder|Right Fielder|DH";
 constexpr const char* LEVEL_ITEMS = "Majors|AAA|AA|Rookie-A|Retired";
@@ -281,7 +283,7 @@ void CLeagueLeaders_Dialog::Export(bool bHtml)
     const std::vector<std::vector<std::string>> cells = Leaders_ExportCells(ShownList());
     if (bHtml) {
         const std::string title = Leaders_ExportTitle(Combo(IDC_TEAM).GetCurSel(), Combo(IDC_TEAM).GetWindowText());
-        std::optional<HtmlFile> file = Shell_OpenHtmlFile("League Leaders");
+        std::optional<HtmlFile> file = Shell_OpenHtmlFile("League Leaders", LEADERS_EXPORT_TITLE);
         if (!file)
             return;
         file->contents = Html_FormatPage(title, Html_FormatTable(cells));
@@ -291,7 +293,7 @@ void CLeagueLeaders_Dialog::Export(bool bHtml)
     std::string csv;
     for (const std::vector<std::string>& line : cells)
         csv += Csv_FormatRow(line);
-    Shell_SaveExport("League Leaders", "Database Files", "csv", csv);
+    Shell_SaveExport("League Leaders", "Database Files", "csv", csv, LEADERS_EXPORT_TITLE);
 }
 
 void CLeagueLeaders_Dialog::SaveFilterState()

@@ -9,6 +9,7 @@
 #include "league/SeasonTransition.h"
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/Standings.h"
+#include "shell/rosters/TeamRostersDialog.h"
 #include "shell/season/CustomScheduleDialog.h"
 
 namespace {
@@ -65,6 +66,12 @@ void Season_StartNextSeason()
     g_pGame->bPlayoffGame = false;
     g_pGame->bSeasonGame = true;
     g_season.iSeasonTransition = SEASON_PREPARING_NEXT;
+    // Before the new year's games a person moves his drafted rookies where he wants them, free of the roster
+    // minimums that hold once the season is under way.
+    if (Season_CountHumanTeams() > 0) {
+        Ui_MessageBox("Hit OK to manage your Rookies.");
+        CTeamRosters_Dialog().DoModal();
+    }
     if (Ui_MessageBox("Would you like to change your schedule options?", MB_YESNO) == IDYES) {
         CCustomSchedule_Dialog().DoModal();
     }
