@@ -97,10 +97,9 @@ void CTrades_Dialog::OnInitDialog()
     FillSide(sides[1]);
     UpdateDropTargets();
 
+    // Past the deadline the count goes, but a person may still trade: only the computer clubs' round keeps to it.
     const int iDaysLeft = Shell_DaysLeftToTrade();
-    Label(IDC_DAYS_LEFT)
-        .SetWindowText(iDaysLeft >= 0 ? Text_Format("Days Left to Trade: %d", iDaysLeft)
-                                      : std::string("The trade deadline has passed."));
+    Label(IDC_DAYS_LEFT).SetWindowText(iDaysLeft >= 0 ? Text_Format("Days Left to Trade: %d", iDaysLeft) : "");
     Label(IDC_DAYS_LEFT).SetTextColor(COLOR_WHITE);
 
     for (Side& side : sides) {
@@ -197,7 +196,7 @@ void CTrades_Dialog::Evaluate()
         Shell_BuildProposal(TeamOf(sides[0]), TeamOf(sides[1]), sides[0].trade.GetRows(), sides[1].trade.GetRows());
     *pCurrentTrade = trade;
     const bool bAcceptable = Shell_IsProposalAcceptable(trade);
-    Item(IDC_TRADE).EnableWindow(bAcceptable && Shell_DaysLeftToTrade() >= 0);
+    Item(IDC_TRADE).EnableWindow(bAcceptable);
     Item(IDC_NEGOTIATE).EnableWindow(!bAcceptable && Shell_MayNegotiate(trade));
 }
 

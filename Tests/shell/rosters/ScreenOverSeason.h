@@ -12,6 +12,7 @@ protected:
     void SetUp() override
     {
         SeasonUnderWay::SetUp();
+        BeforeOpening();
         Ui_StartOffscreen();
         frame.Create("Test");
         frame.Show();
@@ -25,6 +26,9 @@ protected:
         Driver_Run();
         SeasonUnderWay::TearDown();
     }
+
+    /// Changes the season before the screen opens over it.
+    virtual void BeforeOpening() {}
 
     CPlayerListCtrl& List(int iId) { return *dynamic_cast<CPlayerListCtrl*>(screen.GetDlgItem(iId)); }
 

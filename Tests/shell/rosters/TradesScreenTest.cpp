@@ -75,6 +75,24 @@ TEST_F(TradesScreen, AGoodOfferIsTradedAndALopsidedOneOnlyNegotiated)
     EXPECT_EQ(g_season.news.back().iType, NEWS_TRADE);
 }
 
+class TradesAfterTheDeadline : public TradesScreen {
+protected:
+    void BeforeOpening() override { g_season.cur_day = g_season.trade_deadline_day + 1; }
+};
+
+TEST_F(TradesAfterTheDeadline, TheCountIsGoneButAPersonMayStillTrade)
+{
+    EXPECT_EQ(screen.Label(IDC_DAYS_LEFT).GetWindowText(), "");
+    PlayerRecord* pMyBest = MostValued(PERSON, LEVEL_MAJORS, true);
+    PlayerRecord* pTheirWorst = MostValued(COMPUTER, LEVEL_MAJORS, false);
+    PutOnTable(IDC_LEFT_BATTERS, IDC_LEFT_TRADE, pMyBest);
+    PutOnTable(IDC_RIGHT_BATTERS, IDC_RIGHT_TRADE, pTheirWorst);
+    ASSERT_TRUE(IsEnabled(IDC_TRADE));
+    Click(IDC_TRADE);
+    EXPECT_EQ(pMyBest->iTeam, COMPUTER);
+    EXPECT_EQ(pTheirWorst->iTeam, PERSON);
+}
+
 TEST_F(TradesScreen, AdviceThatFindsNobodySaysSoAndCloses)
 {
     // A club with nobody to offer.
