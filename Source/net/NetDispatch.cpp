@@ -6,6 +6,7 @@
 #include "field/fielders/Defense.h"
 #include "game/Manager.h"
 #include "game/Scoring.h"
+#include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
 #include "net/LockStep.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,12 @@ struct ChunkReceive {
 
 /// The other side's alignment when it came before this machine started the game; it sends it only once.
 Bytes earlyAlignment;
+
+/// Of the changes the other machine's player makes in a pause, those not yet taken here. The messages may come
+/// before this machine has left the barrier that began the pause, where it takes the lineups it compares with later;
+/// so they wait for the barrier that ends the pause, and the change takes effect in the same frame on both machines.
+constexpr std::size_t MOST_HELD_CHANGES = 16;
+std::vector<Bytes> heldChanges;
 
 CNetSession& Session()
 {
@@ -173,6 +181,27 @@ void OnPlayerJoined(std::uint32_t id, std::string_view name)
     s.PostNotify(NET_NOTIFY_PLAYER_JOINED, id);
 }
 
+bool IsPitchingChange(ByteSpan message)
+{
+    NetGameControlMsg control;
+    return NetMsg_Read(message, control) && control.iSubtype == NET_CONTROL_PITCHING_CHANGE;
+}
+
+void HoldChange(ByteSpan message)
+{
+    if (heldChanges.size() < MOST_HELD_CHANGES)
+        heldChanges.emplace_back(message.begin(), message.end());
+}
+
+/// Only messages that were checked for their shape are held.
+void TakeChange(ByteSpan message)
+{
+    if (message[0] == NETMSG_ALIGNMENT)
+        Net_ApplyDefensiveAlignment(message);
+    else if (NetGameControlMsg control; NetMsg_Read(message, control) && control.iValue == 0)
+        Game_RemotePitchingChange(false, static_cast<int>(control.uArgument));
+}
+
 void EndTransfer()
 {
     receiving.buffer.clear();
@@ -264,13 +293,20 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
             Session().PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
         break;
     case NETMSG_ALIGNMENT:
-        if (InGame() || Session().bAgreeing)
+        if (InGame())
+            HoldChange(message);
+        else if (Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
         else
             earlyAlignment.assign(message.begin(), message.end());
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
-    case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
+    case NETMSG_GAME_CONTROL:
+        if (InGame() && IsPitchingChange(message))
+            HoldChange(message);
+        else
+            Net_HandleGameControl(message, idFrom);
+        break;
     case NETMSG_SLAVE_INPUT: Net_QueueSlaveInput(message); break;
     case NETMSG_TUNING: DispatchTuning(message); break;
     case NETMSG_FRAME: Net_QueueFrame(message); break;
@@ -591,6 +627,18 @@ void Net_ResetMessages()
     sending = {};
     receiving = {};
     earlyAlignment.clear();
+    heldChanges.clear();
+}
+
+void Net_TakeHeldChanges()
+{
+    for (const Bytes& message : std::exchange(heldChanges, {}))
+        TakeChange(message);
+}
+
+void Net_DropHeldChanges()
+{
+    heldChanges.clear();
 }
 
 bool Net_AgreeOnMatch()

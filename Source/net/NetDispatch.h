@@ -75,6 +75,11 @@ void Net_ExpectChunks(NetChunkReceiver receiver);
 /// Forgets the bundle and any transfer of a session that has ended.
 void Net_ResetMessages();
 
+/// The other machine's pitching changes and alignments of a pause, which wait for the barrier that ends it: taken
+/// there, or dropped when a game begins.
+void Net_TakeHeldChanges();
+void Net_DropHeldChanges();
+
 /// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
 void Net_DrainReceiveQueue();
 
