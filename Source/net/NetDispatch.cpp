@@ -693,6 +693,17 @@ int Net_OnReceiveSignal()
     return 1;
 }
 
+void Net_PumpBesideScreen()
+{
+    static std::int64_t lastKeepAliveMs = 0;
+    Net_Pump();
+    const std::int64_t now = Clock_Milliseconds();
+    if (!CanSend() || now - lastKeepAliveMs < NET_SCREEN_KEEPALIVE_MS)
+        return;
+    lastKeepAliveMs = now;
+    Net_SendKeepAlive(true);
+}
+
 void Net_Pump()
 {
     CNetSession& s = Session();

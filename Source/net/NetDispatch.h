@@ -90,6 +90,13 @@ int Net_OnReceiveSignal();
 /// loop, while a session is open.
 void Net_Pump();
 
+/// Milliseconds between the keep-alives of a machine whose player looks at a screen.
+constexpr std::int64_t NET_SCREEN_KEEPALIVE_MS = 200;
+
+/// What a modal screen's loop does on each pass: Net_Pump, and now and then a keep-alive, since a machine that shows
+/// a screen runs no game step and would otherwise fall silent until the other drops it.
+void Net_PumpBesideScreen();
+
 /// Before the match is set up: each machine sends the lineup of its side, and the host its tuning and stream 0.
 /// False when the other machine has gone meanwhile.
 bool Net_AgreeOnMatch();

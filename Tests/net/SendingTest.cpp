@@ -1,5 +1,5 @@
-// The message layer: what leaves in a bundle and when, what the main loop resends, and what a received setting
-// changes during the game.
+// The message layer: what leaves in a bundle and when, what the main loop and a screen's loop send, and what a
+// received setting changes during the game.
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -226,6 +227,24 @@ TEST_F(Sending, AReceivedSettingChangesTheSideItNamesWithinItsRange)
     for (const TeamBlock& team : g_pGame->aTeams)
         for (int TeamBlock::*pField : SETTINGS)
             EXPECT_EQ(team.*pField, untouched.*pField) << "a control of no meaning";
+}
+
+TEST_F(Sending, AMachineThatShowsAScreenStillTellsTheOtherItIsThere)
+{
+    Become(true);
+    constexpr std::int64_t LOOK_MS = 1000;
+    const std::int64_t start = Clock_Milliseconds();
+    while (Clock_Milliseconds() - start < LOOK_MS) {
+        Net_PumpBesideScreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    int nKeepAlives = 0;
+    for (const Bytes& bytes : sent)
+        nKeepAlives +=
+            bytes.size() == NET_HEADER_SIZE + sizeof(NetKeepAliveMsg) && bytes[NET_HEADER_SIZE] == NETMSG_KEEPALIVE;
+    EXPECT_EQ(nKeepAlives, static_cast<int>(sent.size())) << "the bundles hold a keep-alive each";
+    EXPECT_GE(nKeepAlives, LOOK_MS / NET_SCREEN_KEEPALIVE_MS - 1);
+    EXPECT_LE(nKeepAlives, LOOK_MS / NET_SCREEN_KEEPALIVE_MS + 1);
 }
 
 } // namespace
