@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "base/ByteReader.h"
 #include "base/Random.h"
+#include "base/Tuning.h"
 #include "field/fielders/Defense.h"
 #include "game/Manager.h"
 #include "game/Scoring.h"
@@ -156,11 +157,14 @@ void DispatchChat(ByteSpan message, std::uint32_t idFrom)
         Net_ShowChatLine(NetMsg_Text(chat.achText), idFrom);
 }
 
-void DispatchTuning(ByteSpan message)
+void DispatchTuning(ByteSpan message, std::uint32_t idFrom)
 {
+    const CNetSession& s = Session();
     NetTuningMsg tuning;
-    // Tuning is read once before the game; what arrives during it is not taken.
-    if (InGame() || !NetMsg_Read(message, tuning))
+    // The host's tuning is taken once before the game, by the guest alone; what arrives during the game is not taken,
+    // since both machines must play the whole game by the values they started with.
+    if (InGame() || s.bHost || idFrom != s.idHost || !NetMsg_Read(message, tuning) ||
+        !std::ranges::all_of(tuning.aTuning, Tuning_IsValid))
         return;
     std::ranges::copy(tuning.aTuning, g_aTuning);
     Session().bTuningReceived = true;
@@ -308,7 +312,7 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
             Net_HandleGameControl(message, idFrom);
         break;
     case NETMSG_SLAVE_INPUT: Net_QueueSlaveInput(message); break;
-    case NETMSG_TUNING: DispatchTuning(message); break;
+    case NETMSG_TUNING: DispatchTuning(message, idFrom); break;
     case NETMSG_FRAME: Net_QueueFrame(message); break;
     case NETMSG_FRAME_DONE: Net_TakeFrameDone(message); break;
     case NETMSG_BUNDLE: Net_UnpackBundle(message, idFrom); break;
