@@ -47,9 +47,9 @@ protected:
     }
 
     /// One machine: the seed's match under way, with the home team managed here or on the other machine.
-    void StartMatch(bool bHomeHere, int iSideAtBat)
+    void StartMatch(bool bHomeHere, int iSideAtBat, std::uint32_t uSeed = SEED)
     {
-        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(SEED, 0)));
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(uSeed, 0)));
         ASSERT_TRUE(Game_InitMatch(false));
         Test_OpenTwoPlayerSession(bHomeHere, LOCAL, PEER, "Peer", [this](std::uint32_t, ByteSpan bytes, bool) {
             sent.assign(bytes.begin(), bytes.end());
@@ -140,29 +140,40 @@ void ExpectSameOutcome(const Outcome& learnt, const Outcome& made, const std::st
 
 TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayersAndBooks)
 {
+    constexpr std::uint32_t DH_SEED = 1;
     const struct {
         const char* pszChange;
         void (*make)();
         int iSideAtBat;
+        std::uint32_t uSeed;
+        bool bUseDH;
+        bool bNewPitcherOnMound;
     } cases[] = {
-        {"a pitcher for the side in the field", ChangePitcher, SIDE_VISITORS},
-        {"a pitcher who waits while his side bats", ChangePitcher, SIDE_HOME},
-        {"a substitution", Substitute, SIDE_HOME},
+        {"a pitcher for the side in the field", ChangePitcher, SIDE_VISITORS, SEED, false, true},
+        // He waits in the pitcher's place in the order until his side takes the field.
+        {"a pitcher who waits while his side bats", ChangePitcher, SIDE_HOME, SEED, false, false},
+        // Under the DH rule he has no place in the order to wait in.
+        {"a pitcher of a side that bats with a DH", ChangePitcher, SIDE_HOME, DH_SEED, true, true},
+        {"a pitcher for the side in the field with a DH", ChangePitcher, SIDE_VISITORS, DH_SEED, true, true},
+        {"a substitution", Substitute, SIDE_HOME, SEED, false, false},
     };
     // The change may reach the other machine before it has left the barrier that began the pause, or after.
-    for (const auto& [pszChange, make, iSideAtBat] : cases) {
+    for (const auto& [pszChange, make, iSideAtBat, uSeed, bUseDH, bNewPitcherOnMound] : cases) {
         for (const bool bBeforePauseBarrier : {true, false}) {
             const std::string what =
                 std::string(pszChange) + (bBeforePauseBarrier ? ", come early" : ", come in the pause");
-            StartMatch(true, iSideAtBat);
+            StartMatch(true, iSideAtBat, uSeed);
+            ASSERT_EQ(g_pGame->settings.bUseDH != 0, bUseDH) << what;
+            const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
             LeavePauseBarrier();
             make();
             const Bytes message = SendOutcome();
             const Outcome made = HomeOutcome();
             ASSERT_FALSE(message.empty()) << what;
+            EXPECT_EQ(made.idPitcher != idStarter, bNewPitcherOnMound) << what;
             EXPECT_FALSE(made.events.empty()) << what << ": the change is in the books";
 
-            StartMatch(false, iSideAtBat);
+            StartMatch(false, iSideAtBat, uSeed);
             if (!bBeforePauseBarrier)
                 LeavePauseBarrier();
             Net_DispatchMessage(message, PEER);
