@@ -65,6 +65,9 @@ Bytes earlyAlignment;
 constexpr std::size_t MOST_HELD_CHANGES = 16;
 std::vector<Bytes> heldChanges;
 
+/// When a screen's loop last told the other machine that this one is there.
+std::int64_t lastScreenKeepAliveMs = 0;
+
 CNetSession& Session()
 {
     return *g_pNetSession;
@@ -699,12 +702,11 @@ int Net_OnReceiveSignal()
 
 void Net_PumpBesideScreen()
 {
-    static std::int64_t lastKeepAliveMs = 0;
     Net_Pump();
     const std::int64_t now = Clock_Milliseconds();
-    if (!CanSend() || now - lastKeepAliveMs < NET_SCREEN_KEEPALIVE_MS)
+    if (!CanSend() || now - lastScreenKeepAliveMs < NET_SCREEN_KEEPALIVE_MS)
         return;
-    lastKeepAliveMs = now;
+    lastScreenKeepAliveMs = now;
     Net_SendKeepAlive(true);
 }
 
