@@ -3,6 +3,7 @@
 #include "base/Tuning.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
@@ -288,6 +289,8 @@ TEST_F(Sending, OnlyTheGuestTakesTuningAndOnlyTheHostsWithinTheFilesRanges)
 TEST_F(Sending, TuningTakenBeforeTheGameStandsUntilItsEnd)
 {
     Become(false);
+    // The default clubs, whatever season an earlier test left.
+    g_season = {};
     ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(7, 0)));
     for (int iSkill = 0; iSkill < NUM_SKILL_LEVELS; ++iSkill) {
         TuningRecord fromFile;
