@@ -221,7 +221,7 @@ bool CGameApp::InitInstance(std::span<const std::string_view> arguments)
                       .iLossPercent = g_switches.bPacketLoss || g_switches.bBurstLoss ? 10 : 0,
                       .iLatencyMs = g_switches.iLatencyMs});
     // A modal screen runs a loop of its own, and the other machine must not hear silence meanwhile.
-    Ui_SetModalIdle(Net_Pump);
+    Ui_SetModalIdle(Net_PumpBesideScreen);
 
     core.pFrame = std::make_unique<CMainFrame>();
     core.pFrame->Create(PRODUCT_TITLE);

@@ -78,6 +78,7 @@ void BeginNetworkGame(GameRecord* pGame)
     Input_Poll();
     Input_Poll();
     Net_ResetLockStep();
+    Net_DropHeldChanges();
     Net_ClearPadTable();
     Game_ResetTime();
     g_netStep = {.iLastMoveMs = Clock_Milliseconds()};
@@ -195,8 +196,10 @@ void Game_OnSynchComplete(int iPoint)
     // Only one machine opens the pause menu, but both must later compare the teams with the same lineups.
     if (iPoint == SYNCH_PAUSE && !g_lineupSnapshot.bPending)
         Game_SaveLineupSnapshot(g_pGame);
-    if (iPoint == SYNCH_ENDPAUSE || iPoint == SYNCH_ENDBULLPEN || iPoint == SYNCH_ENDLINEUP)
+    if (iPoint == SYNCH_ENDPAUSE || iPoint == SYNCH_ENDBULLPEN || iPoint == SYNCH_ENDLINEUP) {
+        Net_TakeHeldChanges();
         Menu_ResumeAfterPause();
+    }
     if (iPoint == SYNCH_ENDPAUSE)
         Menu_BeginAwaitedMoundVisit();
 }

@@ -38,6 +38,36 @@ namespace {
 
 constexpr std::int32_t NOBODY = -1;
 
+/// In the order of UseModules.
+constexpr const char* MODULE_NAMES[] = {"random",
+                                        "g_aTuning",
+                                        "g_iStadium",
+                                        "g_stadium",
+                                        "g_time",
+                                        "g_clock",
+                                        "g_flow",
+                                        "Game_PreAtBatPending",
+                                        "Game_HalfInningStartPending",
+                                        "g_controls",
+                                        "g_manageOnly",
+                                        "g_manager",
+                                        "g_pitch",
+                                        "g_pitcher",
+                                        "g_batter",
+                                        "g_history",
+                                        "g_eventLog",
+                                        "g_scoring",
+                                        "g_boxScore",
+                                        "g_ball",
+                                        "g_actors",
+                                        "g_runners",
+                                        "g_fielders",
+                                        "g_defense",
+                                        "g_humanFielding",
+                                        "g_umpires",
+                                        "g_coaches",
+                                        "g_argument"};
+
 template <class... States>
 std::vector<std::span<std::uint8_t>> MemoryOf(States&... states)
 {
@@ -57,7 +87,10 @@ auto UseModules(RandomSnapshot& random, Use use)
 
 auto ListModules(RandomSnapshot& random)
 {
-    return UseModules(random, [](auto&... states) { return MemoryOf(states...); });
+    return UseModules(random, [](auto&... states) {
+        static_assert(sizeof...(states) == std::size(MODULE_NAMES));
+        return MemoryOf(states...);
+    });
 }
 
 /// The gaps between members hold whatever a copy brought along, which differs from one process to the next; zeroed,
@@ -113,6 +146,11 @@ PlaySnapshot PlaySnapshot::Take()
     for (std::size_t i = 0; i < pointers.size(); ++i)
         *pointers[i] = pointed[i];
     return snapshot;
+}
+
+std::span<const char* const> PlaySnapshot::ModuleNames()
+{
+    return MODULE_NAMES;
 }
 
 void PlaySnapshot::Restore() const

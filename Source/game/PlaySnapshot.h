@@ -4,6 +4,7 @@
 #include "base/Bytes.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class ByteReader;
@@ -12,6 +13,12 @@ class ByteWriter;
 class PlaySnapshot {
 public:
     static PlaySnapshot Take();
+
+    /// The names of the modules, in the order in which they are kept.
+    static std::span<const char* const> ModuleNames();
+
+    /// Each module as it lay in memory, with null for its player pointers.
+    const std::vector<Bytes>& Modules() const { return modules; }
 
     /// For the game record that was current when it was taken, or a copy of that.
     void Restore() const;

@@ -3,9 +3,11 @@
 #include "app/App.h"
 #include "base/ByteReader.h"
 #include "base/Random.h"
+#include "base/Tuning.h"
 #include "field/fielders/Defense.h"
 #include "game/Manager.h"
 #include "game/Scoring.h"
+#include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
 #include "net/LockStep.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +60,15 @@ struct ChunkReceive {
 
 /// The other side's alignment when it came before this machine started the game; it sends it only once.
 Bytes earlyAlignment;
+
+/// Of the changes the other machine's player makes in a pause, those not yet taken here. The messages may come
+/// before this machine has left the barrier that began the pause, where it takes the lineups it compares with later;
+/// so they wait for the barrier that ends the pause, and the change takes effect in the same frame on both machines.
+constexpr std::size_t MOST_HELD_CHANGES = 16;
+std::vector<Bytes> heldChanges;
+
+/// When a screen's loop last told the other machine that this one is there.
+std::int64_t lastScreenKeepAliveMs = 0;
 
 CNetSession& Session()
 {
@@ -150,11 +162,14 @@ void DispatchChat(ByteSpan message, std::uint32_t idFrom)
         Net_ShowChatLine(NetMsg_Text(chat.achText), idFrom);
 }
 
-void DispatchTuning(ByteSpan message)
+void DispatchTuning(ByteSpan message, std::uint32_t idFrom)
 {
+    const CNetSession& s = Session();
     NetTuningMsg tuning;
-    // Tuning is read once before the game; what arrives during it is not taken.
-    if (InGame() || !NetMsg_Read(message, tuning))
+    // The host's tuning is taken once before the game, by the guest alone; what arrives during the game is not taken,
+    // since both machines must play the whole game by the values they started with.
+    if (InGame() || s.bHost || idFrom != s.idHost || !NetMsg_Read(message, tuning) ||
+        !std::ranges::all_of(tuning.aTuning, Tuning_IsValid))
         return;
     std::ranges::copy(tuning.aTuning, g_aTuning);
     Session().bTuningReceived = true;
@@ -173,6 +188,27 @@ void OnPlayerJoined(std::uint32_t id, std::string_view name)
         }
     }
     s.PostNotify(NET_NOTIFY_PLAYER_JOINED, id);
+}
+
+bool IsPitchingChange(ByteSpan message)
+{
+    NetGameControlMsg control;
+    return NetMsg_Read(message, control) && control.iSubtype == NET_CONTROL_PITCHING_CHANGE;
+}
+
+void HoldChange(ByteSpan message)
+{
+    if (heldChanges.size() < MOST_HELD_CHANGES)
+        heldChanges.emplace_back(message.begin(), message.end());
+}
+
+/// Only messages that were checked for their shape are held.
+void TakeChange(ByteSpan message)
+{
+    if (message[0] == NETMSG_ALIGNMENT)
+        Net_ApplyDefensiveAlignment(message);
+    else if (NetGameControlMsg control; NetMsg_Read(message, control) && control.iValue == 0)
+        Game_RemotePitchingChange(false, static_cast<int>(control.uArgument));
 }
 
 void EndTransfer()
@@ -266,15 +302,22 @@ void Net_DispatchMessage(ByteSpan message, std::uint32_t idFrom)
             Session().PostNotify(NET_NOTIFY_MESSAGE, idFrom, message);
         break;
     case NETMSG_ALIGNMENT:
-        if (InGame() || Session().bAgreeing)
+        if (InGame())
+            HoldChange(message);
+        else if (Session().bAgreeing)
             Net_ApplyDefensiveAlignment(message);
         else
             earlyAlignment.assign(message.begin(), message.end());
         break;
     case NETMSG_SYNCH: Net_HandleSynch(message, idFrom); break;
-    case NETMSG_GAME_CONTROL: Net_HandleGameControl(message, idFrom); break;
+    case NETMSG_GAME_CONTROL:
+        if (InGame() && IsPitchingChange(message))
+            HoldChange(message);
+        else
+            Net_HandleGameControl(message, idFrom);
+        break;
     case NETMSG_SLAVE_INPUT: Net_QueueSlaveInput(message); break;
-    case NETMSG_TUNING: DispatchTuning(message); break;
+    case NETMSG_TUNING: DispatchTuning(message, idFrom); break;
     case NETMSG_FRAME: Net_QueueFrame(message); break;
     case NETMSG_FRAME_DONE: Net_TakeFrameDone(message); break;
     case NETMSG_BUNDLE: Net_UnpackBundle(message, idFrom); break;
@@ -593,6 +636,18 @@ void Net_ResetMessages()
     sending = {};
     receiving = {};
     earlyAlignment.clear();
+    heldChanges.clear();
+}
+
+void Net_TakeHeldChanges()
+{
+    for (const Bytes& message : std::exchange(heldChanges, {}))
+        TakeChange(message);
+}
+
+void Net_DropHeldChanges()
+{
+    heldChanges.clear();
 }
 
 bool Net_CheckStreamsAgree()
@@ -666,6 +721,16 @@ int Net_OnReceiveSignal()
 {
     Net_DrainReceiveQueue();
     return 1;
+}
+
+void Net_PumpBesideScreen()
+{
+    Net_Pump();
+    const std::int64_t now = Clock_Milliseconds();
+    if (!CanSend() || now - lastScreenKeepAliveMs < NET_SCREEN_KEEPALIVE_MS)
+        return;
+    lastScreenKeepAliveMs = now;
+    Net_SendKeepAlive(true);
 }
 
 void Net_Pump()

@@ -75,6 +75,11 @@ void Net_ExpectChunks(NetChunkReceiver receiver);
 /// Forgets the bundle and any transfer of a session that has ended.
 void Net_ResetMessages();
 
+/// The other machine's pitching changes and alignments of a pause, which wait for the barrier that ends it: taken
+/// there, or dropped when a game begins.
+void Net_TakeHeldChanges();
+void Net_DropHeldChanges();
+
 /// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
 void Net_DrainReceiveQueue();
 
@@ -84,6 +89,13 @@ int Net_OnReceiveSignal();
 /// Drains the receive queue and does the housekeeping of sends. Every pass of the main loop and of a modal screen's
 /// loop, while a session is open.
 void Net_Pump();
+
+/// Milliseconds between the keep-alives of a machine whose player looks at a screen.
+constexpr std::int64_t NET_SCREEN_KEEPALIVE_MS = 200;
+
+/// What a modal screen's loop does on each pass: Net_Pump, and now and then a keep-alive, since a machine that shows
+/// a screen runs no game step and would otherwise fall silent until the other drops it.
+void Net_PumpBesideScreen();
 
 /// Before the match is set up: each machine sends the lineup of its side, and the host its tuning and stream 0.
 /// False when the other machine has gone meanwhile.

@@ -83,8 +83,11 @@ TEST(MalformedMessages, NoneStopsAGameInProgressOnEitherMachine)
             Net_ReceiveMessage(session.transport, sealed, PEER);
             for (NetDelivered delivered; Net_TakeDelivered(session.transport, delivered);)
                 Net_DispatchMessage(delivered.bytes, delivered.idFrom);
-            if (i % 64 == 0)
+            if (i % 64 == 0) {
                 bMaster ? (void)Net_MasterMayRun(i) : (void)Net_RunSlaveFrame(i);
+                // As where a pause ends: the other machine's changes of the pause are taken.
+                Net_TakeHeldChanges();
+            }
         }
         EXPECT_TRUE(g_pGame->aTeams[0].pPitcher && g_pGame->aTeams[1].pPitcher);
         EXPECT_EQ(session.GetPlayerName(0).empty(), false);

@@ -1,6 +1,8 @@
 // A change that a person makes on his own machine during a network game reaches the other machine only as its outcome,
 // and the other machine must come to the same players: the same match is played out on each machine in turn.
 #include "app/input/Input.h"
+#include "game/EventLog.h"
+#include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -25,6 +28,7 @@ constexpr std::uint32_t SEED = 7;
 struct Outcome {
     std::vector<PlayerRecord> players;
     int idPitcher;
+    std::vector<GameEvent> events;
 };
 
 class ManagerialChanges : public testing::Test {
@@ -43,9 +47,9 @@ protected:
     }
 
     /// One machine: the seed's match under way, with the home team managed here or on the other machine.
-    void StartMatch(bool bHomeHere, int iSideAtBat)
+    void StartMatch(bool bHomeHere, int iSideAtBat, std::uint32_t uSeed = SEED)
     {
-        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(SEED, 0)));
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(uSeed, 0)));
         ASSERT_TRUE(Game_InitMatch(false));
         Test_OpenTwoPlayerSession(bHomeHere, LOCAL, PEER, "Peer", [this](std::uint32_t, ByteSpan bytes, bool) {
             sent.assign(bytes.begin(), bytes.end());
@@ -63,16 +67,20 @@ protected:
         for (PlayerRecord& player : g_pGame->aTeams[SIDE_HOME].Players())
             if (&player != g_pGame->aTeams[SIDE_HOME].pPitcher)
                 player.fWarmUp = 0.25f;
-        // Both machines pause together and compare the teams with these lineups when they go on.
-        Game_SaveLineupSnapshot(g_pGame);
     }
+
+    /// Both machines pause together and compare the teams with the lineups they had here when they go on.
+    static void LeavePauseBarrier() { Game_OnSynchComplete(SYNCH_PAUSE); }
 
     /// Once both machines have left the pause.
     static Outcome HomeOutcome()
     {
-        Game_ApplySubstitutions(g_pGame);
+        Game_OnSynchComplete(SYNCH_ENDPAUSE);
         const TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
-        return {.players = {home.aPlayers, home.aPlayers + home.nPlayers}, .idPitcher = home.pPitcher->id};
+        const std::span<const GameEvent> events = EventLog_GetEvents();
+        return {.players = {home.aPlayers, home.aPlayers + home.nPlayers},
+                .idPitcher = home.pPitcher->id,
+                .events = {events.begin(), events.end()}};
     }
 
     /// The screens' changes go out when the game resumes.
@@ -113,38 +121,82 @@ void Substitute()
     Shell_MatchOrderList(rows, SIDE_HOME);
 }
 
-TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayers)
+void ExpectSameOutcome(const Outcome& learnt, const Outcome& made, const std::string& what)
 {
+    EXPECT_EQ(learnt.idPitcher, made.idPitcher) << what;
+    ASSERT_EQ(learnt.players.size(), made.players.size()) << what;
+    for (std::size_t i = 0; i < made.players.size(); ++i) {
+        const PlayerRecord& a = made.players[i];
+        const PlayerRecord& b = learnt.players[i];
+        EXPECT_EQ(b.iStatus, a.iStatus) << what << ", player " << a.id;
+        EXPECT_EQ(b.iPosition, a.iPosition) << what << ", player " << a.id;
+        EXPECT_FLOAT_EQ(b.fEndurance, a.fEndurance) << what << ", player " << a.id;
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof(PlayerRecord)), 0) << what << ", player " << a.id;
+    }
+    ASSERT_EQ(learnt.events.size(), made.events.size()) << what;
+    for (std::size_t i = 0; i < made.events.size(); ++i)
+        EXPECT_EQ(std::memcmp(&learnt.events[i], &made.events[i], sizeof(GameEvent)), 0) << what << ", event " << i;
+}
+
+TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayersAndBooks)
+{
+    constexpr std::uint32_t DH_SEED = 1;
     const struct {
         const char* pszChange;
         void (*make)();
         int iSideAtBat;
+        std::uint32_t uSeed;
+        bool bUseDH;
+        bool bNewPitcherOnMound;
     } cases[] = {
-        {"a pitcher for the side in the field", ChangePitcher, SIDE_VISITORS},
-        {"a pitcher who waits while his side bats", ChangePitcher, SIDE_HOME},
-        {"a substitution", Substitute, SIDE_HOME},
+        {"a pitcher for the side in the field", ChangePitcher, SIDE_VISITORS, SEED, false, true},
+        // He waits in the pitcher's place in the order until his side takes the field.
+        {"a pitcher who waits while his side bats", ChangePitcher, SIDE_HOME, SEED, false, false},
+        // Under the DH rule he has no place in the order to wait in.
+        {"a pitcher of a side that bats with a DH", ChangePitcher, SIDE_HOME, DH_SEED, true, true},
+        {"a pitcher for the side in the field with a DH", ChangePitcher, SIDE_VISITORS, DH_SEED, true, true},
+        {"a substitution", Substitute, SIDE_HOME, SEED, false, false},
     };
-    for (const auto& [pszChange, make, iSideAtBat] : cases) {
-        StartMatch(true, iSideAtBat);
-        make();
-        const Bytes message = SendOutcome();
-        const Outcome made = HomeOutcome();
-        ASSERT_FALSE(message.empty()) << pszChange;
+    // The change may reach the other machine before it has left the barrier that began the pause, or after.
+    for (const auto& [pszChange, make, iSideAtBat, uSeed, bUseDH, bNewPitcherOnMound] : cases) {
+        for (const bool bBeforePauseBarrier : {true, false}) {
+            const std::string what =
+                std::string(pszChange) + (bBeforePauseBarrier ? ", come early" : ", come in the pause");
+            StartMatch(true, iSideAtBat, uSeed);
+            ASSERT_EQ(g_pGame->settings.bUseDH != 0, bUseDH) << what;
+            const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
+            LeavePauseBarrier();
+            make();
+            const Bytes message = SendOutcome();
+            const Outcome made = HomeOutcome();
+            ASSERT_FALSE(message.empty()) << what;
+            EXPECT_EQ(made.idPitcher != idStarter, bNewPitcherOnMound) << what;
+            EXPECT_FALSE(made.events.empty()) << what << ": the change is in the books";
 
-        StartMatch(false, iSideAtBat);
-        Net_DispatchMessage(message, PEER);
-        const Outcome learnt = HomeOutcome();
-        EXPECT_EQ(learnt.idPitcher, made.idPitcher) << pszChange;
-        ASSERT_EQ(learnt.players.size(), made.players.size());
-        for (std::size_t i = 0; i < made.players.size(); ++i) {
-            const PlayerRecord& a = made.players[i];
-            const PlayerRecord& b = learnt.players[i];
-            EXPECT_EQ(b.iStatus, a.iStatus) << pszChange << ", player " << a.id;
-            EXPECT_EQ(b.iPosition, a.iPosition) << pszChange << ", player " << a.id;
-            EXPECT_FLOAT_EQ(b.fEndurance, a.fEndurance) << pszChange << ", player " << a.id;
-            EXPECT_EQ(std::memcmp(&a, &b, sizeof(PlayerRecord)), 0) << pszChange << ", player " << a.id;
+            StartMatch(false, iSideAtBat, uSeed);
+            if (!bBeforePauseBarrier)
+                LeavePauseBarrier();
+            Net_DispatchMessage(message, PEER);
+            if (bBeforePauseBarrier)
+                LeavePauseBarrier();
+            ExpectSameOutcome(HomeOutcome(), made, what);
         }
     }
+}
+
+TEST_F(ManagerialChanges, AChangeHeldFromAGameLeftInItsPauseIsNotTakenInTheNext)
+{
+    StartMatch(true, SIDE_VISITORS);
+    LeavePauseBarrier();
+    ChangePitcher();
+    const Bytes message = SendOutcome();
+
+    StartMatch(false, SIDE_VISITORS);
+    LeavePauseBarrier();
+    Net_DispatchMessage(message, PEER);
+    const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
+    Net_DropHeldChanges();
+    EXPECT_EQ(HomeOutcome().idPitcher, idStarter);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
-// The message layer: what leaves in a bundle and when, what the main loop resends, and what a received setting
-// changes during the game.
+// The message layer: what leaves in a bundle and when, what the main loop and a screen's loop send, and what a
+// received setting changes during the game.
+#include "base/Tuning.h"
+#include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
@@ -10,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -226,6 +230,80 @@ TEST_F(Sending, AReceivedSettingChangesTheSideItNamesWithinItsRange)
     for (const TeamBlock& team : g_pGame->aTeams)
         for (int TeamBlock::*pField : SETTINGS)
             EXPECT_EQ(team.*pField, untouched.*pField) << "a control of no meaning";
+}
+
+TEST_F(Sending, AMachineThatShowsAScreenStillTellsTheOtherItIsThere)
+{
+    Become(true);
+    constexpr std::int64_t LOOK_MS = 1000;
+    const std::int64_t start = Clock_Milliseconds();
+    while (Clock_Milliseconds() - start < LOOK_MS) {
+        Net_PumpBesideScreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    int nKeepAlives = 0;
+    for (const Bytes& bytes : sent)
+        nKeepAlives +=
+            bytes.size() == NET_HEADER_SIZE + sizeof(NetKeepAliveMsg) && bytes[NET_HEADER_SIZE] == NETMSG_KEEPALIVE;
+    EXPECT_EQ(nKeepAlives, static_cast<int>(sent.size())) << "the bundles hold a keep-alive each";
+    EXPECT_GE(nKeepAlives, LOOK_MS / NET_SCREEN_KEEPALIVE_MS - 1);
+    EXPECT_LE(nKeepAlives, LOOK_MS / NET_SCREEN_KEEPALIVE_MS + 1);
+}
+
+/// The host's tuning, which differs from the file's in one value.
+Bytes TuningMessage(float fCatchRadius)
+{
+    NetTuningMsg message = NetMsg_New<NetTuningMsg>(NETMSG_TUNING);
+    for (TuningRecord& record : message.aTuning)
+        record.fCatchRadius = fCatchRadius;
+    const auto* pBytes = reinterpret_cast<const std::uint8_t*>(&message);
+    return {pBytes, pBytes + sizeof(message)};
+}
+
+TEST_F(Sending, OnlyTheGuestTakesTuningAndOnlyTheHostsWithinTheFilesRanges)
+{
+    constexpr std::uint32_t STRANGER = 3;
+    const TuningRecord file{};
+    const struct {
+        const char* pszCase;
+        bool bHost;
+        std::uint32_t idFrom;
+        float fCatchRadius;
+        bool bTaken;
+    } cases[] = {
+        {"the host's, on the guest", false, PEER, 6, true},
+        {"a guest's, on the host", true, PEER, 6, false},
+        {"a stranger's, on the guest", false, STRANGER, 6, false},
+        {"beyond the file's range", false, PEER, 1000, false},
+    };
+    for (const auto& [pszCase, bHost, idFrom, fCatchRadius, bTaken] : cases) {
+        Become(bHost);
+        std::ranges::fill(g_aTuning, file);
+        Net_DispatchMessage(TuningMessage(fCatchRadius), idFrom);
+        EXPECT_EQ(g_aTuning[0].fCatchRadius, bTaken ? fCatchRadius : file.fCatchRadius) << pszCase;
+        EXPECT_EQ(Net_TuningReceived(), bTaken) << pszCase;
+    }
+    std::ranges::fill(g_aTuning, file);
+}
+
+TEST_F(Sending, TuningTakenBeforeTheGameStandsUntilItsEnd)
+{
+    Become(false);
+    // The default clubs, whatever season an earlier test left.
+    g_season = {};
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(7, 0)));
+    for (int iSkill = 0; iSkill < NUM_SKILL_LEVELS; ++iSkill) {
+        TuningRecord fromFile;
+        Tuning_ReadFile(fromFile, iSkill);
+        EXPECT_TRUE(Tuning_IsValid(fromFile)) << "what the host reads for skill " << iSkill << " must be taken";
+    }
+    Net_DispatchMessage(TuningMessage(6), PEER);
+    ASSERT_TRUE(Game_InitMatch(false));
+    EXPECT_EQ(g_aTuning[SIDE_VISITORS].fCatchRadius, 6) << "when the game starts";
+    Net_DispatchMessage(TuningMessage(8), PEER);
+    EXPECT_EQ(g_aTuning[SIDE_VISITORS].fCatchRadius, 6) << "when the host sends it again during the game";
+    Game_ClearRecord(g_pGame);
+    std::ranges::fill(g_aTuning, TuningRecord{});
 }
 
 } // namespace

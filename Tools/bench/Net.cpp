@@ -52,9 +52,11 @@ constexpr double LONGEST_GAME_SECONDS = 900;
 constexpr int LOSS_LATENCY_MS = 150;
 constexpr std::uint64_t HASH_PRIME = 1099511628211ull;
 
+/// The whole state's hash, and one of each part of it, so that a mismatch can tell where the two machines parted.
 struct FrameHash {
     int iEpoch, iFrame;
     std::uint64_t uHash;
+    std::vector<std::uint64_t> parts; ///< The snapshot's modules, then the situation, then stream 0.
 };
 
 std::minstd_rand padScript;
@@ -112,28 +114,48 @@ std::uint64_t FoldValue(std::uint64_t uHash, const T& value)
     return Fold(uHash, {reinterpret_cast<const std::uint8_t*>(&value), sizeof(T)});
 }
 
-/// What play stands on: the play modules, the score and the situation, and stream 0. Of the game time only what
-/// play reads counts: how much of the system's clock went elsewhere is each machine's own.
-std::uint64_t HashPlay()
+/// The time module counts only for what play reads of it: how much of the system's clock went elsewhere is each
+/// machine's own.
+bool IsTimeModule(std::size_t iModule)
 {
-    constexpr int TIME_MODULE = 4;
-    ByteWriter out;
-    PlaySnapshot::Take().Write(out);
-    ByteReader in(out.bytes);
-    std::uint64_t uHash = EVENT_HASH_START;
-    for (int iModule = 0; in.Ok() && in.Remaining() > 4; ++iModule) {
-        const ByteSpan module = in.Take(in.U32());
-        if (iModule != TIME_MODULE)
-            uHash = Fold(uHash, module);
-    }
+    return iModule < PlaySnapshot::ModuleNames().size() &&
+           std::string_view(PlaySnapshot::ModuleNames()[iModule]) == "g_time";
+}
+
+/// What play stands on: the play modules, the score and the situation, and stream 0.
+FrameHash HashPlay()
+{
+    FrameHash frame{.iEpoch = g_netStep.iEpoch, .iFrame = g_netStep.iFrame, .uHash = EVENT_HASH_START};
+    const PlaySnapshot snapshot = PlaySnapshot::Take();
+    const std::vector<Bytes>& modules = snapshot.Modules();
+    for (std::size_t iModule = 0; iModule < modules.size(); ++iModule)
+        frame.parts.push_back(IsTimeModule(iModule) ? 0 : Fold(EVENT_HASH_START, modules[iModule]));
 
     const GameRecord& game = *g_pGame;
+    std::uint64_t uSituation = EVENT_HASH_START;
     for (const int iValue : {game.state.iState, game.state.iSubstate, game.iSideAtBat, game.iInning, game.iOuts,
                              game.iBalls, game.iStrikes, game.aiRuns[0], game.aiRuns[1], game.nRunners, g_time.iStepMs,
                              static_cast<int>(g_time.bStopped)})
-        uHash = FoldValue(uHash, iValue);
-    uHash = FoldValue(uHash, g_time.fNow);
-    return FoldValue(uHash, RANDOM_GetState(RANDOM_PLAY));
+        uSituation = FoldValue(uSituation, iValue);
+    frame.parts.push_back(FoldValue(uSituation, g_time.fNow));
+    frame.parts.push_back(FoldValue(EVENT_HASH_START, RANDOM_GetState(RANDOM_PLAY)));
+    for (const std::uint64_t uPart : frame.parts)
+        frame.uHash = FoldValue(frame.uHash, uPart);
+    return frame;
+}
+
+/// Names the parts of the state in which two frames differ.
+std::string DifferingParts(const FrameHash& a, const FrameHash& b)
+{
+    const auto names = PlaySnapshot::ModuleNames();
+    std::string differing;
+    for (std::size_t i = 0; i < std::min(a.parts.size(), b.parts.size()); ++i) {
+        if (a.parts[i] == b.parts[i])
+            continue;
+        differing += differing.empty() ? "" : ", ";
+        differing += i < names.size() ? names[i] : i == names.size() ? "situation" : "stream 0";
+    }
+    return differing.empty() ? "none" : differing;
 }
 
 /// The local side is played here from pad 0, the other from the other machine on pad 1.
@@ -335,7 +357,7 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             killing.killedAt = Bench_Seconds();
         }
         if (g_netStep.bRan && g_pGame->bLockStepRunning && g_pGame->state.iState != ATBAT_SYNCH) {
-            played.hashes.push_back({g_netStep.iEpoch, g_netStep.iFrame, HashPlay()});
+            played.hashes.push_back(HashPlay());
             ++played.nFrames;
         } else {
             Net_WaitForDelivered(g_pNetSession->transport, 1);
@@ -485,16 +507,27 @@ bool ReceiveSeason()
 void WriteHashes(const std::filesystem::path& file, const std::vector<FrameHash>& hashes)
 {
     std::ofstream out(file);
-    for (const FrameHash& h : hashes)
-        out << h.iEpoch << ' ' << h.iFrame << ' ' << h.uHash << '\n';
+    for (const FrameHash& h : hashes) {
+        out << h.iEpoch << ' ' << h.iFrame << ' ' << h.uHash;
+        for (const std::uint64_t uPart : h.parts)
+            out << ' ' << uPart;
+        out << '\n';
+    }
 }
 
 std::vector<FrameHash> ReadHashes(const std::filesystem::path& file)
 {
     std::vector<FrameHash> hashes;
     std::ifstream in(file);
-    for (FrameHash h{}; in >> h.iEpoch >> h.iFrame >> h.uHash;)
-        hashes.push_back(h);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        FrameHash h{};
+        if (!(words >> h.iEpoch >> h.iFrame >> h.uHash))
+            break;
+        for (std::uint64_t uPart = 0; words >> uPart;)
+            h.parts.push_back(uPart);
+        hashes.push_back(std::move(h));
+    }
     return hashes;
 }
 
@@ -562,8 +595,10 @@ void ReportFirstMismatch(const std::vector<FrameHash>& mine, const std::vector<F
         return i < hashes.size() ? std::to_string(hashes[i].iEpoch) + ":" + std::to_string(hashes[i].iFrame)
                                  : std::string("none");
     };
+    const std::string parts =
+        i < std::min(mine.size(), theirs.size()) ? ", in " + DifferingParts(mine[i], theirs[i]) : std::string();
     Bench_Fail("the hashes first differ at record " + std::to_string(i) + ", host " + at(mine) + ", guest " +
-               at(theirs));
+               at(theirs) + parts);
 }
 
 bool RunNet(const BenchOptions& options, Json& result)

@@ -47,7 +47,9 @@ bool TakesMoundAtOnce(int iSide)
     const bool bAsked =
         g_pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || g_pGame->iPendingScreen == IN_GAME_SCREEN_PITCHING_CHANGE;
     const bool bVacant = !team.pPitcher || Player_IsOutOfGame(team.pPitcher);
-    return (bAsked && bVacant) || iSide != g_pGame->iSideAtBat || !g_pGame->bInProgress;
+    // Where the pitcher bats, a new one named while his side bats waits in the pitcher's place in the order until
+    // it takes the field. Under the DH rule there is no such place to wait in, and he comes in at once.
+    return (bAsked && bVacant) || iSide != g_pGame->iSideAtBat || !g_pGame->bInProgress || g_pGame->settings.bUseDH;
 }
 
 bool Shell_SetMoundPitcher(int iSide, PlayerRows mound)
