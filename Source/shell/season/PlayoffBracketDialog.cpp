@@ -7,7 +7,6 @@
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
-#include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/Prefs.h"
