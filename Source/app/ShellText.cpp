@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int OPENING_MONTH = 4;
 constexpr int DECEMBER = 12;
 
 constexpr const char* MONTH_NAMES[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -71,14 +70,6 @@ std::string Shell_GetFileName(std::string_view path)
     return std::string(path.substr(path.find_last_of("\\/") + 1));
 }
 
-SeasonDate Shell_GetSeasonDate(int iYear, int iSeasonDay)
-{
-    SeasonDate date{OPENING_MONTH, iSeasonDay + 1};
-    while (date.iMonth < DECEMBER && date.iDay > Season_DaysInMonth(iYear, date.iMonth))
-        date.iDay -= Season_DaysInMonth(iYear, date.iMonth++);
-    return date;
-}
-
 const char* Shell_GetMonthName(int iMonth)
 {
     return MONTH_NAMES[std::clamp(iMonth, 1, DECEMBER) - 1];
@@ -86,8 +77,7 @@ const char* Shell_GetMonthName(int iMonth)
 
 std::string Shell_FormatSeasonDate(int iYear, int iSeasonDay)
 {
-    const SeasonDate date = Shell_GetSeasonDate(iYear, iSeasonDay);
-    return Text_Format("%s %d, %d", Shell_GetMonthName(date.iMonth), date.iDay, iYear);
+    return Text_Format("%s, %d", Season_FormatDayDate(iSeasonDay).c_str(), iYear);
 }
 
 std::string Shell_FormatGameTitle(int iTeamA, int iTeamB, bool bPlayoffs)

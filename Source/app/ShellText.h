@@ -17,13 +17,10 @@ std::string Shell_GetFileName(std::string_view path);
 /// Blanks up to the column, at most 255 of them, then the suffix: the fixed columns of the text reports.
 void Shell_PadAppend(std::string& text, int iWidth, std::string_view suffix);
 
-struct SeasonDate {
-    int iMonth, iDay; ///< Both from 1.
-};
-
-/// Day 0 is April 1.
-SeasonDate Shell_GetSeasonDate(int iYear, int iSeasonDay);
+/// The month's whole name, "January" for 1: the calendar's month and its printout.
 const char* Shell_GetMonthName(int iMonth);
+
+/// A season day's date with the year, "Sept 5, 2002": the calendar's today and the top of the season screens.
 std::string Shell_FormatSeasonDate(int iYear, int iSeasonDay);
 
 /// 1 is Sunday.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int FARM_LEVELS[] = {LEVEL_AAA, LEVEL_AA};
+constexpr int FARM_LEVELS[] = {LEVEL_AAA, LEVEL_AA, LEVEL_ROOKIE};
 constexpr int REGULATION_INNINGS = 9;
 /// A farm game still level after this many innings is called, without decisions.
 constexpr int MOST_INNINGS = 18;
@@ -217,7 +217,7 @@ Organisation GatherOrganisation(const TeamRecord& team)
 {
     Organisation organisation;
     for (PlayerRecord* pPlayer : team.apRoster) {
-        if (pPlayer && (pPlayer->iLevel == LEVEL_AAA || pPlayer->iLevel == LEVEL_AA) && !Player_IsSidelined(pPlayer)) {
+        if (pPlayer && std::ranges::count(FARM_LEVELS, pPlayer->iLevel) > 0 && !Player_IsSidelined(pPlayer)) {
             organisation.aaPlayers[pPlayer->iLevel][Player_IsPitcher(pPlayer)].push_back(pPlayer);
         }
     }

@@ -1,4 +1,4 @@
-// The minor-league games, estimated without the field. Whenever two clubs meet in the Majors their AAA and their AA
+// The minor-league games, estimated without the field. Whenever two clubs meet in the Majors their AAA, AA and Rookie-A
 // clubs meet too, and the players who take part get the lines that the lists show at their level. Every draw comes
 // from stream 0, so a seeded season stays the same.
 #pragma once

@@ -1,5 +1,6 @@
 #include "league/SeasonRecord.h"
 
+#include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 constexpr int STANDARD_DIVISION_BOUNDS[] = {0, 4, 5, 9, 10, 13, 14, 18, 19, 24, 25, 29};
 constexpr int ABSENT_DIVISION_BOUNDS[] = {-1, -2};
+
+/// The season's dates are all after February, which keeps its 28 days here.
+constexpr int MONTH_DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr const char* SHORT_MONTH_NAMES[] = {"Jan",  "Feb", "March", "April", "May", "June",
+                                             "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
+constexpr int OPENING_MONTH = 3; ///< April, counted from 0.
 
 bool IsHumanTeam(const TeamRecord& team)
 {
@@ -99,9 +106,27 @@ int Season_FindSeries(const SeasonRecord* pSeason, const ScheduleGame& match)
 
 int Season_DaysInMonth(int iYear, int iMonth)
 {
-    constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (iMonth < 1 || iMonth > std::ssize(DAYS))
+    if (iMonth < 1 || iMonth > std::ssize(MONTH_DAYS))
         return 0;
     const bool bLeapYear = iYear % 4 == 0 && (iYear % 100 != 0 || iYear % 400 == 0);
-    return DAYS[iMonth - 1] + (iMonth == 2 && bLeapYear);
+    return MONTH_DAYS[iMonth - 1] + (iMonth == 2 && bLeapYear);
+}
+
+std::string Season_FormatDate(int iMonth, int iDay, int iOffsetDays)
+{
+    if (iMonth < 0 || iMonth >= std::ssize(MONTH_DAYS) || iDay < 0 || iDay >= MONTH_DAYS[iMonth])
+        return "";
+    iDay += iOffsetDays;
+    if (iDay < 0)
+        return "";
+    while (iDay >= MONTH_DAYS[iMonth]) {
+        iDay -= MONTH_DAYS[iMonth];
+        iMonth = (iMonth + 1) % std::ssize(MONTH_DAYS);
+    }
+    return Text_Format("%s %d", SHORT_MONTH_NAMES[iMonth], iDay + 1);
+}
+
+std::string Season_FormatDayDate(int iSeasonDay)
+{
+    return Season_FormatDate(OPENING_MONTH, 1, iSeasonDay - 1);
 }

@@ -6,6 +6,8 @@
 #include "league/Stats.h"
 #include "league/TeamRecord.h"
 
+#include <string>
+
 constexpr int SCHEDULE_DAYS = 200; ///< Day 0 is April 1.
 constexpr int GAMES_PER_DAY = 15;
 constexpr int NUM_PLAYOFF_SERIES = 7; ///< 0 to 3 the first round, 4 and 5 for the pennants, 6 the final.
@@ -241,3 +243,10 @@ int Season_FindSeries(const SeasonRecord* pSeason, const ScheduleGame& match);
 
 /// `iMonth` is 1 to 12.
 int Season_DaysInMonth(int iYear, int iMonth);
+
+/// A date as the season's screens write it, "April 5" or "Sept 30": the month 0 to 11 and the day of it from 0, moved
+/// on by the offset in days. Empty for a month or day that doesn't exist, or an offset that leads before it.
+std::string Season_FormatDate(int iMonth, int iDay, int iOffsetDays);
+
+/// The date of a season day: day 0 is April 1.
+std::string Season_FormatDayDate(int iSeasonDay);

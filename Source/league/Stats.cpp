@@ -112,6 +112,8 @@ StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int 
 
 bool MatchesYear(StatsKey key, int iYear)
 {
+    if (iYear == YEAR_FINISHED_CAREER)
+        return key.iYear != YEAR_STREAK && key.iYear != YEAR_GAME;
     return iYear == YEAR_CAREER ? key.iYear != YEAR_STREAK : key.iYear == iYear;
 }
 

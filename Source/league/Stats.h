@@ -10,6 +10,7 @@
 
 /// Year keys other than a calendar year.
 enum StatsYear {
+    YEAR_FINISHED_CAREER = -1, ///< Only as a filter: the career without the game being played.
     YEAR_GAME = 0,
     YEAR_CAREER = 1, ///< Only as a filter: every key but the streaks.
     YEAR_PLAYOFFS = 2,
@@ -137,7 +138,8 @@ StatsStatus Stats_AddPitching(StatsTree* pTree, const PitchingTotals& line, int 
 StatsStatus Stats_AddFielding(StatsTree* pTree, const FieldingTotals& line, int id, int iPosition,
                               int iYear = YEAR_GAME, int iLevel = LEVEL_MAJORS);
 
-/// Sum the matching lines. HAND_BOTH, POSITION_ANY, YEAR_CAREER, LEVEL_ANY and LEVEL_ANY_MINOR match several keys.
+/// Sum the matching lines. HAND_BOTH, POSITION_ANY, YEAR_CAREER, YEAR_FINISHED_CAREER, LEVEL_ANY and LEVEL_ANY_MINOR
+/// match several keys.
 /// The totals are zero unless the answer is STATS_OK.
 StatsStatus Stats_SumBatting(const StatsTree* pTree, BattingTotals* pOut, int id, int iHand, int iYear, int iLevel);
 StatsStatus Stats_SumPitching(const StatsTree* pTree, PitchingTotals* pOut, int id, int iHand, int iYear, int iLevel);

@@ -202,14 +202,22 @@ TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
         std::ranges::fill(g_season.options.abInterrupt, 0);
         g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
     });
+    CDialog* pCalendar = nullptr;
+    Await("the calendar", [&] { return IsUp("CCalendar_Dialog") && (pCalendar = Driver_TopDialog()); });
+    // The roster jump stays usable during a run, but no button lights up under the wandering mouse.
+    const auto hoverOn = [&] {
+        return dynamic_cast<CHoverButton&>(*pCalendar->GetDlgItem(CCalendar_Dialog::IDC_ROSTER)).IsHoverEnabled();
+    };
     ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
     ClickOn("CMessage_Dialog", IDYES);
     ClickOn("CMessage_Dialog", IDYES);
     int iStopDay = -1;
+    bool bHoverInRun = true;
     Await("the club behind", [&] {
         if (!IsUp("CMessage_Dialog") || !calendar_busy)
             return false;
         iStopDay = g_season.cur_day;
+        bHoverInRun = hoverOn();
         Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
         // Pressed and let go before the run looks at the keys again.
         Driver_PressKey(VK_ESCAPE);
@@ -222,7 +230,8 @@ TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
         bArrived = !Ui_IsQuitting();
         EXPECT_FALSE(season_over);
         EXPECT_LE(g_season.cur_day, iStopDay + 1) << "the run stops after the game in progress";
-        CDialog* pCalendar = Driver_TopDialog();
+        EXPECT_FALSE(bHoverInRun);
+        EXPECT_TRUE(hoverOn()) << "after the run";
         EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_PLAY_GAME)->IsWindowEnabled());
         EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_GAME)->IsWindowEnabled());
         ASSERT_GE(selected_game, 0);

@@ -1,11 +1,11 @@
-// The farm clubs' games: the lines they leave at AAA and AA, and the books they keep.
+// The farm clubs' games: the lines they leave at AAA, AA and Rookie-A, and the books they keep.
 #include "league/FarmGames.h"
 #include "base/Random.h"
 #include "league/SmallLeague.h"
 
 namespace {
 
-constexpr int FARM_LEVELS[] = {LEVEL_AAA, LEVEL_AA};
+constexpr int FARM_LEVELS[] = {LEVEL_AAA, LEVEL_AA, LEVEL_ROOKIE};
 
 struct LevelBooks {
     BattingTotals batting;
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(FarmGames, BothLevelsKeepBalancedBooksThatLookLikeBaseball)
+TEST_F(FarmGames, EveryLevelKeepsBalancedBooksThatLookLikeBaseball)
 {
     RANDOM_Seed(5);
     constexpr int GAMES = 120;

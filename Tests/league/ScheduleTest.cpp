@@ -135,3 +135,20 @@ TEST(Schedule, TheLongestSeasonFollowsTheOddGroups)
         EXPECT_EQ(Schedule_GetMaxGames(&g_season, iMode, bAllStar), nMax) << g_season.num_teams;
     }
 }
+
+TEST(SeasonDates, ADateIsTheMonthsShortNameAndItsDayMovedOnByTheOffset)
+{
+    const struct {
+        int iMonth, iDay, iOffset;
+        const char* pszDate;
+    } cases[] = {
+        {3, 0, 0, "April 1"},  {3, 1, -1, "April 1"}, {3, 1, 29, "May 1"},   {8, 29, 0, "Sept 30"}, {7, 0, 0, "Aug 1"},
+        {0, 0, 59, "March 1"}, {11, 30, 1, "Jan 1"},  {3, 0, 199, "Oct 17"}, {12, 0, 0, ""},        {-1, 0, 0, ""},
+        {3, 30, 0, ""},        {3, -1, 0, ""},        {3, 0, -1, ""},
+    };
+    for (const auto& [iMonth, iDay, iOffset, pszDate] : cases) {
+        EXPECT_EQ(Season_FormatDate(iMonth, iDay, iOffset), pszDate) << iMonth << " " << iDay << " " << iOffset;
+    }
+    EXPECT_EQ(Season_FormatDayDate(0), "April 1");
+    EXPECT_EQ(Season_FormatDayDate(160), "Sept 8");
+}

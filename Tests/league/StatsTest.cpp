@@ -36,10 +36,16 @@ TEST(Stats, SumsTakeOnlyTheMatchingLines)
         int iHand, iYear, iLevel;
         float fHits;
     } cases[] = {
-        {HAND_LEFT, 2000, LEVEL_MAJORS, 1},           {HAND_BOTH, 2000, LEVEL_MAJORS, 3},
-        {HAND_BOTH, YEAR_CAREER, LEVEL_MAJORS, 11},   {HAND_BOTH, YEAR_CAREER, LEVEL_ANY, 15},
-        {HAND_BOTH, YEAR_CAREER, LEVEL_ANY_MINOR, 4}, {HAND_RIGHT, YEAR_CAREER, LEVEL_ANY, 6},
-        {HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS, 16},   {HAND_BOTH, 1999, LEVEL_AAA, 0},
+        {HAND_LEFT, 2000, LEVEL_MAJORS, 1},
+        {HAND_BOTH, 2000, LEVEL_MAJORS, 3},
+        {HAND_BOTH, YEAR_CAREER, LEVEL_MAJORS, 11},
+        {HAND_BOTH, YEAR_CAREER, LEVEL_ANY, 15},
+        {HAND_BOTH, YEAR_CAREER, LEVEL_ANY_MINOR, 4},
+        {HAND_RIGHT, YEAR_CAREER, LEVEL_ANY, 6},
+        {HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS, 16},
+        {HAND_BOTH, 1999, LEVEL_AAA, 0},
+        {HAND_BOTH, YEAR_FINISHED_CAREER, LEVEL_MAJORS, 3},
+        {HAND_BOTH, YEAR_FINISHED_CAREER, LEVEL_ANY, 7},
     };
     for (const auto& [iHand, iYear, iLevel, fHits] : cases)
         EXPECT_EQ(Stats_GetBatting(&tree, 7, iYear, iHand, iLevel).fHits, fHits) << iHand << iYear << iLevel;

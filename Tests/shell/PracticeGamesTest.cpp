@@ -39,7 +39,8 @@ protected:
     void SetUp() override
     {
         Input_Init();
-        Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+        // The person has whichever device is his by default, a gamepad once one is attached.
+        Input_SetDeviceReader([](int) { return iKeys; });
         ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(1, 0)));
     }
 

@@ -130,7 +130,15 @@ std::vector<int> Input_GetPresentDevices()
 
 int Input_GetDefaultController(int iSide)
 {
-    return iSide == SIDE_VISITORS && g_pGame->aTeams[SIDE_HOME].IsHuman() && !g_pGame->bNetwork ? 1 : 0;
+    const bool bSecondPerson = iSide == SIDE_VISITORS && g_pGame->aTeams[SIDE_HOME].IsHuman() && !g_pGame->bNetwork;
+    return Input_GetControllerForTurn(bSecondPerson ? 1 : 0, static_cast<int>(Input_GetPresentDevices().size()));
+}
+
+int Input_GetControllerForTurn(int iTurn, int nAttached)
+{
+    if (nAttached <= 1)
+        return KEYBOARD_DEVICE;
+    return (1 + iTurn) % nAttached;
 }
 
 void Input_OnKeyDown(int iKey)

@@ -181,6 +181,10 @@ std::vector<int> Input_GetPresentDevices();
 /// The controller id that a side has when nobody chose one.
 int Input_GetDefaultController(int iSide);
 
+/// The controller id of the first (turn 0) or second person to be given one among those attached: a gamepad before
+/// the keyboard whenever one is attached, and round to the keyboard once each gamepad has been given.
+int Input_GetControllerForTurn(int iTurn, int nAttached);
+
 /// The main window reports every key, so that a tap between two polls is not lost.
 void Input_OnKeyDown(int iKey);
 

@@ -12,6 +12,7 @@ bool Shell_IsChatKey(int iVirtualKey, bool bInEdit);
 class CHoverButton : public CBitmapButton {
 public:
     void EnableHover(bool bOn) { bHoverEnabled = bOn; }
+    bool IsHoverEnabled() const { return bHoverEnabled; }
 
 protected:
     void OnMouseMove(CPoint point, bool bLeftHeld) override;

@@ -32,6 +32,12 @@ CHoverButton& CShellDialog::SetButtonKind(int iId, ButtonKind kind)
     return *pButton;
 }
 
+void CShellDialog::EnableHover(bool bOn)
+{
+    for (const auto& pButton : hoverButtons)
+        pButton->EnableHover(bOn);
+}
+
 void CShellDialog::OnPaint(CDC& dc)
 {
     if (pszBackdrop)

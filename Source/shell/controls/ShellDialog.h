@@ -30,6 +30,9 @@ protected:
     /// Makes a push button of the layout a hover button with the pictures of its kind.
     CHoverButton& SetButtonKind(int iId, ButtonKind kind);
 
+    /// Turns the lighting up of every hover button on or off, as a long run does while the mouse wanders.
+    void EnableHover(bool bOn);
+
     /// Paints the backdrop; an override calls this first.
     void OnPaint(CDC& dc) override;
 

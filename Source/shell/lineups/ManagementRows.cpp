@@ -21,7 +21,6 @@ Totals Sum(Totals (*get)(const StatsTree*, int, int, int, int), int id, const St
     const PlayerRecord* pReal = Shell_FindListedPlayer(id);
     const int idReal = pReal ? pReal->id : id;
     Totals totals = get(&g_season.playerStats, idReal, period.iYear, period.iHand, LEVEL_MAJORS);
-    // A career's sum takes the running game in by itself.
     if (period.bWithGame)
         totals += get(&g_season.playerStats, id, YEAR_GAME, period.iHand, LEVEL_MAJORS);
     return totals;
@@ -62,11 +61,20 @@ StatsPeriod Shell_ReadPeriodCombos(const CComboBox& period, const CComboBox& spl
 {
     const int iHand = split.GetCurSel() < 0 ? HAND_BOTH : split.GetCurSel();
     const int iItem = period.GetCurSel();
-    if (iItem <= PERIOD_CAREER)
-        return {YEAR_CAREER, iHand};
+    return Shell_MakeStatsPeriod(iItem, iItem > PERIOD_PREVIOUS ? static_cast<int>(period.GetItemData(iItem)) : 0,
+                                 iHand);
+}
+
+StatsPeriod Shell_MakeStatsPeriod(int iItem, int iItemYear, int iHand)
+{
+    if (iItem <= PERIOD_CAREER) {
+        // Playoff and exhibition games are no part of a career until they are over.
+        const bool bRegularSeason = g_pGame->bSeasonGame && !g_pGame->bPlayoffGame && !g_pGame->bAllStarGame;
+        return {YEAR_FINISHED_CAREER, iHand, bRegularSeason};
+    }
     if (iItem == PERIOD_PREVIOUS)
         return {g_season.iYear - 1, iHand};
-    return {static_cast<int>(period.GetItemData(iItem)), iHand, !g_pGame->bAllStarGame};
+    return {iItemYear, iHand, !g_pGame->bAllStarGame};
 }
 
 CPlayerListRow Shell_MakeBattingRow(PlayerRecord* pPlayer, const StatsPeriod& period)

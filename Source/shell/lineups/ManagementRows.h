@@ -7,7 +7,7 @@ class CComboBox;
 class CDialog;
 
 struct StatsPeriod {
-    int iYear = YEAR_CAREER;
+    int iYear = YEAR_FINISHED_CAREER;
     int iHand = HAND_BOTH;
     bool bWithGame = false; ///< Adds the game in progress.
 };
@@ -18,6 +18,11 @@ constexpr const char* SPLIT_ITEMS = "vs. L|vs. R|Total";
 /// Adds the periods of a season or playoff game, and selects the latest and both hands.
 void Shell_InitPeriodCombos(CComboBox& period, CComboBox& split);
 StatsPeriod Shell_ReadPeriodCombos(const CComboBox& period, const CComboBox& split);
+
+/// The period of an item of the period combo (the year its data holds, for a current period) and a split. The game
+/// being played counts in the current season's and playoffs' figures, and in the career's only in a regular-season
+/// game; in the All-Star game in none.
+StatsPeriod Shell_MakeStatsPeriod(int iItem, int iItemYear, int iHand);
 
 CPlayerListRow Shell_MakeBattingRow(PlayerRecord* pPlayer, const StatsPeriod& period);
 CPlayerListRow Shell_MakePitchingRow(PlayerRecord* pPlayer, const StatsPeriod& period);

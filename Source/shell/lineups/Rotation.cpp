@@ -168,7 +168,7 @@ std::string Shell_FormatNextGameInfo(int iTeam)
 {
     std::string date = UNKNOWN, opponent = UNKNOWN;
     for (int iDay = 0; iDay < SCHEDULE_DAYS && opponent == UNKNOWN; ++iDay) {
-        date = Shell_FormatSeasonDate(g_season.iYear, iDay);
+        date = Season_FormatDayDate(iDay);
         for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
             if (!game.IsScheduled())
                 break;

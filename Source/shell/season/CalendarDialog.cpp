@@ -444,6 +444,7 @@ void CCalendar_Dialog::SetRunning(int iRunningId, bool bRunning)
     }
     EnableItems({IDOK, IDC_PRINT, IDC_BOX_SCORE}, !bRunning);
     calendar_busy = bRunning;
+    EnableHover(!bRunning);
     if (CStandings_Dialog* pStandings = CStandings_Dialog::GetBeside()) {
         pStandings->SetRunning(bRunning);
         pStandings->Refresh();

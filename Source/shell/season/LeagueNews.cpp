@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr const char* MONTH_NAMES[] = {"Jan",  "Feb", "March", "April", "May", "June",
-                                       "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
-constexpr int MONTH_DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int SEASON_FIRST_MONTH = 3; ///< April, counted from 0.
-
 constexpr int FIRST_AWARDS_YEAR = 2000;
 
 /// Retirements name no club for a player who had none.
@@ -234,16 +229,6 @@ std::string News_PlayerName(const SeasonRecord& season, int id)
     return pPlayer ? Text_Format("%s %s", pPlayer->achFirstName, pPlayer->achLastName) : "-";
 }
 
-std::string News_FormatDate(int iSeasonDay)
-{
-    int iMonth = SEASON_FIRST_MONTH, iDay = std::max(iSeasonDay, 0);
-    while (iDay >= MONTH_DAYS[iMonth]) {
-        iDay -= MONTH_DAYS[iMonth];
-        iMonth = (iMonth + 1) % 12;
-    }
-    return Text_Format("%s %d", MONTH_NAMES[iMonth], iDay + 1);
-}
-
 int News_FormatItems(const SeasonRecord& season, int iType, std::string_view prefix, std::string& out)
 {
     int nItems = 0;
@@ -252,7 +237,7 @@ int News_FormatItems(const SeasonRecord& season, int iType, std::string_view pre
             continue;
         if (item.iType != iType && !(iType == NEWS_RETIREMENT && item.iType == NEWS_HALL_OF_FAME))
             continue;
-        out += Str(prefix) + "  " + News_FormatDate(item.iDay) + ItemText(season, item) + "\n";
+        out += Str(prefix) + "  " + Season_FormatDayDate(item.iDay) + ItemText(season, item) + "\n";
         nItems++;
     }
     return nItems;

@@ -33,9 +33,6 @@ constexpr const char* HALL_OF_FAME_TEXT_FILE = "\\Stats\\Saves\\HallOfFamers.txt
 /// "First Last", or "-" when there is no such player.
 std::string News_PlayerName(const SeasonRecord& season, int id);
 
-/// "April 1" for season day 0.
-std::string News_FormatDate(int iSeasonDay);
-
 /// Appends a line for each news item of the type (retirements with those into the Hall of Fame), in the order they
 /// happened, and returns how many there were.
 int News_FormatItems(const SeasonRecord& season, int iType, std::string_view prefix, std::string& out);

@@ -7,7 +7,6 @@
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
-#include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/Prefs.h"
@@ -323,7 +322,7 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
         Bracket_PrepareGame(iSeries, iDay);
         g_pGame->settings.bSimulated = 0;
         Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
-        GameDay_AssignControllers();
+        Shell_AssignControllers();
         Shell_SelectCurrentMatchup();
         EndDialog(IDOK);
         Shell_QueueScreenJump(iMode == BRACKET_PLAY_NET ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);

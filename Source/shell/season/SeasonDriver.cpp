@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/ShellFiles.h"
 #include "app/ShellText.h"
+#include "app/input/Input.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "game/QuickSim.h"
@@ -385,9 +386,7 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
                 }
             }
             Shell_SelectListedGame(iDay, iSlot);
-            view.ShowStatus(
-                Text_Format("Simming: %s, game %d", Shell_FormatSeasonDate(g_season.iYear, iDay).c_str(), iSlot)
-                    .c_str());
+            view.ShowStatus(Shell_FormatSimmingStatus(iDay, iSlot).c_str());
             Shell_SimulateOneGame(iDay, iSlot, true, pView);
             if (iDay != iShownDay) {
                 iShownDay = iDay;
@@ -596,6 +595,7 @@ bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode)
     pGame->bSeasonGame = true;
     pGame->bPlayoffGame = false;
     Season_BuildGame(pGame, &g_season, &entry, Shell_GetMenuState(), false);
+    Shell_AssignControllers();
     simulating = false;
     result_day = iDay;
     result_slot = iSlot;
@@ -724,6 +724,20 @@ bool Shell_CheckInterruptions(int iTeam)
     return stop_simulating;
 }
 
+void Shell_AssignControllers()
+{
+    const int nAttached = static_cast<int>(Input_GetPresentDevices().size());
+    int iTurn = 0;
+    for (TeamBlock& team : g_pGame->aTeams) {
+        team.iController = team.IsHuman() ? Input_GetControllerForTurn(iTurn++, nAttached) : NO_CONTROLLER;
+    }
+}
+
+std::string Shell_FormatSimmingStatus(int iDay, int iSlot)
+{
+    return Text_Format("Simming: %s, game %d", Season_FormatDayDate(iDay).c_str(), iSlot);
+}
+
 std::string Shell_ListHumanGames(int iDay, int /*iSlot*/)
 {
     std::string text;
@@ -737,7 +751,7 @@ std::string Shell_ListHumanGames(int iDay, int /*iSlot*/)
             if (nLines == MOST_LISTED_GAMES) {
                 return text + "... more ...\n";
             }
-            text += Text_Format("%s %s vs. %s\n", Shell_FormatSeasonDate(g_season.iYear, iListDay).c_str(),
+            text += Text_Format("%s %s vs. %s\n", Season_FormatDayDate(iListDay).c_str(),
                                 g_season.aTeams[game.iHomeTeam].names.achName,
                                 g_season.aTeams[game.iVisitingTeam].names.achName);
             ++nLines;

@@ -56,6 +56,10 @@ void Shell_QuickSimulate(GameRecord* pGame);
 /// Prepares the game for 3D or network play; false when a check or the save abandons it.
 bool Shell_PrepareSeasonGame(int iDay, int iSlot, int iPlayMode);
 
+/// Gives the people of a season or playoff game about to start their controllers in turn, the home side's first: a
+/// lone person gets a gamepad when one is attached. A computer side gets none.
+void Shell_AssignControllers();
+
 /// True when a roster message stopped the run.
 bool Shell_CheckGameRosters(int iTeamA, int iTeamB);
 
@@ -72,6 +76,9 @@ bool Shell_CheckInterruptions(int iTeam);
 
 /// The person's games before the target day, for "Sim these games for you?"; empty when none.
 std::string Shell_ListHumanGames(int iDay, int iSlot);
+
+/// The calendar's status line while it simulates a game: "Simming: April 5, game 3", with the slot from 0.
+std::string Shell_FormatSimmingStatus(int iDay, int iSlot);
 
 void Shell_SelectListedGame(int iDay, int iSlot);
 

@@ -155,9 +155,8 @@ TEST_F(Rotation, NextGameNamesTheFirstUnplayedGameAndTheStarterWhoseTurnItIs)
     Club().iRotationTurn = 2;
 
     const std::string info = Shell_FormatNextGameInfo(PERSON);
-    EXPECT_EQ(info, Text_Format("\n Next Game:\n  %s vs %s.\n\n Starting Pitcher:\n  %s %s.",
-                                Shell_FormatSeasonDate(g_season.iYear, 4).c_str(), g_season.aTeams[8].names.achName,
-                                pStarter->achFirstName, pStarter->achLastName));
+    EXPECT_EQ(info, Text_Format("\n Next Game:\n  April 5 vs %s.\n\n Starting Pitcher:\n  %s %s.",
+                                g_season.aTeams[8].names.achName, pStarter->achFirstName, pStarter->achLastName));
 
     g_season.aSchedule[4][1] = {};
     Club().aRotations[LEVEL_MAJORS][2] = NO_PLAYER;

@@ -1,5 +1,6 @@
 #include "shell/season/SeasonDriver.h"
 #include "app/SaveGame.h"
+#include "app/input/Input.h"
 #include "base/File.h"
 #include "base/Random.h"
 #include "base/Text.h"
@@ -597,4 +598,45 @@ TEST_F(SeasonDriver, EveryManComesOutOfTheAllStarBreakRestedHoweverTheGameIsPlay
     Shell_SimulateOneGame(0, 0, false, nullptr);
     EXPECT_TRUE(IsPlayed(0, 0));
     EXPECT_EQ(tiredMinorLeaguers(), 0) << "the game is simulated";
+}
+
+TEST_F(SeasonDriver, TheRunWritesItsDatesWithoutTheYear)
+{
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aSchedule[5][0] = {.iHomeTeam = 0, .iVisitingTeam = 3};
+    g_season.aSchedule[160][2] = {.iHomeTeam = 4, .iVisitingTeam = 0};
+    g_season.cur_day = 0;
+    const std::string name0 = g_season.aTeams[0].names.achName;
+    EXPECT_EQ(Shell_ListHumanGames(161, 0), "April 6 " + name0 + " vs. " + g_season.aTeams[3].names.achName + "\n" +
+                                                "Sept 8 " + g_season.aTeams[4].names.achName + " vs. " + name0 + "\n");
+    EXPECT_EQ(Shell_FormatSimmingStatus(160, 2), "Simming: Sept 8, game 2");
+}
+
+TEST_F(SeasonDriver, APersonGetsAGamepadBeforeTheKeyboard)
+{
+    // One attached device is the keyboard alone; five are the keyboard and four gamepads.
+    const struct {
+        int iTurn, nAttached, iController;
+    } turns[] = {{0, 1, KEYBOARD_DEVICE}, {1, 1, KEYBOARD_DEVICE}, {0, 2, 1}, {1, 2, KEYBOARD_DEVICE}, {1, 5, 2}};
+    for (const auto& [iTurn, nAttached, iController] : turns) {
+        EXPECT_EQ(Input_GetControllerForTurn(iTurn, nAttached), iController) << iTurn << " of " << nAttached;
+    }
+
+    Input_SetDeviceReader([](int) { return 0u; });
+    const struct {
+        int iHomeManager, iVisitorsManager, iHomeController, iVisitorsController;
+    } games[] = {
+        {MANAGED_BY_HUMAN, MANAGED_BY_COMPUTER, 1, NO_CONTROLLER},
+        {MANAGED_BY_COMPUTER, MANAGED_BY_HUMAN, NO_CONTROLLER, 1},
+        {MANAGED_BY_HUMAN, MANAGED_BY_HUMAN, 1, 2},
+    };
+    for (const auto& [iHomeManager, iVisitorsManager, iHomeController, iVisitorsController] : games) {
+        g_pGame->aTeams[SIDE_HOME].iManagedBy = iHomeManager;
+        g_pGame->aTeams[SIDE_VISITORS].iManagedBy = iVisitorsManager;
+        Shell_AssignControllers();
+        EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].iController, iHomeController) << iHomeManager << iVisitorsManager;
+        EXPECT_EQ(g_pGame->aTeams[SIDE_VISITORS].iController, iVisitorsController) << iHomeManager << iVisitorsManager;
+        EXPECT_EQ(Input_GetDefaultController(SIDE_VISITORS), iHomeManager == MANAGED_BY_HUMAN ? 2 : 1);
+    }
+    Input_SetDeviceReader(nullptr);
 }
