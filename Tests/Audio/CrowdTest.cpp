@@ -25,6 +25,16 @@ protected:
         g_pGame->settings.bSimulated = 0;
     }
 
+    /// The crowd in its opening loops, without the organ, while the teams wait for a pitch.
+    static void StartBeforeAPitch()
+    {
+        StartGame();
+        g_flow.iStartPhase = GAME_START_RUNNING;
+        g_pGame->state = {.iState = ATBAT_MENUS};
+        Crowd_Reset();
+        Crowd_StartAmbience(true);
+    }
+
     static std::vector<int> PlayingLoops()
     {
         std::vector<int> loops;
@@ -35,24 +45,14 @@ protected:
         return loops;
     }
 
-    static int CountLoops()
-    {
-        int nLoops = 0;
-        for (int iLoop = 0; iLoop < AMBIENT_LOOP_COUNT; ++iLoop)
-            nLoops += Sound_IsPlaying(SOUND_BANK_CROWD_AMBIENT, iLoop);
-        return nLoops;
-    }
+    static int CountLoops() { return static_cast<int>(PlayingLoops().size()); }
 };
 
 } // namespace
 
 TEST_F(Crowd, RisesWhenTheHomeTeamScoresAndSettlesBackIntoItsLoops)
 {
-    StartGame();
-    g_flow.iStartPhase = GAME_START_RUNNING;
-    g_pGame->state = {.iState = ATBAT_MENUS};
-    Crowd_Reset();
-    Crowd_StartAmbience(true);
+    StartBeforeAPitch();
     Listen(9.0f);
     const double fCalm = Listen(2.0f).Level();
     EXPECT_EQ(CountLoops(), 2);
@@ -69,11 +69,7 @@ TEST_F(Crowd, RisesWhenTheHomeTeamScoresAndSettlesBackIntoItsLoops)
 
 TEST_F(Crowd, AfterAScreenItSettlesBackIntoItsOpeningLoopsWithoutTheOrgan)
 {
-    StartGame();
-    g_flow.iStartPhase = GAME_START_RUNNING;
-    g_pGame->state = {.iState = ATBAT_MENUS};
-    Crowd_Reset();
-    Crowd_StartAmbience(true);
+    StartBeforeAPitch();
     Listen(3.0f);
     ASSERT_EQ(PlayingLoops(), (std::vector{3, 4})) << "the opening pair";
 

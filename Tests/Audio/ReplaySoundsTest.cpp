@@ -5,6 +5,7 @@
 #include "field/actors/Actor.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "league/GameRecord.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/Replay.h"
@@ -58,6 +59,8 @@ protected:
     void TearDown() override
     {
         GameEngine_CloseMatch();
+        // The unfinished match stays in the game record, where the next test's sound steps would hear its crowd.
+        g_pGame->settings.bSimulated = 1;
         Listening::TearDown();
     }
 
