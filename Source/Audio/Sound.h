@@ -74,6 +74,10 @@ void Sound_SetPan(SoundBank iBank, int iSound, int iPan);
 /// Sounds that already play keep their volume until it is next set.
 void Sound_SetBankVolume(SoundBank iBank, int iAttenuation);
 
+/// Sets every loaded bank of a user volume row (a VolumeCategory) to the attenuation of a level 0-9. The bank table
+/// files each bank under one row, and a bank loads at its row's level, so what the volume screens set is what loads.
+void Sound_SetVolumeLevel(int iCategory, int iLevel);
+
 /// Applies the banks' volumes to the streams that are playing.
 void Sound_ApplyStreamVolumes();
 

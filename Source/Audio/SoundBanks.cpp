@@ -99,6 +99,14 @@ void Sound_LoadBankAtLevel(SoundBank iBank, const char* pszPath, std::span<const
     Sound_LoadBank(iBank, pszPath, aiIds, Sound_LevelToAttenuation(iLevel));
 }
 
+void Sound_SetVolumeLevel(int iCategory, int iLevel)
+{
+    for (int iBank = 0; iBank < SOUND_BANK_COUNT; ++iBank) {
+        if (SOUND_BANKS[iBank].iCategory == iCategory)
+            Sound_SetBankVolume(static_cast<SoundBank>(iBank), Sound_LevelToAttenuation(iLevel));
+    }
+}
+
 void Sound_UnloadBank(SoundBank iBank)
 {
     SoundBankState& bank = aBanks[iBank];

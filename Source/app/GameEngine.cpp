@@ -2,6 +2,7 @@
 
 #include "Audio/AudioPC/AudioPC.h"
 #include "Audio/Sound.h"
+#include "Audio/crowd/Crowd.h"
 #include "app/App.h"
 #include "app/Attract.h"
 #include "app/SaveGame.h"
@@ -355,6 +356,8 @@ void GameEngineResume()
     g_pGame->iPendingScreen = engine.iScreen;
     EnterState(APPSTATE_GAME);
     SA_ResetAnims();
+    // The screen silenced the park, and the crowd settles back in as it did before the first pitch, without the organ.
+    Crowd_StartAmbience(true);
     if (g_pGame->bNetwork)
         Net_SendDefensiveAlignment();
 

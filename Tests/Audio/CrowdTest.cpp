@@ -2,6 +2,7 @@
 #include "Audio/Listening.h"
 #include "Audio/crowd/CrowdMixer.h"
 #include "Audio/crowd/CrowdSounds.h"
+#include "app/GameEngine.h"
 #include "base/Random.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -24,24 +25,34 @@ protected:
         g_pGame->settings.bSimulated = 0;
     }
 
-    static int CountLoops()
+    /// The crowd in its opening loops, without the organ, while the teams wait for a pitch.
+    static void StartBeforeAPitch()
     {
-        int nLoops = 0;
-        for (int iLoop = 0; iLoop < AMBIENT_LOOP_COUNT; ++iLoop)
-            nLoops += Sound_IsPlaying(SOUND_BANK_CROWD_AMBIENT, iLoop);
-        return nLoops;
+        StartGame();
+        g_flow.iStartPhase = GAME_START_RUNNING;
+        g_pGame->state = {.iState = ATBAT_MENUS};
+        Crowd_Reset();
+        Crowd_StartAmbience(true);
     }
+
+    static std::vector<int> PlayingLoops()
+    {
+        std::vector<int> loops;
+        for (int iLoop = 0; iLoop < AMBIENT_LOOP_COUNT; ++iLoop) {
+            if (Sound_IsPlaying(SOUND_BANK_CROWD_AMBIENT, iLoop))
+                loops.push_back(iLoop);
+        }
+        return loops;
+    }
+
+    static int CountLoops() { return static_cast<int>(PlayingLoops().size()); }
 };
 
 } // namespace
 
 TEST_F(Crowd, RisesWhenTheHomeTeamScoresAndSettlesBackIntoItsLoops)
 {
-    StartGame();
-    g_flow.iStartPhase = GAME_START_RUNNING;
-    g_pGame->state = {.iState = ATBAT_MENUS};
-    Crowd_Reset();
-    Crowd_StartAmbience(true);
+    StartBeforeAPitch();
     Listen(9.0f);
     const double fCalm = Listen(2.0f).Level();
     EXPECT_EQ(CountLoops(), 2);
@@ -54,6 +65,31 @@ TEST_F(Crowd, RisesWhenTheHomeTeamScoresAndSettlesBackIntoItsLoops)
     EXPECT_EQ(CountLoops(), 0);
     Listen(8.0f);
     EXPECT_EQ(CountLoops(), 2);
+}
+
+TEST_F(Crowd, AfterAScreenItSettlesBackIntoItsOpeningLoopsWithoutTheOrgan)
+{
+    StartBeforeAPitch();
+    Listen(3.0f);
+    ASSERT_EQ(PlayingLoops(), (std::vector{3, 4})) << "the opening pair";
+
+    // A cheer pushes the loops out, and a crowd whose team still trails by eight brings back its calmest pair.
+    Game_SetSideAtBat(g_pGame, SIDE_HOME);
+    g_pGame->aiRuns[SIDE_HOME] = 1;
+    g_pGame->aiRuns[SIDE_VISITORS] = 9;
+    Crowd_RunScored();
+    Listen(12.0f);
+    ASSERT_EQ(PlayingLoops(), (std::vector{0, 1}));
+
+    g_pGame->iPendingScreen = IN_GAME_SCREEN_LINEUP;
+    GameEngineSuspend();
+    Listen(0.2f, Sound_UpdateMenu);
+    EXPECT_LT(Listen(2.0f, Sound_UpdateMenu).Level(), QUIET) << "the screen is shown";
+    GameEngineResume();
+    Listen(3.0f);
+    EXPECT_EQ(PlayingLoops(), (std::vector{3, 4}));
+    for (const int iPiece : {ORGAN_PRE_GAME, ORGAN_PRE_GAME_WALTZ})
+        EXPECT_FALSE(Sound_IsPlaying(SOUND_BANK_CROWD_ORGAN, iPiece)) << iPiece;
 }
 
 TEST_F(Crowd, FillsAWholeGameWithoutClippingOrChangingIt)

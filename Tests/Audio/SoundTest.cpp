@@ -2,6 +2,7 @@
 #include "Audio/AudioPC/Streams.h"
 #include "Audio/Fades.h"
 #include "Audio/Listening.h"
+#include "Audio/SoundBankTable.h"
 #include "Audio/crowd/CrowdSounds.h"
 #include "base/ByteWriter.h"
 #include "base/File.h"
@@ -9,6 +10,11 @@
 #include "league/GameRecord.h"
 #include "net/NetErrors.h"
 #include "platform/ui/Dialog.h"
+#include "presentation/menus/MenuPage.h"
+#include "presentation/menus/OptionPages.h"
+#include "shell/setup/Volumes.h"
+
+#include <set>
 
 using Sound = Listening;
 
@@ -107,6 +113,82 @@ TEST_F(Sound, AFadeRampsFromTheBanksLevelReturnsAndStops)
     EXPECT_EQ(PdAudio_GetStreamVolume(*Sound_Find(BANK, 0)), -3010);
     Sound_UpdateFades(2.0f);
     EXPECT_FALSE(Sound_IsPlaying(BANK, 0));
+}
+
+TEST_F(Sound, EveryBankLoadsAndIsSetUnderOneVolumeRowOnBothVolumeScreens)
+{
+    // The row of each bank, SOUND_BANK_MENU_SFX onward.
+    constexpr VolumeCategory ROWS[SOUND_BANK_COUNT] = {VOLUME_EFFECTS,
+                                                       VOLUME_MUSIC,
+                                                       VOLUME_EFFECTS,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_HECKLERS,
+                                                       VOLUME_HECKLERS,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_UMPIRE,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_ANNOUNCER,
+                                                       VOLUME_STADIUM_ANNOUNCER,
+                                                       VOLUME_STADIUM_ANNOUNCER,
+                                                       VOLUME_CROWD,
+                                                       VOLUME_STADIUM_ANNOUNCER,
+                                                       VOLUME_PLAYER_VOICES,
+                                                       VOLUME_CROWD};
+    const auto eachBank = [](auto act) {
+        for (int iBank = 0; iBank < SOUND_BANK_COUNT; ++iBank)
+            act(static_cast<SoundBank>(iBank));
+    };
+    eachBank([](SoundBank iBank) { Sound_LoadBankAtLevel(iBank); });
+    eachBank([](SoundBank iBank) { ASSERT_TRUE(Sound_IsBankLoaded(iBank)) << iBank; });
+
+    // Each user of the rows turns one row down to 0 with every other at 9.
+    const auto allUp = [&] {
+        std::ranges::fill(g_pGame->settings.aiVolume, MAX_VOLUME_LEVEL);
+        eachBank([](SoundBank iBank) { Sound_SetBankVolume(iBank, 0); });
+    };
+    const auto atLoad = [&](int iRow) {
+        allUp();
+        g_pGame->settings.aiVolume[iRow] = 0;
+        eachBank([](SoundBank iBank) {
+            Sound_UnloadBank(iBank);
+            Sound_LoadBankAtLevel(iBank);
+        });
+    };
+    const auto preferences = [&](int iRow) {
+        allUp();
+        g_pGame->settings.aiVolume[iRow] = 0;
+        Shell_ApplyVolume(iRow, false);
+    };
+    const auto audioPage = [&](int iRow) {
+        allUp();
+        g_pGame->settings.aiVolume[iRow] = 1;
+        Menu_AudioPage().items[iRow].left();
+    };
+    const struct {
+        const char* pszUser;
+        std::function<void(int)> turnDown;
+    } users[] = {{"loading", atLoad}, {"the preferences", preferences}, {"the audio page", audioPage}};
+
+    for (const auto& [pszUser, turnDown] : users) {
+        for (int iRow = 0; iRow < NUM_VOLUME_LEVELS; ++iRow) {
+            turnDown(iRow);
+            std::set<int> muted, expected;
+            eachBank([&](SoundBank iBank) {
+                if (Sound_IsBankMuted(iBank))
+                    muted.insert(iBank);
+                if (ROWS[iBank] == iRow)
+                    expected.insert(iBank);
+            });
+            EXPECT_EQ(muted, expected) << pszUser << " turning down row " << iRow;
+        }
+    }
 }
 
 TEST_F(Sound, MissingAndDamagedBanksAreSilent)

@@ -116,6 +116,15 @@ void KeepLoopsRunning()
     }
 }
 
+/// A sound stopped from outside the mixer, as everything is while a screen is shown, lets its slot go.
+void FreeEndedSlots()
+{
+    for (CrowdSlot& slot : mixer.aSlots) {
+        if (slot.bActive && !slot.bPending && !Sound_IsPlaying(slot.cue.iBank, slot.cue.iSound))
+            slot = {};
+    }
+}
+
 void PlayOpeningPiece()
 {
     struct Opening {
@@ -161,6 +170,7 @@ void Crowd_StartAmbience(bool bNoOrgan)
 {
     if (!Crowd_IsAudible())
         return;
+    FreeEndedSlots();
     mixer.iLeftLoop = OPENING_LOOP;
     for (const int iSide : {0, 1})
         QueueLoop(iSide, -1000, -500, 8.0f);
@@ -189,10 +199,7 @@ void Crowd_Mix()
 {
     if (!Crowd_IsAudible())
         return;
-    for (CrowdSlot& slot : mixer.aSlots) {
-        if (slot.bActive && !slot.bPending && !Sound_IsPlaying(slot.cue.iBank, slot.cue.iSound))
-            slot = {};
-    }
+    FreeEndedSlots();
 
     const CrowdPriority iTop = GetTopPriority();
     float fLongestLeft = 0.0f;

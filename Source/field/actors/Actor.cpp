@@ -1,6 +1,8 @@
 // Who the actors are, and how they look.
 #include "field/actors/Actor.h"
 
+#include "Audio/Sound.h"
+#include "Audio/crowd/Crowd.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
 #include "game/Batter.h"
@@ -166,6 +168,12 @@ void Actor_RestorePosition(int iActor)
 {
     ActorRecord& actor = Actor_Get(iActor);
     actor.vPosition = actor.vBodyPosition;
+}
+
+void Actor_PlayVoice(int iActor, int iSound, float fDelay)
+{
+    Sound_Play(SOUND_BANK_PLAYER_VOICES, iSound, SOUND_POSITIONED, &Actor_Get(iActor).vBodyPosition, fDelay);
+    Crowd_RecordReplaySound(iActor, SOUND_BANK_PLAYER_VOICES, iSound);
 }
 
 void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot)

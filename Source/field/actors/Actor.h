@@ -267,6 +267,10 @@ Vector3 Actor_GetBodyPositionAt(int iActor, int iTask, int iTimeMs, float fHeadi
 /// The side and the roster place of his player, or -1 and -1.
 void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot);
 
+/// He calls out or grunts from where he stands, after `fDelay` seconds: a sound of SOUND_BANK_PLAYER_VOICES that the
+/// replay of the play repeats.
+void Actor_PlayVoice(int iActor, int iSound, float fDelay = 0.0f);
+
 // ---- Looks
 
 void Actor_SetModelKind(int iActor, ActorModelKind iKind);

@@ -409,8 +409,7 @@ bool Actor_StartTaskToPoint(int iActor, int iTask, float fTargetX, float fTarget
         StartNow(iActor, order);
     }
     if (iTask == TASK_DIVE)
-        Sound_Play(SOUND_BANK_PLAYER_VOICES, Sound_RandomElement(VOICES_DIVE), SOUND_POSITIONED, &actor.vBodyPosition,
-                   fDelay + DIVE_GRUNT_DELAY);
+        Actor_PlayVoice(iActor, Sound_RandomElement(VOICES_DIVE), fDelay + DIVE_GRUNT_DELAY);
     return fDelay <= 0.0f;
 }
 

@@ -1,6 +1,7 @@
 // The ways in which a ball goes out of play.
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
+#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -77,11 +78,12 @@ void PlayHitBatterSounds()
     Ball_PlayEffect(SFX_HIT_BY_PITCH, BATTER);
     if (g_ball.iDuckTask == TASK_HIT_BY_PITCH_HIGH) {
         Sound_Play(SOUND_BANK_GAME_SFX, SFX_BATTER_CRY, SOUND_POSITIONED, pBatter, CRY_DELAY_SECONDS);
+        Crowd_RecordReplaySound(BATTER, SOUND_BANK_GAME_SFX, SFX_BATTER_CRY);
     } else {
         const int nCries = VOICE_CRY_LAST - VOICE_CRY_FIRST + 1;
         const int iCry = RANDOM_Index(RANDOM_SHOW, nCries);
         iLastCry = iCry == iLastCry ? (iCry + 1) % nCries : iCry;
-        Sound_Play(SOUND_BANK_PLAYER_VOICES, VOICE_CRY_FIRST + iLastCry, SOUND_POSITIONED, pBatter, CRY_DELAY_SECONDS);
+        Actor_PlayVoice(BATTER, VOICE_CRY_FIRST + iLastCry, CRY_DELAY_SECONDS);
         Announcer_PlayerShout();
     }
     const int iGasp = g_pGame->iSideAtBat == SIDE_HOME ? CROWD_HOME_HIT_BY_PITCH : CROWD_VISITOR_HIT_BY_PITCH;

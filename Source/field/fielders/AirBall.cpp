@@ -139,8 +139,7 @@ void CampUnderBall(int iChaser)
     Fielder_Face(iChaser, g_ball.vPosition);
     const int iTask = ChooseCampTask(iChaser);
     if (iTask == TASK_CALL_FOR_FLY) {
-        Sound_Play(SOUND_BANK_PLAYER_VOICES, Sound_RandomElement(VOICES_CALLING_FOR_BALL), SOUND_POSITIONED,
-                   &Fielder_Body(iChaser), 0.0f);
+        Actor_PlayVoice(iChaser, Sound_RandomElement(VOICES_CALLING_FOR_BALL));
     }
     Actor_SetTask(iChaser, iTask);
 }

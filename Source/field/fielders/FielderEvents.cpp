@@ -23,7 +23,7 @@ constexpr float KNOCKED_LOOSE_CHANCE = 0.15f;
 
 void PlayVoice(int iFielder, std::span<const int> aiTakes)
 {
-    Sound_Play(SOUND_BANK_PLAYER_VOICES, Sound_RandomElement(aiTakes), SOUND_POSITIONED, &Fielder_Body(iFielder), 0.0f);
+    Actor_PlayVoice(iFielder, Sound_RandomElement(aiTakes));
 }
 
 void StartLooseBall()

@@ -32,23 +32,10 @@ MenuPage OptionPage(std::string title, std::vector<MenuItem> items, const char* 
 
 // ---- Audio
 
-/// In the order of the settings' levels.
-const struct {
-    const char* pszName;
-    std::vector<SoundBank> banks;
-} VOLUMES[NUM_VOLUME_LEVELS] = {
-    {"Music Volume", {SOUND_BANK_FRONTEND_MUSIC}},
-    {"Sound Effects Volume", {SOUND_BANK_MENU_SFX, SOUND_BANK_GAME_SFX}},
-    {"Crowd Volume",
-     {SOUND_BANK_CROWD_GENERAL, SOUND_BANK_CROWD_AMBIENT, SOUND_BANK_CROWD_ORGAN, SOUND_BANK_CROWD_STADIUM,
-      SOUND_BANK_STADIUM_SPECIALS}},
-    {"Announcer Volume",
-     {SOUND_BANK_ANNOUNCER_GENERIC, SOUND_BANK_ANNOUNCER_TEAM_NAMES, SOUND_BANK_ANNOUNCER_FULL_NAMES,
-      SOUND_BANK_ANNOUNCER_LAST_NAMES, SOUND_BANK_ANNOUNCER_INTRO, SOUND_BANK_ANNOUNCER_DERBY, SOUND_BANK_CREDITS}},
-    {"Umpire Volume", {SOUND_BANK_UMPIRE_CALLS}},
-    {"Vendors and Hecklers", {SOUND_BANK_CROWD_HECKLERS, SOUND_BANK_CROWD_VENDORS, SOUND_BANK_CROWD_FN_POSITIVE}},
-    {"Stadium Announcer", {SOUND_BANK_STADIUM_ANNOUNCER, SOUND_BANK_STADIUM_ANNOUNCER_NAMES}},
-    {"Player Voices Volume", {SOUND_BANK_PLAYER_VOICES}},
+/// In the order of the settings' levels; each row sets the banks that the bank table files under it.
+constexpr const char* VOLUME_NAMES[NUM_VOLUME_LEVELS] = {
+    "Music Volume",  "Sound Effects Volume", "Crowd Volume",      "Announcer Volume",
+    "Umpire Volume", "Vendors and Hecklers", "Stadium Announcer", "Player Voices Volume",
 };
 
 void StepVolume(int iRow, int iStep)
@@ -57,8 +44,7 @@ void StepVolume(int iRow, int iStep)
     if (iLevel + iStep < 0 || iLevel + iStep > MAX_VOLUME_LEVEL)
         return;
     iLevel += iStep;
-    for (const SoundBank iBank : VOLUMES[iRow].banks)
-        Sound_SetBankVolume(iBank, Sound_LevelToAttenuation(iLevel));
+    Sound_SetVolumeLevel(iRow, iLevel);
     Sound_ApplyStreamVolumes();
     Menu_PlaySound(MENU_SFX_MOVE);
 }
@@ -242,7 +228,7 @@ MenuPage Menu_AudioPage()
 {
     std::vector<MenuItem> items;
     for (int iRow = 0; iRow < NUM_VOLUME_LEVELS; ++iRow)
-        items.push_back(Menu_Cycler(Text_Format("%s = %d", VOLUMES[iRow].pszName, g_pGame->settings.aiVolume[iRow]),
+        items.push_back(Menu_Cycler(Text_Format("%s = %d", VOLUME_NAMES[iRow], g_pGame->settings.aiVolume[iRow]),
                                     [iRow](int iStep) { StepVolume(iRow, iStep); }));
     return OptionPage("Audio Options", std::move(items));
 }
