@@ -16,9 +16,11 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/ManageOnly.h"
 #include "presentation/menus/MenuPage.h"
+#include "presentation/menus/PausePages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -114,6 +116,33 @@ TEST_F(InGameMenus, TheFrameThatLeavesThePauseMovesNothingOfPlay)
     // Between two machines this frame runs on the pausing one only.
     EXPECT_EQ(std::memcmp(&actors, &g_actors, sizeof(actors)), 0);
     EXPECT_EQ(std::memcmp(&ball, &g_ball, sizeof(ball)), 0);
+}
+
+TEST_F(InGameMenus, BetweenTwoMachinesTheDugoutIsOfferedToTheFieldingSidesPlayerWhicheverPadHePressed)
+{
+    Pause();
+    // The keyboard pauses through the pause pad when its player plays with a gamepad.
+    const struct {
+        bool bHomeHere;
+        int iPausingPad;
+        bool bOffered;
+    } cases[] = {{true, 0, true}, {true, PAUSE_PAD, true}, {false, 0, false}, {false, PAUSE_PAD, false}};
+    for (const auto& [bHomeHere, iPausingPad, bOffered] : cases) {
+        TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+        TeamBlock& visitors = g_pGame->aTeams[SIDE_VISITORS];
+        g_pGame->bNetwork = true;
+        home.bRemoteSide = !bHomeHere;
+        visitors.bRemoteSide = bHomeHere;
+        visitors.iManagedBy = MANAGED_BY_HUMAN;
+        home.iPad = bHomeHere ? 0 : 1;
+        visitors.iPad = bHomeHere ? 1 : 0;
+        g_pGame->iPausingPad = iPausingPad;
+        Menu_ReturnToPausePage();
+        const MenuPage page = Menu_GetPage();
+        const auto alignment = std::ranges::find(page.items, "Defensive Alignment", &MenuItem::text);
+        ASSERT_NE(alignment, page.items.end());
+        EXPECT_EQ(alignment->bAvailable, bOffered) << "home here: " << bHomeHere << ", pad " << iPausingPad;
+    }
 }
 
 TEST_F(InGameMenus, QuittingNeedsAConfirmation)

@@ -139,10 +139,15 @@ MenuItem QuitPracticeItem(const char* pszText)
 
 // ---- The dugout
 
+/// Between two machines the pause menu opens where its player sits, whichever of that machine's pads he pressed.
 bool FieldingSidePaused()
 {
-    return g_pGame->pFielding->IsHuman() &&
-           (!g_pGame->pBatting->IsHuman() || g_pGame->iPausingPad != g_pGame->pBatting->iPad);
+    const TeamBlock& fielding = *g_pGame->pFielding;
+    if (!fielding.IsHuman())
+        return false;
+    if (g_pGame->bNetwork)
+        return !fielding.bRemoteSide;
+    return !g_pGame->pBatting->IsHuman() || g_pGame->iPausingPad != g_pGame->pBatting->iPad;
 }
 
 bool CanVisitMound()
