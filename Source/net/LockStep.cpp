@@ -137,6 +137,8 @@ void ApplyFrame(NetFrameMsg& record)
     g_time.fNow = record.fGameTime;
     g_time.fStep = record.fStepSeconds;
     g_time.iStepMs = record.uStepMs;
+    // What this machine has lost to stalls and pauses stays its own; the clock otherwise follows the master's time.
+    Game_SetGameClock(g_time.fSkipped + record.fGameTime);
     state.iCountdownMs = record.iCountdownMs;
     state.bEntered = record.uFlags & NET_FRAME_STATE_CHANGED;
     state.bThirdLevelChanged = record.uFlags & NET_FRAME_THIRD_LEVEL_CHANGED;

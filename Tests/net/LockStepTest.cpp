@@ -5,6 +5,7 @@
 #include "game/Controls.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
+#include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -121,6 +122,21 @@ TEST_F(LockStepMachine, ASlaveRunsOnlyTheRecordOfItsOwnFrame)
     EXPECT_FALSE(Net_RunSlaveFrame(10)) << "a record of a frame gone by is dropped";
     EXPECT_EQ(Net_ViewLockStep().nQueuedFrames, 1u);
     EXPECT_TRUE(Net_RunSlaveFrame(12));
+}
+
+TEST_F(LockStepMachine, TheSlavesClockFollowsTheMastersGameTime)
+{
+    Become(false);
+    Game_SetFixedStep(GAME_STEP_MS);
+    Game_ResetTime();
+    const float fSkipped = g_time.fSkipped;
+    NetFrameMsg record = Frame(0, RANDOM_GetState(RANDOM_PLAY));
+    record.fGameTime = 20.0f;
+    Receive(record);
+    ASSERT_TRUE(Net_RunSlaveFrame(0));
+    EXPECT_FLOAT_EQ(g_time.fNow, 20.0f);
+    EXPECT_NEAR(Game_GetSysTime(), fSkipped + 20.0f, 0.001f);
+    Game_SetFixedStep(0);
 }
 
 TEST_F(LockStepMachine, FrameNumbersGoOnPastSixteenBits)
