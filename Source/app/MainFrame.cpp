@@ -68,9 +68,11 @@ bool CMainFrame::PreTranslateMessage(const MSG& msg)
 
 LRESULT CMainFrame::WindowProc(const MSG& msg)
 {
-    if (msg.message == WM_ACTIVATEAPP)
+    if (msg.message == WM_ACTIVATEAPP) {
         g_app.bHasFocus = msg.wParam != 0;
-    else if (g_app.iState != APPSTATE_SHELL)
+        if (g_app.iState == APPSTATE_GAME)
+            Net_OnFocusChanged(g_app.bHasFocus);
+    } else if (g_app.iState != APPSTATE_SHELL)
         OnGameInput(msg);
     return CFrameWnd::WindowProc(msg);
 }

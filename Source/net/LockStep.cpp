@@ -61,6 +61,7 @@ struct LockStep {
     int iResumeScreen = NO_RESUME; ///< The other machine's word to go on, kept for the next frame's start.
     bool bGameStarted = false;
     bool bPadsShared = true; ///< Off while a manager's menu here takes the local pad.
+    bool bAwayPause = false; ///< This machine asked for a pause because its player had gone to another program.
 } ls;
 
 CNetSession& Session()
@@ -507,6 +508,24 @@ void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
         else if (slot.uKind == PLAY_COMMAND_NETWORK_RESUME)
             ResumeBothMachines();
     }
+}
+
+void Net_OnFocusChanged(bool bFocused)
+{
+    if (!g_pGame->bNetwork || !g_pGame->bInProgress)
+        return;
+    if (!bFocused) {
+        if (!IsMaster() && g_pGame->bLockStepRunning && !std::exchange(ls.bAwayPause, true))
+            Net_SendGameControl(NET_CONTROL_PAUSE, 0, 0);
+        return;
+    }
+    if (!std::exchange(ls.bAwayPause, false))
+        return;
+    // Mastership may have come here in the frame before the pause.
+    if (IsMaster())
+        PutInSlot(0, PLAY_COMMAND_NETWORK_RESUME, 0, 0);
+    else
+        Net_SendGameControl(NET_CONTROL_END_PAUSE, 0, 0);
 }
 
 void Net_QueuePlayCommand(int iKind, int iValue, std::uint32_t iArgument)

@@ -106,6 +106,10 @@ bool Net_ArePadsShared();
 void Net_ClearSavedPads();
 void Net_ClearPadTable();
 
+/// The program lost or regained the focus. A following machine's player cannot see the game then, so both machines
+/// stand still, in the same frame, until he is back.
+void Net_OnFocusChanged(bool bFocused);
+
 void Net_QueuePlayCommand(int iKind, int iValue, std::uint32_t iArgument);
 void Net_SendGameControl(NetGameControl iSubtype, int iValue, std::uint32_t iArgument);
 

@@ -259,6 +259,53 @@ TEST_F(LockStepMachine, TheWordToEndAPauseWaitsForThePauseAndForTheNextFrame)
     EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 0);
 }
 
+TEST_F(LockStepMachine, AFollowersPlayerWhoLeavesTheWindowStopsBothMachinesInOneFrameUntilHeIsBack)
+{
+    const auto controlsSent = [this] {
+        std::vector<int> subtypes;
+        for (const Bytes& bytes : Sent())
+            if (NetGameControlMsg control; bytes[0] == NETMSG_GAME_CONTROL && NetMsg_Read(bytes, control))
+                subtypes.push_back(control.iSubtype);
+        return subtypes;
+    };
+    const auto control = [](NetGameControl iSubtype) {
+        NetGameControlMsg message = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+        message.iSubtype = iSubtype;
+        return message;
+    };
+
+    Become(false);
+    g_pGame->bInProgress = true;
+    Net_OnFocusChanged(false);
+    Net_OnFocusChanged(false);
+    EXPECT_EQ(controlsSent(), std::vector<int>{NET_CONTROL_PAUSE}) << "asked once, at once";
+    Net_OnFocusChanged(true);
+    Net_OnFocusChanged(true);
+    EXPECT_EQ(controlsSent(), std::vector<int>{NET_CONTROL_END_PAUSE});
+
+    Become(true);
+    g_pGame->bInProgress = true;
+    GameStateBlock& state = g_pGame->state;
+    state.iState = state.iNextState = ATBAT_PRE_PITCH;
+    Net_OnFocusChanged(false);
+    EXPECT_TRUE(controlsSent().empty()) << "the leading machine's own game goes on";
+
+    Receive(control(NET_CONTROL_PAUSE));
+    Net_SendFrame(0);
+    EXPECT_EQ(state.iNextState, ATBAT_NETWORK_PAUSE);
+    EXPECT_TRUE(g_time.bStopped);
+    NetFrameMsg record;
+    std::vector<Bytes> messages = Sent();
+    ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+    EXPECT_TRUE(record.aSlots[0].bInUse) << "the other machine stops in the same frame";
+    Game_StepState();
+
+    Receive(control(NET_CONTROL_END_PAUSE));
+    Net_SendFrame(1);
+    EXPECT_EQ(state.iNextState, ATBAT_PRE_PITCH);
+    EXPECT_FALSE(g_time.bStopped);
+}
+
 TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
 {
     Become(true);
