@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::uint32_t INITIAL_COLOR = 0xff0000;
 constexpr float FARTHEST_COORDINATE = 1e7f;
 constexpr double PERSPECTIVE_PROBE_PIXELS = 64.0;
+/// Textures of up to 256 texels a side, the largest the devices make, are drawn by loops made for their size.
+constexpr int LARGEST_SIZED_LOG2 = 8;
 
 enum SpanMode { SPAN_FLAT_DEPTH = 0, SPAN_TEXTURE_DEPTH = 1, SPAN_FLAT = 2, SPAN_TEXTURE = 3, SPAN_KEYED = 4 };
 
@@ -35,7 +38,20 @@ Fraction ToFraction(double f)
     return std::fabs(f) < 0x1p30 ? static_cast<Fraction>(static_cast<std::int64_t>(f * 0x1p32)) : 0;
 }
 
-/// Finds texels by the top bits of two fractions.
+/// Finds texels by the top bits of two fractions, for a texture whose side is known when the code is compiled, so
+/// that the inner loops shift by constants.
+template <int LOG2_SIZE>
+struct SizedTexelLookup {
+    const std::uint16_t* pTexels = raster.texture.pTexels;
+
+    std::uint16_t operator()(std::uint64_t u, std::uint64_t v) const
+    {
+        constexpr int SHIFT = 32 - LOG2_SIZE;
+        return pTexels[(v >> SHIFT) << LOG2_SIZE | u >> SHIFT];
+    }
+};
+
+/// The same for any side, reading it as it draws.
 struct TexelLookup {
     const std::uint16_t* pTexels = raster.texture.pTexels;
     int iLog2Size = raster.texture.iLog2Size;
@@ -46,6 +62,21 @@ struct TexelLookup {
         return pTexels[(v >> iShift) << iLog2Size | u >> iShift];
     }
 };
+
+/// Calls `draw` with the lookup that suits the bound texture: a sized one for every side the device makes.
+template <class Draw, int... LOG2_SIZES>
+void WithTexelLookup(Draw draw, std::integer_sequence<int, LOG2_SIZES...>)
+{
+    const int iLog2Size = raster.texture.iLog2Size;
+    if (!((iLog2Size == LOG2_SIZES && (draw(SizedTexelLookup<LOG2_SIZES>{}), true)) || ...))
+        draw(TexelLookup{});
+}
+
+template <class Draw>
+void WithTexelLookup(Draw draw)
+{
+    WithTexelLookup(draw, std::make_integer_sequence<int, LARGEST_SIZED_LOG2 + 1>{});
+}
 
 double DoubledArea(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
 {
@@ -129,8 +160,8 @@ void WalkRows(const Triangle& triangle, DrawSpan drawSpan)
     }
 }
 
-template <SpanMode MODE>
-void FillAffine(const Triangle& t)
+template <SpanMode MODE, class Texel>
+void FillAffine(const Triangle& t, Texel texel)
 {
     constexpr bool DEPTH = MODE == SPAN_FLAT_DEPTH || MODE == SPAN_TEXTURE_DEPTH;
     constexpr bool TEXTURED = MODE != SPAN_FLAT_DEPTH && MODE != SPAN_FLAT;
@@ -140,7 +171,6 @@ void FillAffine(const Triangle& t)
     const Fraction dz = ToFraction(zPlane.fPerX), du = ToFraction(uPlane.fPerX), dv = ToFraction(vPlane.fPerX);
 
     WalkRows(t, [&](int iRow, int iLeft, int iRight) {
-        const TexelLookup texel;
         const std::uint16_t key = raster.texture.key, flatColor = raster.flatColor;
         std::uint16_t* pRow = raster.pPixels + iRow * raster.iPitch;
         std::int16_t* pDepths = raster.depths.data() + iRow * raster.iWidth;
@@ -189,7 +219,9 @@ private:
 
 // One straight line through the texture serves a whole row. That is exact for level ground, whose depth does not
 // change along a row.
-void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, const PerspectivePoint& perPixel)
+template <class Texel>
+void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, const PerspectivePoint& perPixel,
+                         Texel texel)
 {
     const int iStart = static_cast<int>(std::floor(start.x + 0.5));
     const int iLeft = std::max(iStart, 0);
@@ -205,7 +237,6 @@ void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, 
     Fraction u = ToFraction(start.uOverW * fStartW) + du * (iLeft - iStart);
     Fraction v = ToFraction(start.vOverW * fStartW) + dv * (iLeft - iStart);
 
-    const TexelLookup texel;
     std::uint16_t* pRow = raster.pPixels + iRow * raster.iPitch;
     for (int x = iLeft; x <= iLast; ++x, u += du, v += dv)
         pRow[x] = texel(u, v);
@@ -230,8 +261,10 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
     const PerspectiveSide startSide(corner(0), corner(2), corner(1));
     const PerspectiveSide endSide(corner(0), corner(1), corner(2));
 
-    for (int iRow = std::max(*piTop, 0); iRow < std::min(*piBottom, raster.iHeight); ++iRow)
-        DrawPerspectiveSpan(iRow, startSide.AtRow(iRow), endSide.AtRow(iRow).x, perPixel);
+    WithTexelLookup([&](auto texel) {
+        for (int iRow = std::max(*piTop, 0); iRow < std::min(*piBottom, raster.iHeight); ++iRow)
+            DrawPerspectiveSpan(iRow, startSide.AtRow(iRow), endSide.AtRow(iRow).x, perPixel, texel);
+    });
 }
 
 void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
@@ -331,12 +364,17 @@ void Raster_DrawAffine(const RasterVertex& a, const RasterVertex& b, const Raste
     const Triangle triangle{a, b, c};
     if (triangle.fArea <= 0 || !triangle.IsDrawable())
         return;
-    if (!raster.texture.pTexels)
-        raster.bDepthTest ? FillAffine<SPAN_FLAT_DEPTH>(triangle) : FillAffine<SPAN_FLAT>(triangle);
-    else if (raster.bDepthTest)
-        FillAffine<SPAN_TEXTURE_DEPTH>(triangle);
-    else if (raster.texture.key == NO_COLOR_KEY)
-        FillAffine<SPAN_TEXTURE>(triangle);
-    else
-        FillAffine<SPAN_KEYED>(triangle);
+    if (!raster.texture.pTexels) {
+        const TexelLookup none;
+        raster.bDepthTest ? FillAffine<SPAN_FLAT_DEPTH>(triangle, none) : FillAffine<SPAN_FLAT>(triangle, none);
+        return;
+    }
+    WithTexelLookup([&](auto texel) {
+        if (raster.bDepthTest)
+            FillAffine<SPAN_TEXTURE_DEPTH>(triangle, texel);
+        else if (raster.texture.key == NO_COLOR_KEY)
+            FillAffine<SPAN_TEXTURE>(triangle, texel);
+        else
+            FillAffine<SPAN_KEYED>(triangle, texel);
+    });
 }

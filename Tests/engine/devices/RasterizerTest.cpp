@@ -94,6 +94,34 @@ TEST_F(Rasterizer, TexturesRepeatAndTheKeyCountsOnlyWithoutDepth)
     EXPECT_EQ(Pixel(1, 0), 101);
 }
 
+// Each side has loops of its own, and a side larger than any the device makes is read as it draws.
+TEST_F(Rasterizer, EveryTextureSideFindsItsTexels)
+{
+    for (const int iLog2Size : {0, 1, 3, 5, 7, 8, 9}) {
+        const int iSide = 1 << iLog2Size;
+        std::vector<std::uint16_t> squareTexels(static_cast<std::size_t>(iSide) * iSide);
+        std::iota(squareTexels.begin(), squareTexels.end(), std::uint16_t{0});
+        const RasterTexture square = {iSide, iLog2Size, NO_COLOR_KEY, squareTexels.data()};
+        const auto texelAt = [&](double fColumn, double fRow) {
+            const auto cell = [&](double f) { return static_cast<int>(f * iSide / SIZE); };
+            return squareTexels[static_cast<std::size_t>(cell(fRow)) * iSide + cell(fColumn)];
+        };
+        Raster_SetTexture(&square, 0);
+        for (const bool bPerspective : {false, true}) {
+            Raster_SetPerspective(bPerspective);
+            Draw({At(0, 0, 0, 0), At(SIZE, 0, 1, 0), At(SIZE, SIZE, 1, 1), At(0, SIZE, 0, 1)});
+            // The affine path samples at pixel centres, the perspective one where each row's pixels begin.
+            const double fOffset = bPerspective ? 0 : 0.5;
+            for (int y = 0; y < SIZE; ++y) {
+                for (int x = 0; x < SIZE; ++x) {
+                    ASSERT_EQ(Pixel(x, y), texelAt(x + fOffset, y + fOffset))
+                        << "side " << iSide << (bPerspective ? " in perspective" : "") << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Rasterizer, NearerPixelsWinFromHalfDepthOn)
 {
     Raster_SetDepthTest(true);
