@@ -71,6 +71,9 @@ template <class Totals, class Line>
 bool PourIntoLine(Words<Totals>& words, Line& line)
 {
     ForEachCount<Totals>(line, words, []<class Count>(Count& nCount, float& fWord) {
+        // Most additions touch one or two counts of a line.
+        if (fWord == 0.0f)
+            return;
         const float fWanted = nCount + fWord;
         nCount = static_cast<Count>(
             std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
@@ -102,7 +105,8 @@ StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int 
     for (float& fWord : words) {
         if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
             return STATS_BAD_ARGUMENT;
-        fWord = std::round(fWord);
+        if (fWord != 0.0f)
+            fWord = std::round(fWord);
     }
     const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),
                        static_cast<std::uint8_t>(iLevel)};
