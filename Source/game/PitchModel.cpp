@@ -225,13 +225,14 @@ float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
 
 int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
 {
+    const float fPatience = Patience(matchup);
     const float fAtZone =
-        ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(Patience(matchup), -0.9f)) * (1.0f - 0.8f * fCare);
+        ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(fPatience, -0.9f)) * (1.0f - 0.8f * fCare);
     if (!Chance(fAtZone)) {
         return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
     }
     const int iBehind = count.iBalls - count.iStrikes;
-    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / Patience(matchup)) *
+    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / fPatience) *
                (1.0f - fCare))) {
         return INTENT_DOWN_THE_MIDDLE;
     }
