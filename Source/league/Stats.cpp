@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -157,10 +158,11 @@ Totals& Accumulate(Totals& sum, const Totals& more)
 template <class Totals>
 void MergeLines(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
 {
-    // A copy, since the two nodes may be the same one.
-    for (auto line : std::vector(source.*Layout<Totals>::LINES)) {
-        if (line.key.iYear != iSourceYear)
-            continue;
+    // A copy of the year's lines alone, since the two nodes may be the same one and a career holds many years.
+    std::vector<typename Layout<Totals>::Line> lines;
+    std::ranges::copy_if(source.*Layout<Totals>::LINES, std::back_inserter(lines),
+                         [iSourceYear](const auto& line) { return line.key.iYear == iSourceYear; });
+    for (auto line : lines) {
         Words<Totals> words{};
         AddLineToWords<Totals>(line, words);
         line.key.iYear = static_cast<std::int16_t>(iTargetYear);
