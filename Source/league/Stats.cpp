@@ -71,7 +71,8 @@ void AddLineToWords(const Line& line, Words<Totals>& words)
 template <class Totals, class Line>
 bool PourIntoLine(Words<Totals>& words, Line& line)
 {
-    ForEachCount<Totals>(line, words, []<class Count>(Count& nCount, float& fWord) {
+    bool bLeftOver = false;
+    ForEachCount<Totals>(line, words, [&bLeftOver]<class Count>(Count& nCount, float& fWord) {
         // Most additions touch one or two counts of a line.
         if (fWord == 0.0f)
             return;
@@ -79,8 +80,9 @@ bool PourIntoLine(Words<Totals>& words, Line& line)
         nCount = static_cast<Count>(
             std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
         fWord = fWanted - nCount;
+        bLeftOver |= fWord != 0.0f;
     });
-    return words == Words<Totals>{};
+    return !bLeftOver;
 }
 
 template <class Totals>
