@@ -910,6 +910,41 @@ void PlayHalfInning(GameRecord* pGame)
     Scoring_EndHalfInning();
 }
 
+// ---- The game's statistics
+
+/// The lines of the game being played. The season's tree holds every career, and the scorer adds to it and the
+/// managers read from it many times a plate appearance; the few players of one game are found far quicker here.
+StatsTree gameStats;
+
+/// Starts the game's lines apart from the tree that the game record names, with none of its own left over there;
+/// none at all for a game that keeps no statistics.
+StatsTree* KeepStatisticsApart(GameRecord* pGame)
+{
+    StatsTree* pSeasonStats = pGame->pStats;
+    if (!pSeasonStats) {
+        return nullptr;
+    }
+    for (const TeamBlock& team : pGame->aTeams) {
+        for (const PlayerRecord& player : team.Players()) {
+            Stats_ClearPlayerYear(pSeasonStats, player.id, YEAR_GAME);
+        }
+    }
+    Stats_FreeTree(&gameStats);
+    pGame->pStats = &gameStats;
+    return pSeasonStats;
+}
+
+/// The game's lines join the tree that the game record names, as if they had been kept there all along.
+void HandOverStatistics(GameRecord* pGame, StatsTree* pSeasonStats)
+{
+    if (!pSeasonStats) {
+        return;
+    }
+    Stats_AppendTree(pSeasonStats, gameStats);
+    Stats_FreeTree(&gameStats);
+    pGame->pStats = pSeasonStats;
+}
+
 } // namespace
 
 void Game_QuickSimulate(GameRecord* pGame)
@@ -926,6 +961,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     umpire = PB_DrawUmpire(pGame->settings.bVariableUmpire);
     Game_NoteStarters(pGame);
     BoxScore_BeginGame(pGame);
+    StatsTree* pSeasonStats = KeepStatisticsApart(pGame);
     Scoring_InitForGame();
     Manager_InitForGame(pGame);
     pGame->bInProgress = true;
@@ -945,6 +981,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     }
     g_flow.bGameOver = true;
     Scoring_EndGame();
+    HandOverStatistics(pGame, pSeasonStats);
     pGame->bInProgress = false;
     if (g_season.options.bSaveBoxScores) {
         BoxScore_Write(0, pGame, false);

@@ -286,6 +286,16 @@ void Stats_ClearYear(StatsTree* pTree, int iYear)
         ClearYear(node, iYear);
 }
 
+void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
+{
+    for (const auto& [id, node] : source.nodes) {
+        StatsNode& target = pTarget->nodes[id];
+        AppendLines(target.batting, node.batting);
+        AppendLines(target.pitching, node.pitching);
+        AppendLines(target.fielding, node.fielding);
+    }
+}
+
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id)
 {
     return pTree->nodes.erase(id) ? STATS_OK : STATS_NOT_FOUND;
