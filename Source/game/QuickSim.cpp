@@ -162,13 +162,15 @@ struct PitchSigns {
     bool bHitAndRun = false; ///< The man on first goes with the pitch, and the batter chops at it.
 };
 
-BattedBall ThrowPitch(GameRecord* pGame, int* piPitchType, const PitchSigns& signs, PitchPlan& plan)
+BattedBall ThrowPitch(GameRecord* pGame, const PlateRates& hitting, int* piPitchType, const PitchSigns& signs,
+                      PitchPlan& plan)
 {
     const PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
     const PlayerRecord& batter = *pGame->pBatting->Batter();
     const Count count = {pGame->iBalls, pGame->iStrikes};
     *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
-    const Matchup matchup = PB_BuildMatchup(batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
+    const Matchup matchup =
+        PB_BuildMatchupWith(hitting, batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
     const StrikeZone zone = CalledZone(pGame, matchup.bBatsLeft);
     plan.iType = *piPitchType;
     plan.iIntent = ChooseIntent(matchup, count, signs.iDefense);
@@ -697,6 +699,7 @@ struct PlateAppearance {
     int iOutsBefore = 0;
     int iRunsBefore = 0;
     int iPitchType = PITCH_NONE;
+    PlateRates hitting; ///< The batter's half of the matchup, the same for every pitch to him.
 };
 
 void OpenPlay(GameRecord* pGame, PlateAppearance& plate)
@@ -768,7 +771,7 @@ BattedBall DeliverPitch(GameRecord* pGame, PlateAppearance& plate, const PitchSi
         signs.iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
         return Bunt(pGame, signs.iBatterCall != BATTER_CALL_BUNT_FOR_HIT, plan);
     }
-    return ThrowPitch(pGame, &plate.iPitchType, signs, plan);
+    return ThrowPitch(pGame, plate.hitting, &plate.iPitchType, signs, plan);
 }
 
 /// Counts the pitch and sets up the play it makes; true when the batter is done.
@@ -897,7 +900,7 @@ void PlayHalfInning(GameRecord* pGame)
             break;
         }
         pGame->iBalls = pGame->iStrikes = 0;
-        PlateAppearance plate;
+        PlateAppearance plate{.hitting = PB_GetHittingRates(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher)};
         PlateEnd end = PLATE_GOES_ON;
         while (end == PLATE_GOES_ON) {
             end = PlayPitch(pGame, plate);
