@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -160,16 +159,24 @@ Totals& Accumulate(Totals& sum, const Totals& more)
 template <class Totals>
 void MergeLines(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
 {
-    // A copy of the year's lines alone, since the two nodes may be the same one and a career holds many years.
-    std::vector<typename Layout<Totals>::Line> lines;
-    std::ranges::copy_if(source.*Layout<Totals>::LINES, std::back_inserter(lines),
-                         [iSourceYear](const auto& line) { return line.key.iYear == iSourceYear; });
-    for (auto line : lines) {
+    const auto merge = [&](auto line) {
+        if (line.key.iYear != iSourceYear)
+            return;
         Words<Totals> words{};
         AddLineToWords<Totals>(line, words);
         line.key.iYear = static_cast<std::int16_t>(iTargetYear);
         AddWords<Totals>(target, words, line.key);
+    };
+    const auto& lines = source.*Layout<Totals>::LINES;
+    if (&target == &source && iTargetYear == iSourceYear) {
+        for (const auto& line : std::vector(lines))
+            merge(line);
+        return;
     }
+    // The target may be the source node, whose lines grow as they are added: go by place over those there were, each
+    // copied before it is added. Adding changes only lines of the target year.
+    for (std::size_t i = 0, n = lines.size(); i < n; ++i)
+        merge(lines[i]);
 }
 
 void ClearYear(StatsNode& node, int iYear)
