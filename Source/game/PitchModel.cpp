@@ -226,8 +226,7 @@ float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
 int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
 {
     const float fPatience = Patience(matchup);
-    const float fAtZone =
-        ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(fPatience, -0.9f)) * (1.0f - 0.8f * fCare);
+    const float fAtZone = ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(fPatience, -0.9f)) * (1.0f - 0.8f * fCare);
     if (!Chance(fAtZone)) {
         return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
     }
