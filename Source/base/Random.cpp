@@ -27,13 +27,23 @@ std::array<RandomSnapshot, 2> SeededStreams(std::uint32_t uSeed)
 RandomMode currentMode = RANDOM_MODE_TWISTER;
 std::array<RandomSnapshot, 2> streams = SeededStreams(1);
 
+std::uint32_t TwistWord(std::uint32_t uWord, std::uint32_t uNext, std::uint32_t uShifted)
+{
+    const std::uint32_t u = (uWord & 0x80000000u) | (uNext & 0x7fffffffu);
+    return uShifted ^ (u >> 1) ^ (u & 1 ? 0x9908b0dfu : 0);
+}
+
+/// Renews all the words in place; the loops are split where the indices wrap, which spares a division per word.
 void Twist(RandomSnapshot& stream)
 {
     std::uint32_t* au = stream.auTwister;
-    for (std::uint32_t i = 0; i < TWISTER_WORDS; ++i) {
-        const std::uint32_t u = (au[i] & 0x80000000u) | (au[(i + 1) % TWISTER_WORDS] & 0x7fffffffu);
-        au[i] = au[(i + TWISTER_SHIFT) % TWISTER_WORDS] ^ (u >> 1) ^ (u & 1 ? 0x9908b0dfu : 0);
-    }
+    constexpr std::uint32_t UNSHIFTED = TWISTER_WORDS - TWISTER_SHIFT;
+    std::uint32_t i = 0;
+    for (; i < UNSHIFTED; ++i)
+        au[i] = TwistWord(au[i], au[i + 1], au[i + TWISTER_SHIFT]);
+    for (; i < TWISTER_WORDS - 1; ++i)
+        au[i] = TwistWord(au[i], au[i + 1], au[i - UNSHIFTED]);
+    au[i] = TwistWord(au[i], au[0], au[i - UNSHIFTED]);
     stream.uNext = 0;
 }
 

@@ -88,16 +88,24 @@ bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher)
 Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row,
                         const PlateRates& factors)
 {
-    Matchup matchup;
-    matchup.bBatsLeft = PB_BatsLeft(batter, pitcher);
-    const int iArm = pitcher.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT;
-    const int iSide = matchup.bBatsLeft ? HAND_LEFT : HAND_RIGHT;
+    return PB_BuildMatchupWith(PB_GetHittingRates(batter, pitcher), batter, pitcher, row, factors);
+}
 
+PlateRates PB_GetHittingRates(const PlayerRecord& batter, const PlayerRecord& pitcher)
+{
+    const int iArm = pitcher.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT;
     // A tired pitcher's rows have been worsened already; a tired batter pays here.
     const float fWorn = std::clamp(batter.fFatigue, 0.0f, 0.05f);
-    const PlateRates hitting =
-        RatesFor(batter.battingLine, batter.batting.afAverage[iArm] - fWorn, batter.batting.afOnBase[iArm] - fWorn,
-                 batter.batting.afSlugging[iArm] - 2.0f * fWorn);
+    return RatesFor(batter.battingLine, batter.batting.afAverage[iArm] - fWorn, batter.batting.afOnBase[iArm] - fWorn,
+                    batter.batting.afSlugging[iArm] - 2.0f * fWorn);
+}
+
+Matchup PB_BuildMatchupWith(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
+                            const PitchRow& row, const PlateRates& factors)
+{
+    Matchup matchup;
+    matchup.bBatsLeft = PB_BatsLeft(batter, pitcher);
+    const int iSide = matchup.bBatsLeft ? HAND_LEFT : HAND_RIGHT;
     const PlateRates pitching = RatesFor(pitcher.pitchingLine, row.allowed.afAverage[iSide],
                                          row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]);
     matchup.rates = PB_CombineRates(hitting, pitching, factors);

@@ -15,6 +15,14 @@ bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher);
 Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row,
                         const PlateRates& factors = {});
 
+/// The batter's half of every matchup with this pitcher: his rates against the arm, tiredness included. It holds for
+/// a whole plate appearance, while the pitcher's half changes with the pitch and his tiring.
+PlateRates PB_GetHittingRates(const PlayerRecord& batter, const PlayerRecord& pitcher);
+
+/// PB_BuildMatchup with the batter's half worked out already.
+Matchup PB_BuildMatchupWith(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
+                            const PitchRow& row, const PlateRates& factors);
+
 /// The row of that PitchType; for a pitch he doesn't have, or a man who is no pitcher, a batting-practice row.
 PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType);
 

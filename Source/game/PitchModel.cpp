@@ -127,16 +127,16 @@ float RatePitch(const PitchPlan& plan, const StrikeZone& zone)
     return std::clamp((1.7f - 2.0f * fFromEdge) * (1.0f - plan.fHang), 0.0f, 2.0f);
 }
 
-float MissChance(const Matchup& matchup, float fOutside, float fHang)
+float MissChance(float fOvermatched, float fOutside, float fHang)
 {
     const float fBase = fOutside <= 0.0f ? MISSES_STRIKE : MISSES_NEAR_MISS + MISSES_PER_FOOT_OUTSIDE * fOutside;
-    return ScaleOdds(std::min(fBase, 0.97f), std::pow(Overmatched(matchup), 1.42f) * (1.0f - 0.6f * fHang));
+    return ScaleOdds(std::min(fBase, 0.97f), std::pow(fOvermatched, 1.42f) * (1.0f - 0.6f * fHang));
 }
 
 /// A contact hitter also puts more of what he touches in play, and so sees fewer two-strike counts.
-float FoulChance(const Matchup& matchup)
+float FoulChance(float fOvermatched)
 {
-    return ScaleOdds(FOUL_SHARE_OF_CONTACT, std::pow(Overmatched(matchup), 0.45f));
+    return ScaleOdds(FOUL_SHARE_OF_CONTACT, std::pow(fOvermatched, 0.45f));
 }
 
 /// Inside pitches are pulled, outside ones go the other way.
@@ -225,13 +225,13 @@ float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
 
 int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
 {
-    const float fAtZone =
-        ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(Patience(matchup), -0.9f)) * (1.0f - 0.8f * fCare);
+    const float fPatience = Patience(matchup);
+    const float fAtZone = ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(fPatience, -0.9f)) * (1.0f - 0.8f * fCare);
     if (!Chance(fAtZone)) {
         return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
     }
     const int iBehind = count.iBalls - count.iStrikes;
-    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / Patience(matchup)) *
+    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / fPatience) *
                (1.0f - fCare))) {
         return INTENT_DOWN_THE_MIDDLE;
     }
@@ -296,11 +296,12 @@ SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZo
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
 {
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
-    if (Chance(MissChance(matchup, fOutside, plan.fHang))) {
+    const float fOvermatched = Overmatched(matchup);
+    if (Chance(MissChance(fOvermatched, fOutside, plan.fHang))) {
         return {};
     }
     const float fAngle = DrawSprayAngle(matchup, plan.fTargetX);
-    if (Chance(FoulChance(matchup))) {
+    if (Chance(FoulChance(fOvermatched))) {
         return PB_DrawFoul(fAngle);
     }
     const float fLocation = std::clamp(0.9f - 0.4f * fOutside, 0.5f, 1.2f) * (1.0f + 0.4f * plan.fHang);

@@ -162,13 +162,15 @@ struct PitchSigns {
     bool bHitAndRun = false; ///< The man on first goes with the pitch, and the batter chops at it.
 };
 
-BattedBall ThrowPitch(GameRecord* pGame, int* piPitchType, const PitchSigns& signs, PitchPlan& plan)
+BattedBall ThrowPitch(GameRecord* pGame, const PlateRates& hitting, int* piPitchType, const PitchSigns& signs,
+                      PitchPlan& plan)
 {
     const PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
     const PlayerRecord& batter = *pGame->pBatting->Batter();
     const Count count = {pGame->iBalls, pGame->iStrikes};
     *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
-    const Matchup matchup = PB_BuildMatchup(batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
+    const Matchup matchup =
+        PB_BuildMatchupWith(hitting, batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
     const StrikeZone zone = CalledZone(pGame, matchup.bBatsLeft);
     plan.iType = *piPitchType;
     plan.iIntent = ChooseIntent(matchup, count, signs.iDefense);
@@ -697,6 +699,7 @@ struct PlateAppearance {
     int iOutsBefore = 0;
     int iRunsBefore = 0;
     int iPitchType = PITCH_NONE;
+    PlateRates hitting; ///< The batter's half of the matchup, the same for every pitch to him.
 };
 
 void OpenPlay(GameRecord* pGame, PlateAppearance& plate)
@@ -768,7 +771,7 @@ BattedBall DeliverPitch(GameRecord* pGame, PlateAppearance& plate, const PitchSi
         signs.iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
         return Bunt(pGame, signs.iBatterCall != BATTER_CALL_BUNT_FOR_HIT, plan);
     }
-    return ThrowPitch(pGame, &plate.iPitchType, signs, plan);
+    return ThrowPitch(pGame, plate.hitting, &plate.iPitchType, signs, plan);
 }
 
 /// Counts the pitch and sets up the play it makes; true when the batter is done.
@@ -897,7 +900,7 @@ void PlayHalfInning(GameRecord* pGame)
             break;
         }
         pGame->iBalls = pGame->iStrikes = 0;
-        PlateAppearance plate;
+        PlateAppearance plate{.hitting = PB_GetHittingRates(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher)};
         PlateEnd end = PLATE_GOES_ON;
         while (end == PLATE_GOES_ON) {
             end = PlayPitch(pGame, plate);
@@ -908,6 +911,41 @@ void PlayHalfInning(GameRecord* pGame)
         }
     }
     Scoring_EndHalfInning();
+}
+
+// ---- The game's statistics
+
+/// The lines of the game being played. The season's tree holds every career, and the scorer adds to it and the
+/// managers read from it many times a plate appearance; the few players of one game are found far quicker here.
+StatsTree gameStats;
+
+/// Starts the game's lines apart from the tree that the game record names, with none of its own left over there;
+/// none at all for a game that keeps no statistics.
+StatsTree* KeepStatisticsApart(GameRecord* pGame)
+{
+    StatsTree* pSeasonStats = pGame->pStats;
+    if (!pSeasonStats) {
+        return nullptr;
+    }
+    for (const TeamBlock& team : pGame->aTeams) {
+        for (const PlayerRecord& player : team.Players()) {
+            Stats_ClearPlayerYear(pSeasonStats, player.id, YEAR_GAME);
+        }
+    }
+    Stats_FreeTree(&gameStats);
+    pGame->pStats = &gameStats;
+    return pSeasonStats;
+}
+
+/// The game's lines join the tree that the game record names, as if they had been kept there all along.
+void HandOverStatistics(GameRecord* pGame, StatsTree* pSeasonStats)
+{
+    if (!pSeasonStats) {
+        return;
+    }
+    Stats_AppendTree(pSeasonStats, gameStats);
+    Stats_FreeTree(&gameStats);
+    pGame->pStats = pSeasonStats;
 }
 
 } // namespace
@@ -926,6 +964,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     umpire = PB_DrawUmpire(pGame->settings.bVariableUmpire);
     Game_NoteStarters(pGame);
     BoxScore_BeginGame(pGame);
+    StatsTree* pSeasonStats = KeepStatisticsApart(pGame);
     Scoring_InitForGame();
     Manager_InitForGame(pGame);
     pGame->bInProgress = true;
@@ -945,6 +984,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     }
     g_flow.bGameOver = true;
     Scoring_EndGame();
+    HandOverStatistics(pGame, pSeasonStats);
     pGame->bInProgress = false;
     if (g_season.options.bSaveBoxScores) {
         BoxScore_Write(0, pGame, false);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 ScoringState g_scoring;
 
@@ -50,10 +51,17 @@ bool IsInfielder(int iPosition)
     return iPosition >= POSITION_PITCHER && iPosition <= POSITION_SHORTSTOP;
 }
 
+/// Whether the record is one of the block's own; every credit asks, so it goes by address rather than by id.
+bool IsOfBlock(const TeamBlock& block, const PlayerRecord* pPlayer)
+{
+    const auto players = block.Players();
+    return std::less_equal{}(players.data(), pPlayer) && std::less{}(pPlayer, players.data() + players.size());
+}
+
 TeamBlock& TeamOf(const PlayerRecord* pPlayer)
 {
     TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
-    return Team_FindPlayer(&home, pPlayer->id) == pPlayer ? home : g_pGame->aTeams[SIDE_VISITORS];
+    return IsOfBlock(home, pPlayer) ? home : g_pGame->aTeams[SIDE_VISITORS];
 }
 
 int GetBatterHand()

@@ -6,6 +6,7 @@
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,7 +39,15 @@ constexpr int DERBY_RANKING_YEAR = 2000;
 template <class Score>
 PlayerRecord* TakeBest(Players& players, Score score)
 {
-    const auto best = std::ranges::max_element(players, {}, score);
+    // A score weighs ratings for both hands and every position, so each is worked out once.
+    auto best = players.begin();
+    auto fBest = std::invoke(score, *best);
+    for (auto it = std::next(best); it != players.end(); ++it) {
+        if (const auto fScore = std::invoke(score, *it); fBest < fScore) {
+            best = it;
+            fBest = fScore;
+        }
+    }
     PlayerRecord* pBest = *best;
     players.erase(best);
     return pBest;

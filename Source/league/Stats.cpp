@@ -70,13 +70,18 @@ void AddLineToWords(const Line& line, Words<Totals>& words)
 template <class Totals, class Line>
 bool PourIntoLine(Words<Totals>& words, Line& line)
 {
-    ForEachCount<Totals>(line, words, []<class Count>(Count& nCount, float& fWord) {
+    bool bLeftOver = false;
+    ForEachCount<Totals>(line, words, [&bLeftOver]<class Count>(Count& nCount, float& fWord) {
+        // Most additions touch one or two counts of a line.
+        if (fWord == 0.0f)
+            return;
         const float fWanted = nCount + fWord;
         nCount = static_cast<Count>(
             std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
         fWord = fWanted - nCount;
+        bLeftOver |= fWord != 0.0f;
     });
-    return words == Words<Totals>{};
+    return !bLeftOver;
 }
 
 template <class Totals>
@@ -102,7 +107,8 @@ StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int 
     for (float& fWord : words) {
         if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
             return STATS_BAD_ARGUMENT;
-        fWord = std::round(fWord);
+        if (fWord != 0.0f)
+            fWord = std::round(fWord);
     }
     const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),
                        static_cast<std::uint8_t>(iLevel)};
@@ -155,15 +161,24 @@ Totals& Accumulate(Totals& sum, const Totals& more)
 template <class Totals>
 void MergeLines(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
 {
-    // A copy, since the two nodes may be the same one.
-    for (auto line : std::vector(source.*Layout<Totals>::LINES)) {
+    const auto merge = [&](auto line) {
         if (line.key.iYear != iSourceYear)
-            continue;
+            return;
         Words<Totals> words{};
         AddLineToWords<Totals>(line, words);
         line.key.iYear = static_cast<std::int16_t>(iTargetYear);
         AddWords<Totals>(target, words, line.key);
+    };
+    const auto& lines = source.*Layout<Totals>::LINES;
+    if (&target == &source && iTargetYear == iSourceYear) {
+        for (const auto& line : std::vector(lines))
+            merge(line);
+        return;
     }
+    // The target may be the source node, whose lines grow as they are added: go by place over those there were, each
+    // copied before it is added. Adding changes only lines of the target year.
+    for (std::size_t i = 0, n = lines.size(); i < n; ++i)
+        merge(lines[i]);
 }
 
 void ClearYear(StatsNode& node, int iYear)
@@ -278,6 +293,16 @@ void Stats_ClearYear(StatsTree* pTree, int iYear)
 {
     for (auto& [id, node] : pTree->nodes)
         ClearYear(node, iYear);
+}
+
+void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
+{
+    for (const auto& [id, node] : source.nodes) {
+        StatsNode& target = pTarget->nodes[id];
+        AppendLines(target.batting, node.batting);
+        AppendLines(target.pitching, node.pitching);
+        AppendLines(target.fielding, node.fielding);
+    }
 }
 
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id)

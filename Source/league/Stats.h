@@ -162,6 +162,10 @@ void Stats_MergeYear(StatsTree* pTarget, int idTarget, int iTargetYear, const St
 void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear);
 void Stats_ClearYear(StatsTree* pTree, int iYear);
 
+/// Appends every line of the source to the same key's node in the target, as the lines stand: a tree kept for one
+/// game joins the season's.
+void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source);
+
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id);
 void Stats_FreeTree(StatsTree* pTree);
 

@@ -81,3 +81,35 @@ TEST(Stats, EveryCountSurvivesOverflowPackingAndMerging)
     packed.nBatting = -1;
     EXPECT_EQ(Stats_UnpackPlayer(packed, &tree), STATS_BAD_ARGUMENT);
 }
+
+TEST(Stats, AGameKeptInATreeOfItsOwnJoinsTheSeasonAsIfItHadBeenKeptThere)
+{
+    // A career already there, then a game with a count that outgrows its byte and a player new to the tree.
+    const auto playGame = [](StatsTree* pTree) {
+        Stats_AddBatting(pTree, {.fAtBats = 4, .fHits = 2}, 7, HAND_LEFT);
+        Stats_AddBatting(pTree, {.fAtBats = 1, .fWalks = 1}, 7, HAND_RIGHT);
+        Stats_AddBatting(pTree, {.fAtBats = 3, .fHits = 1}, 7, HAND_LEFT);
+        Stats_AddFielding(pTree, {.fPutouts = 3, .fOutsPlayed = 27}, 7, POSITION_SHORTSTOP);
+        Stats_AddPitching(pTree, {.fOuts = 27, .fBalks = 200}, 9, HAND_RIGHT);
+    };
+    StatsTree kept;
+    StatsTree season;
+    for (StatsTree* pTree : {&kept, &season}) {
+        Stats_AddBatting(pTree, {.fGames = 30, .fAtBats = 100, .fHits = 31}, 7, HAND_LEFT, 2001);
+        Stats_AddFielding(pTree, {.fGames = 30}, 7, POSITION_SHORTSTOP, 2001);
+    }
+    playGame(&kept);
+    StatsTree game;
+    playGame(&game);
+    Stats_AppendTree(&season, game);
+
+    for (const int id : {7, 9}) {
+        PackedStats inPlace;
+        PackedStats appended;
+        ASSERT_EQ(Stats_PackPlayerLines(id, 0, &inPlace, &kept), STATS_OK);
+        ASSERT_EQ(Stats_PackPlayerLines(id, 0, &appended, &season), STATS_OK);
+        EXPECT_EQ(appended.bytes, inPlace.bytes) << "player " << id;
+        EXPECT_EQ(appended.nPitching, inPlace.nPitching) << "player " << id;
+    }
+    EXPECT_EQ(Stats_GetPitching(&season, 9, YEAR_GAME).fBalks, 200);
+}

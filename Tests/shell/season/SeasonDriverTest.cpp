@@ -107,6 +107,19 @@ TEST_F(SeasonDriver, AQuickGameLeavesTheBooksOfAPlayedGame)
     EXPECT_EQ(homePitching.fGamesStarted + visitorsPitching.fGamesStarted, 2);
     EXPECT_GT(homePitching.fPitches, 80);
 
+    // The game's lines reached every man's own books in the season's tree, which the game record names again.
+    EXPECT_EQ(g_pGame->pStats, &g_season.playerStats);
+    float fPlayersRuns = 0;
+    float fPlayersOuts = 0;
+    for (const PlayerRecord* pPlayer : home.apRoster) {
+        if (pPlayer) {
+            fPlayersRuns += Stats_GetBatting(&g_season.playerStats, pPlayer->id, g_season.iYear).fRuns;
+            fPlayersOuts += Stats_GetPitching(&g_season.playerStats, pPlayer->id, g_season.iYear).fOuts;
+        }
+    }
+    EXPECT_EQ(fPlayersRuns, entry.nHomeRuns);
+    EXPECT_EQ(fPlayersOuts, homePitching.fOuts);
+
     // The pitchers of record are in the day's information, and nothing is left under the game's key.
     const PlayerRecord* pWinner = Season_FindPlayer(&g_season, entry.decisions.idWinner);
     ASSERT_NE(pWinner, nullptr);
