@@ -15,6 +15,7 @@
 #include "game/Batter.h"
 #include "game/Broadcast.h"
 #include "game/Controls.h"
+#include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/Notifications.h"
@@ -55,6 +56,9 @@ void EnterState(GameRecord* pGame)
         break;
     case ATBAT_SPECIAL: Special_Enter(pGame); break;
     case ATBAT_WAIT_REMOTE:
+        TimingStop();
+        Dugout_OpenAskedScreen(pGame);
+        break;
     case ATBAT_WAIT_LOCAL: TimingStop(); break;
     default: break;
     }

@@ -138,6 +138,10 @@ void MoveOnFromPlay(GameRecord* pGame)
 {
     const bool bInjury = g_flow.bBatterDone && !Game_IsOver() && Incidents_CheckInjury(pGame);
     Innings_ChooseNextState(pGame);
+    // Both machines of a network game already wait for a person to replace the man who had to leave.
+    if (pGame->state.iNextState == ATBAT_SYNCH) {
+        return;
+    }
     if (bInjury) {
         // Whoever meant to argue may be the one who was carried off.
         g_argument = {};
