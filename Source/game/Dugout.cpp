@@ -283,12 +283,9 @@ bool Dugout_AskPersonForReplacement(GameRecord* pGame)
     return true;
 }
 
-void Dugout_OpenAskedScreen(const GameRecord* pGame)
+bool Dugout_IsReplacementAsked(const GameRecord* pGame)
 {
-    const bool bAsked =
-        pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP;
-    if (pGame->bNetwork && bAsked && !pGame->aTeams[pGame->iBullpenSide].bRemoteSide)
-        App_RequestInGameScreen();
+    return pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP;
 }
 
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)

@@ -45,8 +45,8 @@ bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide);
 /// lineups' barrier instead, and wait as in a pause. Returns whether one was asked for.
 bool Dugout_AskPersonForReplacement(GameRecord* pGame);
 
-/// In a network game, when the wait for the replacement begins: the screen opens on the machine of the person asked.
-void Dugout_OpenAskedScreen(const GameRecord* pGame);
+/// Whether a person has been asked for a replacement and not yet given it.
+bool Dugout_IsReplacementAsked(const GameRecord* pGame);
 
 /// Pinch hitters and runners at bat; defensive replacements in the field; in a rout, rest for the regulars.
 void Dugout_UseBench(GameRecord* pGame, int iSide);

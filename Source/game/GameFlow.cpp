@@ -2,6 +2,7 @@
 
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
+#include "app/App.h"
 #include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
@@ -25,6 +26,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/Replay.h"
@@ -43,6 +45,15 @@ bool bRemotePlayerLeft = false;
 
 namespace {
 
+/// The person asked chooses on a screen of his own machine; the other machine says what it waits for.
+void AwaitReplacement(const GameRecord* pGame)
+{
+    if (pGame->state.iState == ATBAT_WAIT_REMOTE)
+        App_RequestInGameScreen();
+    else
+        Hud_ShowBanner(BANNER_REMOTE_LINEUP_CHANGE);
+}
+
 void EnterState(GameRecord* pGame)
 {
     switch (pGame->state.iState) {
@@ -56,10 +67,11 @@ void EnterState(GameRecord* pGame)
         break;
     case ATBAT_SPECIAL: Special_Enter(pGame); break;
     case ATBAT_WAIT_REMOTE:
+    case ATBAT_WAIT_LOCAL:
         TimingStop();
-        Dugout_OpenAskedScreen(pGame);
+        if (pGame->bNetwork && Dugout_IsReplacementAsked(pGame))
+            AwaitReplacement(pGame);
         break;
-    case ATBAT_WAIT_LOCAL: TimingStop(); break;
     default: break;
     }
 }
