@@ -1,6 +1,7 @@
 // A change that a person makes on his own machine during a network game reaches the other machine only as its outcome,
 // and the other machine must come to the same players: the same match is played out on each machine in turn.
 #include "app/input/Input.h"
+#include "base/Random.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameStates.h"
@@ -10,9 +11,11 @@
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
+#include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/overlays/Banners.h"
 #include "shell/controls/PlayerListRow.h"
 #include "shell/lineups/LineupModel.h"
 #include "shell/lineups/Substitutions.h"
@@ -205,6 +208,39 @@ TEST_F(ManagerialChanges, BothMachinesWaitWhileThePersonReplacesAManWhoHadToLeav
             EXPECT_EQ(state.iSynchTarget, bHomeHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL) << what;
             EXPECT_EQ(g_pGame->iBullpenSide, SIDE_HOME) << what;
         }
+    }
+}
+
+TEST_F(ManagerialChanges, WhileThePersonChoosesBothMachinesRunAloneAndTheOtherSaysWhatItWaitsFor)
+{
+    for (const bool bHomeHere : {true, false}) {
+        const char* pszWhere = bHomeHere ? "home side here" : "home side there";
+        StartMatch(bHomeHere, SIDE_HOME);
+        g_pGame->bMaster = bHomeHere;
+        g_pGame->bLockStepRunning = true;
+        g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 0;
+        g_pGame->iOuts = OUTS_PER_HALF_INNING;
+        g_flow.iStartPhase = GAME_START_RUNNING;
+        Hud_ClearBanner();
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_SPECIAL;
+        state.iSubstate = state.iNextSubstate = SPECIAL_POST_HALF_INNING;
+        ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, HomePitcher()));
+        g_flow.bSkipRequested = true;
+        Special_Update(g_pGame);
+        ASSERT_EQ(Net_GetSynchPoint(), SYNCH_BULLPEN) << pszWhere;
+
+        // The other machine arrives, or as master lets this one go.
+        NetSynchMsg other = NetMsg_New<NetSynchMsg>(NETMSG_SYNCH);
+        other.iPoint = SYNCH_BULLPEN;
+        other.iCode = bHomeHere ? SYNCH_CODE_ARRIVAL : SYNCH_CODE_RELEASE;
+        other.uRandom = RANDOM_GetState(RANDOM_PLAY);
+        Net_DispatchMessage(NetMsg_Bytes(other), PEER);
+        for (int iFrame = 0; iFrame < 3; ++iFrame)
+            Game_FrameNetwork();
+        EXPECT_EQ(state.iState, bHomeHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL) << pszWhere;
+        EXPECT_FALSE(g_pGame->bLockStepRunning) << pszWhere;
+        EXPECT_EQ(Hud_GetBanner(), bHomeHere ? BANNER_NONE : BANNER_REMOTE_LINEUP_CHANGE) << pszWhere;
     }
 }
 
