@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/GameEngine.h"
 #include "base/Random.h"
+#include "game/GameStates.h"
 #include "game/Manager.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
@@ -41,14 +42,34 @@ bool HasNamedPitcher(const TeamBlock& team)
            !Player_IsOutOfGame(pSlot->pPlayer);
 }
 
-void AskFor(GameRecord* pGame, int iSide, InGameScreen iScreen)
+struct Replacement {
+    int iSide = 0;
+    InGameScreen iScreen = IN_GAME_SCREEN_NONE;
+};
+
+/// The screen a person must see first, if any. Each stand-in is asked about once.
+Replacement FindReplacement(GameRecord* pGame)
 {
-    // The changes made on the screen are found against the teams as they stand now.
-    if (!g_lineupSnapshot.bPending)
-        Game_SaveLineupSnapshot(pGame);
-    pGame->iBullpenSide = iSide;
-    pGame->iPendingScreen = iScreen;
-    App_RequestInGameScreen();
+    const int iFielding = 1 - pGame->iSideAtBat;
+    const TeamBlock& fielding = pGame->aTeams[iFielding];
+    if (Dugout_PersonReplaces(pGame, iFielding) && Player_IsOutOfGame(fielding.pPitcher) &&
+        !HasNamedPitcher(fielding) && Bullpen_ChooseReliever(pGame, iFielding)) {
+        return {.iSide = iFielding, .iScreen = IN_GAME_SCREEN_BULLPEN};
+    }
+    for (const int iSide : {iFielding, 1 - iFielding}) {
+        if (std::exchange(abStandInPlaying[iSide], false) && Dugout_PersonReplaces(pGame, iSide)) {
+            return {.iSide = iSide, .iScreen = IN_GAME_SCREEN_FORCED_LINEUP};
+        }
+    }
+    return {};
+}
+
+/// Both machines of a network game wait as in a pause while the person whose side it is makes his choice at his own.
+void MeetForReplacement(const GameRecord* pGame, const Replacement& replacement)
+{
+    const bool bChoosesHere = !pGame->aTeams[replacement.iSide].bRemoteSide;
+    Game_MoveOn(replacement.iScreen == IN_GAME_SCREEN_BULLPEN ? SYNCH_BULLPEN : SYNCH_LINEUP,
+                bChoosesHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL);
 }
 
 bool IsOnBench(const PlayerRecord& player)
@@ -238,27 +259,33 @@ void Dugout_InitForGame()
 
 bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide)
 {
+    // A network game has a person with his screens at each machine, and both must come to the same answer.
     const TeamBlock& team = pGame->aTeams[iSide];
-    return GameEngine_IsRunning() && pGame->iMode == GAME_MODE_NORMAL && !pGame->bNetwork && team.IsHuman() &&
-           !team.bAssistSubstitution && !team.bRemoteSide;
+    return (pGame->bNetwork || GameEngine_IsRunning()) && pGame->iMode == GAME_MODE_NORMAL && team.IsHuman() &&
+           !team.bAssistSubstitution;
 }
 
 bool Dugout_AskPersonForReplacement(GameRecord* pGame)
 {
-    const int iFielding = 1 - pGame->iSideAtBat;
-    const TeamBlock& fielding = pGame->aTeams[iFielding];
-    if (Dugout_PersonReplaces(pGame, iFielding) && Player_IsOutOfGame(fielding.pPitcher) &&
-        !HasNamedPitcher(fielding) && Bullpen_ChooseReliever(pGame, iFielding)) {
-        AskFor(pGame, iFielding, IN_GAME_SCREEN_BULLPEN);
-        return true;
+    const Replacement replacement = FindReplacement(pGame);
+    if (replacement.iScreen == IN_GAME_SCREEN_NONE) {
+        return false;
     }
-    for (const int iSide : {iFielding, 1 - iFielding}) {
-        if (std::exchange(abStandInPlaying[iSide], false) && Dugout_PersonReplaces(pGame, iSide)) {
-            AskFor(pGame, iSide, IN_GAME_SCREEN_FORCED_LINEUP);
-            return true;
-        }
-    }
-    return false;
+    // The changes made on the screen are found against the teams as they stand now.
+    if (!g_lineupSnapshot.bPending)
+        Game_SaveLineupSnapshot(pGame);
+    pGame->iBullpenSide = replacement.iSide;
+    pGame->iPendingScreen = replacement.iScreen;
+    if (pGame->bNetwork)
+        MeetForReplacement(pGame, replacement);
+    else
+        App_RequestInGameScreen();
+    return true;
+}
+
+bool Dugout_IsReplacementAsked(const GameRecord* pGame)
+{
+    return pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP;
 }
 
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)

@@ -35,13 +35,18 @@ inline int Dugout_GetArm(const PlayerRecord& pitcher)
 
 void Dugout_InitForGame();
 
-/// Whether a person at this machine names his own side's replacements on a screen; elsewhere the computer does.
+/// Whether a person names his own side's replacements on a screen; elsewhere the computer does. Both machines of a
+/// network game give the same answer for a side.
 bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide);
 
-/// Opens the screen on which a person replaces a player who had to leave: the bullpen for a side that must take the
-/// field without a pitcher, the lineups where the computer's substitute stands in for a man hurt or ejected. Call it
-/// once the next state is requested; the game waits for the screen. Returns whether one was asked for.
+/// Asks a person to replace a player who had to leave: on the bullpen for a side that must take the field without a
+/// pitcher, on the lineups where the computer's substitute stands in for a man hurt or ejected. Call it once the next
+/// state is requested, and in a network game before any barrier: there both machines meet at the bullpen's or the
+/// lineups' barrier instead, and wait as in a pause. Returns whether one was asked for.
 bool Dugout_AskPersonForReplacement(GameRecord* pGame);
+
+/// Whether a person has been asked for a replacement and not yet given it.
+bool Dugout_IsReplacementAsked(const GameRecord* pGame);
 
 /// Pinch hitters and runners at bat; defensive replacements in the field; in a rout, rest for the regulars.
 void Dugout_UseBench(GameRecord* pGame, int iSide);

@@ -2,6 +2,7 @@
 
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
+#include "app/App.h"
 #include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
@@ -15,6 +16,7 @@
 #include "game/Batter.h"
 #include "game/Broadcast.h"
 #include "game/Controls.h"
+#include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/Notifications.h"
@@ -24,6 +26,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/Replay.h"
@@ -42,6 +45,15 @@ bool bRemotePlayerLeft = false;
 
 namespace {
 
+/// The person asked chooses on a screen of his own machine; the other machine says what it waits for.
+void AwaitReplacement(const GameRecord* pGame)
+{
+    if (pGame->state.iState == ATBAT_WAIT_REMOTE)
+        App_RequestInGameScreen();
+    else
+        Hud_ShowBanner(BANNER_REMOTE_LINEUP_CHANGE);
+}
+
 void EnterState(GameRecord* pGame)
 {
     switch (pGame->state.iState) {
@@ -55,7 +67,11 @@ void EnterState(GameRecord* pGame)
         break;
     case ATBAT_SPECIAL: Special_Enter(pGame); break;
     case ATBAT_WAIT_REMOTE:
-    case ATBAT_WAIT_LOCAL: TimingStop(); break;
+    case ATBAT_WAIT_LOCAL:
+        TimingStop();
+        if (pGame->bNetwork && Dugout_IsReplacementAsked(pGame))
+            AwaitReplacement(pGame);
+        break;
     default: break;
     }
 }

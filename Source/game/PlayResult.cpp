@@ -138,6 +138,13 @@ void MoveOnFromPlay(GameRecord* pGame)
 {
     const bool bInjury = g_flow.bBatterDone && !Game_IsOver() && Incidents_CheckInjury(pGame);
     Innings_ChooseNextState(pGame);
+    // Both machines of a network game already wait for a person to replace the man who had to leave, and the quarrel
+    // of the play is forgotten.
+    if (pGame->state.iNextState == ATBAT_SYNCH) {
+        g_argument = {};
+        g_flow.bBrawlPending = false;
+        return;
+    }
     if (bInjury) {
         // Whoever meant to argue may be the one who was carried off.
         g_argument = {};

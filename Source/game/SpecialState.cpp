@@ -146,8 +146,10 @@ void Special_Update(GameRecord* pGame)
         Actor_SendFieldersToSpots();
         if (SceneIsOver(Game_AtPace(HALF_INNING_SECONDS))) {
             Innings_ChangeSides(pGame);
-            Game_MoveOn(SYNCH_NEXTHALFINNING, ATBAT_PRE_AT_BAT);
-            Dugout_AskPersonForReplacement(pGame);
+            Game_RequestState(ATBAT_PRE_AT_BAT);
+            if (!Dugout_AskPersonForReplacement(pGame)) {
+                Game_MoveOn(SYNCH_NEXTHALFINNING, ATBAT_PRE_AT_BAT);
+            }
         }
         break;
     case SPECIAL_PITCHING_CHANGE:

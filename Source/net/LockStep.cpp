@@ -29,11 +29,9 @@ namespace {
 /// Records that the other machine may have queued ahead; more can only be a fault or an attack.
 constexpr std::size_t MOST_QUEUED = 512;
 
-/// The slave's commands that wait for a free slot. A manager's menu asks for a few at a time.
-constexpr std::size_t MOST_ASKED_COMMANDS = 16;
+/// Commands of either machine that wait for a free slot. A manager's menu asks for a few at a time.
+constexpr std::size_t MOST_WAITING_COMMANDS = 16;
 
-constexpr int PLAY_COMMAND_NETWORK_PAUSE = 4;  ///< Both machines stop in the same frame,
-constexpr int PLAY_COMMAND_NETWORK_RESUME = 5; ///< and go on in the same frame.
 constexpr int NO_RESUME = -1;
 constexpr std::uint32_t MANAGE_ONLY_REMOTE_BIT = 1u << 3;
 constexpr std::uint32_t MANAGE_ONLY_WAIT_BIT = 1u << 4;
@@ -56,6 +54,7 @@ struct LockStep {
     float fMasterHeading = 0.0f;
     std::map<int, NetFrameMsg> frames;
     std::map<int, NetSlaveInputMsg> inputs;
+    std::deque<NetPlaySlot> own;   ///< The master's own, for slots 0 and 2, oldest first.
     std::deque<NetPlaySlot> asked; ///< By the slave, for slots 1 and 3, oldest first.
     int iPausedState = ATBAT_PRE_AT_BAT;
     int iResumeScreen = NO_RESUME; ///< The other machine's word to go on, kept for the next frame's start.
@@ -181,11 +180,6 @@ bool PutInSlot(int iFirst, const NetPlaySlot& command)
     return false;
 }
 
-void PutInSlot(int iFirst, int iKind, int iValue, std::uint32_t uArgument)
-{
-    PutInSlot(iFirst, MakeSlot(iKind, iValue, uArgument));
-}
-
 /// The slave's commands go out in the order asked, as many a frame as there are free slots.
 void FillSlaveSlots()
 {
@@ -193,11 +187,25 @@ void FillSlaveSlots()
         ls.asked.pop_front();
 }
 
-/// A dropped menus-done command would leave the game waiting for that menu for ever.
-void KeepAskedCommand(int iKind, int iValue, std::uint32_t uArgument)
+/// The master's own likewise; but a resume in the frame of its pause would find the game not yet stopped, and leave
+/// it stopped for good, so it waits for the next frame.
+void FillMasterSlots()
 {
-    if (ls.asked.size() < MOST_ASKED_COMMANDS)
-        ls.asked.push_back(MakeSlot(iKind, iValue, uArgument));
+    bool bPausing = false;
+    while (!ls.own.empty()) {
+        const NetPlaySlot command = ls.own.front();
+        if ((bPausing && command.uKind == PLAY_KIND_NETWORK_RESUME) || !PutInSlot(0, command))
+            return;
+        bPausing |= command.uKind == PLAY_KIND_NETWORK_PAUSE;
+        ls.own.pop_front();
+    }
+}
+
+/// A dropped menus-done command would leave the game waiting for that menu for ever, a dropped resume in a pause.
+void KeepCommand(std::deque<NetPlaySlot>& waiting, int iKind, int iValue, std::uint32_t uArgument)
+{
+    if (waiting.size() < MOST_WAITING_COMMANDS)
+        waiting.push_back(MakeSlot(iKind, iValue, uArgument));
 }
 
 void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
@@ -347,6 +355,7 @@ LockStepView Net_ViewLockStep()
             .nQueuedFrames = ls.frames.size(),
             .nQueuedInputs = ls.inputs.size(),
             .nAskedCommands = ls.asked.size(),
+            .nOwnCommands = ls.own.size(),
             .bGameStarted = ls.bGameStarted};
 }
 
@@ -399,6 +408,7 @@ void Net_SendFrame(int iFrame)
     record.fCameraHeading = Camera_GetHeading();
     record.slave1 = {.uTriggered = g_aPads[1].iTriggered, .uHeld = g_aPads[1].iHeld};
     record.slave3 = {.uTriggered = g_aPads[3].iTriggered, .uHeld = g_aPads[3].iHeld};
+    FillMasterSlots();
     FillSlaveSlots();
     std::ranges::copy(ls.aSlots, record.aSlots);
     Net_ExecutePlayCommands(ls.aSlots, false);
@@ -503,9 +513,9 @@ void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
             Menu_ApplyPlayCommand(slot.iValue, slot.uArgument);
         else if (slot.uKind == PLAY_KIND_MENUS_DONE && slot.iValue == 0)
             EndManageOnlyWait(slot, iSlot, bSlave);
-        else if (slot.uKind == PLAY_COMMAND_NETWORK_PAUSE)
+        else if (slot.uKind == PLAY_KIND_NETWORK_PAUSE)
             PauseBothMachines();
-        else if (slot.uKind == PLAY_COMMAND_NETWORK_RESUME)
+        else if (slot.uKind == PLAY_KIND_NETWORK_RESUME)
             ResumeBothMachines();
     }
 }
@@ -523,7 +533,7 @@ void Net_OnFocusChanged(bool bFocused)
         return;
     // Mastership may have come here in the frame before the pause.
     if (IsMaster())
-        PutInSlot(0, PLAY_COMMAND_NETWORK_RESUME, 0, 0);
+        KeepCommand(ls.own, PLAY_KIND_NETWORK_RESUME, 0, 0);
     else
         Net_SendGameControl(NET_CONTROL_END_PAUSE, 0, 0);
 }
@@ -533,7 +543,7 @@ void Net_QueuePlayCommand(int iKind, int iValue, std::uint32_t iArgument)
     if (!g_pGame->bNetwork)
         return;
     if (IsMaster()) {
-        PutInSlot(0, iKind, iValue, iArgument);
+        KeepCommand(ls.own, iKind, iValue, iArgument);
         return;
     }
     NetGameControlMsg message = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
@@ -584,7 +594,7 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
     case NET_CONTROL_PLAY_COMMAND:
         if (IsMaster() && state.iState == ATBAT_MENUS &&
             (message.iKind == PLAY_KIND_MENU_COMMAND || message.iKind == PLAY_KIND_MENUS_DONE))
-            KeepAskedCommand(message.iKind, message.iValue, message.uArgument);
+            KeepCommand(ls.asked, message.iKind, message.iValue, message.uArgument);
         break;
     case NET_CONTROL_PITCHING_CHANGE:
         if (message.iValue == 0)
@@ -606,11 +616,11 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
     // The master turns them into play commands, so that the pause begins and ends in one frame on both machines.
     case NET_CONTROL_PAUSE:
         if (IsMaster())
-            PutInSlot(0, PLAY_COMMAND_NETWORK_PAUSE, 0, 0);
+            KeepCommand(ls.own, PLAY_KIND_NETWORK_PAUSE, 0, 0);
         break;
     case NET_CONTROL_END_PAUSE:
         if (IsMaster())
-            PutInSlot(0, PLAY_COMMAND_NETWORK_RESUME, 0, 0);
+            KeepCommand(ls.own, PLAY_KIND_NETWORK_RESUME, 0, 0);
         break;
     case NET_CONTROL_STREAM_CHECK:
         if (!g_pGame->bInProgress) {

@@ -58,6 +58,7 @@ struct LockStepView {
     std::size_t nQueuedFrames;
     std::size_t nQueuedInputs;
     std::size_t nAskedCommands; ///< The slave's, waiting for a free slot.
+    std::size_t nOwnCommands;   ///< This master's own, waiting likewise.
     bool bGameStarted;
 };
 

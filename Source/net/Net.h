@@ -57,8 +57,10 @@ enum NetGameControl : int {
 
 /// The kinds of play commands.
 enum PlayCommandKind : int {
-    PLAY_KIND_MENU_COMMAND = 0, ///< A manage-only menu's command, by its value.
-    PLAY_KIND_MENUS_DONE = 3,   ///< Value 0: the manage-only menu that the argument names (ManageOnlyMenu) is done.
+    PLAY_KIND_MENU_COMMAND = 0,   ///< A manage-only menu's command, by its value.
+    PLAY_KIND_MENUS_DONE = 3,     ///< Value 0: the manage-only menu that the argument names (ManageOnlyMenu) is done.
+    PLAY_KIND_NETWORK_PAUSE = 4,  ///< Both machines stop in the same frame,
+    PLAY_KIND_NETWORK_RESUME = 5, ///< and go on in the same frame.
 };
 
 /// The values of play commands, which take effect in the same frame on both machines.

@@ -431,6 +431,48 @@ TEST_F(LockStepMachine, TheSlavesCommandsAllGoOutInTheOrderAskedAsSlotsComeFree)
     EXPECT_EQ(Net_ViewLockStep().nAskedCommands, 0u);
 }
 
+TEST_F(LockStepMachine, TheMastersOwnCommandsAllGoOutInOrderAndAResumeFollowsItsPause)
+{
+    Become(true);
+    GameStateBlock& state = g_pGame->state;
+    state.iState = state.iNextState = ATBAT_MENUS;
+    const auto control = [this](NetGameControl iSubtype) {
+        NetGameControlMsg message = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+        message.iSubtype = iSubtype;
+        Receive(message);
+    };
+    // Within one frame: an order here, the other program loses and regains the focus, and one more order.
+    Net_QueuePlayCommand(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 1);
+    control(NET_CONTROL_PAUSE);
+    control(NET_CONTROL_END_PAUSE);
+    Net_QueuePlayCommand(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 2);
+
+    std::vector<std::vector<NetPlaySlot>> frames;
+    for (int iFrame = 0; iFrame < 3; ++iFrame) {
+        Net_SendFrame(iFrame);
+        Game_StepState();
+        NetFrameMsg record;
+        const std::vector<Bytes> messages = Sent();
+        ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+        frames.emplace_back();
+        for (const int iSlot : {0, 2})
+            if (record.aSlots[iSlot].bInUse)
+                frames.back().push_back(record.aSlots[iSlot]);
+    }
+    ASSERT_EQ(frames[0].size(), 2u);
+    EXPECT_EQ(frames[0][0].uArgument, 1u);
+    EXPECT_EQ(frames[0][1].uKind, PLAY_KIND_NETWORK_PAUSE);
+    ASSERT_EQ(frames[1].size(), 2u) << "the resume waits for the frame after its pause";
+    EXPECT_EQ(frames[1][0].uKind, PLAY_KIND_NETWORK_RESUME);
+    EXPECT_EQ(frames[1][1].uArgument, 2u);
+    EXPECT_TRUE(frames[2].empty());
+    EXPECT_EQ(state.iState, ATBAT_MENUS) << "the game goes on";
+
+    for (int i = 0; i < 100; ++i)
+        Net_QueuePlayCommand(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, static_cast<std::uint32_t>(i));
+    EXPECT_LT(Net_ViewLockStep().nOwnCommands, 100u) << "a flood is cut off";
+}
+
 TEST_F(LockStepMachine, AManagersMenuKeepsThisMachinesPadsOutOfTheFramesSent)
 {
     for (const bool bMaster : {true, false}) {

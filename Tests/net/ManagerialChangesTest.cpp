@@ -1,22 +1,29 @@
 // A change that a person makes on his own machine during a network game reaches the other machine only as its outcome,
 // and the other machine must come to the same players: the same match is played out on each machine in turn.
 #include "app/input/Input.h"
+#include "base/Random.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameStates.h"
+#include "game/Manager.h"
+#include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
+#include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "presentation/menus/Menu.h"
+#include "presentation/overlays/Banners.h"
 #include "shell/controls/PlayerListRow.h"
 #include "shell/lineups/LineupModel.h"
 #include "shell/lineups/Substitutions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -197,6 +204,109 @@ TEST_F(ManagerialChanges, AChangeHeldFromAGameLeftInItsPauseIsNotTakenInTheNext)
     const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
     Net_DropHeldChanges();
     EXPECT_EQ(HomeOutcome().idPitcher, idStarter);
+}
+
+PlayerRecord* HomePitcher()
+{
+    return g_pGame->aTeams[SIDE_HOME].pPitcher;
+}
+
+PlayerRecord* HomeShortstop()
+{
+    TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+    return std::ranges::find(home.aLineup, POSITION_SHORTSTOP, &LineupSlot::iPosition)->pPlayer;
+}
+
+TEST_F(ManagerialChanges, BothMachinesWaitWhileThePersonReplacesAManWhoHadToLeaveBeforeHisSideTakesTheField)
+{
+    const struct {
+        const char* pszGone;
+        PlayerRecord* (*gone)();
+        NetSynchPoint iPoint;
+        int iScreen;
+    } cases[] = {
+        {"the pitcher", HomePitcher, SYNCH_BULLPEN, IN_GAME_SCREEN_BULLPEN},
+        {"the shortstop", HomeShortstop, SYNCH_LINEUP, IN_GAME_SCREEN_FORCED_LINEUP},
+        {"nobody", nullptr, SYNCH_NEXTHALFINNING, IN_GAME_SCREEN_NONE},
+    };
+    for (const auto& [pszGone, gone, iPoint, iScreen] : cases) {
+        for (const bool bHomeHere : {true, false}) {
+            const std::string what = std::string(pszGone) + (bHomeHere ? ", home side here" : ", home side there");
+            // The home side has batted; its person makes his own changes, the visitors leave theirs to the computer.
+            StartMatch(bHomeHere, SIDE_HOME);
+            g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 0;
+            g_pGame->aTeams[SIDE_VISITORS].bAssistSubstitution = 1;
+            g_pGame->iOuts = OUTS_PER_HALF_INNING;
+            GameStateBlock& state = g_pGame->state;
+            state.iState = state.iNextState = ATBAT_SPECIAL;
+            state.iSubstate = state.iNextSubstate = SPECIAL_POST_HALF_INNING;
+            PlayerRecord* pGone = gone ? gone() : nullptr;
+            if (pGone) {
+                ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, pGone)) << what;
+            }
+            const PlayerRecord* pPitcher = HomePitcher();
+
+            g_flow.bSkipRequested = true;
+            Special_Update(g_pGame);
+            EXPECT_EQ(g_pGame->iSideAtBat, SIDE_VISITORS) << what;
+            EXPECT_EQ(Net_GetSynchPoint(), iPoint) << what;
+            EXPECT_EQ(state.iNextState, ATBAT_SYNCH) << what;
+            EXPECT_EQ(g_pGame->iPendingScreen, iScreen) << what;
+            EXPECT_EQ(HomePitcher(), pPitcher) << what << ": the computer must not choose for him";
+            if (iScreen == IN_GAME_SCREEN_NONE)
+                continue;
+            // Only the machine of the person who chooses shows the screen; the other waits as in a pause.
+            EXPECT_EQ(state.iSynchTarget, bHomeHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL) << what;
+            EXPECT_EQ(g_pGame->iBullpenSide, SIDE_HOME) << what;
+        }
+    }
+}
+
+TEST_F(ManagerialChanges, WhileThePersonChoosesBothMachinesRunAloneAndTheOtherSaysWhatItWaitsFor)
+{
+    for (const bool bHomeHere : {true, false}) {
+        const char* pszWhere = bHomeHere ? "home side here" : "home side there";
+        StartMatch(bHomeHere, SIDE_HOME);
+        g_pGame->bMaster = bHomeHere;
+        g_pGame->bLockStepRunning = true;
+        g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 0;
+        g_pGame->iOuts = OUTS_PER_HALF_INNING;
+        g_flow.iStartPhase = GAME_START_RUNNING;
+        Hud_ClearBanner();
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_SPECIAL;
+        state.iSubstate = state.iNextSubstate = SPECIAL_POST_HALF_INNING;
+        ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, HomePitcher()));
+        g_flow.bSkipRequested = true;
+        Special_Update(g_pGame);
+        ASSERT_EQ(Net_GetSynchPoint(), SYNCH_BULLPEN) << pszWhere;
+
+        // The other machine arrives, or as master lets this one go.
+        NetSynchMsg other = NetMsg_New<NetSynchMsg>(NETMSG_SYNCH);
+        other.iPoint = SYNCH_BULLPEN;
+        other.iCode = bHomeHere ? SYNCH_CODE_ARRIVAL : SYNCH_CODE_RELEASE;
+        other.uRandom = RANDOM_GetState(RANDOM_PLAY);
+        Net_DispatchMessage(NetMsg_Bytes(other), PEER);
+        for (int iFrame = 0; iFrame < 3; ++iFrame)
+            Game_FrameNetwork();
+        EXPECT_EQ(state.iState, bHomeHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL) << pszWhere;
+        EXPECT_FALSE(g_pGame->bLockStepRunning) << pszWhere;
+        EXPECT_EQ(Hud_GetBanner(), bHomeHere ? BANNER_NONE : BANNER_REMOTE_LINEUP_CHANGE) << pszWhere;
+    }
+}
+
+TEST_F(ManagerialChanges, TheComputerReplacesAlikeOnBothMachinesForASideThatLeavesItToHim)
+{
+    const PlayerRecord* apChosen[2] = {};
+    for (const bool bHomeHere : {true, false}) {
+        StartMatch(bHomeHere, SIDE_VISITORS);
+        g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 1;
+        PlayerRecord* pEjected = HomePitcher();
+        ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, pEjected));
+        apChosen[bHomeHere] = HomePitcher();
+        EXPECT_NE(apChosen[bHomeHere], pEjected) << (bHomeHere ? "home side here" : "home side there");
+    }
+    EXPECT_EQ(apChosen[0]->id, apChosen[1]->id);
 }
 
 } // namespace

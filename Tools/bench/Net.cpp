@@ -17,7 +17,9 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/Manager.h"
 #include "game/PlaySnapshot.h"
+#include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
@@ -28,6 +30,7 @@
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
+#include "presentation/camera/Director.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/menus/PausePages.h"
@@ -77,6 +80,7 @@ enum PauseErrand {
 
 struct Managed {
     int nSubstitutions = 0, nPitchingChanges = 0, nMoundVisits = 0;
+    int nForcedChanges = 0; ///< Replacements for men who had to leave, made on the screens the game opened.
 };
 
 std::uint32_t ScriptedPad(int iDevice)
@@ -137,7 +141,13 @@ FrameHash HashPlay()
                              game.iBalls, game.iStrikes, game.aiRuns[0], game.aiRuns[1], game.nRunners, g_time.iStepMs,
                              static_cast<int>(g_time.bStopped)})
         uSituation = FoldValue(uSituation, iValue);
-    frame.parts.push_back(FoldValue(uSituation, g_time.fNow));
+    uSituation = FoldValue(uSituation, g_time.fNow);
+    for (const TeamBlock& team : game.aTeams) {
+        uSituation = FoldValue(uSituation, team.pPitcher ? team.pPitcher->id : -1);
+        for (const LineupSlot& slot : team.aLineup)
+            uSituation = FoldValue(FoldValue(uSituation, slot.pPlayer ? slot.pPlayer->id : -1), slot.iPosition);
+    }
+    frame.parts.push_back(uSituation);
     frame.parts.push_back(FoldValue(EVENT_HASH_START, RANDOM_GetState(RANDOM_PLAY)));
     for (const std::uint64_t uPart : frame.parts)
         frame.uHash = FoldValue(frame.uHash, uPart);
@@ -268,6 +278,44 @@ void RunErrand(int iErrand, Managed& managed)
     Menu_ReturnToGame();
 }
 
+/// With --forced both machines throw out the home side's pitcher and shortstop in the same frame, as it comes to bat
+/// in the first inning: the host's player names the shortstop's successor after the next play, and a pitcher when
+/// his side takes the field.
+void ThrowOutTwoOfTheHomeSide(bool& bDone)
+{
+    const GameRecord& game = *g_pGame;
+    if (bDone || !g_netStep.bRan || game.state.iState != ATBAT_SPECIAL ||
+        game.state.iSubstate != SPECIAL_POST_HALF_INNING || game.iSideAtBat != SIDE_HOME)
+        return;
+    bDone = true;
+    // As after an argument: the computer's stand-in goes into the books at once.
+    Game_SaveLineupSnapshot(g_pGame);
+    TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+    Manager_EjectPlayer(g_pGame, SIDE_HOME, home.pPitcher);
+    for (const LineupSlot& slot : home.aLineup)
+        if (slot.iPosition == POSITION_SHORTSTOP)
+            Manager_EjectPlayer(g_pGame, SIDE_HOME, slot.pPlayer);
+    Game_ApplySubstitutions(g_pGame);
+}
+
+/// The screen that the game opened for the host's player, as he would use it: a fresh arm for the mound, or the
+/// computer's stand-in kept. Its changes reach the other machine as when the game comes back from a screen.
+void MakeForcedChange(Managed& managed)
+{
+    const int iScreen = g_pGame->iPendingScreen;
+    if (!Menu_IsGamePaused() || (iScreen != IN_GAME_SCREEN_BULLPEN && iScreen != IN_GAME_SCREEN_FORCED_LINEUP))
+        return;
+    ++managed.nForcedChanges;
+    if (iScreen == IN_GAME_SCREEN_BULLPEN)
+        ChangePitcher(g_pGame->iBullpenSide);
+    Net_SendDefensiveAlignment();
+    if (iScreen == IN_GAME_SCREEN_BULLPEN)
+        Menu_ReturnFromBullpen();
+    else
+        Menu_ReturnFromLineups();
+    Camera_ResetBattingView();
+}
+
 bool Connect(bool bHost, const NetTestSettings& test, int iPort)
 {
     CNetSession& session = *g_pNetSession;
@@ -340,6 +388,7 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
 
     const double until = Bench_Seconds() + LONGEST_GAME_SECONDS;
     const bool bPauses = bHost && options.Has("--pause");
+    bool bThrownOut = !options.Has("--forced");
     int nPauseMenuSteps = 0;
     while (!g_flow.bFinished && Bench_Seconds() < until) {
         Net_Pump();
@@ -350,8 +399,11 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             nPauseMenuSteps = 0;
             RunErrand(played.nPauses++ % ERRAND_COUNT, played.managed);
         }
+        if (bHost)
+            MakeForcedChange(played.managed);
         Game_Frame();
         Net_FlushBundle(0);
+        ThrowOutTwoOfTheHomeSide(bThrownOut);
         if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
             kill(killing.guest, SIGKILL);
             killing.killedAt = Bench_Seconds();
@@ -546,7 +598,7 @@ pid_t StartGuest(const BenchOptions& options, const std::filesystem::path& home,
     std::vector<std::string> words = {
         "/proc/self/exe",     "net", "--role", "guest", "--seed", std::to_string(options.Number("--seed", 1)), "--port",
         std::to_string(iPort)};
-    for (const char* pszSwitch : {"--loss", "--season"})
+    for (const char* pszSwitch : {"--loss", "--season", "--forced"})
         if (options.Has(pszSwitch))
             words.push_back(pszSwitch);
     if (options.Has("--innings"))
@@ -700,11 +752,13 @@ bool RunNet(const BenchOptions& options, Json& result)
         .Number("substitutions", played.managed.nSubstitutions)
         .Number("pitching_changes", played.managed.nPitchingChanges)
         .Number("mound_visits", played.managed.nMoundVisits)
+        .Number("forced_changes", played.managed.nForcedChanges)
         .Number("seconds", Bench_Seconds() - start);
     return nMismatches == 0 && played.bFinished && bBoxesEqual && bSeasonRoadWorked;
 }
 
-const BenchCommand net("net", "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause]",
-                       RunNet);
+const BenchCommand
+    net("net", "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause] [--forced]",
+        RunNet);
 
 } // namespace
