@@ -180,9 +180,13 @@ bool PutInSlot(int iFirst, const NetPlaySlot& command)
     return false;
 }
 
-/// The slave's commands go out in the order asked, as many a frame as there are free slots.
+/// The slave's commands go out in the order asked, as many a frame as there are free slots. A menu's command still
+/// waiting when the menus have closed is refused, as it would have been had it come then; a menus-done command
+/// stays, since its side's menu must end on both machines.
 void FillSlaveSlots()
 {
+    if (g_pGame->state.iState != ATBAT_MENUS)
+        std::erase_if(ls.asked, [](const NetPlaySlot& slot) { return slot.uKind == PLAY_KIND_MENU_COMMAND; });
     while (!ls.asked.empty() && PutInSlot(1, ls.asked.front()))
         ls.asked.pop_front();
 }

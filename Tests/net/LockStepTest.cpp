@@ -429,6 +429,26 @@ TEST_F(LockStepMachine, TheSlavesCommandsAllGoOutInTheOrderAskedAsSlotsComeFree)
     for (int iFrame = 3; iFrame < 60 && Net_ViewLockStep().nAskedCommands > 0; ++iFrame)
         Net_SendFrame(iFrame);
     EXPECT_EQ(Net_ViewLockStep().nAskedCommands, 0u);
+
+    // Menus that close with an order still waiting refuse it, as they would have refused it coming then; the end of
+    // a side's menu still goes out.
+    ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 7);
+    ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 8);
+    ask(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, 9);
+    ask(PLAY_KIND_MENUS_DONE, 0, MANAGE_MENU_OFFENSE);
+    state.iState = state.iNextState = ATBAT_PRE_PITCH;
+    carried.clear();
+    for (int iFrame = 60; iFrame < 63; ++iFrame) {
+        Net_SendFrame(iFrame);
+        NetFrameMsg record;
+        const std::vector<Bytes> messages = Sent();
+        ASSERT_TRUE(NetMsg_Read(messages.back(), record));
+        for (const int iSlot : {1, 3})
+            if (record.aSlots[iSlot].bInUse)
+                carried.push_back(record.aSlots[iSlot]);
+    }
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried[0].uKind, PLAY_KIND_MENUS_DONE);
 }
 
 TEST_F(LockStepMachine, TheMastersOwnCommandsAllGoOutInOrderAndAResumeFollowsItsPause)
