@@ -112,7 +112,7 @@ int KR_FixupScene()
 int KR_GetDriver(int iDriver, const DriverInfo*& pDriver)
 {
     if (DX_GetDrivers().empty())
-        _BuildDriverList();
+        DX_BuildDriverList();
     pDriver = FindDriver(iDriver);
     return pDriver ? 0 : 1;
 }

@@ -54,7 +54,7 @@ struct DriverInfo {
 };
 
 /// Lists the hardware driver, where there is one, and then the software driver. Fails while the 3D display is open.
-bool _BuildDriverList();
+bool DX_BuildDriverList();
 
 /// Empty until the list is built.
 std::span<const DriverInfo> DX_GetDrivers();
