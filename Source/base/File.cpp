@@ -31,7 +31,7 @@ GamePath workingFolder;
 bool StripDevice(std::string_view& path)
 {
     const std::size_t colon = path.find(':');
-    if (colon == std::string_view::npos || colon > 3)
+    if (colon > 3) // no colon at all (npos), or too far in to end a device name
         return true;
     const std::string_view device = path.substr(0, colon);
     path.remove_prefix(colon + 1);
@@ -145,9 +145,10 @@ std::vector<FolderEntry> FILE_List(std::string_view folder)
         return entries;
     for (const std::string& root : {Files_UserFolder(), Files_DataFolder()}) {
         const std::string realFolder = Locate(root, *names);
+        const std::string prefix = realFolder + '/';
         for (const std::string& name : Files_List(realFolder))
             if (!name.ends_with('~'))
-                entries.push_back({name, Files_IsFolder(realFolder + '/' + name)});
+                entries.push_back({name, Files_IsFolder(prefix + name)});
     }
     const auto before = [](std::string_view a, std::string_view b) { return Text_CompareNoCase(a, b) < 0; };
     std::ranges::stable_sort(entries, before, &FolderEntry::name);

@@ -749,7 +749,7 @@ bool GameLineRemark(const Situation& at, const BattingTotals& game)
                                      : 0;
     } else if (nTrips == 3 && nPitches == 1) {
         if (nExtraBases == 3)
-            iPhrase = PHRASE_QUITE_A_GAME;
+            iPhrase = PHRASE_QUITE_A_GAME; // NOLINT(bugprone-branch-clone): each test outranks those below it
         else if (nRbi == at.nOwn && nRbi > 1)
             iPhrase = PHRASE_DROVE_IN_ALL_THEIR_RUNS;
         else if (nHits == 3 && IsNamed(at.pBatter)) {
