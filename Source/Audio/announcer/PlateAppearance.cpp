@@ -740,7 +740,7 @@ bool SwitchHitterRemarks(const Situation& at)
 /// Once a plate appearance; otherwise the count is called. False when the remark found nothing to say.
 bool CountRemark(const Situation& at)
 {
-    if (flags.bCountRemarkMade || at.Count() == 0 || flags.bPaCall606 || Announcer_Draw() >= 0.5f) {
+    if (flags.bCountRemarkMade || at.Count() == 0 || flags.bIntentionalWalkSpoken || Announcer_Draw() >= 0.5f) {
         Announcer_CountCall();
         return true;
     }
@@ -898,7 +898,7 @@ void Announcer_PitcherLine()
         Say(PHRASE_UP_TO_EIGHT_WALKS, LINE_SECONDS);
     else if (at.nRunners == 3)
         Say(PHRASE_AND_NOW_BASES_LOADED, LINE_SECONDS);
-    else if (flags.bPaCall606 && flags.iPaCallCount >= 3)
+    else if (flags.bIntentionalWalkSpoken && flags.iPaCallCount >= 3)
         // An intentional walk, already talked about.
         flags.bPitcherLineCalled = 1;
     else if (nWalks == 3)
