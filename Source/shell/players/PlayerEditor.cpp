@@ -19,13 +19,6 @@
 #include <cctype>
 #include <cmath>
 
-const ProfileSection BATTING_SECTION = {"Bat: ",           1240, 1241, 1242, 1243, 1244, 1245, 1246, {1247, 1248, 1249},
-                                        {1250, 1251, 1252}};
-const ProfileSection PITCHING_SECTION = {
-    "Pitch: ", 1665, 1669, 1667, 1668, 1666, 1670, 1671, {1659, 1660, 1661}, {1662, 1663, 1664}};
-const int PITCH_KIND_LISTS[MAX_PITCH_ROWS] = {1080, 1673, 1674, 1675, 1676, 1677};
-const int PITCH_SHARE_BOXES[MAX_PITCH_ROWS] = {1294, 1295, 1296, 1297, 1298, 1299};
-
 namespace {
 
 constexpr float LEFT_SHARE = 0.272f, RIGHT_SHARE = 0.728f;
@@ -542,44 +535,38 @@ constexpr const char* HEIGHT_ITEMS = "5' 0\"|5' 1\"|5' 2\"|5' 3\"|5' 4\"|5' 5\"|
 
 #define PROFILE_BOXES(S, TOP)                                                                                          \
     {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 0, 0), "AVG vs. L"},                                               \
-        {CONTROL_EDIT, S##_LEFT[0], ProfileField(TOP, 0, 0)},                                                          \
+        {CONTROL_EDIT, (S).aiLeft[0], ProfileField(TOP, 0, 0)},                                                        \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 0, 1), "OBP vs. L"},                                           \
-        {CONTROL_EDIT, S##_LEFT[1], ProfileField(TOP, 0, 1)},                                                          \
+        {CONTROL_EDIT, (S).aiLeft[1], ProfileField(TOP, 0, 1)},                                                        \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 0, 2), "SLG vs. L"},                                           \
-        {CONTROL_EDIT, S##_LEFT[2], ProfileField(TOP, 0, 2)},                                                          \
+        {CONTROL_EDIT, (S).aiLeft[2], ProfileField(TOP, 0, 2)},                                                        \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 1, 0), "AVG vs. R"},                                           \
-        {CONTROL_EDIT, S##_RIGHT[0], ProfileField(TOP, 1, 0)},                                                         \
+        {CONTROL_EDIT, (S).aiRight[0], ProfileField(TOP, 1, 0)},                                                       \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 1, 1), "OBP vs. R"},                                           \
-        {CONTROL_EDIT, S##_RIGHT[1], ProfileField(TOP, 1, 1)},                                                         \
+        {CONTROL_EDIT, (S).aiRight[1], ProfileField(TOP, 1, 1)},                                                       \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 1, 2), "SLG vs. R"},                                           \
-        {CONTROL_EDIT, S##_RIGHT[2], ProfileField(TOP, 1, 2)},                                                         \
+        {CONTROL_EDIT, (S).aiRight[2], ProfileField(TOP, 1, 2)},                                                       \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 2, 0), "At-Bats"},                                             \
-        {CONTROL_EDIT, S##_LINE[0], ProfileField(TOP, 2, 0)},                                                          \
+        {CONTROL_EDIT, (S).iAtBats, ProfileField(TOP, 2, 0)},                                                          \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 2, 1), "Hits"},                                                \
-        {CONTROL_EDIT, S##_LINE[1], ProfileField(TOP, 2, 1)},                                                          \
+        {CONTROL_EDIT, (S).iHits, ProfileField(TOP, 2, 1)},                                                            \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 2, 2), "Doubles"},                                             \
-        {CONTROL_EDIT, S##_LINE[2], ProfileField(TOP, 2, 2)},                                                          \
+        {CONTROL_EDIT, (S).iDoubles, ProfileField(TOP, 2, 2)},                                                         \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 2, 3), "Triples"},                                             \
-        {CONTROL_EDIT, S##_LINE[3], ProfileField(TOP, 2, 3)},                                                          \
+        {CONTROL_EDIT, (S).iTriples, ProfileField(TOP, 2, 3)},                                                         \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 3, 0), "Homeruns"},                                            \
-        {CONTROL_EDIT, S##_LINE[4], ProfileField(TOP, 3, 0)},                                                          \
+        {CONTROL_EDIT, (S).iHomeRuns, ProfileField(TOP, 3, 0)},                                                        \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 3, 1), "Walks"},                                               \
-        {CONTROL_EDIT, S##_LINE[5], ProfileField(TOP, 3, 1)},                                                          \
+        {CONTROL_EDIT, (S).iWalks, ProfileField(TOP, 3, 1)},                                                           \
         {CONTROL_LABEL, IDC_STATIC, ProfileCaption(TOP, 3, 2), "Strikeouts"},                                          \
     {                                                                                                                  \
-        CONTROL_EDIT, S##_LINE[6], ProfileField(TOP, 3, 2)                                                             \
+        CONTROL_EDIT, (S).iStrikeouts, ProfileField(TOP, 3, 2)                                                         \
     }
 
-constexpr int BAT_LEFT[] = {1247, 1248, 1249}, BAT_RIGHT[] = {1250, 1251, 1252};
-constexpr int BAT_LINE[] = {1240, 1241, 1242, 1243, 1244, 1245, 1246};
-constexpr int PITCH_LEFT[] = {1659, 1660, 1661}, PITCH_RIGHT[] = {1662, 1663, 1664};
-constexpr int PITCH_LINE[] = {1665, 1669, 1667, 1668, 1666, 1670, 1671};
-constexpr int KINDS[] = {1080, 1673, 1674, 1675, 1676, 1677}, SHARES[] = {1294, 1295, 1296, 1297, 1298, 1299};
-
 #define PITCH_ROW(K)                                                                                                   \
-    {CONTROL_COMBO, KINDS[K], Box(656, BATTING_TOP + 26 * (K), 100, 22), PITCH_ITEMS},                                 \
+    {CONTROL_COMBO, PITCH_KIND_LISTS[K], Box(656, BATTING_TOP + 26 * (K), 100, 22), PITCH_ITEMS},                      \
     {                                                                                                                  \
-        CONTROL_EDIT, SHARES[K], Box(758, BATTING_TOP + 26 * (K), 30, 22)                                              \
+        CONTROL_EDIT, PITCH_SHARE_BOXES[K], Box(758, BATTING_TOP + 26 * (K), 30, 22)                                   \
     }
 
 constexpr ControlLayout CONTROLS[] = {
@@ -615,7 +602,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_COMBO, IDC_EDIT_HEIGHT, BioField(2, 4), HEIGHT_ITEMS},
 
     {CONTROL_HEADING, IDC_STATIC, Box(16, BATTING_TOP - 28, 300, 24), "BATTING"},
-    PROFILE_BOXES(BAT, BATTING_TOP),
+    PROFILE_BOXES(BATTING_SECTION, BATTING_TOP),
     {CONTROL_LABEL, IDC_STATIC, ProfileCaption(BATTING_TOP, 4, 0), "Pull %"},
     {CONTROL_EDIT, IDC_EDIT_PULL, ProfileField(BATTING_TOP, 4, 0)},
     {CONTROL_LABEL, IDC_STATIC, ProfileCaption(BATTING_TOP, 4, 1), "Middle %"},
@@ -634,7 +621,7 @@ constexpr ControlLayout CONTROLS[] = {
     PITCH_ROW(5),
 
     {CONTROL_HEADING, IDC_STATIC, Box(16, PITCHING_TOP - 28, 300, 24), "PITCHING"},
-    PROFILE_BOXES(PITCH, PITCHING_TOP),
+    PROFILE_BOXES(PITCHING_SECTION, PITCHING_TOP),
     {CONTROL_LABEL, IDC_STATIC, ProfileCaption(PITCHING_TOP, 4, 0), "Ground Ball"},
     {CONTROL_EDIT, IDC_EDIT_PITCH_GROUND_BALLS, ProfileField(PITCHING_TOP, 4, 0)},
     {CONTROL_LABEL, IDC_STATIC, ProfileCaption(PITCHING_TOP, 4, 1), "Endurance"},

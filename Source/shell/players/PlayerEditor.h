@@ -45,6 +45,44 @@ enum PlayerEditorControl {
     IDC_EDIT_OPPOSITE = 1268,
     IDC_EDIT_GROUND_BALLS = 1270,
     IDC_EDIT_PRINT = 1345,
+    IDC_EDIT_BAT_AT_BATS = 1240,
+    IDC_EDIT_BAT_HITS = 1241,
+    IDC_EDIT_BAT_DOUBLES = 1242,
+    IDC_EDIT_BAT_TRIPLES = 1243,
+    IDC_EDIT_BAT_HOME_RUNS = 1244,
+    IDC_EDIT_BAT_WALKS = 1245,
+    IDC_EDIT_BAT_STRIKEOUTS = 1246,
+    IDC_EDIT_BAT_AVG_VS_LEFT = 1247,
+    IDC_EDIT_BAT_OBP_VS_LEFT = 1248,
+    IDC_EDIT_BAT_SLG_VS_LEFT = 1249,
+    IDC_EDIT_BAT_AVG_VS_RIGHT = 1250,
+    IDC_EDIT_BAT_OBP_VS_RIGHT = 1251,
+    IDC_EDIT_BAT_SLG_VS_RIGHT = 1252,
+    IDC_EDIT_PITCH_AT_BATS = 1665,
+    IDC_EDIT_PITCH_HITS = 1669,
+    IDC_EDIT_PITCH_DOUBLES = 1667,
+    IDC_EDIT_PITCH_TRIPLES = 1668,
+    IDC_EDIT_PITCH_HOME_RUNS = 1666,
+    IDC_EDIT_PITCH_WALKS = 1670,
+    IDC_EDIT_PITCH_STRIKEOUTS = 1671,
+    IDC_EDIT_PITCH_AVG_VS_LEFT = 1659,
+    IDC_EDIT_PITCH_OBP_VS_LEFT = 1660,
+    IDC_EDIT_PITCH_SLG_VS_LEFT = 1661,
+    IDC_EDIT_PITCH_AVG_VS_RIGHT = 1662,
+    IDC_EDIT_PITCH_OBP_VS_RIGHT = 1663,
+    IDC_EDIT_PITCH_SLG_VS_RIGHT = 1664,
+    IDC_EDIT_PITCH_KIND_1 = 1080,
+    IDC_EDIT_PITCH_KIND_2 = 1673,
+    IDC_EDIT_PITCH_KIND_3 = 1674,
+    IDC_EDIT_PITCH_KIND_4 = 1675,
+    IDC_EDIT_PITCH_KIND_5 = 1676,
+    IDC_EDIT_PITCH_KIND_6 = 1677,
+    IDC_EDIT_PITCH_SHARE_1 = 1294,
+    IDC_EDIT_PITCH_SHARE_2 = 1295,
+    IDC_EDIT_PITCH_SHARE_3 = 1296,
+    IDC_EDIT_PITCH_SHARE_4 = 1297,
+    IDC_EDIT_PITCH_SHARE_5 = 1298,
+    IDC_EDIT_PITCH_SHARE_6 = 1299,
 };
 
 /// The boxes of one profile, in the order of a line and of the rates.
@@ -54,10 +92,36 @@ struct ProfileSection {
     int aiLeft[3], aiRight[3]; ///< Average, on-base and slugging against left- and right-handers.
 };
 
-extern const ProfileSection BATTING_SECTION, PITCHING_SECTION;
+inline constexpr ProfileSection BATTING_SECTION = {
+    .pszPrefix = "Bat: ",
+    .iAtBats = IDC_EDIT_BAT_AT_BATS,
+    .iHits = IDC_EDIT_BAT_HITS,
+    .iDoubles = IDC_EDIT_BAT_DOUBLES,
+    .iTriples = IDC_EDIT_BAT_TRIPLES,
+    .iHomeRuns = IDC_EDIT_BAT_HOME_RUNS,
+    .iWalks = IDC_EDIT_BAT_WALKS,
+    .iStrikeouts = IDC_EDIT_BAT_STRIKEOUTS,
+    .aiLeft = {IDC_EDIT_BAT_AVG_VS_LEFT, IDC_EDIT_BAT_OBP_VS_LEFT, IDC_EDIT_BAT_SLG_VS_LEFT},
+    .aiRight = {IDC_EDIT_BAT_AVG_VS_RIGHT, IDC_EDIT_BAT_OBP_VS_RIGHT, IDC_EDIT_BAT_SLG_VS_RIGHT},
+};
+inline constexpr ProfileSection PITCHING_SECTION = {
+    .pszPrefix = "Pitch: ",
+    .iAtBats = IDC_EDIT_PITCH_AT_BATS,
+    .iHits = IDC_EDIT_PITCH_HITS,
+    .iDoubles = IDC_EDIT_PITCH_DOUBLES,
+    .iTriples = IDC_EDIT_PITCH_TRIPLES,
+    .iHomeRuns = IDC_EDIT_PITCH_HOME_RUNS,
+    .iWalks = IDC_EDIT_PITCH_WALKS,
+    .iStrikeouts = IDC_EDIT_PITCH_STRIKEOUTS,
+    .aiLeft = {IDC_EDIT_PITCH_AVG_VS_LEFT, IDC_EDIT_PITCH_OBP_VS_LEFT, IDC_EDIT_PITCH_SLG_VS_LEFT},
+    .aiRight = {IDC_EDIT_PITCH_AVG_VS_RIGHT, IDC_EDIT_PITCH_OBP_VS_RIGHT, IDC_EDIT_PITCH_SLG_VS_RIGHT},
+};
 
 /// The kind lists and share boxes of the six pitches.
-extern const int PITCH_KIND_LISTS[6], PITCH_SHARE_BOXES[6];
+inline constexpr int PITCH_KIND_LISTS[] = {IDC_EDIT_PITCH_KIND_1, IDC_EDIT_PITCH_KIND_2, IDC_EDIT_PITCH_KIND_3,
+                                           IDC_EDIT_PITCH_KIND_4, IDC_EDIT_PITCH_KIND_5, IDC_EDIT_PITCH_KIND_6};
+inline constexpr int PITCH_SHARE_BOXES[] = {IDC_EDIT_PITCH_SHARE_1, IDC_EDIT_PITCH_SHARE_2, IDC_EDIT_PITCH_SHARE_3,
+                                            IDC_EDIT_PITCH_SHARE_4, IDC_EDIT_PITCH_SHARE_5, IDC_EDIT_PITCH_SHARE_6};
 
 /// The texts of the boxes and the choices of the lists, by control.
 struct EditorForm {
