@@ -196,11 +196,6 @@ FileStatus FILE_OpenRead(std::string_view path, GameFile*& pFile)
     return FILE_Seek(pFile, FILE_FROM_START, 0);
 }
 
-FileStatus FILE_OpenWrite(std::string_view path, GameFile*& pFile)
-{
-    return FILE_Open(path, "w", pFile);
-}
-
 FileStatus FILE_Read(GameFile* pFile, std::size_t count, void* pBuffer)
 {
     if (!pFile || !pFile->pSource)
@@ -236,12 +231,6 @@ FileStatus FILE_Seek(GameFile* pFile, FileOrigin origin, long offset)
     return FILE_OK;
 }
 
-FileStatus FILE_GetPosition(GameFile* pFile, std::size_t& position)
-{
-    position = pFile ? pFile->position : 0;
-    return FILE_OK;
-}
-
 FileStatus FILE_GetSize(GameFile* pFile, std::size_t& size)
 {
     size = pFile ? pFile->size : 0;
@@ -274,12 +263,6 @@ bool FILE_SetCurrentDirectory(std::string_view path)
     return true;
 }
 
-FileStatus FILE_GetDirectory(std::string& path)
-{
-    FILE_GetCurrentDirectory(path);
-    return FILE_OK;
-}
-
 FileStatus FILE_SetDirectory(std::string_view path)
 {
     FILE_SetCurrentDirectory(path);
@@ -304,17 +287,4 @@ int SYSTEM_GetCdDrive()
 std::string SYSTEM_BuildCdSetupPath(int iDrive)
 {
     return Text_Format("%c:\\_setup\\", 'A' + iDrive - 1);
-}
-
-std::string SYSTEM_GetProgramFileName()
-{
-    const std::string path = Files_ProgramPath();
-    return Text_Upper(path.substr(path.rfind('/') + 1));
-}
-
-std::string SYSTEM_GetProgramFolder()
-{
-    std::string path = Text_Upper(Files_ProgramPath());
-    std::ranges::replace(path, '/', '\\');
-    return path.substr(0, path.rfind('\\') + 1);
 }

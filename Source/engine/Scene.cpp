@@ -75,12 +75,6 @@ int KR_ExitScene()
     return 0;
 }
 
-int KR_GetSceneFrame(KelmoFrame*& pFrame)
-{
-    pFrame = &g_scene.root;
-    return 0;
-}
-
 int KR_RenderScene()
 {
     bool bCanDraw = false;

@@ -330,11 +330,6 @@ bool PlayerModel_LoadTexture(std::string_view part, int iCode, int iVariant)
     return LoadTexture(TextureName(part, iCode, iVariant), TEXTURE_LIBRARY);
 }
 
-bool Hud_HasLibraryAsset(std::string_view assetName, std::string_view libraryPath)
-{
-    return !Asset_LoadFromLibrary(libraryPath, assetName);
-}
-
 KelmoMeshObject* PlayerModel_GetModel(int iActor)
 {
     return iActor >= 0 && iActor < ACTOR_COUNT ? people.apModels[iActor] : nullptr;

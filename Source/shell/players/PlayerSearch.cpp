@@ -284,11 +284,6 @@ void ForEachCandidate(const LevelChoice& level, auto visit)
 
 } // namespace
 
-int PlayerSearch_GetControlId(int iSlot)
-{
-    return FIND_CRITERIA[iSlot].iControlId;
-}
-
 SearchResult PlayerSearch_Run(const SearchRequest& request)
 {
     SearchResult result;

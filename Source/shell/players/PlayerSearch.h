@@ -46,9 +46,6 @@ struct SearchResult {
     std::vector<CPlayerListRow> batting, pitching;
 };
 
-/// The control of a criterion slot.
-int PlayerSearch_GetControlId(int iSlot);
-
 SearchResult PlayerSearch_Run(const SearchRequest& request);
 
 class CFindPlayer_Dialog : public CShellDialog {
