@@ -318,11 +318,6 @@ bool App_PumpMessages()
     return !Ui_PumpMessages();
 }
 
-void App_FlushInput()
-{
-    Ui_FlushInput();
-}
-
 void App_BusyWait(int iMs)
 {
     Clock_Sleep(iMs);

@@ -79,7 +79,6 @@ void App_DisableMenuBar();
 
 /// Handles every waiting message; true when the program is quitting.
 bool App_PumpMessages();
-void App_FlushInput();
 void App_BusyWait(int iMs);
 
 void App_GetFileVersion(unsigned& uMajor, unsigned& uMinor, std::string& text);
@@ -92,9 +91,3 @@ bool App_SetRegistryString(std::string_view name, std::string_view text);
 /// written, else the system's error code.
 int App_OpenRegistryKey(std::string& key, std::string_view subKey);
 std::optional<std::string> App_QueryRegistryValue(std::string_view name);
-
-/// The game ships no movies, so none ever plays.
-inline bool Movie_IsPlaying()
-{
-    return false;
-}

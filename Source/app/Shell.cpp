@@ -57,6 +57,14 @@ bool OfferToSaveSeason()
     return IsInPlayoffs() ? Shell_SavePlayoffsAs() : Shell_SaveSeasonAs(false);
 }
 
+/// Whether the preferences should open now, a first run or the command line asking; either asks only once.
+bool TakePreferencesRequest()
+{
+    const bool bFirstRun = std::exchange(shell.bFirstRun, false);
+    const bool bConfigure = std::exchange(g_switches.bConfigure, false);
+    return bFirstRun || bConfigure;
+}
+
 } // namespace
 
 TeamRecord* pCurrentSeasonTeam = nullptr;
@@ -77,7 +85,7 @@ void Shell_RunIdle()
 {
     if (g_app.bScreenSaver || Attract_IsDue()) {
         Attract_StartGame();
-    } else if (std::exchange(shell.bFirstRun, false) | std::exchange(g_switches.bConfigure, false)) {
+    } else if (TakePreferencesRequest()) {
         Shell_OpenPreferences();
         Shell_RestartAttractTimer();
     }

@@ -74,13 +74,6 @@ void Shell_LoadButtonBitmaps(CBitmapButton* pButton, ButtonKind kind)
     pButton->SetBitmaps(load(0), load(1), load(2), load(3));
 }
 
-void Shell_PositionDialog(CDialog* pDialog)
-{
-    const int iWidth = std::min(pDialog->GetWindowRect().Width(), FRAME_WIDTH);
-    const int iHeight = std::min(pDialog->GetWindowRect().Height(), FRAME_HEIGHT);
-    pDialog->MoveWindow(Box((FRAME_WIDTH - iWidth) / 2, (FRAME_HEIGHT - iHeight) / 2, iWidth, iHeight));
-}
-
 void Shell_DrawBitmapFile(CWnd* pWindow, std::string_view path, int x, int y, int iWidth, int iHeight)
 {
     const CBitmap picture = LoadPicture('\\' + std::string(path));
@@ -100,15 +93,6 @@ void Shell_DrawTeamLogo(int iTeam, bool bSmall, int x, int y, CWnd* pWindow)
 {
     if (IsClub(iTeam))
         DrawClubLogo(Shell_TeamOrderFromName(iTeam, g_pGame->bCustomLeague), bSmall, x, y, pWindow);
-}
-
-void Shell_DrawTeamLogoByName(std::string_view name, bool bSmall, int x, int y, CWnd* pWindow)
-{
-    const std::string plainName = Shell_StripStarMarker(name);
-    for (int iTeam = 0; g_pGame->bCustomLeague && iTeam < g_season.num_teams; ++iTeam)
-        if (plainName == Shell_GetTeamListName(iTeam))
-            return Shell_DrawTeamLogo(iTeam, bSmall, x, y, pWindow);
-    DrawClubLogo(Shell_FindClub(plainName), bSmall, x, y, pWindow);
 }
 
 void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow)

@@ -17,9 +17,6 @@ void Shell_PaintBackdrop(CDC& dc, const CWnd& window, std::string_view name);
 /// Loads the four pictures of a button kind and sizes the button to them.
 void Shell_LoadButtonBitmaps(CBitmapButton* pButton, ButtonKind kind);
 
-/// A full screen covers the frame; anything smaller is centred.
-void Shell_PositionDialog(CDialog* pDialog);
-
 void Shell_DrawBitmapFile(CWnd* pWindow, std::string_view path, int x, int y, int iWidth = NATURAL_SIZE,
                           int iHeight = NATURAL_SIZE);
 void Shell_DrawResourceBitmap(CWnd* pWindow, int iResource, int x, int y, int iWidth = NATURAL_SIZE,
@@ -27,9 +24,6 @@ void Shell_DrawResourceBitmap(CWnd* pWindow, int iResource, int x, int y, int iW
 
 /// Of a season team.
 void Shell_DrawTeamLogo(int iTeam, bool bSmall, int x, int y, CWnd* pWindow);
-
-/// Of the team that a list shows under this name.
-void Shell_DrawTeamLogoByName(std::string_view name, bool bSmall, int x, int y, CWnd* pWindow);
 
 /// Of the club that plays in the park at this position of the stadium lists.
 void Shell_DrawStadiumHomeLogo(int iListPosition, int x, int y, CWnd* pWindow);

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int DECEMBER = 12;
+/// Best of five, then best of seven twice, for a league that has not chosen its own.
+constexpr int DEFAULT_PLAYOFF_LENGTHS[] = {5, 7, 7};
 
 constexpr const char* MONTH_NAMES[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
@@ -141,7 +143,7 @@ void Shell_FillDeliveryCombo(CComboBox* pCombo)
 void Shell_ShowPlayoffLengths(CComboBox* pFirst, CComboBox* pSecond, CComboBox* pFinal, int (&aiLengths)[3])
 {
     if (aiLengths[0] == 0)
-        std::ranges::copy(std::initializer_list{5, 7, 7}, aiLengths);
+        std::ranges::copy(DEFAULT_PLAYOFF_LENGTHS, aiLengths);
     const int* pLength = aiLengths;
     for (CComboBox* pCombo : {pFirst, pSecond, pFinal})
         pCombo->SetCurSel(*pLength++ / 2);

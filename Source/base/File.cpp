@@ -31,7 +31,7 @@ GamePath workingFolder;
 bool StripDevice(std::string_view& path)
 {
     const std::size_t colon = path.find(':');
-    if (colon == std::string_view::npos || colon > 3)
+    if (colon > 3) // no colon at all (npos), or too far in to end a device name
         return true;
     const std::string_view device = path.substr(0, colon);
     path.remove_prefix(colon + 1);
@@ -145,9 +145,10 @@ std::vector<FolderEntry> FILE_List(std::string_view folder)
         return entries;
     for (const std::string& root : {Files_UserFolder(), Files_DataFolder()}) {
         const std::string realFolder = Locate(root, *names);
+        const std::string prefix = realFolder + '/';
         for (const std::string& name : Files_List(realFolder))
             if (!name.ends_with('~'))
-                entries.push_back({name, Files_IsFolder(realFolder + '/' + name)});
+                entries.push_back({name, Files_IsFolder(prefix + name)});
     }
     const auto before = [](std::string_view a, std::string_view b) { return Text_CompareNoCase(a, b) < 0; };
     std::ranges::stable_sort(entries, before, &FolderEntry::name);
@@ -195,11 +196,6 @@ FileStatus FILE_OpenRead(std::string_view path, GameFile*& pFile)
     return FILE_Seek(pFile, FILE_FROM_START, 0);
 }
 
-FileStatus FILE_OpenWrite(std::string_view path, GameFile*& pFile)
-{
-    return FILE_Open(path, "w", pFile);
-}
-
 FileStatus FILE_Read(GameFile* pFile, std::size_t count, void* pBuffer)
 {
     if (!pFile || !pFile->pSource)
@@ -235,12 +231,6 @@ FileStatus FILE_Seek(GameFile* pFile, FileOrigin origin, long offset)
     return FILE_OK;
 }
 
-FileStatus FILE_GetPosition(GameFile* pFile, std::size_t& position)
-{
-    position = pFile ? pFile->position : 0;
-    return FILE_OK;
-}
-
 FileStatus FILE_GetSize(GameFile* pFile, std::size_t& size)
 {
     size = pFile ? pFile->size : 0;
@@ -273,12 +263,6 @@ bool FILE_SetCurrentDirectory(std::string_view path)
     return true;
 }
 
-FileStatus FILE_GetDirectory(std::string& path)
-{
-    FILE_GetCurrentDirectory(path);
-    return FILE_OK;
-}
-
 FileStatus FILE_SetDirectory(std::string_view path)
 {
     FILE_SetCurrentDirectory(path);
@@ -303,17 +287,4 @@ int SYSTEM_GetCdDrive()
 std::string SYSTEM_BuildCdSetupPath(int iDrive)
 {
     return Text_Format("%c:\\_setup\\", 'A' + iDrive - 1);
-}
-
-std::string SYSTEM_GetProgramFileName()
-{
-    const std::string path = Files_ProgramPath();
-    return Text_Upper(path.substr(path.rfind('/') + 1));
-}
-
-std::string SYSTEM_GetProgramFolder()
-{
-    std::string path = Text_Upper(Files_ProgramPath());
-    std::ranges::replace(path, '/', '\\');
-    return path.substr(0, path.rfind('\\') + 1);
 }

@@ -54,14 +54,12 @@ struct GameFile;
 /// Mode "w..." replaces the file when it is closed, "a..." appends, any other reads. `pFile` is null on failure.
 FileStatus FILE_Open(std::string_view path, std::string_view mode, GameFile*& pFile);
 FileStatus FILE_OpenRead(std::string_view path, GameFile*& pFile);
-FileStatus FILE_OpenWrite(std::string_view path, GameFile*& pFile);
 
 /// Succeed only when exactly `count` bytes were moved.
 FileStatus FILE_Read(GameFile* pFile, std::size_t count, void* pBuffer);
 FileStatus FILE_Write(GameFile* pFile, std::size_t count, const void* pBuffer);
 
 FileStatus FILE_Seek(GameFile* pFile, FileOrigin origin, long offset);
-FileStatus FILE_GetPosition(GameFile* pFile, std::size_t& position);
 FileStatus FILE_GetSize(GameFile* pFile, std::size_t& size);
 
 /// Fails when any write to the file did.
@@ -74,8 +72,6 @@ bool FILE_GetCurrentDirectory(std::string& path);
 /// False, changing nothing, when there is no such folder.
 bool FILE_SetCurrentDirectory(std::string_view path);
 
-/// The same two for callers that don't care: both always succeed.
-FileStatus FILE_GetDirectory(std::string& path);
 FileStatus FILE_SetDirectory(std::string_view path);
 
 /// Whether a file can be opened for reading.
@@ -87,7 +83,3 @@ bool SYSTEM_FileExists(std::string_view path);
 /// The game CD's drive (1 is A:). There is none: it answers 0, and no path on that drive is found.
 int SYSTEM_GetCdDrive();
 std::string SYSTEM_BuildCdSetupPath(int iDrive);
-
-/// The running program's file name, and its folder ending in a backslash; in upper case.
-std::string SYSTEM_GetProgramFileName();
-std::string SYSTEM_GetProgramFolder();

@@ -70,16 +70,6 @@ SegmentCrossing MATH_IntersectSegments2D(const Vector3& p1, const Vector3& p2, c
     return SEGMENTS_CROSS;
 }
 
-void MATH_IdentityMatrix4(Matrix4& out)
-{
-    out = IDENTITY_MATRIX;
-}
-
-void MATH_CopyMatrix4(Matrix4& out, const Matrix4& m)
-{
-    out = m;
-}
-
 void MATH_MultiplyMatrix4(Matrix4& out, const Matrix4& a, const Matrix4& b)
 {
     Matrix4 product;
@@ -137,11 +127,6 @@ void MATH_TransformVector4(Vector4& out, const Vector4& v, const Matrix4& m)
 {
     const auto column = [&](int c) { return v.x * m.m[0][c] + v.y * m.m[1][c] + v.z * m.m[2][c] + v.w * m.m[3][c]; };
     out = {column(0), column(1), column(2), column(3)};
-}
-
-void MATH_SubtractVector4(Vector4& out, const Vector4& a, const Vector4& b)
-{
-    out = {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
 
 void MATH_CrossProduct(Vector3& out, const Vector3& a, const Vector3& b)

@@ -73,8 +73,6 @@ enum SegmentCrossing { SEGMENTS_APART = 0, SEGMENTS_CROSS = 1, SEGMENTS_COLLINEA
 SegmentCrossing MATH_IntersectSegments2D(const Vector3& p1, const Vector3& p2, const Vector3& p3, const Vector3& p4,
                                          float& fX, float& fZ);
 
-void MATH_IdentityMatrix4(Matrix4& out);
-void MATH_CopyMatrix4(Matrix4& out, const Matrix4& m);
 void MATH_MultiplyMatrix4(Matrix4& out, const Matrix4& a, const Matrix4& b);
 void MATH_TransposeMatrix4(Matrix4& out, const Matrix4& m);
 void MATH_ScaleMatrix4(Matrix4& out, float fX, float fY, float fZ);
@@ -88,7 +86,6 @@ bool MATH_InvertMatrix4(Matrix4& out, const Matrix4& m);
 /// By the 3 x 3 part only.
 void MATH_TransformVector3(Vector3& out, const Vector3& v, const Matrix4& m);
 void MATH_TransformVector4(Vector4& out, const Vector4& v, const Matrix4& m);
-void MATH_SubtractVector4(Vector4& out, const Vector4& a, const Vector4& b);
 
 /// A point by the 3 x 3 part and the translation.
 constexpr Vector3 MATH_TransformPoint(const Vector3& v, const Matrix4& m)

@@ -66,12 +66,6 @@ int KR_SetFontSpaceWidth(KelmoFont* pFont, int iWidth)
     return 0;
 }
 
-int KR_GetFontHeight(const KelmoFont* pFont, int& iHeight)
-{
-    iHeight = 0;
-    return pFont ? Font_GetHeight(pFont, iHeight) : 1;
-}
-
 int KR_GetTextWidth(std::string_view text, const KelmoFont* pFont, int& iWidth)
 {
     iWidth = 0;

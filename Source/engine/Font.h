@@ -43,7 +43,6 @@ int KR_DestroyFont(KelmoFont* pFont);
 
 // In pixels.
 int KR_SetFontSpaceWidth(KelmoFont* pFont, int iWidth);
-int KR_GetFontHeight(const KelmoFont* pFont, int& iHeight);
 
 /// Of the widest line.
 int KR_GetTextWidth(std::string_view text, const KelmoFont* pFont, int& iWidth);

@@ -109,11 +109,6 @@ int KR_SortGroup(KelmoGroup* pGroup)
     return 0;
 }
 
-int KR_SetGroupColor(KelmoGroup* pGroup, float r, float g, float b, float a)
-{
-    return SetOnEveryObject(pGroup, KR_SetObjectColor, {r, g, b, a});
-}
-
 int KR_SetGroupColorScale(KelmoGroup* pGroup, float r, float g, float b, float a)
 {
     return SetOnEveryObject(pGroup, KR_SetObjectColorScale, {r, g, b, a});

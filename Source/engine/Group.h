@@ -40,8 +40,6 @@ int KR_RemoveObjectFromGroup(KelmoObject* pObject, KelmoGroup* pGroup);
 /// Largest key first; equal keys keep their order. Fails, changing nothing, above GROUP_MAX_SORTED_OBJECTS.
 int KR_SortGroup(KelmoGroup* pGroup);
 
-/// For every object of the group and of the groups below it.
-int KR_SetGroupColor(KelmoGroup* pGroup, float r, float g, float b, float a);
 int KR_SetGroupColorScale(KelmoGroup* pGroup, float r, float g, float b, float a);
 
 /// Its enabled children, then its own visible objects. Stops at the first failure.

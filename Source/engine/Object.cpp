@@ -131,14 +131,6 @@ int KR_SetObjectPosition(KelmoObject* pObject, const Vector3& vPosition)
     return 0;
 }
 
-int KR_GetObjectPosition(const KelmoObject* pObject, Vector3& vPosition)
-{
-    if (!pObject)
-        return 1;
-    vPosition = pObject->frame.vPosition;
-    return 0;
-}
-
 int KR_SetObjectScale(KelmoObject* pObject, float fScale)
 {
     if (!pObject)
@@ -154,16 +146,6 @@ int KR_SetObjectScaleXYZ(KelmoObject* pObject, float fX, float fY, float fZ)
         return 1;
     pObject->frame.vScale = {fX, fY, fZ};
     pObject->bMatrixDirty = true;
-    return 0;
-}
-
-int KR_GetObjectScaleXYZ(const KelmoObject* pObject, float& fX, float& fY, float& fZ)
-{
-    if (!pObject)
-        return 1;
-    fX = pObject->frame.vScale.x;
-    fY = pObject->frame.vScale.y;
-    fZ = pObject->frame.vScale.z;
     return 0;
 }
 

@@ -85,11 +85,9 @@ int KR_SetObjectShadow(KelmoObject* pObject, bool bCastsShadow);
 
 /// In feet; for a 2D object in pixels, with z 1.
 int KR_SetObjectPosition(KelmoObject* pObject, const Vector3& vPosition);
-int KR_GetObjectPosition(const KelmoObject* pObject, Vector3& vPosition);
 
 int KR_SetObjectScale(KelmoObject* pObject, float fScale);
 int KR_SetObjectScaleXYZ(KelmoObject* pObject, float fX, float fY, float fZ);
-int KR_GetObjectScaleXYZ(const KelmoObject* pObject, float& fX, float& fY, float& fZ);
 
 /// The world directions of the model's +z and +y.
 int KR_SetObjectOrientation(KelmoObject* pObject, const Vector3& vForward, const Vector3& vUp);

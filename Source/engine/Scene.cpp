@@ -75,12 +75,6 @@ int KR_ExitScene()
     return 0;
 }
 
-int KR_GetSceneFrame(KelmoFrame*& pFrame)
-{
-    pFrame = &g_scene.root;
-    return 0;
-}
-
 int KR_RenderScene()
 {
     bool bCanDraw = false;
@@ -112,7 +106,7 @@ int KR_FixupScene()
 int KR_GetDriver(int iDriver, const DriverInfo*& pDriver)
 {
     if (DX_GetDrivers().empty())
-        _BuildDriverList();
+        DX_BuildDriverList();
     pDriver = FindDriver(iDriver);
     return pDriver ? 0 : 1;
 }

@@ -56,7 +56,6 @@ struct KelmoViewport {
     std::string name;
     bool bEnabled = true;
     bool b3D = false;
-    bool bDeviceFlag = false;
     bool bRectDirty = true;
     KelmoRect rect; ///< As asked for: it may reach beyond the display.
     KelmoCamera* pCamera = nullptr;
@@ -85,8 +84,6 @@ int KR_InitScene(std::string_view name);
 /// Destroys every group, object, asset, viewport and camera.
 int KR_ExitScene();
 
-int KR_GetSceneFrame(KelmoFrame*& pFrame);
-
 /// Each enabled viewport in turn draws the enabled top-level groups of its kind.
 int KR_RenderScene();
 
@@ -105,7 +102,6 @@ int KR_PointCameraAt(KelmoCamera* pCamera, const Vector3& vPoint);
 
 /// The full angles, in radians.
 int KR_SetCameraFov(KelmoCamera* pCamera, float fHorizontal, float fVertical);
-int KR_GetCameraFov(const KelmoCamera* pCamera, float& fHorizontal, float& fVertical);
 
 int KR_SetCameraClip(KelmoCamera* pCamera, float fNear, float fFar);
 
@@ -123,9 +119,7 @@ int KR_GetViewportClipRect(const KelmoViewport* pViewport, KelmoRect& clipped);
 
 /// Fails for anything but a ViewportType.
 int KR_SetViewportType(KelmoViewport* pViewport, int iType);
-int KR_SetViewportDeviceFlag(KelmoViewport* pViewport, bool bFlag);
 int KR_SetViewportCamera(KelmoViewport* pViewport, KelmoCamera* pCamera);
-int KR_GetViewportCamera(const KelmoViewport* pViewport, KelmoCamera*& pCamera);
 
 /// Brings the viewport and its camera up to date and hands them to the device.
 int KR_BindViewport(KelmoViewport* pViewport);

@@ -124,15 +124,6 @@ int KR_SetCameraFov(KelmoCamera* pCamera, float fHorizontal, float fVertical)
     return 0;
 }
 
-int KR_GetCameraFov(const KelmoCamera* pCamera, float& fHorizontal, float& fVertical)
-{
-    if (!pCamera)
-        return 1;
-    fHorizontal = pCamera->fHorizontalFov;
-    fVertical = pCamera->fVerticalFov;
-    return 0;
-}
-
 int KR_SetCameraClip(KelmoCamera* pCamera, float fNear, float fFar)
 {
     if (!pCamera)
@@ -203,27 +194,11 @@ int KR_SetViewportType(KelmoViewport* pViewport, int iType)
     return 0;
 }
 
-int KR_SetViewportDeviceFlag(KelmoViewport* pViewport, bool bFlag)
-{
-    if (!pViewport)
-        return 1;
-    pViewport->bDeviceFlag = bFlag;
-    return 0;
-}
-
 int KR_SetViewportCamera(KelmoViewport* pViewport, KelmoCamera* pCamera)
 {
     if (!pViewport)
         return 1;
     pViewport->pCamera = pCamera;
-    return 0;
-}
-
-int KR_GetViewportCamera(const KelmoViewport* pViewport, KelmoCamera*& pCamera)
-{
-    if (!pViewport)
-        return 1;
-    pCamera = pViewport->pCamera;
     return 0;
 }
 

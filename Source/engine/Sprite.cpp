@@ -139,9 +139,3 @@ int KR_SetSpriteRotation(KelmoSpriteObject* pSprite, float fAngle)
     pSprite->fRotation = fAngle;
     return 0;
 }
-
-int KR_GetSpriteRotation(const KelmoSpriteObject* pSprite, float& fAngle)
-{
-    fAngle = pSprite ? pSprite->fRotation : 0.0f;
-    return pSprite ? 0 : 1;
-}

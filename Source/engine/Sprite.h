@@ -41,4 +41,3 @@ int KR_SetSpritePosition(KelmoSpriteObject* pSprite, float x, float y);
 int KR_SetSpriteSize(KelmoSizedObject* pObject, float fWidth, float fHeight);
 int KR_SetSpriteRect(KelmoSpriteObject* pSprite, const KelmoRect& rect);
 int KR_SetSpriteRotation(KelmoSpriteObject* pSprite, float fAngle);
-int KR_GetSpriteRotation(const KelmoSpriteObject* pSprite, float& fAngle);

@@ -141,7 +141,7 @@ void ReadSlot(std::string_view script, int iSlot, AnimSlots& slots, bool bLoadAr
     }
 }
 
-void _ReadSAFile(std::string_view folder, int iFirstSlot, int iLastSlot, AnimSlots& slots, bool bLoadArt)
+void ReadStadiumAnimFile(std::string_view folder, int iFirstSlot, int iLastSlot, AnimSlots& slots, bool bLoadArt)
 {
     const auto file = FILE_ReadAll(std::string(STADIUM_FOLDER).append(folder).append("\\").append(folder) + ".sa");
     for (int iSlot = iFirstSlot; file && iSlot <= iLastSlot; ++iSlot)
@@ -193,8 +193,8 @@ bool SA_LoadStadiumAnims(std::string_view folderName, const SceneryObjects& scen
     if (!DEVICE_IsDirect3DConfigured() || folderName.empty())
         return false;
     g_stadiumAnims.scenery = scenery;
-    _ReadSAFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, g_stadiumAnims.aSlots, true);
-    _ReadSAFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, g_stadiumAnims.aSlots, true);
+    ReadStadiumAnimFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, g_stadiumAnims.aSlots, true);
+    ReadStadiumAnimFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, g_stadiumAnims.aSlots, true);
     SA_PauseAnims();
     return true;
 }
@@ -259,8 +259,8 @@ std::vector<StadiumAnimRecord> SA_ReadAnimRecords(std::string_view folderName)
 {
     AnimSlots slots;
     if (!folderName.empty())
-        _ReadSAFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, slots, false);
-    _ReadSAFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, slots, false);
+        ReadStadiumAnimFile(folderName, FIRST_PARK_SLOT, FIRST_LIGHT_BOARD_SLOT - 1, slots, false);
+    ReadStadiumAnimFile(LIGHT_BOARD_FOLDER, FIRST_LIGHT_BOARD_SLOT, LAST_SCRIPTED_SLOT, slots, false);
     std::vector<StadiumAnimRecord> records;
     for (int iSlot = FIRST_PARK_SLOT; iSlot < SLOT_COUNT; ++iSlot) {
         const StadiumAnim& anim = slots[iSlot];

@@ -61,12 +61,6 @@ int KR_SetTextFont(KelmoTextObject* pText, KelmoFont* pFont)
     return 0;
 }
 
-int KR_GetTextFont(const KelmoTextObject* pText, KelmoFont*& pFont)
-{
-    pFont = pText ? pText->pFont : nullptr;
-    return pText ? 0 : 1;
-}
-
 int KR_SetTextPosition(KelmoTextObject* pText, float x, float y)
 {
     return KR_SetObjectPosition(pText, {x, y, 1.0f});

@@ -21,5 +21,4 @@ int KR_CreateText(const char* pszText, float x, float y, KelmoFont* pFont, Kelmo
 
 int KR_SetTextString(KelmoTextObject* pText, const char* pszText);
 int KR_SetTextFont(KelmoTextObject* pText, KelmoFont* pFont);
-int KR_GetTextFont(const KelmoTextObject* pText, KelmoFont*& pFont);
 int KR_SetTextPosition(KelmoTextObject* pText, float x, float y);

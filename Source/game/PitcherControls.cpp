@@ -37,10 +37,11 @@ PadDirection ReadAim(const GameRecord* pGame)
 
 void OutlineCell(GuideLine<5>& line, int iCell, float fInset)
 {
-    const float fLeft = ZONE_HALF_WIDTH_FT - CELL_WIDTH_FT * static_cast<float>(iCell % GRID_SIZE) - fInset;
+    const int iColumn = iCell % GRID_SIZE;
+    const int iRow = iCell / GRID_SIZE;
+    const float fLeft = ZONE_HALF_WIDTH_FT - CELL_WIDTH_FT * static_cast<float>(iColumn) - fInset;
     const float fRight = fLeft - CELL_WIDTH_FT + 2.0f * fInset;
-    const float fTop =
-        g_pitch.fZoneBottom + ZONE_HEIGHT_FT - CELL_HEIGHT_FT * static_cast<float>(iCell / GRID_SIZE) - fInset;
+    const float fTop = g_pitch.fZoneBottom + ZONE_HEIGHT_FT - CELL_HEIGHT_FT * static_cast<float>(iRow) - fInset;
     const float fBottom = fTop - CELL_HEIGHT_FT + 2.0f * fInset;
     line.avPoints = {Ball_GetPitchTarget(fLeft, fTop), Ball_GetPitchTarget(fRight, fTop),
                      Ball_GetPitchTarget(fRight, fBottom), Ball_GetPitchTarget(fLeft, fBottom),

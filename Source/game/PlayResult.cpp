@@ -197,7 +197,7 @@ void WatchLiveBall(GameRecord* pGame)
         OnDeadBall();
     } else if (pGame->iOuts >= OUTS_PER_HALF_INNING) {
         PauseFor(Game_AtPace(AFTER_PITCH_SECONDS));
-    } else if (Game_IsOver() && !BatterIsOnHisWayToFirst()) {
+    } else if (Game_IsOver() && !BatterIsOnHisWayToFirst()) { // NOLINT(bugprone-branch-clone): order is precedence
         ScorePlay(pGame);
     } else if (Game_GetPhaseTime() > WATCHDOG_SECONDS) {
         EndStalledPlay(pGame);

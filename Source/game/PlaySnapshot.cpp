@@ -97,7 +97,13 @@ auto ListModules(RandomSnapshot& random)
 /// the same play gives the same bytes on both machines and in every save.
 void ClearPadding(RandomSnapshot& random)
 {
+#if __has_builtin(__builtin_clear_padding)
     UseModules(random, [](auto&... states) { (__builtin_clear_padding(&states), ...); });
+#elif defined(__clang_analyzer__)
+    (void)random; // the analyser's older front end lacks the builtin; the compiler we build with has it
+#else
+#error "Saves and network checks need a compiler that clears padding."
+#endif
 }
 
 std::vector<const PlayerRecord**> ListPlayerPointers()

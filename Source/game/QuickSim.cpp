@@ -7,6 +7,7 @@
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/PitchModel.h"
+#include "game/QuickPitch.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "game/Substitutions.h"
@@ -54,8 +55,6 @@ constexpr float TAG_FROM_THIRD = 0.7f;
 constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
 constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
-/// The home side knows its park and has its crowd: a little more of its batted balls fall in.
-constexpr float HOME_HIT_EDGE = 1.03f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -114,97 +113,6 @@ float ExtraBaseOnHit(int nHitBases, int iFrom, bool bHard, bool bRunning)
         return 0.0f;
     }
     return it->fChance * (bHard ? HARD_HIT_EXTRA_BASE : 1.0f) + (bRunning ? RUNNING_EXTRA_BASE : 0.0f);
-}
-
-// ---- The pitch
-
-/// The outcome model only aims the ball, and in 3D the field then has its say. These factors, by PlateOutcome, stand
-/// for what the field adds or takes away, so that a quick game comes out as a 3D one does.
-constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 0.97f, 0.84f, 0.89f, 0.9f, 0.93f, 1.0f}};
-
-PlateRates ParkFactors(const GameRecord* pGame)
-{
-    PlateRates factors = QUICK_ALLOWANCE;
-    const float fEdge = pGame->iSideAtBat == SIDE_HOME ? HOME_HIT_EDGE : 1.0f / HOME_HIT_EDGE;
-    for (int i = PLATE_SINGLE; i <= PLATE_STRIKEOUT; ++i) {
-        factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? fEdge : 1.0f);
-    }
-    return factors;
-}
-
-/// This game's plate umpire.
-UmpireLean umpire;
-
-/// The zone he calls for the man at the plate at this count.
-StrikeZone CalledZone(const GameRecord* pGame, bool bBatsLeft)
-{
-    const Count count = {pGame->iBalls, pGame->iStrikes};
-    const float fExpansion = PB_GetCountLean(umpire, count, pGame->settings.bVariableUmpire);
-    return PB_GetCalledZone(umpire, PB_GetZoneBottom(pGame->pBatting->Batter()->iHeight), fExpansion, bBatsLeft);
-}
-
-/// Where the catcher's sign puts the pitch, as in 3D.
-int ChooseIntent(const Matchup& matchup, Count count, int iDefense)
-{
-    switch (iDefense) {
-    case DEFENSE_PITCH_OUT: return matchup.bBatsLeft ? INTENT_WIDE_OF_LEFTY : INTENT_WIDE_OF_RIGHTY;
-    case DEFENSE_BEAN_BALL: return INTENT_AT_THE_BATTER;
-    case DEFENSE_PIPE_IT: return INTENT_DOWN_THE_MIDDLE;
-    case DEFENSE_PITCH_AROUND: return PB_ChooseIntent(matchup, count, 1.0f);
-    default: return PB_ChooseIntent(matchup, count, 0.0f);
-    }
-}
-
-/// The managers' calls for one pitch.
-struct PitchSigns {
-    int iDefense = DEFENSE_NONE;
-    int iBatterCall = BATTER_CALL_NONE;
-    bool bHitAndRun = false; ///< The man on first goes with the pitch, and the batter chops at it.
-};
-
-BattedBall ThrowPitch(GameRecord* pGame, const PlateRates& hitting, int* piPitchType, const PitchSigns& signs,
-                      PitchPlan& plan)
-{
-    const PlayerRecord& pitcher = *pGame->pFielding->pPitcher;
-    const PlayerRecord& batter = *pGame->pBatting->Batter();
-    const Count count = {pGame->iBalls, pGame->iStrikes};
-    *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
-    const Matchup matchup =
-        PB_BuildMatchupWith(hitting, batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), ParkFactors(pGame));
-    const StrikeZone zone = CalledZone(pGame, matchup.bBatsLeft);
-    plan.iType = *piPitchType;
-    plan.iIntent = ChooseIntent(matchup, count, signs.iDefense);
-    PB_AimPitch(&plan, zone, matchup.bBatsLeft);
-    PB_ThrowPitch(&plan, zone, matchup.fWildness, PB_GetTiredness(pitcher));
-    if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
-        return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
-    }
-    const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
-    const BattedBall taken = {fOutside > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
-    if (signs.iBatterCall == BATTER_CALL_TAKE) {
-        return taken;
-    }
-    if (signs.iBatterCall != BATTER_CALL_NONE) {
-        // Swinging on orders, he offers at anything he can reach.
-        const bool bChop = signs.bHitAndRun || signs.iBatterCall == BATTER_CALL_BUTCHER_BOY;
-        return fOutside < PB_ORDERED_SWING_REACH_FT
-                   ? PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, zone, plan)
-                   : taken;
-    }
-    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
-        return PB_DrawSwingResult(matchup, count, zone, plan);
-    }
-    return taken;
-}
-
-BattedBall Bunt(GameRecord* pGame, bool bSacrifice, PitchPlan& plan)
-{
-    const bool bBatsLeft = PB_BatsLeft(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher);
-    const StrikeZone zone = CalledZone(pGame, bBatsLeft);
-    PB_AimPitch(&plan, zone, bBatsLeft);
-    PB_ThrowPitch(&plan, zone, 1.0f, PB_GetTiredness(*pGame->pFielding->pPitcher));
-    const float fSkill = std::clamp(Speed(pGame->pBatting->Batter()) / 10.0f, 0.2f, 0.9f);
-    return PB_DrawBuntResult(zone, plan, fSkill, bSacrifice);
 }
 
 // ---- Fielders
@@ -525,36 +433,44 @@ float StealSuccess(const GameRecord* pGame, const PlayerRecord* pRunner, int iFr
     return std::clamp(fSafe, 0.1f, 0.95f);
 }
 
-/// A steal is a play of its own, made before the pitch is swung at.
-void TrySteal(GameRecord* pGame, int iFrom, int iDefense)
+/// A steal or a throw over is a play of its own, made before the pitch, in which the batter takes no part.
+template <typename Play>
+void PlayBetweenPitches(GameRecord* pGame, Play makePlay)
 {
     const int nRunnersBefore = pGame->nRunners;
     const int iOutsBefore = pGame->iOuts;
     const int iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
     ScoreBook_OpenPlay();
-    PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
-    const int iBase = iFrom + 1;
     Movement move;
-    if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
-        EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
-        move.aiTo[iFrom] = iBase;
-    } else {
-        EventLog_Add(EVENT_CAUGHT_STEALING, iBase, pRunner);
-        const int iCovering = iBase == ON_THIRD                  ? POSITION_THIRD_BASE
-                              : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_SHORTSTOP
-                                                                 : POSITION_SECOND_BASE;
-        Out(move, iFrom, OUT_CAUGHT_STEALING, iCovering, Bit(POSITION_CATCHER));
-    }
-    for (int iRunner = ON_FIRST; iRunner <= ON_THIRD; ++iRunner) {
-        if (iRunner != iFrom && Occupied(pGame, iRunner)) {
-            move.aiTo[iRunner] = iRunner;
-        }
-    }
+    makePlay(move);
     move.aiTo[BATTER] = 0;
     play.aRunners[BATTER].pPlayer = nullptr;
     Settle(pGame, move);
     play.aRunners[BATTER].pPlayer = pGame->pBatting->Batter();
     ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
+}
+
+void TrySteal(GameRecord* pGame, int iFrom, int iDefense)
+{
+    PlayBetweenPitches(pGame, [&](Movement& move) {
+        PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
+        const int iBase = iFrom + 1;
+        if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
+            EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
+            move.aiTo[iFrom] = iBase;
+        } else {
+            EventLog_Add(EVENT_CAUGHT_STEALING, iBase, pRunner);
+            const int iCovering = iBase == ON_THIRD                  ? POSITION_THIRD_BASE
+                                  : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_SHORTSTOP
+                                                                     : POSITION_SECOND_BASE;
+            Out(move, iFrom, OUT_CAUGHT_STEALING, iCovering, Bit(POSITION_CATCHER));
+        }
+        for (int iRunner = ON_FIRST; iRunner <= ON_THIRD; ++iRunner) {
+            if (iRunner != iFrom && Occupied(pGame, iRunner)) {
+                move.aiTo[iRunner] = iRunner;
+            }
+        }
+    });
 }
 
 int PickoffBase(int iDefense)
@@ -572,27 +488,19 @@ int BasemanAt(int iBase)
     return iBase == ON_FIRST ? POSITION_FIRST_BASE : iBase == ON_SECOND ? POSITION_SHORTSTOP : POSITION_THIRD_BASE;
 }
 
-/// A throw over is a play of its own; now and then it catches the runner leaning the wrong way.
+/// Now and then a throw over catches the runner leaning the wrong way.
 void ThrowOver(GameRecord* pGame, int iBase)
 {
-    const int nRunnersBefore = pGame->nRunners;
-    const int iOutsBefore = pGame->iOuts;
-    const int iRunsBefore = pGame->aiRuns[pGame->iSideAtBat];
-    ScoreBook_OpenPlay();
-    EventLog_Add(EVENT_PICKOFF_THROW, iBase);
-    Movement move;
-    const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
-    if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
-        const int iBaseman = BasemanAt(iBase);
-        EventLog_Add(EVENT_PICKED_OFF, iBase, Side_GetFielder(*pGame->pFielding, iBaseman),
-                     pGame->apRunners[iBase - 1]);
-        Out(move, iBase, OUT_TAG, iBaseman, Bit(POSITION_PITCHER));
-    }
-    move.aiTo[BATTER] = 0;
-    play.aRunners[BATTER].pPlayer = nullptr;
-    Settle(pGame, move);
-    play.aRunners[BATTER].pPlayer = pGame->pBatting->Batter();
-    ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
+    PlayBetweenPitches(pGame, [&](Movement& move) {
+        EventLog_Add(EVENT_PICKOFF_THROW, iBase);
+        const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
+        if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
+            const int iBaseman = BasemanAt(iBase);
+            EventLog_Add(EVENT_PICKED_OFF, iBase, Side_GetFielder(*pGame->pFielding, iBaseman),
+                         pGame->apRunners[iBase - 1]);
+            Out(move, iBase, OUT_TAG, iBaseman, Bit(POSITION_PITCHER));
+        }
+    });
 }
 
 bool IsInZone(const PitchPlan& plan, float fWidth, float fLow, float fHigh)
@@ -769,9 +677,9 @@ BattedBall DeliverPitch(GameRecord* pGame, PlateAppearance& plate, const PitchSi
     }
     if (signs.iBatterCall == BATTER_CALL_SACRIFICE || signs.iBatterCall == BATTER_CALL_SQUEEZE ||
         signs.iBatterCall == BATTER_CALL_BUNT_FOR_HIT) {
-        return Bunt(pGame, signs.iBatterCall != BATTER_CALL_BUNT_FOR_HIT, plan);
+        return QuickPitch_Bunt(pGame, signs.iBatterCall != BATTER_CALL_BUNT_FOR_HIT, plan);
     }
-    return ThrowPitch(pGame, plate.hitting, &plate.iPitchType, signs, plan);
+    return QuickPitch_Throw(pGame, plate.hitting, &plate.iPitchType, signs, plan);
 }
 
 /// Counts the pitch and sets up the play it makes; true when the batter is done.
@@ -961,7 +869,7 @@ void Game_QuickSimulate(GameRecord* pGame)
 
     Game_ResetFlowState(false);
     EventLog_Reset();
-    umpire = PB_DrawUmpire(pGame->settings.bVariableUmpire);
+    QuickPitch_DrawUmpire(pGame);
     Game_NoteStarters(pGame);
     BoxScore_BeginGame(pGame);
     StatsTree* pSeasonStats = KeepStatisticsApart(pGame);

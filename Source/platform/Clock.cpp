@@ -16,14 +16,6 @@ void Clock_Sleep(int iMs)
     std::this_thread::sleep_for(std::chrono::milliseconds(iMs));
 }
 
-CalendarTime Clock_LocalTime()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 std::uint32_t Clock_RandomSeed()
 {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -54,7 +54,7 @@ bool Registry_Write(std::string_view key, std::string_view name, std::string_vie
 
     std::string text;
     for (const auto& [fullName, stored] : values)
-        text += fullName + '=' + stored + '\n';
+        text.append(fullName).append("=").append(stored).append("\n");
     return Files_Write(RegistryPath(), std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 

@@ -99,7 +99,7 @@ void ClearPlateAppearanceFields()
     flags.bFullCountCalled = flags.bCatchCallMade = 0;
     flags.iCatchCallFielder = -1;
     flags.bPreviousAtBatsCalled = flags.bIntentionalWalkCalled = 0;
-    flags.iPaCallCount = flags.bPaCall606 = flags.bCountRemarkMade = 0;
+    flags.iPaCallCount = flags.bIntentionalWalkSpoken = flags.bCountRemarkMade = 0;
     std::ranges::fill(flags.aiPickoffThrows, 0);
     flags.iFoulsInPlateAppearance = flags.iLongFoulsInPlateAppearance = 0;
     flags.bOutStreakRemarkMade = 0;

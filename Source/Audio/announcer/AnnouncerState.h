@@ -96,7 +96,7 @@ struct AnnouncerFlags {
     std::int32_t bRallyCalled;           ///< G.
     std::int32_t bIntentionalWalkCalled; ///< G, A.
     std::int32_t iPaCallCount;           ///< A.
-    std::int32_t bPaCall606;             ///< A: an intentional walk was begun or completed aloud.
+    std::int32_t bIntentionalWalkSpoken; ///< A: an intentional walk was begun or completed aloud.
     std::int32_t bCountRemarkMade;       ///< G, A.
     std::int32_t iReserved592;
 

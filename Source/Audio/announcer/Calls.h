@@ -39,6 +39,9 @@ void Announcer_RunnerAdvanceOnPitch();
 
 // Season context
 
+/// Late in a season, once for each club in the first inning: where the race stands. False when nothing fits.
+bool Announcer_PennantRaceRemark(int iSide, int iInning);
+
 /// The clinch and elimination fields of one team (0 or 1), from its season team index.
 void Announcer_ComputeRaceStatus(int iSeasonTeam, int iTeam);
 

@@ -321,9 +321,8 @@ void Announcer_BallComesDown()
     Runner_FindNearestFielder(vLanding.x, vLanding.z, &dn);
     if (bJustFoul && dn > 40.0f && L > f.fDeepLimit && L < W) {
         Call_Say(PHRASE_JUST_FOUL_DEEP, 1.0f);
-    } else if (bJustFoul && f.fHangTime <= L / 100.0f && L > f.fShallowLimit && L < W) {
-        Call_Say(PHRASE_JUST_FOUL, 1.0f);
-    } else if (L > W && bJustOutside && CrossedWallInFoulGround()) {
+    } else if ((bJustFoul && f.fHangTime <= L / 100.0f && L > f.fShallowLimit && L < W) ||
+               (L > W && bJustOutside && CrossedWallInFoulGround())) {
         Call_Say(PHRASE_JUST_FOUL, 1.0f);
     } else if (L < W && L > 140.0f && Announcer_Flags().bFlyBall && !Announcer_Flags().bLandingCallSuppressed &&
                !Announcer_Flags().bBuntCalled) {

@@ -8,42 +8,42 @@
 
 /// SOUND_BANK_ANNOUNCER_GENERIC.
 enum Phrase : int {
-#define PHRASE(id, name, text) PHRASE_##name = id,
+#define PHRASE(id, name, text) PHRASE_##name = (id),
 #include "Audio/announcer/phrases/Generic.def"
 #undef PHRASE
 };
 
 /// SOUND_BANK_ANNOUNCER_TEAM_NAMES, in the whole file; a game's bank holds twelve of them.
 enum TeamNameSound : int {
-#define PHRASE(id, name, text) TEAM_SOUND_##name = id,
+#define PHRASE(id, name, text) TEAM_SOUND_##name = (id),
 #include "Audio/announcer/phrases/TeamNames.def"
 #undef PHRASE
 };
 
 /// SOUND_BANK_ANNOUNCER_INTRO, in the whole file; a game's bank holds nine of them.
 enum IntroLine : int {
-#define PHRASE(id, name, text) INTRO_##name = id,
+#define PHRASE(id, name, text) INTRO_##name = (id),
 #include "Audio/announcer/phrases/Intro.def"
 #undef PHRASE
 };
 
 /// SOUND_BANK_ANNOUNCER_DERBY.
 enum DerbyLine : int {
-#define PHRASE(id, name, text) DERBY_##name = id,
+#define PHRASE(id, name, text) DERBY_##name = (id),
 #include "Audio/announcer/phrases/Derby.def"
 #undef PHRASE
 };
 
 /// SOUND_BANK_STADIUM_ANNOUNCER.
 enum StadiumLine : int {
-#define PHRASE(id, name, text) STADIUM_##name = id,
+#define PHRASE(id, name, text) STADIUM_##name = (id),
 #include "Audio/announcer/phrases/StadiumAnnouncer.def"
 #undef PHRASE
 };
 
 /// SOUND_BANK_CREDITS.
 enum CreditsLine : int {
-#define PHRASE(id, name, text) CREDITS_##name = id,
+#define PHRASE(id, name, text) CREDITS_##name = (id),
 #include "Audio/announcer/phrases/Credits.def"
 #undef PHRASE
 };

@@ -468,7 +468,7 @@ bool CallIntentionalBall()
     const bool bFirstWide = g_pGame->iBalls == 1 && g_pGame->iStrikes == 0 && !g_pGame->pFielding->IsHuman();
     if (g_pGame->iBalls == 4 || bFirstWide) {
         iPhrase = PHRASE_INTENTIONAL_WALK;
-        flags.bPaCall606 = 1;
+        flags.bIntentionalWalkSpoken = 1;
     } else if (flags.bRunnerOn1st || flags.bRunnerOn2nd || flags.bRunnerOn3rd) {
         iPhrase = PHRASE_WALK_HIM_PITCH_TO_NEXT;
     }

@@ -446,92 +446,6 @@ bool PitchCountRemark(const Situation& at, const PitchingTotals& pitching)
     return true;
 }
 
-bool IsInDivisionRace(int s)
-{
-    return !flags.abClinchedDivision[s] && !flags.abLostDivision[s] && flags.aiTeamsAheadDivision[s] >= 0 &&
-           flags.aiTeamsAheadDivision[s] <= 1;
-}
-
-/// Clinched neither the division nor the wild card, out of neither, and at most one team ahead in one of them.
-bool IsInTheRace(int s)
-{
-    const bool bDivision = IsInDivisionRace(s);
-    const bool bWildCard = flags.bWildCardRace && !flags.abClinchedWildCard[s] && !flags.abLostWildCard[s] &&
-                           flags.aiTeamsAheadWildCard[s] >= 0 && flags.aiTeamsAheadWildCard[s] <= 1;
-    return bDivision || bWildCard;
-}
-
-bool IsCloseBehind(int nAhead)
-{
-    return nAhead == 0 || nAhead == 1;
-}
-
-/// "Five is the magic number for the Cubs", when there is a number from one to ten to say.
-bool MagicNumberRemark(int s)
-{
-    const int nDivision = flags.aiMagicDivision[s], nWildCard = flags.aiMagicWildCard[s];
-    const bool bDivisionOpen = !flags.abClinchedDivision[s] && !flags.abLostDivision[s];
-    const bool bWildCardOpen = flags.bWildCardRace && !flags.abClinchedWildCard[s] && !flags.abLostWildCard[s];
-    int nMagic = 0;
-    if (bDivisionOpen && nDivision >= 1 && nDivision <= 10)
-        nMagic = bWildCardOpen && nWildCard < nDivision ? nWildCard : nDivision;
-    else if (bWildCardOpen && nWildCard <= 10 && nDivision >= 1)
-        nMagic = bDivisionOpen && nDivision < nWildCard ? nDivision : nWildCard;
-    if (nMagic < 1 || nMagic > 10)
-        return false;
-    SaySentence({Phrase(PHRASE_NUMBER_1 + nMagic - 1), Phrase(PHRASE_IS_THE_MAGIC_NUMBER_FOR), Club(s)}, 2.0f);
-    return true;
-}
-
-/// Late in a season, once for each club in the first inning: where the race stands. False when nothing fits.
-bool PennantRace(const Situation& at)
-{
-    const int s = at.iSide, o = 1 - s;
-    const int nSeasonGames = g_season.options.nGames, iDay = g_season.cur_day;
-    if (!g_pGame->bSeasonGame || at.iInning != 1 || nSeasonGames <= 0 ||
-        static_cast<float>(iDay) / static_cast<float>(nSeasonGames) <= 0.666f || iDay % 2 != 0 ||
-        !flags.bDivisionRace || flags.abPennantRaceCalled[s] || Announcer_Draw() <= 0.2f)
-        return false;
-    flags.abPennantRaceCalled[s] = 1;
-    const TeamRecord& own = g_season.aTeams[g_pGame->aTeams[s].iTeam];
-    const TeamRecord& other = g_season.aTeams[g_pGame->aTeams[o].iTeam];
-    const bool bSameLeague = own.iLeague == other.iLeague,
-               bSameDivision = bSameLeague && own.iDivision == other.iDivision;
-    const auto clinched = [](int t) { return flags.abClinchedDivision[t] || flags.abClinchedWildCard[t]; };
-    const bool bFullSeason = nSeasonGames == 162, bHalfSeason = nSeasonGames == 81;
-    const int nLeft = flags.aiGamesLeft[s], nMagic = flags.aiMagicDivision[s];
-    if (!flags.abClinchedWildCard[s] && flags.bWildCardRace && flags.aiTeamsAheadWildCard[s] == 0) {
-        SaySentence({Club(s), Phrase(PHRASE_LEAD_THE_WILD_CARD_RACE)}, 2.0f);
-    } else if (clinched(s) && clinched(o)) {
-        Say(PHRASE_BOTH_CLUBS_CLINCHED, 2.0f);
-        flags.abPennantRaceCalled[o] = 1;
-    } else if ((!flags.abClinchedDivision[s] && !flags.abClinchedDivision[o] &&
-                IsCloseBehind(flags.aiTeamsAheadDivision[s]) && IsCloseBehind(flags.aiTeamsAheadDivision[o]) &&
-                bSameDivision) ||
-               (!flags.abClinchedWildCard[s] && !flags.abClinchedWildCard[o] && flags.bWildCardRace &&
-                IsCloseBehind(flags.aiTeamsAheadWildCard[s]) && IsCloseBehind(flags.aiTeamsAheadWildCard[o]) &&
-                bSameLeague)) {
-        Say(PHRASE_BOTH_IN_THE_THICK_OF_IT, 2.0f);
-        flags.abPennantRaceCalled[o] = 1;
-    } else if (s == SIDE_HOME && flags.abLostDivision[s] && flags.abLostWildCard[s] && !clinched(o) &&
-               (IsCloseBehind(flags.aiTeamsAheadDivision[o]) || IsCloseBehind(flags.aiTeamsAheadWildCard[o]))) {
-        Say(PHRASE_HOME_TEAM_CAN_PLAY_SPOILER, 2.0f);
-    } else if (bFullSeason && iDay >= 246 && iDay <= 249 && IsInTheRace(s)) {
-        SaySentence({Phrase(PHRASE_DOWN_THE_STRETCH_STILL_IN_IT), Club(s)}, 2.0f);
-    } else if (((bFullSeason && nLeft < 10) || (bHalfSeason && nLeft < 5)) && IsInTheRace(s)) {
-        Say(PHRASE_EVERY_GAME_MATTERS, 2.0f);
-    } else if ((bFullSeason || bHalfSeason) && nMagic >= 6 && nMagic <= 10 && nLeft - nMagic > 10 &&
-               IsInDivisionRace(s)) {
-        Say(PHRASE_CLOSING_IN_ON_DIVISION, 2.0f);
-    } else if ((bFullSeason || bHalfSeason) && !flags.abLostDivision[s] && flags.aiTeamsAheadDivision[s] > 0 &&
-               nMagic > 3 && nLeft - nMagic < 3) {
-        SaySentence({Phrase(PHRASE_TIME_RUNNING_OUT_ON), Club(s)}, 2.0f);
-    } else {
-        return MagicNumberRemark(s);
-    }
-    return true;
-}
-
 bool TrailedAtHalfStartAndLeadsNow(const Situation& at)
 {
     const auto& aiStart = g_announcer.saved.aiStartRuns;
@@ -749,7 +663,7 @@ bool GameLineRemark(const Situation& at, const BattingTotals& game)
                                      : 0;
     } else if (nTrips == 3 && nPitches == 1) {
         if (nExtraBases == 3)
-            iPhrase = PHRASE_QUITE_A_GAME;
+            iPhrase = PHRASE_QUITE_A_GAME; // NOLINT(bugprone-branch-clone): each test outranks those below it
         else if (nRbi == at.nOwn && nRbi > 1)
             iPhrase = PHRASE_DROVE_IN_ALL_THEIR_RUNS;
         else if (nHits == 3 && IsNamed(at.pBatter)) {
@@ -826,7 +740,7 @@ bool SwitchHitterRemarks(const Situation& at)
 /// Once a plate appearance; otherwise the count is called. False when the remark found nothing to say.
 bool CountRemark(const Situation& at)
 {
-    if (flags.bCountRemarkMade || at.Count() == 0 || flags.bPaCall606 || Announcer_Draw() >= 0.5f) {
+    if (flags.bCountRemarkMade || at.Count() == 0 || flags.bIntentionalWalkSpoken || Announcer_Draw() >= 0.5f) {
         Announcer_CountCall();
         return true;
     }
@@ -900,8 +814,8 @@ void ChoosePrePitchRemark()
         return;
     if (OutStreak(at))
         return;
-    if (PitchCountRemark(at, pitching) || PennantRace(at) || TurnaroundRemarks(at) || HitsInTheHalf(at) ||
-        WildnessRemark(at, pitching))
+    if (PitchCountRemark(at, pitching) || Announcer_PennantRaceRemark(at.iSide, at.iInning) || TurnaroundRemarks(at) ||
+        HitsInTheHalf(at) || WildnessRemark(at, pitching))
         return;
     if (PreviousTrips(at, game) || GameLineRemark(at, game) || SwitchHitterRemarks(at))
         return;
@@ -984,7 +898,7 @@ void Announcer_PitcherLine()
         Say(PHRASE_UP_TO_EIGHT_WALKS, LINE_SECONDS);
     else if (at.nRunners == 3)
         Say(PHRASE_AND_NOW_BASES_LOADED, LINE_SECONDS);
-    else if (flags.bPaCall606 && flags.iPaCallCount >= 3)
+    else if (flags.bIntentionalWalkSpoken && flags.iPaCallCount >= 3)
         // An intentional walk, already talked about.
         flags.bPitcherLineCalled = 1;
     else if (nWalks == 3)

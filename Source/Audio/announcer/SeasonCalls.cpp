@@ -233,6 +233,54 @@ int ChooseHomeRunPitchRemark()
     return flight.fLaunchSpeed >= 130.0f ? PHRASE_HOME_RUN_HIT_IT_A_TON : 0;
 }
 
+/// The club, as a sentence ends with it ("the Cubs").
+SoundRef ClosingClubName(int iSide)
+{
+    return Call_TeamSound(GAME_TEAM_CLOSING_NAME + iSide);
+}
+
+bool IsInDivisionRace(int s)
+{
+    const AnnouncerFlags& flags = Announcer_Flags();
+    return !flags.abClinchedDivision[s] && !flags.abLostDivision[s] && flags.aiTeamsAheadDivision[s] >= 0 &&
+           flags.aiTeamsAheadDivision[s] <= 1;
+}
+
+/// Clinched neither the division nor the wild card, out of neither, and at most one team ahead in one of them.
+bool IsInTheRace(int s)
+{
+    const AnnouncerFlags& flags = Announcer_Flags();
+    const bool bDivision = IsInDivisionRace(s);
+    const bool bWildCard = flags.bWildCardRace && !flags.abClinchedWildCard[s] && !flags.abLostWildCard[s] &&
+                           flags.aiTeamsAheadWildCard[s] >= 0 && flags.aiTeamsAheadWildCard[s] <= 1;
+    return bDivision || bWildCard;
+}
+
+bool IsCloseBehind(int nAhead)
+{
+    return nAhead == 0 || nAhead == 1;
+}
+
+/// "Five is the magic number for the Cubs", when there is a number from one to ten to say.
+bool MagicNumberRemark(int s)
+{
+    const AnnouncerFlags& flags = Announcer_Flags();
+    const int nDivision = flags.aiMagicDivision[s], nWildCard = flags.aiMagicWildCard[s];
+    const bool bDivisionOpen = !flags.abClinchedDivision[s] && !flags.abLostDivision[s];
+    const bool bWildCardOpen = flags.bWildCardRace && !flags.abClinchedWildCard[s] && !flags.abLostWildCard[s];
+    int nMagic = 0;
+    if (bDivisionOpen && nDivision >= 1 && nDivision <= 10)
+        nMagic = bWildCardOpen && nWildCard < nDivision ? nWildCard : nDivision;
+    else if (bWildCardOpen && nWildCard <= 10 && nDivision >= 1)
+        nMagic = bDivisionOpen && nDivision < nWildCard ? nDivision : nWildCard;
+    if (nMagic < 1 || nMagic > 10)
+        return false;
+    Announcer_SaySentence({Announcer_Phrase(PHRASE_NUMBER_1 + nMagic - 1),
+                           Announcer_Phrase(PHRASE_IS_THE_MAGIC_NUMBER_FOR), ClosingClubName(s)},
+                          2.0f);
+    return true;
+}
+
 } // namespace
 
 void Announcer_DivisionStanding(int iSeasonTeam, int* pnAhead, float* pfMargin, int* piRival)
@@ -454,4 +502,53 @@ bool Announcer_StartedWithThreeBalls()
         nBalls += event.iType == EVENT_BALL;
     }
     return nBalls == 3;
+}
+
+bool Announcer_PennantRaceRemark(int iSide, int iInning)
+{
+    AnnouncerFlags& flags = Announcer_Flags();
+    const int s = iSide, o = 1 - s;
+    const int nSeasonGames = g_season.options.nGames, iDay = g_season.cur_day;
+    if (!g_pGame->bSeasonGame || iInning != 1 || nSeasonGames <= 0 ||
+        static_cast<float>(iDay) / static_cast<float>(nSeasonGames) <= 0.666f || iDay % 2 != 0 ||
+        !flags.bDivisionRace || flags.abPennantRaceCalled[s] || Announcer_Draw() <= 0.2f)
+        return false;
+    flags.abPennantRaceCalled[s] = 1;
+    const TeamRecord& own = g_season.aTeams[g_pGame->aTeams[s].iTeam];
+    const TeamRecord& other = g_season.aTeams[g_pGame->aTeams[o].iTeam];
+    const bool bSameLeague = own.iLeague == other.iLeague,
+               bSameDivision = bSameLeague && own.iDivision == other.iDivision;
+    const auto clinched = [&flags](int t) { return flags.abClinchedDivision[t] || flags.abClinchedWildCard[t]; };
+    const bool bFullSeason = nSeasonGames == 162, bHalfSeason = nSeasonGames == 81;
+    const int nLeft = flags.aiGamesLeft[s], nMagic = flags.aiMagicDivision[s];
+    if (!flags.abClinchedWildCard[s] && flags.bWildCardRace && flags.aiTeamsAheadWildCard[s] == 0) {
+        Announcer_SaySentence({ClosingClubName(s), Announcer_Phrase(PHRASE_LEAD_THE_WILD_CARD_RACE)}, 2.0f);
+    } else if (clinched(s) && clinched(o)) {
+        Call_Say(PHRASE_BOTH_CLUBS_CLINCHED, 2.0f);
+        flags.abPennantRaceCalled[o] = 1;
+    } else if ((!flags.abClinchedDivision[s] && !flags.abClinchedDivision[o] &&
+                IsCloseBehind(flags.aiTeamsAheadDivision[s]) && IsCloseBehind(flags.aiTeamsAheadDivision[o]) &&
+                bSameDivision) ||
+               (!flags.abClinchedWildCard[s] && !flags.abClinchedWildCard[o] && flags.bWildCardRace &&
+                IsCloseBehind(flags.aiTeamsAheadWildCard[s]) && IsCloseBehind(flags.aiTeamsAheadWildCard[o]) &&
+                bSameLeague)) {
+        Call_Say(PHRASE_BOTH_IN_THE_THICK_OF_IT, 2.0f);
+        flags.abPennantRaceCalled[o] = 1;
+    } else if (s == SIDE_HOME && flags.abLostDivision[s] && flags.abLostWildCard[s] && !clinched(o) &&
+               (IsCloseBehind(flags.aiTeamsAheadDivision[o]) || IsCloseBehind(flags.aiTeamsAheadWildCard[o]))) {
+        Call_Say(PHRASE_HOME_TEAM_CAN_PLAY_SPOILER, 2.0f);
+    } else if (bFullSeason && iDay >= 246 && iDay <= 249 && IsInTheRace(s)) {
+        Announcer_SaySentence({Announcer_Phrase(PHRASE_DOWN_THE_STRETCH_STILL_IN_IT), ClosingClubName(s)}, 2.0f);
+    } else if (((bFullSeason && nLeft < 10) || (bHalfSeason && nLeft < 5)) && IsInTheRace(s)) {
+        Call_Say(PHRASE_EVERY_GAME_MATTERS, 2.0f);
+    } else if ((bFullSeason || bHalfSeason) && nMagic >= 6 && nMagic <= 10 && nLeft - nMagic > 10 &&
+               IsInDivisionRace(s)) {
+        Call_Say(PHRASE_CLOSING_IN_ON_DIVISION, 2.0f);
+    } else if ((bFullSeason || bHalfSeason) && !flags.abLostDivision[s] && flags.aiTeamsAheadDivision[s] > 0 &&
+               nMagic > 3 && nLeft - nMagic < 3) {
+        Announcer_SaySentence({Announcer_Phrase(PHRASE_TIME_RUNNING_OUT_ON), ClosingClubName(s)}, 2.0f);
+    } else {
+        return MagicNumberRemark(s);
+    }
+    return true;
 }

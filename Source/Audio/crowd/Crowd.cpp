@@ -63,7 +63,8 @@ void Crowd_UpdateTension()
     const WinSituation now = Game_GetWinSituation(g_pGame);
     WinSituation single = now, out = now;
     single.aiRuns[now.iSideAtBat] += now.abRunners[2];
-    std::ranges::copy(std::initializer_list{true, now.abRunners[0], now.abRunners[1]}, single.abRunners);
+    const bool abAfterSingle[] = {true, now.abRunners[0], now.abRunners[1]};
+    std::ranges::copy(abAfterSingle, single.abRunners);
     ++out.iOuts;
 
     // This batter against this pitcher; after either play the next man is up.

@@ -153,9 +153,9 @@ std::uint32_t Unpack565(std::uint16_t pixel)
 
 } // namespace
 
-bool _BuildDriverList()
+bool DX_BuildDriverList()
 {
-    Log_Write("KRPCDX - _BuildDriverList\n");
+    Log_Write("DX_BuildDriverList\n");
     if (display.state == DX_OPEN_3D)
         return false;
     Log_Write("_InitDXForEnum();\n");

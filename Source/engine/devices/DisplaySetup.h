@@ -54,7 +54,7 @@ struct DriverInfo {
 };
 
 /// Lists the hardware driver, where there is one, and then the software driver. Fails while the 3D display is open.
-bool _BuildDriverList();
+bool DX_BuildDriverList();
 
 /// Empty until the list is built.
 std::span<const DriverInfo> DX_GetDrivers();
@@ -93,7 +93,10 @@ struct FramePicture {
     int iWidth = 0, iHeight = 0;
     std::vector<std::uint32_t> pixels; ///< 0xRRGGBB, top row first
 
-    std::uint32_t At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * iWidth + x)); }
+    std::uint32_t At(int x, int y) const
+    {
+        return pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(iWidth) + static_cast<std::size_t>(x));
+    }
 };
 
 /// Call between frames; empty while the 3D display is closed.

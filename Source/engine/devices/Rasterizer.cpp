@@ -254,9 +254,10 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
     const RasterVertex* apCorners[] = {&a, &b, &c};
     const int aiRows[] = {static_cast<int>(a.y), static_cast<int>(b.y), static_cast<int>(c.y)};
     const auto [piTop, piBottom] = std::minmax_element(aiRows, aiRows + 3);
+    const std::ptrdiff_t iTopCorner = piTop - aiRows;
     const auto corner = [&](int iAfterTop) -> auto&
     {
-        return *apCorners[(piTop - aiRows + iAfterTop) % 3];
+        return *apCorners[(iTopCorner + iAfterTop) % 3];
     };
     const PerspectiveSide startSide(corner(0), corner(2), corner(1));
     const PerspectiveSide endSide(corner(0), corner(1), corner(2));

@@ -58,7 +58,7 @@ std::uint32_t MixColors(std::uint32_t a, std::uint32_t b, float t)
     for (int iShift = 0; iShift < 32; iShift += 8) {
         const float fChannel =
             MATH_Lerp(static_cast<float>(a >> iShift & 0xFF), static_cast<float>(b >> iShift & 0xFF), t);
-        uMixed |= static_cast<std::uint32_t>(fChannel + 0.5f) << iShift;
+        uMixed |= static_cast<std::uint32_t>(fChannel + 0.5f) << iShift; // NOLINT(bugprone-incorrect-roundings): 0..255
     }
     return uMixed;
 }

@@ -205,7 +205,8 @@ inline ActorRecord& Actor_Get(int iActor)
 
 constexpr int Actor_DelayToMs(float fSeconds)
 {
-    return static_cast<int>(fSeconds * 1000.0f + 0.5f);
+    // Delays are never negative, and this stays usable in constant expressions.
+    return static_cast<int>(fSeconds * 1000.0f + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 // ---- The task table and the animations

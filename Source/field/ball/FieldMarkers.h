@@ -32,7 +32,6 @@ void Cursor_UpdateAll();
 
 void Cursor_Show(FieldMarkerId iMarker, bool bVisible);
 void Cursor_ShowUnderActor(FieldMarkerId iMarker, int iActor);
-bool Cursor_IsVisible(FieldMarkerId iMarker);
 
 /// Puts the marker on the ground below the point.
 void Cursor_SetPoint(FieldMarkerId iMarker, const Vector3& vPoint);

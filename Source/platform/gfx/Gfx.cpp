@@ -295,6 +295,8 @@ void Prepare(const GfxState& state, const Transform& transform)
         SendState(state, program);
         pOpen->applied = state;
     }
+    // The same bits are the same matrix; a matrix that differs only in a zero's sign is merely sent again.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (std::memcmp(&program.transform, &transform, sizeof transform) != 0) {
         Gl().glUniformMatrix4fv(program.transformLocation, 1, GL_FALSE, transform.m[0]);
         program.transform = transform;

@@ -121,12 +121,6 @@ bool Gamepads_IsPresent(int iPad)
     return devices[iPad].pJoystick != nullptr;
 }
 
-std::string Gamepads_GetName(int iPad)
-{
-    const char* pszName = Gamepads_IsPresent(iPad) ? SDL_JoystickName(devices[iPad].pJoystick) : nullptr;
-    return pszName ? pszName : "";
-}
-
 std::uint32_t Gamepads_GetButtons(int iPad)
 {
     const Device& device = devices[iPad];

@@ -34,7 +34,6 @@ void Gamepads_Stop();
 void Gamepads_Update();
 
 bool Gamepads_IsPresent(int iPad);
-std::string Gamepads_GetName(int iPad);
 
 /// The stick counts as the four directions; an absent pad holds nothing.
 std::uint32_t Gamepads_GetButtons(int iPad);

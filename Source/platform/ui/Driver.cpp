@@ -31,8 +31,9 @@ void SendMouse(QEvent::Type type, CPoint point, Qt::MouseButton button)
     // The inverse of the frame's own mapping, which also holds while the game's picture is shown.
     const QSize size = Frame_TopLevel()->size();
     const CPoint first = Frame_MapFromTopLevel({0, 0}), last = Frame_MapFromTopLevel({size.width(), size.height()});
-    const QPointF at((point.x - first.x) * size.width() / (last.x - first.x),
-                     (point.y - first.y) * size.height() / (last.y - first.y));
+    const int x = (point.x - first.x) * size.width() / (last.x - first.x);
+    const int y = (point.y - first.y) * size.height() / (last.y - first.y);
+    const QPointF at(x, y);
     Send(QMouseEvent(type, at, at, Frame_TopLevel()->mapToGlobal(at), button, heldButtons, Qt::NoModifier));
 }
 

@@ -228,11 +228,6 @@ void Ui_Stop()
     bCursorHidden = false;
 }
 
-bool Ui_HasFocus()
-{
-    return pTopLevel && pTopLevel->isActiveWindow();
-}
-
 void Ui_ShowCursor(bool bShow)
 {
     bCursorHidden = !bShow;

@@ -38,9 +38,6 @@ bool Ui_IsKeyDown(int iKey);
 /// Ui_IsKeyDown between two of its steps would miss.
 bool Ui_TakeKeyPress(int iKey);
 
-/// Whether the program has the keyboard.
-bool Ui_HasFocus();
-
 void Ui_ShowCursor(bool bShow);
 
 /// Shows the wait cursor while it lives.

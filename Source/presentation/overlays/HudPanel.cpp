@@ -265,11 +265,6 @@ void Hud_SetTextX(HudText& text, float fX)
     Hud_SetTextPosition(text, fX, text.fY);
 }
 
-void Hud_SetTextY(HudText& text, float fY)
-{
-    Hud_SetTextPosition(text, text.fX, fY);
-}
-
 void Hud_SetTextScale(HudText& text, float fScaleX, float fScaleY)
 {
     text.fScaleX = fScaleX;

@@ -48,7 +48,6 @@ void Hud_SetTextColor(HudText& text, float r, float g, float b);
 void Hud_SetTextColorAlpha(HudText& text, HudColor color);
 void Hud_SetTextPosition(HudText& text, float fX, float fY);
 void Hud_SetTextX(HudText& text, float fX);
-void Hud_SetTextY(HudText& text, float fY);
 void Hud_SetTextScale(HudText& text, float fScaleX, float fScaleY);
 
 /// An alpha ramp: on a whole group's colour multiplier, or on one object's colour.

@@ -150,10 +150,10 @@ std::array<std::string, 3> Replay_BuildHighlightCaption()
     const ReplayFileHeader& header = g_recording.header;
     const char* pszRunners = DrawWording(RUNNERS_ON, header.nRunners);
     const char* pszOuts = DrawWording(MEN_OUT, header.iOuts);
-    const std::array lines = {Text_Format("%s %i%s, %s, %s", header.iSideAtBat == SIDE_VISITORS ? "Top" : "Bottom",
-                                          header.iInning, BoxScore_OrdinalSuffix(header.iInning), pszRunners, pszOuts),
-                              NameIn("%s pitches", g_recording.apPlayers[PITCHER]),
-                              NameIn("to %s ", g_recording.apPlayers[BATTER])};
+    std::array lines = {Text_Format("%s %i%s, %s, %s", header.iSideAtBat == SIDE_VISITORS ? "Top" : "Bottom",
+                                    header.iInning, BoxScore_OrdinalSuffix(header.iInning), pszRunners, pszOuts),
+                        NameIn("%s pitches", g_recording.apPlayers[PITCHER]),
+                        NameIn("to %s ", g_recording.apPlayers[BATTER])};
     Hud_MoveNotice(CAPTION_LEFT, static_cast<float>(Hud_ScreenSize().y) - CAPTION_ABOVE_BOTTOM);
     Hud_SetNoticeWidth(CAPTION_WIDTH);
     Hud_ShowNotice(NOTICE_LEFT, "", lines[0], lines[1], lines[2]);

@@ -22,9 +22,6 @@ int GLUE_SetDisplayMode(DisplayMode mode);
 bool GLUE_InitInGameMenuWorld();
 void GLUE_ExitInGameMenuWorld();
 
-/// The front end's menus need nothing of the engine.
-inline void GLUE_ExitMenuWorld() {}
-
 /// Opens the 3D display if need be.
 bool GLUE_RenderFrame();
 

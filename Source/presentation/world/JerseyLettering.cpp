@@ -100,8 +100,9 @@ bool PlayerModel_StampJerseyText(int iSide, JerseyGlyphSet iSet, std::string tex
             return false;
         }
     }
-    return !KR_StampGlyphString(text, materialName, glyphs, font.materialName,
-                                static_cast<float>(area.iCentreX - iWidth / 2), static_cast<float>(area.iTop));
+    const int iLeft = area.iCentreX - iWidth / 2; // whole pixels, as the glyphs are
+    return !KR_StampGlyphString(text, materialName, glyphs, font.materialName, static_cast<float>(iLeft),
+                                static_cast<float>(area.iTop));
 }
 
 void PlayerModel_LetterJersey(int iSide, const UniformChoice& uniform, std::string_view lastName, int iNumber,

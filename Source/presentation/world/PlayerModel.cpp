@@ -206,8 +206,8 @@ void ShowParts(KelmoMeshObject* pModel, const PlayerModelKeys& keys)
 /// His own copy of the team's jersey, or the team's when none can be made.
 std::string LetteredJersey(const BodyPart& part, const PlayerModelKeys& keys, const UniformChoice& uniform, int iActor)
 {
-    const std::string plain = UniformTextureName(part, uniform);
-    const std::string own = plain + Text_Format("%02d", Actor_GetInfo(iActor).iModelSlot);
+    std::string plain = UniformTextureName(part, uniform);
+    std::string own = plain + Text_Format("%02d", Actor_GetInfo(iActor).iModelSlot);
     KelmoMaterial* pCopy = nullptr;
     if (!IsLoaded(plain) || KR_CopyMaterial(plain, own, pCopy))
         return plain;
@@ -328,11 +328,6 @@ void PlayerModel_DestroyAll()
 bool PlayerModel_LoadTexture(std::string_view part, int iCode, int iVariant)
 {
     return LoadTexture(TextureName(part, iCode, iVariant), TEXTURE_LIBRARY);
-}
-
-bool Hud_HasLibraryAsset(std::string_view assetName, std::string_view libraryPath)
-{
-    return !Asset_LoadFromLibrary(libraryPath, assetName);
 }
 
 KelmoMeshObject* PlayerModel_GetModel(int iActor)

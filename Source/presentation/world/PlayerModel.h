@@ -54,9 +54,6 @@ void PlayerModel_DestroyAll();
 /// From a loose file, or else from the players' library.
 bool PlayerModel_LoadTexture(std::string_view part, int iCode, int iVariant);
 
-/// Loads the asset, if the library has it.
-bool Hud_HasLibraryAsset(std::string_view assetName, std::string_view libraryPath);
-
 /// An actor's mesh object; null while there is no world.
 KelmoMeshObject* PlayerModel_GetModel(int iActor);
 

@@ -163,7 +163,7 @@ bool CPlayerListCtrl::DropRow(int iItem, CPlayerListCtrl& target, int iTargetIte
         const int iPlace = iTargetItem < 0 ? target.GetItemCount() : iTargetItem;
         target.InsertRow(iPlace, moved);
         target.SetSelection(iPlace);
-    } else if (iTargetItem < 0) {
+    } else if (iTargetItem < 0) { // NOLINT(bugprone-branch-clone): the refusals stand where they outrank the drops
         return false;
     } else if (mode == DROP_NEW_PITCHER || mode == DROP_NEW_PITCHER_ALT) {
         target.BringInPitcher(CPlayerListRow(rows[iItem]), iTargetItem);

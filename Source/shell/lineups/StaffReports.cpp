@@ -3,10 +3,12 @@
 #include "app/Exports.h"
 #include "app/ShellText.h"
 #include "base/Text.h"
+#include "game/Sides.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
 #include "shell/lineups/Rotation.h"
 
+#include <cmath>
 #include <span>
 
 namespace {
@@ -219,8 +221,10 @@ Section LineupSection(const char* pszTitle, int iLineup, const StaffReportChoice
 
 float Shell_InningsPitched(float fOuts)
 {
-    const int nOuts = std::max(static_cast<int>(fOuts + 0.5f), 0);
-    return static_cast<float>(nOuts / 3) + static_cast<float>(nOuts % 3) * 0.1f;
+    const int nOuts = std::max(static_cast<int>(std::lround(fOuts)), 0);
+    const int nWholeInnings = nOuts / OUTS_PER_HALF_INNING;
+    const int nThirds = nOuts % OUTS_PER_HALF_INNING;
+    return static_cast<float>(nWholeInnings) + static_cast<float>(nThirds) * 0.1f;
 }
 
 std::string Shell_FormatEra(float fEarnedRuns, float fOuts)

@@ -1,106 +1,10 @@
 // The player editor: a player's name, looks, position, fielding, and his batting and pitching profiles, which OK
-// checks and then writes into the season's record. The screen's boxes are a form of texts and choices; the rules
-// below work on that form, so that nothing reaches the player before it has passed.
+// checks and then writes into the season's record. The screen's boxes are a form of texts and choices, and the
+// rules of PlayerEditorForm.h work on that form; this is the screen that shows it.
 #pragma once
 
 #include "shell/controls/ShellDialog.h"
-
-#include <map>
-#include <optional>
-
-struct PlayerRecord;
-
-enum PlayerEditorControl {
-    IDC_EDIT_FIRST_NAME = 1210,
-    IDC_EDIT_LAST_NAME = 1211,
-    IDC_EDIT_AGE = 1212,
-    IDC_EDIT_ARM = 1213,
-    IDC_EDIT_OUTFIELD_RANGE = 1214,
-    IDC_EDIT_AT_FIRST_BASE = 1215,
-    IDC_EDIT_AT_SECOND_BASE = 1216,
-    IDC_EDIT_INFIELD_RANGE = 1217,
-    IDC_EDIT_AT_THIRD_BASE = 1218,
-    IDC_EDIT_AT_SHORTSTOP = 1219,
-    IDC_EDIT_HANDS = 1220,
-    IDC_EDIT_AT_LEFT_FIELD = 1221,
-    IDC_EDIT_AT_CENTER_FIELD = 1222,
-    IDC_EDIT_AT_RIGHT_FIELD = 1223,
-    IDC_EDIT_AT_CATCHER = 1224,
-    IDC_EDIT_SPEED = 1225,
-    IDC_EDIT_BATS = 1226,
-    IDC_EDIT_UNIFORM = 1227,
-    IDC_EDIT_POSITION = 1228,
-    IDC_EDIT_WEIGHT = 1230,
-    IDC_EDIT_BODY_TYPE = 1231,
-    IDC_EDIT_HEIGHT = 1232,
-    IDC_EDIT_STANCE = 1069,
-    IDC_EDIT_FACIAL_HAIR = 1070,
-    IDC_EDIT_COMPLEXION = 1071,
-    IDC_EDIT_THROWS = 1073,
-    IDC_EDIT_DELIVERY = 1074,
-    IDC_EDIT_PITCH_GROUND_BALLS = 1274,
-    IDC_EDIT_ENDURANCE = 1279,
-    IDC_EDIT_PULL = 1266,
-    IDC_EDIT_MIDDLE = 1267,
-    IDC_EDIT_OPPOSITE = 1268,
-    IDC_EDIT_GROUND_BALLS = 1270,
-    IDC_EDIT_PRINT = 1345,
-};
-
-/// The boxes of one profile, in the order of a line and of the rates.
-struct ProfileSection {
-    const char* pszPrefix; ///< Of its messages.
-    int iAtBats, iHits, iDoubles, iTriples, iHomeRuns, iWalks, iStrikeouts;
-    int aiLeft[3], aiRight[3]; ///< Average, on-base and slugging against left- and right-handers.
-};
-
-extern const ProfileSection BATTING_SECTION, PITCHING_SECTION;
-
-/// The kind lists and share boxes of the six pitches.
-extern const int PITCH_KIND_LISTS[6], PITCH_SHARE_BOXES[6];
-
-/// The texts of the boxes and the choices of the lists, by control.
-struct EditorForm {
-    std::map<int, std::string> texts;
-    std::map<int, int> choices;  ///< -1 for none.
-    std::map<int, bool> enabled; ///< Of the share boxes and the body-type list; missing is enabled.
-
-    std::string Text(int iId) const;
-    int Choice(int iId) const;
-    float Number(int iId) const;
-    bool IsEnabled(int iId) const;
-};
-
-/// Leading blanks, a sign, digits and a fraction; anything else ends it, and no number at all is 0.
-float PlayerEditor_ReadNumber(std::string_view text);
-
-/// The text to put in a box whose number lies outside the range, or nothing when it lies inside.
-std::optional<std::string> PlayerEditor_Clamp(std::string_view text, float fLeast, float fMost, bool bWhole);
-
-/// Keeps letters, full stops and blanks.
-std::string PlayerEditor_CleanName(std::string_view text);
-
-/// 60 to 84; any text that is no entry of the list of heights gives 84.
-int PlayerEditor_HeightFromText(std::string_view text);
-
-/// What the boxes show of him; the profiles are projected over 600 plate appearances.
-EditorForm PlayerEditor_Fill(const PlayerRecord& player);
-
-/// A box of a line lost the focus: both columns of rates take the line's rates, keeping their ratio.
-void PlayerEditor_LineToRates(EditorForm& form, const ProfileSection& section);
-
-/// A box of the left column lost the focus: the right one follows so that the blend stays; and the other way.
-void PlayerEditor_LeftToRight(EditorForm& form, const ProfileSection& section);
-void PlayerEditor_RightToLeft(EditorForm& form, const ProfileSection& section);
-
-/// The other share boxes give or take what the focused one leaves from or over 100.
-void PlayerEditor_BalanceShares(EditorForm& form, int iFocusedBox);
-
-/// The messages that stop OK, or an empty text when both profiles are sound.
-std::string PlayerEditor_Validate(const EditorForm& form);
-
-/// Writes what was edited: `shown` is the form as the editor filled it.
-void PlayerEditor_Apply(const EditorForm& shown, const EditorForm& edited, PlayerRecord* pPlayer);
+#include "shell/players/PlayerEditorForm.h"
 
 /// The printout of the form.
 std::string PlayerEditor_BuildPrintout(const EditorForm& form);

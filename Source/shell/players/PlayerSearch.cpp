@@ -74,74 +74,85 @@ constexpr const char* POSITION_ITEMS = "Any Position|Pitcher|Catcher|First Basem
 // clang-format off
 constexpr FindCriterion FIND_CRITERIA[NUM_FIND_CRITERIA] = {
     {IDC_POSITION, CRIT_POSITION, nullptr, "Position", PLACE_TOP, 1, POSITION_ITEMS},
-    {1031, CRIT_FIRST_NAME, nullptr, "First Name", PLACE_TOP, 0},
-    {1067, CRIT_LAST_NAME, nullptr, "Last Name", PLACE_TOP, 0},
+    {IDC_FIND_FIRST_NAME, CRIT_FIRST_NAME, nullptr, "First Name", PLACE_TOP, 0},
+    {IDC_FIND_LAST_NAME, CRIT_LAST_NAME, nullptr, "Last Name", PLACE_TOP, 0},
     {IDC_PERIOD, CRIT_EQUALS, [](const SearchValues&) { return 0.0f; }, "Period", PLACE_TOP, 1,
      "Today|This Season|Last Season|Career"},
-    {1049, CRIT_AT_LEAST, Grade<GRADE_HITTING>, "Hitting", PLACE_GRADES, 0},
-    {1064, CRIT_AT_LEAST, Grade<GRADE_POWER>, "Power", PLACE_GRADES, 1},
-    {1051, CRIT_AT_LEAST, Grade<GRADE_EYE>, "Eye", PLACE_GRADES, 2},
-    {1056, CRIT_AT_LEAST, Grade<GRADE_ARM>, "Arm", PLACE_GRADES, 3},
-    {1052, CRIT_AT_LEAST, Grade<GRADE_CONTROL>, "Control", PLACE_GRADES, 4},
-    {1053, CRIT_AT_LEAST, Grade<GRADE_ENDURANCE>, "Endurance", PLACE_GRADES, 5},
-    {1054, CRIT_AT_LEAST, Grade<GRADE_STUFF>, "Stuff", PLACE_GRADES, 6},
-    {1055, CRIT_AT_LEAST, Grade<GRADE_FIELDING>, "Fielding", PLACE_GRADES, 7},
-    {1057, CRIT_AT_LEAST, Grade<GRADE_RUNNING>, "Running", PLACE_GRADES, 8},
-    {1029, CRIT_AT_LEAST, Grade<GRADE_ARM>, "Throwing", PLACE_GRADES, 9},
-    {1068, CRIT_HAND, [](const SearchValues& v) { return float(v.pPlayer->iBats); }, "Bats", PLACE_BATTING, 0, "L|R|S"},
-    {1176, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fAtBats; }, "At-Bats", PLACE_BATTING, 1},
-    {1050, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fRuns; }, "Runs", PLACE_BATTING, 2},
-    {1036, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fRunsBattedIn; }, "RBI", PLACE_BATTING, 3},
-    {1035, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fWalks; }, "Walks", PLACE_BATTING, 8},
-    {1041, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fStrikeouts; }, "Strikeouts", PLACE_BATTING, 9},
-    {1034, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fStolenBases; }, "Stolen Bases", PLACE_BATTING, 10},
-    {1048, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fHits; }, "Hits", PLACE_BATTING, 11},
-    {1037, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fHomeRuns; }, "Home Runs", PLACE_BATTING, 4},
-    {1038, CRIT_AT_LEAST,
+    {IDC_FIND_GRADE_HITTING, CRIT_AT_LEAST, Grade<GRADE_HITTING>, "Hitting", PLACE_GRADES, 0},
+    {IDC_FIND_GRADE_POWER, CRIT_AT_LEAST, Grade<GRADE_POWER>, "Power", PLACE_GRADES, 1},
+    {IDC_FIND_GRADE_EYE, CRIT_AT_LEAST, Grade<GRADE_EYE>, "Eye", PLACE_GRADES, 2},
+    {IDC_FIND_GRADE_ARM, CRIT_AT_LEAST, Grade<GRADE_ARM>, "Arm", PLACE_GRADES, 3},
+    {IDC_FIND_GRADE_CONTROL, CRIT_AT_LEAST, Grade<GRADE_CONTROL>, "Control", PLACE_GRADES, 4},
+    {IDC_FIND_GRADE_ENDURANCE, CRIT_AT_LEAST, Grade<GRADE_ENDURANCE>, "Endurance", PLACE_GRADES, 5},
+    {IDC_FIND_GRADE_STUFF, CRIT_AT_LEAST, Grade<GRADE_STUFF>, "Stuff", PLACE_GRADES, 6},
+    {IDC_FIND_GRADE_FIELDING, CRIT_AT_LEAST, Grade<GRADE_FIELDING>, "Fielding", PLACE_GRADES, 7},
+    {IDC_FIND_GRADE_RUNNING, CRIT_AT_LEAST, Grade<GRADE_RUNNING>, "Running", PLACE_GRADES, 8},
+    {IDC_FIND_GRADE_THROWING, CRIT_AT_LEAST, Grade<GRADE_ARM>, "Throwing", PLACE_GRADES, 9},
+    {IDC_FIND_BAT_BATS, CRIT_HAND, [](const SearchValues& v) { return float(v.pPlayer->iBats); }, "Bats", PLACE_BATTING, 0, "L|R|S"},
+    {IDC_FIND_BAT_AT_BATS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fAtBats; }, "At-Bats", PLACE_BATTING, 1},
+    {IDC_FIND_BAT_RUNS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fRuns; }, "Runs", PLACE_BATTING, 2},
+    {IDC_FIND_BAT_RBI, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fRunsBattedIn; }, "RBI", PLACE_BATTING, 3},
+    {IDC_FIND_BAT_WALKS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fWalks; }, "Walks", PLACE_BATTING, 8},
+    {IDC_FIND_BAT_STRIKEOUTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fStrikeouts; }, "Strikeouts", PLACE_BATTING, 9},
+    {IDC_FIND_BAT_STOLEN_BASES, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fStolenBases; }, "Stolen Bases", PLACE_BATTING, 10},
+    {IDC_FIND_BAT_HITS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fHits; }, "Hits", PLACE_BATTING, 11},
+    {IDC_FIND_BAT_HOME_RUNS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.batting.fHomeRuns; }, "Home Runs", PLACE_BATTING, 4},
+    {IDC_FIND_BAT_SLG_PLUS_AVG, CRIT_AT_LEAST,
      [](const SearchValues& v) {
          const ProfileLine& line = v.pPlayer->battingLine;
          const float fBases = line.fHits + line.fDoubles + 2 * line.fTriples + 3 * line.fHomeRuns;
          return Average(fBases, line.fAtBats) + Average(v.batting.fHits, v.batting.fAtBats);
      },
      "SLG + AVG", PLACE_BATTING, 5},
-    {1058, CRIT_AT_LEAST, [](const SearchValues& v) { return Average(v.battingVsLeft.fHits, v.battingVsLeft.fAtBats); },
+    {IDC_FIND_BAT_AVG_VS_L, CRIT_AT_LEAST, [](const SearchValues& v) { return Average(v.battingVsLeft.fHits, v.battingVsLeft.fAtBats); },
      "AVG vs. L", PLACE_BATTING, 6},
-    {1059, CRIT_AT_LEAST, [](const SearchValues& v) { return Average(v.battingVsRight.fHits, v.battingVsRight.fAtBats); },
+    {IDC_FIND_BAT_AVG_VS_R, CRIT_AT_LEAST, [](const SearchValues& v) { return Average(v.battingVsRight.fHits, v.battingVsRight.fAtBats); },
      "AVG vs. R", PLACE_BATTING, 7},
-    {1060, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afOnBase[HAND_LEFT]; }, "OBP vs. L", PLACE_BATTING, 12},
-    {1061, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afOnBase[HAND_RIGHT]; }, "OBP vs. R", PLACE_BATTING, 13},
-    {1063, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afSlugging[HAND_LEFT]; }, "SLG vs. L", PLACE_BATTING, 14},
-    {1065, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afSlugging[HAND_RIGHT]; }, "SLG vs. R", PLACE_BATTING, 15},
-    {1069, CRIT_HAND, [](const SearchValues& v) { return float(v.pPlayer->iThrows); }, "Throws", PLACE_PITCHING, 0, "L|R"},
-    {1042, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fGames; }, "Games", PLACE_PITCHING, 1},
-    {1043, CRIT_AT_LEAST, SearchInnings, "Innings", PLACE_PITCHING, 2},
-    {1040, CRIT_AT_MOST, [](const SearchValues& v) { return v.pitching.fEarnedRuns * 9 / SearchInnings(v); },
+    {IDC_FIND_BAT_OBP_VS_L, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afOnBase[HAND_LEFT]; }, "OBP vs. L", PLACE_BATTING, 12},
+    {IDC_FIND_BAT_OBP_VS_R, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afOnBase[HAND_RIGHT]; }, "OBP vs. R", PLACE_BATTING, 13},
+    {IDC_FIND_BAT_SLG_VS_L, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afSlugging[HAND_LEFT]; }, "SLG vs. L", PLACE_BATTING, 14},
+    {IDC_FIND_BAT_SLG_VS_R, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->batting.afSlugging[HAND_RIGHT]; }, "SLG vs. R", PLACE_BATTING, 15},
+    {IDC_FIND_PITCH_THROWS, CRIT_HAND, [](const SearchValues& v) { return float(v.pPlayer->iThrows); }, "Throws", PLACE_PITCHING, 0, "L|R"},
+    {IDC_FIND_PITCH_GAMES, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fGames; }, "Games", PLACE_PITCHING, 1},
+    {IDC_FIND_PITCH_INNINGS, CRIT_AT_LEAST, SearchInnings, "Innings", PLACE_PITCHING, 2},
+    {IDC_FIND_PITCH_ERA_AT_MOST, CRIT_AT_MOST, [](const SearchValues& v) { return v.pitching.fEarnedRuns * 9 / SearchInnings(v); },
      "ERA at most", PLACE_PITCHING, 9},
-    {1045, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fGamesStarted; }, "Starts", PLACE_PITCHING, 3},
-    {1066, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fShutouts; }, "Shutouts", PLACE_PITCHING, 4},
-    {1071, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fStrikeouts; }, "Strikeouts", PLACE_PITCHING, 5},
-    {1072, CRIT_AT_MOST, [](const SearchValues& v) { return v.pitching.fWalks; }, "Walks at most", PLACE_PITCHING, 7},
-    {1044, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fSaves; }, "Saves", PLACE_PITCHING, 6},
-    {1074, CRIT_AT_MOST,
+    {IDC_FIND_PITCH_STARTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fGamesStarted; }, "Starts", PLACE_PITCHING, 3},
+    {IDC_FIND_PITCH_SHUTOUTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fShutouts; }, "Shutouts", PLACE_PITCHING, 4},
+    {IDC_FIND_PITCH_STRIKEOUTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fStrikeouts; }, "Strikeouts", PLACE_PITCHING, 5},
+    {IDC_FIND_PITCH_WALKS_AT_MOST, CRIT_AT_MOST, [](const SearchValues& v) { return v.pitching.fWalks; }, "Walks at most", PLACE_PITCHING, 7},
+    {IDC_FIND_PITCH_SAVES, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pitching.fSaves; }, "Saves", PLACE_PITCHING, 6},
+    {IDC_FIND_PITCH_OPPONENTS_AVG_VS_L, CRIT_AT_MOST,
      [](const SearchValues& v) { return AllowedAcrossPitches(*v.pPlayer, [](const RateSplits& r) { return r.afAverage[HAND_LEFT]; }); },
      "Opp. AVG vs. L", PLACE_PITCHING, 10},
-    {1079, CRIT_AT_MOST,
+    {IDC_FIND_PITCH_OPPONENTS_AVG_VS_R, CRIT_AT_MOST,
      [](const SearchValues& v) { return AllowedAcrossPitches(*v.pPlayer, [](const RateSplits& r) { return r.afAverage[HAND_RIGHT]; }); },
      "Opp. AVG vs. R", PLACE_PITCHING, 11},
-    {1073, CRIT_AT_MOST,
+    {IDC_FIND_PITCH_OPPONENTS_SLG, CRIT_AT_MOST,
      [](const SearchValues& v) {
          return AllowedAcrossPitches(*v.pPlayer, [](const RateSplits& r) { return (r.afSlugging[0] + r.afSlugging[1]) / 2; });
      },
      "Opp. SLG", PLACE_PITCHING, 12},
-    {1080, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->fPositionFielding; }, "Fielding Now", PLACE_GRADES, 11},
-    {1081, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fPutouts; }, "Putouts", PLACE_GRADES, 12},
-    {1082, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fAssists; }, "Assists", PLACE_GRADES, 13},
-    {1083, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fDoublePlays; }, "Double Plays", PLACE_GRADES, 14},
+    {IDC_FIND_FIELDING_NOW, CRIT_AT_LEAST, [](const SearchValues& v) { return v.pPlayer->fPositionFielding; }, "Fielding Now", PLACE_GRADES, 11},
+    {IDC_FIND_PUTOUTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fPutouts; }, "Putouts", PLACE_GRADES, 12},
+    {IDC_FIND_ASSISTS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fAssists; }, "Assists", PLACE_GRADES, 13},
+    {IDC_FIND_DOUBLE_PLAYS, CRIT_AT_LEAST, [](const SearchValues& v) { return v.fielding.fDoublePlays; }, "Double Plays", PLACE_GRADES, 14},
 };
 // clang-format on
 
 /// The pitching fields, which only a search that may find pitchers offers.
-constexpr int PITCHING_FIELDS[] = {1069, 1042, 1043, 1040, 1045, 1066, 1071, 1072, 1044, 1074, 1079, 1073};
+constexpr int PITCHING_FIELDS[] = {IDC_FIND_PITCH_THROWS,
+                                   IDC_FIND_PITCH_GAMES,
+                                   IDC_FIND_PITCH_INNINGS,
+                                   IDC_FIND_PITCH_ERA_AT_MOST,
+                                   IDC_FIND_PITCH_STARTS,
+                                   IDC_FIND_PITCH_SHUTOUTS,
+                                   IDC_FIND_PITCH_STRIKEOUTS,
+                                   IDC_FIND_PITCH_WALKS_AT_MOST,
+                                   IDC_FIND_PITCH_SAVES,
+                                   IDC_FIND_PITCH_OPPONENTS_AVG_VS_L,
+                                   IDC_FIND_PITCH_OPPONENTS_AVG_VS_R,
+                                   IDC_FIND_PITCH_OPPONENTS_SLG};
 
 constexpr int CRITERIA_TOP = 160, ROW = 24, CAPTION_WIDTH = 96, FIELD_WIDTH = 42, LIST_LEFT = 480;
 
@@ -154,7 +165,7 @@ constexpr std::pair<CRect, CRect> FieldBoxes(const FindCriterion& criterion)
 {
     if (criterion.place == PLACE_TOP) {
         constexpr int LEFTS[] = {16, 260, 16, 526};
-        const int iColumn = criterion.iControlId == 1067 ? 1 : criterion.iControlId == IDC_PERIOD ? 3 : 0;
+        const int iColumn = criterion.iControlId == IDC_FIND_LAST_NAME ? 1 : criterion.iControlId == IDC_PERIOD ? 3 : 0;
         const int y = 66 + criterion.iRow * 34;
         return {Box(LEFTS[iColumn], y, 84, 24), Box(LEFTS[iColumn] + 86, y, iColumn == 3 ? 160 : 150, 24)};
     }
@@ -284,11 +295,6 @@ void ForEachCandidate(const LevelChoice& level, auto visit)
 
 } // namespace
 
-int PlayerSearch_GetControlId(int iSlot)
-{
-    return FIND_CRITERIA[iSlot].iControlId;
-}
-
 SearchResult PlayerSearch_Run(const SearchRequest& request)
 {
     SearchResult result;
@@ -376,7 +382,7 @@ void CFindPlayer_Dialog::OnClear()
     for (const FindCriterion& criterion : FIND_CRITERIA)
         if (!criterion.pszItems)
             Item(criterion.iControlId).SetWindowText("");
-    for (const int iId : {1068, 1069})
+    for (const int iId : {IDC_FIND_BAT_BATS, IDC_FIND_PITCH_THROWS})
         Combo(iId).SetCurSel(-1);
     batting.SetRows({});
     pitching.SetRows({});

@@ -80,7 +80,7 @@ constexpr std::pair<int, ButtonKind> BUTTON_KINDS[] = {
 /// The club shown when the screen last closed; kept for the rest of the run.
 int iLastRosterTeam = NO_TEAM;
 
-void Print(std::string text, std::string title, bool bWide)
+void Print(const std::string& text, std::string title, bool bWide)
 {
     CTextPrintJob job;
     job.bLandscapeOnce = bWide;

@@ -311,7 +311,9 @@ void CPreferences_Dialog::OnOK()
     std::ranges::copy(settings.aiVolume, g_season.options.settings.aiVolume);
     Shell_ApplyVolumes();
 
-    if (!GfxOptions_Save() | !Prefs_SaveExhibition())
+    const bool bGraphicsSaved = GfxOptions_Save();
+    const bool bExhibitionSaved = Prefs_SaveExhibition();
+    if (!bGraphicsSaved || !bExhibitionSaved)
         Ui_MessageBox("The preferences could not be saved.");
     EndDialog(IDOK);
 }

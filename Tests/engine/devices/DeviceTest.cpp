@@ -309,12 +309,12 @@ TEST(DisplaySetup, OpenDisplayExcludesTheOtherAndTheDriverList)
     EXPECT_EQ(KelmoDevSW_Init3D(0, 720, 480), 1);
     ASSERT_EQ(KelmoDevSW_Init3D(0, 800, 600), 0);
     EXPECT_FALSE(DX_Init2D(800, 600));
-    EXPECT_FALSE(_BuildDriverList());
+    EXPECT_FALSE(DX_BuildDriverList());
     KelmoDevD3D_ExitGameWorld();
     EXPECT_TRUE(DX_IsSoftwareOpen());
 
     KelmoDevSW_Exit3D();
-    ASSERT_TRUE(_BuildDriverList());
+    ASSERT_TRUE(DX_BuildDriverList());
     const DriverInfo& driver = DX_GetDrivers().back();
     EXPECT_FALSE(driver.bHardwareDraw);
     EXPECT_EQ(driver.modes.at(driver.iDefaultMode).iWidth, 800);
