@@ -71,6 +71,8 @@ void EnterState(GameRecord* pGame)
         TimingStop();
         if (pGame->bNetwork && Dugout_IsReplacementAsked(pGame))
             AwaitReplacement(pGame);
+        else if (pGame->bNetwork && pGame->state.iState == ATBAT_WAIT_LOCAL)
+            Hud_ShowBanner(BANNER_REMOTE_PAUSE); // "PLAY BALL!" takes its place when both go on.
         break;
     default: break;
     }

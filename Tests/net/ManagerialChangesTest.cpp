@@ -295,6 +295,22 @@ TEST_F(ManagerialChanges, WhileThePersonChoosesBothMachinesRunAloneAndTheOtherSa
     }
 }
 
+TEST_F(ManagerialChanges, TheMachineThatDidNotPauseSaysItWaitsForTheOther)
+{
+    for (const bool bPausedHere : {true, false}) {
+        StartMatch(true, SIDE_HOME);
+        g_pGame->bMaster = true;
+        g_flow.iStartPhase = GAME_START_RUNNING;
+        Hud_ClearBanner();
+        Game_RequestState(bPausedHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL);
+        for (int iFrame = 0; iFrame < 2; ++iFrame)
+            Game_FrameNetwork();
+        ASSERT_EQ(g_pGame->state.iState, bPausedHere ? ATBAT_WAIT_REMOTE : ATBAT_WAIT_LOCAL);
+        EXPECT_EQ(Hud_GetBanner(), bPausedHere ? BANNER_NONE : BANNER_REMOTE_PAUSE)
+            << (bPausedHere ? "paused here" : "paused there");
+    }
+}
+
 TEST_F(ManagerialChanges, TheComputerReplacesAlikeOnBothMachinesForASideThatLeavesItToHim)
 {
     const PlayerRecord* apChosen[2] = {};
