@@ -140,3 +140,27 @@ TEST_F(Window, ARightClickOnATextsScrollBarOpensNoMenuOfItsOwn)
     Driver_Run();
     EXPECT_TRUE(bCameBack);
 }
+
+/// On a real display, where Qt's own drags and menus run loops of their own.
+struct ShownWindow : Window {
+    void SetUp() override
+    {
+        if (!Ui_Start())
+            GTEST_SKIP() << "no display";
+        Window::SetUp();
+    }
+};
+
+TEST_F(ShownWindow, DraggingATextsSelectionRunsNoLoopOfItsOwn)
+{
+    dialog.Create();
+    CRichEditCtrl& notes = dialog.TextView(IDC_NOTES);
+    notes.AppendText("Play ball\nPlay ball\n", CFont(), COLOR_BLACK);
+    const auto at = [&](int x, int y) { return notes.ClientToFrame({x, y}); };
+    Driver_Then([&] { Driver_Drag(at(2, 6), at(60, 20)); });
+    Driver_Then([&] { Driver_Drag(at(20, 6), at(40, 30)); });
+    bool bCameBack = false;
+    Driver_Then([&] { bCameBack = true; });
+    Driver_Run();
+    EXPECT_TRUE(bCameBack);
+}

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -69,9 +70,27 @@ NewControl MakeEdit(int iStyle, const Notifier& notify)
     return {std::make_unique<CEdit>(), pEdit};
 }
 
+/// Qt drags a selected text away in a loop of its own, in which the game stands still until the button comes up; here
+/// a press on the selection starts a new one instead.
+class TextView : public QTextEdit {
+    void mousePressEvent(QMouseEvent* pEvent) override
+    {
+        if (!pEvent->modifiers().testFlag(Qt::ShiftModifier) && textCursor().hasSelection()) {
+            // Without the scrolling that a new cursor brings, so that the press lands where it was aimed.
+            const int x = horizontalScrollBar()->value(), y = verticalScrollBar()->value();
+            QTextCursor cursor = textCursor();
+            cursor.clearSelection();
+            setTextCursor(cursor);
+            horizontalScrollBar()->setValue(x);
+            verticalScrollBar()->setValue(y);
+        }
+        QTextEdit::mousePressEvent(pEvent);
+    }
+};
+
 NewControl MakeTextView()
 {
-    auto* pView = new QTextEdit;
+    auto* pView = new TextView;
     pView->setReadOnly(true);
     pView->setUndoRedoEnabled(false);
     return {std::make_unique<CRichEditCtrl>(), pView};

@@ -11,6 +11,8 @@
 #include <QScreen>
 
 #include <clocale>
+#include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +25,8 @@ constexpr int WINDOW_HEIGHT = FRAME_HEIGHT + MENU_BAR_HEIGHT;
 /// The share of the screen's height that the window may take, leaving room for its title and the desktop's panels.
 constexpr double SCREEN_SHARE = 0.88;
 constexpr int SCALE_STEPS_PER_UNIT = 4;
+/// A display that has not answered by then is taken for none.
+constexpr int PROBE_PATIENCE_MS = 20000;
 
 constexpr const char* STYLE_SHEET = R"(
 QCheckBox::indicator, QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid %1; background: %2; }
@@ -89,7 +93,8 @@ char achProgramName[] = "vn2002";
 char* apszArguments[] = {achProgramName, nullptr};
 
 /// The height of the screen in Qt's units, or 0 without a display. Qt aborts where it cannot connect, and fixes its
-/// scale when it does, so a child process looks first.
+/// scale when it does, so a child process looks first. A child forked beside other threads can hang on a lock that one
+/// of them held, so it is given a while and no more.
 int ProbeScreenHeight()
 {
     int aiPipe[2];
@@ -108,11 +113,23 @@ int ProbeScreenHeight()
         _exit(write(aiPipe[1], &iHeight, sizeof iHeight) < 0);
     }
     close(aiPipe[1]);
-    if (read(aiPipe[0], &iHeight, sizeof iHeight) != sizeof iHeight)
+    pollfd answer = {.fd = aiPipe[0], .events = POLLIN, .revents = 0};
+    if (poll(&answer, 1, PROBE_PATIENCE_MS) != 1 || read(aiPipe[0], &iHeight, sizeof iHeight) != sizeof iHeight)
         iHeight = 0;
     close(aiPipe[0]);
-    if (child > 0)
+    if (child > 0) {
+        kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+    }
+    return iHeight;
+}
+
+/// The display is looked at once: a program started again in the same process, as the tests do, keeps its answer.
+int ScreenHeight()
+{
+    static int iHeight = 0;
+    if (iHeight == 0)
+        iHeight = ProbeScreenHeight();
     return iHeight;
 }
 
@@ -192,7 +209,7 @@ bool Ui_Start()
 {
     if (qApp)
         return true;
-    const int iScreenHeight = ProbeScreenHeight();
+    const int iScreenHeight = ScreenHeight();
     if (iScreenHeight == 0)
         return false;
     const int iSteps = static_cast<int>(iScreenHeight * SCREEN_SHARE / WINDOW_HEIGHT * SCALE_STEPS_PER_UNIT);
