@@ -56,7 +56,12 @@ protected:
         ASSERT_TRUE(FILE_WriteAll("red.bmp", Image_WriteBmp(Image(16, 8, OPAQUE | RED))));
     }
 
-    void TearDown() override { KR_ExitApp(); }
+    // The window system goes too: left running, it would give the tests after this one a graphics card.
+    void TearDown() override
+    {
+        KR_ExitApp();
+        Ui_Stop();
+    }
 
     void Render()
     {

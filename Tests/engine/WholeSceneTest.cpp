@@ -143,7 +143,12 @@ protected:
         ASSERT_EQ(KR_InitApp(), 0);
     }
 
-    void TearDown() override { KR_ExitApp(); }
+    // The window system goes too: left running, it would give the tests after this one a graphics card.
+    void TearDown() override
+    {
+        KR_ExitApp();
+        Ui_Stop();
+    }
 
     static bool HasHardware() { return Ui_Start() && DX_HasHardware(); }
 

@@ -65,6 +65,9 @@ struct InGameMenus : testing::Test {
     {
         iKeyDevice = Device();
         Input_SetDeviceReader([](int iDevice) { return iDevice == iKeyDevice ? iKeys : 0u; });
+        // As a match opens and closes them: a page left open would otherwise stand over the next test's game.
+        Menu_CreatePausePanel();
+        Menu_CreateManageOnlyPanel();
         ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(1, 0)));
         TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
         home.iManagedBy = MANAGED_BY_HUMAN;
@@ -74,6 +77,12 @@ struct InGameMenus : testing::Test {
         Input_AttachDevicesToPads();
         for (int i = 0; i < 2000 && g_pGame->state.iState != ATBAT_MENUS; ++i)
             Step();
+    }
+
+    void TearDown() override
+    {
+        Menu_FreeManageOnlyPanel();
+        Menu_FreePausePanel();
     }
 
     virtual int Device() const { return KEYBOARD_DEVICE; }

@@ -60,11 +60,13 @@ protected:
         Begin();
     }
 
+    // The window system goes too: left running, it would give the tests after this one a graphics card.
     void TearDown() override
     {
         KelmoDevD3D_ExitGameWorld();
         KelmoDevSW_ExitGameWorld();
         DX_Exit3D();
+        Ui_Stop();
     }
 
     void Begin()

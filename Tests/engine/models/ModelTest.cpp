@@ -117,7 +117,12 @@ protected:
         ASSERT_EQ(KR_CreateHier("man.hir", pHier), 0);
     }
 
-    void TearDown() override { KR_ExitApp(); }
+    // The window system goes too: left running, it would give the tests after this one a graphics card.
+    void TearDown() override
+    {
+        KR_ExitApp();
+        Ui_Stop();
+    }
 
     void Look(const Vector3& vFrom, const Vector3& vAt)
     {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -27,7 +28,16 @@ void WriteSlots(const CameraView (&aSlots)[CUSTOM_CAMERA_COUNT])
     ASSERT_TRUE(FILE_WriteAll(CUSTOM_FILE, writer.bytes));
 }
 
-TEST(CustomCameras, AMissingOrShortFileIsRewrittenWithFiveDisabledDefaults)
+/// Each test starts from the views of a program that has loaded none, and leaves them so.
+class CustomCameras : public testing::Test {
+protected:
+    void SetUp() override { ForgetViews(); }
+    void TearDown() override { ForgetViews(); }
+
+    static void ForgetViews() { std::ranges::fill(g_camera.aCustom, CameraView{}); }
+};
+
+TEST_F(CustomCameras, AMissingOrShortFileIsRewrittenWithFiveDisabledDefaults)
 {
     const CameraView aSlots[CUSTOM_CAMERA_COUNT] = {STORED, STORED, STORED, STORED, STORED};
     WriteSlots(aSlots);
@@ -42,7 +52,7 @@ TEST(CustomCameras, AMissingOrShortFileIsRewrittenWithFiveDisabledDefaults)
     }
 }
 
-TEST(CustomCameras, OnlyASlotThatCannotBeShownFallsBack)
+TEST_F(CustomCameras, OnlyASlotThatCannotBeShownFallsBack)
 {
     const float NaN = std::numeric_limits<float>::quiet_NaN();
     CameraView aSlots[CUSTOM_CAMERA_COUNT] = {STORED, STORED, STORED, STORED, STORED};
