@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class SceneEffects : public testing::Test {
@@ -19,6 +21,15 @@ protected:
         ASSERT_EQ(KR_CreateGroup("effects", g_world.apGroups[GROUP_EFFECTS], nullptr), 0);
         ASSERT_TRUE(Scene_CreateParticles() && Scene_CreateRain());
         pRain = static_cast<KelmoRainObject*>(World_GetGroup(GROUP_EFFECTS)->objects.back());
+    }
+
+    // As the world is taken down: the pool and the group would otherwise point into a scene that has gone.
+    void TearDown() override
+    {
+        Scene_DestroyParticles();
+        Scene_DestroyRain();
+        KR_DestroyGroup(std::exchange(g_world.apGroups[GROUP_EFFECTS], nullptr));
+        KR_ExitScene();
     }
 
     static std::vector<Vector3> Puffs()
