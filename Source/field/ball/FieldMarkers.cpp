@@ -118,6 +118,11 @@ void Cursor_ShowUnderActor(FieldMarkerId iMarker, int iActor)
     marker.iActor = iActor;
 }
 
+bool Cursor_IsVisible(FieldMarkerId iMarker)
+{
+    return g_fieldMarkers.aMarkers[iMarker].bVisible;
+}
+
 void Cursor_SetPoint(FieldMarkerId iMarker, const Vector3& vPoint)
 {
     g_fieldMarkers.aMarkers[iMarker].vPoint = {vPoint.x, 0.0f, vPoint.z};

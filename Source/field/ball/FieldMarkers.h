@@ -37,3 +37,4 @@ void Cursor_ShowUnderActor(FieldMarkerId iMarker, int iActor);
 void Cursor_SetPoint(FieldMarkerId iMarker, const Vector3& vPoint);
 void Cursor_Move(FieldMarkerId iMarker, float fDeltaX, float fDeltaZ);
 const Vector3& Cursor_GetPoint(FieldMarkerId iMarker);
+bool Cursor_IsVisible(FieldMarkerId iMarker);

@@ -226,8 +226,9 @@ ReplayStaging Replay_CaptureFrame()
     staging.ball = {.bVisible = g_ball.bVisible, .fScale = g_ball.display.fScale, .vPosition = g_ball.vPosition};
     KR_GetObjectOrientation(g_world.pBall, staging.ball.vForward, staging.ball.vUp);
     for (int iMarker = 0; iMarker < MARKER_COUNT; ++iMarker) {
-        const FieldMarker& marker = g_fieldMarkers.aMarkers[iMarker];
-        staging.aMarkers[iMarker] = {marker.bVisible, marker.iActor, marker.vPoint.x, marker.vPoint.z};
+        const auto id = static_cast<FieldMarkerId>(iMarker);
+        const Vector3& vPoint = Cursor_GetPoint(id);
+        staging.aMarkers[iMarker] = {Cursor_IsVisible(id), g_fieldMarkers.aMarkers[iMarker].iActor, vPoint.x, vPoint.z};
     }
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         staging.aActors[iActor] = CaptureActor(iActor);
