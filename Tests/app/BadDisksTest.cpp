@@ -178,9 +178,15 @@ Outcome SaveInChild(const SaveCase& save, Disk disk, rlim_t limit)
     return outcome;
 }
 
+/// The file dialogs ask the user again afterwards, as they would in a new run.
+class BadDisks : public testing::Test {
+protected:
+    void TearDown() override { Desktop_SetFileAnswerer(nullptr); }
+};
+
 } // namespace
 
-TEST(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
+TEST_F(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
 {
     StartAGame();
     Desktop_SetFileAnswerer([](const FileQuestion&) { return FILE_GetWritablePath(SEASON_MARKER); });
@@ -252,7 +258,7 @@ int KillWhileSaving(const SaveCase& save, std::chrono::microseconds window, std:
 
 } // namespace
 
-TEST(BadDisks, ASaveKilledAtAnyMomentLeavesOneThatLoads)
+TEST_F(BadDisks, ASaveKilledAtAnyMomentLeavesOneThatLoads)
 {
     StartAGame();
     Desktop_SetFileAnswerer([](const FileQuestion&) { return FILE_GetWritablePath(SEASON_MARKER); });

@@ -48,9 +48,15 @@ void OpenMatch()
     ASSERT_TRUE(Game_InitMatch(true));
 }
 
+/// Messages go back to the screen afterwards: an answerer left behind would write into a test that has ended.
+class SaveGame : public testing::Test {
+protected:
+    void TearDown() override { Ui_SetMessageAnswerer(nullptr); }
+};
+
 } // namespace
 
-TEST(SaveGame, ResumedGameEndsLikeTheOnePlayedThrough)
+TEST_F(SaveGame, ResumedGameEndsLikeTheOnePlayedThrough)
 {
     for (const auto& [iInning, iState] : {std::pair(3, ATBAT_MENUS), std::pair(7, ATBAT_PRE_AT_BAT)}) {
         PlayAndPause(iInning, iInning, iState);
@@ -66,7 +72,7 @@ TEST(SaveGame, ResumedGameEndsLikeTheOnePlayedThrough)
     }
 }
 
-TEST(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
+TEST_F(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
 {
     PlayAndPause(1, 1, ATBAT_MENUS);
     ASSERT_EQ(SaveGame_Save(), 0);
@@ -92,7 +98,7 @@ TEST(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
     }
 }
 
-TEST(SaveGame, TheAnnouncerRemembersTheGameAndOlderSavesStillLoad)
+TEST_F(SaveGame, TheAnnouncerRemembersTheGameAndOlderSavesStillLoad)
 {
     PlayAndPause(2, 4, ATBAT_MENUS);
     AnnouncerFlags& flags = Announcer_Flags();

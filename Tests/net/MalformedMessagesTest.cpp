@@ -2,6 +2,7 @@
 #include "app/input/Input.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/LockStep.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
@@ -51,6 +52,8 @@ Bytes Malformed(std::minstd_rand& draw)
 
 TEST(MalformedMessages, NoneStopsAGameInProgressOnEitherMachine)
 {
+    // The default league, whatever season a test before this one left loaded.
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
     ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(5, 0)));
     Input_Init();
     Input_SetDeviceReader([](int) { return 0u; });
@@ -94,6 +97,7 @@ TEST(MalformedMessages, NoneStopsAGameInProgressOnEitherMachine)
     }
     Ui_SetMessageAnswerer(nullptr);
     Input_SetDeviceReader(nullptr);
+    Menu_FreePausePanel();
     g_pNetSession->Close();
 }
 

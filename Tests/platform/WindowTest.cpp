@@ -6,7 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -141,14 +145,18 @@ TEST_F(Window, ARightClickOnATextsScrollBarOpensNoMenuOfItsOwn)
     EXPECT_TRUE(bCameBack);
 }
 
-/// On a real display, where Qt's own drags and menus run loops of their own.
+/// On a real display, where Qt's own drags and menus run loops of their own. An offscreen start left by the tests
+/// before would stand in for it, and this one would stand over the tests after.
 struct ShownWindow : Window {
     void SetUp() override
     {
+        Ui_Stop();
         if (!Ui_Start())
             GTEST_SKIP() << "no display";
         Window::SetUp();
     }
+
+    void TearDown() override { Ui_Stop(); }
 };
 
 TEST_F(ShownWindow, DraggingATextsSelectionRunsNoLoopOfItsOwn)
@@ -163,4 +171,50 @@ TEST_F(ShownWindow, DraggingATextsSelectionRunsNoLoopOfItsOwn)
     Driver_Then([&] { bCameBack = true; });
     Driver_Run();
     EXPECT_TRUE(bCameBack);
+}
+
+namespace {
+
+/// The variables the window system reads as it starts, put back as the test found them.
+struct DisplaySettings : testing::Test {
+    static constexpr const char* NAMES[] = {"QT_QPA_PLATFORM", "QT_LOGGING_RULES", "QT_SCALE_FACTOR"};
+    std::vector<std::optional<std::string>> before;
+
+    void SetUp() override
+    {
+        Ui_Stop();
+        for (const char* pszName : NAMES)
+            before.push_back(Get(pszName));
+    }
+
+    void TearDown() override
+    {
+        Ui_Stop();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i])
+                setenv(NAMES[i], before[i]->c_str(), 1);
+            else
+                unsetenv(NAMES[i]);
+        }
+    }
+
+    static std::optional<std::string> Get(const char* pszName)
+    {
+        const char* pszValue = std::getenv(pszName);
+        return pszValue ? std::optional<std::string>(pszValue) : std::nullopt;
+    }
+};
+
+} // namespace
+
+TEST_F(DisplaySettings, AnOffscreenStartLeavesTheNextStartTheUsersOwn)
+{
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_SCALE_FACTOR", "1.5", 1);
+    unsetenv("QT_LOGGING_RULES");
+    Ui_StartOffscreen();
+    ASSERT_TRUE(Ui_IsStarted());
+    EXPECT_EQ(Get("QT_QPA_PLATFORM"), "xcb");
+    EXPECT_EQ(Get("QT_SCALE_FACTOR"), "1.5");
+    EXPECT_EQ(Get("QT_LOGGING_RULES"), std::nullopt);
 }

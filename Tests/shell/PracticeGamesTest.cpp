@@ -12,6 +12,7 @@
 #include "game/Practice.h"
 #include "league/Roster.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ protected:
         Input_Init();
         // The person has whichever device is his by default, a gamepad once one is attached.
         Input_SetDeviceReader([](int) { return iKeys; });
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
         ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(1, 0)));
     }
 

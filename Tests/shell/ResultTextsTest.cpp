@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/SeasonTransfer.h"
 #include "shell/season/BoxScoreViewer.h"
 #include "shell/setup/MatchupCard.h"
@@ -36,6 +37,7 @@ TEST(StadiumFacts, ListTheParkAndItsFences)
 
 TEST(MatchupCard, LowestEraRanksFirstAndOnlyTheCurrentSeriesCounts)
 {
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
     ASSERT_TRUE(Game_BuildComputerMatch({.iHomeTeam = 0, .iVisitingTeam = 1}));
     Stats_FreeTree(&g_season.teamStats);
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam)
@@ -55,6 +57,7 @@ TEST(MatchupCard, LowestEraRanksFirstAndOnlyTheCurrentSeriesCounts)
 
 TEST(MatchupCard, TheGuestOfANetworkGameRanksNothingFromTheTwoClubsItHolds)
 {
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
     ASSERT_TRUE(Game_BuildComputerMatch({.iHomeTeam = 0, .iVisitingTeam = 1}));
     EXPECT_THAT(Matchup_DescribeSide(SIDE_HOME), testing::Not(HasSubstr("<n/a>")));
     ASSERT_TRUE(Net_ReceiveSeasonTransmit(Net_MakeSeasonImage(g_season, *g_pGame)));

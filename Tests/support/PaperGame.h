@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "game/EventLog.h"
+#include "game/GameFlow.h"
 #include "game/Scoring.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
@@ -19,7 +20,9 @@ struct PaperGame {
 
     PaperGame()
     {
+        // As a new game begins: the flow of one played before, over or not, says nothing of this one.
         Game_ClearRecord(g_pGame);
+        Game_ResetFlowState(false);
         game.pStats = &stats;
         for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
             TeamBlock& team = game.aTeams[iSide];

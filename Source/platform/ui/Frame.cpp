@@ -43,6 +43,35 @@ QComboBox { combobox-popup: 0; }
 QTextEdit { background: #fffff4; color: black; }
 )";
 
+/// Sets an environment variable, or clears it when the value is null, until it goes; then puts back what was there.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* pszName, const char* pszValue)
+        : pszName(pszName), bWasSet(qEnvironmentVariableIsSet(pszName)), before(qgetenv(pszName))
+    {
+        if (pszValue)
+            qputenv(pszName, pszValue);
+        else
+            qunsetenv(pszName);
+    }
+
+    ~EnvironmentOverride()
+    {
+        if (bWasSet)
+            qputenv(pszName, before);
+        else
+            qunsetenv(pszName);
+    }
+
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const char* pszName;
+    bool bWasSet;
+    QByteArray before;
+};
+
 /// Holds the menu bar and the frame, centred, or else the game's picture.
 class TopLevel : public QWidget {
 public:
@@ -223,9 +252,11 @@ void Ui_StartOffscreen()
 {
     if (qApp)
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.warning=false");
-    qunsetenv("QT_SCALE_FACTOR");
+    // Qt reads these as the application is made. They go back afterwards, so that a start on the display after this
+    // one, or the look at the display before it, finds the user's own settings.
+    const EnvironmentOverride platform("QT_QPA_PLATFORM", "offscreen");
+    const EnvironmentOverride quiet("QT_LOGGING_RULES", "*.warning=false");
+    const EnvironmentOverride unscaled("QT_SCALE_FACTOR", nullptr);
     CreateApplication();
 }
 

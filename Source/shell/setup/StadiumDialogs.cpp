@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 
+int iHomeStadiumLastTeam = NO_TEAM;
+
 namespace {
 
 using enum CStadiumInfo_Dialog::ControlId;
@@ -91,8 +93,6 @@ constexpr auto ANIM_CONTROLS = [] {
     return controls;
 }();
 
-int iRememberedTeam = NO_TEAM;
-
 void DrawParkPicture(CWnd* pWindow, const char* pszFolder, int iStadium, int x, int y, int iWidth, int iHeight)
 {
     const std::string path = Text_Format("%s%s\\%s.bmp", SHELL_ART_FOLDER, pszFolder, STADIUM_TABLE[iStadium].pszName);
@@ -150,8 +150,8 @@ void CHomeStadium_Dialog::OnInitDialog()
     SetButtonKind(IDC_VIEW, BUTTON_VIEW);
     Shell_FillTeamCombo(&Combo(IDC_TEAM));
     Shell_AddExtraStadiums(&Combo(IDC_STADIUM));
-    const bool bRemembered = iRememberedTeam != NO_TEAM && iRememberedTeam < g_season.num_teams;
-    const int iTeam = bRemembered ? iRememberedTeam : std::max(Season_GetFirstHumanTeam(), 0);
+    const bool bRemembered = iHomeStadiumLastTeam != NO_TEAM && iHomeStadiumLastTeam < g_season.num_teams;
+    const int iTeam = bRemembered ? iHomeStadiumLastTeam : std::max(Season_GetFirstHumanTeam(), 0);
     Combo(IDC_TEAM).SetCurSel(Shell_TranslateTeamIndex(iTeam, TO_LIST_POSITION));
     OnSelChangeTeam();
     // Over the playoffs, or once the season is over, the parks stay as they are.
@@ -179,7 +179,7 @@ int CHomeStadium_Dialog::GetStadium() const
 
 void CHomeStadium_Dialog::OnSelChangeTeam()
 {
-    iRememberedTeam = GetTeam();
+    iHomeStadiumLastTeam = GetTeam();
     Combo(IDC_STADIUM)
         .SetCurSel(Shell_TranslateStadiumIndex(g_season.aTeams[GetTeam()].iHomeStadium, TO_LIST_POSITION));
     Invalidate();

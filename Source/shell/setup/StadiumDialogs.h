@@ -20,6 +20,9 @@ private:
     int iStadium;
 };
 
+/// The team the home stadium chooser showed last, kept for the rest of the run; -1 until then.
+extern int iHomeStadiumLastTeam;
+
 class CHomeStadium_Dialog : public CShellDialog {
 public:
     enum ControlId { IDC_OK = 1334, IDC_STADIUM = 1335, IDC_VIEW = 1336, IDC_INFO = 1337, IDC_TEAM = 1415 };

@@ -17,9 +17,13 @@ namespace {
 /// A ball in play, with nobody deciding anything: only the actors' own two passes run.
 class Actors : public testing::Test {
 protected:
+    // A new game's record, runners and ball: the tests before may have left men on base, outs or a throw.
     void SetUp() override
     {
         RANDOM_Seed(1);
+        Game_ClearRecord(g_pGame);
+        Runner_InitForGame(false);
+        g_ball = {};
         g_iStadium = 0;
         g_pGame->state.iState = ATBAT_POST_PITCH;
         Stadium_SetupForGame(false);
@@ -69,6 +73,7 @@ protected:
 
 TEST(ActorData, NoGameStartsWithoutTasks)
 {
+    Actor_ParseTaskTable(""); // As in a program that has loaded no table yet.
     ASSERT_TRUE(FILE_WriteAll(TASK_FILE_PATH, Bytes_FromText("# nothing\r\n")));
     EXPECT_FALSE(Actor_InitAll());
     ASSERT_TRUE(FILE_Delete(TASK_FILE_PATH));

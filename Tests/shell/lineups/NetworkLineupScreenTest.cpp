@@ -2,6 +2,7 @@
 #include "game/GameSetup.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
@@ -27,6 +28,7 @@ class NetworkLineupScreen : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
         ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
         g_pGame->bNetwork = true;
         g_pGame->bInProgress = false;

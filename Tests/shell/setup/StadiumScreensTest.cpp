@@ -25,12 +25,15 @@ protected:
         frame.Create("Test");
         frame.Show();
         season_changed = false;
+        iHomeStadiumLastTeam = NO_TEAM;
     }
 
+    // The chooser remembers its team for the rest of the run, which for the tests after this one is a new run.
     void TearDown() override
     {
         pScreen.reset();
         Driver_Run();
+        iHomeStadiumLastTeam = NO_TEAM;
         SeasonUnderWay::TearDown();
     }
 
