@@ -237,29 +237,33 @@ int NextRotationTurn(const TeamBlock& block, int iTurn)
 void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntry, bool bPlayoff)
 {
     StatsTree* pTree = &pSeason->playerStats;
+    // A quick game keeps its lines in a small tree of its own, so that nothing scans whole careers to find them; a
+    // game played on the field keeps them in the season's tree, from which they go once they are counted.
+    StatsTree* pGameStats = pGame->pStats ? pGame->pStats : pTree;
     const int iYear = bPlayoff ? YEAR_PLAYOFFS : pSeason->iYear;
     for (const TeamBlock& block : pGame->aTeams) {
         for (const PlayerRecord& copy : block.Players()) {
-            const BattingTotals batting = Stats_GetBatting(pTree, copy.id, YEAR_GAME);
-            const PitchingTotals pitching = Stats_GetPitching(pTree, copy.id, YEAR_GAME);
+            const BattingTotals batting = Stats_GetBatting(pGameStats, copy.id, YEAR_GAME);
+            const PitchingTotals pitching = Stats_GetPitching(pGameStats, copy.id, YEAR_GAME);
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
             const bool bRelieved = pitching.fGames > 0 && &copy != block.pStartingPitcher;
             CarryConditionBack(pSeason, copy, bPlayed, bRelieved);
-            if (pGame->bAllStarGame || !bPlayed) {
-                Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
+            if (!pGame->bAllStarGame && bPlayed) {
+                Stats_MergeYear(pTree, copy.id, iYear, pGameStats, copy.id, YEAR_GAME);
+                Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pGameStats, copy.id, YEAR_GAME);
+            }
+            Stats_ClearPlayerYear(pGameStats, copy.id, YEAR_GAME);
+            if (pGame->bAllStarGame || !bPlayed || bPlayoff) {
                 continue;
             }
-            Stats_MergeYear(pTree, copy.id, iYear, pTree, copy.id, YEAR_GAME);
-            Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pTree, copy.id, YEAR_GAME);
-            Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
-            if (!bPlayoff) {
-                NoteDecision(pSeason, pEntry, copy, pitching);
-                KeepStreaks(pTree, copy, batting, pitching);
-                NoteGameFeats(pSeason, copy, batting, pitching);
-                NoteCareerMarks(pSeason, copy, batting, pitching);
-            }
+            NoteDecision(pSeason, pEntry, copy, pitching);
+            KeepStreaks(pTree, copy, batting, pitching);
+            NoteGameFeats(pSeason, copy, batting, pitching);
+            NoteCareerMarks(pSeason, copy, batting, pitching);
         }
     }
+    // The game's lines are the season's now.
+    pGame->pStats = pTree;
 }
 
 // ---- Ties
