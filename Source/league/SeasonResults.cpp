@@ -128,22 +128,23 @@ void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const Ba
     }
 }
 
-/// Year key 3 holds a hitting streak in the hits and a winning streak in the wins.
+/// Year key 3 holds a hitting streak in the hits and a winning streak in the wins. A streak that goes on needs no
+/// look at what it was, which would scan the man's whole career.
 void KeepStreaks(StatsTree* pTree, const PlayerRecord& player, const BattingTotals& batting,
                  const PitchingTotals& pitching)
 {
-    if (batting.fAtBats > 0) {
-        const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits;
-        const float fChange = batting.fHits > 0 ? 1.0f : -fStreak;
-        if (fChange != 0) {
-            Stats_AddBatting(pTree, {.fHits = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+    if (batting.fHits > 0) {
+        Stats_AddBatting(pTree, {.fHits = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+    } else if (batting.fAtBats > 0) {
+        if (const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits; fStreak != 0) {
+            Stats_AddBatting(pTree, {.fHits = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
         }
     }
-    if (pitching.fWins + pitching.fLosses > 0) {
-        const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins;
-        const float fChange = pitching.fWins > 0 ? 1.0f : -fStreak;
-        if (fChange != 0) {
-            Stats_AddPitching(pTree, {.fWins = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+    if (pitching.fWins > 0) {
+        Stats_AddPitching(pTree, {.fWins = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+    } else if (pitching.fLosses > 0) {
+        if (const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins; fStreak != 0) {
+            Stats_AddPitching(pTree, {.fWins = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
         }
     }
 }

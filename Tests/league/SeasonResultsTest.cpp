@@ -162,3 +162,30 @@ TEST_F(GameResult, AGameKeptInItsOwnTreeCountsOnceAsOneKeptInTheSeasonsDoes)
         EXPECT_EQ(g_pGame->pStats, &g_season.playerStats) << "the next reader finds the season's tree";
     }
 }
+
+TEST_F(GameResult, AStreakGoesOnWithAHitOrWinEndsWithoutOneAndStandsWhenNotTried)
+{
+    // He comes in on a hitting streak of 3 and a winning streak of 2.
+    const struct {
+        BattingTotals batting;
+        PitchingTotals pitching;
+        float fHitStreak;
+        float fWinStreak;
+    } cases[] = {
+        {{.fGames = 1, .fAtBats = 4, .fHits = 1}, {.fWins = 1, .fGames = 1}, 4, 3},
+        {{.fGames = 1, .fAtBats = 4}, {.fLosses = 1, .fGames = 1}, 0, 0},
+        {{.fGames = 1, .fWalks = 2}, {.fGames = 1}, 3, 2},
+    };
+    for (const auto& [batting, pitching, fHitStreak, fWinStreak] : cases) {
+        SetUp();
+        const int id = Copy(SIDE_HOME).id;
+        Stats_AddBatting(&g_season.playerStats, {.fHits = 3}, id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddPitching(&g_season.playerStats, {.fWins = 2}, id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddBatting(g_pGame->pStats, batting, id, HAND_RIGHT);
+        Stats_AddPitching(g_pGame->pStats, pitching, id, HAND_BOTH);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, id, YEAR_STREAK).fHits, fHitStreak);
+        EXPECT_EQ(Stats_GetPitching(&g_season.playerStats, id, YEAR_STREAK).fWins, fWinStreak);
+    }
+}
