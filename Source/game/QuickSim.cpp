@@ -824,28 +824,25 @@ void PlayHalfInning(GameRecord* pGame)
 // ---- The game's statistics
 
 /// The lines of the game being played. The season's tree holds every career, and the scorer adds to it and the
-/// managers read from it many times a plate appearance; the few players of one game are found far quicker here.
+/// managers read from it many times a plate appearance; the few players of one game are found far quicker here. The
+/// season's results read them from here too, and add them to its records without a look at the careers.
 StatsTree gameStats;
 
-/// Starts the game's lines apart from the tree that the game record names, with none of its own left over there;
-/// none at all for a game that keeps no statistics.
+/// Starts the game's lines apart from the tree that the game record names; none at all for a game that keeps no
+/// statistics. Setting up the match has cleared whatever lines of the clubs' players a game left unfinished.
 StatsTree* KeepStatisticsApart(GameRecord* pGame)
 {
     StatsTree* pSeasonStats = pGame->pStats;
     if (!pSeasonStats) {
         return nullptr;
     }
-    for (const TeamBlock& team : pGame->aTeams) {
-        for (const PlayerRecord& player : team.Players()) {
-            Stats_ClearPlayerYear(pSeasonStats, player.id, YEAR_GAME);
-        }
-    }
     Stats_FreeTree(&gameStats);
     pGame->pStats = &gameStats;
     return pSeasonStats;
 }
 
-/// The game's lines join the tree that the game record names, as if they had been kept there all along.
+/// The game's lines join the tree they were kept apart from, as if they had been kept there all along: the box score
+/// reads the game and the season from one tree.
 void HandOverStatistics(GameRecord* pGame, StatsTree* pSeasonStats)
 {
     if (!pSeasonStats) {
@@ -892,9 +889,9 @@ void Game_QuickSimulate(GameRecord* pGame)
     }
     g_flow.bGameOver = true;
     Scoring_EndGame();
-    HandOverStatistics(pGame, pSeasonStats);
     pGame->bInProgress = false;
     if (g_season.options.bSaveBoxScores) {
+        HandOverStatistics(pGame, pSeasonStats);
         BoxScore_Write(0, pGame, false);
     }
     pGame->settings.bPitcherWarmup = bWarmUps;

@@ -264,7 +264,9 @@ struct GameRecord {
     BattingPracticeBlock battingPractice;
     PitchingPracticeBlock pitchingPractice;
 
-    StatsTree* pStats = nullptr; ///< The season's player statistics; this game's lines have the key YEAR_GAME.
+    /// Where this game's lines are kept, under the key YEAR_GAME: the season's player statistics, or a quick game's
+    /// own small tree from its start until its result is recorded.
+    StatsTree* pStats = nullptr;
 };
 
 /// The one match; never null.

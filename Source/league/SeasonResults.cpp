@@ -128,22 +128,23 @@ void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const Ba
     }
 }
 
-/// Year key 3 holds a hitting streak in the hits and a winning streak in the wins.
+/// Year key 3 holds a hitting streak in the hits and a winning streak in the wins. A streak that goes on needs no
+/// look at what it was, which would scan the man's whole career.
 void KeepStreaks(StatsTree* pTree, const PlayerRecord& player, const BattingTotals& batting,
                  const PitchingTotals& pitching)
 {
-    if (batting.fAtBats > 0) {
-        const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits;
-        const float fChange = batting.fHits > 0 ? 1.0f : -fStreak;
-        if (fChange != 0) {
-            Stats_AddBatting(pTree, {.fHits = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+    if (batting.fHits > 0) {
+        Stats_AddBatting(pTree, {.fHits = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+    } else if (batting.fAtBats > 0) {
+        if (const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits; fStreak != 0) {
+            Stats_AddBatting(pTree, {.fHits = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
         }
     }
-    if (pitching.fWins + pitching.fLosses > 0) {
-        const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins;
-        const float fChange = pitching.fWins > 0 ? 1.0f : -fStreak;
-        if (fChange != 0) {
-            Stats_AddPitching(pTree, {.fWins = fChange}, player.id, HAND_BOTH, YEAR_STREAK);
+    if (pitching.fWins > 0) {
+        Stats_AddPitching(pTree, {.fWins = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+    } else if (pitching.fLosses > 0) {
+        if (const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins; fStreak != 0) {
+            Stats_AddPitching(pTree, {.fWins = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
         }
     }
 }
@@ -237,29 +238,33 @@ int NextRotationTurn(const TeamBlock& block, int iTurn)
 void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntry, bool bPlayoff)
 {
     StatsTree* pTree = &pSeason->playerStats;
+    // A quick game keeps its lines in a small tree of its own, so that nothing scans whole careers to find them; a
+    // game played on the field keeps them in the season's tree, from which they go once they are counted.
+    StatsTree* pGameStats = pGame->pStats ? pGame->pStats : pTree;
     const int iYear = bPlayoff ? YEAR_PLAYOFFS : pSeason->iYear;
     for (const TeamBlock& block : pGame->aTeams) {
         for (const PlayerRecord& copy : block.Players()) {
-            const BattingTotals batting = Stats_GetBatting(pTree, copy.id, YEAR_GAME);
-            const PitchingTotals pitching = Stats_GetPitching(pTree, copy.id, YEAR_GAME);
+            const BattingTotals batting = Stats_GetBatting(pGameStats, copy.id, YEAR_GAME);
+            const PitchingTotals pitching = Stats_GetPitching(pGameStats, copy.id, YEAR_GAME);
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
             const bool bRelieved = pitching.fGames > 0 && &copy != block.pStartingPitcher;
             CarryConditionBack(pSeason, copy, bPlayed, bRelieved);
-            if (pGame->bAllStarGame || !bPlayed) {
-                Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
+            if (!pGame->bAllStarGame && bPlayed) {
+                Stats_MergeYear(pTree, copy.id, iYear, pGameStats, copy.id, YEAR_GAME);
+                Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pGameStats, copy.id, YEAR_GAME);
+            }
+            Stats_ClearPlayerYear(pGameStats, copy.id, YEAR_GAME);
+            if (pGame->bAllStarGame || !bPlayed || bPlayoff) {
                 continue;
             }
-            Stats_MergeYear(pTree, copy.id, iYear, pTree, copy.id, YEAR_GAME);
-            Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pTree, copy.id, YEAR_GAME);
-            Stats_ClearPlayerYear(pTree, copy.id, YEAR_GAME);
-            if (!bPlayoff) {
-                NoteDecision(pSeason, pEntry, copy, pitching);
-                KeepStreaks(pTree, copy, batting, pitching);
-                NoteGameFeats(pSeason, copy, batting, pitching);
-                NoteCareerMarks(pSeason, copy, batting, pitching);
-            }
+            NoteDecision(pSeason, pEntry, copy, pitching);
+            KeepStreaks(pTree, copy, batting, pitching);
+            NoteGameFeats(pSeason, copy, batting, pitching);
+            NoteCareerMarks(pSeason, copy, batting, pitching);
         }
     }
+    // The game's lines are the season's now.
+    pGame->pStats = pTree;
 }
 
 // ---- Ties

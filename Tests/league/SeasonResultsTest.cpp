@@ -125,3 +125,67 @@ TEST_F(GameResult, TheGameGoesIntoTheYearAndStreaksAndTiredArmsRest)
     }
     EXPECT_EQ(rested.fFatigue, 0.0f) << "four days' rest after a start";
 }
+
+TEST_F(GameResult, AGameKeptInItsOwnTreeCountsOnceAsOneKeptInTheSeasonsDoes)
+{
+    for (const bool bOwnTree : {false, true}) {
+        SetUp();
+        StatsTree own;
+        if (bOwnTree) {
+            g_pGame->pStats = &own;
+        }
+        const int idBatter = Copy(SIDE_HOME).id;
+        const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
+        const int iYear = g_season.iYear;
+        const BattingTotals yearBefore = Stats_GetBatting(&g_season.playerStats, idBatter, iYear);
+        const int nCareerBefore =
+            static_cast<int>(Stats_GetBatting(&g_season.playerStats, idBatter, YEAR_CAREER).fHits);
+        // Enough hits to pass his next 500 career hits in this one game.
+        const int nHits = 500 - nCareerBefore % 500;
+        const float fHits = static_cast<float>(nHits);
+        Stats_AddBatting(g_pGame->pStats, {.fGames = 1, .fAtBats = fHits, .fHits = fHits}, idBatter, HAND_RIGHT);
+        Stats_AddPitching(g_pGame->pStats, {.fOuts = 27, .fWins = 1, .fGames = 1}, idStarter, HAND_BOTH);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        SCOPED_TRACE(bOwnTree ? "a tree of its own" : "the season's tree");
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, idBatter, iYear).fHits, yearBefore.fHits + fHits);
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, idBatter, YEAR_CAREER).fHits, nCareerBefore + nHits);
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, idBatter, YEAR_GAME).fGames, 0);
+        EXPECT_EQ(Stats_GetBatting(&own, idBatter, YEAR_GAME).fGames, 0) << "the game's lines are counted once";
+        EXPECT_EQ(Stats_GetPitching(&g_season.teamStats, 0, iYear).fWins, 1);
+        EXPECT_EQ(entry.decisions.idWinner, idStarter);
+        const auto isMark = [&](const NewsItem& item) {
+            return item.iType == NEWS_CAREER_HITS && item.aIds[0] == idBatter &&
+                   item.fValue == static_cast<float>(nCareerBefore + nHits);
+        };
+        EXPECT_EQ(std::ranges::count_if(g_season.news, isMark), 1);
+        EXPECT_EQ(g_pGame->pStats, &g_season.playerStats) << "the next reader finds the season's tree";
+    }
+}
+
+TEST_F(GameResult, AStreakGoesOnWithAHitOrWinEndsWithoutOneAndStandsWhenNotTried)
+{
+    // He comes in on a hitting streak of 3 and a winning streak of 2.
+    const struct {
+        BattingTotals batting;
+        PitchingTotals pitching;
+        float fHitStreak;
+        float fWinStreak;
+    } cases[] = {
+        {{.fGames = 1, .fAtBats = 4, .fHits = 1}, {.fWins = 1, .fGames = 1}, 4, 3},
+        {{.fGames = 1, .fAtBats = 4}, {.fLosses = 1, .fGames = 1}, 0, 0},
+        {{.fGames = 1, .fWalks = 2}, {.fGames = 1}, 3, 2},
+    };
+    for (const auto& [batting, pitching, fHitStreak, fWinStreak] : cases) {
+        SetUp();
+        const int id = Copy(SIDE_HOME).id;
+        Stats_AddBatting(&g_season.playerStats, {.fHits = 3}, id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddPitching(&g_season.playerStats, {.fWins = 2}, id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddBatting(g_pGame->pStats, batting, id, HAND_RIGHT);
+        Stats_AddPitching(g_pGame->pStats, pitching, id, HAND_BOTH);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, id, YEAR_STREAK).fHits, fHitStreak);
+        EXPECT_EQ(Stats_GetPitching(&g_season.playerStats, id, YEAR_STREAK).fWins, fWinStreak);
+    }
+}
