@@ -1,6 +1,7 @@
 // Runs whole years of computer clubs through the season's real driver: the regular season, the playoffs and the way
 // into the next year, and adds up what the Majors did.
 
+#include "base/File.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/LeagueChecks.h"
 #include "shell/lineups/Standings.h"
+#include "shell/season/BoxScore.h"
 #include "shell/season/CustomLeague.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/Draft.h"
@@ -201,6 +203,27 @@ bool IsRosterLegal(const TeamRecord& team)
     return nMajors >= 20 && nMajors <= g_season.options.iRosterSize + 15;
 }
 
+/// What the year's box scores came to, before the next year clears them: its size and a hash of its text, so that
+/// two builds can be shown to write the same box scores.
+struct BoxScoreFile {
+    std::size_t nBytes = 0;
+    std::uint64_t uHash = EVENT_HASH_START;
+};
+
+BoxScoreFile ReadBoxScoreFile()
+{
+    BoxScoreFile file;
+    const std::optional<Bytes> contents = FILE_ReadAll(SEASON_BOX_SCORES_FILE);
+    if (!contents) {
+        return file;
+    }
+    file.nBytes = contents->size();
+    for (const std::uint8_t byte : *contents) {
+        file.uHash = (file.uHash ^ static_cast<std::uint64_t>(byte)) * 1099511628211ull;
+    }
+    return file;
+}
+
 /// The year's leaders, the heaviest workloads, and whether the better half of the regulars outhit the other half.
 Json Leaders()
 {
@@ -313,6 +336,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("leaders", Leaders());
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
         const int iSeasonYear = g_season.iYear;
+        // Reading the file back is no part of the year, so its time is left out of the year's seconds.
+        const double readStart = Bench_Seconds();
+        const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
+        const double readSeconds = Bench_Seconds() - readStart;
 
         Season_CloseYear(&g_season);
         Season_AssignRookies(&g_season);
@@ -321,7 +348,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         years.Nested("", Json()
                              .Number("year", iSeasonYear)
                              .Number("games", counter.nGames)
-                             .Number("seconds", Bench_Seconds() - start)
+                             .Number("seconds", Bench_Seconds() - start - readSeconds)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
                              .Number("playoff_games", counter.nPlayoffGames)
@@ -329,6 +356,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
                              .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
+                             .Number("box_score_bytes", static_cast<double>(boxScores.nBytes))
+                             .Text("box_score_hash",
+                                   Text_Format("%016llx", static_cast<unsigned long long>(boxScores.uHash)))
                              .Nested("majors", majors));
     }
     const double saveStart = Bench_Seconds();
