@@ -285,6 +285,7 @@ const char* BoxScore_GetUmpireName(int iSlot)
 std::string BoxScore_Format(GameRecord* pGame)
 {
     const CurrentGame current(pGame);
+    const BoxScoreRoster roster(*pGame);
     BoxScorePage page;
     WriteHeader(page, *pGame);
     BoxScore_WriteLineScore(page);
@@ -296,7 +297,7 @@ std::string BoxScore_Format(GameRecord* pGame)
     WritePitchers(page);
     WriteGameInformation(page);
     if (const PlayerRecord* pBest = Game_IsOver() ? ChoosePlayerOfGame(*pGame) : nullptr) {
-        page.Print("\n\n%s Player of the Game:  %s\n\n", PRODUCT_TITLE, Game_GetFullName(*pBest).c_str());
+        page.Print("\n\n%s Player of the Game:  %s\n\n", PRODUCT_TITLE, BoxScore_FullName(pBest->id).c_str());
     }
     if (IsSummarySuppressed(*pGame)) {
         page.Emit("\nGame summary was suppressed by tuning file option \"limited season game summaries\".\n\n");

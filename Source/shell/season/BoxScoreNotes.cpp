@@ -153,9 +153,9 @@ const char* GetErrorKind(const GameEvent& event)
 
 std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
 {
-    const std::string a = BoxScore_LastName(event.idPlayerA);
-    const std::string b = BoxScore_LastName(event.idPlayerB);
-    const std::string c = BoxScore_LastName(event.idPlayerC);
+    const std::string& a = BoxScore_LastName(event.idPlayerA);
+    const std::string& b = BoxScore_LastName(event.idPlayerB);
+    const std::string& c = BoxScore_LastName(event.idPlayerC);
     switch (iCategory) {
     case NOTE_HOME_RUNS:
         return BoxScore_Ordinal(event.iInning) +

@@ -193,7 +193,7 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
         const BattingTotals line = Stats_GetBatting(g_pGame->pStats, pBatter->id, YEAR_GAME);
         const bool bSubstitute = pBatter->fBattingOrderKey != std::floor(pBatter->fBattingOrderKey);
         BattingTotals season = BoxScore_GetSeasonBatting(pBatter->id);
-        WriteBattingCells(page, (bSubstitute ? "  " : "") + Game_GetFullName(*pBatter) + notes.achPositions, line,
+        WriteBattingCells(page, (bSubstitute ? "  " : "") + BoxScore_FullName(pBatter->id) + notes.achPositions, line,
                           notes.nLeftOnBase);
         page.Emit(" " + FormatAverage(season += line) + "\n");
         sum += line;
@@ -210,7 +210,7 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
     for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
         const PitchingTotals line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);
-        const std::string name = Game_GetFullName(*pPitcher) + FormatDecisions(pPitcher, line, season);
+        const std::string name = BoxScore_FullName(pPitcher->id) + FormatDecisions(pPitcher, line, season);
         page.Print("%-32s%-6s %2.0f %2.0f %2.0f %2.0f %2.0f %2.0f %5.2f\n", name.c_str(),
                    FormatInningsPitched(static_cast<int>(line.fOuts)).c_str(), line.fHits, line.fRuns, line.fEarnedRuns,
                    line.fWalks, line.fStrikeouts, line.fHomeRuns, GetEarnedRunAverage(season += line));

@@ -5,9 +5,14 @@
 #include "league/SeasonRecord.h"
 #include "shell/season/BoxScore.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-constexpr const char* UNKNOWN_PLAYER = "Unknown";
+const std::string UNKNOWN_PLAYER = "Unknown";
+
+const BoxScoreRoster* g_pOpenRoster = nullptr;
 
 int GetSeasonKey()
 {
@@ -94,22 +99,51 @@ void BoxScorePage::EndSection()
     }
 }
 
+BoxScoreRoster::BoxScoreRoster(const GameRecord& game) : m_pPrevious(std::exchange(g_pOpenRoster, this))
+{
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+        for (const PlayerRecord& player : game.aTeams[iSide].Players()) {
+            if (player.id != NO_PLAYER) {
+                m_entries.push_back({.id = player.id,
+                                     .pPlayer = &player,
+                                     .lastName = std::string(Text_View(player.achLastName)),
+                                     .fullName = Game_GetFullName(player)});
+            }
+        }
+    }
+    // A man on both rosters is found on the home side's, which comes first.
+    std::ranges::stable_sort(m_entries, {}, &Entry::id);
+    const auto repeats = std::ranges::unique(m_entries, {}, &Entry::id);
+    m_entries.erase(repeats.begin(), repeats.end());
+}
+
+BoxScoreRoster::~BoxScoreRoster()
+{
+    g_pOpenRoster = m_pPrevious;
+}
+
+const BoxScoreRoster::Entry* BoxScoreRoster::Find(int id) const
+{
+    const auto found = std::ranges::lower_bound(m_entries, id, {}, &Entry::id);
+    return found != m_entries.end() && found->id == id ? &*found : nullptr;
+}
+
 const PlayerRecord* BoxScore_FindPlayerById(int id)
 {
-    const PlayerRecord* pPlayer = Team_FindPlayer(&g_pGame->aTeams[SIDE_HOME], id);
-    return pPlayer ? pPlayer : Team_FindPlayer(&g_pGame->aTeams[SIDE_VISITORS], id);
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->pPlayer : nullptr;
 }
 
-std::string BoxScore_LastName(int id)
+const std::string& BoxScore_LastName(int id)
 {
-    const PlayerRecord* pPlayer = BoxScore_FindPlayerById(id);
-    return pPlayer ? pPlayer->achLastName : UNKNOWN_PLAYER;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->lastName : UNKNOWN_PLAYER;
 }
 
-std::string BoxScore_FullName(int id)
+const std::string& BoxScore_FullName(int id)
 {
-    const PlayerRecord* pPlayer = BoxScore_FindPlayerById(id);
-    return pPlayer ? Game_GetFullName(*pPlayer) : UNKNOWN_PLAYER;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->fullName : UNKNOWN_PLAYER;
 }
 
 const char* BoxScore_OrdinalSuffix(int iNumber)

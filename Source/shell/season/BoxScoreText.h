@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int BOX_SCORE_WIDTH = 80;
 
@@ -36,9 +37,33 @@ private:
     bool m_bHeadingShown = false;
 };
 
-/// Names by player id; "Unknown" for a man on neither roster.
-std::string BoxScore_LastName(int id);
-std::string BoxScore_FullName(int id);
+/// Both rosters of a game by player id, with their names written out once, since a box score names the same few men
+/// hundreds of times. While one lives, the box score finds its players through it; BoxScore_Format opens one.
+class BoxScoreRoster {
+public:
+    struct Entry {
+        int id = NO_PLAYER;
+        const PlayerRecord* pPlayer = nullptr;
+        std::string lastName;
+        std::string fullName;
+    };
+
+    explicit BoxScoreRoster(const GameRecord& game);
+    BoxScoreRoster(const BoxScoreRoster&) = delete;
+    BoxScoreRoster& operator=(const BoxScoreRoster&) = delete;
+    ~BoxScoreRoster();
+
+    /// Null for a man on neither roster.
+    const Entry* Find(int id) const;
+
+private:
+    std::vector<Entry> m_entries; ///< By id.
+    const BoxScoreRoster* m_pPrevious;
+};
+
+/// Names by player id, from the open roster; "Unknown" for a man on neither roster, or while none is open.
+const std::string& BoxScore_LastName(int id);
+const std::string& BoxScore_FullName(int id);
 
 /// "3rd".
 std::string BoxScore_Ordinal(int iNumber);

@@ -105,8 +105,8 @@ void SayGroundBall(Sentence& sentence, const GameEvent& event)
 /// What happened between the pitcher, the catcher and the batter.
 void TellPitch(Sentence& sentence, const GameEvent& event)
 {
-    const std::string a = BoxScore_FullName(event.idPlayerA);
-    const std::string batter = BoxScore_FullName(event.idPlayerB);
+    const std::string& a = BoxScore_FullName(event.idPlayerA);
+    const std::string& batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_CALLED_STRIKE:
     case EVENT_SWINGING_STRIKE:
@@ -137,7 +137,7 @@ void TellPitch(Sentence& sentence, const GameEvent& event)
 
 void TellBattedBall(Sentence& sentence, const GameEvent& event)
 {
-    const std::string batter = BoxScore_FullName(event.idPlayerB);
+    const std::string& batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_FLY_OUT:
         if (!sentence.bSacrificeFly) {
@@ -272,15 +272,17 @@ std::string DescribeRainOut(int nMinutes)
 /// A substitution or an incident; empty for other events.
 std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
 {
-    const std::string a = BoxScore_FullName(event.idPlayerA);
-    const std::string b = BoxScore_FullName(event.idPlayerB);
-    const std::string where = (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+    const std::string& a = BoxScore_FullName(event.idPlayerA);
+    const std::string& b = BoxScore_FullName(event.idPlayerB);
+    const auto where = [&event] {
+        return (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+    };
     switch (event.iType) {
     case EVENT_PINCH_HITTER: return a + " hit for " + b + ".";
     case EVENT_PINCH_RUNNER: return a + " ran for " + b + ".";
     case EVENT_RELIEF_PITCHER: return a + " relieved " + b + ".";
-    case EVENT_DEFENSIVE_REPLACEMENT: return a + " came in for " + b + where + ".";
-    case EVENT_POSITION_CHANGE: return a + where + ".";
+    case EVENT_DEFENSIVE_REPLACEMENT: return a + " came in for " + b + where() + ".";
+    case EVENT_POSITION_CHANGE: return a + where() + ".";
     case EVENT_EJECTION:
         return a + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
                ".";
@@ -326,7 +328,9 @@ void GameSummary_Write(BoxScorePage& page)
         if (event.iType == EVENT_RAIN_DELAY) {
             nRainMinutes += event.iValue;
         }
-        WriteParagraph(page, DescribeInterruption(event, nRainMinutes));
+        if (const std::string interruption = DescribeInterruption(event, nRainMinutes); !interruption.empty()) {
+            WriteParagraph(page, interruption);
+        }
         if (event.iType == EVENT_PLATE_APPEARANCE_END && &event != pBoundary) {
             WritePlateAppearance(page, half, *pBoundary, event);
             pBoundary = &event;
