@@ -75,29 +75,15 @@ bool CameOfGroundBall(const GameEvent& play)
     return false;
 }
 
+/// Of the events of its types, those that the note lists.
 bool Belongs(const GameEvent& event, BoxScoreCategory iCategory)
 {
-    if (event.iType == 0 || std::ranges::count(CATEGORIES[iCategory].aiTypes, event.iType) == 0) {
-        return false;
-    }
     switch (iCategory) {
     case NOTE_TWO_OUT_RUNS_BATTED_IN: return event.iValue == 2;
     case NOTE_GROUNDED_INTO_DOUBLE_PLAY:
     case NOTE_GROUNDED_INTO_TRIPLE_PLAY: return CameOfGroundBall(event);
     default: return true;
     }
-}
-
-Selection SelectEvents(BoxScoreCategory iCategory, int iSide)
-{
-    Selection selection;
-    for (const GameEvent& event : EventLog_GetEvents()) {
-        if ((iSide == EITHER_SIDE || event.iSide == iSide) && Belongs(event, iCategory) &&
-            selection.size() < MOST_EVENTS_LISTED) {
-            selection.push_back(&event);
-        }
-    }
-    return selection;
 }
 
 /// The men who handled the ball in one event, the last first.
@@ -232,7 +218,37 @@ void WriteFielderChains(BoxScorePage& page, const Selection& selection)
 
 } // namespace
 
-void BoxScore_WriteCategory(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat)
+BoxScoreNotes::BoxScoreNotes()
+{
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType >= 0 && static_cast<std::size_t>(event.iType) < m_aByType.size()) {
+            m_aByType[static_cast<std::size_t>(event.iType)].push_back(&event);
+        }
+    }
+}
+
+Selection BoxScoreNotes::SelectEvents(BoxScoreCategory iCategory, int iSide) const
+{
+    Selection ofTypes;
+    for (const int iType : CATEGORIES[iCategory].aiTypes) {
+        if (iType != 0) {
+            ofTypes.insert(ofTypes.end(), m_aByType[static_cast<std::size_t>(iType)].begin(),
+                           m_aByType[static_cast<std::size_t>(iType)].end());
+        }
+    }
+    // Back into the order of the log, which points into one array.
+    std::ranges::sort(ofTypes);
+    Selection selection;
+    for (const GameEvent* pEvent : ofTypes) {
+        if ((iSide == EITHER_SIDE || pEvent->iSide == iSide) && Belongs(*pEvent, iCategory) &&
+            selection.size() < MOST_EVENTS_LISTED) {
+            selection.push_back(pEvent);
+        }
+    }
+    return selection;
+}
+
+void BoxScoreNotes::Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const
 {
     const Selection selection = SelectEvents(iCategory, iSideAtBat);
     if (selection.empty()) {

@@ -56,6 +56,13 @@ const char* Plural(int nCount)
     return nCount == 1 ? "" : "s";
 }
 
+/// Most events name the batter second. A name is looked up only where a sentence says it, since most events say
+/// nothing.
+const std::string& Batter(const GameEvent& event)
+{
+    return BoxScore_FullName(event.idPlayerB);
+}
+
 bool RetiresBatter(const GameEvent& event)
 {
     return event.iType == EVENT_FLY_OUT || event.iType == EVENT_FOUL_OUT ||
@@ -71,7 +78,7 @@ void SayOut(Sentence& sentence, const std::string& phrase)
 void SayHit(Sentence& sentence, const GameEvent& event)
 {
     constexpr const char* HITS[] = {" singled", " doubled", " tripled", " HOMERED", " hit an inside-the-park HOME RUN"};
-    sentence.Say(BoxScore_FullName(event.idPlayerB) + HITS[event.iType - EVENT_SINGLE]);
+    sentence.Say(Batter(event) + HITS[event.iType - EVENT_SINGLE]);
     ++sentence.nHits;
 }
 
@@ -85,7 +92,7 @@ void SayError(Sentence& sentence, const GameEvent& event)
         sentence.Say(error + " on a pickoff attempt");
     } else {
         const bool bReached = sentence.text.empty() && !sentence.bBatterRetired;
-        sentence.Say(bReached ? BoxScore_FullName(event.idPlayerB) + " was safe after " + error : error);
+        sentence.Say(bReached ? Batter(event) + " was safe after " + error : error);
     }
     ++sentence.nErrors;
 }
@@ -99,35 +106,35 @@ void SayGroundBall(Sentence& sentence, const GameEvent& event)
                             : sentence.nOuts == 2                ? "into double play"
                             : sentence.iPutoutBase == FIRST_BASE ? "out"
                                                                  : "into fielder's choice";
-    sentence.Say(BoxScore_FullName(event.idPlayerB) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
+    sentence.Say(Batter(event) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
 }
 
 /// What happened between the pitcher, the catcher and the batter.
 void TellPitch(Sentence& sentence, const GameEvent& event)
 {
-    const std::string& a = BoxScore_FullName(event.idPlayerA);
-    const std::string& batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_CALLED_STRIKE:
     case EVENT_SWINGING_STRIKE:
         if (event.iStrikes == STRIKE_THREE && !sentence.bDroppedThirdStrike) {
-            SayOut(sentence, batter + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
+            SayOut(sentence,
+                   Batter(event) + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
         }
         break;
-    case EVENT_BUNT_STRIKEOUT: SayOut(sentence, batter + " struck out bunting foul"); break;
-    case EVENT_HIT_BY_PITCH: sentence.Say(batter + " hit by pitch"); break;
-    case EVENT_BALK: sentence.Say(a + " committed a balk"); break;
-    case EVENT_WALK: sentence.Say(batter + " walked"); break;
-    case EVENT_INTENTIONAL_WALK: sentence.Say(batter + " was walked intentionally"); break;
+    case EVENT_BUNT_STRIKEOUT: SayOut(sentence, Batter(event) + " struck out bunting foul"); break;
+    case EVENT_HIT_BY_PITCH: sentence.Say(Batter(event) + " hit by pitch"); break;
+    case EVENT_BALK: sentence.Say(BoxScore_FullName(event.idPlayerA) + " committed a balk"); break;
+    case EVENT_WALK: sentence.Say(Batter(event) + " walked"); break;
+    case EVENT_INTENTIONAL_WALK: sentence.Say(Batter(event) + " was walked intentionally"); break;
     case EVENT_WILD_PITCH:
     case EVENT_PASSED_BALL:
         if (!sentence.bDroppedThirdStrike) {
-            sentence.Say((event.iType == EVENT_WILD_PITCH ? "Wild pitch by " : "Passed ball by ") + a);
+            sentence.Say((event.iType == EVENT_WILD_PITCH ? "Wild pitch by " : "Passed ball by ") +
+                         BoxScore_FullName(event.idPlayerA));
         }
         break;
     case EVENT_DROPPED_THIRD_STRIKE:
         if (sentence.nOuts == 0 || sentence.iPutoutBase != FIRST_BASE) {
-            sentence.Say(batter + " reached base on dropped third strike");
+            sentence.Say(Batter(event) + " reached base on dropped third strike");
             sentence.bDroppedThirdStrike = true;
         }
         break;
@@ -137,17 +144,16 @@ void TellPitch(Sentence& sentence, const GameEvent& event)
 
 void TellBattedBall(Sentence& sentence, const GameEvent& event)
 {
-    const std::string& batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_FLY_OUT:
         if (!sentence.bSacrificeFly) {
-            SayOut(sentence, batter + (event.iValue <= POSITION_SHORTSTOP ? " popped" : " flied") + " out to " +
+            SayOut(sentence, Batter(event) + (event.iValue <= POSITION_SHORTSTOP ? " popped" : " flied") + " out to " +
                                  FielderWord(event.iValue));
         }
         break;
     case EVENT_FOUL_OUT:
         if (!sentence.bSacrificeFly) {
-            SayOut(sentence, batter + " fouled out to " + FielderWord(event.iValue));
+            SayOut(sentence, Batter(event) + " fouled out to " + FielderWord(event.iValue));
         }
         break;
     case EVENT_SINGLE:
@@ -272,21 +278,21 @@ std::string DescribeRainOut(int nMinutes)
 /// A substitution or an incident; empty for other events.
 std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
 {
-    const std::string& a = BoxScore_FullName(event.idPlayerA);
-    const std::string& b = BoxScore_FullName(event.idPlayerB);
+    const auto a = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerA); };
+    const auto b = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerB); };
     const auto where = [&event] {
         return (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
     };
     switch (event.iType) {
-    case EVENT_PINCH_HITTER: return a + " hit for " + b + ".";
-    case EVENT_PINCH_RUNNER: return a + " ran for " + b + ".";
-    case EVENT_RELIEF_PITCHER: return a + " relieved " + b + ".";
-    case EVENT_DEFENSIVE_REPLACEMENT: return a + " came in for " + b + where() + ".";
-    case EVENT_POSITION_CHANGE: return a + where() + ".";
+    case EVENT_PINCH_HITTER: return a() + " hit for " + b() + ".";
+    case EVENT_PINCH_RUNNER: return a() + " ran for " + b() + ".";
+    case EVENT_RELIEF_PITCHER: return a() + " relieved " + b() + ".";
+    case EVENT_DEFENSIVE_REPLACEMENT: return a() + " came in for " + b() + where() + ".";
+    case EVENT_POSITION_CHANGE: return a() + where() + ".";
     case EVENT_EJECTION:
-        return a + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
+        return a() + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
                ".";
-    case EVENT_INJURY: return a + " was injured on the play.";
+    case EVENT_INJURY: return a() + " was injured on the play.";
     case EVENT_RAINED_OUT: return DescribeRainOut(nRainMinutes);
     default: return "";
     }
