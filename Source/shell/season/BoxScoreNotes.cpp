@@ -161,6 +161,10 @@ std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
 /// With this game's.
 int GetSeasonTotal(BoxScoreCategory iCategory, int id)
 {
+    if (iCategory == NOTE_ERRORS) {
+        return static_cast<int>(BoxScore_GetSeasonFielding(id).fErrors +
+                                Stats_GetFielding(g_pGame->pStats, id, YEAR_GAME).fErrors);
+    }
     BattingTotals batting = BoxScore_GetSeasonBatting(id);
     batting += Stats_GetBatting(g_pGame->pStats, id, YEAR_GAME);
     switch (iCategory) {
@@ -169,10 +173,7 @@ int GetSeasonTotal(BoxScoreCategory iCategory, int id)
     case NOTE_HOME_RUNS: return static_cast<int>(batting.fHomeRuns);
     case NOTE_STOLEN_BASES: return static_cast<int>(batting.fStolenBases);
     case NOTE_CAUGHT_STEALING: return static_cast<int>(batting.fCaughtStealing);
-    case NOTE_RUNS_BATTED_IN: return static_cast<int>(batting.fRunsBattedIn);
-    default:
-        return static_cast<int>(BoxScore_GetSeasonFielding(id).fErrors +
-                                Stats_GetFielding(g_pGame->pStats, id, YEAR_GAME).fErrors);
+    default: return static_cast<int>(batting.fRunsBattedIn);
     }
 }
 
@@ -182,11 +183,12 @@ void WriteItem(BoxScorePage& page, BoxScoreCategory iCategory, int id, std::span
     const int iFlags = CATEGORIES[iCategory].iFlags;
     page.Emit(BoxScore_LastName(id));
     if (events.size() > 1) {
-        page.Print(" %zu", events.size());
+        page.Emit(" " + std::to_string(events.size()));
     }
     page.Emit(iFlags & PARENTHESIS ? " (" : "");
     if (iFlags & SEASON_TOTAL && BoxScore_HasSeasonTotals()) {
-        page.Print(iFlags & PARENTHESIS ? "%i, " : " (%i)", GetSeasonTotal(iCategory, id));
+        const std::string total = std::to_string(GetSeasonTotal(iCategory, id));
+        page.Emit(iFlags & PARENTHESIS ? total + ", " : " (" + total + ")");
     }
     for (std::size_t i = 0; iFlags & DETAIL && i < events.size(); ++i) {
         page.Emit((i > 0 ? ", " : "") + FormatDetail(iCategory, *events[i]));

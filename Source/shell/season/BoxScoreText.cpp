@@ -101,20 +101,23 @@ void BoxScorePage::EndSection()
 
 BoxScoreRoster::BoxScoreRoster(const GameRecord& game) : m_pPrevious(std::exchange(g_pOpenRoster, this))
 {
+    const std::size_t nPlayers = game.aTeams[SIDE_HOME].Players().size() + game.aTeams[SIDE_VISITORS].Players().size();
+    m_entries.reserve(nPlayers);
+    m_byId.reserve(nPlayers);
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
         for (const PlayerRecord& player : game.aTeams[iSide].Players()) {
             if (player.id != NO_PLAYER) {
-                m_entries.push_back({.id = player.id,
-                                     .pPlayer = &player,
+                m_byId.emplace_back(player.id, m_entries.size());
+                m_entries.push_back({.pPlayer = &player,
                                      .lastName = std::string(Text_View(player.achLastName)),
                                      .fullName = Game_GetFullName(player)});
             }
         }
     }
     // A man on both rosters is found on the home side's, which comes first.
-    std::ranges::stable_sort(m_entries, {}, &Entry::id);
-    const auto repeats = std::ranges::unique(m_entries, {}, &Entry::id);
-    m_entries.erase(repeats.begin(), repeats.end());
+    std::ranges::sort(m_byId);
+    const auto repeats = std::ranges::unique(m_byId, {}, &std::pair<int, std::size_t>::first);
+    m_byId.erase(repeats.begin(), repeats.end());
 }
 
 BoxScoreRoster::~BoxScoreRoster()
@@ -124,8 +127,8 @@ BoxScoreRoster::~BoxScoreRoster()
 
 const BoxScoreRoster::Entry* BoxScoreRoster::Find(int id) const
 {
-    const auto found = std::ranges::lower_bound(m_entries, id, {}, &Entry::id);
-    return found != m_entries.end() && found->id == id ? &*found : nullptr;
+    const auto found = std::ranges::lower_bound(m_byId, id, {}, &std::pair<int, std::size_t>::first);
+    return found != m_byId.end() && found->first == id ? &m_entries[found->second] : nullptr;
 }
 
 const PlayerRecord* BoxScore_FindPlayerById(int id)

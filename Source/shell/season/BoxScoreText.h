@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 constexpr int BOX_SCORE_WIDTH = 80;
@@ -42,7 +43,6 @@ private:
 class BoxScoreRoster {
 public:
     struct Entry {
-        int id = NO_PLAYER;
         const PlayerRecord* pPlayer = nullptr;
         std::string lastName;
         std::string fullName;
@@ -57,7 +57,8 @@ public:
     const Entry* Find(int id) const;
 
 private:
-    std::vector<Entry> m_entries; ///< By id.
+    std::vector<Entry> m_entries;                    ///< Home side first, in roster order.
+    std::vector<std::pair<int, std::size_t>> m_byId; ///< Player id, place in the entries.
     const BoxScoreRoster* m_pPrevious;
 };
 

@@ -41,12 +41,12 @@ struct Sentence {
     void Say(const std::string& phrase) { text += (text.empty() ? "" : ", ") + phrase; }
 };
 
-std::string FielderWord(int iPosition)
+const char* FielderWord(int iPosition)
 {
     return FIELDER_WORDS[std::clamp<int>(iPosition, POSITION_PITCHER, POSITION_DH) - 1];
 }
 
-std::string BaseName(int iBase)
+const char* BaseName(int iBase)
 {
     return BASE_NAMES[std::clamp(iBase, 0, 4)];
 }
@@ -179,15 +179,15 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
 
 void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
 {
-    const std::string base = BaseName(event.iValue);
+    const char* pszBase = BaseName(event.iValue);
     switch (event.iType) {
-    case EVENT_STOLEN_BASE: sentence.Say(BoxScore_LastName(event.idPlayerA) + " stole " + base); break;
+    case EVENT_STOLEN_BASE: sentence.Say(BoxScore_LastName(event.idPlayerA) + " stole " + pszBase); break;
     case EVENT_CAUGHT_STEALING:
-        SayOut(sentence, BoxScore_LastName(event.idPlayerA) + " caught stealing " + base);
+        SayOut(sentence, BoxScore_LastName(event.idPlayerA) + " caught stealing " + pszBase);
         break;
     case EVENT_PICKED_OFF:
     case EVENT_PICKED_OFF_BY_CATCHER:
-        SayOut(sentence, BoxScore_LastName(event.idPlayerB) + " was picked off " + base + " by " +
+        SayOut(sentence, BoxScore_LastName(event.idPlayerB) + " was picked off " + pszBase + " by " +
                              BoxScore_LastName(event.idPlayerC));
         break;
     case EVENT_FORCE_OUT:
@@ -281,7 +281,7 @@ std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
     const auto a = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerA); };
     const auto b = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerB); };
     const auto where = [&event] {
-        return (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+        return std::string(event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
     };
     switch (event.iType) {
     case EVENT_PINCH_HITTER: return a() + " hit for " + b() + ".";
