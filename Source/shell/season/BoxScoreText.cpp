@@ -27,14 +27,18 @@ void BoxScorePage::Emit(std::string_view piece)
         m_text += piece;
         return;
     }
-    for (const char ch : piece) {
-        if (ch == ' ') {
+    while (!piece.empty()) {
+        if (piece.front() == ' ') {
             if (m_line.size() >= m_width) {
                 FlushWrappedLine();
             }
             m_break = m_line.size();
+            m_line += ' ';
+            piece.remove_prefix(1);
         }
-        m_line += ch;
+        const std::size_t word = std::min(piece.find(' '), piece.size());
+        m_line += piece.substr(0, word);
+        piece.remove_prefix(word);
     }
 }
 
@@ -52,7 +56,8 @@ void BoxScorePage::FlushWrappedLine()
     const std::size_t length = m_break > 0 ? m_break : m_line.size();
     const std::size_t rest = m_line.find_first_not_of(' ', length);
     m_text.append(m_line, 0, length) += '\n';
-    m_line = std::string(m_indent, ' ') + (rest == std::string::npos ? "" : m_line.substr(rest));
+    m_line.erase(0, std::min(rest, m_line.size()));
+    m_line.insert(0, m_indent, ' ');
     m_break = 0;
 }
 
@@ -70,7 +75,7 @@ void BoxScorePage::EndWrap()
         FlushWrappedLine();
     }
     if (m_line.find_first_not_of(' ') != std::string::npos) {
-        m_text += m_line + '\n';
+        m_text.append(m_line) += '\n';
     }
     m_line.clear();
     m_width = 0;
@@ -86,7 +91,7 @@ void BoxScorePage::BeginSection(std::string_view heading)
 void BoxScorePage::ShowHeading()
 {
     if (!m_bHeadingShown) {
-        m_text += m_heading + '\n';
+        m_text.append(m_heading) += '\n';
         m_bHeadingShown = true;
     }
 }

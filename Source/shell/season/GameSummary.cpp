@@ -38,7 +38,7 @@ struct Sentence {
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
 
-    void Say(const std::string& phrase) { text += (text.empty() ? "" : ", ") + phrase; }
+    void Say(const std::string& phrase) { text.append(text.empty() ? "" : ", ").append(phrase); }
 };
 
 const char* FielderWord(int iPosition)
@@ -264,7 +264,8 @@ void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent&
     AppendAdvance(sentence, events, before, after, 2);
     AppendAdvance(sentence, events, before, after, 3);
     AppendRunnersOut(sentence, events);
-    WriteParagraph(page, sentence.text + ".");
+    sentence.text += '.';
+    WriteParagraph(page, sentence.text);
 }
 
 std::string DescribeRainOut(int nMinutes)
@@ -298,14 +299,26 @@ std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
     }
 }
 
+/// "1 Run", "2 Hits".
+std::string CountOf(int nCount, const char* pszThing)
+{
+    return std::to_string(nCount) + " " + pszThing + Plural(nCount);
+}
+
+std::string_view TeamName(int iSide)
+{
+    return Text_View(g_pGame->aTeams[iSide].names.achName);
+}
+
 void WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
 {
-    const TeamBlock(&aTeams)[NUM_SIDES] = g_pGame->aTeams;
-    const int nRuns = aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
-    page.Print("\n%i Run%s, %i Hit%s, %i Error%s\n", nRuns, Plural(nRuns), half.nHits, Plural(half.nHits), half.nErrors,
-               Plural(half.nErrors));
-    page.Print("%s %i, %s %i\n\n\n", aTeams[SIDE_VISITORS].names.achName, score.aiRuns[SIDE_VISITORS],
-               aTeams[SIDE_HOME].names.achName, score.aiRuns[SIDE_HOME]);
+    const int nRuns = g_pGame->aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
+    page.Emit("\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " + CountOf(half.nErrors, "Error") +
+              "\n");
+    for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+        page.Emit(TeamName(iSide));
+        page.Emit(" " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
+    }
 }
 
 void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& event)
@@ -314,8 +327,10 @@ void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& even
         WriteHalfInningTotals(page, half, event);
     }
     half = {.iInning = event.iInning, .iSide = event.iSide};
-    page.Print("%s of the %s inning:  %s batting\n\n", half.iSide == SIDE_VISITORS ? "Top" : "Bottom",
-               BoxScore_Ordinal(half.iInning).c_str(), g_pGame->aTeams[half.iSide].names.achName);
+    page.Emit(std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
+              BoxScore_Ordinal(half.iInning) + " inning:  ");
+    page.Emit(TeamName(half.iSide));
+    page.Emit(" batting\n\n");
 }
 
 } // namespace
