@@ -155,11 +155,11 @@ void WritePitchers(BoxScorePage& page, const BoxScoreNotes& notes)
 {
     BoxScore_WritePitchingTable(page, SIDE_VISITORS);
     BoxScore_WritePitchingTable(page, SIDE_HOME);
-    BoxScore_WriteBattersFaced(page);
+    BoxScore_WriteBattersFaced(page, notes.OfType(EVENT_PITCH));
     page.BeginSection("");
     WriteCategories(page, notes, EITHER_SIDE,
                     {NOTE_WILD_PITCHES, NOTE_INTENTIONAL_WALKS, NOTE_BALKS, NOTE_HIT_BY_PITCH});
-    BoxScore_WritePitchingCounts(page);
+    BoxScore_WritePitchingCounts(page, notes.OfType(EVENT_PITCH));
     page.EndSection();
 }
 

@@ -4,6 +4,7 @@
 #include "game/EventLog.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 class BoxScorePage;
@@ -44,6 +45,9 @@ public:
 
     /// Writes what happened of that kind while the side was at bat; nothing when nothing did.
     void Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const;
+
+    /// In the order of the log.
+    std::span<const GameEvent* const> OfType(GameEventType iType) const { return m_aByType[iType]; }
 
 private:
     std::vector<const GameEvent*> SelectEvents(BoxScoreCategory iCategory, int iSide) const;

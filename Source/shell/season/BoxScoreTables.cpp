@@ -177,13 +177,13 @@ struct BattersFaced {
 /// A pitcher faces a new batter at each of his pitches to another man than at his last.
 class BattersFacedTally {
 public:
-    explicit BattersFacedTally(int iInning = ANY_INNING)
+    BattersFacedTally(std::span<const GameEvent* const> pitches, int iInning)
     {
-        for (const GameEvent& event : EventLog_GetEvents()) {
-            if (event.iType == EVENT_PITCH && (iInning == ANY_INNING || event.iInning == iInning)) {
-                BattersFaced& pitcher = Find(event.idPlayerA);
-                pitcher.nBatters += event.idPlayerB != pitcher.idLastBatter;
-                pitcher.idLastBatter = event.idPlayerB;
+        for (const GameEvent* pPitch : pitches) {
+            if (iInning == ANY_INNING || pPitch->iInning == iInning) {
+                BattersFaced& pitcher = Find(pPitch->idPlayerA);
+                pitcher.nBatters += pPitch->idPlayerB != pitcher.idLastBatter;
+                pitcher.idLastBatter = pPitch->idPlayerB;
             }
         }
     }
@@ -285,7 +285,7 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
     page.Emit("\n");
 }
 
-void BoxScore_WriteBattersFaced(BoxScorePage& page)
+void BoxScore_WriteBattersFaced(BoxScorePage& page, std::span<const GameEvent* const> pitches)
 {
     page.BeginWrap();
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
@@ -298,7 +298,7 @@ void BoxScore_WriteBattersFaced(BoxScorePage& page)
                 continue;
             }
             const int iInning = nTeamOuts / OUTS_PER_HALF_INNING + 1;
-            if (const int nBatters = BattersFacedTally(nOuts > 0 ? iInning : ANY_INNING).Of(pPitcher)) {
+            if (const int nBatters = BattersFacedTally(pitches, nOuts > 0 ? iInning : ANY_INNING).Of(pPitcher)) {
                 page.Print("%s pitched to %i batter%s in the %s.  ", pPitcher->achLastName, nBatters,
                            nBatters > 1 ? "s" : "", BoxScore_Ordinal(iInning).c_str());
             }
@@ -307,7 +307,7 @@ void BoxScore_WriteBattersFaced(BoxScorePage& page)
     page.EndWrap();
 }
 
-void BoxScore_WritePitchingCounts(BoxScorePage& page)
+void BoxScore_WritePitchingCounts(BoxScorePage& page, std::span<const GameEvent* const> pitches)
 {
     WriteCounts(page, "Pitches-Strikes:  ", [](const PlayerRecord* pPitcher) {
         return Text_Format("%i-%i", pPitcher->nPitchesThrown, pPitcher->nPitchesThrown - pPitcher->nBallsThrown);
@@ -315,7 +315,7 @@ void BoxScore_WritePitchingCounts(BoxScorePage& page)
     WriteCounts(page, "Ground balls-Fly balls:  ", [](const PlayerRecord* pPitcher) {
         return Text_Format("%i-%i", pPitcher->nGroundBalls, pPitcher->nFlyBalls);
     });
-    const BattersFacedTally battersFaced;
+    const BattersFacedTally battersFaced(pitches, ANY_INNING);
     WriteCounts(page, "Batters faced:  ", [&battersFaced](const PlayerRecord* pPitcher) {
         return std::to_string(battersFaced.Of(pPitcher));
     });
