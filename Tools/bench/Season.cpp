@@ -27,6 +27,12 @@
 
 namespace {
 
+/// One more value into a running hash, which starts as EVENT_HASH_START.
+std::uint64_t FoldIntoHash(std::uint64_t uHash, std::uint64_t uValue)
+{
+    return (uHash ^ uValue) * 1099511628211ull;
+}
+
 /// Counts what only the event logs know, game by game.
 class YearCounter : public SeasonRunView {
 public:
@@ -35,7 +41,7 @@ public:
         ++nGames;
         // The runs of every game, in order, tell whether two runs of a seed went alike.
         for (const int nRuns : g_pGame->aiRuns) {
-            uHash = (uHash ^ static_cast<std::uint64_t>(nRuns)) * 1099511628211ull;
+            uHash = FoldIntoHash(uHash, static_cast<std::uint64_t>(nRuns));
         }
         if (g_pGame->bPlayoffGame) {
             nPlayoffRuns += g_pGame->aiRuns[0] + g_pGame->aiRuns[1];
@@ -203,6 +209,11 @@ bool IsRosterLegal(const TeamRecord& team)
     return nMajors >= 20 && nMajors <= g_season.options.iRosterSize + 15;
 }
 
+std::string FormatHash(std::uint64_t uHash)
+{
+    return Text_Format("%016llx", static_cast<unsigned long long>(uHash));
+}
+
 /// What the year's box scores came to, before the next year clears them: its size and a hash of its text, so that
 /// two builds can be shown to write the same box scores.
 struct BoxScoreFile {
@@ -219,7 +230,7 @@ BoxScoreFile ReadBoxScoreFile()
     }
     file.nBytes = contents->size();
     for (const std::uint8_t byte : *contents) {
-        file.uHash = (file.uHash ^ static_cast<std::uint64_t>(byte)) * 1099511628211ull;
+        file.uHash = FoldIntoHash(file.uHash, byte);
     }
     return file;
 }
@@ -355,10 +366,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("playoff_runs", counter.nPlayoffRuns)
                              .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
-                             .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
+                             .Text("hash", FormatHash(counter.uHash))
                              .Number("box_score_bytes", static_cast<double>(boxScores.nBytes))
-                             .Text("box_score_hash",
-                                   Text_Format("%016llx", static_cast<unsigned long long>(boxScores.uHash)))
+                             .Text("box_score_hash", FormatHash(boxScores.uHash))
                              .Nested("majors", majors));
     }
     const double saveStart = Bench_Seconds();
