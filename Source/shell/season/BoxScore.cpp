@@ -201,8 +201,8 @@ void WriteGameInformation(BoxScorePage& page, const BoxScoreNotes& notes)
 
 float RatePerformance(const PlayerRecord& player, bool bWon)
 {
-    const BattingTotals batting = Stats_GetBatting(g_pGame->pStats, player.id, YEAR_GAME);
-    const PitchingTotals pitching = Stats_GetPitching(g_pGame->pStats, player.id, YEAR_GAME);
+    const BattingTotals& batting = BoxScore_GetGameBatting(player.id);
+    const PitchingTotals& pitching = BoxScore_GetGamePitching(player.id);
     float fScore = 10.0f * player.fWinProbabilityAdded + (bWon ? 4.0f : 0.0f);
     fScore += batting.fHits + 1.5f * batting.fHomeRuns + 0.5f * (batting.fRuns + batting.fRunsBattedIn);
     if (pitching.fOuts > 0) {

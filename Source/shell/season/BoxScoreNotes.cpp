@@ -166,7 +166,7 @@ int GetSeasonTotal(BoxScoreCategory iCategory, int id)
                                 Stats_GetFielding(g_pGame->pStats, id, YEAR_GAME).fErrors);
     }
     BattingTotals batting = BoxScore_GetSeasonBatting(id);
-    batting += Stats_GetBatting(g_pGame->pStats, id, YEAR_GAME);
+    batting += BoxScore_GetGameBatting(id);
     switch (iCategory) {
     case NOTE_DOUBLES: return static_cast<int>(batting.fDoubles);
     case NOTE_TRIPLES: return static_cast<int>(batting.fTriples);

@@ -120,9 +120,9 @@ Players ListPitchers(int iSide)
     return pitchers;
 }
 
-PitchingTotals GetGameLine(const PlayerRecord* pPitcher)
+const PitchingTotals& GetGameLine(const PlayerRecord* pPitcher)
 {
-    return Stats_GetPitching(g_pGame->pStats, pPitcher->id, YEAR_GAME);
+    return BoxScore_GetGamePitching(pPitcher->id);
 }
 
 std::string FormatDecisions(const PlayerRecord* pPitcher, const PitchingTotals& game, const PitchingTotals& season)
@@ -255,7 +255,7 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
     int nLeftOnBase = 0;
     for (const PlayerRecord* pBatter : ListBatters(team)) {
         const BoxScorePlayerNotes& notes = g_boxScore.aaPlayers[iSide][pBatter - team.aPlayers];
-        const BattingTotals line = Stats_GetBatting(g_pGame->pStats, pBatter->id, YEAR_GAME);
+        const BattingTotals& line = BoxScore_GetGameBatting(pBatter->id);
         const bool bSubstitute = pBatter->fBattingOrderKey != std::floor(pBatter->fBattingOrderKey);
         BattingTotals season = BoxScore_GetSeasonBatting(pBatter->id);
         WriteBattingCells(page, (bSubstitute ? "  " : "") + BoxScore_FullName(pBatter->id) + notes.achPositions, line,
@@ -273,7 +273,7 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
 {
     page.Print("\n%-30s   IP     H  R ER BB SO HR   ERA\n\n", g_pGame->aTeams[iSide].names.achName);
     for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
-        const PitchingTotals line = GetGameLine(pPitcher);
+        const PitchingTotals& line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);
         const std::string name = BoxScore_FullName(pPitcher->id) + FormatDecisions(pPitcher, line, season);
         page.Emit(

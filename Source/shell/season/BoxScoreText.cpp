@@ -115,7 +115,9 @@ BoxScoreRoster::BoxScoreRoster(const GameRecord& game) : m_pPrevious(std::exchan
                 m_byId.emplace_back(player.id, m_entries.size());
                 m_entries.push_back({.pPlayer = &player,
                                      .lastName = std::string(Text_View(player.achLastName)),
-                                     .fullName = Game_GetFullName(player)});
+                                     .fullName = Game_GetFullName(player),
+                                     .gameBatting = Stats_GetBatting(game.pStats, player.id, YEAR_GAME),
+                                     .gamePitching = Stats_GetPitching(game.pStats, player.id, YEAR_GAME)});
             }
         }
     }
@@ -152,6 +154,20 @@ const std::string& BoxScore_FullName(int id)
 {
     const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
     return pEntry ? pEntry->fullName : UNKNOWN_PLAYER;
+}
+
+const BattingTotals& BoxScore_GetGameBatting(int id)
+{
+    static const BattingTotals NONE;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->gameBatting : NONE;
+}
+
+const PitchingTotals& BoxScore_GetGamePitching(int id)
+{
+    static const PitchingTotals NONE;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->gamePitching : NONE;
 }
 
 const char* BoxScore_OrdinalSuffix(int iNumber)

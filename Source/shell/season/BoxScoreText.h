@@ -38,14 +38,17 @@ private:
     bool m_bHeadingShown = false;
 };
 
-/// Both rosters of a game by player id, with their names written out once, since a box score names the same few men
-/// hundreds of times. While one lives, the box score finds its players through it; BoxScore_Format opens one.
+/// Both rosters of a game by player id, with their names written out and their lines of the game read once, since a
+/// box score names the same few men hundreds of times. While one lives, the box score finds its players through it;
+/// BoxScore_Format opens one.
 class BoxScoreRoster {
 public:
     struct Entry {
         const PlayerRecord* pPlayer = nullptr;
         std::string lastName;
         std::string fullName;
+        BattingTotals gameBatting;
+        PitchingTotals gamePitching;
     };
 
     explicit BoxScoreRoster(const GameRecord& game);
@@ -65,6 +68,10 @@ private:
 /// Names by player id, from the open roster; "Unknown" for a man on neither roster, or while none is open.
 const std::string& BoxScore_LastName(int id);
 const std::string& BoxScore_FullName(int id);
+
+/// This game's lines, from the open roster; zero for a man on neither roster, or while none is open.
+const BattingTotals& BoxScore_GetGameBatting(int id);
+const PitchingTotals& BoxScore_GetGamePitching(int id);
 
 /// "3rd".
 std::string BoxScore_Ordinal(int iNumber);
