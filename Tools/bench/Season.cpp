@@ -1,6 +1,7 @@
 // Runs whole years of computer clubs through the season's real driver: the regular season, the playoffs and the way
 // into the next year, and adds up what the Majors did.
 
+#include "base/File.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/LeagueChecks.h"
 #include "shell/lineups/Standings.h"
+#include "shell/season/BoxScore.h"
 #include "shell/season/CustomLeague.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/Draft.h"
@@ -25,6 +27,12 @@
 
 namespace {
 
+/// One more value into a running hash, which starts as EVENT_HASH_START.
+std::uint64_t FoldIntoHash(std::uint64_t uHash, std::uint64_t uValue)
+{
+    return (uHash ^ uValue) * 1099511628211ull;
+}
+
 /// Counts what only the event logs know, game by game.
 class YearCounter : public SeasonRunView {
 public:
@@ -33,7 +41,7 @@ public:
         ++nGames;
         // The runs of every game, in order, tell whether two runs of a seed went alike.
         for (const int nRuns : g_pGame->aiRuns) {
-            uHash = (uHash ^ static_cast<std::uint64_t>(nRuns)) * 1099511628211ull;
+            uHash = FoldIntoHash(uHash, static_cast<std::uint64_t>(nRuns));
         }
         if (g_pGame->bPlayoffGame) {
             nPlayoffRuns += g_pGame->aiRuns[0] + g_pGame->aiRuns[1];
@@ -201,6 +209,32 @@ bool IsRosterLegal(const TeamRecord& team)
     return nMajors >= 20 && nMajors <= g_season.options.iRosterSize + 15;
 }
 
+std::string FormatHash(std::uint64_t uHash)
+{
+    return Text_Format("%016llx", static_cast<unsigned long long>(uHash));
+}
+
+/// What the year's box scores came to, before the next year clears them: its size and a hash of its text, so that
+/// two builds can be shown to write the same box scores.
+struct BoxScoreFile {
+    std::size_t nBytes = 0;
+    std::uint64_t uHash = EVENT_HASH_START;
+};
+
+BoxScoreFile ReadBoxScoreFile()
+{
+    BoxScoreFile file;
+    const std::optional<Bytes> contents = FILE_ReadAll(SEASON_BOX_SCORES_FILE);
+    if (!contents) {
+        return file;
+    }
+    file.nBytes = contents->size();
+    for (const std::uint8_t byte : *contents) {
+        file.uHash = FoldIntoHash(file.uHash, byte);
+    }
+    return file;
+}
+
 /// The year's leaders, the heaviest workloads, and whether the better half of the regulars outhit the other half.
 Json Leaders()
 {
@@ -313,6 +347,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("leaders", Leaders());
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
         const int iSeasonYear = g_season.iYear;
+        // Reading the file back is no part of the year, so its time is left out of the year's seconds.
+        const double readStart = Bench_Seconds();
+        const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
+        const double readSeconds = Bench_Seconds() - readStart;
 
         Season_CloseYear(&g_season);
         Season_AssignRookies(&g_season);
@@ -321,14 +359,16 @@ bool RunSeason(const BenchOptions& options, Json& result)
         years.Nested("", Json()
                              .Number("year", iSeasonYear)
                              .Number("games", counter.nGames)
-                             .Number("seconds", Bench_Seconds() - start)
+                             .Number("seconds", Bench_Seconds() - start - readSeconds)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
                              .Number("playoff_games", counter.nPlayoffGames)
                              .Number("playoff_runs", counter.nPlayoffRuns)
                              .Number("trades", static_cast<double>(nTrades))
                              .Text("champion", champion)
-                             .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(counter.uHash)))
+                             .Text("hash", FormatHash(counter.uHash))
+                             .Number("box_score_bytes", static_cast<double>(boxScores.nBytes))
+                             .Text("box_score_hash", FormatHash(boxScores.uHash))
                              .Nested("majors", majors));
     }
     const double saveStart = Bench_Seconds();

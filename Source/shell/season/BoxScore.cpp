@@ -120,17 +120,18 @@ void WriteWalkOff(BoxScorePage& page, const GameRecord& game)
     }
 }
 
-void WriteCategories(BoxScorePage& page, int iSideAtBat, std::initializer_list<BoxScoreCategory> categories)
+void WriteCategories(BoxScorePage& page, const BoxScoreNotes& notes, int iSideAtBat,
+                     std::initializer_list<BoxScoreCategory> categories)
 {
     for (const BoxScoreCategory iCategory : categories) {
-        BoxScore_WriteCategory(page, iCategory, iSideAtBat);
+        notes.Write(page, iCategory, iSideAtBat);
     }
 }
 
-void WriteTeamNotes(BoxScorePage& page, int iSide)
+void WriteTeamNotes(BoxScorePage& page, const BoxScoreNotes& notes, int iSide)
 {
     page.BeginSection("BATTING");
-    WriteCategories(page, iSide,
+    WriteCategories(page, notes, iSide,
                     {NOTE_DOUBLES, NOTE_TRIPLES, NOTE_HOME_RUNS, NOTE_SACRIFICE_BUNTS, NOTE_SACRIFICE_FLIES,
                      NOTE_RUNS_BATTED_IN, NOTE_TWO_OUT_RUNS_BATTED_IN, NOTE_LEFT_IN_SCORING_POSITION,
                      NOTE_GROUNDED_INTO_DOUBLE_PLAY, NOTE_GROUNDED_INTO_TRIPLE_PLAY});
@@ -141,23 +142,24 @@ void WriteTeamNotes(BoxScorePage& page, int iSide)
     page.EndSection();
 
     page.BeginSection("BASERUNNING");
-    WriteCategories(page, iSide, {NOTE_STOLEN_BASES, NOTE_CAUGHT_STEALING, NOTE_PICKED_OFF});
+    WriteCategories(page, notes, iSide, {NOTE_STOLEN_BASES, NOTE_CAUGHT_STEALING, NOTE_PICKED_OFF});
     page.EndSection();
 
     page.BeginSection("FIELDING");
-    WriteCategories(page, 1 - iSide,
+    WriteCategories(page, notes, 1 - iSide,
                     {NOTE_PASSED_BALLS, NOTE_ERRORS, NOTE_DOUBLE_PLAYS, NOTE_TRIPLE_PLAYS, NOTE_OUTFIELD_ASSISTS});
     page.EndSection();
 }
 
-void WritePitchers(BoxScorePage& page)
+void WritePitchers(BoxScorePage& page, const BoxScoreNotes& notes)
 {
     BoxScore_WritePitchingTable(page, SIDE_VISITORS);
     BoxScore_WritePitchingTable(page, SIDE_HOME);
-    BoxScore_WriteBattersFaced(page);
+    BoxScore_WriteBattersFaced(page, notes.OfType(EVENT_PITCH));
     page.BeginSection("");
-    WriteCategories(page, EITHER_SIDE, {NOTE_WILD_PITCHES, NOTE_INTENTIONAL_WALKS, NOTE_BALKS, NOTE_HIT_BY_PITCH});
-    BoxScore_WritePitchingCounts(page);
+    WriteCategories(page, notes, EITHER_SIDE,
+                    {NOTE_WILD_PITCHES, NOTE_INTENTIONAL_WALKS, NOTE_BALKS, NOTE_HIT_BY_PITCH});
+    BoxScore_WritePitchingCounts(page, notes.OfType(EVENT_PITCH));
     page.EndSection();
 }
 
@@ -178,14 +180,14 @@ std::string DescribeWind()
                        WIND_DIRECTIONS[std::clamp<int>(iDirection, 0, std::size(WIND_DIRECTIONS) - 1)]);
 }
 
-void WriteGameInformation(BoxScorePage& page)
+void WriteGameInformation(BoxScorePage& page, const BoxScoreNotes& notes)
 {
     page.BeginWrap();
     page.Emit("Umpires:  ");
     for (int iSlot = 0; iSlot < BOX_SCORE_UMPIRES; ++iSlot) {
         page.Print("%s: %s.  ", UMPIRE_POSITIONS[iSlot], BoxScore_GetUmpireName(iSlot));
     }
-    BoxScore_WriteCategory(page, NOTE_EJECTIONS, EITHER_SIDE);
+    notes.Write(page, NOTE_EJECTIONS, EITHER_SIDE);
 
     int iHours = 0;
     int iMinutes = 0;
@@ -199,8 +201,8 @@ void WriteGameInformation(BoxScorePage& page)
 
 float RatePerformance(const PlayerRecord& player, bool bWon)
 {
-    const BattingTotals batting = Stats_GetBatting(g_pGame->pStats, player.id, YEAR_GAME);
-    const PitchingTotals pitching = Stats_GetPitching(g_pGame->pStats, player.id, YEAR_GAME);
+    const BattingTotals& batting = BoxScore_GetGameBatting(player.id);
+    const PitchingTotals& pitching = BoxScore_GetGamePitching(player.id);
     float fScore = 10.0f * player.fWinProbabilityAdded + (bWon ? 4.0f : 0.0f);
     fScore += batting.fHits + 1.5f * batting.fHomeRuns + 0.5f * (batting.fRuns + batting.fRunsBattedIn);
     if (pitching.fOuts > 0) {
@@ -285,18 +287,20 @@ const char* BoxScore_GetUmpireName(int iSlot)
 std::string BoxScore_Format(GameRecord* pGame)
 {
     const CurrentGame current(pGame);
+    const BoxScoreRoster roster(*pGame);
+    const BoxScoreNotes notes;
     BoxScorePage page;
     WriteHeader(page, *pGame);
     BoxScore_WriteLineScore(page);
     WriteWalkOff(page, *pGame);
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
         BoxScore_WriteBattingTable(page, iSide);
-        WriteTeamNotes(page, iSide);
+        WriteTeamNotes(page, notes, iSide);
     }
-    WritePitchers(page);
-    WriteGameInformation(page);
+    WritePitchers(page, notes);
+    WriteGameInformation(page, notes);
     if (const PlayerRecord* pBest = Game_IsOver() ? ChoosePlayerOfGame(*pGame) : nullptr) {
-        page.Print("\n\n%s Player of the Game:  %s\n\n", PRODUCT_TITLE, Game_GetFullName(*pBest).c_str());
+        page.Print("\n\n%s Player of the Game:  %s\n\n", PRODUCT_TITLE, BoxScore_FullName(pBest->id).c_str());
     }
     if (IsSummarySuppressed(*pGame)) {
         page.Emit("\nGame summary was suppressed by tuning file option \"limited season game summaries\".\n\n");

@@ -75,29 +75,15 @@ bool CameOfGroundBall(const GameEvent& play)
     return false;
 }
 
+/// Of the events of its types, those that the note lists.
 bool Belongs(const GameEvent& event, BoxScoreCategory iCategory)
 {
-    if (event.iType == 0 || std::ranges::count(CATEGORIES[iCategory].aiTypes, event.iType) == 0) {
-        return false;
-    }
     switch (iCategory) {
     case NOTE_TWO_OUT_RUNS_BATTED_IN: return event.iValue == 2;
     case NOTE_GROUNDED_INTO_DOUBLE_PLAY:
     case NOTE_GROUNDED_INTO_TRIPLE_PLAY: return CameOfGroundBall(event);
     default: return true;
     }
-}
-
-Selection SelectEvents(BoxScoreCategory iCategory, int iSide)
-{
-    Selection selection;
-    for (const GameEvent& event : EventLog_GetEvents()) {
-        if ((iSide == EITHER_SIDE || event.iSide == iSide) && Belongs(event, iCategory) &&
-            selection.size() < MOST_EVENTS_LISTED) {
-            selection.push_back(&event);
-        }
-    }
-    return selection;
 }
 
 /// The men who handled the ball in one event, the last first.
@@ -153,9 +139,9 @@ const char* GetErrorKind(const GameEvent& event)
 
 std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
 {
-    const std::string a = BoxScore_LastName(event.idPlayerA);
-    const std::string b = BoxScore_LastName(event.idPlayerB);
-    const std::string c = BoxScore_LastName(event.idPlayerC);
+    const std::string& a = BoxScore_LastName(event.idPlayerA);
+    const std::string& b = BoxScore_LastName(event.idPlayerB);
+    const std::string& c = BoxScore_LastName(event.idPlayerC);
     switch (iCategory) {
     case NOTE_HOME_RUNS:
         return BoxScore_Ordinal(event.iInning) +
@@ -175,18 +161,19 @@ std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
 /// With this game's.
 int GetSeasonTotal(BoxScoreCategory iCategory, int id)
 {
+    if (iCategory == NOTE_ERRORS) {
+        return static_cast<int>(BoxScore_GetSeasonFielding(id).fErrors +
+                                Stats_GetFielding(g_pGame->pStats, id, YEAR_GAME).fErrors);
+    }
     BattingTotals batting = BoxScore_GetSeasonBatting(id);
-    batting += Stats_GetBatting(g_pGame->pStats, id, YEAR_GAME);
+    batting += BoxScore_GetGameBatting(id);
     switch (iCategory) {
     case NOTE_DOUBLES: return static_cast<int>(batting.fDoubles);
     case NOTE_TRIPLES: return static_cast<int>(batting.fTriples);
     case NOTE_HOME_RUNS: return static_cast<int>(batting.fHomeRuns);
     case NOTE_STOLEN_BASES: return static_cast<int>(batting.fStolenBases);
     case NOTE_CAUGHT_STEALING: return static_cast<int>(batting.fCaughtStealing);
-    case NOTE_RUNS_BATTED_IN: return static_cast<int>(batting.fRunsBattedIn);
-    default:
-        return static_cast<int>(BoxScore_GetSeasonFielding(id).fErrors +
-                                Stats_GetFielding(g_pGame->pStats, id, YEAR_GAME).fErrors);
+    default: return static_cast<int>(batting.fRunsBattedIn);
     }
 }
 
@@ -196,11 +183,12 @@ void WriteItem(BoxScorePage& page, BoxScoreCategory iCategory, int id, std::span
     const int iFlags = CATEGORIES[iCategory].iFlags;
     page.Emit(BoxScore_LastName(id));
     if (events.size() > 1) {
-        page.Print(" %zu", events.size());
+        page.Emit(" " + std::to_string(events.size()));
     }
     page.Emit(iFlags & PARENTHESIS ? " (" : "");
     if (iFlags & SEASON_TOTAL && BoxScore_HasSeasonTotals()) {
-        page.Print(iFlags & PARENTHESIS ? "%i, " : " (%i)", GetSeasonTotal(iCategory, id));
+        const std::string total = std::to_string(GetSeasonTotal(iCategory, id));
+        page.Emit(iFlags & PARENTHESIS ? total + ", " : " (" + total + ")");
     }
     for (std::size_t i = 0; iFlags & DETAIL && i < events.size(); ++i) {
         page.Emit((i > 0 ? ", " : "") + FormatDetail(iCategory, *events[i]));
@@ -232,7 +220,37 @@ void WriteFielderChains(BoxScorePage& page, const Selection& selection)
 
 } // namespace
 
-void BoxScore_WriteCategory(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat)
+BoxScoreNotes::BoxScoreNotes()
+{
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType >= 0 && static_cast<std::size_t>(event.iType) < m_aByType.size()) {
+            m_aByType[static_cast<std::size_t>(event.iType)].push_back(&event);
+        }
+    }
+}
+
+Selection BoxScoreNotes::SelectEvents(BoxScoreCategory iCategory, int iSide) const
+{
+    Selection ofTypes;
+    for (const int iType : CATEGORIES[iCategory].aiTypes) {
+        if (iType != 0) {
+            ofTypes.insert(ofTypes.end(), m_aByType[static_cast<std::size_t>(iType)].begin(),
+                           m_aByType[static_cast<std::size_t>(iType)].end());
+        }
+    }
+    // Back into the order of the log, which points into one array.
+    std::ranges::sort(ofTypes);
+    Selection selection;
+    for (const GameEvent* pEvent : ofTypes) {
+        if ((iSide == EITHER_SIDE || pEvent->iSide == iSide) && Belongs(*pEvent, iCategory) &&
+            selection.size() < MOST_EVENTS_LISTED) {
+            selection.push_back(pEvent);
+        }
+    }
+    return selection;
+}
+
+void BoxScoreNotes::Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const
 {
     const Selection selection = SelectEvents(iCategory, iSideAtBat);
     if (selection.empty()) {

@@ -1,6 +1,12 @@
 // The box score's notes ("2B: ...", "SB: ...", "DP: ..."), gathered from the event log of the current game.
 #pragma once
 
+#include "game/EventLog.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
 class BoxScorePage;
 
 enum BoxScoreCategory {
@@ -31,5 +37,20 @@ enum BoxScoreCategory {
 
 constexpr int EITHER_SIDE = -1;
 
-/// Writes what happened of that kind while the side was at bat; nothing when nothing did.
-void BoxScore_WriteCategory(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat);
+/// The current game's events sorted by type once, since a box score writes some thirty notes and each needs only a few
+/// types of event. Made after the game's last event.
+class BoxScoreNotes {
+public:
+    BoxScoreNotes();
+
+    /// Writes what happened of that kind while the side was at bat; nothing when nothing did.
+    void Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const;
+
+    /// In the order of the log.
+    std::span<const GameEvent* const> OfType(GameEventType iType) const { return m_aByType[iType]; }
+
+private:
+    std::vector<const GameEvent*> SelectEvents(BoxScoreCategory iCategory, int iSide) const;
+
+    std::array<std::vector<const GameEvent*>, EVENT_RAINED_OUT + 1> m_aByType; ///< Each in the order of the log.
+};

@@ -17,8 +17,46 @@ namespace {
 
 constexpr int ANY_INNING = 0;
 constexpr float OUTS_PER_NINE_INNINGS = 27.0f;
+constexpr std::size_t BATTER_COLUMN = 28;
+constexpr std::size_t PITCHER_COLUMN = 32;
+constexpr std::size_t INNINGS_PITCHED_COLUMN = 6;
+constexpr std::size_t COUNT_COLUMN = 2;
 
 using Players = std::vector<const PlayerRecord*>;
+
+// The tables hold some hundred numbers a box score, which are put in their columns here rather than through printf.
+
+/// Right-aligned, as "%2i" puts it.
+std::string FormatCount(int nCount)
+{
+    std::string text = std::to_string(nCount);
+    return text.size() < COUNT_COLUMN ? std::string(COUNT_COLUMN - text.size(), ' ') + text : text;
+}
+
+/// A whole number kept as a float, as "%2.0f" puts it: rounded half to even.
+std::string FormatCount(float fCount)
+{
+    return FormatCount(static_cast<int>(std::nearbyint(fCount)));
+}
+
+/// Left-aligned and padded to the width, and with `bCut` cut to it, as "%-28.28s" and "%-32s" put it.
+std::string FitColumn(std::string_view text, std::size_t width, bool bCut)
+{
+    std::string cell(bCut ? text.substr(0, width) : text);
+    cell.resize(std::max(cell.size(), width), ' ');
+    return cell;
+}
+
+/// " 4  0  2": each count after a space.
+std::string FormatCounts(std::initializer_list<float> counts)
+{
+    std::string text;
+    for (const float fCount : counts) {
+        text += ' ';
+        text += FormatCount(fCount);
+    }
+    return text;
+}
 
 // ---- The line score
 
@@ -30,10 +68,10 @@ std::string FormatInningCell(int iSide, int iInning)
         const bool bNotNeeded = iSide == SIDE_HOME && iInning == game.settings.iInnings && iInning == game.iInning &&
                                 game.iSideAtBat == SIDE_VISITORS && game.iOuts >= OUTS_PER_HALF_INNING &&
                                 game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
-        return bNotNeeded ? " X" : Text_Format("%2i", nRuns);
+        return bNotNeeded ? " X" : FormatCount(nRuns);
     }
     const bool bTopHalfPlayed = iInning == game.iInning && game.iSideAtBat == SIDE_HOME && iSide == SIDE_VISITORS;
-    return iInning < game.iInning || nRuns > 0 || bTopHalfPlayed ? Text_Format("%2i", nRuns) : "  ";
+    return iInning < game.iInning || nRuns > 0 || bTopHalfPlayed ? FormatCount(nRuns) : "  ";
 }
 
 const char* GetGapAfter(int iInning)
@@ -63,8 +101,9 @@ std::string FormatAverage(const BattingTotals& line)
 
 void WriteBattingCells(BoxScorePage& page, const std::string& name, const BattingTotals& line, int nLeftOnBase)
 {
-    page.Print("%-28.28s %2.0f %2.0f %2.0f %2.0f %2.0f %2.0f %2i", name.c_str(), line.fAtBats, line.fRuns, line.fHits,
-               line.fRunsBattedIn, line.fWalks, line.fStrikeouts, nLeftOnBase);
+    page.Emit(FitColumn(name, BATTER_COLUMN, true) +
+              FormatCounts({line.fAtBats, line.fRuns, line.fHits, line.fRunsBattedIn, line.fWalks, line.fStrikeouts}) +
+              ' ' + FormatCount(nLeftOnBase));
 }
 
 // ---- Pitchers
@@ -81,9 +120,9 @@ Players ListPitchers(int iSide)
     return pitchers;
 }
 
-PitchingTotals GetGameLine(const PlayerRecord* pPitcher)
+const PitchingTotals& GetGameLine(const PlayerRecord* pPitcher)
 {
-    return Stats_GetPitching(g_pGame->pStats, pPitcher->id, YEAR_GAME);
+    return BoxScore_GetGamePitching(pPitcher->id);
 }
 
 std::string FormatDecisions(const PlayerRecord* pPitcher, const PitchingTotals& game, const PitchingTotals& season)
@@ -91,21 +130,24 @@ std::string FormatDecisions(const PlayerRecord* pPitcher, const PitchingTotals& 
     const auto is = [pPitcher](const PlayerRecord* pChosen) {
         return Game_IsOver() && Player_GetId(pChosen) == pPitcher->id;
     };
+    using Record = std::string (*)(const PitchingTotals& season);
     const struct {
         bool bEarned;
         const char* pszMark;
-        std::string record;
+        Record record;
     } decisions[] = {
-        {is(g_scoring.pWinningPitcher), "W", Text_Format("%.0f-%.0f", season.fWins + 1, season.fLosses)},
-        {is(g_scoring.pLosingPitcher), "L", Text_Format("%.0f-%.0f", season.fWins, season.fLosses + 1)},
-        {is(g_scoring.pSavingPitcher), "S", Text_Format("%.0f", season.fSaves + 1)},
-        {game.fBlownSaves > 0, "BS", Text_Format("%.0f", season.fBlownSaves + 1)},
-        {game.fHolds > 0, "H", Text_Format("%.0f", season.fHolds + 1)},
+        {is(g_scoring.pWinningPitcher), "W",
+         [](const PitchingTotals& s) { return Text_Format("%.0f-%.0f", s.fWins + 1, s.fLosses); }},
+        {is(g_scoring.pLosingPitcher), "L",
+         [](const PitchingTotals& s) { return Text_Format("%.0f-%.0f", s.fWins, s.fLosses + 1); }},
+        {is(g_scoring.pSavingPitcher), "S", [](const PitchingTotals& s) { return Text_Format("%.0f", s.fSaves + 1); }},
+        {game.fBlownSaves > 0, "BS", [](const PitchingTotals& s) { return Text_Format("%.0f", s.fBlownSaves + 1); }},
+        {game.fHolds > 0, "H", [](const PitchingTotals& s) { return Text_Format("%.0f", s.fHolds + 1); }},
     };
     std::string text;
     for (const auto& [bEarned, pszMark, record] : decisions) {
         if (bEarned) {
-            text += Text_Format(" (%s%s)", pszMark, BoxScore_HasSeasonTotals() ? (", " + record).c_str() : "");
+            text += Text_Format(" (%s%s)", pszMark, BoxScore_HasSeasonTotals() ? (", " + record(season)).c_str() : "");
         }
     }
     return text;
@@ -126,28 +168,51 @@ float GetEarnedRunAverage(const PitchingTotals& line)
     return line.fEarnedRuns * OUTS_PER_NINE_INNINGS / line.fOuts;
 }
 
-int CountBattersFaced(const PlayerRecord* pPitcher, int iInning = ANY_INNING)
-{
-    int nBatters = 0;
+struct BattersFaced {
+    int idPitcher = NO_PLAYER;
     int idLastBatter = NO_PLAYER;
-    for (const GameEvent& event : EventLog_GetEvents()) {
-        if (event.iType == EVENT_PITCH && event.idPlayerA == pPitcher->id &&
-            (iInning == ANY_INNING || event.iInning == iInning)) {
-            nBatters += event.idPlayerB != idLastBatter;
-            idLastBatter = event.idPlayerB;
+    int nBatters = 0;
+};
+
+/// A pitcher faces a new batter at each of his pitches to another man than at his last.
+class BattersFacedTally {
+public:
+    BattersFacedTally(std::span<const GameEvent* const> pitches, int iInning)
+    {
+        for (const GameEvent* pPitch : pitches) {
+            if (iInning == ANY_INNING || pPitch->iInning == iInning) {
+                BattersFaced& pitcher = Find(pPitch->idPlayerA);
+                pitcher.nBatters += pPitch->idPlayerB != pitcher.idLastBatter;
+                pitcher.idLastBatter = pPitch->idPlayerB;
+            }
         }
     }
-    return nBatters;
-}
 
-void WriteCounts(BoxScorePage& page, const char* pszLabel, std::string (*format)(const PlayerRecord*))
+    int Of(const PlayerRecord* pPitcher) const
+    {
+        const auto found = std::ranges::find(m_pitchers, pPitcher->id, &BattersFaced::idPitcher);
+        return found == m_pitchers.end() ? 0 : found->nBatters;
+    }
+
+private:
+    BattersFaced& Find(int idPitcher)
+    {
+        const auto found = std::ranges::find(m_pitchers, idPitcher, &BattersFaced::idPitcher);
+        return found != m_pitchers.end() ? *found : m_pitchers.emplace_back(BattersFaced{.idPitcher = idPitcher});
+    }
+
+    std::vector<BattersFaced> m_pitchers; ///< Few: those who pitched.
+};
+
+template <class Format>
+void WriteCounts(BoxScorePage& page, const char* pszLabel, const Format& format)
 {
     page.ShowHeading();
     page.Emit(pszLabel);
     const char* pszSeparator = "";
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
         for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
-            page.Print("%s%s %s", pszSeparator, pPitcher->achLastName, format(pPitcher).c_str());
+            page.Emit(pszSeparator + std::string(Text_View(pPitcher->achLastName)) + " " + format(pPitcher));
             pszSeparator = "; ";
         }
     }
@@ -190,10 +255,10 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
     int nLeftOnBase = 0;
     for (const PlayerRecord* pBatter : ListBatters(team)) {
         const BoxScorePlayerNotes& notes = g_boxScore.aaPlayers[iSide][pBatter - team.aPlayers];
-        const BattingTotals line = Stats_GetBatting(g_pGame->pStats, pBatter->id, YEAR_GAME);
+        const BattingTotals& line = BoxScore_GetGameBatting(pBatter->id);
         const bool bSubstitute = pBatter->fBattingOrderKey != std::floor(pBatter->fBattingOrderKey);
         BattingTotals season = BoxScore_GetSeasonBatting(pBatter->id);
-        WriteBattingCells(page, (bSubstitute ? "  " : "") + Game_GetFullName(*pBatter) + notes.achPositions, line,
+        WriteBattingCells(page, (bSubstitute ? "  " : "") + BoxScore_FullName(pBatter->id) + notes.achPositions, line,
                           notes.nLeftOnBase);
         page.Emit(" " + FormatAverage(season += line) + "\n");
         sum += line;
@@ -208,17 +273,19 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
 {
     page.Print("\n%-30s   IP     H  R ER BB SO HR   ERA\n\n", g_pGame->aTeams[iSide].names.achName);
     for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
-        const PitchingTotals line = GetGameLine(pPitcher);
+        const PitchingTotals& line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);
-        const std::string name = Game_GetFullName(*pPitcher) + FormatDecisions(pPitcher, line, season);
-        page.Print("%-32s%-6s %2.0f %2.0f %2.0f %2.0f %2.0f %2.0f %5.2f\n", name.c_str(),
-                   FormatInningsPitched(static_cast<int>(line.fOuts)).c_str(), line.fHits, line.fRuns, line.fEarnedRuns,
-                   line.fWalks, line.fStrikeouts, line.fHomeRuns, GetEarnedRunAverage(season += line));
+        const std::string name = BoxScore_FullName(pPitcher->id) + FormatDecisions(pPitcher, line, season);
+        page.Emit(
+            FitColumn(name, PITCHER_COLUMN, false) +
+            FitColumn(FormatInningsPitched(static_cast<int>(line.fOuts)), INNINGS_PITCHED_COLUMN, false) +
+            FormatCounts({line.fHits, line.fRuns, line.fEarnedRuns, line.fWalks, line.fStrikeouts, line.fHomeRuns}) +
+            Text_Format(" %5.2f\n", GetEarnedRunAverage(season += line)));
     }
     page.Emit("\n");
 }
 
-void BoxScore_WriteBattersFaced(BoxScorePage& page)
+void BoxScore_WriteBattersFaced(BoxScorePage& page, std::span<const GameEvent* const> pitches)
 {
     page.BeginWrap();
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
@@ -231,7 +298,7 @@ void BoxScore_WriteBattersFaced(BoxScorePage& page)
                 continue;
             }
             const int iInning = nTeamOuts / OUTS_PER_HALF_INNING + 1;
-            if (const int nBatters = CountBattersFaced(pPitcher, nOuts > 0 ? iInning : ANY_INNING)) {
+            if (const int nBatters = BattersFacedTally(pitches, nOuts > 0 ? iInning : ANY_INNING).Of(pPitcher)) {
                 page.Print("%s pitched to %i batter%s in the %s.  ", pPitcher->achLastName, nBatters,
                            nBatters > 1 ? "s" : "", BoxScore_Ordinal(iInning).c_str());
             }
@@ -240,7 +307,7 @@ void BoxScore_WriteBattersFaced(BoxScorePage& page)
     page.EndWrap();
 }
 
-void BoxScore_WritePitchingCounts(BoxScorePage& page)
+void BoxScore_WritePitchingCounts(BoxScorePage& page, std::span<const GameEvent* const> pitches)
 {
     WriteCounts(page, "Pitches-Strikes:  ", [](const PlayerRecord* pPitcher) {
         return Text_Format("%i-%i", pPitcher->nPitchesThrown, pPitcher->nPitchesThrown - pPitcher->nBallsThrown);
@@ -248,7 +315,8 @@ void BoxScore_WritePitchingCounts(BoxScorePage& page)
     WriteCounts(page, "Ground balls-Fly balls:  ", [](const PlayerRecord* pPitcher) {
         return Text_Format("%i-%i", pPitcher->nGroundBalls, pPitcher->nFlyBalls);
     });
-    WriteCounts(page, "Batters faced:  ", [](const PlayerRecord* pPitcher) {
-        return std::to_string(CountBattersFaced(pPitcher));
+    const BattersFacedTally battersFaced(pitches, ANY_INNING);
+    WriteCounts(page, "Batters faced:  ", [&battersFaced](const PlayerRecord* pPitcher) {
+        return std::to_string(battersFaced.Of(pPitcher));
     });
 }

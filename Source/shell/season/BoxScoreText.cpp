@@ -5,9 +5,14 @@
 #include "league/SeasonRecord.h"
 #include "shell/season/BoxScore.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-constexpr const char* UNKNOWN_PLAYER = "Unknown";
+const std::string UNKNOWN_PLAYER = "Unknown";
+
+const BoxScoreRoster* g_pOpenRoster = nullptr;
 
 int GetSeasonKey()
 {
@@ -22,14 +27,18 @@ void BoxScorePage::Emit(std::string_view piece)
         m_text += piece;
         return;
     }
-    for (const char ch : piece) {
-        if (ch == ' ') {
+    while (!piece.empty()) {
+        if (piece.front() == ' ') {
             if (m_line.size() >= m_width) {
                 FlushWrappedLine();
             }
             m_break = m_line.size();
+            m_line += ' ';
+            piece.remove_prefix(1);
         }
-        m_line += ch;
+        const std::size_t word = std::min(piece.find(' '), piece.size());
+        m_line += piece.substr(0, word);
+        piece.remove_prefix(word);
     }
 }
 
@@ -47,7 +56,8 @@ void BoxScorePage::FlushWrappedLine()
     const std::size_t length = m_break > 0 ? m_break : m_line.size();
     const std::size_t rest = m_line.find_first_not_of(' ', length);
     m_text.append(m_line, 0, length) += '\n';
-    m_line = std::string(m_indent, ' ') + (rest == std::string::npos ? "" : m_line.substr(rest));
+    m_line.erase(0, std::min(rest, m_line.size()));
+    m_line.insert(0, m_indent, ' ');
     m_break = 0;
 }
 
@@ -65,7 +75,7 @@ void BoxScorePage::EndWrap()
         FlushWrappedLine();
     }
     if (m_line.find_first_not_of(' ') != std::string::npos) {
-        m_text += m_line + '\n';
+        m_text.append(m_line) += '\n';
     }
     m_line.clear();
     m_width = 0;
@@ -81,7 +91,7 @@ void BoxScorePage::BeginSection(std::string_view heading)
 void BoxScorePage::ShowHeading()
 {
     if (!m_bHeadingShown) {
-        m_text += m_heading + '\n';
+        m_text.append(m_heading) += '\n';
         m_bHeadingShown = true;
     }
 }
@@ -94,22 +104,70 @@ void BoxScorePage::EndSection()
     }
 }
 
+BoxScoreRoster::BoxScoreRoster(const GameRecord& game) : m_pPrevious(std::exchange(g_pOpenRoster, this))
+{
+    const std::size_t nPlayers = game.aTeams[SIDE_HOME].Players().size() + game.aTeams[SIDE_VISITORS].Players().size();
+    m_entries.reserve(nPlayers);
+    m_byId.reserve(nPlayers);
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+        for (const PlayerRecord& player : game.aTeams[iSide].Players()) {
+            if (player.id != NO_PLAYER) {
+                m_byId.emplace_back(player.id, m_entries.size());
+                m_entries.push_back({.pPlayer = &player,
+                                     .lastName = std::string(Text_View(player.achLastName)),
+                                     .fullName = Game_GetFullName(player),
+                                     .gameBatting = Stats_GetBatting(game.pStats, player.id, YEAR_GAME),
+                                     .gamePitching = Stats_GetPitching(game.pStats, player.id, YEAR_GAME)});
+            }
+        }
+    }
+    // A man on both rosters is found on the home side's, which comes first.
+    std::ranges::sort(m_byId);
+    const auto repeats = std::ranges::unique(m_byId, {}, &std::pair<int, std::size_t>::first);
+    m_byId.erase(repeats.begin(), repeats.end());
+}
+
+BoxScoreRoster::~BoxScoreRoster()
+{
+    g_pOpenRoster = m_pPrevious;
+}
+
+const BoxScoreRoster::Entry* BoxScoreRoster::Find(int id) const
+{
+    const auto found = std::ranges::lower_bound(m_byId, id, {}, &std::pair<int, std::size_t>::first);
+    return found != m_byId.end() && found->first == id ? &m_entries[found->second] : nullptr;
+}
+
 const PlayerRecord* BoxScore_FindPlayerById(int id)
 {
-    const PlayerRecord* pPlayer = Team_FindPlayer(&g_pGame->aTeams[SIDE_HOME], id);
-    return pPlayer ? pPlayer : Team_FindPlayer(&g_pGame->aTeams[SIDE_VISITORS], id);
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->pPlayer : nullptr;
 }
 
-std::string BoxScore_LastName(int id)
+const std::string& BoxScore_LastName(int id)
 {
-    const PlayerRecord* pPlayer = BoxScore_FindPlayerById(id);
-    return pPlayer ? pPlayer->achLastName : UNKNOWN_PLAYER;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->lastName : UNKNOWN_PLAYER;
 }
 
-std::string BoxScore_FullName(int id)
+const std::string& BoxScore_FullName(int id)
 {
-    const PlayerRecord* pPlayer = BoxScore_FindPlayerById(id);
-    return pPlayer ? Game_GetFullName(*pPlayer) : UNKNOWN_PLAYER;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->fullName : UNKNOWN_PLAYER;
+}
+
+const BattingTotals& BoxScore_GetGameBatting(int id)
+{
+    static const BattingTotals NONE;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->gameBatting : NONE;
+}
+
+const PitchingTotals& BoxScore_GetGamePitching(int id)
+{
+    static const PitchingTotals NONE;
+    const BoxScoreRoster::Entry* pEntry = g_pOpenRoster ? g_pOpenRoster->Find(id) : nullptr;
+    return pEntry ? pEntry->gamePitching : NONE;
 }
 
 const char* BoxScore_OrdinalSuffix(int iNumber)

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 constexpr int BOX_SCORE_WIDTH = 80;
 
@@ -36,9 +38,40 @@ private:
     bool m_bHeadingShown = false;
 };
 
-/// Names by player id; "Unknown" for a man on neither roster.
-std::string BoxScore_LastName(int id);
-std::string BoxScore_FullName(int id);
+/// Both rosters of a game by player id, with their names written out and their lines of the game read once, since a
+/// box score names the same few men hundreds of times. While one lives, the box score finds its players through it;
+/// BoxScore_Format opens one.
+class BoxScoreRoster {
+public:
+    struct Entry {
+        const PlayerRecord* pPlayer = nullptr;
+        std::string lastName;
+        std::string fullName;
+        BattingTotals gameBatting;
+        PitchingTotals gamePitching;
+    };
+
+    explicit BoxScoreRoster(const GameRecord& game);
+    BoxScoreRoster(const BoxScoreRoster&) = delete;
+    BoxScoreRoster& operator=(const BoxScoreRoster&) = delete;
+    ~BoxScoreRoster();
+
+    /// Null for a man on neither roster.
+    const Entry* Find(int id) const;
+
+private:
+    std::vector<Entry> m_entries;                    ///< Home side first, in roster order.
+    std::vector<std::pair<int, std::size_t>> m_byId; ///< Player id, place in the entries.
+    const BoxScoreRoster* m_pPrevious;
+};
+
+/// Names by player id, from the open roster; "Unknown" for a man on neither roster, or while none is open.
+const std::string& BoxScore_LastName(int id);
+const std::string& BoxScore_FullName(int id);
+
+/// This game's lines, from the open roster; zero for a man on neither roster, or while none is open.
+const BattingTotals& BoxScore_GetGameBatting(int id);
+const PitchingTotals& BoxScore_GetGamePitching(int id);
 
 /// "3rd".
 std::string BoxScore_Ordinal(int iNumber);

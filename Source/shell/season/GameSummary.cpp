@@ -38,15 +38,15 @@ struct Sentence {
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
 
-    void Say(const std::string& phrase) { text += (text.empty() ? "" : ", ") + phrase; }
+    void Say(const std::string& phrase) { text.append(text.empty() ? "" : ", ").append(phrase); }
 };
 
-std::string FielderWord(int iPosition)
+const char* FielderWord(int iPosition)
 {
     return FIELDER_WORDS[std::clamp<int>(iPosition, POSITION_PITCHER, POSITION_DH) - 1];
 }
 
-std::string BaseName(int iBase)
+const char* BaseName(int iBase)
 {
     return BASE_NAMES[std::clamp(iBase, 0, 4)];
 }
@@ -54,6 +54,13 @@ std::string BaseName(int iBase)
 const char* Plural(int nCount)
 {
     return nCount == 1 ? "" : "s";
+}
+
+/// Most events name the batter second. A name is looked up only where a sentence says it, since most events say
+/// nothing.
+const std::string& Batter(const GameEvent& event)
+{
+    return BoxScore_FullName(event.idPlayerB);
 }
 
 bool RetiresBatter(const GameEvent& event)
@@ -71,7 +78,7 @@ void SayOut(Sentence& sentence, const std::string& phrase)
 void SayHit(Sentence& sentence, const GameEvent& event)
 {
     constexpr const char* HITS[] = {" singled", " doubled", " tripled", " HOMERED", " hit an inside-the-park HOME RUN"};
-    sentence.Say(BoxScore_FullName(event.idPlayerB) + HITS[event.iType - EVENT_SINGLE]);
+    sentence.Say(Batter(event) + HITS[event.iType - EVENT_SINGLE]);
     ++sentence.nHits;
 }
 
@@ -85,7 +92,7 @@ void SayError(Sentence& sentence, const GameEvent& event)
         sentence.Say(error + " on a pickoff attempt");
     } else {
         const bool bReached = sentence.text.empty() && !sentence.bBatterRetired;
-        sentence.Say(bReached ? BoxScore_FullName(event.idPlayerB) + " was safe after " + error : error);
+        sentence.Say(bReached ? Batter(event) + " was safe after " + error : error);
     }
     ++sentence.nErrors;
 }
@@ -99,35 +106,35 @@ void SayGroundBall(Sentence& sentence, const GameEvent& event)
                             : sentence.nOuts == 2                ? "into double play"
                             : sentence.iPutoutBase == FIRST_BASE ? "out"
                                                                  : "into fielder's choice";
-    sentence.Say(BoxScore_FullName(event.idPlayerB) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
+    sentence.Say(Batter(event) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
 }
 
 /// What happened between the pitcher, the catcher and the batter.
 void TellPitch(Sentence& sentence, const GameEvent& event)
 {
-    const std::string a = BoxScore_FullName(event.idPlayerA);
-    const std::string batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_CALLED_STRIKE:
     case EVENT_SWINGING_STRIKE:
         if (event.iStrikes == STRIKE_THREE && !sentence.bDroppedThirdStrike) {
-            SayOut(sentence, batter + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
+            SayOut(sentence,
+                   Batter(event) + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
         }
         break;
-    case EVENT_BUNT_STRIKEOUT: SayOut(sentence, batter + " struck out bunting foul"); break;
-    case EVENT_HIT_BY_PITCH: sentence.Say(batter + " hit by pitch"); break;
-    case EVENT_BALK: sentence.Say(a + " committed a balk"); break;
-    case EVENT_WALK: sentence.Say(batter + " walked"); break;
-    case EVENT_INTENTIONAL_WALK: sentence.Say(batter + " was walked intentionally"); break;
+    case EVENT_BUNT_STRIKEOUT: SayOut(sentence, Batter(event) + " struck out bunting foul"); break;
+    case EVENT_HIT_BY_PITCH: sentence.Say(Batter(event) + " hit by pitch"); break;
+    case EVENT_BALK: sentence.Say(BoxScore_FullName(event.idPlayerA) + " committed a balk"); break;
+    case EVENT_WALK: sentence.Say(Batter(event) + " walked"); break;
+    case EVENT_INTENTIONAL_WALK: sentence.Say(Batter(event) + " was walked intentionally"); break;
     case EVENT_WILD_PITCH:
     case EVENT_PASSED_BALL:
         if (!sentence.bDroppedThirdStrike) {
-            sentence.Say((event.iType == EVENT_WILD_PITCH ? "Wild pitch by " : "Passed ball by ") + a);
+            sentence.Say((event.iType == EVENT_WILD_PITCH ? "Wild pitch by " : "Passed ball by ") +
+                         BoxScore_FullName(event.idPlayerA));
         }
         break;
     case EVENT_DROPPED_THIRD_STRIKE:
         if (sentence.nOuts == 0 || sentence.iPutoutBase != FIRST_BASE) {
-            sentence.Say(batter + " reached base on dropped third strike");
+            sentence.Say(Batter(event) + " reached base on dropped third strike");
             sentence.bDroppedThirdStrike = true;
         }
         break;
@@ -137,17 +144,16 @@ void TellPitch(Sentence& sentence, const GameEvent& event)
 
 void TellBattedBall(Sentence& sentence, const GameEvent& event)
 {
-    const std::string batter = BoxScore_FullName(event.idPlayerB);
     switch (event.iType) {
     case EVENT_FLY_OUT:
         if (!sentence.bSacrificeFly) {
-            SayOut(sentence, batter + (event.iValue <= POSITION_SHORTSTOP ? " popped" : " flied") + " out to " +
+            SayOut(sentence, Batter(event) + (event.iValue <= POSITION_SHORTSTOP ? " popped" : " flied") + " out to " +
                                  FielderWord(event.iValue));
         }
         break;
     case EVENT_FOUL_OUT:
         if (!sentence.bSacrificeFly) {
-            SayOut(sentence, batter + " fouled out to " + FielderWord(event.iValue));
+            SayOut(sentence, Batter(event) + " fouled out to " + FielderWord(event.iValue));
         }
         break;
     case EVENT_SINGLE:
@@ -173,15 +179,15 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
 
 void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
 {
-    const std::string base = BaseName(event.iValue);
+    const char* pszBase = BaseName(event.iValue);
     switch (event.iType) {
-    case EVENT_STOLEN_BASE: sentence.Say(BoxScore_LastName(event.idPlayerA) + " stole " + base); break;
+    case EVENT_STOLEN_BASE: sentence.Say(BoxScore_LastName(event.idPlayerA) + " stole " + pszBase); break;
     case EVENT_CAUGHT_STEALING:
-        SayOut(sentence, BoxScore_LastName(event.idPlayerA) + " caught stealing " + base);
+        SayOut(sentence, BoxScore_LastName(event.idPlayerA) + " caught stealing " + pszBase);
         break;
     case EVENT_PICKED_OFF:
     case EVENT_PICKED_OFF_BY_CATCHER:
-        SayOut(sentence, BoxScore_LastName(event.idPlayerB) + " was picked off " + base + " by " +
+        SayOut(sentence, BoxScore_LastName(event.idPlayerB) + " was picked off " + pszBase + " by " +
                              BoxScore_LastName(event.idPlayerC));
         break;
     case EVENT_FORCE_OUT:
@@ -258,7 +264,8 @@ void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent&
     AppendAdvance(sentence, events, before, after, 2);
     AppendAdvance(sentence, events, before, after, 3);
     AppendRunnersOut(sentence, events);
-    WriteParagraph(page, sentence.text + ".");
+    sentence.text += '.';
+    WriteParagraph(page, sentence.text);
 }
 
 std::string DescribeRainOut(int nMinutes)
@@ -272,32 +279,46 @@ std::string DescribeRainOut(int nMinutes)
 /// A substitution or an incident; empty for other events.
 std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
 {
-    const std::string a = BoxScore_FullName(event.idPlayerA);
-    const std::string b = BoxScore_FullName(event.idPlayerB);
-    const std::string where = (event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+    const auto a = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerA); };
+    const auto b = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerB); };
+    const auto where = [&event] {
+        return std::string(event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
+    };
     switch (event.iType) {
-    case EVENT_PINCH_HITTER: return a + " hit for " + b + ".";
-    case EVENT_PINCH_RUNNER: return a + " ran for " + b + ".";
-    case EVENT_RELIEF_PITCHER: return a + " relieved " + b + ".";
-    case EVENT_DEFENSIVE_REPLACEMENT: return a + " came in for " + b + where + ".";
-    case EVENT_POSITION_CHANGE: return a + where + ".";
+    case EVENT_PINCH_HITTER: return a() + " hit for " + b() + ".";
+    case EVENT_PINCH_RUNNER: return a() + " ran for " + b() + ".";
+    case EVENT_RELIEF_PITCHER: return a() + " relieved " + b() + ".";
+    case EVENT_DEFENSIVE_REPLACEMENT: return a() + " came in for " + b() + where() + ".";
+    case EVENT_POSITION_CHANGE: return a() + where() + ".";
     case EVENT_EJECTION:
-        return a + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
+        return a() + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
                ".";
-    case EVENT_INJURY: return a + " was injured on the play.";
+    case EVENT_INJURY: return a() + " was injured on the play.";
     case EVENT_RAINED_OUT: return DescribeRainOut(nRainMinutes);
     default: return "";
     }
 }
 
+/// "1 Run", "2 Hits".
+std::string CountOf(int nCount, const char* pszThing)
+{
+    return std::to_string(nCount) + " " + pszThing + Plural(nCount);
+}
+
+std::string_view TeamName(int iSide)
+{
+    return Text_View(g_pGame->aTeams[iSide].names.achName);
+}
+
 void WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
 {
-    const TeamBlock(&aTeams)[NUM_SIDES] = g_pGame->aTeams;
-    const int nRuns = aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
-    page.Print("\n%i Run%s, %i Hit%s, %i Error%s\n", nRuns, Plural(nRuns), half.nHits, Plural(half.nHits), half.nErrors,
-               Plural(half.nErrors));
-    page.Print("%s %i, %s %i\n\n\n", aTeams[SIDE_VISITORS].names.achName, score.aiRuns[SIDE_VISITORS],
-               aTeams[SIDE_HOME].names.achName, score.aiRuns[SIDE_HOME]);
+    const int nRuns = g_pGame->aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
+    page.Emit("\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " + CountOf(half.nErrors, "Error") +
+              "\n");
+    for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+        page.Emit(TeamName(iSide));
+        page.Emit(" " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
+    }
 }
 
 void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& event)
@@ -306,8 +327,10 @@ void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& even
         WriteHalfInningTotals(page, half, event);
     }
     half = {.iInning = event.iInning, .iSide = event.iSide};
-    page.Print("%s of the %s inning:  %s batting\n\n", half.iSide == SIDE_VISITORS ? "Top" : "Bottom",
-               BoxScore_Ordinal(half.iInning).c_str(), g_pGame->aTeams[half.iSide].names.achName);
+    page.Emit(std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
+              BoxScore_Ordinal(half.iInning) + " inning:  ");
+    page.Emit(TeamName(half.iSide));
+    page.Emit(" batting\n\n");
 }
 
 } // namespace
@@ -326,7 +349,9 @@ void GameSummary_Write(BoxScorePage& page)
         if (event.iType == EVENT_RAIN_DELAY) {
             nRainMinutes += event.iValue;
         }
-        WriteParagraph(page, DescribeInterruption(event, nRainMinutes));
+        if (const std::string interruption = DescribeInterruption(event, nRainMinutes); !interruption.empty()) {
+            WriteParagraph(page, interruption);
+        }
         if (event.iType == EVENT_PLATE_APPEARANCE_END && &event != pBoundary) {
             WritePlateAppearance(page, half, *pBoundary, event);
             pBoundary = &event;

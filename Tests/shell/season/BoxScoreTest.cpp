@@ -128,3 +128,49 @@ TEST(BoxScore, ParagraphsBreakAtSpacesAndSurviveLongWords)
     page.EndWrap();
     EXPECT_EQ(page.Text(), "one two\nthree\nabcdefghijklmnop\nfour five\nsix\n");
 }
+
+TEST(BoxScore, PlayersAreFoundOnTheOpenRosterTheHomeSidesFirst)
+{
+    PaperGame paper;
+    paper.Visitor(3)->id = paper.Home(2)->id;
+    {
+        const BoxScoreRoster roster(paper.game);
+        EXPECT_EQ(BoxScore_FullName(paper.Home(2)->id), "Al H2");
+        EXPECT_EQ(BoxScore_FindPlayerById(paper.Home(2)->id), paper.Home(2));
+        EXPECT_EQ(BoxScore_LastName(paper.Visitor(1)->id), "V1");
+        EXPECT_EQ(BoxScore_FullName(999), "Unknown");
+        EXPECT_EQ(BoxScore_LastName(NO_PLAYER), "Unknown");
+    }
+    EXPECT_EQ(BoxScore_LastName(paper.Home(1)->id), "Unknown");
+    EXPECT_EQ(BoxScore_FindPlayerById(paper.Home(1)->id), nullptr);
+}
+
+TEST(BoxScore, BattingRowsCutTheNameColumnAndRightAlignTheCounts)
+{
+    PaperGame paper;
+    Text_Copy(paper.Home(1)->achFirstName, "Christopher");
+    Text_Copy(paper.Home(1)->achLastName, "Featherstonehau");
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(2);
+    // 27 letters of name and " p" make 29: the column keeps 28.
+    ExpectTexts({"\nChristopher Featherstonehau   1  0  1  0  0  0  0 1.000\n"});
+}
+
+TEST(BoxScore, SeasonNotesAddTheGameToTheSeasonBeforeIt)
+{
+    PaperGame paper;
+    paper.game.bSeasonGame = true;
+    g_season.iYear = 2001;
+    Stats_AddBatting(&paper.stats, {.fHomeRuns = 4, .fRunsBattedIn = 10}, paper.Home(4)->id, HAND_LEFT, 2001);
+    Stats_AddFielding(&paper.stats, {.fErrors = 2}, paper.Home(7)->id, POSITION_LEFT_FIELD, 2001);
+    paper.Pitch();
+    EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(7));
+    paper.EndPlay();
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(2);
+    paper.Hit(1);
+    paper.Strikeout();
+    paper.Hit(4);
+    // The error is in the log only, so the season's two stand; the home run and its three runs batted in count.
+    ExpectTexts({"HR: H4 (5, 1st inning off V1, 2 on, 1 out).", "RBI: H4 3 (13).", "E: H7 (2, throw)."});
+}
