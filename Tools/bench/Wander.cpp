@@ -317,6 +317,12 @@ bool RunWander(const BenchOptions& options, Json& result)
 #endif
     AnswerTheDesktop(wander);
 
+    // The program looks for the display in a child process. Forked beside the watchdog's thread, that child could
+    // hang on a lock the thread held, and the race checker ends it as soon as it starts threads of its own; so the
+    // display is opened before the watchdog starts.
+    if (!Ui_Start())
+        return Bench_Fail("no display could be opened");
+
     const double fStart = Bench_Seconds();
     bool bSound = true;
     {
