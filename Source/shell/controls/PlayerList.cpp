@@ -133,6 +133,7 @@ void CPlayerListCtrl::SortItems()
     std::ranges::stable_sort(order, [&](int a, int b) { return rows[a].Compare(rows[b], kind) * iDirection < 0; });
 
     std::vector<CPlayerListRow> sorted;
+    sorted.reserve(order.size());
     for (const int iItem : order)
         sorted.push_back(std::move(rows[iItem]));
     rows = std::move(sorted);
