@@ -153,7 +153,7 @@ const char* GetErrorKind(const GameEvent& event)
 
 std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
 {
-    const std::string a = BoxScore_LastName(event.idPlayerA);
+    std::string a = BoxScore_LastName(event.idPlayerA); // not const: the default case moves it out
     const std::string b = BoxScore_LastName(event.idPlayerB);
     const std::string c = BoxScore_LastName(event.idPlayerC);
     switch (iCategory) {
