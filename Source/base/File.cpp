@@ -152,7 +152,8 @@ std::vector<FolderEntry> FILE_List(std::string_view folder)
     }
     const auto before = [](std::string_view a, std::string_view b) { return Text_CompareNoCase(a, b) < 0; };
     std::ranges::stable_sort(entries, before, &FolderEntry::name);
-    entries.erase(std::ranges::unique(entries, Text_EqualNoCase, &FolderEntry::name).begin(), entries.end());
+    const auto same = [](const FolderEntry& a, const FolderEntry& b) { return Text_EqualNoCase(a.name, b.name); };
+    entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
     return entries;
 }
 
