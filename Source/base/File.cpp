@@ -193,8 +193,10 @@ FileStatus FILE_OpenRead(std::string_view path, GameFile*& pFile)
     if (!pNew->pSource || std::fseek(pNew->pSource.get(), 0, SEEK_END) != 0)
         return FILE_FAILED;
     pNew->size = static_cast<std::size_t>(std::ftell(pNew->pSource.get()));
+    if (FILE_Seek(pNew.get(), FILE_FROM_START, 0) != FILE_OK)
+        return FILE_FAILED;
     pFile = pNew.release();
-    return FILE_Seek(pFile, FILE_FROM_START, 0);
+    return FILE_OK;
 }
 
 FileStatus FILE_Read(GameFile* pFile, std::size_t count, void* pBuffer)
