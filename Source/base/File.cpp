@@ -152,7 +152,8 @@ std::vector<FolderEntry> FILE_List(std::string_view folder)
     }
     const auto before = [](std::string_view a, std::string_view b) { return Text_CompareNoCase(a, b) < 0; };
     std::ranges::stable_sort(entries, before, &FolderEntry::name);
-    entries.erase(std::ranges::unique(entries, Text_EqualNoCase, &FolderEntry::name).begin(), entries.end());
+    const auto same = [](const FolderEntry& a, const FolderEntry& b) { return Text_EqualNoCase(a.name, b.name); };
+    entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
     return entries;
 }
 
@@ -192,8 +193,10 @@ FileStatus FILE_OpenRead(std::string_view path, GameFile*& pFile)
     if (!pNew->pSource || std::fseek(pNew->pSource.get(), 0, SEEK_END) != 0)
         return FILE_FAILED;
     pNew->size = static_cast<std::size_t>(std::ftell(pNew->pSource.get()));
+    if (FILE_Seek(pNew.get(), FILE_FROM_START, 0) != FILE_OK)
+        return FILE_FAILED;
     pFile = pNew.release();
-    return FILE_Seek(pFile, FILE_FROM_START, 0);
+    return FILE_OK;
 }
 
 FileStatus FILE_Read(GameFile* pFile, std::size_t count, void* pBuffer)

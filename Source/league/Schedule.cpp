@@ -312,12 +312,14 @@ private:
     {
         const int n = static_cast<int>(clubs.size());
         std::vector<std::pair<int, int>> keys;
+        keys.reserve(n);
         for (int i = 0; i < n; ++i) {
             const int iTieBreak = RANDOM_Index(RANDOM_PLAY, 64);
             keys.emplace_back(-Remaining(i) * 64 - iTieBreak, i);
         }
         std::ranges::sort(keys);
         std::vector<int> order;
+        order.reserve(keys.size());
         for (const auto& key : keys) {
             order.push_back(key.second);
         }

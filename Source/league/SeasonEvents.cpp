@@ -46,6 +46,18 @@ static_assert([] {
     return nPlayers == ALL_STAR_TEAM_SIZE;
 }());
 
+/// Whether a player may take one of the place's spots, counted from 0: the first closers' spot wants a closer, the
+/// second any reliever.
+bool FitsAllStarPlace(const PlayerRecord& player, const AllStarPlace& place, int iSpot)
+{
+    const bool bPitcher = Player_IsPitcher(&player);
+    if (place.iPosition == POSITION_PITCHER) {
+        return bPitcher && (place.iRole == ROLE_STARTER) == (player.iRole == ROLE_STARTER) &&
+               (place.iRole != ROLE_CLOSER || player.iRole == ROLE_CLOSER || iSpot > 0);
+    }
+    return !bPitcher && (place.iPosition == POSITION_DH || player.iMainPosition == place.iPosition);
+}
+
 bool IsHumanTeam(const SeasonRecord& season, int iTeam)
 {
     return iTeam >= 0 && iTeam < MAX_TEAMS && season.aTeams[iTeam].iManagedBy == MANAGED_BY_HUMAN;
@@ -276,16 +288,10 @@ void Season_BuildAllStarTeams(SeasonRecord* pSeason)
         std::ranges::stable_sort(candidates, std::greater{}, score);
         AllStarEntry* pEntry = awards.aAllStars[iLeague];
         int nEntries = 0;
-        for (const auto& [iPosition, iRole, nPlayers] : ALL_STAR_PLACES) {
-            for (int n = 0; n < nPlayers; ++n) {
-                const auto found = std::ranges::find_if(candidates, [&](const PlayerRecord* p) {
-                    const bool bPitcher = Player_IsPitcher(p);
-                    if (iPosition == POSITION_PITCHER) {
-                        return bPitcher && (iRole == ROLE_STARTER) == (p->iRole == ROLE_STARTER) &&
-                               (iRole != ROLE_CLOSER || p->iRole == ROLE_CLOSER || n > 0);
-                    }
-                    return !bPitcher && (iPosition == POSITION_DH || p->iMainPosition == iPosition);
-                });
+        for (const AllStarPlace& place : ALL_STAR_PLACES) {
+            for (int n = 0; n < place.nPlayers; ++n) {
+                const auto found = std::ranges::find_if(
+                    candidates, [&](const PlayerRecord* p) { return FitsAllStarPlace(*p, place, n); });
                 if (found == candidates.end()) {
                     continue;
                 }

@@ -117,7 +117,8 @@ void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const Ba
         const int nAfter = static_cast<int>(career.*pfCount);
         const int nBefore = nAfter - static_cast<int>(batting.*pfCount);
         if (nAfter / nStep > nBefore / nStep && nAfter >= nStep) {
-            NoteNews(pSeason, iType, player, static_cast<float>(nAfter / nStep * nStep));
+            const int nMilestone = nAfter / nStep * nStep; // 500 for a 501st home run
+            NoteNews(pSeason, iType, player, static_cast<float>(nMilestone));
         }
     }
     if (pitching.fWins > 0) {

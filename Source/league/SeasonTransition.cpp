@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -547,10 +548,8 @@ void Season_AssignRookies(SeasonRecord* pSeason)
     }
     std::ranges::stable_sort(pool, std::greater{}, [](const PlayerRecord* p) { return p->fOverall; });
     // The weakest clubs choose first, round after round, while they have room.
-    std::vector<int> order;
-    for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
-        order.push_back(iTeam);
-    }
+    std::vector<int> order(pSeason->num_teams);
+    std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, [&](int iTeam) {
         const TeamRecord& team = pSeason->aTeams[iTeam];
         return team.nWins + team.nLosses > 0 ? static_cast<float>(team.nWins) / (team.nWins + team.nLosses) : 0.5f;

@@ -70,8 +70,7 @@ void Team_RemoveFromLineups(TeamRecord* pTeam, int id)
         }
     }
     for (auto& rotation : pTeam->aRotations) {
-        const auto kept = std::ranges::remove(rotation, id);
-        std::ranges::fill(kept, NO_PLAYER);
+        std::fill(std::remove(std::begin(rotation), std::end(rotation), id), std::end(rotation), NO_PLAYER);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/AnimState.h"
 #include "engine/Billboard.h"
 #include "engine/Device.h"
+#include "engine/DeviceFixture.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/LightTrail.h"
@@ -17,7 +18,6 @@
 #include "engine/StadiumAnims.h"
 #include "engine/TextObject.h"
 #include "engine/devices/DisplaySetup.h"
-#include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,11 @@ namespace {
 constexpr std::uint32_t OPAQUE = 0xFF000000, RED = 0xFF0000, GREEN = 0x00FF00;
 
 /// A camera 30 feet behind home plate looks at it, under a 2D layer.
-class ObjectKinds : public testing::Test {
+class ObjectKinds : public DeviceFixture {
 protected:
-    void Open(bool bHardware)
+    void Open(bool bHardware) override
     {
-        if (bHardware && !(Ui_Start() && DX_HasHardware()))
-            GTEST_SKIP() << "needs a display with OpenGL 3.3";
-        ASSERT_EQ(KR_InitApp() || KR_ConfigurePC(bHardware ? DX_MODE_DIRECT3D : 0, 640, 480, 640, 480) ||
-                      KR_InitGameWorld() || KR_SetDisplayMode(DISPLAY_3D),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(OpenGameWorld(bHardware));
         KelmoCamera* pCamera = nullptr;
         KelmoViewport* pOverlay = nullptr;
         KR_CreateCamera("CAMERA", pCamera);
@@ -54,13 +50,6 @@ protected:
         KR_CreateGroup("PANELS", pPanels, nullptr);
         KR_SetGroup2D(pPanels);
         ASSERT_TRUE(FILE_WriteAll("red.bmp", Image_WriteBmp(Image(16, 8, OPAQUE | RED))));
-    }
-
-    // The window system goes too: left running, it would give the tests after this one a graphics card.
-    void TearDown() override
-    {
-        KR_ExitApp();
-        Ui_Stop();
     }
 
     void Render()
@@ -85,21 +74,11 @@ protected:
     FramePicture picture;
 };
 
-class OnBothDevices : public ObjectKinds, public testing::WithParamInterface<bool> {
-    void SetUp() override { Open(GetParam()); }
-};
+using OnBothDevices = RunsOnBoth<ObjectKinds>;
+using OnHardware = RunsOnHardware<ObjectKinds>;
+using OnSoftware = RunsOnSoftware<ObjectKinds>;
 
-class OnHardware : public ObjectKinds {
-protected:
-    void SetUp() override { Open(true); }
-};
-
-class OnSoftware : public ObjectKinds {
-    void SetUp() override { Open(false); }
-};
-
-INSTANTIATE_TEST_SUITE_P(ObjectKinds, OnBothDevices, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Hardware" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(ObjectKinds, OnBothDevices, testing::Bool(), DeviceName);
 
 TEST_P(OnBothDevices, SpriteScalesByXAndTextFollowsItsString)
 {

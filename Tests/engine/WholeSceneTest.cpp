@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "engine/AssetLibrary.h"
 #include "engine/Billboard.h"
+#include "engine/DeviceFixture.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/Hierarchy.h"
@@ -19,7 +20,6 @@
 #include "engine/TextObject.h"
 #include "engine/devices/DisplaySetup.h"
 #include "engine/models/Shadow.h"
-#include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -135,22 +135,22 @@ bool AreAlike(std::uint32_t uFirst, std::uint32_t uSecond)
     return !differ(0) && !differ(8) && !differ(16);
 }
 
-class WholeScene : public testing::Test {
+/// Its own tests build their worlds; those on both devices find theirs built.
+class WholeScene : public DeviceFixture {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(); }
+
+    void Open(bool bHardware) override
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Build(bHardware);
+    }
+
+    void Start()
     {
         WriteArt();
         ASSERT_EQ(KR_InitApp(), 0);
     }
-
-    // The window system goes too: left running, it would give the tests after this one a graphics card.
-    void TearDown() override
-    {
-        KR_ExitApp();
-        Ui_Stop();
-    }
-
-    static bool HasHardware() { return Ui_Start() && DX_HasHardware(); }
 
     /// As the game does it: the world is loaded while the menus' display is open.
     void Build(bool bHardware)
@@ -313,18 +313,9 @@ private:
     }
 };
 
-class WholeSceneOnBothDevices : public WholeScene, public testing::WithParamInterface<bool> {
-    void SetUp() override
-    {
-        if (GetParam() && !HasHardware())
-            GTEST_SKIP() << "needs a display with OpenGL 3.3";
-        WholeScene::SetUp();
-        Build(GetParam());
-    }
-};
+using WholeSceneOnBothDevices = RunsOnBoth<WholeScene>;
 
-INSTANTIATE_TEST_SUITE_P(WholeScene, WholeSceneOnBothDevices, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Hardware" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(WholeScene, WholeSceneOnBothDevices, testing::Bool(), DeviceName);
 
 TEST_P(WholeSceneOnBothDevices, EverythingIsDrawnWhereItIsProjected)
 {

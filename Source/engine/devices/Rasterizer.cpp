@@ -254,6 +254,7 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
     const RasterVertex* apCorners[] = {&a, &b, &c};
     const int aiRows[] = {static_cast<int>(a.y), static_cast<int>(b.y), static_cast<int>(c.y)};
     const auto [piTop, piBottom] = std::minmax_element(aiRows, aiRows + 3);
+    const int iTop = *piTop, iBottom = *piBottom;
     const std::ptrdiff_t iTopCorner = piTop - aiRows;
     const auto corner = [&](int iAfterTop) -> auto&
     {
@@ -263,7 +264,7 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
     const PerspectiveSide endSide(corner(0), corner(1), corner(2));
 
     WithTexelLookup([&](auto texel) {
-        for (int iRow = std::max(*piTop, 0); iRow < std::min(*piBottom, raster.iHeight); ++iRow)
+        for (int iRow = std::max(iTop, 0); iRow < std::min(iBottom, raster.iHeight); ++iRow)
             DrawPerspectiveSpan(iRow, startSide.AtRow(iRow), endSide.AtRow(iRow).x, perPixel, texel);
     });
 }

@@ -14,6 +14,7 @@ void ResampleRow(ByteSpan source, std::span<std::uint8_t> destination, std::size
     float fProgress = fStep / 2;
     for (std::size_t to = 0; to < destination.size(); to += pixelSize) {
         std::copy_n(&source[std::min(from, source.size() - pixelSize)], pixelSize, &destination[to]);
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): it carries the part of a source pixel passed
         for (fProgress += fStep; fProgress > 1; fProgress -= 1)
             from += pixelSize;
     }

@@ -88,7 +88,10 @@ public:
     void HandleEvents(int iMs) override
     {
         QEventLoop loop;
-        QTimer::singleShot(iMs, &loop, &QEventLoop::quit);
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(iMs);
         // A loop refuses to run once the program is quitting.
         if (loop.exec() < 0)
             bCancelled = true;

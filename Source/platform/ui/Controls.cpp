@@ -165,6 +165,7 @@ void SetQuietly(const CWnd* pControl, const char* pszProperty, int iValue)
 
 CWnd& Control_Create(CWnd& parent, const ControlLayout& layout)
 {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the parent's owned children take it on the next line
     NewControl made = Make(layout, {parent.GetSafeHwnd(), layout.iId});
     CWnd& control = *UiAccess::PeerOf(&parent)->ownedChildren.emplace_back(std::move(made.pObject));
     Peer& peer = UiAccess::Attach(control, &parent, made.pWidget, layout.rect, layout.iId);

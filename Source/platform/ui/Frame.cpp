@@ -180,8 +180,10 @@ QPalette ThemePalette()
 void CreateApplication()
 {
     QApplication::setDesktopSettingsAware(false);
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks): the application is qApp's until Ui_Stop deletes it
     new QApplication(iArgumentCount, apszArguments);
     std::setlocale(LC_ALL, "C");
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     QLocale::setDefault(QLocale::c());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle("Fusion");

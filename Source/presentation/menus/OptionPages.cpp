@@ -227,6 +227,7 @@ void EditCamera(int iSlot)
 MenuPage Menu_AudioPage()
 {
     std::vector<MenuItem> items;
+    items.reserve(NUM_VOLUME_LEVELS);
     for (int iRow = 0; iRow < NUM_VOLUME_LEVELS; ++iRow)
         items.push_back(Menu_Cycler(Text_Format("%s = %d", VOLUME_NAMES[iRow], g_pGame->settings.aiVolume[iRow]),
                                     [iRow](int iStep) { StepVolume(iRow, iStep); }));
@@ -236,6 +237,7 @@ MenuPage Menu_AudioPage()
 MenuPage Menu_CustomCamerasPage()
 {
     std::vector<MenuItem> items;
+    items.reserve(CUSTOM_CAMERA_COUNT);
     for (int iSlot = 0; iSlot < CUSTOM_CAMERA_COUNT; ++iSlot)
         items.push_back({Text_Format("Custom Camera %d", iSlot + 1), [iSlot] { EditCamera(iSlot); }});
     return OptionPage("Custom Camera Options", std::move(items), "Return To Pause Menu");

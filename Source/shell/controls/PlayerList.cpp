@@ -69,7 +69,7 @@ int CPlayerListCtrl::MeasureColumn(int iColumn)
             texts.push_back(row.GetText(kind));
         // A club's name repeats on every row of its players, so the longest texts are picked among distinct ones.
         std::ranges::sort(texts);
-        texts.erase(std::ranges::unique(texts).begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         std::ranges::stable_sort(texts, std::greater(), &std::string::size);
         texts.resize(std::min(texts.size(), TEXTS_MEASURED));
     } else if (!rows.empty()) {
@@ -133,6 +133,7 @@ void CPlayerListCtrl::SortItems()
     std::ranges::stable_sort(order, [&](int a, int b) { return rows[a].Compare(rows[b], kind) * iDirection < 0; });
 
     std::vector<CPlayerListRow> sorted;
+    sorted.reserve(order.size());
     for (const int iItem : order)
         sorted.push_back(std::move(rows[iItem]));
     rows = std::move(sorted);

@@ -24,6 +24,12 @@ CSize Measure(std::string_view text, const CFont& font, int iWrapWidth = 0)
     return text.empty() ? CSize{} : dc.GetTextExtent(text, iWrapWidth);
 }
 
+/// The body's line spacing, at least a pixel: pages are counted in lines.
+int BodyLineHeight()
+{
+    return std::max(1, Measure("X", BODY_FONT).cy);
+}
+
 /// Where the text goes on after so many lines.
 std::size_t SkipLines(std::string_view text, std::size_t uFrom, int nLines)
 {
@@ -76,7 +82,7 @@ int CTextPrintJob::OnBeginPrinting(CSize pageSize)
     body = page = Box(0, 0, pageSize.cx, pageSize.cy);
     body.top += 2 * Measure(title, TITLE_FONT, pageSize.cx).cy;
     body.bottom -= 2 * Measure(footer.empty() ? "X" : footer, FOOTER_FONT, pageSize.cx).cy;
-    nLinesPerPage = std::max(1, body.Height() / Measure("X", BODY_FONT).cy);
+    nLinesPerPage = std::max(1, body.Height() / BodyLineHeight());
     nPages = static_cast<int>(std::ranges::count(text, '\n')) / nLinesPerPage + 1;
     return nPages;
 }
@@ -94,7 +100,7 @@ void CTextPrintJob::OnPrint(CDC& dc, int iPage)
 
     dc.SetFont(BODY_FONT);
     const std::string_view lines = GetPageText(iPage);
-    const int iLineHeight = Measure("X", BODY_FONT).cy;
+    const int iLineHeight = BodyLineHeight();
     int y = body.top;
     for (std::size_t uStart = 0; uStart < lines.size(); y += iLineHeight) {
         const std::size_t uEnd = std::min(lines.find('\n', uStart), lines.size());

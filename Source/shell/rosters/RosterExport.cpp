@@ -109,7 +109,7 @@ std::vector<int> ShownLevels(const RosterExportChoice& choice)
     for (const int iPanel : choice.aiPanels)
         levels.push_back(Shell_PanelLevel(iPanel));
     std::ranges::sort(levels);
-    levels.erase(std::ranges::unique(levels).begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 

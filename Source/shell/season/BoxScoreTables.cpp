@@ -95,7 +95,7 @@ Players ListBatters(const TeamBlock& team)
 
 std::string FormatAverage(const BattingTotals& line)
 {
-    const int iPoints = line.fAtBats > 0 ? static_cast<int>(line.fHits / line.fAtBats * 1000.0f + 0.5f) : 0;
+    const int iPoints = line.fAtBats > 0 ? static_cast<int>(std::lround(line.fHits / line.fAtBats * 1000.0f)) : 0;
     return iPoints >= 1000 ? "1.000" : Text_Format(" .%03i", iPoints);
 }
 

@@ -84,6 +84,7 @@ void CDraft::BuildStraightOrder()
         return;
     // The year just ended decides: the weakest club chooses first.
     std::vector<std::pair<float, int>> shares;
+    shares.reserve(pSeason->num_teams);
     for (int iTeam = 0; iTeam < pSeason->num_teams; iTeam++)
         shares.push_back({WinningShare(*pSeason, iTeam), iTeam});
     std::ranges::stable_sort(shares, {}, &std::pair<float, int>::first);

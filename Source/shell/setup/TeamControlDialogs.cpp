@@ -178,10 +178,11 @@ TeamControlColumns Shell_GetTeamControlColumns()
 
 int CTeamSelCustom_Dialog::BoxId(int iColumn, int iRow)
 {
-    // The first league's boxes are 1538 and 1541 on; the second's 1570 on, where 1580 is not used.
     if (iColumn == 0)
-        return iRow == 0 ? 1538 : 1540 + iRow;
-    return iRow < 10 ? 1570 + iRow : 1571 + iRow;
+        return iRow == 0 ? IDC_FIRST_LEAGUE_TOP_BOX : IDC_FIRST_LEAGUE_SECOND_BOX + iRow - 1;
+    constexpr int ROWS_BEFORE_SKIP = 10;
+    return iRow < ROWS_BEFORE_SKIP ? IDC_SECOND_LEAGUE_TOP_BOX + iRow
+                                   : IDC_SECOND_LEAGUE_ELEVENTH_BOX + iRow - ROWS_BEFORE_SKIP;
 }
 
 CTeamSelCustom_Dialog::CTeamSelCustom_Dialog(int iControlMode)

@@ -31,6 +31,11 @@ public:
         IDC_CLEAR_ALL = 1537,
         IDC_FIRST_LEAGUE = 1539,
         IDC_SECOND_LEAGUE = 1540,
+        // The first box of each column, and the box after the gap in each column's numbers.
+        IDC_FIRST_LEAGUE_TOP_BOX = 1538,
+        IDC_FIRST_LEAGUE_SECOND_BOX = 1541,
+        IDC_SECOND_LEAGUE_TOP_BOX = 1570,
+        IDC_SECOND_LEAGUE_ELEVENTH_BOX = 1581,
     };
     static constexpr int BOXES_PER_LEAGUE = 30;
 
@@ -60,12 +65,46 @@ public:
         IDC_OK = 1019,
         IDC_MAIN_MENU = 1067,
         IDC_INFO = 1123,
+        // The clubs' boxes.
+        IDC_BALTIMORE = 1056,
+        IDC_BOSTON = 1057,
+        IDC_NEW_YORK_AL = 1058,
+        IDC_TORONTO = 1060,
+        IDC_TAMPA_BAY = 1059,
+        IDC_CHICAGO_AL = 1016,
+        IDC_CLEVELAND = 1017,
+        IDC_DETROIT = 1018,
+        IDC_KANSAS_CITY = 1053,
+        IDC_MINNESOTA = 1054,
+        IDC_ANAHEIM = 1012,
+        IDC_OAKLAND = 1013,
+        IDC_SEATTLE = 1014,
+        IDC_TEXAS = 1015,
+        IDC_ATLANTA = 1074,
+        IDC_FLORIDA = 1075,
+        IDC_MONTREAL = 1076,
+        IDC_NEW_YORK_NL = 1077,
+        IDC_PHILADELPHIA = 1078,
+        IDC_CHICAGO_NL = 1068,
+        IDC_CINCINNATI = 1069,
+        IDC_HOUSTON = 1070,
+        IDC_MILWAUKEE = 1071,
+        IDC_PITTSBURGH = 1072,
+        IDC_ST_LOUIS = 1073,
+        IDC_ARIZONA = 1062,
+        IDC_COLORADO = 1063,
+        IDC_LOS_ANGELES = 1064,
+        IDC_SAN_DIEGO = 1065,
+        IDC_SAN_FRANCISCO = 1066,
     };
 
     /// By team of the standard league.
-    static constexpr int BOXES[NUM_CLUBS] = {1056, 1057, 1058, 1060, 1059, 1016, 1017, 1018, 1053, 1054,
-                                             1012, 1013, 1014, 1015, 1074, 1075, 1076, 1077, 1078, 1068,
-                                             1069, 1070, 1071, 1072, 1073, 1062, 1063, 1064, 1065, 1066};
+    static constexpr int BOXES[NUM_CLUBS] = {
+        IDC_BALTIMORE,    IDC_BOSTON,     IDC_NEW_YORK_AL, IDC_TORONTO,     IDC_TAMPA_BAY, IDC_CHICAGO_AL,
+        IDC_CLEVELAND,    IDC_DETROIT,    IDC_KANSAS_CITY, IDC_MINNESOTA,   IDC_ANAHEIM,   IDC_OAKLAND,
+        IDC_SEATTLE,      IDC_TEXAS,      IDC_ATLANTA,     IDC_FLORIDA,     IDC_MONTREAL,  IDC_NEW_YORK_NL,
+        IDC_PHILADELPHIA, IDC_CHICAGO_NL, IDC_CINCINNATI,  IDC_HOUSTON,     IDC_MILWAUKEE, IDC_PITTSBURGH,
+        IDC_ST_LOUIS,     IDC_ARIZONA,    IDC_COLORADO,    IDC_LOS_ANGELES, IDC_SAN_DIEGO, IDC_SAN_FRANCISCO};
 
     CTeamSelSeason_Dialog(int iControlMode);
 

@@ -1,4 +1,5 @@
 #include "engine/Device.h"
+#include "engine/DeviceFixture.h"
 #include "engine/Font.h"
 #include "engine/Material.h"
 #include "engine/Scene.h"
@@ -8,7 +9,6 @@
 #include "engine/models/Glyphs.h"
 #include "engine/models/Primitives.h"
 #include "engine/models/Texture.h"
-#include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -49,24 +49,21 @@ struct TwoLetterFont : KelmoFont {
     Quarters page;
 };
 
-class DeviceFixture : public testing::Test {
+/// The devices alone, without the engine's scene.
+class Devices : public DeviceFixture {
 protected:
-    void Open(bool bUseHardware)
+    void Open(bool bUseHardware) override
     {
         bHardware = bUseHardware;
-        if (bHardware && !(Ui_Start() && DX_HasHardware()))
-            GTEST_SKIP() << "needs a display with OpenGL 3.3";
         ASSERT_EQ((bHardware ? KelmoDevD3D_Init3D : KelmoDevSW_Init3D)(0, WIDTH, HEIGHT), 0);
         Begin();
     }
 
-    // The window system goes too: left running, it would give the tests after this one a graphics card.
-    void TearDown() override
+    void Close() override
     {
         KelmoDevD3D_ExitGameWorld();
         KelmoDevSW_ExitGameWorld();
         DX_Exit3D();
-        Ui_Stop();
     }
 
     void Begin()
@@ -96,16 +93,10 @@ protected:
     bool bHardware = false;
 };
 
-class BothDevices : public DeviceFixture, public testing::WithParamInterface<bool> {
-    void SetUp() override { Open(GetParam()); }
-};
+using BothDevices = RunsOnBoth<Devices>;
+using Hardware = RunsOnHardware<Devices>;
 
-class Hardware : public DeviceFixture {
-    void SetUp() override { Open(true); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Devices, BothDevices, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Hardware" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(Devices, BothDevices, testing::Bool(), DeviceName);
 
 TEST_P(BothDevices, SpriteOfAnySizeFillsItsRectangleAndMagentaIsClear)
 {

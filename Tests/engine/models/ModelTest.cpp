@@ -5,6 +5,7 @@
 #include "datagen/formats/Skeleton.h"
 #include "engine/AnimState.h"
 #include "engine/Animation.h"
+#include "engine/DeviceFixture.h"
 #include "engine/Engine.h"
 #include "engine/Hierarchy.h"
 #include "engine/Material.h"
@@ -15,7 +16,6 @@
 #include "engine/models/RigidModel.h"
 #include "engine/models/Shadow.h"
 #include "engine/models/SkinnedModel.h"
-#include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
@@ -96,15 +96,11 @@ Bytes PolygonFile()
     return out.bytes;
 }
 
-class Models : public testing::Test {
+class Models : public DeviceFixture {
 protected:
-    void Open(bool bHardware)
+    void Open(bool bHardware) override
     {
-        if (bHardware && !(Ui_Start() && DX_HasHardware()))
-            GTEST_SKIP() << "needs a display with OpenGL 3.3";
-        ASSERT_EQ(KR_InitApp() || KR_ConfigurePC(bHardware ? DX_MODE_DIRECT3D : 0, 640, 480, 640, 480) ||
-                      KR_InitGameWorld() || KR_SetDisplayMode(DISPLAY_3D),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(OpenGameWorld(bHardware));
         KR_SetGraphicsOption(GRAPHICS_PLAYER_SHADOWS, SHADOW_PROJECTED);
         KR_SetGraphicsOption(GRAPHICS_PLAYER_LIGHTING, 1);
         KR_CreateCamera("CAMERA", pCamera);
@@ -115,13 +111,6 @@ protected:
         Look({0, 8, 20}, {0, 3, 0});
         ASSERT_TRUE(FILE_WriteAll("man.hir", Skeleton_WriteHierarchy()));
         ASSERT_EQ(KR_CreateHier("man.hir", pHier), 0);
-    }
-
-    // The window system goes too: left running, it would give the tests after this one a graphics card.
-    void TearDown() override
-    {
-        KR_ExitApp();
-        Ui_Stop();
     }
 
     void Look(const Vector3& vFrom, const Vector3& vAt)
@@ -190,20 +179,11 @@ protected:
     KelmoHier* pHier = nullptr;
 };
 
-class ModelsOnBothDevices : public Models, public testing::WithParamInterface<bool> {
-    void SetUp() override { Open(GetParam()); }
-};
+using ModelsOnBothDevices = RunsOnBoth<Models>;
+using ModelsOnHardware = RunsOnHardware<Models>;
+using ModelsOnSoftware = RunsOnSoftware<Models>;
 
-class ModelsOnHardware : public Models {
-    void SetUp() override { Open(true); }
-};
-
-class ModelsOnSoftware : public Models {
-    void SetUp() override { Open(false); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Models, ModelsOnBothDevices, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Hardware" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(Models, ModelsOnBothDevices, testing::Bool(), DeviceName);
 
 TEST_P(ModelsOnBothDevices, ParkLiesInWorldAxesAndIsClippedBehindTheCamera)
 {

@@ -2,6 +2,8 @@
 #include "platform/ui/Dialog.h"
 #include "shell/setup/TeamControlDialogs.h"
 
+#include <set>
+
 namespace {
 
 class TeamControl : public SmallLeague {
@@ -62,4 +64,25 @@ TEST_F(TeamControl, DuringTheSeasonAClubIsGivenUpOnlyWithTwentyFivePlayers)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].starts_with("Cannot give up control for this team:\n\n")) << messages[0];
     EXPECT_EQ(Team_GetPlayers(&g_season.aTeams[1], LEVEL_MAJORS).size(), 25u) << "the computer reorganises it";
+}
+
+TEST(TeamControlPickers, EveryBoxHasItsOwnIdApartFromTheOtherControls)
+{
+    using Custom = CTeamSelCustom_Dialog;
+    std::set<int> ids = {Custom::IDC_INFO,         Custom::IDC_MAIN_MENU, Custom::IDC_OK,
+                         Custom::IDC_SELECT_ALL,   Custom::IDC_CLEAR_ALL, Custom::IDC_FIRST_LEAGUE,
+                         Custom::IDC_SECOND_LEAGUE};
+    for (int iColumn = 0; iColumn < 2; iColumn++)
+        for (int iRow = 0; iRow < Custom::BOXES_PER_LEAGUE; iRow++)
+            EXPECT_TRUE(ids.insert(Custom::BoxId(iColumn, iRow)).second) << iColumn << " " << iRow;
+    EXPECT_EQ(Custom::BoxId(0, 0), 1538);
+    EXPECT_EQ(Custom::BoxId(0, 29), 1569);
+    EXPECT_EQ(Custom::BoxId(1, 9), 1579);
+    EXPECT_EQ(Custom::BoxId(1, 10), 1581) << "1580 is not a box";
+
+    using Standard = CTeamSelSeason_Dialog;
+    std::set<int> standard = {Standard::IDC_SELECT_ALL, Standard::IDC_CLEAR_ALL, Standard::IDC_OK,
+                              Standard::IDC_MAIN_MENU, Standard::IDC_INFO};
+    for (const int iBox : Standard::BOXES)
+        EXPECT_TRUE(standard.insert(iBox).second) << iBox;
 }
