@@ -3,6 +3,7 @@
 #include "engine/devices/SoftwareRect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -33,6 +34,7 @@ struct RasterState {
     std::vector<std::uint8_t> marks;
     std::uint8_t passMark = 0;
     bool bFirstWrites = false;
+    bool bPassResumable = false; ///< Nothing has been drawn since the last pass ended.
 } raster;
 
 /// The fractional part in 0.32 fixed point, so that sums wrap as texture coordinates do.
@@ -170,18 +172,29 @@ std::uint8_t* MarksOfRow(int iRow)
     return raster.marks.data() + static_cast<std::size_t>(iRow) * raster.iWidth;
 }
 
-/// The first pixel from `x` on that the pass has not taken, or the end. Much of a span behind the near pieces is
-/// taken, so it is passed over eight marks at a time.
-int NextFreePixel(const std::uint8_t* pMarks, int x, int iEnd)
+/// Eight marks at once: a byte is 0 where the pass has taken the pixel.
+std::uint64_t EightMarks(const std::uint8_t* pMarks, int x)
 {
     constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
-    const std::uint64_t allTaken = EVERY_BYTE * raster.passMark;
-    for (std::uint64_t eight = 0; x + 8 <= iEnd; x += 8) {
-        std::memcpy(&eight, pMarks + x, sizeof eight);
-        if (eight != allTaken)
-            break;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, pMarks + x, sizeof eight);
+    return eight ^ EVERY_BYTE * raster.passMark;
+}
+
+/// The first pixel from `x` on whose mark is taken (`bTaken`) or free, or the end. Runs are long, so the marks are
+/// read eight at a time; bytes are numbered from the lowest.
+template <bool TAKEN>
+int NextPixelThatIs(const std::uint8_t* pMarks, int x, int iEnd)
+{
+    constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101, TOP_BITS = EVERY_BYTE << 7;
+    for (; x + 8 <= iEnd; x += 8) {
+        const std::uint64_t eight = EightMarks(pMarks, x);
+        // The lowest zero byte sets its top bit here, and no byte below it does.
+        const std::uint64_t found = TAKEN ? (eight - EVERY_BYTE) & ~eight & TOP_BITS : eight;
+        if (found)
+            return x + std::countr_zero(found) / 8;
     }
-    while (x < iEnd && pMarks[x] == raster.passMark)
+    while (x < iEnd && (pMarks[x] == raster.passMark) != TAKEN)
         ++x;
     return x;
 }
@@ -195,12 +208,11 @@ void ForEachFreeRun(int iRow, int iLeft, int iEnd, DrawRun drawRun)
         drawRun(iLeft, iEnd);
     } else {
         const std::uint8_t* pMarks = MarksOfRow(iRow);
-        for (int x = NextFreePixel(pMarks, iLeft, iEnd); x < iEnd;) {
+        for (int x = NextPixelThatIs<false>(pMarks, iLeft, iEnd); x < iEnd;) {
             const int iFrom = x;
-            while (x < iEnd && pMarks[x] != raster.passMark)
-                ++x;
+            x = NextPixelThatIs<true>(pMarks, x, iEnd);
             drawRun(iFrom, x);
-            x = NextFreePixel(pMarks, x, iEnd);
+            x = NextPixelThatIs<false>(pMarks, x, iEnd);
         }
     }
 }
@@ -337,6 +349,7 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
 
 void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
 {
+    raster.bPassResumable &= raster.bFirstWrites;
     const auto draw = raster.bPerspective && raster.texture.pTexels ? DrawPerspective : Raster_DrawAffine;
     if (raster.bNormalWinding)
         draw(a, b, c);
@@ -381,6 +394,7 @@ void Raster_BeginFrame(std::uint16_t* pPixels, int iPitchBytes)
 {
     raster.pPixels = pPixels;
     raster.iPitch = iPitchBytes / 2;
+    raster.bFirstWrites = raster.bPassResumable = false;
     Raster_SetRectTarget(pPixels, raster.iWidth, raster.iHeight, raster.iPitch, raster.layout);
 }
 
@@ -453,11 +467,25 @@ bool Raster_BeginFirstWrites()
 
 void Raster_EndFirstWrites()
 {
+    if (!raster.bFirstWrites)
+        return;
     raster.bFirstWrites = false;
+    raster.bPassResumable = true;
+}
+
+bool Raster_ResumeFirstWrites()
+{
+    if (raster.bDepthTest)
+        return false;
+    if (!raster.bPassResumable)
+        return Raster_BeginFirstWrites();
+    raster.bFirstWrites = true;
+    return true;
 }
 
 void Raster_DrawAffine(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
 {
+    raster.bPassResumable &= raster.bFirstWrites;
     const Triangle triangle{a, b, c};
     if (triangle.fArea <= 0 || !triangle.IsDrawable())
         return;

@@ -61,6 +61,10 @@ bool Raster_DrawFan(std::span<const RasterVertex> vertices, bool bCheck);
 bool Raster_BeginFirstWrites();
 void Raster_EndFirstWrites();
 
+/// Takes up the pass that ended last, so that what lies behind all of it, like the sky, fills only the pixels it left
+/// free. When anything else has been drawn since, or the frame has begun again, a new pass begins instead.
+bool Raster_ResumeFirstWrites();
+
 /// One clockwise triangle on the affine path, whatever the perspective and winding switches say.
 void Raster_DrawAffine(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);
 

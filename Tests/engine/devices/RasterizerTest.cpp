@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -236,6 +237,40 @@ TEST_F(Rasterizer, EachPassOfFirstWritesFindsThePictureFree)
     DrawSquare(0, 0.75f);
     DrawSquare(0, 0.75f);
     EXPECT_EQ(Pixel(3, 3), RED);
+}
+
+// A sky after a park fills only the gaps the park left; anything drawn between, or a new frame, frees the picture.
+TEST_F(Rasterizer, ResumedPassFillsOnlyWhatTheLastPassLeft)
+{
+    const auto drawPark = [&] {
+        Erase();
+        ASSERT_TRUE(Raster_BeginFirstWrites());
+        Raster_SetTexture(nullptr, 0xff0000);
+        DrawSquare(0, 0.75f);
+        Raster_EndFirstWrites();
+    };
+    const auto drawSky = [&] {
+        ASSERT_TRUE(Raster_ResumeFirstWrites());
+        Raster_SetTexture(nullptr, 0x0000ff);
+        Draw({At(0, 0), At(SIZE, 0), At(SIZE, SIZE), At(0, SIZE)});
+        Raster_EndFirstWrites();
+    };
+    const struct {
+        const char* pszBetween;
+        std::function<void()> between;
+        std::uint16_t underSky;
+    } cases[] = {
+        {"nothing", [] {}, RED},
+        {"a triangle", [&] { Raster_DrawAffine(At(20, 20), At(24, 20), At(20, 24)); }, BLUE},
+        {"a new frame", [&] { Raster_BeginFrame(&Pixel(0, 0), PITCH * 2); }, BLUE},
+    };
+    for (const auto& [pszBetween, between, underSky] : cases) {
+        drawPark();
+        between();
+        drawSky();
+        EXPECT_EQ(Pixel(3, 3), underSky) << "with " << pszBetween << " between";
+        EXPECT_EQ(Pixel(12, 12), BLUE) << "with " << pszBetween << " between";
+    }
 }
 
 TEST_F(Rasterizer, PerspectiveForeshortensTheFarEnd)
