@@ -19,6 +19,12 @@ constexpr int LARGEST_SIZED_LOG2 = 8;
 
 enum SpanMode { SPAN_FLAT_DEPTH = 0, SPAN_TEXTURE_DEPTH = 1, SPAN_FLAT = 2, SPAN_TEXTURE = 3, SPAN_KEYED = 4 };
 
+/// How many of a row's pixels the pass named by the mark has taken.
+struct RowTally {
+    std::uint8_t mark = 0;
+    int nTaken = 0;
+};
+
 struct RasterState {
     std::uint16_t* pPixels = nullptr;
     int iPitch = 0; ///< pixels
@@ -32,6 +38,7 @@ struct RasterState {
     std::uint16_t flatColor = 0;
     /// While a pass of first writes runs, a pixel is taken when its mark equals the pass's.
     std::vector<std::uint8_t> marks;
+    std::vector<RowTally> rowTallies;
     std::uint8_t passMark = 0;
     bool bFirstWrites = false;
     bool bPassResumable = false; ///< Nothing has been drawn since the last pass ended.
@@ -199,19 +206,25 @@ int NextPixelThatIs(const std::uint8_t* pMarks, int x, int iEnd)
     return x;
 }
 
-/// Calls `drawRun(from, to)` for each run of pixels in [left, end) that is free to draw on: the whole span, unless a
-/// pass of first writes has taken some of it.
+/// Calls `drawRun(from, to)`, which answers how many pixels it took, for each run of pixels in [left, end) that is
+/// free to draw on: the whole span, unless a pass of first writes has taken some of it.
 template <bool FIRST_WRITES, class DrawRun>
 void ForEachFreeRun(int iRow, int iLeft, int iEnd, DrawRun drawRun)
 {
     if constexpr (!FIRST_WRITES) {
         drawRun(iLeft, iEnd);
     } else {
+        // The far pieces, the land above all, often lie under rows that the near ones have filled from side to side.
+        RowTally& tally = raster.rowTallies[iRow];
+        if (tally.mark != raster.passMark)
+            tally = {raster.passMark, 0};
+        if (tally.nTaken == raster.iWidth)
+            return;
         const std::uint8_t* pMarks = MarksOfRow(iRow);
         for (int x = NextPixelThatIs<false>(pMarks, iLeft, iEnd); x < iEnd;) {
             const int iFrom = x;
             x = NextPixelThatIs<true>(pMarks, x, iEnd);
-            drawRun(iFrom, x);
+            tally.nTaken += drawRun(iFrom, x);
             x = NextPixelThatIs<false>(pMarks, x, iEnd);
         }
     }
@@ -238,6 +251,7 @@ void FillAffine(const Triangle& t, Texel texel)
             // The fractions wrap, so stepping them on by a product is the same as stepping them pixel by pixel.
             const auto skipped = static_cast<Fraction>(iFrom - iLeft);
             Fraction z = zLeft + dz * skipped, u = uLeft + du * skipped, v = vLeft + dv * skipped;
+            int nTaken = 0;
             for (int x = iFrom; x < iTo; ++x, z += dz, u += du, v += dv) {
                 if constexpr (DEPTH) {
                     const auto depth = static_cast<std::int16_t>(z >> 16);
@@ -249,9 +263,12 @@ void FillAffine(const Triangle& t, Texel texel)
                 if (MODE == SPAN_KEYED && color == key)
                     continue;
                 pRow[x] = color;
-                if constexpr (FIRST_WRITES)
+                if constexpr (FIRST_WRITES) {
                     pMarks[x] = raster.passMark;
+                    ++nTaken;
+                }
             }
+            return nTaken;
         });
     });
 }
@@ -312,6 +329,7 @@ void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, 
             pRow[x] = texel(u, v);
         if constexpr (FIRST_WRITES)
             std::fill(pMarks + iFrom, pMarks + iTo, raster.passMark);
+        return iTo - iFrom;
     });
 }
 
@@ -375,6 +393,7 @@ int Raster_Init(int iWidth, int iHeight)
     raster.iHeight = iHeight;
     raster.depths.assign(static_cast<std::size_t>(iWidth) * iHeight, 0);
     raster.marks.assign(raster.depths.size(), 0);
+    raster.rowTallies.assign(iHeight, {});
     raster.passMark = 0;
     Raster_BeginFrame(nullptr, 0);
     Raster_SetTexture(nullptr, INITIAL_COLOR);
@@ -386,6 +405,7 @@ void Raster_Exit()
     raster.iWidth = raster.iHeight = 0;
     raster.depths = std::vector<std::int16_t>();
     raster.marks = std::vector<std::uint8_t>();
+    raster.rowTallies = std::vector<RowTally>();
     raster.bFirstWrites = false;
     Raster_BeginFrame(nullptr, 0);
 }
@@ -455,10 +475,10 @@ bool Raster_BeginFirstWrites()
 {
     if (raster.bDepthTest)
         return false;
-    raster.marks.resize(raster.depths.size());
     // A new mark leaves every pixel free without clearing; only when the marks run out are they cleared.
     if (++raster.passMark == 0) {
         std::fill(raster.marks.begin(), raster.marks.end(), std::uint8_t{0});
+        std::fill(raster.rowTallies.begin(), raster.rowTallies.end(), RowTally{});
         raster.passMark = 1;
     }
     raster.bFirstWrites = true;

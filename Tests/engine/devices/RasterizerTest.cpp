@@ -172,6 +172,12 @@ TEST_F(Rasterizer, FirstWritesNearToFarLeaveTheOverdrawnPicture)
             shape.vertices.push_back(At(x, y, u, v, 0.75f, rhw));
         }
     }
+    // Nearest of all, a cut-out over the whole target, whose holes only the shapes behind it fill.
+    const auto wholeTarget = [](float fUv) {
+        return std::vector{At(-1, -1, 0, 0), At(SIZE + 1, -1, fUv, 0), At(SIZE + 1, SIZE + 1, fUv, fUv),
+                           At(-1, SIZE + 1, 0, fUv)};
+    };
+    shapes.push_back({wholeTarget(5), true, PAINT_KEYED, 0});
     const RasterTexture keyed = {4, 2, 105, texels};
     const auto draw = [&](const Shape& shape) {
         Raster_SetPerspective(shape.paint == PAINT_PERSPECTIVE);
