@@ -26,6 +26,8 @@ enum ShadeMode {
 enum DepthMode { DEPTH_MODE_OFF = 0, DEPTH_MODE_TEST = 1, DEPTH_MODE_WRITE = 2, DEPTH_MODE_TEST_AND_WRITE = 3 };
 constexpr std::uint32_t DEPTH_MODE_MASK = 0x003;
 constexpr std::uint32_t DEPTH_WORD_FILTER_BIT = 0x100;
+/// Of an object without depth drawn right after a park: the software device fills only what the park left open.
+constexpr std::uint32_t DEPTH_WORD_BACKDROP_BIT = 0x200;
 
 /// The colours of an 8-bit image as the devices take them, 0xAARRGGBB.
 using UploadPalette = std::array<std::uint32_t, 256>;

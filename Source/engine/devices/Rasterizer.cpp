@@ -3,7 +3,9 @@
 #include "engine/devices/SoftwareRect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,12 @@ constexpr int LARGEST_SIZED_LOG2 = 8;
 
 enum SpanMode { SPAN_FLAT_DEPTH = 0, SPAN_TEXTURE_DEPTH = 1, SPAN_FLAT = 2, SPAN_TEXTURE = 3, SPAN_KEYED = 4 };
 
+/// How many of a row's pixels the pass named by the mark has taken.
+struct RowTally {
+    std::uint8_t mark = 0;
+    int nTaken = 0;
+};
+
 struct RasterState {
     std::uint16_t* pPixels = nullptr;
     int iPitch = 0; ///< pixels
@@ -28,6 +36,12 @@ struct RasterState {
     bool bNormalWinding = true;
     RasterTexture texture;
     std::uint16_t flatColor = 0;
+    /// While a pass of first writes runs, a pixel is taken when its mark equals the pass's.
+    std::vector<std::uint8_t> marks;
+    std::vector<RowTally> rowTallies;
+    std::uint8_t passMark = 0;
+    bool bFirstWrites = false;
+    bool bPassResumable = false; ///< Nothing has been drawn since the last pass ended.
 } raster;
 
 /// The fractional part in 0.32 fixed point, so that sums wrap as texture coordinates do.
@@ -160,7 +174,63 @@ void WalkRows(const Triangle& triangle, DrawSpan drawSpan)
     }
 }
 
-template <SpanMode MODE, class Texel>
+std::uint8_t* MarksOfRow(int iRow)
+{
+    return raster.marks.data() + static_cast<std::size_t>(iRow) * raster.iWidth;
+}
+
+/// Eight marks at once: a byte is 0 where the pass has taken the pixel.
+std::uint64_t EightMarks(const std::uint8_t* pMarks, int x)
+{
+    constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, pMarks + x, sizeof eight);
+    return eight ^ EVERY_BYTE * raster.passMark;
+}
+
+/// The first pixel from `x` on whose mark is taken (`bTaken`) or free, or the end. Runs are long, so the marks are
+/// read eight at a time; bytes are numbered from the lowest.
+template <bool TAKEN>
+int NextPixelThatIs(const std::uint8_t* pMarks, int x, int iEnd)
+{
+    constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101, TOP_BITS = EVERY_BYTE << 7;
+    for (; x + 8 <= iEnd; x += 8) {
+        const std::uint64_t eight = EightMarks(pMarks, x);
+        // The lowest zero byte sets its top bit here, and no byte below it does.
+        const std::uint64_t found = TAKEN ? (eight - EVERY_BYTE) & ~eight & TOP_BITS : eight;
+        if (found)
+            return x + std::countr_zero(found) / 8;
+    }
+    while (x < iEnd && (pMarks[x] == raster.passMark) != TAKEN)
+        ++x;
+    return x;
+}
+
+/// Calls `drawRun(from, to)`, which answers how many pixels it took, for each run of pixels in [left, end) that is
+/// free to draw on: the whole span, unless a pass of first writes has taken some of it.
+template <bool FIRST_WRITES, class DrawRun>
+void ForEachFreeRun(int iRow, int iLeft, int iEnd, DrawRun drawRun)
+{
+    if constexpr (!FIRST_WRITES) {
+        drawRun(iLeft, iEnd);
+    } else {
+        // The far pieces, the land above all, often lie under rows that the near ones have filled from side to side.
+        RowTally& tally = raster.rowTallies[iRow];
+        if (tally.mark != raster.passMark)
+            tally = {raster.passMark, 0};
+        if (tally.nTaken == raster.iWidth)
+            return;
+        const std::uint8_t* pMarks = MarksOfRow(iRow);
+        for (int x = NextPixelThatIs<false>(pMarks, iLeft, iEnd); x < iEnd;) {
+            const int iFrom = x;
+            x = NextPixelThatIs<true>(pMarks, x, iEnd);
+            tally.nTaken += drawRun(iFrom, x);
+            x = NextPixelThatIs<false>(pMarks, x, iEnd);
+        }
+    }
+}
+
+template <SpanMode MODE, bool FIRST_WRITES, class Texel>
 void FillAffine(const Triangle& t, Texel texel)
 {
     constexpr bool DEPTH = MODE == SPAN_FLAT_DEPTH || MODE == SPAN_TEXTURE_DEPTH;
@@ -174,18 +244,32 @@ void FillAffine(const Triangle& t, Texel texel)
         const std::uint16_t key = raster.texture.key, flatColor = raster.flatColor;
         std::uint16_t* pRow = raster.pPixels + iRow * raster.iPitch;
         std::int16_t* pDepths = raster.depths.data() + iRow * raster.iWidth;
-        Fraction z = zPlane.AtPixel(iLeft, iRow), u = uPlane.AtPixel(iLeft, iRow), v = vPlane.AtPixel(iLeft, iRow);
-        for (int x = iLeft; x < iRight; ++x, z += dz, u += du, v += dv) {
-            if constexpr (DEPTH) {
-                const auto depth = static_cast<std::int16_t>(z >> 16);
-                if (depth >= pDepths[x])
+        std::uint8_t* pMarks = FIRST_WRITES ? MarksOfRow(iRow) : nullptr;
+        const Fraction zLeft = zPlane.AtPixel(iLeft, iRow), uLeft = uPlane.AtPixel(iLeft, iRow);
+        const Fraction vLeft = vPlane.AtPixel(iLeft, iRow);
+        ForEachFreeRun<FIRST_WRITES>(iRow, iLeft, iRight, [&](int iFrom, int iTo) {
+            // The fractions wrap, so stepping them on by a product is the same as stepping them pixel by pixel.
+            const auto skipped = static_cast<Fraction>(iFrom - iLeft);
+            Fraction z = zLeft + dz * skipped, u = uLeft + du * skipped, v = vLeft + dv * skipped;
+            int nTaken = 0;
+            for (int x = iFrom; x < iTo; ++x, z += dz, u += du, v += dv) {
+                if constexpr (DEPTH) {
+                    const auto depth = static_cast<std::int16_t>(z >> 16);
+                    if (depth >= pDepths[x])
+                        continue;
+                    pDepths[x] = depth;
+                }
+                const std::uint16_t color = TEXTURED ? texel(u, v) : flatColor;
+                if (MODE == SPAN_KEYED && color == key)
                     continue;
-                pDepths[x] = depth;
-            }
-            const std::uint16_t color = TEXTURED ? texel(u, v) : flatColor;
-            if (MODE != SPAN_KEYED || color != key)
                 pRow[x] = color;
-        }
+                if constexpr (FIRST_WRITES) {
+                    pMarks[x] = raster.passMark;
+                    ++nTaken;
+                }
+            }
+            return nTaken;
+        });
     });
 }
 
@@ -219,7 +303,7 @@ private:
 
 // One straight line through the texture serves a whole row. That is exact for level ground, whose depth does not
 // change along a row.
-template <class Texel>
+template <bool FIRST_WRITES, class Texel>
 void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, const PerspectivePoint& perPixel,
                          Texel texel)
 {
@@ -234,12 +318,19 @@ void DrawPerspectiveSpan(int iRow, const PerspectivePoint& start, double fEndX, 
         return ToFraction((fProbe - fStart * fStartW) / PERSPECTIVE_PROBE_PIXELS);
     };
     const Fraction du = stepOf(start.uOverW, perPixel.uOverW), dv = stepOf(start.vOverW, perPixel.vOverW);
-    Fraction u = ToFraction(start.uOverW * fStartW) + du * (iLeft - iStart);
-    Fraction v = ToFraction(start.vOverW * fStartW) + dv * (iLeft - iStart);
+    const Fraction uStart = ToFraction(start.uOverW * fStartW), vStart = ToFraction(start.vOverW * fStartW);
 
     std::uint16_t* pRow = raster.pPixels + iRow * raster.iPitch;
-    for (int x = iLeft; x <= iLast; ++x, u += du, v += dv)
-        pRow[x] = texel(u, v);
+    std::uint8_t* pMarks = FIRST_WRITES ? MarksOfRow(iRow) : nullptr;
+    ForEachFreeRun<FIRST_WRITES>(iRow, iLeft, iLast + 1, [&](int iFrom, int iTo) {
+        const auto skipped = static_cast<Fraction>(iFrom - iStart);
+        Fraction u = uStart + du * skipped, v = vStart + dv * skipped;
+        for (int x = iFrom; x < iTo; ++x, u += du, v += dv)
+            pRow[x] = texel(u, v);
+        if constexpr (FIRST_WRITES)
+            std::fill(pMarks + iFrom, pMarks + iTo, raster.passMark);
+        return iTo - iFrom;
+    });
 }
 
 void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
@@ -263,14 +354,21 @@ void DrawPerspective(const RasterVertex& a, const RasterVertex& b, const RasterV
     const PerspectiveSide startSide(corner(0), corner(2), corner(1));
     const PerspectiveSide endSide(corner(0), corner(1), corner(2));
 
-    WithTexelLookup([&](auto texel) {
+    const auto drawRows = [&]<bool FIRST_WRITES>(auto texel) {
         for (int iRow = std::max(iTop, 0); iRow < std::min(iBottom, raster.iHeight); ++iRow)
-            DrawPerspectiveSpan(iRow, startSide.AtRow(iRow), endSide.AtRow(iRow).x, perPixel, texel);
+            DrawPerspectiveSpan<FIRST_WRITES>(iRow, startSide.AtRow(iRow), endSide.AtRow(iRow).x, perPixel, texel);
+    };
+    WithTexelLookup([&](auto texel) {
+        if (raster.bFirstWrites)
+            drawRows.template operator()<true>(texel);
+        else
+            drawRows.template operator()<false>(texel);
     });
 }
 
 void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
 {
+    raster.bPassResumable &= raster.bFirstWrites;
     const auto draw = raster.bPerspective && raster.texture.pTexels ? DrawPerspective : Raster_DrawAffine;
     if (raster.bNormalWinding)
         draw(a, b, c);
@@ -295,6 +393,9 @@ int Raster_Init(int iWidth, int iHeight)
     raster.iWidth = iWidth;
     raster.iHeight = iHeight;
     raster.depths.assign(static_cast<std::size_t>(iWidth) * iHeight, 0);
+    raster.marks.assign(raster.depths.size(), 0);
+    raster.rowTallies.assign(iHeight, {});
+    raster.passMark = 0;
     Raster_BeginFrame(nullptr, 0);
     Raster_SetTexture(nullptr, INITIAL_COLOR);
     return 0;
@@ -304,6 +405,9 @@ void Raster_Exit()
 {
     raster.iWidth = raster.iHeight = 0;
     raster.depths = std::vector<std::int16_t>();
+    raster.marks = std::vector<std::uint8_t>();
+    raster.rowTallies = std::vector<RowTally>();
+    raster.bFirstWrites = false;
     Raster_BeginFrame(nullptr, 0);
 }
 
@@ -311,6 +415,7 @@ void Raster_BeginFrame(std::uint16_t* pPixels, int iPitchBytes)
 {
     raster.pPixels = pPixels;
     raster.iPitch = iPitchBytes / 2;
+    raster.bFirstWrites = raster.bPassResumable = false;
     Raster_SetRectTarget(pPixels, raster.iWidth, raster.iHeight, raster.iPitch, raster.layout);
 }
 
@@ -348,35 +453,80 @@ void Raster_SetPixelLayout(PixelLayout layout)
 
 void Raster_DrawTriangles(std::span<const RasterVertex> vertices)
 {
-    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
-        DrawTriangle(vertices[i], vertices[i + 1], vertices[i + 2]);
+    const std::size_t nTriangles = vertices.size() / 3;
+    for (std::size_t i = 0; i < nTriangles; ++i) {
+        const std::size_t iFirst = 3 * (raster.bFirstWrites ? nTriangles - 1 - i : i);
+        DrawTriangle(vertices[iFirst], vertices[iFirst + 1], vertices[iFirst + 2]);
+    }
 }
 
 bool Raster_DrawFan(std::span<const RasterVertex> vertices, bool bCheck)
 {
     if (bCheck && !std::all_of(vertices.begin(), vertices.end(), IsOnTarget))
         return false;
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i)
-        DrawTriangle(vertices[0], vertices[i], vertices[i + 1]);
+    const std::size_t nTriangles = vertices.size() < 3 ? 0 : vertices.size() - 2;
+    for (std::size_t i = 0; i < nTriangles; ++i) {
+        const std::size_t iSecond = 1 + (raster.bFirstWrites ? nTriangles - 1 - i : i);
+        DrawTriangle(vertices[0], vertices[iSecond], vertices[iSecond + 1]);
+    }
+    return true;
+}
+
+bool Raster_BeginFirstWrites()
+{
+    if (raster.bDepthTest)
+        return false;
+    // A new mark leaves every pixel free without clearing; only when the marks run out are they cleared.
+    if (++raster.passMark == 0) {
+        std::fill(raster.marks.begin(), raster.marks.end(), std::uint8_t{0});
+        std::fill(raster.rowTallies.begin(), raster.rowTallies.end(), RowTally{});
+        raster.passMark = 1;
+    }
+    raster.bFirstWrites = true;
+    return true;
+}
+
+void Raster_EndFirstWrites()
+{
+    if (!raster.bFirstWrites)
+        return;
+    raster.bFirstWrites = false;
+    raster.bPassResumable = true;
+}
+
+bool Raster_ResumeFirstWrites()
+{
+    if (raster.bDepthTest)
+        return false;
+    if (!raster.bPassResumable)
+        return Raster_BeginFirstWrites();
+    raster.bFirstWrites = true;
     return true;
 }
 
 void Raster_DrawAffine(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
 {
+    raster.bPassResumable &= raster.bFirstWrites;
     const Triangle triangle{a, b, c};
     if (triangle.fArea <= 0 || !triangle.IsDrawable())
         return;
+    const auto fill = [&]<SpanMode MODE>(auto texel) {
+        if (MODE != SPAN_FLAT_DEPTH && MODE != SPAN_TEXTURE_DEPTH && raster.bFirstWrites)
+            FillAffine<MODE, true>(triangle, texel);
+        else
+            FillAffine<MODE, false>(triangle, texel);
+    };
     if (!raster.texture.pTexels) {
         const TexelLookup none;
-        raster.bDepthTest ? FillAffine<SPAN_FLAT_DEPTH>(triangle, none) : FillAffine<SPAN_FLAT>(triangle, none);
+        raster.bDepthTest ? fill.template operator()<SPAN_FLAT_DEPTH>(none) : fill.template operator()<SPAN_FLAT>(none);
         return;
     }
     WithTexelLookup([&](auto texel) {
         if (raster.bDepthTest)
-            FillAffine<SPAN_TEXTURE_DEPTH>(triangle, texel);
+            fill.template operator()<SPAN_TEXTURE_DEPTH>(texel);
         else if (raster.texture.key == NO_COLOR_KEY)
-            FillAffine<SPAN_TEXTURE>(triangle, texel);
+            fill.template operator()<SPAN_TEXTURE>(texel);
         else
-            FillAffine<SPAN_KEYED>(triangle, texel);
+            fill.template operator()<SPAN_KEYED>(texel);
     });
 }

@@ -48,11 +48,22 @@ void Raster_SetPerspective(bool bOn);
 void Raster_SetWinding(bool bNormal);
 void Raster_SetPixelLayout(PixelLayout layout);
 
-/// Three vertices a triangle.
+/// Three vertices a triangle; the last triangle first during a pass of first writes.
 void Raster_DrawTriangles(std::span<const RasterVertex> vertices);
 
-/// With `bCheck`, draws nothing and returns false unless every vertex lies on the target.
+/// With `bCheck`, draws nothing and returns false unless every vertex lies on the target. The fan's triangles come
+/// last to first during a pass of first writes.
 bool Raster_DrawFan(std::span<const RasterVertex> vertices, bool bCheck);
+
+/// Until the pass ends, a pixel keeps the first colour that it is given and nothing overdraws it, except under the
+/// depth test, which keeps its own rule. What is drawn near to far then looks as it would drawn far to near, without
+/// paying for the hidden pixels. Under the depth test, nothing begins and the answer is false.
+bool Raster_BeginFirstWrites();
+void Raster_EndFirstWrites();
+
+/// Takes up the pass that ended last, so that what lies behind all of it, like the sky, fills only the pixels it left
+/// free. When anything else has been drawn since, or the frame has begun again, a new pass begins instead.
+bool Raster_ResumeFirstWrites();
 
 /// One clockwise triangle on the affine path, whatever the perspective and winding switches say.
 void Raster_DrawAffine(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c);

@@ -234,4 +234,8 @@ void KelmoDevSW_SetMaterial(const KelmoMaterial* pMaterial, int iShade, bool)
 void KelmoDevSW_SetDepthMode(std::uint32_t renderWord)
 {
     Raster_SetDepthTest((renderWord & DEPTH_MODE_MASK) == DEPTH_MODE_TEST_AND_WRITE);
+    if (renderWord & DEPTH_WORD_BACKDROP_BIT)
+        Raster_ResumeFirstWrites();
+    else
+        Raster_EndFirstWrites();
 }

@@ -44,5 +44,6 @@ int KelmoDevSW_DestroyTram(int iSlot);
 /// `iShade` is a ShadeMode; what is not textured is drawn cyan. Triangles are never blended.
 void KelmoDevSW_SetMaterial(const KelmoMaterial* pMaterial, int iShade, bool bAlpha);
 
-/// Takes an object's render word: only "test and write" uses the depth buffer.
+/// Takes an object's render word: only "test and write" uses the depth buffer. A backdrop fills only the pixels that
+/// the park drawn just before it left free.
 void KelmoDevSW_SetDepthMode(std::uint32_t renderWord);

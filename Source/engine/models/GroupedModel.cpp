@@ -89,34 +89,50 @@ void STD_DrawFace(const MdlFace& face)
     SW_FlushBatch();
 }
 
-void STD_DrawNodeFaces(const MdlGroup& group, const BspNode& node)
+void STD_DrawNodeFace(const MdlFace& face)
 {
-    for (int iFace = node.iFirstFace; iFace != BSP_NONE; iFace = group.faces[iFace].iNext) {
-        const MdlFace& face = group.faces[iFace];
-        switch (SW_TestFace(face)) {
-        case OUT_OF_VIEW: break;
-        case PARTLY_IN_VIEW: SW_ClipAndDrawPolygon(face); break;
-        case FULLY_IN_VIEW: STD_DrawFace(face); break;
-        }
+    switch (SW_TestFace(face)) {
+    case OUT_OF_VIEW: break;
+    case PARTLY_IN_VIEW: SW_ClipAndDrawPolygon(face); break;
+    case FULLY_IN_VIEW: STD_DrawFace(face); break;
     }
 }
 
+/// `faces` is room to reverse a node's list in.
+void STD_DrawNodeFaces(const MdlGroup& group, const BspNode& node, bool bNearToFar, std::vector<const MdlFace*>& faces)
+{
+    if (!bNearToFar) {
+        for (int iFace = node.iFirstFace; iFace != BSP_NONE; iFace = group.faces[iFace].iNext)
+            STD_DrawNodeFace(group.faces[iFace]);
+        return;
+    }
+    // The faces of a node share its plane and may overlap, so the last in its list is drawn first.
+    faces.clear();
+    for (int iFace = node.iFirstFace; iFace != BSP_NONE; iFace = group.faces[iFace].iNext)
+        faces.push_back(&group.faces[iFace]);
+    for (auto face = faces.rbegin(); face != faces.rend(); ++face)
+        STD_DrawNodeFace(**face);
+}
+
 /// With a stack of its own, since a tree may be as deep as it has nodes.
-void STD_WalkBsp(const MdlGroup& group, const Vector3& vEye)
+void STD_WalkBsp(const MdlGroup& group, const Vector3& vEye, bool bNearToFar)
 {
     const auto heightOver = [&](const BspNode& node) { return MATH_Dot(node.vNormal, vEye) + node.fDistance; };
+    // The side the eye is on comes last back to front, first front to back.
+    const auto isFarSideFirst = [&](const BspNode& node) { return (heightOver(node) > IN_PLANE_FT) != bNearToFar; };
     std::vector<const BspNode*> waiting;
+    std::vector<const MdlFace*> faces;
     for (int iNode = 0; iNode != BSP_NONE || !waiting.empty();) {
         if (iNode != BSP_NONE) {
             const BspNode& node = *waiting.emplace_back(&group.nodes[iNode]);
-            iNode = heightOver(node) > IN_PLANE_FT ? node.iBack : node.iFront;
+            iNode = isFarSideFirst(node) ? node.iBack : node.iFront;
             continue;
         }
         const BspNode& node = *waiting.back();
         waiting.pop_back();
         if (MATH_Abs(heightOver(node)) > IN_PLANE_FT)
-            STD_DrawNodeFaces(group, node);
-        iNode = heightOver(node) > IN_PLANE_FT ? node.iFront : node.iBack;
+            STD_DrawNodeFaces(group, node, bNearToFar, faces);
+        iNode = isFarSideFirst(node) ? node.iFront : node.iBack;
     }
 }
 
@@ -142,8 +158,8 @@ int STD_Load(KelmoMeshAsset& asset, ByteSpan file, int, std::string_view)
     return in.Ok() ? 0 : 1;
 }
 
-void STD_DrawBsp(const MdlGroup& group, const Matrix4& mClip)
+void STD_DrawBsp(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar)
 {
     SW_TransformPoints(group.vertices, mClip);
-    STD_WalkBsp(group, EyeOf(mClip));
+    STD_WalkBsp(group, EyeOf(mClip), bNearToFar);
 }

@@ -9,5 +9,6 @@ struct MdlGroup;
 /// Fails too when the asset has a model already.
 int STD_Load(KelmoMeshAsset& asset, ByteSpan file, int iFlags, std::string_view path);
 
-/// Draws a group that has a tree back to front, as seen from the camera that `mClip` looks through.
-void STD_DrawBsp(const MdlGroup& group, const Matrix4& mClip);
+/// Draws a group that has a tree back to front, as seen from the camera that `mClip` looks through, or with
+/// `bNearToFar` front to back, each node's faces in reverse.
+void STD_DrawBsp(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar);

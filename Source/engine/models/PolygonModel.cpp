@@ -143,34 +143,52 @@ ViewCoverage MDL_TestBounds(const MdlGroup& group, const Matrix4& mClip)
     return outcodes.Coverage();
 }
 
-void MDL_DrawUnclipped(const MdlGroup& group, const Matrix4& mClip)
+/// Calls `draw` for each face in the order it is stored, or with `bNearToFar` in the reverse.
+template <class Draw>
+void ForEachFace(const MdlGroup& group, bool bNearToFar, Draw draw)
+{
+    if (bNearToFar)
+        std::for_each(group.faces.rbegin(), group.faces.rend(), draw);
+    else
+        std::for_each(group.faces.begin(), group.faces.end(), draw);
+}
+
+void MDL_DrawUnclipped(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar)
 {
     SW_TransformPoints(group.vertices, mClip);
-    for (const MdlFace& face : group.faces)
-        SW_ProjectFace(face);
+    ForEachFace(group, bNearToFar, SW_ProjectFace);
     SW_FlushBatch();
 }
 
-void MDL_DrawClipped(const MdlGroup& group, const Matrix4& mClip)
+void MDL_DrawClipped(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar)
 {
     SW_TransformPoints(group.vertices, mClip);
-    for (const MdlFace& face : group.faces) {
+    ForEachFace(group, bNearToFar, [](const MdlFace& face) {
         switch (SW_TestFace(face)) {
         case OUT_OF_VIEW: SW_FlushBatch(); break;
         case PARTLY_IN_VIEW: SW_ClipAndDrawPolygon(face); break;
         case FULLY_IN_VIEW: SW_ProjectFace(face); break;
         }
-    }
+    });
     SW_FlushBatch();
 }
 
-void DrawPlainGroup(const MdlGroup& group, const Matrix4& mClip)
+void DrawPlainGroup(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar)
 {
     switch (group.vertices.size() < FEWEST_VERTICES_TO_TEST ? PARTLY_IN_VIEW : MDL_TestBounds(group, mClip)) {
     case OUT_OF_VIEW: break;
-    case PARTLY_IN_VIEW: MDL_DrawClipped(group, mClip); break;
-    case FULLY_IN_VIEW: MDL_DrawUnclipped(group, mClip); break;
+    case PARTLY_IN_VIEW: MDL_DrawClipped(group, mClip, bNearToFar); break;
+    case FULLY_IN_VIEW: MDL_DrawUnclipped(group, mClip, bNearToFar); break;
     }
+}
+
+void DrawGroup(const MdlGroup& group, const Matrix4& mClip, bool bNearToFar)
+{
+    Raster_SetPerspective(group.bGround);
+    if (group.nodes.empty())
+        DrawPlainGroup(group, mClip, bNearToFar);
+    else
+        STD_DrawBsp(group, mClip, bNearToFar);
 }
 
 } // namespace
@@ -275,12 +293,15 @@ int MDL_RenderSW(KelmoMeshObject& object)
     const Matrix4 mClip = SW_ClipMatrix(object.mWorld);
     SW_SetTextureTable(model.textures);
     Raster_SetWinding(true);
-    for (const MdlGroup& group : model.groups) {
-        Raster_SetPerspective(group.bGround);
-        if (group.nodes.empty())
-            DrawPlainGroup(group, mClip);
-        else
-            STD_DrawBsp(group, mClip);
+    // Later groups and faces cover earlier ones. A park covers much of itself (the land under the grass, the field
+    // under the stands), so without the depth test everything is drawn in reverse, and each pixel only once.
+    if (SW_BeginNearToFar()) {
+        for (auto group = model.groups.rbegin(); group != model.groups.rend(); ++group)
+            DrawGroup(*group, mClip, true);
+        SW_EndNearToFar();
+    } else {
+        for (const MdlGroup& group : model.groups)
+            DrawGroup(group, mClip, false);
     }
     Raster_SetPerspective(false);
     return 0;

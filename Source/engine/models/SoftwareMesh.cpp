@@ -19,6 +19,7 @@ struct SoftwareMeshState {
     std::span<KelmoMaterial*const> materials, overrides;
     std::span<const RasterVertex> batch;
     int iBatchMaterial = -1;
+    bool bNearToFar = false;
 } mesh;
 
 struct ClipPolygon {
@@ -191,9 +192,16 @@ void SW_ProjectFace(const SoftwareFace& face)
     for (int iCorner = 0; iCorner < 3; ++iCorner)
         Project(mesh.vertices[face.aiVertices[iCorner]].vClip, face.pScreen[iCorner]);
 
-    if (face.iMaterial == mesh.iBatchMaterial && face.pScreen == mesh.batch.data() + mesh.batch.size()) {
-        mesh.batch = {mesh.batch.data(), mesh.batch.size() + 3};
-        return;
+    if (face.iMaterial == mesh.iBatchMaterial && !mesh.batch.empty()) {
+        // Near to far, faces come last to first, and the rasterizer draws the batch in that order.
+        if (!mesh.bNearToFar && face.pScreen == mesh.batch.data() + mesh.batch.size()) {
+            mesh.batch = {mesh.batch.data(), mesh.batch.size() + 3};
+            return;
+        }
+        if (mesh.bNearToFar && face.pScreen + 3 == mesh.batch.data()) {
+            mesh.batch = {face.pScreen, mesh.batch.size() + 3};
+            return;
+        }
     }
     SW_FlushBatch();
     mesh.batch = {face.pScreen, 3};
@@ -206,6 +214,20 @@ void SW_FlushBatch()
     if (!mesh.batch.empty())
         Raster_DrawTriangles(mesh.batch);
     mesh.batch = {};
+}
+
+bool SW_BeginNearToFar()
+{
+    SW_FlushBatch();
+    mesh.bNearToFar = Raster_BeginFirstWrites();
+    return mesh.bNearToFar;
+}
+
+void SW_EndNearToFar()
+{
+    SW_FlushBatch();
+    Raster_EndFirstWrites();
+    mesh.bNearToFar = false;
 }
 
 void SW_ClipAndDrawPolygon(const SoftwareFace& face)

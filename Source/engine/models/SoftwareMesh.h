@@ -63,5 +63,11 @@ ViewCoverage SW_TestFace(const SoftwareFace& face);
 void SW_ProjectFace(const SoftwareFace& face);
 void SW_FlushBatch();
 
+/// Between the two, faces are drawn as the first writes of the rasterizer: the caller hands them over in the reverse
+/// of the order in which they would overdraw each other, and what they hide costs nothing. False, with nothing begun,
+/// under the depth test: faces are then handed over in their own order.
+bool SW_BeginNearToFar();
+void SW_EndNearToFar();
+
 /// Draws any face at once.
 void SW_ClipAndDrawPolygon(const SoftwareFace& face);

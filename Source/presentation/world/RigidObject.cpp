@@ -25,3 +25,9 @@ void RigidObject_IgnoreDepth(KelmoMeshObject* pObject)
 {
     KR_SetObjectRenderMode(pObject, KR_GetObjectRenderMode(pObject) & ~std::uint32_t{DEPTH_MODE_TEST_AND_WRITE});
 }
+
+void RigidObject_DrawAsBackdrop(KelmoMeshObject* pObject)
+{
+    RigidObject_IgnoreDepth(pObject);
+    KR_SetObjectRenderMode(pObject, KR_GetObjectRenderMode(pObject) | DEPTH_WORD_BACKDROP_BIT);
+}

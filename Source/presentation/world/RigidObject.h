@@ -16,3 +16,7 @@ void RigidObject_Destroy(KelmoMeshObject*& pObject);
 
 /// It is painted over whatever was drawn before it, and under whatever comes after.
 void RigidObject_IgnoreDepth(KelmoMeshObject* pObject);
+
+/// It ignores depth too, and lies behind the park drawn just before it: the software device, which draws the park near
+/// to far, then fills only the pixels that the park left free.
+void RigidObject_DrawAsBackdrop(KelmoMeshObject* pObject);

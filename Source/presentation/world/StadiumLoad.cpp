@@ -4,6 +4,7 @@
 #include "engine/AssetLibrary.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Group.h"
 #include "engine/Mesh.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/RigidObject.h"
@@ -97,6 +98,11 @@ bool Stadium_CreateSoftwareModel(std::string_view modelPath, std::string_view pa
         KR_LoadMeshTexturePack(park.pSoftwareModel->aSlots[0].pAsset, packPath))
         return false;
     RigidObject_IgnoreDepth(park.pSoftwareModel);
+    // The park hides most of the sky, so the sky comes after it and fills only what the park leaves open.
+    if (park.pSky) {
+        KR_AddObjectToGroup(park.pSky, World_GetGroup(GROUP_STADIUM));
+        RigidObject_DrawAsBackdrop(park.pSky);
+    }
     return true;
 }
 

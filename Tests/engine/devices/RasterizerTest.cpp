@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -143,6 +144,139 @@ TEST_F(Rasterizer, NearerPixelsWinFromHalfDepthOn)
     Raster_SetTexture(nullptr, 0x00ff00);
     DrawSquare(0, 0.99f);
     EXPECT_EQ(Pixel(3, 3), GREEN);
+}
+
+// Shapes of every kind overlap at random: drawn last to first as first writes, they must leave the picture that
+// drawing them first to last leaves, pixel for pixel.
+TEST_F(Rasterizer, FirstWritesNearToFarLeaveTheOverdrawnPicture)
+{
+    enum Paint { PAINT_FLAT, PAINT_TEXTURE, PAINT_KEYED, PAINT_PERSPECTIVE };
+    struct Shape {
+        std::vector<RasterVertex> vertices;
+        bool bFan;
+        Paint paint;
+        std::uint32_t color;
+    };
+    std::mt19937 random(2002);
+    const auto anywhere = [&] { return std::uniform_real_distribution<float>(-6, SIZE + 6)(random); };
+    const auto texel = [&] { return std::uniform_real_distribution<float>(0, 2)(random); };
+    std::vector<Shape> shapes(60);
+    for (Shape& shape : shapes) {
+        shape.bFan = random() % 2;
+        shape.paint = static_cast<Paint>(random() % 4);
+        shape.color = random() & 0xffffff;
+        const int nVertices = shape.bFan ? 3 + static_cast<int>(random() % 3) : 6;
+        for (int i = 0; i < nVertices; ++i) {
+            const float x = anywhere(), y = anywhere(), u = texel(), v = texel();
+            const float rhw = std::uniform_real_distribution<float>(0.5f, 2)(random);
+            shape.vertices.push_back(At(x, y, u, v, 0.75f, rhw));
+        }
+    }
+    // Nearest of all, a cut-out over the whole target, whose holes only the shapes behind it fill.
+    const auto wholeTarget = [](float fUv) {
+        return std::vector{At(-1, -1, 0, 0), At(SIZE + 1, -1, fUv, 0), At(SIZE + 1, SIZE + 1, fUv, fUv),
+                           At(-1, SIZE + 1, 0, fUv)};
+    };
+    shapes.push_back({wholeTarget(5), true, PAINT_KEYED, 0});
+    const RasterTexture keyed = {4, 2, 105, texels};
+    const auto draw = [&](const Shape& shape) {
+        Raster_SetPerspective(shape.paint == PAINT_PERSPECTIVE);
+        Raster_SetTexture(shape.paint == PAINT_FLAT    ? nullptr
+                          : shape.paint == PAINT_KEYED ? &keyed
+                                                       : &texture,
+                          shape.color);
+        if (shape.bFan)
+            Raster_DrawFan(shape.vertices, false);
+        else
+            Raster_DrawTriangles(shape.vertices);
+    };
+
+    std::ranges::for_each(shapes, draw);
+    const std::vector<std::uint16_t> overdrawn = memory;
+    ASSERT_GT(CountDrawn(), SIZE * SIZE * 9 / 10);
+
+    Erase();
+    ASSERT_TRUE(Raster_BeginFirstWrites());
+    std::for_each(shapes.rbegin(), shapes.rend(), draw);
+    Raster_EndFirstWrites();
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x)
+            ASSERT_EQ(Pixel(x, y), overdrawn[(y + MARGIN) * PITCH + x + MARGIN]) << "at " << x << ", " << y;
+    }
+}
+
+TEST_F(Rasterizer, EachPassOfFirstWritesFindsThePictureFree)
+{
+    // Every column is drawn in the first pass and once more some 255 passes later, when its old marks might come round
+    // again; the passes between draw further down.
+    constexpr int COLUMNS = 8, COLUMN_WIDTH = SIZE / COLUMNS, FIRST_RETURN = 252;
+    for (int iPass = 1; iPass <= FIRST_RETURN + COLUMNS + 1; ++iPass) {
+        const std::uint32_t color = static_cast<std::uint32_t>(iPass) << 3;
+        const auto drawBox = [&](float fLeft, float fTop, float fWidth) {
+            for (const std::uint32_t boxColor : {color, 0xffffffu}) {
+                Raster_SetTexture(nullptr, boxColor);
+                Draw({At(fLeft, fTop), At(fLeft + fWidth, fTop), At(fLeft + fWidth, fTop + 4), At(fLeft, fTop + 4)});
+            }
+        };
+        ASSERT_TRUE(Raster_BeginFirstWrites());
+        const int iReturning = iPass - 1 - FIRST_RETURN;
+        if (iPass == 1)
+            drawBox(0, 0, SIZE);
+        else if (iReturning >= 0 && iReturning < COLUMNS)
+            drawBox(static_cast<float>(iReturning * COLUMN_WIDTH), 0, COLUMN_WIDTH);
+        else
+            drawBox(0, 16, SIZE);
+        Raster_EndFirstWrites();
+        const int iColumn = std::clamp(iReturning, 0, COLUMNS - 1);
+        const bool bTop = iPass == 1 || iReturning == iColumn;
+        ASSERT_EQ(Pixel(iColumn * COLUMN_WIDTH + 1, bTop ? 1 : 17), Raster_PackColor(color, PIXELS_565))
+            << "pass " << iPass;
+    }
+    Raster_SetTexture(nullptr, 0x0000ff);
+    DrawSquare(0, 0.75f);
+    EXPECT_EQ(Pixel(3, 3), BLUE) << "after the passes, what comes later covers";
+
+    // The depth test keeps its own rule, so no pass begins under it.
+    Raster_SetDepthTest(true);
+    EXPECT_FALSE(Raster_BeginFirstWrites());
+    Raster_SetTexture(nullptr, 0xff0000);
+    DrawSquare(0, 0.75f);
+    DrawSquare(0, 0.75f);
+    EXPECT_EQ(Pixel(3, 3), RED);
+}
+
+// A sky after a park fills only the gaps the park left; anything drawn between, or a new frame, frees the picture.
+TEST_F(Rasterizer, ResumedPassFillsOnlyWhatTheLastPassLeft)
+{
+    const auto drawPark = [&] {
+        Erase();
+        ASSERT_TRUE(Raster_BeginFirstWrites());
+        Raster_SetTexture(nullptr, 0xff0000);
+        DrawSquare(0, 0.75f);
+        Raster_EndFirstWrites();
+    };
+    const auto drawSky = [&] {
+        ASSERT_TRUE(Raster_ResumeFirstWrites());
+        Raster_SetTexture(nullptr, 0x0000ff);
+        Draw({At(0, 0), At(SIZE, 0), At(SIZE, SIZE), At(0, SIZE)});
+        Raster_EndFirstWrites();
+    };
+    const struct {
+        const char* pszBetween;
+        std::function<void()> between;
+        std::uint16_t underSky;
+    } cases[] = {
+        {"nothing", [] {}, RED},
+        {"a triangle", [&] { Raster_DrawAffine(At(20, 20), At(24, 20), At(20, 24)); }, BLUE},
+        {"a new frame", [&] { Raster_BeginFrame(&Pixel(0, 0), PITCH * 2); }, BLUE},
+    };
+    for (const auto& [pszBetween, between, underSky] : cases) {
+        drawPark();
+        between();
+        drawSky();
+        EXPECT_EQ(Pixel(3, 3), underSky) << "with " << pszBetween << " between";
+        EXPECT_EQ(Pixel(12, 12), BLUE) << "with " << pszBetween << " between";
+    }
 }
 
 TEST_F(Rasterizer, PerspectiveForeshortensTheFarEnd)
