@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -357,13 +358,80 @@ void BuntOnGround(GameRecord* pGame, Movement& move, float fAngle)
     }
 }
 
+bool IsPutOut(const Movement& move, int iRunner)
+{
+    return move.aiOutKind[iRunner] != OUT_NONE && play.aRunners[iRunner].pPlayer;
+}
+
+/// A forced man is out at the base he was forced to: the batter at first.
+int ForcedBase(int iRunner)
+{
+    return std::min(HOME_PLATE, iRunner + 1);
+}
+
+/// Where the man who makes a tag stands: the catcher at the plate, the corner men at their bases, anybody else at
+/// second.
+int BaseCoveredBy(int iPosition)
+{
+    switch (iPosition) {
+    case POSITION_CATCHER: return HOME_PLATE;
+    case POSITION_FIRST_BASE: return ON_FIRST;
+    case POSITION_THIRD_BASE: return ON_THIRD;
+    default: return ON_SECOND;
+    }
+}
+
+/// The men who handled the ball for one out and the out itself, as the field logs them. A strikeout and a man caught
+/// stealing have their own events already.
+void LogOut(const GameRecord* pGame, const Movement& move, int iRunner)
+{
+    for (unsigned uThrowers = move.auThrowers[iRunner]; uThrowers != 0; uThrowers &= uThrowers - 1) {
+        EventLog_Add(EVENT_FIELDED, 0, Side_GetFielder(*pGame->pFielding, std::countr_zero(uThrowers)));
+    }
+    const int iPutoutBy = move.aiPutoutBy[iRunner];
+    const PlayerRecord* pFielder = Side_GetFielder(*pGame->pFielding, iPutoutBy);
+    const PlayerRecord* pRunner = play.aRunners[iRunner].pPlayer;
+    switch (move.aiOutKind[iRunner]) {
+    case OUT_FORCE:
+        EventLog_Add(EVENT_FIELDED, 0, pFielder);
+        EventLog_Add(EVENT_FORCE_OUT, ForcedBase(iRunner), pFielder, pRunner);
+        break;
+    case OUT_TAG:
+        EventLog_Add(EVENT_FIELDED, 0, pFielder);
+        EventLog_Add(EVENT_TAG_OUT, BaseCoveredBy(iPutoutBy), pFielder, pRunner);
+        break;
+    case OUT_FLY: EventLog_Add(EVENT_FLY_OUT, iPutoutBy, pFielder); break;
+    default: break;
+    }
+}
+
+/// The box score's note of a double or triple play names the fielders that the log holds between the pitch and the
+/// play. The quick game logs them, as the ball went round, for those plays alone: the lead runner is out first. A play
+/// of one out is told by the scorer's events.
+void LogDoublePlayFielders(const GameRecord* pGame, const Movement& move)
+{
+    int nOuts = 0;
+    for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
+        nOuts += IsPutOut(move, iRunner);
+    }
+    if (nOuts < 2) {
+        return;
+    }
+    for (int iRunner = ON_THIRD; iRunner >= BATTER; --iRunner) {
+        if (IsPutOut(move, iRunner)) {
+            LogOut(pGame, move, iRunner);
+        }
+    }
+}
+
 /// Enters the outs, then the runs from the lead runner back, and puts the runners on their new bases.
 void Settle(GameRecord* pGame, const Movement& move)
 {
+    LogDoublePlayFielders(pGame, move);
     for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
-        if (move.aiOutKind[iRunner] != OUT_NONE && play.aRunners[iRunner].pPlayer) {
+        if (IsPutOut(move, iRunner)) {
             play.uThrowers = move.auThrowers[iRunner];
-            const int iBase = move.aiOutKind[iRunner] == OUT_FORCE ? std::min(HOME_PLATE, std::max(1, iRunner + 1)) : 0;
+            const int iBase = move.aiOutKind[iRunner] == OUT_FORCE ? ForcedBase(iRunner) : 0;
             ScoreBook_EnterOut(iRunner, move.aiOutKind[iRunner], iBase, move.aiPutoutBy[iRunner]);
         }
     }
