@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "game/EventLog.h"
+#include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
 #include "game/Matchup.h"
@@ -561,6 +562,7 @@ void ThrowOver(GameRecord* pGame, int iBase)
 {
     PlayBetweenPitches(pGame, [&](Movement& move) {
         EventLog_Add(EVENT_PICKOFF_THROW, iBase);
+        Clock_Advance(CLOCK_PICKOFF);
         const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
         if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
             const int iBaseman = BasemanAt(iBase);
@@ -606,11 +608,16 @@ void MoveUpOnLoosePitch(const GameRecord* pGame, Movement& move)
 /// Whether somebody new has taken the field since the fielders' games were last credited.
 bool bFieldChanged = true;
 
-void ConsultBenches(GameRecord* pGame)
+/// A pitcher who starts a half-inning has come in during the break; one who comes in later holds the game up.
+void ConsultBenches(GameRecord* pGame, bool bHalfInningStarts)
 {
+    const PlayerRecord* pPitcherBefore = pGame->pFielding->pPitcher;
     Game_SaveLineupSnapshot(pGame);
     Manager_MakeSubstitutions(pGame);
     bFieldChanged |= Game_ApplySubstitutions(pGame) > 0;
+    if (pGame->pFielding->pPitcher != pPitcherBefore && !bHalfInningStarts) {
+        Clock_Advance(CLOCK_PITCHING_CHANGE);
+    }
 }
 
 enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
@@ -661,6 +668,7 @@ void CheckForInjury(GameRecord* pGame)
     Game_SaveLineupSnapshot(pGame);
     if (Manager_CheckInjury(pGame, iSide, pPlayer, INJURY_RISK)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
+        Clock_Advance(CLOCK_INJURY);
         Game_ApplySubstitutions(pGame);
         bFieldChanged = true;
     }
@@ -815,6 +823,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
 
     OpenPlay(pGame, plate);
     EventLog_Add(EVENT_PITCH);
+    Clock_Advance(CLOCK_PITCH);
     ++pGame->pFielding->pPitcher->nPitchesThrown;
     ++plate.nPitches;
     PitchPlan plan;
@@ -868,13 +877,15 @@ void PlayHalfInning(GameRecord* pGame)
     std::ranges::fill(pGame->apRunners, nullptr);
     std::ranges::fill(pGame->apResponsiblePitchers, nullptr);
     Scoring_BeginHalfInning();
-    while (pGame->iOuts < OUTS_PER_HALF_INNING && !Game_IsOver()) {
-        ConsultBenches(pGame);
+    for (bool bHalfInningStarts = true; pGame->iOuts < OUTS_PER_HALF_INNING && !Game_IsOver();
+         bHalfInningStarts = false) {
+        ConsultBenches(pGame, bHalfInningStarts);
         if (!pGame->pBatting->Batter() || !pGame->pFielding->pPitcher) {
             // A lineup with a hole can't go on; the game ends where it stands.
             g_flow.bGameOver = true;
             break;
         }
+        Clock_Advance(CLOCK_NEW_BATTER);
         pGame->iBalls = pGame->iStrikes = 0;
         PlateAppearance plate{.hitting = PB_GetHittingRates(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher)};
         PlateEnd end = PLATE_GOES_ON;
@@ -928,11 +939,12 @@ void Game_QuickSimulate(GameRecord* pGame)
     GameRecord* pShown = g_pGame;
     g_pGame = pGame;
     const int bWarmUps = pGame->settings.bPitcherWarmup;
-    // Warming up takes game time, which a quick game doesn't keep.
+    // A reliever warms up by the field's steps, which a quick game doesn't take.
     pGame->settings.bPitcherWarmup = 0;
     pGame->bSimulated = true;
 
     Game_ResetFlowState(false);
+    Clock_InitForGame(pGame->settings.iDayNight == TIME_DAY);
     EventLog_Reset();
     QuickPitch_DrawUmpire(pGame);
     Game_NoteStarters(pGame);
@@ -954,6 +966,7 @@ void Game_QuickSimulate(GameRecord* pGame)
             ++pGame->iInning;
         }
         Game_SetSideAtBat(pGame, 1 - pGame->iSideAtBat);
+        Clock_Advance(CLOCK_HALF_INNING);
     }
     g_flow.bGameOver = true;
     Scoring_EndGame();

@@ -1,6 +1,7 @@
 #include "game/QuickSim.h"
 #include "base/Random.h"
 #include "game/EventLog.h"
+#include "game/GameClock.h"
 #include "league/SmallLeague.h"
 #include "shell/season/BoxScore.h"
 
@@ -84,4 +85,27 @@ TEST_F(QuickGame, TheBoxScoreNamesTheFieldersOfEachDoublePlayAsTheBallWentRound)
         EXPECT_EQ(boxScore.find("(; "), std::string::npos);
     }
     EXPECT_GE(nDoublePlays, GAMES / 2) << "enough games to turn some";
+}
+
+TEST_F(QuickGame, TheBoxScoreTellsTheTimeOfEachGameFromItsFirstPitch)
+{
+    // Nine innings take between two hours and a little under four, as at the ballpark.
+    constexpr int REGULATION_INNINGS = 9;
+    constexpr int SHORTEST_NINE_MINUTES = 2 * 60;
+    constexpr int LONGEST_NINE_MINUTES = 3 * 60 + 45;
+    int nNineInnings = 0;
+    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+        Play(uSeed);
+        SCOPED_TRACE("seed " + std::to_string(uSeed));
+        int iHours = 0;
+        int iMinutes = 0;
+        Clock_GetElapsedTime(&iHours, &iMinutes);
+        if (g_pGame->iInning == REGULATION_INNINGS) {
+            ++nNineInnings;
+            EXPECT_GE(60 * iHours + iMinutes, SHORTEST_NINE_MINUTES);
+            EXPECT_LE(60 * iHours + iMinutes, LONGEST_NINE_MINUTES);
+        }
+        EXPECT_NE(BoxScore_Format(g_pGame).find(Text_Format("T: %d:%02d.  ", iHours, iMinutes)), std::string::npos);
+    }
+    EXPECT_GE(nNineInnings, GAMES / 2);
 }
