@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "game/EventLog.h"
+#include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
 #include "game/Matchup.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -357,13 +359,80 @@ void BuntOnGround(GameRecord* pGame, Movement& move, float fAngle)
     }
 }
 
+bool IsPutOut(const Movement& move, int iRunner)
+{
+    return move.aiOutKind[iRunner] != OUT_NONE && play.aRunners[iRunner].pPlayer;
+}
+
+/// A forced man is out at the base he was forced to: the batter at first.
+int ForcedBase(int iRunner)
+{
+    return std::min(HOME_PLATE, iRunner + 1);
+}
+
+/// Where the man who makes a tag stands: the catcher at the plate, the corner men at their bases, anybody else at
+/// second.
+int BaseCoveredBy(int iPosition)
+{
+    switch (iPosition) {
+    case POSITION_CATCHER: return HOME_PLATE;
+    case POSITION_FIRST_BASE: return ON_FIRST;
+    case POSITION_THIRD_BASE: return ON_THIRD;
+    default: return ON_SECOND;
+    }
+}
+
+/// The men who handled the ball for one out and the out itself, as the field logs them. A strikeout and a man caught
+/// stealing have their own events already.
+void LogOut(const GameRecord* pGame, const Movement& move, int iRunner)
+{
+    for (unsigned uThrowers = move.auThrowers[iRunner]; uThrowers != 0; uThrowers &= uThrowers - 1) {
+        EventLog_Add(EVENT_FIELDED, 0, Side_GetFielder(*pGame->pFielding, std::countr_zero(uThrowers)));
+    }
+    const int iPutoutBy = move.aiPutoutBy[iRunner];
+    const PlayerRecord* pFielder = Side_GetFielder(*pGame->pFielding, iPutoutBy);
+    const PlayerRecord* pRunner = play.aRunners[iRunner].pPlayer;
+    switch (move.aiOutKind[iRunner]) {
+    case OUT_FORCE:
+        EventLog_Add(EVENT_FIELDED, 0, pFielder);
+        EventLog_Add(EVENT_FORCE_OUT, ForcedBase(iRunner), pFielder, pRunner);
+        break;
+    case OUT_TAG:
+        EventLog_Add(EVENT_FIELDED, 0, pFielder);
+        EventLog_Add(EVENT_TAG_OUT, BaseCoveredBy(iPutoutBy), pFielder, pRunner);
+        break;
+    case OUT_FLY: EventLog_Add(EVENT_FLY_OUT, iPutoutBy, pFielder); break;
+    default: break;
+    }
+}
+
+/// The box score's note of a double or triple play names the fielders that the log holds between the pitch and the
+/// play. The quick game logs them, as the ball went round, for those plays alone: the lead runner is out first. A play
+/// of one out is told by the scorer's events.
+void LogDoublePlayFielders(const GameRecord* pGame, const Movement& move)
+{
+    int nOuts = 0;
+    for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
+        nOuts += IsPutOut(move, iRunner);
+    }
+    if (nOuts < 2) {
+        return;
+    }
+    for (int iRunner = ON_THIRD; iRunner >= BATTER; --iRunner) {
+        if (IsPutOut(move, iRunner)) {
+            LogOut(pGame, move, iRunner);
+        }
+    }
+}
+
 /// Enters the outs, then the runs from the lead runner back, and puts the runners on their new bases.
 void Settle(GameRecord* pGame, const Movement& move)
 {
+    LogDoublePlayFielders(pGame, move);
     for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
-        if (move.aiOutKind[iRunner] != OUT_NONE && play.aRunners[iRunner].pPlayer) {
+        if (IsPutOut(move, iRunner)) {
             play.uThrowers = move.auThrowers[iRunner];
-            const int iBase = move.aiOutKind[iRunner] == OUT_FORCE ? std::min(HOME_PLATE, std::max(1, iRunner + 1)) : 0;
+            const int iBase = move.aiOutKind[iRunner] == OUT_FORCE ? ForcedBase(iRunner) : 0;
             ScoreBook_EnterOut(iRunner, move.aiOutKind[iRunner], iBase, move.aiPutoutBy[iRunner]);
         }
     }
@@ -493,6 +562,7 @@ void ThrowOver(GameRecord* pGame, int iBase)
 {
     PlayBetweenPitches(pGame, [&](Movement& move) {
         EventLog_Add(EVENT_PICKOFF_THROW, iBase);
+        Clock_Advance(CLOCK_PICKOFF);
         const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
         if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
             const int iBaseman = BasemanAt(iBase);
@@ -538,11 +608,16 @@ void MoveUpOnLoosePitch(const GameRecord* pGame, Movement& move)
 /// Whether somebody new has taken the field since the fielders' games were last credited.
 bool bFieldChanged = true;
 
-void ConsultBenches(GameRecord* pGame)
+/// A pitcher who starts a half-inning has come in during the break; one who comes in later holds the game up.
+void ConsultBenches(GameRecord* pGame, bool bHalfInningStarts)
 {
+    const PlayerRecord* pPitcherBefore = pGame->pFielding->pPitcher;
     Game_SaveLineupSnapshot(pGame);
     Manager_MakeSubstitutions(pGame);
     bFieldChanged |= Game_ApplySubstitutions(pGame) > 0;
+    if (pGame->pFielding->pPitcher != pPitcherBefore && !bHalfInningStarts) {
+        Clock_Advance(CLOCK_PITCHING_CHANGE);
+    }
 }
 
 enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
@@ -593,6 +668,7 @@ void CheckForInjury(GameRecord* pGame)
     Game_SaveLineupSnapshot(pGame);
     if (Manager_CheckInjury(pGame, iSide, pPlayer, INJURY_RISK)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
+        Clock_Advance(CLOCK_INJURY);
         Game_ApplySubstitutions(pGame);
         bFieldChanged = true;
     }
@@ -747,6 +823,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
 
     OpenPlay(pGame, plate);
     EventLog_Add(EVENT_PITCH);
+    Clock_Advance(CLOCK_PITCH);
     ++pGame->pFielding->pPitcher->nPitchesThrown;
     ++plate.nPitches;
     PitchPlan plan;
@@ -800,13 +877,15 @@ void PlayHalfInning(GameRecord* pGame)
     std::ranges::fill(pGame->apRunners, nullptr);
     std::ranges::fill(pGame->apResponsiblePitchers, nullptr);
     Scoring_BeginHalfInning();
-    while (pGame->iOuts < OUTS_PER_HALF_INNING && !Game_IsOver()) {
-        ConsultBenches(pGame);
+    for (bool bHalfInningStarts = true; pGame->iOuts < OUTS_PER_HALF_INNING && !Game_IsOver();
+         bHalfInningStarts = false) {
+        ConsultBenches(pGame, bHalfInningStarts);
         if (!pGame->pBatting->Batter() || !pGame->pFielding->pPitcher) {
             // A lineup with a hole can't go on; the game ends where it stands.
             g_flow.bGameOver = true;
             break;
         }
+        Clock_Advance(CLOCK_NEW_BATTER);
         pGame->iBalls = pGame->iStrikes = 0;
         PlateAppearance plate{.hitting = PB_GetHittingRates(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher)};
         PlateEnd end = PLATE_GOES_ON;
@@ -860,11 +939,12 @@ void Game_QuickSimulate(GameRecord* pGame)
     GameRecord* pShown = g_pGame;
     g_pGame = pGame;
     const int bWarmUps = pGame->settings.bPitcherWarmup;
-    // Warming up takes game time, which a quick game doesn't keep.
+    // A reliever warms up by the field's steps, which a quick game doesn't take.
     pGame->settings.bPitcherWarmup = 0;
     pGame->bSimulated = true;
 
     Game_ResetFlowState(false);
+    Clock_InitForGame(pGame->settings.iDayNight == TIME_DAY);
     EventLog_Reset();
     QuickPitch_DrawUmpire(pGame);
     Game_NoteStarters(pGame);
@@ -886,6 +966,7 @@ void Game_QuickSimulate(GameRecord* pGame)
             ++pGame->iInning;
         }
         Game_SetSideAtBat(pGame, 1 - pGame->iSideAtBat);
+        Clock_Advance(CLOCK_HALF_INNING);
     }
     g_flow.bGameOver = true;
     Scoring_EndGame();

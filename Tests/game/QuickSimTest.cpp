@@ -1,0 +1,111 @@
+#include "game/QuickSim.h"
+#include "base/Random.h"
+#include "game/EventLog.h"
+#include "game/GameClock.h"
+#include "league/SmallLeague.h"
+#include "shell/season/BoxScore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int GAMES = 12;
+
+class QuickGame : public SmallLeague {
+protected:
+    static void Play(std::uint32_t uSeed)
+    {
+        Build(0, 1);
+        RANDOM_Seed(uSeed);
+        Game_QuickSimulate(g_pGame);
+    }
+
+    static std::vector<const GameEvent*> EventsOf(int iType)
+    {
+        std::vector<const GameEvent*> events;
+        for (const GameEvent& event : EventLog_GetEvents()) {
+            if (event.iType == iType) {
+                events.push_back(&event);
+            }
+        }
+        return events;
+    }
+
+    static std::string Name(int id) { return Player(id)->achLastName; }
+
+    /// The events of the play that ends with this one, from its pitch on.
+    static std::vector<GameEvent> PlayBefore(const GameEvent* pEnd)
+    {
+        const GameEvent* pFirst = pEnd;
+        while (pFirst != g_eventLog.aEvents && pFirst->iType != EVENT_PITCH) {
+            --pFirst;
+        }
+        return {pFirst, pEnd};
+    }
+};
+
+} // namespace
+
+TEST_F(QuickGame, TheBoxScoreNamesTheFieldersOfEachDoublePlayAsTheBallWentRound)
+{
+    int nDoublePlays = 0;
+    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+        Play(uSeed);
+        SCOPED_TRACE("seed " + std::to_string(uSeed));
+        const std::string boxScore = BoxScore_Format(g_pGame);
+        for (const GameEvent* pDoublePlay : EventsOf(EVENT_DOUBLE_PLAY)) {
+            ++nDoublePlays;
+            const std::vector<GameEvent> play = PlayBefore(pDoublePlay);
+            std::vector<GameEvent> forces;
+            std::ranges::copy_if(play, std::back_inserter(forces),
+                                 [](const GameEvent& event) { return event.iType == EVENT_FORCE_OUT; });
+            const auto fielded = std::ranges::find(play, EVENT_FIELDED, &GameEvent::iType);
+            ASSERT_EQ(forces.size(), 2u) << "a ground ball turned two: the lead runner and the batter are forced";
+            ASSERT_NE(fielded, play.end());
+
+            // The man on first is forced at second by the pivot, who throws on to first for the batter.
+            const GameEvent& pitch = play.front();
+            EXPECT_EQ(forces[0].iValue, 2);
+            EXPECT_EQ(forces[0].idPlayerB, pitch.aidRunners[0]);
+            EXPECT_EQ(forces[1].iValue, 1);
+            EXPECT_EQ(forces[1].idPlayerB, pitch.idPlayerB);
+            EXPECT_NE(forces[0].idPlayerA, forces[1].idPlayerA);
+            EXPECT_NE(fielded->idPlayerA, forces[0].idPlayerA) << "somebody else fields the ball for the pivot";
+            const std::string chain =
+                Name(fielded->idPlayerA) + "-" + Name(forces[0].idPlayerA) + "-" + Name(forces[1].idPlayerA);
+            EXPECT_NE(boxScore.find("DP: "), std::string::npos);
+            EXPECT_NE(boxScore.find(chain), std::string::npos) << chain;
+        }
+        EXPECT_EQ(boxScore.find("()"), std::string::npos) << "no double play goes without its fielders";
+        EXPECT_EQ(boxScore.find("(; "), std::string::npos);
+    }
+    EXPECT_GE(nDoublePlays, GAMES / 2) << "enough games to turn some";
+}
+
+TEST_F(QuickGame, TheBoxScoreTellsTheTimeOfEachGameFromItsFirstPitch)
+{
+    // Nine innings take between two hours and a little under four, as at the ballpark.
+    constexpr int REGULATION_INNINGS = 9;
+    constexpr int SHORTEST_NINE_MINUTES = 2 * 60;
+    constexpr int LONGEST_NINE_MINUTES = 3 * 60 + 45;
+    int nNineInnings = 0;
+    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+        Play(uSeed);
+        SCOPED_TRACE("seed " + std::to_string(uSeed));
+        int iHours = 0;
+        int iMinutes = 0;
+        Clock_GetElapsedTime(&iHours, &iMinutes);
+        if (g_pGame->iInning == REGULATION_INNINGS) {
+            ++nNineInnings;
+            EXPECT_GE(60 * iHours + iMinutes, SHORTEST_NINE_MINUTES);
+            EXPECT_LE(60 * iHours + iMinutes, LONGEST_NINE_MINUTES);
+        }
+        EXPECT_NE(BoxScore_Format(g_pGame).find(Text_Format("T: %d:%02d.  ", iHours, iMinutes)), std::string::npos);
+    }
+    EXPECT_GE(nNineInnings, GAMES / 2);
+}
