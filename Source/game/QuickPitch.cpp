@@ -13,6 +13,9 @@ namespace {
 /// The home side knows its park and has its crowd: a little more of its batted balls fall in.
 constexpr float HOME_HIT_EDGE = 1.03f;
 
+/// The form of a ball or a strike that he let go by, against one he swung through.
+constexpr float TAKEN_PITCH = 1.0f;
+
 /// The outcome model only aims the ball, and in 3D the field then has its say. These factors, by PlateOutcome, stand
 /// for what the field adds or takes away, so that a quick game comes out as a 3D one does.
 constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 0.97f, 0.84f, 0.89f, 0.9f, 0.93f, 1.0f}};
@@ -75,7 +78,7 @@ BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* p
         return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
     }
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
-    const BattedBall taken = {fOutside > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
+    const BattedBall taken = {fOutside > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, TAKEN_PITCH};
     if (signs.iBatterCall == BATTER_CALL_TAKE) {
         return taken;
     }
@@ -100,4 +103,9 @@ BattedBall QuickPitch_Bunt(GameRecord* pGame, bool bSacrifice, PitchPlan& plan)
     PB_ThrowPitch(&plan, zone, 1.0f, PB_GetTiredness(*pGame->pFielding->pPitcher));
     const float fSkill = std::clamp(pGame->pBatting->Batter()->fSpeed / 10.0f, 0.2f, 0.9f);
     return PB_DrawBuntResult(zone, plan, fSkill, bSacrifice);
+}
+
+bool QuickPitch_WasTaken(const BattedBall& ball)
+{
+    return ball.fFlag == TAKEN_PITCH && (ball.iResult == RESULT_BALL || ball.iResult == RESULT_STRIKE);
 }

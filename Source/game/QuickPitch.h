@@ -18,9 +18,13 @@ struct PitchSigns {
 /// Draws this game's plate umpire, before its first pitch.
 void QuickPitch_DrawUmpire(const GameRecord* pGame);
 
-/// One pitch to the man at the plate, and what came of it; the pitch type is chosen again from the one before.
+/// One pitch to the man at the plate, and what came of it; the pitch type is chosen again from the one before. A
+/// ball or strike that he took comes back in the form that QuickPitch_WasTaken tells.
 BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* piPitchType, const PitchSigns& signs,
                             PitchPlan& plan);
 
 /// A pitch that he bunts at, for a sacrifice or for a hit.
 BattedBall QuickPitch_Bunt(GameRecord* pGame, bool bSacrifice, PitchPlan& plan);
+
+/// Whether the batter let the pitch go by, so that the umpire called it, rather than swinging through it.
+bool QuickPitch_WasTaken(const BattedBall& ball);

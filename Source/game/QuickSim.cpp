@@ -765,8 +765,9 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
     switch (ball.iResult) {
     case RESULT_BALL:
         ++pPitcher->nBallsThrown;
+        ++pGame->iBalls;
         EventLog_Add(EVENT_BALL);
-        if (++pGame->iBalls >= FOUR_BALLS || signs.iDefense == DEFENSE_INTENTIONAL_WALK) {
+        if (pGame->iBalls >= FOUR_BALLS || signs.iDefense == DEFENSE_INTENTIONAL_WALK) {
             const bool bIntentional = signs.iDefense == DEFENSE_INTENTIONAL_WALK;
             EventLog_Add(bIntentional ? EVENT_INTENTIONAL_WALK : EVENT_WALK);
             play.iAct = bIntentional ? ACT_WALKED_INTENTIONALLY : ACT_WALKED;
@@ -776,8 +777,10 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
         }
         return false;
     case RESULT_STRIKE:
-        EventLog_Add(EVENT_SWINGING_STRIKE);
-        if (++pGame->iStrikes >= THREE_STRIKES) {
+        // Logged once counted, so that strike three reads as the strikeout.
+        ++pGame->iStrikes;
+        EventLog_Add(QuickPitch_WasTaken(ball) ? EVENT_CALLED_STRIKE : EVENT_SWINGING_STRIKE);
+        if (pGame->iStrikes >= THREE_STRIKES) {
             Out(move, BATTER, OUT_STRIKEOUT, POSITION_CATCHER, 0u);
             return true;
         }
@@ -789,10 +792,10 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
             FlyBall(pGame, move, ball.fAngle > 180.0f ? 0.0f : ball.fAngle, true);
             return true;
         }
-        EventLog_Add(EVENT_FOUL);
         if (pGame->iStrikes < THREE_STRIKES - 1) {
             ++pGame->iStrikes;
         }
+        EventLog_Add(EVENT_FOUL);
         return false;
     case RESULT_HIT_BY_PITCH:
         ++pPitcher->nBallsThrown;
