@@ -231,6 +231,12 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
     }
 }
 
+/// The infielder who gets to a ground ball first; the throws and the outs follow when the play is settled.
+void LogGroundBallFielded(const GameRecord* pGame, int iFielder)
+{
+    EventLog_Add(EVENT_GROUND_BALL, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
+}
+
 void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoing)
 {
     const int iFielder = FielderForGroundBall(fAngle);
@@ -244,6 +250,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
         ForceRunners(pGame, move);
         return;
     }
+    LogGroundBallFielded(pGame, iFielder);
     const unsigned uFielder = Bit(iFielder);
     const int iOuts = pGame->iOuts;
     // A man off with the pitch is too far along to be forced; the play goes to first.
@@ -315,6 +322,7 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
         AdvanceRunners(pGame, move, 1, [](int) { return 0.3f; });
         return;
     }
+    EventLog_Add(bFoul ? EVENT_FOUL_OUT : EVENT_FLY_OUT, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
     Out(move, BATTER, OUT_FLY, iFielder, 0u);
     if (bInfield || bFoul || pGame->iOuts >= 2) {
         return;
@@ -342,6 +350,7 @@ void BuntOnGround(GameRecord* pGame, Movement& move, float fAngle)
                          : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_PITCHER
                                                             : POSITION_CATCHER;
     play.iFirstFielder = iFielder;
+    LogGroundBallFielded(pGame, iFielder);
     if (RANDOM_Chance(RANDOM_PLAY, std::clamp(0.04f * Speed(pGame->pBatting->Batter()) - 0.12f, 0.02f, 0.3f))) {
         move.aiTo[BATTER] = ON_FIRST;
         play.iHitBases = 1;
@@ -382,8 +391,8 @@ int BaseCoveredBy(int iPosition)
     }
 }
 
-/// The men who handled the ball for one out and the out itself, as the field logs them. A strikeout and a man caught
-/// stealing have their own events already.
+/// The men who handled the ball for one out on the bases and the out itself, as the field logs them. A catch is logged
+/// as it is made.
 void LogOut(const GameRecord* pGame, const Movement& move, int iRunner)
 {
     for (unsigned uThrowers = move.auThrowers[iRunner]; uThrowers != 0; uThrowers &= uThrowers - 1) {
@@ -401,21 +410,16 @@ void LogOut(const GameRecord* pGame, const Movement& move, int iRunner)
         EventLog_Add(EVENT_FIELDED, 0, pFielder);
         EventLog_Add(EVENT_TAG_OUT, BaseCoveredBy(iPutoutBy), pFielder, pRunner);
         break;
-    case OUT_FLY: EventLog_Add(EVENT_FLY_OUT, iPutoutBy, pFielder); break;
     default: break;
     }
 }
 
-/// The box score's note of a double or triple play names the fielders that the log holds between the pitch and the
-/// play. The quick game logs them, as the ball went round, for those plays alone: the lead runner is out first. A play
-/// of one out is told by the scorer's events.
-void LogDoublePlayFielders(const GameRecord* pGame, const Movement& move)
+/// The outs that the ball in play made on the bases, as the ball went round: the lead runner is out first. The box
+/// score's note of a double play names the fielders between the pitch and the play, and the game summary tells each
+/// out from them. A strikeout, a steal and a pickoff have their own events already.
+void LogOutsOnTheBases(const GameRecord* pGame, const Movement& move)
 {
-    int nOuts = 0;
-    for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
-        nOuts += IsPutOut(move, iRunner);
-    }
-    if (nOuts < 2) {
+    if (play.iAct != ACT_BATTED_BALL) {
         return;
     }
     for (int iRunner = ON_THIRD; iRunner >= BATTER; --iRunner) {
@@ -428,7 +432,7 @@ void LogDoublePlayFielders(const GameRecord* pGame, const Movement& move)
 /// Enters the outs, then the runs from the lead runner back, and puts the runners on their new bases.
 void Settle(GameRecord* pGame, const Movement& move)
 {
-    LogDoublePlayFielders(pGame, move);
+    LogOutsOnTheBases(pGame, move);
     for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
         if (IsPutOut(move, iRunner)) {
             play.uThrowers = move.auThrowers[iRunner];

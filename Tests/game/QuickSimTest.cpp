@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -108,4 +111,81 @@ TEST_F(QuickGame, TheBoxScoreTellsTheTimeOfEachGameFromItsFirstPitch)
         EXPECT_NE(BoxScore_Format(g_pGame).find(Text_Format("T: %d:%02d.  ", iHours, iMinutes)), std::string::npos);
     }
     EXPECT_GE(nNineInnings, GAMES / 2);
+}
+
+namespace {
+
+/// The summary's text with its wrapping undone, so that a phrase split over two lines is found.
+std::string UnwrappedSummary(const std::string& boxScore)
+{
+    std::string text;
+    for (const char c : boxScore.substr(boxScore.find("GAME SUMMARY"))) {
+        const char flat = c == '\n' ? ' ' : c;
+        if (flat != ' ' || (!text.empty() && text.back() != ' ')) {
+            text += flat;
+        }
+    }
+    return text;
+}
+
+std::size_t CountPhrases(const std::string& text, std::initializer_list<std::string_view> phrases)
+{
+    std::size_t nFound = 0;
+    for (const std::string_view phrase : phrases) {
+        for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + phrase.size())) {
+            ++nFound;
+        }
+    }
+    return nFound;
+}
+
+} // namespace
+
+TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
+{
+    std::size_t nGroundOuts = 0;
+    std::size_t nFlyOuts = 0;
+    std::size_t nLooking = 0;
+    std::size_t nSwinging = 0;
+    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+        Play(uSeed);
+        SCOPED_TRACE("seed " + std::to_string(uSeed));
+        const std::string summary = UnwrappedSummary(BoxScore_Format(g_pGame));
+        BattingTotals line;
+        for (const TeamBlock& team : g_pGame->aTeams) {
+            line += team.batting;
+        }
+        // An at bat that is neither a hit nor a strikeout is a ball that the fielders turned into an out, or that one
+        // of them misplayed.
+        const struct {
+            const char* pszEnding;
+            std::size_t nTold;
+            float fScored;
+        } endings[] = {
+            {"strikeout", CountPhrases(summary, {" struck out "}), line.fStrikeouts},
+            {"walk, intentional or not", CountPhrases(summary, {" walked"}), line.fWalks},
+            {"hit by pitch", CountPhrases(summary, {" hit by pitch"}), line.fHitByPitch},
+            {"hit",
+             CountPhrases(summary, {" singled", " doubled", " tripled", " HOMERED", " inside-the-park HOME RUN"}),
+             line.fHits},
+            {"sacrifice", CountPhrases(summary, {" sacrificed", " hit a sacrifice fly"}),
+             line.fSacrificeHits + line.fSacrificeFlies},
+            {"out in play or error",
+             CountPhrases(summary,
+                          {" grounded ", " flied out to ", " popped out to ", " fouled out to ", " was safe after "}),
+             line.fAtBats - line.fHits - line.fStrikeouts},
+        };
+        for (const auto& [pszEnding, nTold, fScored] : endings) {
+            EXPECT_EQ(static_cast<float>(nTold), fScored) << pszEnding;
+        }
+        nGroundOuts += CountPhrases(summary, {" grounded out to ", " grounded into "});
+        nFlyOuts += CountPhrases(summary, {" flied out to ", " popped out to ", " fouled out to "});
+        nLooking += CountPhrases(summary, {" struck out looking"});
+        nSwinging += CountPhrases(summary, {" struck out swinging"});
+    }
+    // Of a game's 27 outs, about a dozen come on the ground and as many in the air.
+    EXPECT_GE(nGroundOuts, GAMES * 8u);
+    EXPECT_GE(nFlyOuts, GAMES * 8u);
+    EXPECT_GT(nLooking, 0u) << "a batter who takes strike three is called out";
+    EXPECT_GT(nSwinging, nLooking);
 }
