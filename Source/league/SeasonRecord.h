@@ -6,6 +6,7 @@
 #include "league/Stats.h"
 #include "league/TeamRecord.h"
 
+#include <map>
 #include <string>
 
 constexpr int SCHEDULE_DAYS = 200; ///< Day 0 is April 1.

@@ -274,13 +274,14 @@ FieldingTotals Stats_GetFielding(const StatsTree* pTree, int id, int iYear, int 
 void Stats_MergeYear(StatsTree* pTarget, int idTarget, int iTargetYear, const StatsTree* pSource, int idSource,
                      int iSourceYear)
 {
-    const auto found = pSource->nodes.find(idSource);
-    if (found == pSource->nodes.end() || idTarget < 0)
+    if (idTarget < 0 || !pSource->nodes.contains(idSource))
         return;
     StatsNode& target = pTarget->nodes[idTarget];
-    MergeLines<BattingTotals>(target, iTargetYear, found->second, iSourceYear);
-    MergeLines<PitchingTotals>(target, iTargetYear, found->second, iSourceYear);
-    MergeLines<FieldingTotals>(target, iTargetYear, found->second, iSourceYear);
+    // Making the target's node moves the others of its tree, which may be the source's.
+    const StatsNode& source = pSource->nodes.find(idSource)->second;
+    MergeLines<BattingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<PitchingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<FieldingTotals>(target, iTargetYear, source, iSourceYear);
 }
 
 void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear)
@@ -303,6 +304,14 @@ void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
         AppendLines(target.pitching, node.pitching);
         AppendLines(target.fielding, node.fielding);
     }
+}
+
+void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo)
+{
+    // Copied before the new node is made, which moves the others.
+    const auto found = pTree->nodes.find(idFrom);
+    StatsNode copy = found != pTree->nodes.end() ? found->second : StatsNode{};
+    pTree->nodes[idTo] = std::move(copy);
 }
 
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id)

@@ -3,9 +3,9 @@
 // of the season's player tree.
 #pragma once
 
+#include "league/FlatIdMap.h"
 #include "league/PlayerRecord.h"
 
-#include <map>
 #include <vector>
 
 /// Year keys other than a calendar year.
@@ -126,7 +126,7 @@ struct StatsNode {
 };
 
 struct StatsTree {
-    std::map<int, StatsNode> nodes; ///< By player id or season team index.
+    FlatIdMap<StatsNode> nodes; ///< By player id or season team index.
 };
 
 /// Add whole counts, which may be negative: `Stats_AddBatting(pTree, {.fAtBats = 1, .fHits = 1}, id, HAND_LEFT)`.
@@ -165,6 +165,9 @@ void Stats_ClearYear(StatsTree* pTree, int iYear);
 /// Appends every line of the source to the same key's node in the target, as the lines stand: a tree kept for one
 /// game joins the season's.
 void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source);
+
+/// Gives a player a copy of another's lines, as an All-Star has those of the man he stands for.
+void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo);
 
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id);
 void Stats_FreeTree(StatsTree* pTree);
