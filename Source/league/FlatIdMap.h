@@ -7,7 +7,6 @@
 // survives an insertion or an erasure. The ids must not be changed through an iterator.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <tuple>
@@ -97,9 +96,16 @@ public:
     }
 
 private:
+    /// Where the id is or would go: the first place whose id is not less. Each halving picks its side without a
+    /// branch, since which side it takes is as good as random and a mispredicted branch costs more than the compare.
     std::size_t Place(int id) const
     {
-        return static_cast<std::size_t>(std::ranges::lower_bound(ids, id) - ids.begin());
+        if (ids.empty())
+            return 0;
+        const int* pFirst = ids.data();
+        for (std::size_t n = ids.size(); n > 1; n -= n / 2)
+            pFirst = pFirst[n / 2] < id ? pFirst + n / 2 : pFirst;
+        return static_cast<std::size_t>(pFirst - ids.data()) + (*pFirst < id ? 1 : 0);
     }
     bool IsAt(std::size_t i, int id) const { return i < ids.size() && ids[i] == id; }
 

@@ -138,6 +138,13 @@ StatsStatus Stats_AddPitching(StatsTree* pTree, const PitchingTotals& line, int 
 StatsStatus Stats_AddFielding(StatsTree* pTree, const FieldingTotals& line, int id, int iPosition,
                               int iYear = YEAR_GAME, int iLevel = LEVEL_MAJORS);
 
+/// The player's node, made when he has none, so that several lines go in after one look-up: null for a bad id. It
+/// holds only until a node is made or removed in the tree.
+StatsNode* Stats_GetNode(StatsTree* pTree, int id);
+StatsStatus Stats_AddBatting(StatsNode& node, const BattingTotals& line, int iHand, int iYear, int iLevel);
+StatsStatus Stats_AddPitching(StatsNode& node, const PitchingTotals& line, int iHand, int iYear, int iLevel);
+StatsStatus Stats_AddFielding(StatsNode& node, const FieldingTotals& line, int iPosition, int iYear, int iLevel);
+
 /// Sum the matching lines. HAND_BOTH, POSITION_ANY, YEAR_CAREER, YEAR_FINISHED_CAREER, LEVEL_ANY and LEVEL_ANY_MINOR
 /// match several keys.
 /// The totals are zero unless the answer is STATS_OK.

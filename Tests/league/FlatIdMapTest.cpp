@@ -50,3 +50,22 @@ TEST(FlatIdMap, ErasesByIdAndByRange)
     map.clear();
     EXPECT_TRUE(map.empty() && map.find(1) == map.end());
 }
+
+TEST(FlatIdMap, FindsEveryIdAndTheGapsBetweenThemAtAnySize)
+{
+    // The even ids up to a size; an odd probe falls between two of them.
+    for (int nIds = 0; nIds <= 17; nIds++) {
+        FlatIdMap<std::string> map;
+        for (int i = 0; i < nIds; i++)
+            map[2 * i] = "";
+        for (int iProbe = -1; iProbe <= 2 * nIds + 1; iProbe++) {
+            const int idAtOrAfter = iProbe < 0 ? 0 : iProbe + iProbe % 2;
+            const auto found = map.lower_bound(iProbe);
+            if (idAtOrAfter >= 2 * nIds)
+                EXPECT_EQ(found, map.end()) << nIds << " ids, probe " << iProbe;
+            else
+                EXPECT_EQ(found->first, idAtOrAfter) << nIds << " ids, probe " << iProbe;
+            EXPECT_EQ(map.contains(iProbe), iProbe >= 0 && iProbe % 2 == 0 && iProbe < 2 * nIds) << iProbe;
+        }
+    }
+}
