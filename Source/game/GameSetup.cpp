@@ -83,6 +83,10 @@ void ResetField(bool bResumed)
 bool Game_InitMatch(bool bResumed)
 {
     GameRecord* pGame = g_pGame;
+    // A game on the field keeps its lines in the season's tree, where they stay should it end unrecorded.
+    if (pGame->pStats == &g_season.playerStats) {
+        g_season.bStrayGameLines = true;
+    }
     if (!pGame->aTeams[SIDE_HOME].pPitcher || !pGame->aTeams[SIDE_VISITORS].pPitcher || !Actor_InitAll()) {
         return false;
     }

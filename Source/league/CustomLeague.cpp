@@ -22,8 +22,10 @@ int CopyPlayer(SeasonRecord* pSeason, const SeasonRecord& source, const PlayerRe
     copy.id = static_cast<std::int16_t>(id);
     if (Season_AddPlayer(pSeason, copy) != PLAYER_ADDED)
         return NO_PLAYER;
-    if (const auto node = source.playerStats.nodes.find(player.id); node != source.playerStats.nodes.end())
+    if (const auto node = source.playerStats.nodes.find(player.id); node != source.playerStats.nodes.end()) {
         pSeason->playerStats.nodes[id] = node->second;
+        pSeason->bStrayGameLines |= source.bStrayGameLines;
+    }
     return id;
 }
 

@@ -520,32 +520,35 @@ void RecordClub(SeasonRecord* pSeason, const FarmClub& club, const std::vector<P
     BattingTotals teamBatting{.fGames = 1};
     PitchingTotals teamPitching{.fGames = 1};
     FieldingTotals teamFielding{.fGames = 1};
-    const auto addFielding = [&](FieldingTotals fielding, int id, int iPosition, int nOuts) {
+    const auto addFielding = [&](StatsNode& node, FieldingTotals fielding, int iPosition, int nOuts) {
         fielding.fGames = 1;
         fielding.fOutsPlayed = static_cast<float>(nOuts);
-        Stats_AddFielding(pPlayers, fielding, id, iPosition, iYear, iLevel);
+        Stats_AddFielding(node, fielding, iPosition, iYear, iLevel);
         teamFielding.fAssists += fielding.fAssists;
         teamFielding.fPutouts += fielding.fPutouts;
     };
+    // A player's lines of the game go to his node after one look-up in the league's thousands.
     for (const FarmBatter& batter : club.order) {
+        StatsNode& node = *Stats_GetNode(pPlayers, batter.pPlayer->id);
         BattingTotals line = batter.line;
         line.fGames = 1;
         line.fRuns = static_cast<float>(batter.nRuns);
-        Stats_AddBatting(pPlayers, line, batter.pPlayer->id, MostFaced(batter.anFacing), iYear, iLevel);
+        Stats_AddBatting(node, line, MostFaced(batter.anFacing), iYear, iLevel);
         line.fGames = 0;
         teamBatting += line;
         if (batter.iPosition != POSITION_DH) {
-            addFielding(batter.fielding, batter.pPlayer->id, batter.iPosition, nOutsInField);
+            addFielding(node, batter.fielding, batter.iPosition, nOutsInField);
         }
     }
     for (std::size_t i = 0; i < club.staff.size(); ++i) {
         const FarmPitcher& pitcher = club.staff[i];
+        StatsNode& node = *Stats_GetNode(pPlayers, pitcher.pPlayer->id);
         PitchingTotals line = gameItems[i];
         line += pitcher.line;
-        Stats_AddPitching(pPlayers, line, pitcher.pPlayer->id, MostFaced(pitcher.anFacing), iYear, iLevel);
+        Stats_AddPitching(node, line, MostFaced(pitcher.anFacing), iYear, iLevel);
         line.fGames = line.fGamesStarted = 0;
         teamPitching += line;
-        addFielding(pitcher.fielding, pitcher.pPlayer->id, POSITION_PITCHER, pitcher.nOuts);
+        addFielding(node, pitcher.fielding, POSITION_PITCHER, pitcher.nOuts);
     }
     StatsTree* pTeams = &pSeason->teamStats;
     Stats_AddBatting(pTeams, teamBatting, club.iTeam, HAND_BOTH, iYear, iLevel);

@@ -71,22 +71,16 @@ void ClearSituation(GameRecord* pGame)
     Game_SetSideAtBat(pGame, SIDE_VISITORS);
 }
 
-/// Only the two clubs' major leaguers can bring lines into this game; a walk over the whole league for each of a
-/// season's games would cost more than the game itself.
-void ClearGameStatistics(SeasonRecord* pSeason, const ScheduleGame* pEntry)
+/// A recorded game takes its lines with it, so a walk over the whole league, which would cost more than a quick game
+/// itself, is needed only when some may have been left.
+void ClearGameStatistics(SeasonRecord* pSeason)
 {
     auto& nodes = pSeason->playerStats.nodes;
     nodes.erase(nodes.lower_bound(MIRROR_ID_OFFSET), nodes.lower_bound(FIRST_ALL_STAR_ID));
-    for (const int iTeam : {pEntry->iHomeTeam, pEntry->iVisitingTeam}) {
-        if (iTeam < 0 || iTeam >= MAX_TEAMS) {
-            continue;
-        }
-        for (const PlayerRecord* pPlayer : pSeason->aTeams[iTeam].apRoster) {
-            if (pPlayer && pPlayer->iLevel == LEVEL_MAJORS) {
-                Stats_ClearPlayerYear(&pSeason->playerStats, pPlayer->id, YEAR_GAME);
-            }
-        }
-    }
+    if (!pSeason->bStrayGameLines)
+        return;
+    Stats_ClearYear(&pSeason->playerStats, YEAR_GAME);
+    pSeason->bStrayGameLines = false;
 }
 
 void TakeSeasonSettings(GameRecord* pGame, const SeasonRecord* pSeason, const ScheduleGame* pEntry)
@@ -263,7 +257,7 @@ void Season_BuildGame(GameRecord* pGame, SeasonRecord* pSeason, const ScheduleGa
         return;
     const bool bSeasonPlay = pGame->bSeasonGame || pGame->bPlayoffGame;
     ClearSituation(pGame);
-    ClearGameStatistics(pSeason, pEntry);
+    ClearGameStatistics(pSeason);
     pGame->pStats = &pSeason->playerStats;
 
     SetUpSide(pGame, SIDE_HOME, pSeason, pEntry->iHomeTeam, bSeasonPlay);

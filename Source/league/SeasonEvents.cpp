@@ -305,7 +305,7 @@ void Season_BuildAllStarTeams(SeasonRecord* pSeason)
                     continue;
                 }
                 team.apRoster[Team_FindFreeSlot(&team)] = Season_FindPlayer(pSeason, copy.id);
-                pSeason->playerStats.nodes[copy.id] = pSeason->playerStats.nodes[idOwn];
+                Stats_CopyPlayer(&pSeason->playerStats, idOwn, copy.id);
                 if (nEntries < ALL_STAR_TEAM_SIZE) {
                     AllStarEntry& entry = pEntry[nEntries++];
                     Text_Copy(entry.achFirstName, copy.achFirstName);

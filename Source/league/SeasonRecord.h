@@ -6,6 +6,7 @@
 #include "league/Stats.h"
 #include "league/TeamRecord.h"
 
+#include <map>
 #include <string>
 
 constexpr int SCHEDULE_DAYS = 200; ///< Day 0 is April 1.
@@ -205,6 +206,10 @@ struct SeasonRecord {
 
     PlayerIndex players;
     StatsTree playerStats;
+    /// Lines of a game being played (year key 0) that no result took may lie in the player tree: those of a game on
+    /// the field that ended unrecorded, or of a tree that came from a file or the other machine. The next game's
+    /// set-up clears them. Not saved: a season that is loaded or made anew has it set.
+    bool bStrayGameLines = true;
     StatsTree teamStats; ///< By season team index; the pitching lines' wins and losses are the team's.
 
     std::vector<TradeRecord> trades;

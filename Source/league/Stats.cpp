@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -66,43 +67,83 @@ void AddLineToWords(const Line& line, Words<Totals>& words)
     ForEachCount<Totals>(line, words, [](int nCount, float& fWord) { fWord += static_cast<float>(nCount); });
 }
 
-/// Moves as much of the words into the line as it holds; true when nothing is left over.
+/// Where a word of the totals is kept in a line: its place among the common counts or among the rare ones.
+struct CountPlace {
+    bool bRare = false;
+    std::uint8_t iIndex = 0;
+};
+
+template <class Totals>
+constexpr auto COUNT_PLACES = [] {
+    std::array<CountPlace, std::tuple_size_v<Words<Totals>>> places{};
+    for (std::size_t i = 0; i < std::size(Layout<Totals>::COMMON); i++)
+        places[Layout<Totals>::COMMON[i]] = {.bRare = false, .iIndex = static_cast<std::uint8_t>(i)};
+    if constexpr (requires { Layout<Totals>::RARE; }) {
+        for (std::size_t i = 0; i < std::size(Layout<Totals>::RARE); i++)
+            places[Layout<Totals>::RARE[i]] = {.bRare = true, .iIndex = static_cast<std::uint8_t>(i)};
+    }
+    return places;
+}();
+
+/// Moves as much of the word into the count as it holds.
+template <class Count>
+void PourIntoCount(Count& nCount, float& fWord)
+{
+    const float fWanted = nCount + fWord;
+    nCount = static_cast<Count>(
+        std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
+    fWord = fWanted - nCount;
+}
+
+/// Moves as much of the touched words into the line as it holds; true when nothing is left over.
 template <class Totals, class Line>
-bool PourIntoLine(Words<Totals>& words, Line& line)
+bool PourIntoLine(Words<Totals>& words, std::span<const std::uint8_t> touched, Line& line)
 {
     bool bLeftOver = false;
-    ForEachCount<Totals>(line, words, [&bLeftOver]<class Count>(Count& nCount, float& fWord) {
-        // Most additions touch one or two counts of a line.
+    for (const std::uint8_t iWord : touched) {
+        float& fWord = words[iWord];
         if (fWord == 0.0f)
-            return;
-        const float fWanted = nCount + fWord;
-        nCount = static_cast<Count>(
-            std::clamp<float>(fWanted, std::numeric_limits<Count>::min(), std::numeric_limits<Count>::max()));
-        fWord = fWanted - nCount;
+            continue;
+        const CountPlace place = COUNT_PLACES<Totals>[iWord];
+        if constexpr (requires { line.anRare; }) {
+            if (place.bRare)
+                PourIntoCount(line.anRare[place.iIndex], fWord);
+            else
+                PourIntoCount(line.anCommon[place.iIndex], fWord);
+        } else {
+            PourIntoCount(line.anCommon[place.iIndex], fWord);
+        }
         bLeftOver |= fWord != 0.0f;
-    });
+    }
     return !bLeftOver;
 }
 
 template <class Totals>
 void AddWords(StatsNode& node, Words<Totals> words, StatsKey key)
 {
+    // Most additions touch one or two counts of a line: only those are poured.
+    std::array<std::uint8_t, std::tuple_size_v<Words<Totals>>> aTouched;
+    std::size_t nTouched = 0;
+    for (std::size_t i = 0; i < words.size(); i++) {
+        if (words[i] != 0.0f)
+            aTouched[nTouched++] = static_cast<std::uint8_t>(i);
+    }
+    const std::span<const std::uint8_t> touched(aTouched.data(), nTouched);
+
     // The newest lines are those of the game being played, which take most additions: look from the end.
     auto& lines = node.*Layout<Totals>::LINES;
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->key == key && PourIntoLine<Totals>(words, *line))
+        if (line->key == key && PourIntoLine<Totals>(words, touched, *line))
             return;
     }
     do {
         lines.emplace_back().key = key;
-    } while (!PourIntoLine<Totals>(words, lines.back()));
+    } while (!PourIntoLine<Totals>(words, touched, lines.back()));
 }
 
 template <class Totals>
-StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int iYear, int iLevel)
+StatsStatus AddToNode(StatsNode& node, const Totals& totals, int iSplit, int iYear, int iLevel)
 {
-    if (!pTree || id < 0)
-        return STATS_BAD_ARGUMENT;
     auto words = std::bit_cast<Words<Totals>>(totals);
     for (float& fWord : words) {
         if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
@@ -112,8 +153,16 @@ StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int 
     }
     const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),
                        static_cast<std::uint8_t>(iLevel)};
-    AddWords<Totals>(pTree->nodes[id], words, key);
+    AddWords<Totals>(node, words, key);
     return STATS_OK;
+}
+
+template <class Totals>
+StatsStatus Add(StatsTree* pTree, const Totals& totals, int id, int iSplit, int iYear, int iLevel)
+{
+    if (!pTree || id < 0)
+        return STATS_BAD_ARGUMENT;
+    return AddToNode(pTree->nodes[id], totals, iSplit, iYear, iLevel);
 }
 
 bool MatchesYear(StatsKey key, int iYear)
@@ -234,6 +283,26 @@ StatsStatus Stats_AddFielding(StatsTree* pTree, const FieldingTotals& line, int 
     return Add(pTree, line, id, iPosition, iYear, iLevel);
 }
 
+StatsNode* Stats_GetNode(StatsTree* pTree, int id)
+{
+    return pTree && id >= 0 ? &pTree->nodes[id] : nullptr;
+}
+
+StatsStatus Stats_AddBatting(StatsNode& node, const BattingTotals& line, int iHand, int iYear, int iLevel)
+{
+    return AddToNode(node, line, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_AddPitching(StatsNode& node, const PitchingTotals& line, int iHand, int iYear, int iLevel)
+{
+    return AddToNode(node, line, iHand, iYear, iLevel);
+}
+
+StatsStatus Stats_AddFielding(StatsNode& node, const FieldingTotals& line, int iPosition, int iYear, int iLevel)
+{
+    return AddToNode(node, line, iPosition, iYear, iLevel);
+}
+
 StatsStatus Stats_SumBatting(const StatsTree* pTree, BattingTotals* pOut, int id, int iHand, int iYear, int iLevel)
 {
     return Sum(pTree, pOut, id, iHand, iYear, iLevel);
@@ -274,13 +343,14 @@ FieldingTotals Stats_GetFielding(const StatsTree* pTree, int id, int iYear, int 
 void Stats_MergeYear(StatsTree* pTarget, int idTarget, int iTargetYear, const StatsTree* pSource, int idSource,
                      int iSourceYear)
 {
-    const auto found = pSource->nodes.find(idSource);
-    if (found == pSource->nodes.end() || idTarget < 0)
+    if (idTarget < 0 || !pSource->nodes.contains(idSource))
         return;
     StatsNode& target = pTarget->nodes[idTarget];
-    MergeLines<BattingTotals>(target, iTargetYear, found->second, iSourceYear);
-    MergeLines<PitchingTotals>(target, iTargetYear, found->second, iSourceYear);
-    MergeLines<FieldingTotals>(target, iTargetYear, found->second, iSourceYear);
+    // Making the target's node moves the others of its tree, which may be the source's.
+    const StatsNode& source = pSource->nodes.find(idSource)->second;
+    MergeLines<BattingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<PitchingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<FieldingTotals>(target, iTargetYear, source, iSourceYear);
 }
 
 void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear)
@@ -303,6 +373,14 @@ void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
         AppendLines(target.pitching, node.pitching);
         AppendLines(target.fielding, node.fielding);
     }
+}
+
+void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo)
+{
+    // Copied before the new node is made, which moves the others.
+    const auto found = pTree->nodes.find(idFrom);
+    StatsNode copy = found != pTree->nodes.end() ? found->second : StatsNode{};
+    pTree->nodes[idTo] = std::move(copy);
 }
 
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id)

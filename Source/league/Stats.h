@@ -3,9 +3,9 @@
 // of the season's player tree.
 #pragma once
 
+#include "league/FlatIdMap.h"
 #include "league/PlayerRecord.h"
 
-#include <map>
 #include <vector>
 
 /// Year keys other than a calendar year.
@@ -126,7 +126,7 @@ struct StatsNode {
 };
 
 struct StatsTree {
-    std::map<int, StatsNode> nodes; ///< By player id or season team index.
+    FlatIdMap<StatsNode> nodes; ///< By player id or season team index.
 };
 
 /// Add whole counts, which may be negative: `Stats_AddBatting(pTree, {.fAtBats = 1, .fHits = 1}, id, HAND_LEFT)`.
@@ -137,6 +137,13 @@ StatsStatus Stats_AddPitching(StatsTree* pTree, const PitchingTotals& line, int 
                               int iLevel = LEVEL_MAJORS);
 StatsStatus Stats_AddFielding(StatsTree* pTree, const FieldingTotals& line, int id, int iPosition,
                               int iYear = YEAR_GAME, int iLevel = LEVEL_MAJORS);
+
+/// The player's node, made when he has none, so that several lines go in after one look-up: null for a bad id. It
+/// holds only until a node is made or removed in the tree.
+StatsNode* Stats_GetNode(StatsTree* pTree, int id);
+StatsStatus Stats_AddBatting(StatsNode& node, const BattingTotals& line, int iHand, int iYear, int iLevel);
+StatsStatus Stats_AddPitching(StatsNode& node, const PitchingTotals& line, int iHand, int iYear, int iLevel);
+StatsStatus Stats_AddFielding(StatsNode& node, const FieldingTotals& line, int iPosition, int iYear, int iLevel);
 
 /// Sum the matching lines. HAND_BOTH, POSITION_ANY, YEAR_CAREER, YEAR_FINISHED_CAREER, LEVEL_ANY and LEVEL_ANY_MINOR
 /// match several keys.
@@ -165,6 +172,9 @@ void Stats_ClearYear(StatsTree* pTree, int iYear);
 /// Appends every line of the source to the same key's node in the target, as the lines stand: a tree kept for one
 /// game joins the season's.
 void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source);
+
+/// Gives a player a copy of another's lines, as an All-Star has those of the man he stands for.
+void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo);
 
 StatsStatus Stats_RemovePlayer(StatsTree* pTree, int id);
 void Stats_FreeTree(StatsTree* pTree);

@@ -281,7 +281,11 @@ bool Net_ReceiveTeamStats(ByteSpan image)
 
 bool Net_ReceivePlayerStats(ByteSpan image)
 {
-    return Net_ReadStatsImage(image, NET_CHUNK_PLAYER_STATS, &g_season.playerStats);
+    if (!Net_ReadStatsImage(image, NET_CHUNK_PLAYER_STATS, &g_season.playerStats))
+        return false;
+    // The host's lines may hold those of a game it has not recorded.
+    g_season.bStrayGameLines = true;
+    return true;
 }
 
 void Net_ReceiveSeasonImage(int iKind, ByteSpan image)

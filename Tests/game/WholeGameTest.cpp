@@ -2,10 +2,12 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -87,4 +89,25 @@ TEST(WholeGame, SameSeedGivesSameGameWhateverWasPlayedBefore)
     const std::uint64_t uFirst = play(0);
     EXPECT_NE(play(1), uFirst);
     EXPECT_EQ(play(0), uFirst);
+}
+
+TEST(WholeGame, AGameLeftUnrecordedLeavesNoLinesToTheNextGame)
+{
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(3, 0)));
+    Game_PlayToEnd();
+    std::vector<int> played;
+    for (const TeamBlock& team : g_pGame->aTeams) {
+        for (const PlayerRecord& player : team.Players()) {
+            played.push_back(player.id);
+        }
+    }
+    const int idStarter = g_pGame->aTeams[SIDE_HOME].pStartingPitcher->id;
+    ASSERT_GT(Stats_GetPitching(&g_season.playerStats, idStarter, YEAR_GAME).fGames, 0);
+
+    // Quit as an exhibition is: the next game, of other clubs, is set up without a result for this one.
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 1)));
+    for (const int id : played) {
+        EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, id, YEAR_GAME).fGames, 0) << id;
+        EXPECT_EQ(Stats_GetPitching(&g_season.playerStats, id, YEAR_GAME).fGames, 0) << id;
+    }
 }

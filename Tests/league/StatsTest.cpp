@@ -113,3 +113,24 @@ TEST(Stats, AGameKeptInATreeOfItsOwnJoinsTheSeasonAsIfItHadBeenKeptThere)
     }
     EXPECT_EQ(Stats_GetPitching(&season, 9, YEAR_GAME).fBalks, 200);
 }
+
+TEST(Stats, LinesMovedToAPlayerNewToTheSameTreeAreAllThere)
+{
+    // A new node moves the others of its tree; these ids put it before, between and after those there were.
+    for (const int idNew : {1, 8, 5000}) {
+        StatsTree tree;
+        Stats_AddBatting(&tree, {.fHits = 3}, 7, HAND_LEFT);
+        Stats_AddPitching(&tree, {.fOuts = 12}, 7, HAND_RIGHT);
+        Stats_AddFielding(&tree, {.fPutouts = 2}, 7, POSITION_CATCHER);
+        Stats_AddBatting(&tree, {.fHits = 1}, 9, HAND_LEFT);
+
+        Stats_MergeYear(&tree, idNew, 2001, &tree, 7, YEAR_GAME);
+        EXPECT_EQ(Stats_GetBatting(&tree, idNew, 2001).fHits, 3) << idNew;
+        EXPECT_EQ(Stats_GetPitching(&tree, idNew, 2001).fOuts, 12) << idNew;
+        EXPECT_EQ(Stats_GetFielding(&tree, idNew, 2001).fPutouts, 2) << idNew;
+
+        Stats_CopyPlayer(&tree, 7, idNew + 1);
+        EXPECT_EQ(Stats_GetBatting(&tree, idNew + 1, YEAR_GAME).fHits, 3) << idNew;
+        EXPECT_EQ(Stats_GetBatting(&tree, 7, YEAR_GAME).fHits, 3) << idNew;
+    }
+}

@@ -6,6 +6,8 @@
 #include "shell/controls/PlayerListRow.h"
 #include "shell/controls/StatList.h"
 
+#include <map>
+
 constexpr int LIST_SIGNAL = -1;
 
 enum ListKind {

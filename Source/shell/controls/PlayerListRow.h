@@ -4,6 +4,7 @@
 #include "league/Stats.h"
 #include "shell/controls/StatColumns.h"
 
+#include <map>
 #include <string>
 
 /// The Player texts of rows that stand for nobody.

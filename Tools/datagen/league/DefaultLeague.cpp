@@ -221,7 +221,7 @@ private:
         if (Season_AddPlayer(&season, copy) != PLAYER_ADDED)
             Data_Fail("cannot add an All-Star");
         season.aTeams[iTeam].apRoster[Team_FindFreeSlot(&season.aTeams[iTeam])] = Season_FindPlayer(&season, copy.id);
-        season.playerStats.nodes[copy.id] = season.playerStats.nodes[idOwn];
+        Stats_CopyPlayer(&season.playerStats, idOwn, copy.id);
     }
 
     SeasonRecord& season;

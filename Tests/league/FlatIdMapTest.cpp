@@ -1,0 +1,71 @@
+#include "league/FlatIdMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> IdsOf(const FlatIdMap<std::string>& map)
+{
+    std::vector<int> ids;
+    for (const auto& [id, value] : map)
+        ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+TEST(FlatIdMap, KeepsItsIdsInOrderWhateverOrderTheyCameIn)
+{
+    FlatIdMap<std::string> map;
+    for (const int id : {40, 7, 1000, 7, 0, 41})
+        map[id] += "x";
+    EXPECT_EQ(IdsOf(map), (std::vector<int>{0, 7, 40, 41, 1000}));
+    EXPECT_EQ(map.at(7), "xx");
+
+    EXPECT_FALSE(map.try_emplace(40, "new").second);
+    EXPECT_EQ(map.at(40), "x");
+    EXPECT_TRUE(map.insert({5, "five"}).second);
+    EXPECT_EQ(map.find(5)->second, "five");
+    EXPECT_EQ(map.find(6), map.end());
+    EXPECT_EQ(map.lower_bound(6)->first, 7);
+    EXPECT_EQ(map.lower_bound(1001), map.end());
+    EXPECT_THROW(map.at(6), std::out_of_range);
+}
+
+TEST(FlatIdMap, ErasesByIdAndByRange)
+{
+    FlatIdMap<std::string> map;
+    for (const int id : {1, 3, 5, 7, 9})
+        map[id] = std::to_string(id);
+    EXPECT_EQ(map.erase(4), 0u);
+    EXPECT_EQ(map.erase(3), 1u);
+    map.erase(map.lower_bound(5), map.lower_bound(9));
+    EXPECT_EQ(IdsOf(map), (std::vector<int>{1, 9}));
+    // The ids searched and the entries must have gone together.
+    EXPECT_TRUE(map.contains(9) && !map.contains(5) && !map.contains(7));
+    EXPECT_EQ(map.at(9), "9");
+    map.clear();
+    EXPECT_TRUE(map.empty() && map.find(1) == map.end());
+}
+
+TEST(FlatIdMap, FindsEveryIdAndTheGapsBetweenThemAtAnySize)
+{
+    // The even ids up to a size; an odd probe falls between two of them.
+    for (int nIds = 0; nIds <= 17; nIds++) {
+        FlatIdMap<std::string> map;
+        for (int i = 0; i < nIds; i++)
+            map[2 * i] = "";
+        for (int iProbe = -1; iProbe <= 2 * nIds + 1; iProbe++) {
+            const int idAtOrAfter = iProbe < 0 ? 0 : iProbe + iProbe % 2;
+            const auto found = map.lower_bound(iProbe);
+            if (idAtOrAfter >= 2 * nIds)
+                EXPECT_EQ(found, map.end()) << nIds << " ids, probe " << iProbe;
+            else
+                EXPECT_EQ(found->first, idAtOrAfter) << nIds << " ids, probe " << iProbe;
+            EXPECT_EQ(map.contains(iProbe), iProbe >= 0 && iProbe % 2 == 0 && iProbe < 2 * nIds) << iProbe;
+        }
+    }
+}
