@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         settingsBefore = g_pGame->settings;
+        // A new device starts from silence, not from the last samples of the test before.
+        aiLast = {};
         TIMER_SetClock([] { return iNowMs; });
         Speaker_UseLoopback(RATE);
         Sound_Init();
