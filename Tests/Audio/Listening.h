@@ -3,6 +3,8 @@
 
 #include "Audio/SoundBanks.h"
 #include "base/Timer.h"
+#include "game/GameFlow.h"
+#include "league/GameRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,9 @@ protected:
 
     void SetUp() override
     {
+        settingsBefore = g_pGame->settings;
+        // A new device starts from silence, not from the last samples of the test before.
+        aiLast = {};
         TIMER_SetClock([] { return iNowMs; });
         Speaker_UseLoopback(RATE);
         Sound_Init();
@@ -35,7 +40,14 @@ protected:
         Sound_LoadStadiumBanks();
     }
 
-    void TearDown() override { Sound_Shutdown(); }
+    // Tests turn the volumes and 3D sound and start matches; the next test hears with the settings it found, and
+    // with no game under way that its sound steps would hear the crowd of.
+    void TearDown() override
+    {
+        Sound_Shutdown();
+        g_pGame->settings = settingsBefore;
+        Game_ResetFlowState(false);
+    }
 
     static Heard Listen(float fSeconds, void (*step)() = Sound_Update)
     {
@@ -64,6 +76,7 @@ protected:
         return heard;
     }
 
+    GameSettings settingsBefore;
     static inline std::int64_t iNowMs = 0;
     static inline std::array<std::int16_t, 2> aiLast{};
 };

@@ -59,8 +59,6 @@ protected:
     void TearDown() override
     {
         GameEngine_CloseMatch();
-        // The unfinished match stays in the game record, where the next test's sound steps would hear its crowd.
-        g_pGame->settings.bSimulated = 1;
         Listening::TearDown();
     }
 

@@ -6,6 +6,7 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonSlot.h"
 #include "platform/ui/Dialog.h"
 #include "presentation/menus/PausePages.h"
 #include "presentation/world/Stadium.h"
@@ -48,9 +49,11 @@ void OpenMatch()
     ASSERT_TRUE(Game_InitMatch(true));
 }
 
-/// Messages go back to the screen afterwards: an answerer left behind would write into a test that has ended.
+/// The games are the default league's, whatever season the test before left. Messages go back to the screen
+/// afterwards: an answerer left behind would write into a test that has ended.
 class SaveGame : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)); }
     void TearDown() override { Ui_SetMessageAnswerer(nullptr); }
 };
 

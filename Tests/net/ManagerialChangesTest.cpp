@@ -10,6 +10,7 @@
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
@@ -42,6 +43,7 @@ class ManagerialChanges : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
         Input_Init();
         Input_SetDeviceReader([](int) { return 0u; });
         Menu_CreatePausePanel();

@@ -36,6 +36,9 @@ protected:
         image = Net_MakeSeasonImage(g_season, *g_pGame);
     }
 
+    // A test that takes the host's season leaves this machine holding it; the next one starts from its own.
+    void TearDown() override { Net_RestoreOwnSeason(); }
+
     static int Id(int iTeam, int iSlot) { return Player_GetId(g_season.aTeams[iTeam].apRoster[iSlot]); }
 
     /// What the guest holds before the transfer: a season of its own.

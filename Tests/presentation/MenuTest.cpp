@@ -63,6 +63,7 @@ void Choose(std::string_view text)
 struct InGameMenus : testing::Test {
     void SetUp() override
     {
+        gfxBefore = g_gfxOptions;
         iKeyDevice = Device();
         Input_SetDeviceReader([](int iDevice) { return iDevice == iKeyDevice ? iKeys : 0u; });
         // As a match opens and closes them: a page left open would otherwise stand over the next test's game.
@@ -79,13 +80,17 @@ struct InGameMenus : testing::Test {
             Step();
     }
 
+    // Graphics chosen in a game last for the run, which for the tests after this one is a new run.
     void TearDown() override
     {
         Menu_FreeManageOnlyPanel();
         Menu_FreePausePanel();
+        g_gfxOptions = gfxBefore;
     }
 
     virtual int Device() const { return KEYBOARD_DEVICE; }
+
+    GfxOptions gfxBefore;
 
     static void Pause()
     {

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+LeadersFilterState leadersLastFilters;
+
 namespace {
 
 using enum CLeagueLeaders_Dialog::ControlId;
@@ -67,15 +69,6 @@ constexpr std::pair<int, ButtonKind> BUTTON_KINDS[] = {
     {IDC_SAVE_AS_HTML, BUTTON_SAVE_AS_HTML},
     {IDC_GO, BUTTON_GO},
 };
-
-/// What the screen showed when it last closed, for the rest of the run.
-struct LeadersFilterState {
-    bool bSaved = false;
-    int iTeam = 0, iLeague = 0, iPosition = 0, iHand = 0, iCategory = 0, iLevel = 0;
-    std::string period;
-    bool bQualify = false;
-    int aiSortColumn[3] = {}, abAscending[3] = {};
-} savedState;
 
 std::string FoundText(int iTeamEntry, int nRows)
 {
@@ -298,37 +291,37 @@ void CLeagueLeaders_Dialog::Export(bool bHtml)
 
 void CLeagueLeaders_Dialog::SaveFilterState()
 {
-    savedState = {.bSaved = true,
-                  .iTeam = Combo(IDC_TEAM).GetCurSel(),
-                  .iLeague = Combo(IDC_LEAGUE).GetCurSel(),
-                  .iPosition = Combo(IDC_POSITION).GetCurSel(),
-                  .iHand = Combo(IDC_HAND).GetCurSel(),
-                  .iCategory = Combo(IDC_CATEGORY).GetCurSel(),
-                  .iLevel = Combo(IDC_LEVEL).GetCurSel(),
-                  .period = Combo(IDC_PERIOD).GetWindowText(),
-                  .bQualify = Button(IDC_QUALIFY).GetCheck()};
+    leadersLastFilters = {.bSaved = true,
+                          .iTeam = Combo(IDC_TEAM).GetCurSel(),
+                          .iLeague = Combo(IDC_LEAGUE).GetCurSel(),
+                          .iPosition = Combo(IDC_POSITION).GetCurSel(),
+                          .iHand = Combo(IDC_HAND).GetCurSel(),
+                          .iCategory = Combo(IDC_CATEGORY).GetCurSel(),
+                          .iLevel = Combo(IDC_LEVEL).GetCurSel(),
+                          .period = Combo(IDC_PERIOD).GetWindowText(),
+                          .bQualify = Button(IDC_QUALIFY).GetCheck()};
     for (int i = 0; i < 3; i++) {
-        savedState.aiSortColumn[i] = lists[i].GetSortColumn();
-        savedState.abAscending[i] = lists[i].IsSortAscending();
+        leadersLastFilters.aiSortColumn[i] = lists[i].GetSortColumn();
+        leadersLastFilters.abAscending[i] = lists[i].IsSortAscending();
     }
 }
 
 void CLeagueLeaders_Dialog::RestoreFilterState()
 {
-    if (!savedState.bSaved)
+    if (!leadersLastFilters.bSaved)
         return;
     const auto select = [this](int iId, int iItem) {
         if (iItem >= 0 && iItem < Combo(iId).GetCount())
             Combo(iId).SetCurSel(iItem);
     };
-    select(IDC_TEAM, savedState.iTeam);
-    select(IDC_LEAGUE, savedState.iLeague);
-    select(IDC_POSITION, savedState.iPosition);
-    select(IDC_HAND, savedState.iHand);
-    select(IDC_CATEGORY, savedState.iCategory);
-    select(IDC_LEVEL, savedState.iLevel);
-    Combo(IDC_PERIOD).SetWindowText(savedState.period);
-    Button(IDC_QUALIFY).SetCheck(savedState.bQualify);
+    select(IDC_TEAM, leadersLastFilters.iTeam);
+    select(IDC_LEAGUE, leadersLastFilters.iLeague);
+    select(IDC_POSITION, leadersLastFilters.iPosition);
+    select(IDC_HAND, leadersLastFilters.iHand);
+    select(IDC_CATEGORY, leadersLastFilters.iCategory);
+    select(IDC_LEVEL, leadersLastFilters.iLevel);
+    Combo(IDC_PERIOD).SetWindowText(leadersLastFilters.period);
+    Button(IDC_QUALIFY).SetCheck(leadersLastFilters.bQualify);
     for (int i = 0; i < 3; i++)
-        lists[i].SortByColumn(savedState.aiSortColumn[i], savedState.abAscending[i]);
+        lists[i].SortByColumn(leadersLastFilters.aiSortColumn[i], leadersLastFilters.abAscending[i]);
 }

@@ -5,6 +5,20 @@
 #include "shell/controls/ShellDialog.h"
 #include "shell/rosters/Leaders.h"
 
+#include <string>
+
+/// What the screen showed when it last closed.
+struct LeadersFilterState {
+    bool bSaved = false;
+    int iTeam = 0, iLeague = 0, iPosition = 0, iHand = 0, iCategory = 0, iLevel = 0;
+    std::string period;
+    bool bQualify = false;
+    int aiSortColumn[3] = {}, abAscending[3] = {};
+};
+
+/// The filters and sort the screen showed last, kept for the rest of the run; unsaved until it first closes.
+extern LeadersFilterState leadersLastFilters;
+
 class CLeagueLeaders_Dialog : public CShellDialog {
 public:
     enum ControlId {

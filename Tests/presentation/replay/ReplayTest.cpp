@@ -45,7 +45,13 @@ protected:
             Game_Frame();
     }
 
-    void TearDown() override { GameEngine_CloseMatch(); }
+    // A replay left showing is ended as the person would end it, so the game record is back in live play.
+    void TearDown() override
+    {
+        if (g_pGame->bReplayViewer)
+            Replay_EndPlayback();
+        GameEngine_CloseMatch();
+    }
 };
 
 void RunFrames(int nFrames)

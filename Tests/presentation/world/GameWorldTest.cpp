@@ -4,6 +4,7 @@
 #include "engine/Device.h"
 #include "engine/Material.h"
 #include "engine/Scene.h"
+#include "engine/devices/DisplaySetup.h"
 #include "engine/models/Texture.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,12 +35,17 @@ void StartSoftware()
     ASSERT_TRUE(GLUE_InitApp());
 }
 
-bool CreateView(int iStadium, bool bNight, bool bRain)
+/// The park as a game would set it up; under the given sky, or under the one it draws.
+bool CreateView(int iStadium, bool bNight, bool bRain, std::optional<int> sky = std::nullopt)
 {
     g_iStadium = iStadium;
     g_pGame->settings.iDayNight = bNight ? TIME_NIGHT : TIME_DAY;
     g_pGame->settings.bRain = bRain;
     Stadium_SetupForGame(false);
+    if (sky) {
+        g_stadium.iSky = *sky;
+        Stadium_FillSetup();
+    }
     return GLUE_InitGameWorld() && GLUE_CreateGameWorld(WORLD_VIEW_STADIUM, g_stadiumSetup);
 }
 
@@ -59,19 +66,25 @@ TEST(GameWorld, EveryParkCanBeViewedAndLeavesNothingBehind)
 
 TEST(GameWorld, TheSkyDecidesOnMoonAndBlimp)
 {
-    if (!Ui_Start() || !GLUE_InitApp() || !DEVICE_IsDirect3DConfigured())
+    if (!Ui_Start() || !DX_HasHardware())
         GTEST_SKIP() << "needs a display with OpenGL 3.3";
+    // The hardware device, whichever one the test before chose.
+    g_gfxOptions.bDirect3D = 1;
+    ASSERT_TRUE(GLUE_InitApp());
+    ASSERT_TRUE(DEVICE_IsDirect3DConfigured());
     const int iDome = std::ranges::find(STADIUM_TABLE, true, &StadiumInfo::bRoofClosed) - std::begin(STADIUM_TABLE);
+    // A clear night draws either night sky, and the second is the rain sky; each case names the sky it was given.
     const struct {
         int iStadium;
         bool bNight, bRain;
-        int nMoons, nBlimps;
-    } cases[] = {{STADIUM_SHEA, true, false, 1, 1},
-                 {STADIUM_SHEA, true, true, 0, 1},
-                 {STADIUM_SHEA, false, false, 0, 1},
-                 {iDome, true, false, 0, 0}};
-    for (const auto& [iStadium, bNight, bRain, nMoons, nBlimps] : cases) {
-        ASSERT_TRUE(CreateView(iStadium, bNight, bRain));
+        int iSky, nMoons, nBlimps;
+    } cases[] = {{STADIUM_SHEA, true, false, SKY_NIGHT_CLEAR, 1, 1},
+                 {STADIUM_SHEA, true, false, SKY_NIGHT_RAIN, 0, 1},
+                 {STADIUM_SHEA, true, true, SKY_NIGHT_RAIN, 0, 1},
+                 {STADIUM_SHEA, false, false, SKY_DAY_FIRST, 0, 1},
+                 {iDome, true, false, SKY_NONE, 0, 0}};
+    for (const auto& [iStadium, bNight, bRain, iSky, nMoons, nBlimps] : cases) {
+        ASSERT_TRUE(CreateView(iStadium, bNight, bRain, iSky));
         EXPECT_EQ(CountObjects("MOON"), nMoons);
         EXPECT_EQ(CountObjects("BLIMP"), nBlimps);
         GLUE_DestroyGameWorld();

@@ -23,9 +23,11 @@ protected:
         pRain = static_cast<KelmoRainObject*>(World_GetGroup(GROUP_EFFECTS)->objects.back());
     }
 
-    // As the world is taken down: the pool and the group would otherwise point into a scene that has gone.
+    // As the world is taken down: the pool and the group would otherwise point into a scene that has gone. A test that
+    // plays as a replay leaves the game in live play again.
     void TearDown() override
     {
+        g_pGame->bReplayViewer = false;
         Scene_DestroyParticles();
         Scene_DestroyRain();
         KR_DestroyGroup(std::exchange(g_world.apGroups[GROUP_EFFECTS], nullptr));

@@ -17,10 +17,14 @@ using enum CLeagueLeaders_Dialog::ControlId;
 
 class LeagueLeadersScreen : public ScreenOverSeason<CLeagueLeaders_Dialog> {
 protected:
+    // The screen remembers its filters for the rest of the run, which for the tests after this one is a new run.
+    void BeforeOpening() override { leadersLastFilters = {}; }
+
     void TearDown() override
     {
         Desktop_SetFileAnswerer(nullptr);
         ScreenOverSeason::TearDown();
+        leadersLastFilters = {};
     }
 
     std::string SaveAs(int iButton, std::string_view name)

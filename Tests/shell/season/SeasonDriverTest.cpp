@@ -56,7 +56,12 @@ protected:
         });
     }
 
-    void TearDown() override { Ui_SetMessageAnswerer(nullptr); }
+    // Some tests play from a saved slot, and the screens after them look for the default set's.
+    void TearDown() override
+    {
+        Ui_SetMessageAnswerer(nullptr);
+        achRosterPath = DEFAULT_ROSTER_FOLDER;
+    }
 
     /// Selects the game as the calendar would, after listing the schedule.
     static void Select(int iDay, int iSlot)
