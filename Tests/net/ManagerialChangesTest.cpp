@@ -171,7 +171,7 @@ TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayersAndBooks)
         for (const bool bBeforePauseBarrier : {true, false}) {
             const std::string what =
                 std::string(pszChange) + (bBeforePauseBarrier ? ", come early" : ", come in the pause");
-            StartMatch(true, iSideAtBat, uSeed);
+            ASSERT_NO_FATAL_FAILURE(StartMatch(true, iSideAtBat, uSeed));
             ASSERT_EQ(g_pGame->settings.bUseDH != 0, bUseDH) << what;
             const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
             LeavePauseBarrier();
@@ -182,7 +182,7 @@ TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayersAndBooks)
             EXPECT_EQ(made.idPitcher != idStarter, bNewPitcherOnMound) << what;
             EXPECT_FALSE(made.events.empty()) << what << ": the change is in the books";
 
-            StartMatch(false, iSideAtBat, uSeed);
+            ASSERT_NO_FATAL_FAILURE(StartMatch(false, iSideAtBat, uSeed));
             if (!bBeforePauseBarrier)
                 LeavePauseBarrier();
             Net_DispatchMessage(message, PEER);
@@ -195,12 +195,12 @@ TEST_F(ManagerialChanges, TheOtherMachineComesToTheSamePlayersAndBooks)
 
 TEST_F(ManagerialChanges, AChangeHeldFromAGameLeftInItsPauseIsNotTakenInTheNext)
 {
-    StartMatch(true, SIDE_VISITORS);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(true, SIDE_VISITORS));
     LeavePauseBarrier();
     ChangePitcher();
     const Bytes message = SendOutcome();
 
-    StartMatch(false, SIDE_VISITORS);
+    ASSERT_NO_FATAL_FAILURE(StartMatch(false, SIDE_VISITORS));
     LeavePauseBarrier();
     Net_DispatchMessage(message, PEER);
     const int idStarter = g_pGame->aTeams[SIDE_HOME].pPitcher->id;
@@ -235,7 +235,7 @@ TEST_F(ManagerialChanges, BothMachinesWaitWhileThePersonReplacesAManWhoHadToLeav
         for (const bool bHomeHere : {true, false}) {
             const std::string what = std::string(pszGone) + (bHomeHere ? ", home side here" : ", home side there");
             // The home side has batted; its person makes his own changes, the visitors leave theirs to the computer.
-            StartMatch(bHomeHere, SIDE_HOME);
+            ASSERT_NO_FATAL_FAILURE(StartMatch(bHomeHere, SIDE_HOME));
             g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 0;
             g_pGame->aTeams[SIDE_VISITORS].bAssistSubstitution = 1;
             g_pGame->iOuts = OUTS_PER_HALF_INNING;
@@ -268,7 +268,7 @@ TEST_F(ManagerialChanges, WhileThePersonChoosesBothMachinesRunAloneAndTheOtherSa
 {
     for (const bool bHomeHere : {true, false}) {
         const char* pszWhere = bHomeHere ? "home side here" : "home side there";
-        StartMatch(bHomeHere, SIDE_HOME);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(bHomeHere, SIDE_HOME));
         g_pGame->bMaster = bHomeHere;
         g_pGame->bLockStepRunning = true;
         g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 0;
@@ -300,7 +300,7 @@ TEST_F(ManagerialChanges, WhileThePersonChoosesBothMachinesRunAloneAndTheOtherSa
 TEST_F(ManagerialChanges, TheMachineThatDidNotPauseSaysItWaitsForTheOther)
 {
     for (const bool bPausedHere : {true, false}) {
-        StartMatch(true, SIDE_HOME);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(true, SIDE_HOME));
         g_pGame->bMaster = true;
         g_flow.iStartPhase = GAME_START_RUNNING;
         Hud_ClearBanner();
@@ -317,7 +317,7 @@ TEST_F(ManagerialChanges, TheComputerReplacesAlikeOnBothMachinesForASideThatLeav
 {
     const PlayerRecord* apChosen[2] = {};
     for (const bool bHomeHere : {true, false}) {
-        StartMatch(bHomeHere, SIDE_VISITORS);
+        ASSERT_NO_FATAL_FAILURE(StartMatch(bHomeHere, SIDE_VISITORS));
         g_pGame->aTeams[SIDE_HOME].bAssistSubstitution = 1;
         PlayerRecord* pEjected = HomePitcher();
         ASSERT_TRUE(Manager_EjectPlayer(g_pGame, SIDE_HOME, pEjected));
