@@ -144,6 +144,12 @@ int DEVICE_SetRenderMode(std::uint32_t uRenderMode)
     return 0;
 }
 
+void DEVICE_EndGroup()
+{
+    if (g_device.bDirect3DActive)
+        KelmoDevD3D_EndGroup();
+}
+
 int DEVICE_DestroyTram(int iSlot)
 {
     return g_device.bDirect3DActive ? KelmoDevD3D_DestroyTram(iSlot) : KelmoDevSW_DestroyTram(iSlot);

@@ -41,5 +41,8 @@ int DEVICE_SetMaterial(const KelmoMaterial* pMaterial);
 /// An object's render word.
 int DEVICE_SetRenderMode(std::uint32_t uRenderMode);
 
+/// After the last object of a group: what the group held back is drawn.
+void DEVICE_EndGroup();
+
 /// Releases a texture slot.
 int DEVICE_DestroyTram(int iSlot);

@@ -1,5 +1,6 @@
 #include "engine/Group.h"
 
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -128,5 +129,6 @@ int KR_DrawGroup(KelmoGroup* pGroup)
         if (Fails(pObject->pfnUpdate, *pObject) || Fails(pObject->pfnDraw, *pObject))
             return 1;
     }
+    DEVICE_EndGroup();
     return 0;
 }

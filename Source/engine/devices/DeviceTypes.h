@@ -27,7 +27,11 @@ enum DepthMode { DEPTH_MODE_OFF = 0, DEPTH_MODE_TEST = 1, DEPTH_MODE_WRITE = 2, 
 constexpr std::uint32_t DEPTH_MODE_MASK = 0x003;
 constexpr std::uint32_t DEPTH_WORD_FILTER_BIT = 0x100;
 /// Of an object without depth drawn right after a park: the software device fills only what the park left open.
+/// The hardware device draws it, with its own depth mode, only where no piece of the park has drawn.
 constexpr std::uint32_t DEPTH_WORD_BACKDROP_BIT = 0x200;
+/// Of a piece of the park for the hardware device: it marks what it covers for the backdrop, and its translucent
+/// parts wait until the backdrop has been drawn behind them.
+constexpr std::uint32_t DEPTH_WORD_PARK_BIT = 0x400;
 
 /// The colours of an 8-bit image as the devices take them, 0xAARRGGBB.
 using UploadPalette = std::array<std::uint32_t, 256>;

@@ -19,8 +19,18 @@ constexpr float DEPTH_PER_FT = 1.0f / (FAR_PLANE_FT - NEAR_PLANE_FT);
 /// From x and y in [0, w] with +y down, to [-w, w] with +y up.
 constexpr Matrix4 ADJUSTED_TO_CLIP = {{{2, 0, 0, 0}, {0, -2, 0, 0}, {0, 0, 1, 0}, {-1, 1, 0, 1}}};
 
+/// A translucent draw of a park, waiting for the backdrop behind it.
+struct HeldDraw {
+    GfxState render;
+    Matrix4 transform;
+    BoundBuffers buffers;
+    int iFirstIndex, iIndexCount;
+};
+
 struct HardwareState {
     GfxState render;
+    bool bHoldTranslucent = false;
+    std::vector<HeldDraw> held;
     TextureScale textureScale = {1, 1};
     bool bFiltering = true;
     Matrix4 world = IDENTITY_MATRIX;
@@ -28,14 +38,39 @@ struct HardwareState {
     Matrix4 projection = IDENTITY_MATRIX;
 } hardware;
 
-void SendTransform()
+Matrix4 ModelToClip()
 {
-    if (!DX_IsHardwareOpen())
-        return;
     Matrix4 transform;
     MATH_MultiplyMatrix4(transform, hardware.view, hardware.projection);
     MATH_MultiplyMatrix4(transform, hardware.world, transform);
-    Gfx_SetTransform(transform.m);
+    return transform;
+}
+
+void SendTransform()
+{
+    if (DX_IsHardwareOpen())
+        Gfx_SetTransform(ModelToClip().m);
+}
+
+/// Translucent pieces are drawn once what lies behind them is; the marks are no longer needed by then.
+void DrawHeld()
+{
+    if (hardware.held.empty())
+        return;
+    for (HeldDraw& draw : hardware.held) {
+        draw.render.cover = COVER_IGNORE;
+        Gfx_SetTransform(draw.transform.m);
+        Gfx_DrawIndexed(draw.render, draw.buffers.vertices, draw.buffers.indices, draw.iFirstIndex, draw.iIndexCount);
+    }
+    hardware.held.clear();
+    SendTransform();
+}
+
+void EndPark()
+{
+    DrawHeld();
+    hardware.bHoldTranslucent = false;
+    hardware.render.cover = COVER_IGNORE;
 }
 
 void ResetViewAndWorld()
@@ -46,6 +81,8 @@ void ResetViewAndWorld()
 
 void ForgetDeviceObjects()
 {
+    hardware.held.clear();
+    hardware.bHoldTranslucent = false;
     Buffers_ForgetDeviceObjects();
     Tram_ForgetAll();
     hardware.render = {};
@@ -158,6 +195,8 @@ int KelmoDevD3D_BeginFrame()
 
 int KelmoDevD3D_EndFrame()
 {
+    if (DX_IsHardwareOpen())
+        EndPark();
     if (DX_IsHardwareOpen() && !DX_Present())
         DX_ShowError(DX_ERROR_GENERIC, DX_ERROR_FATAL);
     return 0;
@@ -168,8 +207,12 @@ int KelmoDevD3D_SetViewport(const KelmoViewport& viewport, bool b3D)
     const KelmoRect& rect = viewport.clipped;
     if (!DX_IsHardwareOpen() || !(rect.width >= 1 && rect.height >= 1))
         return 1;
+    EndPark();
     Gfx_SetViewport(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                     static_cast<int>(rect.height));
+    // A view drawn over another has a backdrop of its own.
+    if (b3D)
+        Gfx_ClearMarks();
     if (!b3D) {
         hardware.projection = PixelProjection(rect);
         ResetViewAndWorld();
@@ -242,6 +285,18 @@ void KelmoDevD3D_SetDepthMode(std::uint32_t renderWord)
     render.bDepthWrite = mode == DEPTH_MODE_WRITE || mode == DEPTH_MODE_TEST_AND_WRITE;
     render.depthCompare = mode == DEPTH_MODE_WRITE ? DEPTH_ALWAYS : DEPTH_LESS_EQUAL;
     render.bLinearFilter = hardware.bFiltering && (renderWord & DEPTH_WORD_FILTER_BIT);
+
+    const bool bPark = renderWord & DEPTH_WORD_PARK_BIT, bBackdrop = renderWord & DEPTH_WORD_BACKDROP_BIT;
+    if (!bPark && !bBackdrop && DX_IsHardwareOpen())
+        EndPark();
+    hardware.bHoldTranslucent = bPark;
+    render.cover = bBackdrop ? COVER_ONLY_UNMARKED : bPark ? COVER_MARK : COVER_IGNORE;
+}
+
+void KelmoDevD3D_EndGroup()
+{
+    if (DX_IsHardwareOpen())
+        EndPark();
 }
 
 void KelmoDevD3D_SetFiltering(bool bOn)
@@ -290,6 +345,14 @@ int KelmoDevD3D_DrawIndexed(int iFirstFace, int iFaceCount)
     const std::optional<BoundBuffers> buffers = Buffers_PrepareFaces(iFirstFace, iFaceCount);
     if (!buffers)
         return 1;
+    if (hardware.bHoldTranslucent && hardware.render.bBlend) {
+        hardware.held.push_back({.render = hardware.render,
+                                 .transform = ModelToClip(),
+                                 .buffers = *buffers,
+                                 .iFirstIndex = iFirstFace * 3,
+                                 .iIndexCount = iFaceCount * 3});
+        return 0;
+    }
     Gfx_DrawIndexed(hardware.render, buffers->vertices, buffers->indices, iFirstFace * 3, iFaceCount * 3);
     return 0;
 }

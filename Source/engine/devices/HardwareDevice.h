@@ -60,8 +60,11 @@ TextureScale KelmoDevD3D_GetTextureScale();
 /// `iShade` is a ShadeMode. `bAlpha` blends and alpha-tests a textured material; all else is opaque.
 void KelmoDevD3D_SetMaterial(const KelmoMaterial* pMaterial, int iShade, bool bAlpha);
 
-/// Takes an object's render word: its depth mode and its filter bit.
+/// Takes an object's render word: its depth mode, its filter bit and its part in a park and its backdrop.
 void KelmoDevD3D_SetDepthMode(std::uint32_t renderWord);
+
+/// Draws what a park held back for its backdrop, in the order it came; a group of objects ends with this.
+void KelmoDevD3D_EndGroup();
 void KelmoDevD3D_SetFiltering(bool bOn);
 void KelmoDevD3D_SetFog(bool bOn);
 void KelmoDevD3D_SetCullMode(CullMode cull);

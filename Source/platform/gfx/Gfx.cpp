@@ -105,6 +105,7 @@ struct Context {
     QOpenGLFunctions_3_3_Core functions;
 
     int iWidth = 0, iHeight = 0;
+    int aiViewport[4] = {};
     GLuint pointSampler = 0, linearSampler = 0;
     GfxBuffer streamBuffer = 0;
     Program programs[FEATURE_COMBINATIONS];
@@ -181,7 +182,7 @@ bool CreateFramebuffer()
     gl.glGenFramebuffers(1, &framebuffer);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
     return gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
@@ -269,6 +270,21 @@ GLenum DepthFunction(DepthCompare compare)
     return compare == DEPTH_LESS ? GL_LESS : compare == DEPTH_LESS_EQUAL ? GL_LEQUAL : GL_ALWAYS;
 }
 
+// The marks are one stencil bit. Tested before shading, as long as the shader keeps all its pixels, so that a pixel
+// already marked costs a backdrop next to nothing.
+void SendCover(GfxCover cover)
+{
+    auto& gl = Gl();
+    Enable(GL_STENCIL_TEST, cover != COVER_IGNORE);
+    if (cover == COVER_MARK) {
+        gl.glStencilFunc(GL_ALWAYS, 1, 1);
+        gl.glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        gl.glStencilFunc(GL_EQUAL, 0, 1);
+        gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
 void SendState(const GfxState& state, const Program& program)
 {
     auto& gl = Gl();
@@ -282,6 +298,7 @@ void SendState(const GfxState& state, const Program& program)
     Enable(GL_CULL_FACE, state.cull != CULL_NONE);
     gl.glCullFace(state.cull == CULL_CLOCKWISE ? GL_FRONT : GL_BACK);
     gl.glPolygonMode(GL_FRONT_AND_BACK, state.bWireframe ? GL_LINE : GL_FILL);
+    SendCover(state.cover);
     if (state.fFogDensity > 0) {
         gl.glUniform4f(program.fogLocation, Channel(state.fogColor, 16), Channel(state.fogColor, 8),
                        Channel(state.fogColor, 0), state.fFogDensity);
@@ -422,12 +439,25 @@ void Gfx_Clear(std::uint32_t color)
     pOpen->applied.reset();
     gl.glDepthMask(GL_TRUE);
     gl.glClearColor(Channel(color, 16), Channel(color, 8), Channel(color, 0), Channel(color, 24));
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl.glClearStencil(0);
+    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Gfx_ClearMarks()
+{
+    auto& gl = Gl();
+    const int* aiViewport = pOpen->aiViewport;
+    gl.glScissor(aiViewport[0], aiViewport[1], aiViewport[2], aiViewport[3]);
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glClearStencil(0);
+    gl.glClear(GL_STENCIL_BUFFER_BIT);
+    gl.glDisable(GL_SCISSOR_TEST);
 }
 
 void Gfx_SetViewport(int x, int y, int iWidth, int iHeight)
 {
     Gl().glViewport(x, y, iWidth, iHeight);
+    std::ranges::copy(std::initializer_list<int>{x, y, iWidth, iHeight}, pOpen->aiViewport);
     const float fScaleX = 2.0f / static_cast<float>(std::max(iWidth, 1));
     const float fScaleY = 2.0f / static_cast<float>(std::max(iHeight, 1));
     pOpen->screenToClip = {{{fScaleX, 0, 0, 0},

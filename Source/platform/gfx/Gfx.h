@@ -25,6 +25,10 @@ struct ScreenVertex {
 enum CullMode { CULL_NONE = 1, CULL_CLOCKWISE = 2, CULL_COUNTERCLOCKWISE = 3 };
 enum DepthCompare { DEPTH_LESS = 2, DEPTH_LESS_EQUAL = 4, DEPTH_ALWAYS = 8 };
 
+/// Whether a draw marks the pixels it covers, or draws only where nothing marked them since the last clear of marks.
+/// What lies behind everything, like the sky, is drawn last that way, so that what hides it costs it nothing.
+enum GfxCover { COVER_IGNORE = 0, COVER_MARK = 1, COVER_ONLY_UNMARKED = 2 };
+
 /// Names of textures and buffers; 0 is none. They die with the picture.
 using GfxTexture = unsigned;
 using GfxBuffer = unsigned;
@@ -41,6 +45,7 @@ struct GfxState {
     bool bDepthTest = true;
     bool bDepthWrite = true;
     DepthCompare depthCompare = DEPTH_LESS_EQUAL;
+    GfxCover cover = COVER_IGNORE;
     CullMode cull = CULL_COUNTERCLOCKWISE;
     float fFogDensity = 0.0f; ///< of exponential-squared fog; 0 is none
     std::uint32_t fogColor = 0;
@@ -71,8 +76,11 @@ GfxBuffer Gfx_CreateBuffer();
 void Gfx_FillBuffer(GfxBuffer buffer, std::span<const std::uint8_t> bytes);
 void Gfx_DestroyBuffer(GfxBuffer buffer);
 
-/// Fills the whole picture and sets every depth to 1.
+/// Fills the whole picture, sets every depth to 1 and clears every mark.
 void Gfx_Clear(std::uint32_t color);
+
+/// Clears the marks inside the viewport only.
+void Gfx_ClearMarks();
 void Gfx_SetViewport(int x, int y, int iWidth, int iHeight);
 
 /// Model space to clip space, for row vectors: x and y run from -w to w, y upwards, and z from 0 to w.

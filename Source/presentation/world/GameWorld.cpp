@@ -80,13 +80,15 @@ bool CreateFonts()
 bool CreateMoon()
 {
     const std::string model = Text_Format("zov2u2\\misc\\moon\\moon%d.mod", 1 + RANDOM_Index(RANDOM_SHOW, MOON_COUNT));
-    if (!RigidObject_Create("MOON", model, World_GetGroup(GROUP_SKY), g_world.pMoon))
+    if (!RigidObject_Create("MOON", model, World_GetGroup(GROUP_STADIUM), g_world.pMoon))
         return false;
     KR_SetObjectScale(g_world.pMoon, MOON_SCALE);
     RigidObject_IgnoreDepth(g_world.pMoon);
+    RigidObject_DrawBehindPark(g_world.pMoon);
     return true;
 }
 
+/// The hardware device's park comes before its sky, so these follow both, in the same group.
 bool CreateSkyObjects()
 {
     if (!DEVICE_IsDirect3DConfigured() || Stadium_RoofClosed())
@@ -94,7 +96,10 @@ bool CreateSkyObjects()
     if (Stadium_IsNight() && !Stadium_RainSkyChosen() && !CreateMoon())
         return false;
     const char* pszBlimp = Stadium_IsNight() ? "zov2u2\\misc\\blimp\\blimpn.mod" : "zov2u2\\misc\\blimp\\blimpd.mod";
-    return RigidObject_Create("BLIMP", pszBlimp, World_GetGroup(GROUP_SKY), g_world.pBlimp);
+    if (!RigidObject_Create("BLIMP", pszBlimp, World_GetGroup(GROUP_STADIUM), g_world.pBlimp))
+        return false;
+    RigidObject_DrawBehindPark(g_world.pBlimp);
+    return true;
 }
 
 bool CreateMarkers()

@@ -26,6 +26,18 @@ void RigidObject_IgnoreDepth(KelmoMeshObject* pObject)
     KR_SetObjectRenderMode(pObject, KR_GetObjectRenderMode(pObject) & ~std::uint32_t{DEPTH_MODE_TEST_AND_WRITE});
 }
 
+void RigidObject_DrawBehindPark(KelmoMeshObject* pObject)
+{
+    KR_SetObjectRenderMode(pObject, KR_GetObjectRenderMode(pObject) | DEPTH_WORD_BACKDROP_BIT);
+}
+
+void RigidObject_DrawAsParkPiece(KelmoMeshObject* pObject, bool bSolid)
+{
+    const std::uint32_t depthMode = bSolid ? DEPTH_MODE_TEST_AND_WRITE : DEPTH_MODE_TEST;
+    const std::uint32_t renderWord = KR_GetObjectRenderMode(pObject) & ~DEPTH_MODE_MASK;
+    KR_SetObjectRenderMode(pObject, renderWord | depthMode | DEPTH_WORD_PARK_BIT);
+}
+
 void RigidObject_DrawAsBackdrop(KelmoMeshObject* pObject)
 {
     RigidObject_IgnoreDepth(pObject);

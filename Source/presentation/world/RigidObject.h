@@ -20,3 +20,11 @@ void RigidObject_IgnoreDepth(KelmoMeshObject* pObject);
 /// It ignores depth too, and lies behind the park drawn just before it: the software device, which draws the park near
 /// to far, then fills only the pixels that the park left free.
 void RigidObject_DrawAsBackdrop(KelmoMeshObject* pObject);
+
+/// For the hardware device, which draws the park before what lies behind it: the object keeps its depth mode, and
+/// is drawn only where the park drawn before it in its group left the picture open.
+void RigidObject_DrawBehindPark(KelmoMeshObject* pObject);
+
+/// For the hardware device: the object belongs to that park. It tests depth but only writes it when `bSolid`, and its
+/// translucent parts wait for what lies behind the park.
+void RigidObject_DrawAsParkPiece(KelmoMeshObject* pObject, bool bSolid);

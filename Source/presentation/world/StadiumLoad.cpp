@@ -30,6 +30,10 @@ constexpr struct {
                          {"SCENE", "Scenery.Mod", false},
                          {"STANDS", "Stands.Mod", false}};
 
+// The hardware device draws what writes depth first, so that the depth test spares it the ground and the scenery
+// behind the stands; then the flat pieces, painted in their order over one another but under whatever is nearer.
+constexpr ParkPiece HARDWARE_ORDER[] = {PIECE_STANDS, PIECE_MISC, PIECE_SCENE, PIECE_GROUND, PIECE_LINES};
+
 struct {
     KelmoMeshObject* pSky = nullptr;
     KelmoMeshObject* apPieces[PIECE_COUNT] = {};
@@ -60,14 +64,18 @@ bool CreateHardwareModels(const char* pszFolder, bool bNight)
 {
     if (Asset_LoadLibrary(Text_Format("zov2u2\\stadium\\%s\\hw%c%s.alb", pszFolder, bNight ? 'n' : 'd', pszFolder)))
         return false;
-    for (int iPiece = 0; iPiece < PIECE_COUNT; ++iPiece) {
+    for (const ParkPiece iPiece : HARDWARE_ORDER) {
         KelmoMeshObject*& pPiece = park.apPieces[iPiece];
         if (!RigidObject_Create(PIECES[iPiece].pszObject, PIECES[iPiece].pszModel, World_GetGroup(GROUP_STADIUM),
                                 pPiece))
             return false;
-        if (PIECES[iPiece].bFlat)
-            RigidObject_IgnoreDepth(pPiece);
+        RigidObject_DrawAsParkPiece(pPiece, !PIECES[iPiece].bFlat);
         KR_RotateObject(pPiece, 0.0f, 0.0f, PARK_TURN);
+    }
+    // Most of the sky is hidden, so it comes after the park and fills only what the park leaves open.
+    if (park.pSky) {
+        KR_AddObjectToGroup(park.pSky, World_GetGroup(GROUP_STADIUM));
+        RigidObject_DrawBehindPark(park.pSky);
     }
     return true;
 }

@@ -231,6 +231,48 @@ TEST_F(Hardware, CullingAndDepthModesDecideWhatShows)
         EXPECT_EQ(frame.At(i * 50 + 5, 5), cases[i].shown) << i;
 }
 
+// The park comes first and the sky after it, only where the park left the picture open; the park's translucent parts
+// wait for the sky, so that they mix with it and not with the empty picture.
+TEST_F(Hardware, BackdropFillsWhatTheParkLeftOpenAndTranslucentPartsMixWithIt)
+{
+    constexpr std::uint32_t HALF_GREEN = 0x8000ff00;
+    int iVertices = -1, iIndices = -1;
+    ASSERT_EQ(KelmoDevD3D_CreateVertexBuffer(6, iVertices), 0);
+    ASSERT_EQ(KelmoDevD3D_CreateIndexBuffer(6, iIndices), 0);
+    std::array<DeviceVertex, 6> vertices;
+    std::ranges::copy(Triangle(0, 5, RED), vertices.begin());
+    std::ranges::copy(Triangle(100, 5, GREEN), vertices.begin() + 3);
+    for (DeviceVertex& vertex : std::span(vertices).last(3))
+        vertex.color = HALF_GREEN;
+    ASSERT_EQ(KelmoDevD3D_FillVertexBuffer(iVertices, vertices), 0);
+    ASSERT_EQ(KelmoDevD3D_FillIndexBuffer(iIndices, std::array<std::uint16_t, 6>{0, 1, 2, 3, 4, 5}), 0);
+
+    KelmoDevD3D_SetCullMode(CULL_NONE);
+    KelmoDevD3D_SetDepthMode(DEPTH_MODE_TEST_AND_WRITE | DEPTH_WORD_PARK_BIT);
+    KelmoDevD3D_SetMaterial(nullptr, SHADE_FLAT, false);
+    KelmoDevD3D_SetIndexBuffer(iIndices);
+    KelmoDevD3D_SetVertexBuffer(iVertices);
+    EXPECT_EQ(KelmoDevD3D_DrawIndexed(0, 1), 0);
+    KelmoDevD3D_SetAlphaBlend(true);
+    EXPECT_EQ(KelmoDevD3D_DrawIndexed(1, 1), 0);
+
+    KelmoDevD3D_SetDepthMode(DEPTH_MODE_OFF | DEPTH_WORD_BACKDROP_BIT);
+    KelmoDevD3D_SetMaterial(nullptr, SHADE_FLAT, false);
+    const std::uint32_t sky = BLUE | OPAQUE;
+    const DeviceVertex backdrop[] = {{0, 0, -50, sky}, {2 * WIDTH, 0, -50, sky}, {0, 2 * HEIGHT, -50, sky}};
+    KelmoDevD3D_DrawTriangleList(backdrop);
+    KelmoDevD3D_EndGroup();
+
+    const FramePicture frame = Finish();
+    EXPECT_EQ(frame.At(5, 5), RED) << "the park hides the sky";
+    EXPECT_EQ(frame.At(300, 300), BLUE) << "the sky fills the rest";
+    const std::uint32_t mixed = frame.At(105, 5);
+    EXPECT_NEAR(static_cast<int>(mixed >> 8 & 0xff), 0x80, 2) << std::hex << mixed;
+    EXPECT_NEAR(static_cast<int>(mixed & 0xff), 0x7f, 2) << "half of the sky shows through: " << std::hex << mixed;
+    KelmoDevD3D_DestroyVertexBuffer(iVertices);
+    KelmoDevD3D_DestroyIndexBuffer(iIndices);
+}
+
 TEST_F(Hardware, UpdatedImageIsKeyedMoreLoosely)
 {
     Quarters material(16, 16, {250, 5, 250});
