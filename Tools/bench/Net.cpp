@@ -108,7 +108,9 @@ void StepScript()
     }
 }
 
-std::uint64_t Fold(std::uint64_t uHash, ByteSpan bytes)
+// The bytes are this thread's own copy, and the race checker's look at each of them would make a frame many times
+// slower to hash than to play.
+__attribute__((no_sanitize("thread"))) std::uint64_t Fold(std::uint64_t uHash, ByteSpan bytes)
 {
     for (const std::uint8_t byte : bytes)
         uHash = (uHash ^ byte) * HASH_PRIME;
