@@ -231,6 +231,13 @@ bool IsPaused(const GameStateBlock& state)
     return IsPausedState(state.iState) && state.iNextState == state.iState;
 }
 
+/// At a barrier after which the game waits as in a pause, or arrived there and entering it with the next frame.
+bool IsHeadingForPause(const GameStateBlock& state)
+{
+    const bool bAtBarrier = state.iState == ATBAT_SYNCH || state.iNextState == ATBAT_SYNCH;
+    return bAtBarrier && IsPausedState(state.iSynchTarget);
+}
+
 void PauseBothMachines()
 {
     GameStateBlock& state = g_pGame->state;
@@ -613,8 +620,9 @@ void Net_HandleGameControl(ByteSpan bytes, std::uint32_t idFrom)
         break;
     }
     case NET_CONTROL_UNPAUSE_HOST:
-        // It can come before this machine has left the pause's barrier, and it must not come in the middle of a frame.
-        if (IsPaused(state) || (state.iState == ATBAT_SYNCH && IsPausedState(state.iSynchTarget)))
+        // It must not come in the middle of a frame. A slow machine may hear it before it has left the pause's barrier,
+        // or even before the frame after its arrival has taken it into the barrier.
+        if (IsPaused(state) || IsHeadingForPause(state))
             ls.iResumeScreen = message.iValue;
         break;
     // The master turns them into play commands, so that the pause begins and ends in one frame on both machines.

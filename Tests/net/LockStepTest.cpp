@@ -259,6 +259,44 @@ TEST_F(LockStepMachine, TheWordToEndAPauseWaitsForThePauseAndForTheNextFrame)
     EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 0);
 }
 
+// The other machine leaves the barrier as soon as this one has arrived, and a fast one may come back from its screen
+// before this one has even stepped into the barrier.
+TEST_F(LockStepMachine, TheWordToEndAPauseOvertakingASlowMachineOnItsWayIntoThePauseIsKept)
+{
+    const struct {
+        const char* when;
+        bool bEnteredBarrier, bBarrierOpen;
+    } cases[] = {
+        {"arrived, the barrier state not yet entered", false, false},
+        {"in the barrier, not yet released", true, false},
+        {"released, the pause not yet entered", true, true},
+    };
+    for (const auto& [when, bEnteredBarrier, bBarrierOpen] : cases) {
+        Become(false);
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_SPECIAL;
+        Game_MoveOn(SYNCH_LINEUP, ATBAT_WAIT_LOCAL);
+        if (bEnteredBarrier)
+            state.iState = ATBAT_SYNCH;
+        if (bBarrierOpen)
+            Receive(Synch(SYNCH_LINEUP, SYNCH_CODE_RELEASE));
+        Sent();
+        NetGameControlMsg resume = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+        resume.iSubtype = NET_CONTROL_UNPAUSE_HOST;
+        resume.iValue = IN_GAME_SCREEN_FORCED_LINEUP;
+        Receive(resume);
+        Net_ResumeAtPartnersWord();
+        EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 0) << when;
+
+        state.iState = state.iNextState = ATBAT_WAIT_LOCAL;
+        Net_ResumeAtPartnersWord();
+        EXPECT_EQ(state.iNextState, ATBAT_SYNCH) << when;
+        EXPECT_EQ(g_pNetSession->iSynchPoint, SYNCH_ENDLINEUP) << when;
+        EXPECT_EQ(CountOfType(Sent(), NETMSG_SYNCH), 1) << when;
+        TearDown();
+    }
+}
+
 TEST_F(LockStepMachine, AFollowersPlayerWhoLeavesTheWindowStopsBothMachinesInOneFrameUntilHeIsBack)
 {
     const auto controlsSent = [this] {

@@ -43,10 +43,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -105,7 +108,9 @@ void StepScript()
     }
 }
 
-std::uint64_t Fold(std::uint64_t uHash, ByteSpan bytes)
+// The bytes are this thread's own copy, and the race checker's look at each of them would make a frame many times
+// slower to hash than to play.
+__attribute__((no_sanitize("thread"))) std::uint64_t Fold(std::uint64_t uHash, ByteSpan bytes)
 {
     for (const std::uint8_t byte : bytes)
         uHash = (uHash ^ byte) * HASH_PRIME;
@@ -346,7 +351,8 @@ struct Played {
     std::vector<FrameHash> hashes;
     bool bFinished = false;
     int nFrames = 0;
-    double lostSeconds = -1; ///< From the guest's death to the end of the host's game.
+    double lostSeconds = -1;   ///< From the guest's death to the end of the host's game.
+    int nMostPacketsInUse = 0; ///< Of the transport's pool, at the worst moment.
     int nPauses = 0;
     Managed managed;
 };
@@ -388,6 +394,10 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
 
     const double until = Bench_Seconds() + LONGEST_GAME_SECONDS;
     const bool bPauses = bHost && options.Has("--pause");
+    // A slow machine: each pass of its loop takes this much longer, and each frame that reaches a barrier, where a
+    // real one would change its scene, this much more.
+    const auto slowness = std::chrono::milliseconds(options.Number("--slow", 0));
+    const auto barrierLag = std::chrono::milliseconds(options.Number("--lag-at-barriers", 0));
     bool bThrownOut = !options.Has("--forced");
     int nPauseMenuSteps = 0;
     while (!g_flow.bFinished && Bench_Seconds() < until) {
@@ -403,6 +413,13 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
             MakeForcedChange(played.managed);
         Game_Frame();
         Net_FlushBundle(0);
+        if (slowness.count() > 0)
+            std::this_thread::sleep_for(slowness);
+        if (barrierLag.count() > 0 && g_netStep.bRan && g_pGame->state.iNextState == ATBAT_SYNCH &&
+            g_pGame->state.iState != ATBAT_SYNCH)
+            std::this_thread::sleep_for(barrierLag);
+        played.nMostPacketsInUse =
+            std::max(played.nMostPacketsInUse, NET_POOL_PACKETS - Net_FreePackets(g_pNetSession->transport));
         ThrowOutTwoOfTheHomeSide(bThrownOut);
         if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
             kill(killing.guest, SIGKILL);
@@ -603,6 +620,12 @@ pid_t StartGuest(const BenchOptions& options, const std::filesystem::path& home,
             words.push_back(pszSwitch);
     if (options.Has("--innings"))
         words.insert(words.end(), {"--innings", std::to_string(options.Number("--innings", 9))});
+    // The host's switches that make the guest a slow machine, and the guest's own.
+    constexpr std::pair<const char*, const char*> GUEST_SLOWNESS[] = {
+        {"--slow-guest", "--slow"}, {"--guest-lags-at-barriers", "--lag-at-barriers"}};
+    for (const auto& [pszHost, pszGuest] : GUEST_SLOWNESS)
+        if (options.Has(pszHost))
+            words.insert(words.end(), {pszGuest, std::to_string(options.Number(pszHost, 0))});
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
@@ -753,12 +776,15 @@ bool RunNet(const BenchOptions& options, Json& result)
         .Number("pitching_changes", played.managed.nPitchingChanges)
         .Number("mound_visits", played.managed.nMoundVisits)
         .Number("forced_changes", played.managed.nForcedChanges)
+        .Number("most_packets_in_use", played.nMostPacketsInUse)
         .Number("seconds", Bench_Seconds() - start);
     return nMismatches == 0 && played.bFinished && bBoxesEqual && bSeasonRoadWorked;
 }
 
 const BenchCommand
-    net("net", "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause] [--forced]",
+    net("net",
+        "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause] [--forced] "
+        "[--slow MS] [--slow-guest MS] [--lag-at-barriers MS] [--guest-lags-at-barriers MS]",
         RunNet);
 
 } // namespace
