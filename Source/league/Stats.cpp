@@ -316,6 +316,11 @@ PitchingTotals Stats_GetPitching(const StatsNode& node, int iYear, int iHand, in
     return SumNode<PitchingTotals>(node, iHand, iYear, iLevel);
 }
 
+FieldingTotals Stats_GetFielding(const StatsNode& node, int iYear, int iPosition, int iLevel)
+{
+    return SumNode<FieldingTotals>(node, iPosition, iYear, iLevel);
+}
+
 void Stats_MergeYear(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
 {
     MergeLines<BattingTotals>(target, iTargetYear, source, iSourceYear);

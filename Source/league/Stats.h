@@ -152,6 +152,8 @@ StatsNode* Stats_FindNode(StatsTree* pTree, int id);
 /// One node's sums, merge and clearing, as the tree's calls below do them for one player.
 BattingTotals Stats_GetBatting(const StatsNode& node, int iYear, int iHand = HAND_BOTH, int iLevel = LEVEL_MAJORS);
 PitchingTotals Stats_GetPitching(const StatsNode& node, int iYear, int iHand = HAND_BOTH, int iLevel = LEVEL_MAJORS);
+FieldingTotals Stats_GetFielding(const StatsNode& node, int iYear, int iPosition = POSITION_ANY,
+                                 int iLevel = LEVEL_MAJORS);
 void Stats_MergeYear(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear);
 void Stats_ClearPlayerYear(StatsNode& node, int iYear);
 
