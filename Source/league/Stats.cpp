@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -204,11 +205,20 @@ StatsStatus Sum(const StatsTree* pTree, Totals* pOut, int id, int iSplit, int iY
     return STATS_OK;
 }
 
+/// The adds spelt out one by one: a loop of them goes word by word, where straight code lets the compiler add four at
+/// once. Every credit in a game adds to the team's line as well as the player's, so this runs about once a pitch.
+template <class WordArray, std::size_t... i>
+void AddEachWord(WordArray& words, const WordArray& more, std::index_sequence<i...>)
+{
+    ((words[i] += more[i]), ...);
+}
+
 template <class Totals>
 Totals& Accumulate(Totals& sum, const Totals& more)
 {
     auto words = std::bit_cast<Words<Totals>>(sum);
-    std::ranges::transform(words, std::bit_cast<Words<Totals>>(more), words.begin(), std::plus{});
+    AddEachWord(words, std::bit_cast<Words<Totals>>(more),
+                std::make_index_sequence<std::tuple_size_v<Words<Totals>>>{});
     return sum = std::bit_cast<Totals>(words);
 }
 
