@@ -9,6 +9,7 @@
 #include "game/Matchup.h"
 #include "game/PitchModel.h"
 #include "game/QuickPitch.h"
+#include "game/ScoreBook.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "game/Substitutions.h"
@@ -904,6 +905,8 @@ void PlayHalfInning(GameRecord* pGame)
             batting.iBatter = (batting.iBatter + 1) % LINEUP_SIZE;
         }
     }
+    // Between half-innings the lines read as if every out had been credited as it came.
+    ScoreBook_CreditOutsPlayed();
     Scoring_EndHalfInning();
 }
 
@@ -958,6 +961,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     BoxScore_BeginGame(pGame);
     StatsTree* pSeasonStats = KeepStatisticsApart(pGame);
     Scoring_InitForGame();
+    ScoreBook_CountOutsPlayedInBulk(true);
     Manager_InitForGame(pGame);
     pGame->bInProgress = true;
     pGame->iInning = 1;
@@ -976,6 +980,7 @@ void Game_QuickSimulate(GameRecord* pGame)
         Clock_Advance(CLOCK_HALF_INNING);
     }
     g_flow.bGameOver = true;
+    ScoreBook_CountOutsPlayedInBulk(false);
     Scoring_EndGame();
     pGame->bInProgress = false;
     if (g_season.options.bSaveBoxScores) {

@@ -21,6 +21,45 @@ constexpr int SECOND_BASE = 2;
 PlayFacts& play = g_scoring.play;
 PlayRunner& batter = g_scoring.play.aRunners[0];
 
+/// The outs counted for the nine in the field but not yet in their lines. They live outside g_scoring, which play
+/// snapshots and saved games copy as it stands, and only a quick game counts them: it pours them in before anybody
+/// reads a line, where the field's game credits every out as it comes.
+struct OutsInField {
+    bool bInBulk = false;
+    int nOuts = 0;
+    const TeamBlock* pTeam = nullptr; ///< The side in the field, as it stood when the count began.
+    const PlayerRecord* pPitcher = nullptr;
+    LineupSlot aLineup[LINEUP_SIZE];
+    const PlayerRecord* apFielders[POSITION_RIGHT_FIELD - POSITION_PITCHER + 1] = {}; ///< From the pitcher on.
+};
+OutsInField outsInField;
+
+bool IsSameField(const TeamBlock& team)
+{
+    const auto sameSlot = [](const LineupSlot& a, const LineupSlot& b) {
+        return a.pPlayer == b.pPlayer && a.iPosition == b.iPosition;
+    };
+    return outsInField.pTeam == &team && outsInField.pPitcher == team.pPitcher &&
+           std::ranges::equal(outsInField.aLineup, team.aLineup, sameSlot);
+}
+
+/// An out for everyone in the field. Whoever has come in, gone out or changed places since the count began starts a
+/// new count, so each man's outs go to the place he played them at.
+void CountOutInField()
+{
+    const TeamBlock& team = *g_pGame->pFielding;
+    if (!IsSameField(team)) {
+        ScoreBook_CreditOutsPlayed();
+        outsInField.pTeam = &team;
+        outsInField.pPitcher = team.pPitcher;
+        std::ranges::copy(team.aLineup, outsInField.aLineup);
+        for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
+            outsInField.apFielders[iPosition - POSITION_PITCHER] = Side_GetFielder(team, iPosition);
+        }
+    }
+    ++outsInField.nOuts;
+}
+
 std::span<PlayRunner> BaseRunners()
 {
     return std::span(play.aRunners).subspan(1);
@@ -456,9 +495,33 @@ void ScoreBook_EnterOut(int iRunner, int iKind, int iBase, int iPutoutBy)
     ++g_pGame->iOuts;
     ++g_scoring.halfInning.iOuts;
     ChargePitcher({.fOuts = 1});
+    if (outsInField.bInBulk) {
+        CountOutInField();
+        return;
+    }
     for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
         ScoreBook_CreditFielding(iPosition, {.fOutsPlayed = 1});
     }
+}
+
+void ScoreBook_CountOutsPlayedInBulk(bool bInBulk)
+{
+    ScoreBook_CreditOutsPlayed();
+    outsInField = {.bInBulk = bInBulk};
+}
+
+void ScoreBook_CreditOutsPlayed()
+{
+    if (outsInField.nOuts == 0) {
+        return;
+    }
+    const FieldingTotals line{.fOutsPlayed = static_cast<float>(outsInField.nOuts)};
+    for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
+        if (const PlayerRecord* pFielder = outsInField.apFielders[iPosition - POSITION_PITCHER]) {
+            Stats_AddFielding(g_pGame->pStats, line, pFielder->id, iPosition);
+        }
+    }
+    outsInField.nOuts = 0;
 }
 
 bool ScoreBook_EnterRun(int iRunner)

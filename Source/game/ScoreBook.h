@@ -119,6 +119,12 @@ void ScoreBook_OpenPlay();
 /// The assists go to those in the play's `uThrowers`. The third out cancels or counts the runs that wait.
 void ScoreBook_EnterOut(int iRunner, int iKind, int iBase, int iPutoutBy);
 
+/// A quick game counts the outs that the fielders play and credits them in bulk, as the nine in the field change and
+/// when ScoreBook_CreditOutsPlayed is called; the field's game credits each as it comes. Either switch credits what
+/// was counted.
+void ScoreBook_CountOutsPlayedInBulk(bool bInBulk);
+void ScoreBook_CreditOutsPlayed();
+
 /// False when the run doesn't count: the side is out, or the game already won.
 bool ScoreBook_EnterRun(int iRunner);
 

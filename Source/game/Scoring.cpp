@@ -46,12 +46,15 @@ void CreditGamePlayed(const PlayerRecord* pPlayer)
     }
 }
 
+/// A game at each place a man has fielded, however often he comes back to it. Every plate appearance after a change
+/// asks, so each fielder is looked up once for the question and the answer.
 void CreditGamesInField(const TeamBlock& team)
 {
     for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
         const PlayerRecord* pFielder = Side_GetFielder(team, iPosition);
-        if (pFielder && Stats_GetFielding(g_pGame->pStats, pFielder->id, YEAR_GAME, iPosition).fGames == 0) {
-            Stats_AddFielding(g_pGame->pStats, {.fGames = 1}, pFielder->id, iPosition);
+        StatsNode* pNode = pFielder ? Stats_GetNode(g_pGame->pStats, pFielder->id) : nullptr;
+        if (pNode && Stats_GetFielding(*pNode, YEAR_GAME, iPosition).fGames == 0) {
+            Stats_AddFielding(*pNode, {.fGames = 1}, iPosition, YEAR_GAME, LEVEL_MAJORS);
         }
     }
 }

@@ -102,6 +102,11 @@ private:
     {
         if (ids.empty())
             return 0;
+        // A league numbers its players one after another, and few ever leave the map, so the id is mostly found as
+        // far from the first as its number is from the first's: one compare in place of a dozen halvings.
+        const std::size_t iDense = static_cast<std::size_t>(id) - static_cast<std::size_t>(ids.front());
+        if (iDense < ids.size() && ids[iDense] == id)
+            return iDense;
         const int* pFirst = ids.data();
         for (std::size_t n = ids.size(); n > 1; n -= n / 2)
             pFirst = pFirst[n / 2] < id ? pFirst + n / 2 : pFirst;

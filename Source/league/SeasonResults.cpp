@@ -104,25 +104,25 @@ void NoteGameFeats(SeasonRecord* pSeason, const PlayerRecord& player, const Batt
     }
 }
 
-/// A round number passed in this game, as the career totals after it show.
-void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const BattingTotals& batting,
-                     const PitchingTotals& pitching)
+/// A round number passed in this game, as the career totals after it show. Only a count the game added to can pass
+/// one, and summing a whole career is the dearest read of a player's lines, so a career is read only for those.
+void NoteCareerMarks(SeasonRecord* pSeason, const StatsNode& node, const PlayerRecord& player,
+                     const BattingTotals& batting, const PitchingTotals& pitching)
 {
-    const bool bAny = batting.fHomeRuns > 0 || batting.fHits > 0 || batting.fStolenBases > 0 || pitching.fWins > 0;
-    if (!bAny) {
-        return;
-    }
-    const BattingTotals career = Stats_GetBatting(&pSeason->playerStats, player.id, YEAR_CAREER);
-    for (const auto& [iType, pfCount, nStep] : CAREER_MILESTONES) {
-        const int nAfter = static_cast<int>(career.*pfCount);
-        const int nBefore = nAfter - static_cast<int>(batting.*pfCount);
-        if (nAfter / nStep > nBefore / nStep && nAfter >= nStep) {
-            const int nMilestone = nAfter / nStep * nStep; // 500 for a 501st home run
-            NoteNews(pSeason, iType, player, static_cast<float>(nMilestone));
+    const auto addedTo = [&](const Milestone& mark) { return batting.*mark.pfCount > 0; };
+    if (std::ranges::any_of(CAREER_MILESTONES, addedTo)) {
+        const BattingTotals career = Stats_GetBatting(node, YEAR_CAREER);
+        for (const auto& [iType, pfCount, nStep] : CAREER_MILESTONES) {
+            const int nAfter = static_cast<int>(career.*pfCount);
+            const int nBefore = nAfter - static_cast<int>(batting.*pfCount);
+            if (nAfter / nStep > nBefore / nStep && nAfter >= nStep) {
+                const int nMilestone = nAfter / nStep * nStep; // 500 for a 501st home run
+                NoteNews(pSeason, iType, player, static_cast<float>(nMilestone));
+            }
         }
     }
     if (pitching.fWins > 0) {
-        const int nWins = static_cast<int>(Stats_GetPitching(&pSeason->playerStats, player.id, YEAR_CAREER).fWins);
+        const int nWins = static_cast<int>(Stats_GetPitching(node, YEAR_CAREER).fWins);
         if (nWins % CAREER_WINS_STEP == 0) {
             NoteNews(pSeason, NEWS_CAREER_WINS, player, static_cast<float>(nWins));
         }
@@ -131,32 +131,31 @@ void NoteCareerMarks(SeasonRecord* pSeason, const PlayerRecord& player, const Ba
 
 /// Year key 3 holds a hitting streak in the hits and a winning streak in the wins. A streak that goes on needs no
 /// look at what it was, which would scan the man's whole career.
-void KeepStreaks(StatsTree* pTree, const PlayerRecord& player, const BattingTotals& batting,
-                 const PitchingTotals& pitching)
+void KeepStreaks(StatsNode& node, const BattingTotals& batting, const PitchingTotals& pitching)
 {
     if (batting.fHits > 0) {
-        Stats_AddBatting(pTree, {.fHits = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddBatting(node, {.fHits = 1}, HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS);
     } else if (batting.fAtBats > 0) {
-        if (const float fStreak = Stats_GetBatting(pTree, player.id, YEAR_STREAK).fHits; fStreak != 0) {
-            Stats_AddBatting(pTree, {.fHits = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
+        if (const float fStreak = Stats_GetBatting(node, YEAR_STREAK).fHits; fStreak != 0) {
+            Stats_AddBatting(node, {.fHits = -fStreak}, HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS);
         }
     }
     if (pitching.fWins > 0) {
-        Stats_AddPitching(pTree, {.fWins = 1}, player.id, HAND_BOTH, YEAR_STREAK);
+        Stats_AddPitching(node, {.fWins = 1}, HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS);
     } else if (pitching.fLosses > 0) {
-        if (const float fStreak = Stats_GetPitching(pTree, player.id, YEAR_STREAK).fWins; fStreak != 0) {
-            Stats_AddPitching(pTree, {.fWins = -fStreak}, player.id, HAND_BOTH, YEAR_STREAK);
+        if (const float fStreak = Stats_GetPitching(node, YEAR_STREAK).fWins; fStreak != 0) {
+            Stats_AddPitching(node, {.fWins = -fStreak}, HAND_BOTH, YEAR_STREAK, LEVEL_MAJORS);
         }
     }
 }
 
-void NoteDecision(SeasonRecord* pSeason, ScheduleGame* pEntry, const PlayerRecord& player,
+void NoteDecision(const SeasonRecord& season, ScheduleGame* pEntry, const StatsNode& node, const PlayerRecord& player,
                   const PitchingTotals& pitching)
 {
     if (pitching.fWins + pitching.fLosses + pitching.fSaves == 0) {
         return;
     }
-    const PitchingTotals year = Stats_GetPitching(&pSeason->playerStats, player.id, pSeason->iYear);
+    const PitchingTotals year = Stats_GetPitching(node, season.iYear);
     GameDecisions& decisions = pEntry->decisions;
     if (pitching.fWins > 0) {
         decisions.idWinner = player.id;
@@ -245,23 +244,32 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
     const int iYear = bPlayoff ? YEAR_PLAYOFFS : pSeason->iYear;
     for (const TeamBlock& block : pGame->aTeams) {
         for (const PlayerRecord& copy : block.Players()) {
-            const BattingTotals batting = Stats_GetBatting(pGameStats, copy.id, YEAR_GAME);
-            const PitchingTotals pitching = Stats_GetPitching(pGameStats, copy.id, YEAR_GAME);
+            StatsNode* pGameNode = Stats_FindNode(pGameStats, copy.id);
+            const BattingTotals batting = pGameNode ? Stats_GetBatting(*pGameNode, YEAR_GAME) : BattingTotals{};
+            const PitchingTotals pitching = pGameNode ? Stats_GetPitching(*pGameNode, YEAR_GAME) : PitchingTotals{};
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
             const bool bRelieved = pitching.fGames > 0 && &copy != block.pStartingPitcher;
             CarryConditionBack(pSeason, copy, bPlayed, bRelieved);
-            if (!pGame->bAllStarGame && bPlayed) {
-                Stats_MergeYear(pTree, copy.id, iYear, pGameStats, copy.id, YEAR_GAME);
-                Stats_MergeYear(&pSeason->teamStats, block.iTeam, iYear, pGameStats, copy.id, YEAR_GAME);
-            }
-            Stats_ClearPlayerYear(pGameStats, copy.id, YEAR_GAME);
-            if (pGame->bAllStarGame || !bPlayed || bPlayoff) {
+            if (!pGameNode) {
                 continue;
             }
-            NoteDecision(pSeason, pEntry, copy, pitching);
-            KeepStreaks(pTree, copy, batting, pitching);
+            // Whoever played has lines of the game: when the game kept them in the season's tree, his season node is
+            // the game's, which is there already, so getting it makes no node and moves none.
+            StatsNode* pSeasonNode = bPlayed && !pGame->bAllStarGame ? Stats_GetNode(pTree, copy.id) : nullptr;
+            if (pSeasonNode) {
+                Stats_MergeYear(*pSeasonNode, iYear, *pGameNode, YEAR_GAME);
+                if (StatsNode* pTeamNode = Stats_GetNode(&pSeason->teamStats, block.iTeam)) {
+                    Stats_MergeYear(*pTeamNode, iYear, *pGameNode, YEAR_GAME);
+                }
+            }
+            Stats_ClearPlayerYear(*pGameNode, YEAR_GAME);
+            if (!pSeasonNode || bPlayoff) {
+                continue;
+            }
+            NoteDecision(*pSeason, pEntry, *pSeasonNode, copy, pitching);
+            KeepStreaks(*pSeasonNode, batting, pitching);
             NoteGameFeats(pSeason, copy, batting, pitching);
-            NoteCareerMarks(pSeason, copy, batting, pitching);
+            NoteCareerMarks(pSeason, *pSeasonNode, copy, batting, pitching);
         }
     }
     // The game's lines are the season's now.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -178,6 +179,18 @@ bool MatchesLevel(StatsKey key, int iLevel)
 }
 
 template <class Totals>
+Totals SumNode(const StatsNode& node, int iSplit, int iYear, int iLevel)
+{
+    Words<Totals> words{};
+    for (const auto& line : node.*Layout<Totals>::LINES) {
+        const bool bSplitMatches = iSplit == Layout<Totals>::ANY_SPLIT || line.key.iSplit == iSplit;
+        if (bSplitMatches && MatchesYear(line.key, iYear) && MatchesLevel(line.key, iLevel))
+            AddLineToWords<Totals>(line, words);
+    }
+    return std::bit_cast<Totals>(words);
+}
+
+template <class Totals>
 StatsStatus Sum(const StatsTree* pTree, Totals* pOut, int id, int iSplit, int iYear, int iLevel)
 {
     if (!pOut)
@@ -188,22 +201,24 @@ StatsStatus Sum(const StatsTree* pTree, Totals* pOut, int id, int iSplit, int iY
     const auto found = pTree->nodes.find(id);
     if (found == pTree->nodes.end())
         return STATS_NOT_FOUND;
-
-    Words<Totals> words{};
-    for (const auto& line : found->second.*Layout<Totals>::LINES) {
-        const bool bSplitMatches = iSplit == Layout<Totals>::ANY_SPLIT || line.key.iSplit == iSplit;
-        if (bSplitMatches && MatchesYear(line.key, iYear) && MatchesLevel(line.key, iLevel))
-            AddLineToWords<Totals>(line, words);
-    }
-    *pOut = std::bit_cast<Totals>(words);
+    *pOut = SumNode<Totals>(found->second, iSplit, iYear, iLevel);
     return STATS_OK;
+}
+
+/// The adds spelt out one by one: a loop of them goes word by word, where straight code lets the compiler add four at
+/// once. Every credit in a game adds to the team's line as well as the player's, so this runs about once a pitch.
+template <class WordArray, std::size_t... i>
+void AddEachWord(WordArray& words, const WordArray& more, std::index_sequence<i...>)
+{
+    ((words[i] += more[i]), ...);
 }
 
 template <class Totals>
 Totals& Accumulate(Totals& sum, const Totals& more)
 {
     auto words = std::bit_cast<Words<Totals>>(sum);
-    std::ranges::transform(words, std::bit_cast<Words<Totals>>(more), words.begin(), std::plus{});
+    AddEachWord(words, std::bit_cast<Words<Totals>>(more),
+                std::make_index_sequence<std::tuple_size_v<Words<Totals>>>{});
     return sum = std::bit_cast<Totals>(words);
 }
 
@@ -288,6 +303,46 @@ StatsNode* Stats_GetNode(StatsTree* pTree, int id)
     return pTree && id >= 0 ? &pTree->nodes[id] : nullptr;
 }
 
+const StatsNode* Stats_FindNode(const StatsTree* pTree, int id)
+{
+    if (!pTree)
+        return nullptr;
+    const auto found = pTree->nodes.find(id);
+    return found != pTree->nodes.end() ? &found->second : nullptr;
+}
+
+StatsNode* Stats_FindNode(StatsTree* pTree, int id)
+{
+    return const_cast<StatsNode*>(Stats_FindNode(static_cast<const StatsTree*>(pTree), id));
+}
+
+BattingTotals Stats_GetBatting(const StatsNode& node, int iYear, int iHand, int iLevel)
+{
+    return SumNode<BattingTotals>(node, iHand, iYear, iLevel);
+}
+
+PitchingTotals Stats_GetPitching(const StatsNode& node, int iYear, int iHand, int iLevel)
+{
+    return SumNode<PitchingTotals>(node, iHand, iYear, iLevel);
+}
+
+FieldingTotals Stats_GetFielding(const StatsNode& node, int iYear, int iPosition, int iLevel)
+{
+    return SumNode<FieldingTotals>(node, iPosition, iYear, iLevel);
+}
+
+void Stats_MergeYear(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
+{
+    MergeLines<BattingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<PitchingTotals>(target, iTargetYear, source, iSourceYear);
+    MergeLines<FieldingTotals>(target, iTargetYear, source, iSourceYear);
+}
+
+void Stats_ClearPlayerYear(StatsNode& node, int iYear)
+{
+    ClearYear(node, iYear);
+}
+
 StatsStatus Stats_AddBatting(StatsNode& node, const BattingTotals& line, int iHand, int iYear, int iLevel)
 {
     return AddToNode(node, line, iHand, iYear, iLevel);
@@ -347,10 +402,7 @@ void Stats_MergeYear(StatsTree* pTarget, int idTarget, int iTargetYear, const St
         return;
     StatsNode& target = pTarget->nodes[idTarget];
     // Making the target's node moves the others of its tree, which may be the source's.
-    const StatsNode& source = pSource->nodes.find(idSource)->second;
-    MergeLines<BattingTotals>(target, iTargetYear, source, iSourceYear);
-    MergeLines<PitchingTotals>(target, iTargetYear, source, iSourceYear);
-    MergeLines<FieldingTotals>(target, iTargetYear, source, iSourceYear);
+    Stats_MergeYear(target, iTargetYear, pSource->nodes.find(idSource)->second, iSourceYear);
 }
 
 void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear)

@@ -145,6 +145,18 @@ StatsStatus Stats_AddBatting(StatsNode& node, const BattingTotals& line, int iHa
 StatsStatus Stats_AddPitching(StatsNode& node, const PitchingTotals& line, int iHand, int iYear, int iLevel);
 StatsStatus Stats_AddFielding(StatsNode& node, const FieldingTotals& line, int iPosition, int iYear, int iLevel);
 
+/// The player's node without making one: null when he has no lines. It holds as long as Stats_GetNode's.
+const StatsNode* Stats_FindNode(const StatsTree* pTree, int id);
+StatsNode* Stats_FindNode(StatsTree* pTree, int id);
+
+/// One node's sums, merge and clearing, as the tree's calls below do them for one player.
+BattingTotals Stats_GetBatting(const StatsNode& node, int iYear, int iHand = HAND_BOTH, int iLevel = LEVEL_MAJORS);
+PitchingTotals Stats_GetPitching(const StatsNode& node, int iYear, int iHand = HAND_BOTH, int iLevel = LEVEL_MAJORS);
+FieldingTotals Stats_GetFielding(const StatsNode& node, int iYear, int iPosition = POSITION_ANY,
+                                 int iLevel = LEVEL_MAJORS);
+void Stats_MergeYear(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear);
+void Stats_ClearPlayerYear(StatsNode& node, int iYear);
+
 /// Sum the matching lines. HAND_BOTH, POSITION_ANY, YEAR_CAREER, YEAR_FINISHED_CAREER, LEVEL_ANY and LEVEL_ANY_MINOR
 /// match several keys.
 /// The totals are zero unless the answer is STATS_OK.

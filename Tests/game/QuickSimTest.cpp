@@ -189,3 +189,33 @@ TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
     EXPECT_GT(nLooking, 0u) << "a batter who takes strike three is called out";
     EXPECT_GT(nSwinging, nLooking);
 }
+
+TEST_F(QuickGame, EveryFielderIsCreditedTheOutsMadeWhileHeHeldHisPlace)
+{
+    int nRelievers = 0;
+    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+        Play(uSeed);
+        SCOPED_TRACE("seed " + std::to_string(uSeed));
+        for (const TeamBlock& team : g_pGame->aTeams) {
+            float fOutsInField = 0;
+            for (const PlayerRecord& player : team.Players()) {
+                const PitchingTotals pitching = Stats_GetPitching(g_pGame->pStats, player.id, YEAR_GAME);
+                fOutsInField += pitching.fOuts;
+                nRelievers += pitching.fGames > 0 && pitching.fGamesStarted == 0;
+                // A pitcher is in the field for exactly the outs he gets.
+                EXPECT_EQ(Stats_GetFielding(g_pGame->pStats, player.id, YEAR_GAME, POSITION_PITCHER).fOutsPlayed,
+                          pitching.fOuts)
+                    << player.achLastName;
+            }
+            // Every out the side made was played by somebody at each of the nine places, and by one man only.
+            for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
+                float fAtPlace = 0;
+                for (const PlayerRecord& player : team.Players()) {
+                    fAtPlace += Stats_GetFielding(g_pGame->pStats, player.id, YEAR_GAME, iPosition).fOutsPlayed;
+                }
+                EXPECT_EQ(fAtPlace, fOutsInField) << "position " << iPosition;
+            }
+        }
+    }
+    EXPECT_GT(nRelievers, GAMES) << "the bullpens came in";
+}

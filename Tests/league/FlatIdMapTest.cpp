@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,29 @@ TEST(FlatIdMap, FindsEveryIdAndTheGapsBetweenThemAtAnySize)
                 EXPECT_EQ(found->first, idAtOrAfter) << nIds << " ids, probe " << iProbe;
             EXPECT_EQ(map.contains(iProbe), iProbe >= 0 && iProbe % 2 == 0 && iProbe < 2 * nIds) << iProbe;
         }
+    }
+}
+
+TEST(FlatIdMap, FindsIdsOfADenseRunAroundTheGapsThatDeparturesLeave)
+{
+    // Players 100 to 119 with two gone, and a late draft pick far beyond: past a gap, an id's number no longer tells
+    // its place, and the place its number tells may hold a later id.
+    FlatIdMap<int> map;
+    std::set<int> ids;
+    for (int id = 100; id < 120; id++)
+        ids.insert(id);
+    ids.erase(105);
+    ids.erase(110);
+    ids.insert(500);
+    for (const int id : ids)
+        map[id] = id;
+    for (int iProbe = -1; iProbe <= 510; iProbe++) {
+        const auto expected = ids.lower_bound(iProbe);
+        const auto found = map.lower_bound(iProbe);
+        if (expected == ids.end())
+            EXPECT_EQ(found, map.end()) << "probe " << iProbe;
+        else
+            EXPECT_EQ(found->first, *expected) << "probe " << iProbe;
+        EXPECT_EQ(map.contains(iProbe), ids.contains(iProbe)) << "probe " << iProbe;
     }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -187,5 +188,39 @@ TEST_F(GameResult, AStreakGoesOnWithAHitOrWinEndsWithoutOneAndStandsWhenNotTried
 
         EXPECT_EQ(Stats_GetBatting(&g_season.playerStats, id, YEAR_STREAK).fHits, fHitStreak);
         EXPECT_EQ(Stats_GetPitching(&g_season.playerStats, id, YEAR_STREAK).fWins, fWinStreak);
+    }
+}
+
+TEST_F(GameResult, ACareerMarkIsNewsWhenTheGameAddsTheCountThatPassesIt)
+{
+    // He comes in one short of a round number; a game that adds nothing to that count passes no mark.
+    const struct {
+        NewsType iMark;
+        BattingTotals batting;
+        PitchingTotals pitching;
+        bool bNews;
+    } cases[] = {
+        {NEWS_CAREER_STOLEN_BASES, {.fGames = 1, .fWalks = 1, .fStolenBases = 1}, {}, true},
+        {NEWS_CAREER_STOLEN_BASES, {.fGames = 1, .fAtBats = 1, .fHits = 1}, {}, false},
+        {NEWS_CAREER_WINS, {}, {.fOuts = 27, .fWins = 1, .fGames = 1}, true},
+        {NEWS_CAREER_WINS, {}, {.fOuts = 27, .fGames = 1}, false},
+    };
+    for (const auto& [iMark, batting, pitching, bNews] : cases) {
+        SetUp();
+        SCOPED_TRACE(std::string("mark ") + std::to_string(iMark) + (bNews ? ", passed" : ", not passed"));
+        const int id = Copy(SIDE_HOME).id;
+        const int iLastYear = g_season.iYear - 1;
+        const int nSteals = static_cast<int>(Stats_GetBatting(&g_season.playerStats, id, YEAR_CAREER).fStolenBases);
+        const int nWins = static_cast<int>(Stats_GetPitching(&g_season.playerStats, id, YEAR_CAREER).fWins);
+        Stats_AddBatting(&g_season.playerStats, {.fStolenBases = static_cast<float>(199 - nSteals % 100)}, id,
+                         HAND_BOTH, iLastYear);
+        Stats_AddPitching(&g_season.playerStats, {.fWins = static_cast<float>(99 - nWins % 50)}, id, HAND_BOTH,
+                          iLastYear);
+        Stats_AddBatting(g_pGame->pStats, batting, id, HAND_RIGHT);
+        Stats_AddPitching(g_pGame->pStats, pitching, id, HAND_BOTH);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        const auto isMark = [&](const NewsItem& item) { return item.iType == iMark && item.aIds[0] == id; };
+        EXPECT_EQ(std::ranges::count_if(g_season.news, isMark), bNews ? 1 : 0);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 
 namespace {
 
@@ -133,4 +134,34 @@ TEST(Stats, LinesMovedToAPlayerNewToTheSameTreeAreAllThere)
         EXPECT_EQ(Stats_GetBatting(&tree, idNew + 1, YEAR_GAME).fHits, 3) << idNew;
         EXPECT_EQ(Stats_GetBatting(&tree, 7, YEAR_GAME).fHits, 3) << idNew;
     }
+}
+
+TEST(Stats, AnAdditionWithACountBeyondAnyLineOrNotANumberChangesNothing)
+{
+    // The first and the last count of each kind, where a test that skips one end of the line would miss them.
+    constexpr float TOO_MANY = 2'000'000.0f;
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    const float fInfinity = std::numeric_limits<float>::infinity();
+    for (const float fBad : {TOO_MANY, -TOO_MANY, fNaN, fInfinity}) {
+        SCOPED_TRACE(fBad);
+        StatsTree tree;
+        Stats_AddBatting(&tree, {.fHits = 1}, 7, HAND_LEFT);
+        const StatsNode before = tree.nodes.at(7);
+        EXPECT_EQ(Stats_AddBatting(&tree, {.fGames = fBad, .fHits = 1}, 7, HAND_LEFT), STATS_BAD_ARGUMENT);
+        EXPECT_EQ(Stats_AddBatting(&tree, {.fHits = 1, .fPinchHits = fBad}, 7, HAND_LEFT), STATS_BAD_ARGUMENT);
+        EXPECT_EQ(Stats_AddPitching(&tree, {.fOuts = fBad}, 7, HAND_LEFT), STATS_BAD_ARGUMENT);
+        EXPECT_EQ(Stats_AddPitching(&tree, {.fHits = 1, .fPitches = fBad}, 7, HAND_LEFT), STATS_BAD_ARGUMENT);
+        EXPECT_EQ(Stats_AddFielding(&tree, {.fGames = fBad}, 7, POSITION_SHORTSTOP), STATS_BAD_ARGUMENT);
+        EXPECT_EQ(Stats_AddFielding(&tree, {.fPutouts = 1, .fOutsPlayed = fBad}, 7, POSITION_SHORTSTOP),
+                  STATS_BAD_ARGUMENT);
+        const StatsNode& after = tree.nodes.at(7);
+        EXPECT_EQ(after.batting.size(), before.batting.size());
+        EXPECT_EQ(Stats_GetBatting(&tree, 7, YEAR_GAME).fHits, 1);
+        EXPECT_TRUE(after.pitching.empty());
+        EXPECT_TRUE(after.fielding.empty());
+    }
+    StatsTree tree;
+    EXPECT_EQ(Stats_AddPitching(&tree, {.fOuts = 999'999, .fPitches = -999'999}, 7, HAND_LEFT), STATS_OK)
+        << "a count a line can hold, over several lines";
+    EXPECT_EQ(Stats_GetPitching(&tree, 7, YEAR_GAME).fOuts, 999'999);
 }
