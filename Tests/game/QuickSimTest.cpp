@@ -1,8 +1,10 @@
 #include "game/QuickSim.h"
 #include "base/Random.h"
+#include "base/Tuning.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "league/SmallLeague.h"
+#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,9 @@ class QuickGame : public SmallLeague {
 protected:
     static void Play(std::uint32_t uSeed)
     {
+        // The park and the clubs' tuning are whatever the last game left: these games are in a neutral park.
+        g_stadium.afParkFactors = NEUTRAL_PARK_FACTORS;
+        std::ranges::fill(g_aTuning, TuningRecord{});
         Build(0, 1);
         RANDOM_Seed(uSeed);
         Game_QuickSimulate(g_pGame);

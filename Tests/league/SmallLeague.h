@@ -54,6 +54,13 @@ protected:
         }
     }
 
+    /// The tests after this one load the real league when they find none.
+    void TearDown() override
+    {
+        Season_Free(&g_season);
+        Game_ClearRecord(g_pGame);
+    }
+
     static PlayerRecord* Sign(int iTeam, int iPosition, int iRank)
     {
         const int id = Season_GetFreePlayerId(&g_season);
