@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -95,11 +96,8 @@ WinSituation After(WinSituation situation, int iOutcome)
     return situation;
 }
 
-} // namespace
-
-float Manager_GetWinProbability(const WinSituation* pSituation)
+float WorkOutWinProbability(const WinSituation& now)
 {
-    const WinSituation& now = *pSituation;
     const bool bHomeBats = now.iSideAtBat == SIDE_HOME;
     const int iHomeLead = now.aiRuns[SIDE_HOME] - now.aiRuns[SIDE_VISITORS];
     const int nHalvesAfter = 2 * std::max(0, now.iScheduledInnings - now.iInning) + (bHomeBats ? 0 : 1);
@@ -109,6 +107,45 @@ float Manager_GetWinProbability(const WinSituation* pSituation)
                                                           : PlayOutHalf(afterwards, iHomeLead, bHomeBats,
                                                                         RUN_OUTLOOKS[std::max(0, now.iOuts)][iBases]);
     return std::clamp(bHomeBats ? fHome : 1.0f - fHome, 0.0f, 1.0f);
+}
+
+bool IsSameSituation(const WinSituation& first, const WinSituation& second)
+{
+    return first.iInning == second.iInning && first.iScheduledInnings == second.iScheduledInnings &&
+           first.iOuts == second.iOuts && std::ranges::equal(first.aiRuns, second.aiRuns) &&
+           first.iSideAtBat == second.iSideAtBat && std::ranges::equal(first.abRunners, second.abRunners);
+}
+
+/// The chances of the situations met lately. The scorer asks before and after every play, and a game comes back to
+/// the same few situations again and again.
+struct RememberedChance {
+    WinSituation situation;
+    bool bKnown = false;
+    float fChance = 0.0f;
+};
+constexpr int REMEMBERED_BITS = 8;
+std::array<RememberedChance, size_t{1} << REMEMBERED_BITS> aRememberedChances;
+
+size_t SituationSlot(const WinSituation& now)
+{
+    std::uint32_t uHash = 0;
+    for (const int iPart : {now.iInning, now.iScheduledInnings, now.iOuts, now.aiRuns[0], now.aiRuns[1], now.iSideAtBat,
+                            now.abRunners[0] + 2 * now.abRunners[1] + 4 * now.abRunners[2]}) {
+        uHash = (uHash ^ static_cast<std::uint32_t>(iPart)) * 0x9E3779B1u;
+    }
+    return uHash >> (32 - REMEMBERED_BITS);
+}
+
+} // namespace
+
+float Manager_GetWinProbability(const WinSituation* pSituation)
+{
+    const WinSituation& now = *pSituation;
+    RememberedChance& slot = aRememberedChances[SituationSlot(now)];
+    if (!slot.bKnown || !IsSameSituation(slot.situation, now)) {
+        slot = {.situation = now, .bKnown = true, .fChance = WorkOutWinProbability(now)};
+    }
+    return slot.fChance;
 }
 
 float Manager_GetMatchupWinProbability(const GameRecord* pGame, const PlayerRecord* pBatter,
