@@ -289,7 +289,7 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
 int Bullpen_CountRelievers(const TeamBlock& team)
 {
     return static_cast<int>(std::ranges::count_if(
-        team.Players(), [](const PlayerRecord& player) { return CanRelieve(player) && player.iRole != ROLE_STARTER; }));
+        team.Players(), [](const PlayerRecord& player) { return player.iRole != ROLE_STARTER && CanRelieve(player); }));
 }
 
 PlayerRecord* Bullpen_ChooseReliever(GameRecord* pGame, int iSide)
