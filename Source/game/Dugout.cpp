@@ -186,9 +186,13 @@ void ConsiderPinchRunner(GameRecord* pGame, const Outlook& outlook)
 /// A pinch hitter left at a strange position always makes way; a weak glove, to guard a late lead.
 void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
 {
-    const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
     const bool bStarted = slot.pPlayer->fBattingOrderKey == static_cast<float>(&slot - team.aLineup + 1);
     const bool bGuardLead = outlook.nInningsLeft <= 1 && outlook.iLead > 0 && outlook.IsClose();
+    // Most innings a regular is neither guarding a lead nor resting in a rout, and his glove need not be weighed.
+    if (bStarted && !bGuardLead && !(outlook.IsBlowout() && outlook.IsLate())) {
+        return;
+    }
+    const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
     if ((!bStarted && fRuns < STRANGER_FIELDING_RUNS) ||
         (bStarted && bGuardLead && CountBench(team) > 1 &&
          Dugout_Decides(team, TENDENCY_DEFENSIVE_SUBSTITUTION, 0.4f))) {
