@@ -48,7 +48,9 @@ const Matchup& MatchupFor(const MatchupInputs& inputs, int iPitchType)
 {
     KeptMatchup& kept = aKeptMatchups[std::clamp<int>(iPitchType, 0, aKeptMatchups.size() - 1)];
     if (!kept.bKept || !PB_SameMatchupInputs(kept.inputs, inputs)) {
-        kept = {.bKept = true, .inputs = inputs, .matchup = PB_BuildMatchupFrom(inputs)};
+        kept.bKept = true;
+        kept.inputs = inputs;
+        kept.matchup = PB_BuildMatchupFrom(inputs);
     }
     return kept.matchup;
 }
