@@ -121,7 +121,7 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
     const TeamBlock& team = *pGame->pBatting;
     const PlayerRecord& pitcher = *team.pPitcher;
     const bool bLastChance = outlook.IsLastInning() && outlook.iLead < 0;
-    if (pitcher.nPitchesThrown == 0 || Bullpen_CountRelievers(team) < (bLastChance ? 1 : 2) ||
+    if (pitcher.nPitchesThrown == 0 || Bullpen_CountRelievers(team, 2) < (bLastChance ? 1 : 2) ||
         (pitcher.iRole == ROLE_CLOSER && outlook.iLead > 0)) {
         return false;
     }
