@@ -274,7 +274,7 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
     if (!outlook.bBatting) {
         fRating += (outlook.IsLate() && outlook.IsClose() ? 0.14f : 0.06f) * static_cast<float>(pGame->nRunners);
     }
-    if (Bullpen_CountRelievers(team) <= 1) {
+    if (Bullpen_CountRelievers(team, 2) <= 1) {
         fRating *= 0.7f;
     }
     fRating *= 1.0f + team.afProfile[TENDENCY_PITCHING_CHANGE];
@@ -286,10 +286,16 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
     return std::max(fRating, 0.0f);
 }
 
-int Bullpen_CountRelievers(const TeamBlock& team)
+int Bullpen_CountRelievers(const TeamBlock& team, int nEnough)
 {
-    return static_cast<int>(std::ranges::count_if(
-        team.Players(), [](const PlayerRecord& player) { return CanRelieve(player) && player.iRole != ROLE_STARTER; }));
+    int nRelievers = 0;
+    for (const PlayerRecord& player : team.Players()) {
+        if (nRelievers >= nEnough) {
+            break;
+        }
+        nRelievers += player.iRole != ROLE_STARTER && CanRelieve(player);
+    }
+    return nRelievers;
 }
 
 PlayerRecord* Bullpen_ChooseReliever(GameRecord* pGame, int iSide)

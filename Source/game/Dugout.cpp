@@ -121,7 +121,7 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
     const TeamBlock& team = *pGame->pBatting;
     const PlayerRecord& pitcher = *team.pPitcher;
     const bool bLastChance = outlook.IsLastInning() && outlook.iLead < 0;
-    if (pitcher.nPitchesThrown == 0 || Bullpen_CountRelievers(team) < (bLastChance ? 1 : 2) ||
+    if (pitcher.nPitchesThrown == 0 || Bullpen_CountRelievers(team, 2) < (bLastChance ? 1 : 2) ||
         (pitcher.iRole == ROLE_CLOSER && outlook.iLead > 0)) {
         return false;
     }
@@ -186,9 +186,13 @@ void ConsiderPinchRunner(GameRecord* pGame, const Outlook& outlook)
 /// A pinch hitter left at a strange position always makes way; a weak glove, to guard a late lead.
 void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
 {
-    const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
     const bool bStarted = slot.pPlayer->fBattingOrderKey == static_cast<float>(&slot - team.aLineup + 1);
     const bool bGuardLead = outlook.nInningsLeft <= 1 && outlook.iLead > 0 && outlook.IsClose();
+    // Most innings a regular is neither guarding a lead nor resting in a rout, and his glove need not be weighed.
+    if (bStarted && !bGuardLead && !(outlook.IsBlowout() && outlook.IsLate())) {
+        return;
+    }
+    const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
     if ((!bStarted && fRuns < STRANGER_FIELDING_RUNS) ||
         (bStarted && bGuardLead && CountBench(team) > 1 &&
          Dugout_Decides(team, TENDENCY_DEFENSIVE_SUBSTITUTION, 0.4f))) {

@@ -54,8 +54,9 @@ void Dugout_UseBench(GameRecord* pGame, int iSide);
 /// Makes the fatigue that pitchers bring from earlier games tell on their pitches.
 void Bullpen_InitForGame(GameRecord* pGame);
 
-/// Relievers who may still come in; the other starters are not counted.
-int Bullpen_CountRelievers(const TeamBlock& team);
+/// Relievers who may still come in, the other starters not counted; the count stops at nEnough, for a manager who only
+/// needs to know whether he has that many.
+int Bullpen_CountRelievers(const TeamBlock& team, int nEnough = MAX_GAME_PLAYERS);
 
 /// The best man for the situation, a starter if nobody else is left, or null.
 PlayerRecord* Bullpen_ChooseReliever(GameRecord* pGame, int iSide);

@@ -59,6 +59,20 @@ std::array<Role, 3> GetRoles(int iType)
     }
 }
 
+/// The player in the role as the game stands. Most events leave out the catcher, who takes a search to find.
+const PlayerRecord* PlayerInRole(Role role, const PlayerRecord* pFirst, const PlayerRecord* pSecond)
+{
+    const GameRecord& game = *g_pGame;
+    switch (role) {
+    case FIRST_NAMED: return pFirst;
+    case SECOND_NAMED: return pSecond;
+    case THE_PITCHER: return game.pFielding->pPitcher;
+    case THE_BATTER: return game.pBatting->Batter();
+    case THE_CATCHER: return Side_GetFielder(*game.pFielding, POSITION_CATCHER);
+    default: return nullptr;
+    }
+}
+
 bool Matches(const GameEvent& event, int iType, int idPlayer, int iSide)
 {
     const bool bNamed =
@@ -94,20 +108,14 @@ void EventLog_Add(int iType, int iValue, const PlayerRecord* pFirst, const Playe
         return;
     }
     const GameRecord& game = *g_pGame;
-    const PlayerRecord* const apByRole[] = {nullptr,
-                                            pFirst,
-                                            pSecond,
-                                            game.pFielding->pPitcher,
-                                            game.pBatting->Batter(),
-                                            Side_GetFielder(*game.pFielding, POSITION_CATCHER)};
-    const auto [iRoleA, iRoleB, iRoleC] = GetRoles(iType);
+    const auto [roleA, roleB, roleC] = GetRoles(iType);
     g_eventLog.aEvents[g_eventLog.nEvents] = {
         .iSequence = g_eventLog.nEvents,
         .iType = iType,
         .iValue = iValue,
-        .idPlayerA = Player_GetId(apByRole[iRoleA]),
-        .idPlayerB = Player_GetId(apByRole[iRoleB]),
-        .idPlayerC = Player_GetId(apByRole[iRoleC]),
+        .idPlayerA = Player_GetId(PlayerInRole(roleA, pFirst, pSecond)),
+        .idPlayerB = Player_GetId(PlayerInRole(roleB, pFirst, pSecond)),
+        .idPlayerC = Player_GetId(PlayerInRole(roleC, pFirst, pSecond)),
         .iSide = game.iSideAtBat,
         .iInning = game.iInning,
         .iOuts = game.iOuts,

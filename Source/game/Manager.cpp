@@ -105,8 +105,11 @@ bool OneRunMatters(const Outlook& batting)
 float SacrificeChance(const GameRecord* pGame)
 {
     const int iBases = OccupiedBases(pGame);
+    if (iBases == ON_NONE || (iBases & ON_THIRD) || pGame->iOuts == 2) {
+        return 0.0f;
+    }
     const Outlook outlook = BattersOutlook(pGame);
-    if (iBases == ON_NONE || (iBases & ON_THIRD) || pGame->iOuts == 2 || outlook.IsBlowout()) {
+    if (outlook.IsBlowout()) {
         return 0.0f;
     }
     if (IsPitcherUp(pGame)) {
@@ -122,9 +125,11 @@ float SacrificeChance(const GameRecord* pGame)
 int PlanForBatter(const GameRecord* pGame)
 {
     const int iBases = OccupiedBases(pGame);
+    if (iBases == ON_NONE || (iBases & ON_FIRST) || pGame->iOuts == 0) {
+        return DEFENSE_NONE;
+    }
     const Outlook batting = BattersOutlook(pGame);
-    if (iBases == ON_NONE || (iBases & ON_FIRST) || pGame->iOuts == 0 || batting.iLead < -2 || batting.iLead > 4 ||
-        IsPitcherUp(pGame) || (batting.IsLate() && batting.iLead < 0)) {
+    if (batting.iLead < -2 || batting.iLead > 4 || IsPitcherUp(pGame) || (batting.IsLate() && batting.iLead < 0)) {
         return DEFENSE_NONE;
     }
     const float fGap = RateBat(pGame) - RateBat(pGame, 1);
@@ -139,8 +144,11 @@ int PlanForBatter(const GameRecord* pGame)
 /// How likely a runner is to go on one pitch, by his legs and the catcher's arm.
 float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
 {
+    if (Player_IsPitcher(&runner) || pGame->iBalls == 3) {
+        return 0.0f;
+    }
     const Outlook outlook = BattersOutlook(pGame);
-    if (Player_IsPitcher(&runner) || outlook.iLead < -3 || outlook.iLead > 5 || pGame->iBalls == 3) {
+    if (outlook.iLead < -3 || outlook.iLead > 5) {
         return 0.0f;
     }
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
@@ -173,9 +181,11 @@ int ChooseSteal(const GameRecord* pGame)
 
 bool WantsSqueeze(const GameRecord* pGame)
 {
+    if (!pGame->apRunners[2] || pGame->nRunners >= 3 || pGame->iOuts != 1 || pGame->iStrikes >= 2) {
+        return false;
+    }
     const Outlook outlook = BattersOutlook(pGame);
-    return pGame->apRunners[2] && pGame->nRunners < 3 && pGame->iOuts == 1 && pGame->iStrikes < 2 &&
-           outlook.iLead >= -1 && outlook.IsClose() && RateBat(pGame) < WEAK_BAT &&
+    return outlook.iLead >= -1 && outlook.IsClose() && RateBat(pGame) < WEAK_BAT &&
            Dugout_Decides(*pGame->pBatting, TENDENCY_SQUEEZE, outlook.IsLate() ? 0.08f : 0.03f);
 }
 

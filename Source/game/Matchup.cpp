@@ -3,6 +3,7 @@
 #include "base/Random.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -103,22 +104,51 @@ PlateRates PB_GetHittingRates(const PlayerRecord& batter, const PlayerRecord& pi
 Matchup PB_BuildMatchupWith(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
                             const PitchRow& row, const PlateRates& factors)
 {
+    return PB_BuildMatchupFrom(PB_GatherMatchupInputs(hitting, batter, pitcher, row, factors));
+}
+
+MatchupInputs PB_GatherMatchupInputs(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
+                                     const PitchRow& row, const PlateRates& factors)
+{
+    const bool bBatsLeft = PB_BatsLeft(batter, pitcher);
+    const int iSide = bBatsLeft ? HAND_LEFT : HAND_RIGHT;
+    return {.hitting = hitting,
+            .factors = factors,
+            .pitchingLine = pitcher.pitchingLine,
+            .afAllowed = {row.allowed.afAverage[iSide], row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]},
+            .fBatterGroundBalls = batter.fGroundBallShare,
+            .fPitcherGroundBalls = pitcher.fPitchGroundBallShare,
+            .fPull = batter.fPullShare,
+            .fUpTheMiddle = batter.fMiddleShare,
+            .bBatsLeft = bBatsLeft};
+}
+
+Matchup PB_BuildMatchupFrom(const MatchupInputs& inputs)
+{
     Matchup matchup;
-    matchup.bBatsLeft = PB_BatsLeft(batter, pitcher);
-    const int iSide = matchup.bBatsLeft ? HAND_LEFT : HAND_RIGHT;
-    const PlateRates pitching = RatesFor(pitcher.pitchingLine, row.allowed.afAverage[iSide],
-                                         row.allowed.afOnBase[iSide], row.allowed.afSlugging[iSide]);
-    matchup.rates = PB_CombineRates(hitting, pitching, factors);
+    matchup.bBatsLeft = inputs.bBatsLeft != 0;
+    const PlateRates pitching =
+        RatesFor(inputs.pitchingLine, inputs.afAllowed[0], inputs.afAllowed[1], inputs.afAllowed[2]);
+    matchup.rates = PB_CombineRates(inputs.hitting, pitching, inputs.factors);
     matchup.fWildness = std::clamp(pitching.af[PLATE_WALK] / LEAGUE_RATES.af[PLATE_WALK], 0.4f, 2.2f);
 
     const float fPitcherGrounders =
-        pitcher.fPitchGroundBallShare > 0.0f ? pitcher.fPitchGroundBallShare : batter.fGroundBallShare;
-    matchup.fGroundBalls = std::clamp((batter.fGroundBallShare + fPitcherGrounders) / 2.0f, 0.25f, 0.75f);
-    if (batter.fPullShare + batter.fMiddleShare > 0.0f) {
-        matchup.fPull = batter.fPullShare;
-        matchup.fUpTheMiddle = batter.fMiddleShare;
+        inputs.fPitcherGroundBalls > 0.0f ? inputs.fPitcherGroundBalls : inputs.fBatterGroundBalls;
+    matchup.fGroundBalls = std::clamp((inputs.fBatterGroundBalls + fPitcherGrounders) / 2.0f, 0.25f, 0.75f);
+    if (inputs.fPull + inputs.fUpTheMiddle > 0.0f) {
+        matchup.fPull = inputs.fPull;
+        matchup.fUpTheMiddle = inputs.fUpTheMiddle;
     }
     return matchup;
+}
+
+bool PB_SameMatchupInputs(const MatchupInputs& first, const MatchupInputs& second)
+{
+    // Four-byte members only, so that no padding takes part in the comparison.
+    static_assert(sizeof(MatchupInputs) ==
+                  sizeof(float) * (2 * NUM_PLATE_OUTCOMES + sizeof(ProfileLine) / sizeof(float) + 3 + 4) +
+                      sizeof(std::int32_t));
+    return std::memcmp(&first, &second, sizeof(MatchupInputs)) == 0;
 }
 
 PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType)
@@ -130,22 +160,24 @@ PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType)
 
 int PB_ChoosePitchType(const PlayerRecord& pitcher, Count count, int iLastType, int nRepeats)
 {
-    const auto weigh = [&](const PitchRow& row) {
+    const auto rows = Repertoire(pitcher);
+    float afWeights[MAX_PITCH_ROWS];
+    float fTotal = 0.0f;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PitchRow& row = rows[i];
         const bool bHard = row.iType == PITCH_FASTBALL || row.iType == PITCH_SINKER;
         const float fByCount = bHard ? 1.0f + 0.3f * static_cast<float>(count.iBalls - count.iStrikes) : 1.0f;
-        return std::max(0.0f, row.fUsage) * fByCount * (row.iType == iLastType && nRepeats >= 2 ? 0.6f : 1.0f);
-    };
-    float fTotal = 0.0f;
-    for (const PitchRow& row : Repertoire(pitcher)) {
-        fTotal += weigh(row);
+        afWeights[i] = std::max(0.0f, row.fUsage) * fByCount * (row.iType == iLastType && nRepeats >= 2 ? 0.6f : 1.0f);
+        fTotal += afWeights[i];
     }
     float fLeft = RANDOM_Uniform(RANDOM_PLAY) * fTotal;
     int iType = PITCH_FASTBALL;
-    for (const PitchRow& row : Repertoire(pitcher)) {
-        if (fLeft > 0.0f && weigh(row) > 0.0f && row.iType >= PITCH_FASTBALL && row.iType <= PITCH_SCREWBALL) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PitchRow& row = rows[i];
+        if (fLeft > 0.0f && afWeights[i] > 0.0f && row.iType >= PITCH_FASTBALL && row.iType <= PITCH_SCREWBALL) {
             iType = row.iType;
         }
-        fLeft -= weigh(row);
+        fLeft -= afWeights[i];
     }
     return iType;
 }

@@ -23,6 +23,28 @@ PlateRates PB_GetHittingRates(const PlayerRecord& batter, const PlayerRecord& pi
 Matchup PB_BuildMatchupWith(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
                             const PitchRow& row, const PlateRates& factors);
 
+/// All that a matchup is made from: the same inputs, bit for bit, make the same matchup.
+struct MatchupInputs {
+    PlateRates hitting;
+    PlateRates factors;
+    ProfileLine pitchingLine;
+    float afAllowed[3]; ///< Average, on-base and slugging of the pitch against the batter's side.
+    float fBatterGroundBalls;
+    float fPitcherGroundBalls;
+    float fPull;
+    float fUpTheMiddle;
+    std::int32_t bBatsLeft;
+};
+
+/// What PB_BuildMatchupWith would make its matchup from.
+MatchupInputs PB_GatherMatchupInputs(const PlateRates& hitting, const PlayerRecord& batter, const PlayerRecord& pitcher,
+                                     const PitchRow& row, const PlateRates& factors);
+
+Matchup PB_BuildMatchupFrom(const MatchupInputs& inputs);
+
+/// Bit for bit, so that a matchup kept for these inputs is exactly the one that they would make again.
+bool PB_SameMatchupInputs(const MatchupInputs& first, const MatchupInputs& second);
+
 /// The row of that PitchType; for a pitch he doesn't have, or a man who is no pitcher, a batting-practice row.
 PitchRow PB_GetPitchRow(const PlayerRecord& pitcher, int iPitchType);
 

@@ -3,7 +3,11 @@
 #include "base/Random.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace {
 
@@ -87,37 +91,109 @@ float Overmatched(const Matchup& matchup)
            std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
 }
 
+/// How the batter's eye and his bat bend the chances of a pitch. All follow from his walks and strikeouts.
+enum BatterLean {
+    LEAN_PATIENCE = 0,
+    LEAN_OVERMATCHED = 1,
+    LEAN_AIMS_AT_ZONE = 2,     ///< The odds on the pitcher going after the zone.
+    LEAN_LOOKS_AT_STRIKE = 3,  ///< The odds against his offering at a strike, before two strikes.
+    LEAN_LOOKS_PROTECTING = 4, ///< The same with two strikes.
+    LEAN_CHASES = 5,           ///< The odds on his chasing a pitch off the plate.
+    LEAN_MISSES = 6,           ///< The odds on his swinging through it.
+    LEAN_FOULS = 7,            ///< The odds on his fouling off what he touches.
+    NUM_LEANS = 8,
+};
+
+float LeanOf(const Matchup& matchup, BatterLean lean);
+
+float WorkOutLean(const Matchup& matchup, BatterLean lean)
+{
+    switch (lean) {
+    case LEAN_PATIENCE: return Patience(matchup);
+    case LEAN_OVERMATCHED: return Overmatched(matchup);
+    case LEAN_AIMS_AT_ZONE: return std::pow(LeanOf(matchup, LEAN_PATIENCE), -0.9f);
+    case LEAN_LOOKS_AT_STRIKE: return std::pow(LeanOf(matchup, LEAN_PATIENCE), 0.35f);
+    case LEAN_LOOKS_PROTECTING: return std::pow(LeanOf(matchup, LEAN_OVERMATCHED), 0.7f);
+    case LEAN_CHASES: return std::pow(LeanOf(matchup, LEAN_PATIENCE), -0.8f);
+    case LEAN_MISSES: return std::pow(LeanOf(matchup, LEAN_OVERMATCHED), 1.42f);
+    case LEAN_FOULS: return std::pow(LeanOf(matchup, LEAN_OVERMATCHED), 0.45f);
+    default: return 1.0f;
+    }
+}
+
+float LeanOf(const Matchup& matchup, BatterLean lean)
+{
+    static_assert(NUM_LEANS <= std::size(BatterLeans{}.afLeans));
+    BatterLeans& kept = matchup.leans;
+    const auto uWalks = std::bit_cast<std::uint32_t>(matchup.rates.af[PLATE_WALK]);
+    const auto uStrikeouts = std::bit_cast<std::uint32_t>(matchup.rates.af[PLATE_STRIKEOUT]);
+    if (kept.uWalks != uWalks || kept.uStrikeouts != uStrikeouts) {
+        kept = {.uWalks = uWalks, .uStrikeouts = uStrikeouts};
+    }
+    const std::uint32_t uBit = 1u << lean;
+    if (!(kept.uKnown & uBit)) {
+        kept.afLeans[lean] = WorkOutLean(matchup, lean);
+        kept.uKnown |= uBit;
+    }
+    return kept.afLeans[lean];
+}
+
+/// How far a pitcher's wildness scatters his pitches, kept for the last few wildnesses: his changes only with the pitch
+/// and as he tires.
+float ScatterOf(float fWildness)
+{
+    constexpr int REMEMBERED_BITS = 4;
+    struct RememberedScatter {
+        std::uint32_t uWildness = 0;
+        bool bKnown = false;
+        float fScatter = 0.0f;
+    };
+    static std::array<RememberedScatter, size_t{1} << REMEMBERED_BITS> aScatters;
+    const auto uWildness = std::bit_cast<std::uint32_t>(fWildness);
+    RememberedScatter& slot = aScatters[(uWildness * 0x9E3779B1u) >> (32 - REMEMBERED_BITS)];
+    if (!slot.bKnown || slot.uWildness != uWildness) {
+        slot = {.uWildness = uWildness, .bKnown = true, .fScatter = SCATTER_FT * std::pow(fWildness, 0.15f)};
+    }
+    return slot.fScatter;
+}
+
 float ScaleOdds(float fProbability, float fFactor)
 {
     return fProbability * fFactor / (1.0f - fProbability + fProbability * fFactor);
 }
 
-template <size_t N>
-int DrawIndex(const float (&afWeights)[N])
+int DrawIndex(std::span<const float> weights)
 {
     float fTotal = 0.0f;
-    for (const float fWeight : afWeights) {
+    for (const float fWeight : weights) {
         fTotal += fWeight;
     }
     float fLeft = Draw() * fTotal;
-    for (size_t i = 0; i + 1 < N; ++i) {
-        fLeft -= afWeights[i];
-        if (fLeft <= 0.0f && afWeights[i] > 0.0f) {
+    for (size_t i = 0; i + 1 < weights.size(); ++i) {
+        fLeft -= weights[i];
+        if (fLeft <= 0.0f && weights[i] > 0.0f) {
             return static_cast<int>(i);
         }
     }
-    return static_cast<int>(N) - 1;
+    return static_cast<int>(weights.size()) - 1;
 }
 
-/// Pitchers work down and away.
-int DrawRingPlace(bool bBatsLeft)
+/// Pitchers work down and away: how often each place of the ring is aimed at, with the batter on the side away from
+/// the sign of fAway.
+constexpr std::array<float, PITCH_TARGETS_PER_RING> RingWeights(float fAway)
 {
-    const float fAway = bBatsLeft ? 1.0f : -1.0f;
-    float afWeights[PITCH_TARGETS_PER_RING];
+    std::array<float, PITCH_TARGETS_PER_RING> afWeights{};
     for (int i = 0; i < PITCH_TARGETS_PER_RING; ++i) {
         afWeights[i] = (1.0f + 0.35f * fAway * TARGET_RING[i].fSide) * (1.0f - 0.45f * TARGET_RING[i].fHeight);
     }
-    return DrawIndex(afWeights);
+    return afWeights;
+}
+constexpr auto RING_WEIGHTS_FOR_LEFTY = RingWeights(1.0f);
+constexpr auto RING_WEIGHTS_FOR_RIGHTY = RingWeights(-1.0f);
+
+int DrawRingPlace(bool bBatsLeft)
+{
+    return DrawIndex(bBatsLeft ? RING_WEIGHTS_FOR_LEFTY : RING_WEIGHTS_FOR_RIGHTY);
 }
 
 /// A pitch on the edge is the best there is; one down the middle, or nowhere near, is none.
@@ -127,16 +203,16 @@ float RatePitch(const PitchPlan& plan, const StrikeZone& zone)
     return std::clamp((1.7f - 2.0f * fFromEdge) * (1.0f - plan.fHang), 0.0f, 2.0f);
 }
 
-float MissChance(float fOvermatched, float fOutside, float fHang)
+float MissChance(const Matchup& matchup, float fOutside, float fHang)
 {
     const float fBase = fOutside <= 0.0f ? MISSES_STRIKE : MISSES_NEAR_MISS + MISSES_PER_FOOT_OUTSIDE * fOutside;
-    return ScaleOdds(std::min(fBase, 0.97f), std::pow(fOvermatched, 1.42f) * (1.0f - 0.6f * fHang));
+    return ScaleOdds(std::min(fBase, 0.97f), LeanOf(matchup, LEAN_MISSES) * (1.0f - 0.6f * fHang));
 }
 
 /// A contact hitter also puts more of what he touches in play, and so sees fewer two-strike counts.
-float FoulChance(float fOvermatched)
+float FoulChance(const Matchup& matchup)
 {
-    return ScaleOdds(FOUL_SHARE_OF_CONTACT, std::pow(fOvermatched, 0.45f));
+    return ScaleOdds(FOUL_SHARE_OF_CONTACT, LeanOf(matchup, LEAN_FOULS));
 }
 
 /// Inside pitches are pulled, outside ones go the other way.
@@ -225,13 +301,14 @@ float PB_DistanceFromZone(const StrikeZone& zone, float fX, float fY)
 
 int PB_ChooseIntent(const Matchup& matchup, Count count, float fCare)
 {
-    const float fPatience = Patience(matchup);
-    const float fAtZone = ScaleOdds(AtCount(AIMS_AT_ZONE, count), std::pow(fPatience, -0.9f)) * (1.0f - 0.8f * fCare);
+    const float fAtZone =
+        ScaleOdds(AtCount(AIMS_AT_ZONE, count), LeanOf(matchup, LEAN_AIMS_AT_ZONE)) * (1.0f - 0.8f * fCare);
     if (!Chance(fAtZone)) {
         return INTENT_FIRST_BALL_TARGET + DrawRingPlace(matchup.bBatsLeft);
     }
     const int iBehind = count.iBalls - count.iStrikes;
-    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)), 1.0f / fPatience) *
+    if (Chance(ScaleOdds(0.16f + 0.14f * static_cast<float>(std::max(iBehind, -1)),
+                         1.0f / LeanOf(matchup, LEAN_PATIENCE)) *
                (1.0f - fCare))) {
         return INTENT_DOWN_THE_MIDDLE;
     }
@@ -262,7 +339,7 @@ void PB_ThrowPitch(PitchPlan* pPlan, const StrikeZone& zone, float fWildness, fl
     pPlan->fHang = 0.0f;
     if (pPlan->iIntent >= INTENT_FIRST_BALL_TARGET) {
         const bool bSlipped = Chance(SLIP_CHANCE * fWildness);
-        const float fScatter = bSlipped ? SLIP_SCATTER_FT : SCATTER_FT * std::pow(fWildness, 0.15f);
+        const float fScatter = bSlipped ? SLIP_SCATTER_FT : ScatterOf(fWildness);
         pPlan->fTargetX += fScatter * RANDOM_Gaussian(RANDOM_PLAY);
         pPlan->fTargetY += 1.15f * fScatter * RANDOM_Gaussian(RANDOM_PLAY);
         pPlan->fTargetY = std::clamp(pPlan->fTargetY, -0.5f, 7.0f);
@@ -279,13 +356,12 @@ SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZo
         return SWING_TAKE;
     }
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
-    const float fPatience = Patience(matchup);
     if (fOutside <= 0.0f) {
-        const float fLooking = count.iStrikes == 2 ? std::pow(Overmatched(matchup), 0.7f) : std::pow(fPatience, 0.35f);
+        const float fLooking = LeanOf(matchup, count.iStrikes == 2 ? LEAN_LOOKS_PROTECTING : LEAN_LOOKS_AT_STRIKE);
         return Chance(ScaleOdds(AtCount(SWINGS_AT_STRIKE, count), 1.0f / fLooking)) ? SWING_FULL : SWING_TAKE;
     }
     const float fTempted = AtCount(CHASES_NEAR_MISS, count) * std::exp(-fOutside / CHASE_FALLOFF_FT);
-    const float fChases = ScaleOdds(fTempted, std::pow(fPatience, -0.8f));
+    const float fChases = ScaleOdds(fTempted, LeanOf(matchup, LEAN_CHASES));
     const float fDraw = Draw();
     if (fDraw < fChases) {
         return SWING_FULL;
@@ -296,12 +372,11 @@ SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZo
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
 {
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
-    const float fOvermatched = Overmatched(matchup);
-    if (Chance(MissChance(fOvermatched, fOutside, plan.fHang))) {
+    if (Chance(MissChance(matchup, fOutside, plan.fHang))) {
         return {};
     }
     const float fAngle = DrawSprayAngle(matchup, plan.fTargetX);
-    if (Chance(FoulChance(fOvermatched))) {
+    if (Chance(FoulChance(matchup))) {
         return PB_DrawFoul(fAngle);
     }
     const float fLocation = std::clamp(0.9f - 0.4f * fOutside, 0.5f, 1.2f) * (1.0f + 0.4f * plan.fHang);

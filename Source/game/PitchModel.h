@@ -4,6 +4,8 @@
 
 #include "game/PitchTypes.h"
 
+#include <cstdint>
+
 /// What a plate appearance can come to, hit batters and sacrifices aside.
 enum PlateOutcome {
     PLATE_SINGLE = 0,
@@ -24,6 +26,16 @@ struct PlateRates {
 /// The major leagues of 2000, which every player is measured against.
 constexpr PlateRates LEAGUE_RATES = {{0.1594f, 0.0478f, 0.0051f, 0.0306f, 0.0928f, 0.1683f, 0.4960f}};
 
+/// What the pitch model works out from a matchup's walks and strikeouts, each when first asked for. It is kept with
+/// the matchup because every pitch asks again and the powers it takes are dear, and it holds only for the rates it was
+/// worked out from, which the model checks each time.
+struct BatterLeans {
+    std::uint32_t uWalks = 0; ///< The bits of the rates.
+    std::uint32_t uStrikeouts = 0;
+    std::uint32_t uKnown = 0; ///< A bit for each lean worked out.
+    float afLeans[8] = {};
+};
+
 /// This batter against this pitch of this pitcher.
 struct Matchup {
     PlateRates rates = LEAGUE_RATES;
@@ -32,6 +44,7 @@ struct Matchup {
     float fPull = 0.42f;       ///< Shares of the batted balls; the rest go the other way.
     float fUpTheMiddle = 0.33f;
     bool bBatsLeft = false;
+    mutable BatterLeans leans; ///< The model's own reckoning, no part of what the matchup says.
 };
 
 struct Count {

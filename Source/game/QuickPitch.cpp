@@ -7,6 +7,7 @@
 #include "presentation/world/Stadium.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -32,6 +33,27 @@ PlateRates QuickParkFactors(const GameRecord* pGame)
 
 /// This game's plate umpire.
 UmpireLean umpire;
+
+/// The matchup of each pitch type as it was last thrown. Most pitches of a plate appearance find theirs unchanged,
+/// until the pitcher tires or the man at the plate or on the mound changes.
+struct KeptMatchup {
+    bool bKept = false;
+    MatchupInputs inputs{};
+    Matchup matchup;
+};
+std::array<KeptMatchup, PITCH_SCREWBALL + 1> aKeptMatchups;
+
+/// The pitch model keeps its working with the matchup, so the one kept is handed out rather than a copy.
+const Matchup& MatchupFor(const MatchupInputs& inputs, int iPitchType)
+{
+    KeptMatchup& kept = aKeptMatchups[std::clamp<int>(iPitchType, 0, aKeptMatchups.size() - 1)];
+    if (!kept.bKept || !PB_SameMatchupInputs(kept.inputs, inputs)) {
+        kept.bKept = true;
+        kept.inputs = inputs;
+        kept.matchup = PB_BuildMatchupFrom(inputs);
+    }
+    return kept.matchup;
+}
 
 /// The zone he calls for the man at the plate at this count.
 StrikeZone CalledZone(const GameRecord* pGame, bool bBatsLeft)
@@ -67,8 +89,10 @@ BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* p
     const PlayerRecord& batter = *pGame->pBatting->Batter();
     const Count count = {pGame->iBalls, pGame->iStrikes};
     *piPitchType = PB_ChoosePitchType(pitcher, count, *piPitchType);
-    const Matchup matchup =
-        PB_BuildMatchupWith(hitting, batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType), QuickParkFactors(pGame));
+    const Matchup& matchup =
+        MatchupFor(PB_GatherMatchupInputs(hitting, batter, pitcher, PB_GetPitchRow(pitcher, *piPitchType),
+                                          QuickParkFactors(pGame)),
+                   *piPitchType);
     const StrikeZone zone = CalledZone(pGame, matchup.bBatsLeft);
     plan.iType = *piPitchType;
     plan.iIntent = ChooseIntent(matchup, count, signs.iDefense);

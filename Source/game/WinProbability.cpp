@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -95,20 +96,61 @@ WinSituation After(WinSituation situation, int iOutcome)
     return situation;
 }
 
+/// All that the chance of winning depends on, once the situation is boiled down.
+struct WinKey {
+    int iHalvesAfter; ///< Into HOME_CHANCES.
+    int iHomeLead;
+    int iOuts; ///< 0 to 2, or OUTS_PER_HALF_INNING once the side is out.
+    int iBases;
+    bool bHomeBats;
+
+    /// Everything but the lead, in one word that is never negative.
+    int Shape() const { return ((iHalvesAfter * 2 + bHomeBats) * (OUTS_PER_HALF_INNING + 1) + iOuts) * 8 + iBases; }
+};
+
+WinKey BoilDown(const WinSituation& now)
+{
+    const bool bHomeBats = now.iSideAtBat == SIDE_HOME;
+    const int nHalvesAfter = 2 * std::max(0, now.iScheduledInnings - now.iInning) + (bHomeBats ? 0 : 1);
+    return {.iHalvesAfter = std::min(nHalvesAfter, MOST_HALF_INNINGS - 1),
+            .iHomeLead = now.aiRuns[SIDE_HOME] - now.aiRuns[SIDE_VISITORS],
+            .iOuts = now.iOuts >= OUTS_PER_HALF_INNING ? OUTS_PER_HALF_INNING : std::max(0, now.iOuts),
+            .iBases = now.abRunners[0] + 2 * now.abRunners[1] + 4 * now.abRunners[2],
+            .bHomeBats = bHomeBats};
+}
+
+float WorkOutWinProbability(const WinKey& key)
+{
+    const ChanceByLead& afterwards = HOME_CHANCES[key.iHalvesAfter];
+    const float fHome = key.iOuts >= OUTS_PER_HALF_INNING ? AtLead(afterwards, key.iHomeLead)
+                                                          : PlayOutHalf(afterwards, key.iHomeLead, key.bHomeBats,
+                                                                        RUN_OUTLOOKS[key.iOuts][key.iBases]);
+    return std::clamp(key.bHomeBats ? fHome : 1.0f - fHome, 0.0f, 1.0f);
+}
+
+/// The chances of the situations met lately. The scorer asks before and after every play, and games keep coming back
+/// to the same few situations.
+struct RememberedChance {
+    int iShape = -1;
+    int iHomeLead = 0;
+    float fChance = 0.0f;
+};
+constexpr int REMEMBERED_BITS = 10;
+std::array<RememberedChance, size_t{1} << REMEMBERED_BITS> aRememberedChances;
+
 } // namespace
 
 float Manager_GetWinProbability(const WinSituation* pSituation)
 {
-    const WinSituation& now = *pSituation;
-    const bool bHomeBats = now.iSideAtBat == SIDE_HOME;
-    const int iHomeLead = now.aiRuns[SIDE_HOME] - now.aiRuns[SIDE_VISITORS];
-    const int nHalvesAfter = 2 * std::max(0, now.iScheduledInnings - now.iInning) + (bHomeBats ? 0 : 1);
-    const ChanceByLead& afterwards = HOME_CHANCES[std::min(nHalvesAfter, MOST_HALF_INNINGS - 1)];
-    const int iBases = now.abRunners[0] + 2 * now.abRunners[1] + 4 * now.abRunners[2];
-    const float fHome = now.iOuts >= OUTS_PER_HALF_INNING ? AtLead(afterwards, iHomeLead)
-                                                          : PlayOutHalf(afterwards, iHomeLead, bHomeBats,
-                                                                        RUN_OUTLOOKS[std::max(0, now.iOuts)][iBases]);
-    return std::clamp(bHomeBats ? fHome : 1.0f - fHome, 0.0f, 1.0f);
+    const WinKey key = BoilDown(*pSituation);
+    const int iShape = key.Shape();
+    const std::uint32_t uHash =
+        (static_cast<std::uint32_t>(iShape) ^ static_cast<std::uint32_t>(key.iHomeLead) << 11) * 0x9E3779B1u;
+    RememberedChance& slot = aRememberedChances[uHash >> (32 - REMEMBERED_BITS)];
+    if (slot.iShape != iShape || slot.iHomeLead != key.iHomeLead) {
+        slot = {.iShape = iShape, .iHomeLead = key.iHomeLead, .fChance = WorkOutWinProbability(key)};
+    }
+    return slot.fChance;
 }
 
 float Manager_GetMatchupWinProbability(const GameRecord* pGame, const PlayerRecord* pBatter,

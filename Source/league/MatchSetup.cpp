@@ -21,9 +21,9 @@ constexpr float REST_FATIGUE = 0.006f;
 /// A tired regular still plays rather than someone whose glove would cost this many runs.
 constexpr float WORST_STAND_IN_FIELDING = -0.35f;
 
-PlayerRecord MakeGameCopy(const PlayerRecord& player, bool bKeepFatigue)
+void MakeGameCopy(PlayerRecord& copy, const PlayerRecord& player, bool bKeepFatigue)
 {
-    PlayerRecord copy = player;
+    copy = player;
     Player_UpdateRatings(&copy);
     if (!bKeepFatigue)
         copy.fFatigue = 0;
@@ -39,14 +39,14 @@ PlayerRecord MakeGameCopy(const PlayerRecord& player, bool bKeepFatigue)
     copy.iPosition = copy.iMainPosition;
     copy.fPositionRange = Player_GetRange(&copy, copy.iPosition);
     copy.fPositionFielding = copy.fHands;
-    return copy;
 }
 
+/// Empties the block, all but the players' slots: Season_SetupGameTeam writes over those that it fills and clears the
+/// rest.
 void ClearGameState(TeamBlock* pBlock)
 {
     pBlock->nHits = pBlock->nErrors = 0;
     std::ranges::fill(pBlock->anLineScore, 0);
-    std::ranges::fill(pBlock->aPlayers, PlayerRecord{});
     std::ranges::fill(pBlock->aLineup, LineupSlot{});
     std::ranges::fill(pBlock->apWarmingUp, nullptr);
     pBlock->nPlayers = 0;
@@ -226,8 +226,9 @@ void Season_SetupGameTeam(TeamBlock* pBlock, SeasonRecord* pSeason, int iTeam, b
     const int nLimit = std::min(pSeason->iRosterLimit, MAX_GAME_PLAYERS);
     for (const PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_MAJORS)) {
         if (pBlock->nPlayers < nLimit)
-            pBlock->aPlayers[pBlock->nPlayers++] = MakeGameCopy(*pPlayer, bKeepFatigue);
+            MakeGameCopy(pBlock->aPlayers[pBlock->nPlayers++], *pPlayer, bKeepFatigue);
     }
+    std::fill(std::begin(pBlock->aPlayers) + pBlock->nPlayers, std::end(pBlock->aPlayers), PlayerRecord{});
     team.nRosterCount = pBlock->nPlayers;
     pBlock->bSetUp = 1;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -189,5 +190,33 @@ TEST(WinProbability, AgreesWithBaseballExperience)
     };
     for (const auto& [situation, fChance, fTolerance] : cases) {
         EXPECT_NEAR(Manager_GetWinProbability(&situation), fChance, fTolerance);
+    }
+}
+
+TEST(WinProbability, IsTheSameWhateverWasAskedBefore)
+{
+    // More situations than are remembered, so that some are worked out again and others are found.
+    std::vector<WinSituation> situations;
+    for (int iInning = 1; iInning <= 12; ++iInning) {
+        for (int iOuts = 0; iOuts <= OUTS_PER_HALF_INNING; ++iOuts) {
+            for (int iRuns = 0; iRuns <= 8; ++iRuns) {
+                for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
+                    for (int iBases = 0; iBases < 8; ++iBases) {
+                        situations.push_back({.iInning = iInning,
+                                              .iOuts = iOuts,
+                                              .aiRuns = {iRuns, 4},
+                                              .iSideAtBat = iSide,
+                                              .abRunners = {(iBases & 1) != 0, (iBases & 2) != 0, (iBases & 4) != 0}});
+                    }
+                }
+            }
+        }
+    }
+    std::vector<float> afForward;
+    for (const WinSituation& situation : situations) {
+        afForward.push_back(Manager_GetWinProbability(&situation));
+    }
+    for (size_t i = situations.size(); i-- > 0;) {
+        ASSERT_EQ(Manager_GetWinProbability(&situations[i]), afForward[i]) << "situation " << i;
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Tally {
@@ -68,6 +70,26 @@ TEST(PitchModel, PitchingAroundABatterWalksHimAndKeepsHimInThePark)
     const Tally careful = PlayAppearances({}, 1.0f);
     EXPECT_GT(careful.afOutcomes[PLATE_WALK], 2.5f * usual.afOutcomes[PLATE_WALK]);
     EXPECT_LT(careful.afOutcomes[PLATE_HOME_RUN], 0.7f * usual.afOutcomes[PLATE_HOME_RUN]);
+}
+
+TEST(PitchModel, AMatchupWhoseRatesChangePlaysByTheNewOnes)
+{
+    // A matchup that has been pitched to keeps the model's working; once its rates change, none of that may count.
+    const auto pitch = [](const Matchup& matchup) {
+        RANDOM_Seed(11);
+        std::vector<int> aiResults;
+        for (int i = 0; i < 400; ++i) {
+            aiResults.push_back(PB_SimulatePitch(matchup, {.iBalls = i % 4, .iStrikes = i % 3}).iResult);
+        }
+        return aiResults;
+    };
+    const PlateRates freeSwinger = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, {{1, 1, 1, 1, 0.4f, 1.8f, 1}});
+    Matchup matchup;
+    const std::vector<int> aiAverage = pitch(matchup);
+    matchup.rates = freeSwinger;
+    const std::vector<int> aiChanged = pitch(matchup);
+    EXPECT_EQ(aiChanged, pitch(Matchup{.rates = freeSwinger}));
+    EXPECT_NE(aiChanged, aiAverage);
 }
 
 TEST(PitchModel, TargetsLieWhereTheirCodesSay)
