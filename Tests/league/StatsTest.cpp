@@ -165,3 +165,33 @@ TEST(Stats, AnAdditionWithACountBeyondAnyLineOrNotANumberChangesNothing)
         << "a count a line can hold, over several lines";
     EXPECT_EQ(Stats_GetPitching(&tree, 7, YEAR_GAME).fOuts, 999'999);
 }
+
+TEST(Stats, AGameMergedIntoAYearKeepsEveryCountWhereTheYearsLineIsFull)
+{
+    // Hits are kept in two bytes and intentional walks in one: a sum beyond either goes on in a further line.
+    const struct {
+        float fYearHits, fYearIntentional, fGameHits, fGameIntentional;
+        std::size_t nYearLines;
+    } cases[] = {
+        {100, 10, 3, 1, 1},
+        {32'000, 10, 1'000, 1, 2},
+        {100, 120, 3, 10, 2},
+        {32'767, 127, 32'767, 127, 2},
+    };
+    for (const auto& [fYearHits, fYearIntentional, fGameHits, fGameIntentional, nYearLines] : cases) {
+        SCOPED_TRACE(fYearHits + fGameHits);
+        StatsTree tree;
+        Stats_AddBatting(&tree, {.fAtBats = 9, .fHits = fYearHits, .fIntentionalWalks = fYearIntentional}, 7, HAND_LEFT,
+                         2001);
+        Stats_AddBatting(&tree, {.fAtBats = 4, .fHits = fGameHits, .fIntentionalWalks = fGameIntentional}, 7,
+                         HAND_LEFT);
+        Stats_MergeYear(&tree, 7, 2001, &tree, 7, YEAR_GAME);
+        Stats_ClearYear(&tree, YEAR_GAME);
+
+        const BattingTotals year = Stats_GetBatting(&tree, 7, 2001, HAND_LEFT);
+        EXPECT_EQ(year.fAtBats, 13);
+        EXPECT_EQ(year.fHits, fYearHits + fGameHits);
+        EXPECT_EQ(year.fIntentionalWalks, fYearIntentional + fGameIntentional);
+        EXPECT_EQ(tree.nodes.at(7).batting.size(), nYearLines);
+    }
+}
