@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -93,6 +94,16 @@ public:
         const auto iLast = last - entries.cbegin();
         ids.erase(ids.begin() + iFirst, ids.begin() + iLast);
         return entries.erase(first, last);
+    }
+
+    /// Gives the entries, in order, the ids, which must rise: values past the last id go, and ids past the last value
+    /// get new ones. The values that stay keep whatever they hold, such as room reserved in them.
+    void renumber(std::span<const int> risingIds)
+    {
+        entries.resize(risingIds.size());
+        ids.assign(risingIds.begin(), risingIds.end());
+        for (std::size_t i = 0; i < ids.size(); i++)
+            entries[i].first = ids[i];
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -531,11 +532,28 @@ void Stats_ClearYear(StatsTree* pTree, int iYear)
 void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
 {
     for (const auto& [id, node] : source.nodes) {
+        if (node.batting.empty() && node.pitching.empty() && node.fielding.empty())
+            continue;
         StatsNode& target = pTarget->nodes[id];
         AppendLines(target.batting, node.batting);
         AppendLines(target.pitching, node.pitching);
         AppendLines(target.fielding, node.fielding);
     }
+}
+
+void Stats_ResetTreeFor(StatsTree* pTree, std::span<const int> ids)
+{
+    for (auto& [id, node] : pTree->nodes) {
+        node.batting.clear();
+        node.pitching.clear();
+        node.fielding.clear();
+    }
+    std::vector<int> rising;
+    rising.reserve(ids.size());
+    std::ranges::copy_if(ids, std::back_inserter(rising), [](int id) { return id >= 0; });
+    std::ranges::sort(rising);
+    rising.erase(std::ranges::unique(rising).begin(), rising.end());
+    pTree->nodes.renumber(rising);
 }
 
 void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo)

@@ -195,3 +195,29 @@ TEST(Stats, AGameMergedIntoAYearKeepsEveryCountWhereTheYearsLineIsFull)
         EXPECT_EQ(tree.nodes.at(7).batting.size(), nYearLines);
     }
 }
+
+TEST(Stats, ATreeResetForAGameHoldsItsPlayersAloneAndOnlyThoseWithLinesJoinTheSeason)
+{
+    StatsTree game;
+    Stats_AddBatting(&game, {.fHits = 2}, 30, HAND_LEFT);
+    Stats_AddPitching(&game, {.fOuts = 3}, 31, HAND_LEFT);
+    Stats_AddFielding(&game, {.fPutouts = 1}, 8, POSITION_CATCHER);
+
+    const int ids[] = {8, 40, -1, 12, 8, 5};
+    Stats_ResetTreeFor(&game, ids);
+    ASSERT_EQ(game.nodes.size(), 4u);
+    for (const int id : {5, 8, 12, 40}) {
+        const StatsNode* pNode = Stats_FindNode(&game, id);
+        ASSERT_NE(pNode, nullptr) << id;
+        EXPECT_TRUE(pNode->batting.empty() && pNode->pitching.empty() && pNode->fielding.empty()) << id;
+    }
+    EXPECT_EQ(Stats_FindNode(&game, 30), nullptr);
+
+    Stats_AddBatting(&game, {.fWalks = 1}, 12, HAND_RIGHT);
+    Stats_AddBatting(&game, {.fHits = 1}, 20, HAND_RIGHT);
+    StatsTree season;
+    Stats_AppendTree(&season, game);
+    EXPECT_EQ(season.nodes.size(), 2u);
+    EXPECT_EQ(Stats_GetBatting(&season, 12, YEAR_GAME).fWalks, 1);
+    EXPECT_EQ(Stats_GetBatting(&season, 20, YEAR_GAME).fHits, 1);
+}
