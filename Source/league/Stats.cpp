@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -176,6 +177,15 @@ bool AddWholeWords(const Words<Totals>& words, std::span<const std::uint8_t> tou
     return true;
 }
 
+/// The whole number nearest a count no larger than MAX_ADDED_COUNT, a half away from zero as std::round has it, which
+/// the library call costs more than the rest of a one-count addition to do. Such a count less its whole part is exact.
+int RoundAddedCount(float fCount)
+{
+    const int nWhole = static_cast<int>(fCount);
+    const float fPart = fCount - static_cast<float>(nWhole);
+    return nWhole + (fPart >= 0.5f ? 1 : 0) - (fPart <= -0.5f ? 1 : 0);
+}
+
 /// Adds whole words, none beyond MAX_ADDED_COUNT, to the key's lines.
 template <class Totals>
 void AddWords(StatsNode& node, Words<Totals> words, std::span<const std::uint8_t> touched, StatsKey key)
@@ -198,17 +208,21 @@ void AddWords(StatsNode& node, Words<Totals> words, std::span<const std::uint8_t
 template <class Totals>
 StatsStatus AddToNode(StatsNode& node, const Totals& totals, int iSplit, int iYear, int iLevel)
 {
-    // Most additions touch one or two counts of a line: only those are rounded and added.
+    // Most additions touch one or two counts of a line: only those are checked, rounded and added. Not a number is
+    // not zero, so it is among them.
     auto words = std::bit_cast<Words<Totals>>(totals);
+    static_assert(std::tuple_size_v<Words<Totals>> <= 32);
+    std::uint32_t uNotZero = 0;
+    for (std::size_t i = 0; i < words.size(); i++)
+        uNotZero |= static_cast<std::uint32_t>(words[i] != 0.0f) << i;
     Touched<Totals> touched;
-    for (std::size_t i = 0; i < words.size(); i++) {
-        float& fWord = words[i];
-        if (fWord == 0.0f)
-            continue;
-        if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
+    for (; uNotZero != 0; uNotZero &= uNotZero - 1) {
+        const int i = std::countr_zero(uNotZero);
+        if (!(std::abs(words[i]) <= MAX_ADDED_COUNT))
             return STATS_BAD_ARGUMENT;
-        fWord = std::round(fWord);
-        if (fWord != 0.0f)
+        const int nCount = RoundAddedCount(words[i]);
+        words[i] = static_cast<float>(nCount);
+        if (nCount != 0)
             touched.aWords[touched.n++] = static_cast<std::uint8_t>(i);
     }
     const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),

@@ -221,3 +221,20 @@ TEST(Stats, ATreeResetForAGameHoldsItsPlayersAloneAndOnlyThoseWithLinesJoinTheSe
     EXPECT_EQ(Stats_GetBatting(&season, 12, YEAR_GAME).fWalks, 1);
     EXPECT_EQ(Stats_GetBatting(&season, 20, YEAR_GAME).fHits, 1);
 }
+
+TEST(Stats, AnAddedCountIsTheNearestWholeNumberWithHalvesAwayFromZero)
+{
+    const struct {
+        float fAdded, fCounted;
+    } cases[] = {
+        {0.4f, 0},   {0.49999997f, 0}, {0.5f, 1},   {1.4999999f, 1},         {2.5f, 3},
+        {-0.5f, -1}, {-2.4f, -2},      {-2.5f, -3}, {999'999.5f, 1'000'000}, {-999'999.5f, -1'000'000},
+    };
+    for (const auto& [fAdded, fCounted] : cases) {
+        StatsTree tree;
+        ASSERT_EQ(Stats_AddPitching(&tree, {.fWins = fAdded, .fPitches = fAdded}, 7, HAND_LEFT), STATS_OK) << fAdded;
+        const PitchingTotals totals = Stats_GetPitching(&tree, 7, YEAR_GAME);
+        EXPECT_EQ(totals.fWins, fCounted) << fAdded;
+        EXPECT_EQ(totals.fPitches, fCounted) << fAdded;
+    }
+}
