@@ -177,6 +177,22 @@ bool AddWholeWords(const Words<Totals>& words, std::span<const std::uint8_t> tou
     return true;
 }
 
+/// A bit for each word of the largest totals.
+constexpr auto WORD_BITS = [] {
+    std::array<std::uint32_t, std::tuple_size_v<Words<PitchingTotals>>> bits{};
+    static_assert(bits.size() <= 32);
+    for (std::size_t i = 0; i < bits.size(); i++)
+        bits[i] = 1u << i;
+    return bits;
+}();
+
+/// Without a compare, which would keep the compiler from doing four at once: a number or its negative has the top
+/// bit unless it is zero.
+constexpr std::uint32_t AllOnesUnlessZero(std::uint32_t u)
+{
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(u | (0u - u)) >> 31);
+}
+
 /// The whole number nearest a count no larger than MAX_ADDED_COUNT, a half away from zero as std::round has it, which
 /// the library call costs more than the rest of a one-count addition to do. Such a count less its whole part is exact.
 int RoundAddedCount(float fCount)
@@ -209,12 +225,12 @@ template <class Totals>
 StatsStatus AddToNode(StatsNode& node, const Totals& totals, int iSplit, int iYear, int iLevel)
 {
     // Most additions touch one or two counts of a line: only those are checked, rounded and added. Not a number is
-    // not zero, so it is among them.
+    // not zero, so it is among them. The words are tested as whole numbers, which the compiler does four at once.
     auto words = std::bit_cast<Words<Totals>>(totals);
-    static_assert(std::tuple_size_v<Words<Totals>> <= 32);
+    const auto bits = std::bit_cast<std::array<std::uint32_t, std::tuple_size_v<Words<Totals>>>>(totals);
     std::uint32_t uNotZero = 0;
-    for (std::size_t i = 0; i < words.size(); i++)
-        uNotZero |= static_cast<std::uint32_t>(words[i] != 0.0f) << i;
+    for (std::size_t i = 0; i < bits.size(); i++)
+        uNotZero |= AllOnesUnlessZero(bits[i] << 1) & WORD_BITS[i]; // either zero has no bits but the sign
     Touched<Totals> touched;
     for (; uNotZero != 0; uNotZero &= uNotZero - 1) {
         const int i = std::countr_zero(uNotZero);
