@@ -918,27 +918,33 @@ void PlayHalfInning(GameRecord* pGame)
 StatsTree gameStats;
 
 /// Starts the game's lines apart from the tree that the game record names; none at all for a game that keeps no
-/// statistics. Setting up the match has cleared whatever lines of the clubs' players a game left unfinished.
+/// statistics. Setting up the match has cleared whatever lines of the clubs' players a game left unfinished. Every man
+/// of both clubs has his node from the start, since one made in the middle of the game moves those after it.
 StatsTree* KeepStatisticsApart(GameRecord* pGame)
 {
     StatsTree* pSeasonStats = pGame->pStats;
     if (!pSeasonStats) {
         return nullptr;
     }
-    Stats_FreeTree(&gameStats);
+    std::vector<int> ids;
+    for (const TeamBlock& block : pGame->aTeams) {
+        for (const PlayerRecord& player : block.Players()) {
+            ids.push_back(player.id);
+        }
+    }
+    Stats_ResetTreeFor(&gameStats, ids);
     pGame->pStats = &gameStats;
     return pSeasonStats;
 }
 
 /// The game's lines join the tree they were kept apart from, as if they had been kept there all along: the box score
-/// reads the game and the season from one tree.
+/// reads the game and the season from one tree. The next game empties the game's tree.
 void HandOverStatistics(GameRecord* pGame, StatsTree* pSeasonStats)
 {
     if (!pSeasonStats) {
         return;
     }
     Stats_AppendTree(pSeasonStats, gameStats);
-    Stats_FreeTree(&gameStats);
     pGame->pStats = pSeasonStats;
 }
 

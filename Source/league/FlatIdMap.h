@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -67,15 +68,17 @@ public:
         const std::size_t i = Place(id);
         if (IsAt(i, id))
             return {entries.begin() + i, false};
-        ids.insert(ids.begin() + i, id);
-        const auto made = entries.emplace(entries.begin() + i, std::piecewise_construct, std::forward_as_tuple(id),
-                                          std::forward_as_tuple(std::forward<Args>(args)...));
-        return {made, true};
+        return {MakeAt(i, id, std::forward<Args>(args)...), true};
     }
 
     std::pair<iterator, bool> insert(const value_type& entry) { return try_emplace(entry.first, entry.second); }
 
-    Value& operator[](int id) { return try_emplace(id).first->second; }
+    /// Most calls find the id, as a game adds to those whose nodes it has: the look-up stays in the caller.
+    Value& operator[](int id)
+    {
+        const std::size_t i = Place(id);
+        return IsAt(i, id) ? entries[i].second : MakeAt(i, id)->second;
+    }
 
     std::size_t erase(int id)
     {
@@ -93,6 +96,16 @@ public:
         const auto iLast = last - entries.cbegin();
         ids.erase(ids.begin() + iFirst, ids.begin() + iLast);
         return entries.erase(first, last);
+    }
+
+    /// Gives the entries, in order, the ids, which must rise: values past the last id go, and ids past the last value
+    /// get new ones. The values that stay keep whatever they hold, such as room reserved in them.
+    void renumber(std::span<const int> risingIds)
+    {
+        entries.resize(risingIds.size());
+        ids.assign(risingIds.begin(), risingIds.end());
+        for (std::size_t i = 0; i < ids.size(); i++)
+            entries[i].first = ids[i];
     }
 
 private:
@@ -113,6 +126,14 @@ private:
         return static_cast<std::size_t>(pFirst - ids.data()) + (*pFirst < id ? 1 : 0);
     }
     bool IsAt(std::size_t i, int id) const { return i < ids.size() && ids[i] == id; }
+
+    template <class... Args>
+    [[gnu::noinline]] iterator MakeAt(std::size_t i, int id, Args&&... args)
+    {
+        ids.insert(ids.begin() + i, id);
+        return entries.emplace(entries.begin() + i, std::piecewise_construct, std::forward_as_tuple(id),
+                               std::forward_as_tuple(std::forward<Args>(args)...));
+    }
 
     std::vector<int> ids; ///< The entries' ids again, where a search reads nothing else.
     std::vector<value_type> entries;

@@ -36,8 +36,8 @@ bool IsStillNamed(const SeasonRecord& season, int id)
 
 PlayerRecord* Season_FindPlayer(SeasonRecord* pSeason, int id)
 {
-    const auto found = pSeason->players.byId.find(id);
-    return found == pSeason->players.byId.end() ? nullptr : &found->second;
+    const auto found = pSeason->players.lookUp.find(id);
+    return found == pSeason->players.lookUp.end() ? nullptr : found->second;
 }
 
 const PlayerRecord* Season_FindPlayer(const SeasonRecord* pSeason, int id)
@@ -63,8 +63,13 @@ PlayerRecord* Season_GetNextPlayer(SeasonRecord* pSeason)
 
 PlayerIndexStatus Season_AddPlayer(SeasonRecord* pSeason, const PlayerRecord& player)
 {
-    const bool bAdded = player.id >= 0 && pSeason->players.byId.try_emplace(player.id, player).second;
-    return bAdded ? PLAYER_ADDED : PLAYER_NOT_ADDED;
+    if (player.id < 0)
+        return PLAYER_NOT_ADDED;
+    const auto [added, bAdded] = pSeason->players.byId.try_emplace(player.id, player);
+    if (!bAdded)
+        return PLAYER_NOT_ADDED;
+    pSeason->players.lookUp.try_emplace(player.id, &added->second);
+    return PLAYER_ADDED;
 }
 
 int Season_GetFreePlayerId(const SeasonRecord* pSeason)
@@ -89,6 +94,7 @@ void Season_RemovePlayer(SeasonRecord* pSeason, int id)
 {
     if (PlayerRecord* pPlayer = Season_FindPlayer(pSeason, id)) {
         Unlink(pSeason, pPlayer);
+        pSeason->players.lookUp.erase(id);
         pSeason->players.byId.erase(id);
     }
 }

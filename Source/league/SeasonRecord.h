@@ -165,9 +165,13 @@ struct RetiredRecord {
 static_assert(sizeof(ScheduleGame) == 52 && sizeof(PlayoffSeries) == 544 && sizeof(NewsItem) == 108);
 static_assert(sizeof(AwardsItem) == 2616 && sizeof(DraftInfo) == 296 && sizeof(RetiredRecord) == 240);
 
-/// Owns the players. Rosters point into it, so it can be moved but not copied.
+/// Owns the players. Rosters point into it, so it can be moved but not copied. Players come and go through
+/// PlayerIndex.h alone, which keeps the look-up beside the map.
 struct PlayerIndex {
     std::map<int, PlayerRecord> byId;
+    /// The same players, found with a compare or a few in one array where the map's look-up reads a dozen scattered
+    /// nodes: the season's results look up every man of every game.
+    FlatIdMap<PlayerRecord*> lookUp;
     int idCursor = NO_PLAYER; ///< Of Season_GetFirstPlayer and Season_GetNextPlayer.
 
     PlayerIndex() = default;

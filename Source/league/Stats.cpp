@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <utility>
@@ -119,21 +121,98 @@ bool PourIntoLine(Words<Totals>& words, std::span<const std::uint8_t> touched, L
     return !bLeftOver;
 }
 
+/// The touched words of an addition, each a whole number: those that are not zero.
 template <class Totals>
-void AddWords(StatsNode& node, Words<Totals> words, StatsKey key)
-{
-    // Most additions touch one or two counts of a line: only those are poured.
-    std::array<std::uint8_t, std::tuple_size_v<Words<Totals>>> aTouched;
-    std::size_t nTouched = 0;
-    for (std::size_t i = 0; i < words.size(); i++) {
-        if (words[i] != 0.0f)
-            aTouched[nTouched++] = static_cast<std::uint8_t>(i);
-    }
-    const std::span<const std::uint8_t> touched(aTouched.data(), nTouched);
+struct Touched {
+    std::array<std::uint8_t, std::tuple_size_v<Words<Totals>>> aWords;
+    std::size_t n = 0;
 
-    // The newest lines are those of the game being played, which take most additions: look from the end.
+    std::span<const std::uint8_t> Span() const { return {aWords.data(), n}; }
+};
+
+/// The count of the line that keeps the word.
+template <class Totals, class Line>
+int CountFor(const Line& line, CountPlace place)
+{
+    if constexpr (requires { line.anRare; }) {
+        if (place.bRare)
+            return line.anRare[place.iIndex];
+    }
+    return line.anCommon[place.iIndex];
+}
+
+template <class Totals, class Line>
+void SetCountFor(Line& line, CountPlace place, int nCount)
+{
+    if constexpr (requires { line.anRare; }) {
+        if (place.bRare) {
+            line.anRare[place.iIndex] = static_cast<std::int8_t>(nCount);
+            return;
+        }
+    }
+    line.anCommon[place.iIndex] = static_cast<std::int16_t>(nCount);
+}
+
+template <class Count>
+constexpr bool FitsCount(int nCount)
+{
+    return nCount >= std::numeric_limits<Count>::min() && nCount <= std::numeric_limits<Count>::max();
+}
+
+/// Adds the touched words to the line as whole numbers when every sum stays within its count, which is what the pour
+/// does then, without the floating-point clamps; false, changing nothing, when one would not.
+template <class Totals, class Line>
+bool AddWholeWords(const Words<Totals>& words, std::span<const std::uint8_t> touched, Line& line)
+{
+    std::array<int, std::tuple_size_v<Words<Totals>>> anSums;
+    for (std::size_t i = 0; i < touched.size(); i++) {
+        const CountPlace place = COUNT_PLACES<Totals>[touched[i]];
+        anSums[i] = CountFor<Totals>(line, place) + static_cast<int>(words[touched[i]]);
+        const bool bFits = place.bRare ? FitsCount<std::int8_t>(anSums[i]) : FitsCount<std::int16_t>(anSums[i]);
+        if (!bFits)
+            return false;
+    }
+    for (std::size_t i = 0; i < touched.size(); i++)
+        SetCountFor<Totals>(line, COUNT_PLACES<Totals>[touched[i]], anSums[i]);
+    return true;
+}
+
+/// A bit for each word of the largest totals.
+constexpr auto WORD_BITS = [] {
+    std::array<std::uint32_t, std::tuple_size_v<Words<PitchingTotals>>> bits{};
+    static_assert(bits.size() <= 32);
+    for (std::size_t i = 0; i < bits.size(); i++)
+        bits[i] = 1u << i;
+    return bits;
+}();
+
+/// Without a compare, which would keep the compiler from doing four at once: a number or its negative has the top
+/// bit unless it is zero.
+constexpr std::uint32_t AllOnesUnlessZero(std::uint32_t u)
+{
+    return static_cast<std::uint32_t>(static_cast<std::int32_t>(u | (0u - u)) >> 31);
+}
+
+/// The whole number nearest a count no larger than MAX_ADDED_COUNT, a half away from zero as std::round has it, which
+/// the library call costs more than the rest of a one-count addition to do. Such a count less its whole part is exact.
+int RoundAddedCount(float fCount)
+{
+    const int nWhole = static_cast<int>(fCount);
+    const float fPart = fCount - static_cast<float>(nWhole);
+    return nWhole + (fPart >= 0.5f ? 1 : 0) - (fPart <= -0.5f ? 1 : 0);
+}
+
+/// Adds whole words, none beyond MAX_ADDED_COUNT, to the key's lines.
+template <class Totals>
+void AddWords(StatsNode& node, Words<Totals> words, std::span<const std::uint8_t> touched, StatsKey key)
+{
+    // The newest lines are those of the game being played, which take most additions: look from the end. The newest
+    // line of the key mostly holds the sums, and then they are added as they are.
     auto& lines = node.*Layout<Totals>::LINES;
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    auto line = std::ranges::find(lines.rbegin(), lines.rend(), key, &Layout<Totals>::Line::key);
+    if (line != lines.rend() && AddWholeWords<Totals>(words, touched, *line))
+        return;
+    for (; line != lines.rend(); ++line) {
         if (line->key == key && PourIntoLine<Totals>(words, touched, *line))
             return;
     }
@@ -145,16 +224,26 @@ void AddWords(StatsNode& node, Words<Totals> words, StatsKey key)
 template <class Totals>
 StatsStatus AddToNode(StatsNode& node, const Totals& totals, int iSplit, int iYear, int iLevel)
 {
+    // Most additions touch one or two counts of a line: only those are checked, rounded and added. Not a number is
+    // not zero, so it is among them. The words are tested as whole numbers, which the compiler does four at once.
     auto words = std::bit_cast<Words<Totals>>(totals);
-    for (float& fWord : words) {
-        if (!(std::abs(fWord) <= MAX_ADDED_COUNT))
+    const auto bits = std::bit_cast<std::array<std::uint32_t, std::tuple_size_v<Words<Totals>>>>(totals);
+    std::uint32_t uNotZero = 0;
+    for (std::size_t i = 0; i < bits.size(); i++)
+        uNotZero |= AllOnesUnlessZero(bits[i] << 1) & WORD_BITS[i]; // either zero has no bits but the sign
+    Touched<Totals> touched;
+    for (; uNotZero != 0; uNotZero &= uNotZero - 1) {
+        const int i = std::countr_zero(uNotZero);
+        if (!(std::abs(words[i]) <= MAX_ADDED_COUNT))
             return STATS_BAD_ARGUMENT;
-        if (fWord != 0.0f)
-            fWord = std::round(fWord);
+        const int nCount = RoundAddedCount(words[i]);
+        words[i] = static_cast<float>(nCount);
+        if (nCount != 0)
+            touched.aWords[touched.n++] = static_cast<std::uint8_t>(i);
     }
     const StatsKey key{static_cast<std::int16_t>(iYear), static_cast<std::uint8_t>(iSplit),
                        static_cast<std::uint8_t>(iLevel)};
-    AddWords<Totals>(node, words, key);
+    AddWords<Totals>(node, words, touched.Span(), key);
     return STATS_OK;
 }
 
@@ -222,16 +311,69 @@ Totals& Accumulate(Totals& sum, const Totals& more)
     return sum = std::bit_cast<Totals>(words);
 }
 
+/// Adds each count of a line to the other's, true, when every sum stays within its count; else false, changing
+/// nothing.
+template <class Count, std::size_t N>
+bool AddCountsIfTheyFit(Count (&anInto)[N], const Count (&anMore)[N])
+{
+    std::array<int, N> anSums;
+    bool bFit = true;
+    for (std::size_t i = 0; i < N; i++) {
+        anSums[i] = anInto[i] + anMore[i];
+        bFit &= FitsCount<Count>(anSums[i]);
+    }
+    if (!bFit)
+        return false;
+    for (std::size_t i = 0; i < N; i++)
+        anInto[i] = static_cast<Count>(anSums[i]);
+    return true;
+}
+
+template <class Line>
+bool AddLineIfItFits(Line& into, const Line& more)
+{
+    if constexpr (requires { into.anRare; }) {
+        Line sum = into;
+        if (!AddCountsIfTheyFit(sum.anCommon, more.anCommon) || !AddCountsIfTheyFit(sum.anRare, more.anRare))
+            return false;
+        into = sum;
+        return true;
+    } else {
+        return AddCountsIfTheyFit(into.anCommon, more.anCommon);
+    }
+}
+
+/// Adds a stored line to the node's lines of its key. A game's line mostly fits the newest line of the season's
+/// key, or the key is new to the node; otherwise its counts are poured as any addition's are.
+template <class Totals, class Line>
+void AddLine(StatsNode& node, const Line& line)
+{
+    auto& lines = node.*Layout<Totals>::LINES;
+    const auto found = std::ranges::find(lines.rbegin(), lines.rend(), line.key, &Line::key);
+    if (found == lines.rend()) {
+        lines.push_back(line);
+        return;
+    }
+    if (AddLineIfItFits(*found, line))
+        return;
+    Words<Totals> words{};
+    AddLineToWords<Totals>(line, words);
+    Touched<Totals> touched;
+    for (std::size_t i = 0; i < words.size(); i++) {
+        if (words[i] != 0.0f)
+            touched.aWords[touched.n++] = static_cast<std::uint8_t>(i);
+    }
+    AddWords<Totals>(node, words, touched.Span(), line.key);
+}
+
 template <class Totals>
 void MergeLines(StatsNode& target, int iTargetYear, const StatsNode& source, int iSourceYear)
 {
     const auto merge = [&](auto line) {
         if (line.key.iYear != iSourceYear)
             return;
-        Words<Totals> words{};
-        AddLineToWords<Totals>(line, words);
         line.key.iYear = static_cast<std::int16_t>(iTargetYear);
-        AddWords<Totals>(target, words, line.key);
+        AddLine<Totals>(target, line);
     };
     const auto& lines = source.*Layout<Totals>::LINES;
     if (&target == &source && iTargetYear == iSourceYear) {
@@ -420,11 +562,28 @@ void Stats_ClearYear(StatsTree* pTree, int iYear)
 void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source)
 {
     for (const auto& [id, node] : source.nodes) {
+        if (node.batting.empty() && node.pitching.empty() && node.fielding.empty())
+            continue;
         StatsNode& target = pTarget->nodes[id];
         AppendLines(target.batting, node.batting);
         AppendLines(target.pitching, node.pitching);
         AppendLines(target.fielding, node.fielding);
     }
+}
+
+void Stats_ResetTreeFor(StatsTree* pTree, std::span<const int> ids)
+{
+    for (auto& [id, node] : pTree->nodes) {
+        node.batting.clear();
+        node.pitching.clear();
+        node.fielding.clear();
+    }
+    std::vector<int> rising;
+    rising.reserve(ids.size());
+    std::ranges::copy_if(ids, std::back_inserter(rising), [](int id) { return id >= 0; });
+    std::ranges::sort(rising);
+    rising.erase(std::ranges::unique(rising).begin(), rising.end());
+    pTree->nodes.renumber(rising);
 }
 
 void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo)

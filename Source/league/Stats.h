@@ -6,6 +6,7 @@
 #include "league/FlatIdMap.h"
 #include "league/PlayerRecord.h"
 
+#include <span>
 #include <vector>
 
 /// Year keys other than a calendar year.
@@ -182,8 +183,12 @@ void Stats_ClearPlayerYear(StatsTree* pTree, int id, int iYear);
 void Stats_ClearYear(StatsTree* pTree, int iYear);
 
 /// Appends every line of the source to the same key's node in the target, as the lines stand: a tree kept for one
-/// game joins the season's.
+/// game joins the season's. A node without lines makes none in the target.
 void Stats_AppendTree(StatsTree* pTarget, const StatsTree& source);
+
+/// Empties the tree for a game of these players, in any order, and gives each a node without lines. The nodes' room
+/// for lines is kept from the game before, so that a game fills its tree with few allocations and no moves.
+void Stats_ResetTreeFor(StatsTree* pTree, std::span<const int> ids);
 
 /// Gives a player a copy of another's lines, as an All-Star has those of the man he stands for.
 void Stats_CopyPlayer(StatsTree* pTree, int idFrom, int idTo);

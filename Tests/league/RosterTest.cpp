@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -105,11 +106,21 @@ TEST_F(Roster, ManagingTheMinorsLeavesTheMajorsAloneAndReleasesTheSurplus)
 
 TEST_F(Roster, RemovedPlayersLeaveNothingBehind)
 {
+    std::vector<int> gone;
     for (PlayerRecord* p = Season_GetFirstPlayer(&g_season); p; p = Season_GetNextPlayer(&g_season)) {
-        if (p->iTeam == 0)
+        if (p->iTeam == 0) {
+            gone.push_back(p->id);
             Season_RemovePlayer(&g_season, p->id);
+        }
     }
     EXPECT_EQ(g_season.players.byId.size(), 84u);
+    for (const int id : gone)
+        EXPECT_EQ(Player(id), nullptr) << id;
+    for (auto& [id, player] : g_season.players.byId)
+        EXPECT_EQ(Player(id), &player) << id;
+    ASSERT_EQ(Season_AddPlayer(&g_season, MakePlayer(gone[5], POSITION_PITCHER)), PLAYER_ADDED);
+    EXPECT_EQ(Player(gone[5]), &g_season.players.byId.at(gone[5]));
+    Season_RemovePlayer(&g_season, gone[5]);
     EXPECT_TRUE(Team_GetPlayers(&club, LEVEL_ANY).empty());
     EXPECT_EQ(club.aRotations[LEVEL_MAJORS][0], NO_PLAYER);
 

@@ -165,3 +165,76 @@ TEST(Stats, AnAdditionWithACountBeyondAnyLineOrNotANumberChangesNothing)
         << "a count a line can hold, over several lines";
     EXPECT_EQ(Stats_GetPitching(&tree, 7, YEAR_GAME).fOuts, 999'999);
 }
+
+TEST(Stats, AGameMergedIntoAYearKeepsEveryCountWhereTheYearsLineIsFull)
+{
+    // Hits are kept in two bytes and intentional walks in one: a sum beyond either goes on in a further line.
+    const struct {
+        float fYearHits, fYearIntentional, fGameHits, fGameIntentional;
+        std::size_t nYearLines;
+    } cases[] = {
+        {100, 10, 3, 1, 1},
+        {32'000, 10, 1'000, 1, 2},
+        {100, 120, 3, 10, 2},
+        {32'767, 127, 32'767, 127, 2},
+    };
+    for (const auto& [fYearHits, fYearIntentional, fGameHits, fGameIntentional, nYearLines] : cases) {
+        SCOPED_TRACE(fYearHits + fGameHits);
+        StatsTree tree;
+        Stats_AddBatting(&tree, {.fAtBats = 9, .fHits = fYearHits, .fIntentionalWalks = fYearIntentional}, 7, HAND_LEFT,
+                         2001);
+        Stats_AddBatting(&tree, {.fAtBats = 4, .fHits = fGameHits, .fIntentionalWalks = fGameIntentional}, 7,
+                         HAND_LEFT);
+        Stats_MergeYear(&tree, 7, 2001, &tree, 7, YEAR_GAME);
+        Stats_ClearYear(&tree, YEAR_GAME);
+
+        const BattingTotals year = Stats_GetBatting(&tree, 7, 2001, HAND_LEFT);
+        EXPECT_EQ(year.fAtBats, 13);
+        EXPECT_EQ(year.fHits, fYearHits + fGameHits);
+        EXPECT_EQ(year.fIntentionalWalks, fYearIntentional + fGameIntentional);
+        EXPECT_EQ(tree.nodes.at(7).batting.size(), nYearLines);
+    }
+}
+
+TEST(Stats, ATreeResetForAGameHoldsItsPlayersAloneAndOnlyThoseWithLinesJoinTheSeason)
+{
+    StatsTree game;
+    Stats_AddBatting(&game, {.fHits = 2}, 30, HAND_LEFT);
+    Stats_AddPitching(&game, {.fOuts = 3}, 31, HAND_LEFT);
+    Stats_AddFielding(&game, {.fPutouts = 1}, 8, POSITION_CATCHER);
+
+    const int ids[] = {8, 40, -1, 12, 8, 5};
+    Stats_ResetTreeFor(&game, ids);
+    ASSERT_EQ(game.nodes.size(), 4u);
+    for (const int id : {5, 8, 12, 40}) {
+        const StatsNode* pNode = Stats_FindNode(&game, id);
+        ASSERT_NE(pNode, nullptr) << id;
+        EXPECT_TRUE(pNode->batting.empty() && pNode->pitching.empty() && pNode->fielding.empty()) << id;
+    }
+    EXPECT_EQ(Stats_FindNode(&game, 30), nullptr);
+
+    Stats_AddBatting(&game, {.fWalks = 1}, 12, HAND_RIGHT);
+    Stats_AddBatting(&game, {.fHits = 1}, 20, HAND_RIGHT);
+    StatsTree season;
+    Stats_AppendTree(&season, game);
+    EXPECT_EQ(season.nodes.size(), 2u);
+    EXPECT_EQ(Stats_GetBatting(&season, 12, YEAR_GAME).fWalks, 1);
+    EXPECT_EQ(Stats_GetBatting(&season, 20, YEAR_GAME).fHits, 1);
+}
+
+TEST(Stats, AnAddedCountIsTheNearestWholeNumberWithHalvesAwayFromZero)
+{
+    const struct {
+        float fAdded, fCounted;
+    } cases[] = {
+        {0.4f, 0},   {0.49999997f, 0}, {0.5f, 1},   {1.4999999f, 1},         {2.5f, 3},
+        {-0.5f, -1}, {-2.4f, -2},      {-2.5f, -3}, {999'999.5f, 1'000'000}, {-999'999.5f, -1'000'000},
+    };
+    for (const auto& [fAdded, fCounted] : cases) {
+        StatsTree tree;
+        ASSERT_EQ(Stats_AddPitching(&tree, {.fWins = fAdded, .fPitches = fAdded}, 7, HAND_LEFT), STATS_OK) << fAdded;
+        const PitchingTotals totals = Stats_GetPitching(&tree, 7, YEAR_GAME);
+        EXPECT_EQ(totals.fWins, fCounted) << fAdded;
+        EXPECT_EQ(totals.fPitches, fCounted) << fAdded;
+    }
+}
