@@ -119,10 +119,25 @@ GameEventType SeatNewcomer(GameRecord* pGame, int iSide, PlayerRecord* pNewcomer
     return pNewcomer == pGame->pBatting->Batter() ? EVENT_PINCH_HITTER : EVENT_DEFENSIVE_REPLACEMENT;
 }
 
+/// Most pitches change nobody, and a lineup that stands slot for slot as it did needs no search for newcomers.
+bool LineupUnchanged(const TeamBlock& team, const LineupSnapshot::Team& before)
+{
+    for (int iSlot = 0; iSlot < LINEUP_SIZE; ++iSlot) {
+        if (team.aLineup[iSlot].pPlayer != before.aLineup[iSlot].pPlayer ||
+            team.aLineup[iSlot].iPosition != before.aLineup[iSlot].iPosition) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int ApplyTeamChanges(GameRecord* pGame, int iSide)
 {
     TeamBlock& team = pGame->aTeams[iSide];
     const LineupSnapshot::Team& before = g_lineupSnapshot.aTeams[iSide];
+    if (team.pPitcher == before.pPitcher && LineupUnchanged(team, before)) {
+        return 0;
+    }
     const bool bNewPitcher = team.pPitcher && team.pPitcher != before.pPitcher;
     int nChanges = bNewPitcher ? 1 : 0;
     if (bNewPitcher) {
