@@ -122,14 +122,38 @@ bool AskToStop(const std::string& text)
     return Ui_MessageBox("Interruption:\n\n" + text + "\n\nStop simming?", MB_YESNO) == IDYES;
 }
 
-bool PlayerIsAtMajors(const TeamRecord& team, int id)
-{
-    const int iSlot = Team_FindRosterSlot(&team, id);
-    return iSlot >= 0 && team.apRoster[iSlot]->iLevel == LEVEL_MAJORS;
-}
+/// Which of the club's men are at the majors, read off the roster in one pass: the checks ask about every man of four
+/// batting orders and the rotation, and a roster has room for far more men than it holds.
+class MajorsList {
+public:
+    explicit MajorsList(const TeamRecord& team)
+    {
+        for (const PlayerRecord* pPlayer : team.apRoster) {
+            if (pPlayer) {
+                aPlayers[nPlayers++] = {.id = pPlayer->id, .bAtMajors = pPlayer->iLevel == LEVEL_MAJORS};
+            }
+        }
+    }
+
+    /// As the first roster slot that holds the id has it.
+    bool Has(int id) const
+    {
+        const auto* pEnd = aPlayers.data() + nPlayers;
+        const auto* pFound = std::find_if(aPlayers.data(), pEnd, [id](const Entry& entry) { return entry.id == id; });
+        return pFound != pEnd && pFound->bAtMajors;
+    }
+
+private:
+    struct Entry {
+        int id;
+        bool bAtMajors;
+    };
+    std::array<Entry, MAX_ROSTER_SLOTS> aPlayers;
+    int nPlayers = 0;
+};
 
 /// The texts of what is wrong with a club's four major-league batting orders.
-std::string CheckLineups(const TeamRecord& team)
+std::string CheckLineups(const TeamRecord& team, const MajorsList& majors)
 {
     std::string problems;
     bool bMissing = false;
@@ -137,7 +161,7 @@ std::string CheckLineups(const TeamRecord& team)
     for (int iLineup = 0; iLineup < NUM_MAJOR_LINEUPS; ++iLineup) {
         std::array<int, NUM_POSITIONS + 1> anAt{};
         for (const auto& [id, iPosition] : team.aLineups[iLineup]) {
-            if (iPosition != POSITION_PITCHER && !PlayerIsAtMajors(team, id)) {
+            if (iPosition != POSITION_PITCHER && !majors.Has(id)) {
                 bMissing = true;
                 continue;
             }
@@ -169,10 +193,10 @@ std::string CheckLineups(const TeamRecord& team)
     return problems;
 }
 
-int CountUsableStarters(const TeamRecord& team)
+int CountUsableStarters(const TeamRecord& team, const MajorsList& majors)
 {
-    return static_cast<int>(std::ranges::count_if(
-        team.aRotations[LEVEL_MAJORS], [&](int id) { return id != NO_PLAYER && PlayerIsAtMajors(team, id); }));
+    return static_cast<int>(std::ranges::count_if(team.aRotations[LEVEL_MAJORS],
+                                                  [&](int id) { return id != NO_PLAYER && majors.Has(id); }));
 }
 
 void CheckAfterGame(int iTeamA, int iTeamB)
@@ -610,21 +634,27 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
     bool bStopped = false;
     for (const int iTeam : {iTeamA, iTeamB}) {
         TeamRecord& team = g_season.aTeams[iTeam];
-        std::string text =
-            Text_Format("Interruption:\n\n%s's roster needs to be fixed before continuing.\n\n", team.names.achName);
-        const std::string problems = CheckLineups(team);
+        const MajorsList majors(team);
+        const std::string problems = CheckLineups(team, majors);
         bool bBad = !problems.empty();
-        text += problems;
-        if (!bBad && !IsAllStarTeam(iTeam) && CountUsableStarters(team) < LEAST_STARTERS) {
-            text += "Illegal rotation.  You must have at least a four man rotation.";
+        // Nearly every game finds both clubs in order, so the message is written only for one that is not.
+        const auto message = [&](std::string_view more) {
+            return Text_Format("Interruption:\n\n%s's roster needs to be fixed before continuing.\n\n",
+                               team.names.achName) +
+                   problems + std::string(more);
+        };
+        std::string_view rotation;
+        if (!bBad && !IsAllStarTeam(iTeam) && CountUsableStarters(team, majors) < LEAST_STARTERS) {
+            rotation = "Illegal rotation.  You must have at least a four man rotation.";
             if (team.iManagedBy == MANAGED_BY_COMPUTER) {
                 // The computer fills a rotation it can; only when it can't does the run stop.
                 Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
-                if (CountUsableStarters(team) >= LEAST_STARTERS) {
+                // Its moves change who is at the majors.
+                if (CountUsableStarters(team, MajorsList(team)) >= LEAST_STARTERS) {
                     continue;
                 }
-                text += "\n\nYou must take control of this team and fix the rotation.";
-                Ui_MessageBox(text);
+                Ui_MessageBox(
+                    message(std::string(rotation) + "\n\nYou must take control of this team and fix the rotation."));
                 stop_simulating = true;
                 return true;
             }
@@ -634,7 +664,7 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
             continue;
         }
         if (Interrupt(INTERRUPT_CPU_ROSTER_MOVES) && team.iManagedBy == MANAGED_BY_HUMAN) {
-            Ui_MessageBox(text);
+            Ui_MessageBox(message(rotation));
             stop_simulating = true;
             bStopped = true;
         } else {
