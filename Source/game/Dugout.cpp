@@ -77,9 +77,18 @@ bool IsOnBench(const PlayerRecord& player)
     return !Player_IsPitcher(&player) && Dugout_IsAvailable(player);
 }
 
-int CountBench(const TeamBlock& team)
+/// Whether more than `nLeast` men wait on the bench. Asked on nearly every pitch, so the count stops once it is
+/// answered.
+bool HasBenchOver(const TeamBlock& team, int nLeast)
 {
-    return static_cast<int>(std::ranges::count_if(team.Players(), IsOnBench));
+    int nOnBench = 0;
+    for (const PlayerRecord& player : team.Players()) {
+        nOnBench += IsOnBench(player);
+        if (nOnBench > nLeast) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The man on the bench whom `rate` puts highest, if that is above `fLeast`.
@@ -152,7 +161,7 @@ void ConsiderPinchHitter(GameRecord* pGame, const Outlook& outlook)
 
     const bool bRunsNeeded = outlook.IsLate() && outlook.iLead <= 0 && outlook.iLead >= -4;
     const float fChance = (outlook.IsLastInning() ? 0.6f : 0.25f) + 0.1f * static_cast<float>(pGame->nRunners);
-    if (bRunsNeeded && CountBench(team) > (outlook.IsLastInning() ? 0 : 2) &&
+    if (bRunsNeeded && HasBenchOver(team, outlook.IsLastInning() ? 0 : 2) &&
         Dugout_Decides(team, TENDENCY_PINCH_HIT, fChance)) {
         SendIn(slot, FindBest(team, Player_BattingRuns(slot.pPlayer, iArm) + PINCH_HITTER_LEAST_GAIN, rateBat));
     }
@@ -162,7 +171,7 @@ void ConsiderPinchHitter(GameRecord* pGame, const Outlook& outlook)
 void ConsiderPinchRunner(GameRecord* pGame, const Outlook& outlook)
 {
     TeamBlock& team = *pGame->pBatting;
-    if (outlook.nInningsLeft > 1 || CountBench(team) < 2) {
+    if (outlook.nInningsLeft > 1 || !HasBenchOver(team, 1)) {
         return;
     }
     int iLeadIfHeScores = outlook.iLead;
@@ -194,12 +203,12 @@ void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
     }
     const float fRuns = Player_FieldingRuns(slot.pPlayer, slot.iPosition);
     if ((!bStarted && fRuns < STRANGER_FIELDING_RUNS) ||
-        (bStarted && bGuardLead && CountBench(team) > 1 &&
+        (bStarted && bGuardLead && HasBenchOver(team, 1) &&
          Dugout_Decides(team, TENDENCY_DEFENSIVE_SUBSTITUTION, 0.4f))) {
         SendIn(slot, FindBest(team, fRuns + DEFENDER_LEAST_GAIN, [&](const PlayerRecord& player) {
                    return Player_FieldingRuns(&player, slot.iPosition);
                }));
-    } else if (bStarted && outlook.IsBlowout() && outlook.IsLate() && CountBench(team) > 1 &&
+    } else if (bStarted && outlook.IsBlowout() && outlook.IsLate() && HasBenchOver(team, 1) &&
                Dugout_Decides(team, TENDENCY_BLOWOUT_SUBSTITUTION, 0.3f)) {
         SendIn(slot, FindBest(team, STRANGER_FIELDING_RUNS, [&](const PlayerRecord& player) {
                    return Player_FieldingRuns(&player, slot.iPosition);
