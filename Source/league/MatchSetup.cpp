@@ -224,8 +224,8 @@ void Season_SetupGameTeam(TeamBlock* pBlock, SeasonRecord* pSeason, int iTeam, b
     std::ranges::copy(team.aRotations[LEVEL_MAJORS], pBlock->aRotation);
 
     const int nLimit = std::min(pSeason->iRosterLimit, MAX_GAME_PLAYERS);
-    for (const PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_MAJORS)) {
-        if (pBlock->nPlayers < nLimit)
+    for (const PlayerRecord* pPlayer : team.apRoster) {
+        if (pPlayer && pPlayer->iLevel == LEVEL_MAJORS && pBlock->nPlayers < nLimit)
             MakeGameCopy(pBlock->aPlayers[pBlock->nPlayers++], *pPlayer, bKeepFatigue);
     }
     std::fill(std::begin(pBlock->aPlayers) + pBlock->nPlayers, std::end(pBlock->aPlayers), PlayerRecord{});
