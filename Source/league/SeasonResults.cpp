@@ -323,13 +323,18 @@ std::vector<int> BestOf(const SeasonRecord& season, const std::vector<int>& team
     return best;
 }
 
+bool IsInDivision(const SeasonRecord& season, int iTeam, int iLeague, int iDivision, bool bContendersOnly)
+{
+    const TeamRecord& team = season.aTeams[iTeam];
+    return IsCounted(season, iTeam) && team.iLeague == iLeague &&
+           (iDivision == DIVISION_ANY || team.iDivision == iDivision) && (!bContendersOnly || team.bInContention);
+}
+
 std::vector<int> DivisionTeams(const SeasonRecord& season, int iLeague, int iDivision, bool bContendersOnly)
 {
     std::vector<int> teams;
     for (int iTeam = 0; iTeam < season.num_teams; ++iTeam) {
-        const TeamRecord& team = season.aTeams[iTeam];
-        if (IsCounted(season, iTeam) && team.iLeague == iLeague &&
-            (iDivision == DIVISION_ANY || team.iDivision == iDivision) && (!bContendersOnly || team.bInContention)) {
+        if (IsInDivision(season, iTeam, iLeague, iDivision, bContendersOnly)) {
             teams.push_back(iTeam);
         }
     }
@@ -595,9 +600,10 @@ int Season_CheckClinch(int iTeam)
         return 0;
     }
     const TeamRecord& team = season.aTeams[iTeam];
+    // Every club is asked after every game, so the rivals are met in place rather than listed.
     int nRivalBest = 0;
-    for (const int iRival : DivisionTeams(season, team.iLeague, team.iDivision, false)) {
-        if (iRival != iTeam) {
+    for (int iRival = 0; iRival < season.num_teams; ++iRival) {
+        if (iRival != iTeam && IsInDivision(season, iRival, team.iLeague, team.iDivision, false)) {
             nRivalBest = std::max(nRivalBest, season.options.nGames - season.aTeams[iRival].nLosses);
         }
     }
