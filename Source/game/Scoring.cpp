@@ -46,15 +46,37 @@ void CreditGamePlayed(const PlayerRecord* pPlayer)
     }
 }
 
+/// The men of each side known to have their game at their place in the field, by position. Within one game a
+/// credited game is never taken back, so a quick game, which asks at every plate appearance, need not look again for
+/// a man who stays where he was. A game in the field keeps no such memory, since it can be saved and loaded.
+const PlayerRecord* apCreditedInField[NUM_SIDES][POSITION_RIGHT_FIELD + 1] = {};
+
+void ForgetCreditedInField()
+{
+    for (auto& apSide : apCreditedInField) {
+        std::ranges::fill(apSide, nullptr);
+    }
+}
+
 /// A game at each place a man has fielded, however often he comes back to it. Every plate appearance after a change
 /// asks, so each fielder is looked up once for the question and the answer.
 void CreditGamesInField(const TeamBlock& team)
 {
+    const bool bRemember = g_pGame->bSimulated;
+    const PlayerRecord** apCredited = apCreditedInField[&team - g_pGame->aTeams];
     for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_RIGHT_FIELD; ++iPosition) {
         const PlayerRecord* pFielder = Side_GetFielder(team, iPosition);
+        if (bRemember && pFielder && apCredited[iPosition] == pFielder) {
+            continue;
+        }
         StatsNode* pNode = pFielder ? Stats_GetNode(g_pGame->pStats, pFielder->id) : nullptr;
-        if (pNode && Stats_GetFielding(*pNode, YEAR_GAME, iPosition).fGames == 0) {
-            Stats_AddFielding(*pNode, {.fGames = 1}, iPosition, YEAR_GAME, LEVEL_MAJORS);
+        if (!pNode) {
+            continue;
+        }
+        const bool bCredited = Stats_GetFielding(*pNode, YEAR_GAME, iPosition).fGames != 0 ||
+                               Stats_AddFielding(*pNode, {.fGames = 1}, iPosition, YEAR_GAME, LEVEL_MAJORS) == STATS_OK;
+        if (bCredited) {
+            apCredited[iPosition] = pFielder;
         }
     }
 }
@@ -136,6 +158,7 @@ bool IsBatterOutWithoutPlay()
 void Scoring_InitForGame()
 {
     g_scoring = {};
+    ForgetCreditedInField();
     for (TeamBlock& team : g_pGame->aTeams) {
         for (PlayerRecord& player : team.Players()) {
             Stats_ClearPlayerYear(g_pGame->pStats, player.id, YEAR_GAME);
@@ -207,6 +230,7 @@ void Scoring_EndHalfInning()
 
 void Scoring_EndGame()
 {
+    ForgetCreditedInField();
     ScoreBook_CloseGame();
     EventLog_Add(EVENT_PLATE_APPEARANCE_END);
     Announcer_GameOver();
