@@ -239,9 +239,9 @@ void AppendRunnersOut(Sentence& sentence, Events events)
 
 void WriteParagraph(BoxScorePage& page, const std::string& text)
 {
-    page.BeginWrap();
-    page.Emit(text);
-    page.EndWrap();
+    BoxScore_BeginWrap(page);
+    BoxScore_Emit(page, text);
+    BoxScore_EndWrap(page);
 }
 
 /// Tells the events between two boundaries.
@@ -313,11 +313,11 @@ std::string_view TeamName(int iSide)
 void WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
 {
     const int nRuns = g_pGame->aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
-    page.Emit("\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " + CountOf(half.nErrors, "Error") +
-              "\n");
+    BoxScore_Emit(page, "\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " +
+                            CountOf(half.nErrors, "Error") + "\n");
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
-        page.Emit(TeamName(iSide));
-        page.Emit(" " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
+        BoxScore_Emit(page, TeamName(iSide));
+        BoxScore_Emit(page, " " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
     }
 }
 
@@ -327,17 +327,17 @@ void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& even
         WriteHalfInningTotals(page, half, event);
     }
     half = {.iInning = event.iInning, .iSide = event.iSide};
-    page.Emit(std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
-              BoxScore_Ordinal(half.iInning) + " inning:  ");
-    page.Emit(TeamName(half.iSide));
-    page.Emit(" batting\n\n");
+    BoxScore_Emit(page, std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
+                            BoxScore_Ordinal(half.iInning) + " inning:  ");
+    BoxScore_Emit(page, TeamName(half.iSide));
+    BoxScore_Emit(page, " batting\n\n");
 }
 
 } // namespace
 
 void GameSummary_Write(BoxScorePage& page)
 {
-    page.Emit("\n\nGAME SUMMARY\n\n\n");
+    BoxScore_Emit(page, "\n\nGAME SUMMARY\n\n\n");
     const Events events = EventLog_GetEvents();
     const GameEvent* pBoundary = events.data();
     HalfInning half;
