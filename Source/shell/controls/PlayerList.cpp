@@ -111,15 +111,15 @@ void CPlayerListCtrl::DeleteRow(int iItem)
     SetSelection(-1);
 }
 
-void CPlayerListCtrl::SwapSelectedPosition(int iPosition)
+void Shell_SwapSelectedRows(CPlayerListCtrl& list, int iPosition)
 {
-    if (GetSelection() < 0)
+    if (list.GetSelection() < 0)
         return;
-    CPlayerListRow& selected = rows[GetSelection()];
-    if (const auto it = std::ranges::find(rows, iPosition, &CPlayerListRow::GetPosition); it != rows.end())
+    CPlayerListRow& selected = list.rows[list.GetSelection()];
+    if (const auto it = std::ranges::find(list.rows, iPosition, &CPlayerListRow::GetPosition); it != list.rows.end())
         it->SetPosition(selected.GetPosition());
     selected.SetPosition(iPosition);
-    Invalidate();
+    list.Invalidate();
 }
 
 void CPlayerListCtrl::SortItems()

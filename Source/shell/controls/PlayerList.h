@@ -64,9 +64,6 @@ public:
     /// Drops a row on a row of the target (-1: below them) as a drag would; false when the rules refuse it.
     bool MoveRow(int iItem, CPlayerListCtrl* pTarget, int iTargetItem);
 
-    /// Gives the selected row a position, and its old one to whoever had that.
-    void SwapSelectedPosition(int iPosition);
-
     ListKind iListKind = LISTKIND_PLAIN;
     bool bDragEnabled = true;
     bool bPopupsEnabled = true;
@@ -97,11 +94,16 @@ private:
 
     ColumnView shown;
     std::vector<CPlayerListRow> rows;
+
+    friend void Shell_SwapSelectedRows(CPlayerListCtrl& list, int iPosition);
     std::map<CPlayerListCtrl*, DropMode> targets;
     int iDragItem = -1;
     CPoint pressPoint;
     std::unique_ptr<CDragImage> pDragImage;
 };
+
+/// Gives the list's selected row a position, and its old one to whoever had that.
+void Shell_SwapSelectedRows(CPlayerListCtrl& list, int iPosition);
 
 /// The list whose position popup was opened last.
 extern CPlayerListCtrl* g_pPopupList;

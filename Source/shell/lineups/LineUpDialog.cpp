@@ -155,8 +155,7 @@ void CLineUp_Dialog::FillLists()
 void CLineUp_Dialog::SetDropRules(Column& column)
 {
     if (g_pGame->bInProgress) {
-        column.bench.SetDropTarget(&column.order,
-                                   Shell_BenchMayOnlyFillHole(column.iSide) ? DROP_EMPTY_ONLY : DROP_REPLACE);
+        column.bench.SetDropTarget(&column.order, Shell_GetBenchDropRule(column.iSide));
         return;
     }
     column.bench.SetDropTarget(&column.order, DROP_SWAP);
@@ -188,7 +187,7 @@ void CLineUp_Dialog::ReadListsBack()
 void CLineUp_Dialog::OnPositionChosen(int iPosition)
 {
     if (g_pPopupList)
-        g_pPopupList->SwapSelectedPosition(iPosition);
+        Shell_SwapSelectedRows(*g_pPopupList, iPosition);
     ReadListsBack();
 }
 

@@ -68,10 +68,11 @@ std::string Shell_ValidateLineup(int iFirstSide)
     return "";
 }
 
-bool Shell_BenchMayOnlyFillHole(int iSide)
+DropMode Shell_GetBenchDropRule(int iSide)
 {
-    return Shell_CollectBenchPlayers(iSide, PLAYER_KIND_BATTER).size() == 1 &&
-           Shell_CountOpenSlots(g_pGame->aTeams[iSide]) > 0;
+    const bool bOnlyFillsHole = Shell_CollectBenchPlayers(iSide, PLAYER_KIND_BATTER).size() == 1 &&
+                                Shell_CountOpenSlots(g_pGame->aTeams[iSide]) > 0;
+    return bOnlyFillsHole ? DROP_EMPTY_ONLY : DROP_REPLACE;
 }
 
 std::vector<PlayerRecord*> Shell_CollectBenchPlayers(int iSide, PlayerKind kind)

@@ -1,6 +1,7 @@
 // The rules of a match's batting orders, as the lineup screens edit them through rows of players.
 #pragma once
 
+#include "shell/controls/PlayerList.h"
 #include "shell/controls/PlayerListRow.h"
 
 struct TeamBlock;
@@ -10,8 +11,9 @@ using PlayerRows = std::span<const CPlayerListRow>;
 /// Why play cannot start or go on, with `iFirstSide` checked first; empty when it can.
 std::string Shell_ValidateLineup(int iFirstSide);
 
-/// During a game, the last man on the bench may only fill a hole in the order, if there is one.
-bool Shell_BenchMayOnlyFillHole(int iSide);
+/// How a bench player may be dropped on the order during a game: the last man on the bench may only fill a hole in
+/// the order, if there is one; otherwise he takes the place of the man he is dropped on.
+DropMode Shell_GetBenchDropRule(int iSide);
 
 /// The side's available position players or pitchers who are not in the lineup.
 std::vector<PlayerRecord*> Shell_CollectBenchPlayers(int iSide, PlayerKind kind);

@@ -65,16 +65,24 @@ StatsPeriod Shell_ReadPeriodCombos(const CComboBox& period, const CComboBox& spl
                                  iHand);
 }
 
+bool Shell_PeriodIncludesGame(int iItem)
+{
+    if (g_pGame->bAllStarGame)
+        return false;
+    // Playoff and exhibition games are no part of a career until they are over.
+    if (iItem <= PERIOD_CAREER)
+        return g_pGame->bSeasonGame && !g_pGame->bPlayoffGame;
+    return iItem != PERIOD_PREVIOUS;
+}
+
 StatsPeriod Shell_MakeStatsPeriod(int iItem, int iItemYear, int iHand)
 {
-    if (iItem <= PERIOD_CAREER) {
-        // Playoff and exhibition games are no part of a career until they are over.
-        const bool bRegularSeason = g_pGame->bSeasonGame && !g_pGame->bPlayoffGame && !g_pGame->bAllStarGame;
-        return {YEAR_FINISHED_CAREER, iHand, bRegularSeason};
-    }
+    const bool bWithGame = Shell_PeriodIncludesGame(iItem);
+    if (iItem <= PERIOD_CAREER)
+        return {YEAR_FINISHED_CAREER, iHand, bWithGame};
     if (iItem == PERIOD_PREVIOUS)
-        return {g_season.iYear - 1, iHand};
-    return {iItemYear, iHand, !g_pGame->bAllStarGame};
+        return {g_season.iYear - 1, iHand, bWithGame};
+    return {iItemYear, iHand, bWithGame};
 }
 
 CPlayerListRow Shell_MakeBattingRow(PlayerRecord* pPlayer, const StatsPeriod& period)

@@ -24,6 +24,9 @@ StatsPeriod Shell_ReadPeriodCombos(const CComboBox& period, const CComboBox& spl
 /// game; in the All-Star game in none.
 StatsPeriod Shell_MakeStatsPeriod(int iItem, int iItemYear, int iHand);
 
+/// Whether the figures of an item of the period combo take in the game being played.
+bool Shell_PeriodIncludesGame(int iItem);
+
 CPlayerListRow Shell_MakeBattingRow(PlayerRecord* pPlayer, const StatsPeriod& period);
 CPlayerListRow Shell_MakePitchingRow(PlayerRecord* pPlayer, const StatsPeriod& period);
 

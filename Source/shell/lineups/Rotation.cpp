@@ -80,23 +80,35 @@ RotationRows Shell_MakeRotationRows(const RotationStaff& staff, const RosterStat
     return rows;
 }
 
+int Shell_FindRosterSlotByName(const TeamRecord& team, std::string_view lastFirst, int id)
+{
+    for (int iSlot = 0; iSlot < MAX_ROSTER_SLOTS; ++iSlot)
+        if (const PlayerRecord* pPlayer = team.apRoster[iSlot];
+            pPlayer && pPlayer->id == id &&
+            Text_Format("%s, %s", pPlayer->achLastName, pPlayer->achFirstName) == lastFirst)
+            return iSlot;
+    return -1;
+}
+
 PlayerRecord* Shell_FindRosterRowPlayer(const TeamRecord& team, const CPlayerListRow& row)
 {
     const std::string name = Shell_StripParenSuffix(Shell_StripStarMarker(row.GetText(STATCOL_PLAYER)));
     if (name == EMPTY_ROW || row.GetId() == NO_PLAYER)
         return nullptr;
-    for (PlayerRecord* pPlayer : team.apRoster)
-        if (pPlayer && pPlayer->id == row.GetId() &&
-            Text_Format("%s, %s", pPlayer->achLastName, pPlayer->achFirstName) == name)
-            return pPlayer;
-    return nullptr;
+    const int iSlot = Shell_FindRosterSlotByName(team, name, row.GetId());
+    return iSlot < 0 ? nullptr : team.apRoster[iSlot];
+}
+
+void Shell_SetPlayerRole(const TeamRecord& team, const CPlayerListRow& row, PitcherRole role)
+{
+    if (PlayerRecord* pPlayer = Shell_FindRosterRowPlayer(team, row))
+        pPlayer->iRole = role;
 }
 
 void Shell_AssignRolesFromList(PlayerRows rows, PitcherRole role, TeamRecord& team)
 {
     for (const CPlayerListRow& row : rows)
-        if (PlayerRecord* pPlayer = Shell_FindRosterRowPlayer(team, row))
-            pPlayer->iRole = role;
+        Shell_SetPlayerRole(team, row, role);
 }
 
 void Shell_StoreRotationFromList(PlayerRows starters, TeamRecord& team, int iLevel)

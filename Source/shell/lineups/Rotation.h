@@ -7,6 +7,7 @@
 #include "shell/rosters/RosterRows.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// Who stands where. A healthy second closer is in no list; a hurt starter is both in the rotation and a reliever.
@@ -30,6 +31,12 @@ RotationRows Shell_MakeRotationRows(const RotationStaff& staff, const RosterStat
 
 /// The club's player that a list row names, by its name and id both; null for an "EMPTY" row or a stranger.
 PlayerRecord* Shell_FindRosterRowPlayer(const TeamRecord& team, const CPlayerListRow& row);
+
+/// The roster slot of the club's player with this "Last, First" and id; -1 when none.
+int Shell_FindRosterSlotByName(const TeamRecord& team, std::string_view lastFirst, int id);
+
+/// The pitcher that a row names takes the role; nothing for an "EMPTY" row or a stranger.
+void Shell_SetPlayerRole(const TeamRecord& team, const CPlayerListRow& row, PitcherRole role);
 
 /// Every listed pitcher of the club takes the role; rows are matched by name and id.
 void Shell_AssignRolesFromList(PlayerRows rows, PitcherRole role, TeamRecord& team);

@@ -218,7 +218,7 @@ void CSeasonLineups_Dialog::OnLevelChanged()
 void CSeasonLineups_Dialog::OnPositionChosen(int iPosition)
 {
     if (g_pPopupList == &lineup)
-        lineup.SwapSelectedPosition(iPosition);
+        Shell_SwapSelectedRows(lineup, iPosition);
 }
 
 void CSeasonLineups_Dialog::OnOK()

@@ -124,7 +124,7 @@ void WriteCategories(BoxScorePage& page, const BoxScoreNotes& notes, int iSideAt
                      std::initializer_list<BoxScoreCategory> categories)
 {
     for (const BoxScoreCategory iCategory : categories) {
-        notes.Write(page, iCategory, iSideAtBat);
+        BoxScore_WriteCategory(page, notes, iCategory, iSideAtBat);
     }
 }
 
@@ -182,12 +182,12 @@ std::string DescribeWind()
 
 void WriteGameInformation(BoxScorePage& page, const BoxScoreNotes& notes)
 {
-    page.BeginWrap();
-    page.Emit("Umpires:  ");
+    BoxScore_BeginWrap(page);
+    BoxScore_Emit(page, "Umpires:  ");
     for (int iSlot = 0; iSlot < BOX_SCORE_UMPIRES; ++iSlot) {
         page.Print("%s: %s.  ", UMPIRE_POSITIONS[iSlot], BoxScore_GetUmpireName(iSlot));
     }
-    notes.Write(page, NOTE_EJECTIONS, EITHER_SIDE);
+    BoxScore_WriteCategory(page, notes, NOTE_EJECTIONS, EITHER_SIDE);
 
     int iHours = 0;
     int iMinutes = 0;
@@ -196,7 +196,7 @@ void WriteGameInformation(BoxScorePage& page, const BoxScoreNotes& notes)
     page.Print("Att: %i,%03i.  ", g_stadium.iAttendance / 1000, g_stadium.iAttendance % 1000);
     page.Print("Weather: %i degrees, %s.  ", g_boxScore.iTemperature, WEATHERS[g_boxScore.iWeather]);
     page.Print("Wind: %s.  ", DescribeWind().c_str());
-    page.EndWrap();
+    BoxScore_EndWrap(page);
 }
 
 float RatePerformance(const PlayerRecord& player, bool bWon)
@@ -212,7 +212,7 @@ float RatePerformance(const PlayerRecord& player, bool bWon)
     return fScore;
 }
 
-const PlayerRecord* ChoosePlayerOfGame(const GameRecord& game)
+const PlayerRecord* BoxScore_ChoosePlayerOfGame(const GameRecord& game)
 {
     const PlayerRecord* pBest = nullptr;
     float fBest = -100.0f;
@@ -299,11 +299,12 @@ std::string BoxScore_Format(GameRecord* pGame)
     }
     WritePitchers(page, notes);
     WriteGameInformation(page, notes);
-    if (const PlayerRecord* pBest = Game_IsOver() ? ChoosePlayerOfGame(*pGame) : nullptr) {
+    if (const PlayerRecord* pBest = Game_IsOver() ? BoxScore_ChoosePlayerOfGame(*pGame) : nullptr) {
         page.Print("\n\n%s Player of the Game:  %s\n\n", PRODUCT_TITLE, BoxScore_FullName(pBest->id).c_str());
     }
     if (IsSummarySuppressed(*pGame)) {
-        page.Emit("\nGame summary was suppressed by tuning file option \"limited season game summaries\".\n\n");
+        BoxScore_Emit(page,
+                      "\nGame summary was suppressed by tuning file option \"limited season game summaries\".\n\n");
     } else {
         GameSummary_Write(page);
     }

@@ -104,7 +104,8 @@ std::vector<int> GetHandlers(const GameEvent& event)
     }
 }
 
-std::string FormatFielderChain(const GameEvent& play)
+/// The fielders who handled the ball in a double or triple play, in order: "Shortstop-Baseman-Firstman".
+void BoxScore_WriteFielderChain(BoxScorePage& page, const GameEvent& play)
 {
     std::vector<int> chain;
     for (const GameEvent* pEvent = Previous(&play); pEvent; pEvent = Previous(pEvent)) {
@@ -118,11 +119,9 @@ std::string FormatFielderChain(const GameEvent& play)
             }
         }
     }
-    std::string text;
     for (auto id = chain.rbegin(); id != chain.rend(); ++id) {
-        text += (text.empty() ? "" : "-") + BoxScore_LastName(*id);
+        BoxScore_Emit(page, (id == chain.rbegin() ? "" : "-") + BoxScore_LastName(*id));
     }
-    return text;
 }
 
 std::string FormatBase(int iBase)
@@ -137,7 +136,7 @@ const char* GetErrorKind(const GameEvent& event)
                                                 : ERROR_KINDS[std::clamp<int>(event.iValue, 0, ERROR_ON_FOUL_FLY)];
 }
 
-std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
+std::string DescribeEvent(BoxScoreCategory iCategory, const GameEvent& event)
 {
     const std::string& a = BoxScore_LastName(event.idPlayerA);
     const std::string& b = BoxScore_LastName(event.idPlayerB);
@@ -156,6 +155,12 @@ std::string FormatDetail(BoxScoreCategory iCategory, const GameEvent& event)
     case NOTE_EJECTIONS: return Text_Format(" by %s", BoxScore_GetUmpireName(event.iValue));
     default: return a;
     }
+}
+
+/// What a note tells of one event: "3rd inning off Starter, 2 on, 1 out".
+void BoxScore_WriteCategoryDetail(BoxScorePage& page, BoxScoreCategory iCategory, const GameEvent& event)
+{
+    BoxScore_Emit(page, DescribeEvent(iCategory, event));
 }
 
 /// With this game's.
@@ -181,19 +186,20 @@ int GetSeasonTotal(BoxScoreCategory iCategory, int id)
 void WriteItem(BoxScorePage& page, BoxScoreCategory iCategory, int id, std::span<const GameEvent* const> events)
 {
     const int iFlags = CATEGORIES[iCategory].iFlags;
-    page.Emit(BoxScore_LastName(id));
+    BoxScore_Emit(page, BoxScore_LastName(id));
     if (events.size() > 1) {
-        page.Emit(" " + std::to_string(events.size()));
+        BoxScore_Emit(page, " " + std::to_string(events.size()));
     }
-    page.Emit(iFlags & PARENTHESIS ? " (" : "");
+    BoxScore_Emit(page, iFlags & PARENTHESIS ? " (" : "");
     if (iFlags & SEASON_TOTAL && BoxScore_HasSeasonTotals()) {
         const std::string total = std::to_string(GetSeasonTotal(iCategory, id));
-        page.Emit(iFlags & PARENTHESIS ? total + ", " : " (" + total + ")");
+        BoxScore_Emit(page, iFlags & PARENTHESIS ? total + ", " : " (" + total + ")");
     }
     for (std::size_t i = 0; iFlags & DETAIL && i < events.size(); ++i) {
-        page.Emit((i > 0 ? ", " : "") + FormatDetail(iCategory, *events[i]));
+        BoxScore_Emit(page, i > 0 ? ", " : "");
+        BoxScore_WriteCategoryDetail(page, iCategory, *events[i]);
     }
-    page.Emit(iFlags & PARENTHESIS ? ")" : "");
+    BoxScore_Emit(page, iFlags & PARENTHESIS ? ")" : "");
 }
 
 void WriteByPlayer(BoxScorePage& page, BoxScoreCategory iCategory, Selection selection)
@@ -203,7 +209,7 @@ void WriteByPlayer(BoxScorePage& page, BoxScoreCategory iCategory, Selection sel
         const int id = (*first)->*pidNamed;
         const auto last = std::stable_partition(first, selection.end(),
                                                 [&](const GameEvent* pEvent) { return pEvent->*pidNamed == id; });
-        page.Emit(first == selection.begin() ? "" : "; ");
+        BoxScore_Emit(page, first == selection.begin() ? "" : "; ");
         WriteItem(page, iCategory, id, {first, last});
         first = last;
     }
@@ -213,29 +219,19 @@ void WriteFielderChains(BoxScorePage& page, const Selection& selection)
 {
     page.Print("%zu (", selection.size());
     for (const GameEvent* pPlay : selection) {
-        page.Emit((pPlay == selection.front() ? "" : "; ") + FormatFielderChain(*pPlay));
+        BoxScore_Emit(page, pPlay == selection.front() ? "" : "; ");
+        BoxScore_WriteFielderChain(page, *pPlay);
     }
-    page.Emit(")");
+    BoxScore_Emit(page, ")");
 }
 
-} // namespace
-
-BoxScoreNotes::BoxScoreNotes()
-{
-    for (const GameEvent& event : EventLog_GetEvents()) {
-        if (event.iType >= 0 && static_cast<std::size_t>(event.iType) < m_aByType.size()) {
-            m_aByType[static_cast<std::size_t>(event.iType)].push_back(&event);
-        }
-    }
-}
-
-Selection BoxScoreNotes::SelectEvents(BoxScoreCategory iCategory, int iSide) const
+Selection BoxScore_SelectEvents(const BoxScoreNotes& notes, BoxScoreCategory iCategory, int iSide)
 {
     Selection ofTypes;
     for (const int iType : CATEGORIES[iCategory].aiTypes) {
         if (iType != 0) {
-            ofTypes.insert(ofTypes.end(), m_aByType[static_cast<std::size_t>(iType)].begin(),
-                           m_aByType[static_cast<std::size_t>(iType)].end());
+            const auto events = notes.OfType(static_cast<GameEventType>(iType));
+            ofTypes.insert(ofTypes.end(), events.begin(), events.end());
         }
     }
     // Back into the order of the log, which points into one array.
@@ -250,9 +246,20 @@ Selection BoxScoreNotes::SelectEvents(BoxScoreCategory iCategory, int iSide) con
     return selection;
 }
 
-void BoxScoreNotes::Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const
+} // namespace
+
+BoxScoreNotes::BoxScoreNotes()
 {
-    const Selection selection = SelectEvents(iCategory, iSideAtBat);
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType >= 0 && static_cast<std::size_t>(event.iType) < m_aByType.size()) {
+            m_aByType[static_cast<std::size_t>(event.iType)].push_back(&event);
+        }
+    }
+}
+
+void BoxScore_WriteCategory(BoxScorePage& page, const BoxScoreNotes& notes, BoxScoreCategory iCategory, int iSideAtBat)
+{
+    const Selection selection = BoxScore_SelectEvents(notes, iCategory, iSideAtBat);
     if (selection.empty()) {
         return;
     }
@@ -263,5 +270,5 @@ void BoxScoreNotes::Write(BoxScorePage& page, BoxScoreCategory iCategory, int iS
     } else {
         WriteFielderChains(page, selection);
     }
-    page.Emit(".  ");
+    BoxScore_Emit(page, ".  ");
 }

@@ -43,14 +43,12 @@ class BoxScoreNotes {
 public:
     BoxScoreNotes();
 
-    /// Writes what happened of that kind while the side was at bat; nothing when nothing did.
-    void Write(BoxScorePage& page, BoxScoreCategory iCategory, int iSideAtBat) const;
-
     /// In the order of the log.
     std::span<const GameEvent* const> OfType(GameEventType iType) const { return m_aByType[iType]; }
 
 private:
-    std::vector<const GameEvent*> SelectEvents(BoxScoreCategory iCategory, int iSide) const;
-
     std::array<std::vector<const GameEvent*>, EVENT_RAINED_OUT + 1> m_aByType; ///< Each in the order of the log.
 };
+
+/// Writes what happened of that kind while the side was at bat; nothing when nothing did.
+void BoxScore_WriteCategory(BoxScorePage& page, const BoxScoreNotes& notes, BoxScoreCategory iCategory, int iSideAtBat);

@@ -101,9 +101,10 @@ std::string FormatAverage(const BattingTotals& line)
 
 void WriteBattingCells(BoxScorePage& page, const std::string& name, const BattingTotals& line, int nLeftOnBase)
 {
-    page.Emit(FitColumn(name, BATTER_COLUMN, true) +
-              FormatCounts({line.fAtBats, line.fRuns, line.fHits, line.fRunsBattedIn, line.fWalks, line.fStrikeouts}) +
-              ' ' + FormatCount(nLeftOnBase));
+    BoxScore_Emit(page, FitColumn(name, BATTER_COLUMN, true) +
+                            FormatCounts({line.fAtBats, line.fRuns, line.fHits, line.fRunsBattedIn, line.fWalks,
+                                          line.fStrikeouts}) +
+                            ' ' + FormatCount(nLeftOnBase));
 }
 
 // ---- Pitchers
@@ -208,15 +209,15 @@ template <class Format>
 void WriteCounts(BoxScorePage& page, const char* pszLabel, const Format& format)
 {
     page.ShowHeading();
-    page.Emit(pszLabel);
+    BoxScore_Emit(page, pszLabel);
     const char* pszSeparator = "";
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
         for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
-            page.Emit(pszSeparator + std::string(Text_View(pPitcher->achLastName)) + " " + format(pPitcher));
+            BoxScore_Emit(page, pszSeparator + std::string(Text_View(pPitcher->achLastName)) + " " + format(pPitcher));
             pszSeparator = "; ";
         }
     }
-    page.Emit(".  ");
+    BoxScore_Emit(page, ".  ");
 }
 
 } // namespace
@@ -230,13 +231,13 @@ void BoxScore_WriteLineScore(BoxScorePage& page)
     for (int iInning = 1; iInning <= nInnings; ++iInning) {
         page.Print("%2i%s", iInning, GetGapAfter(iInning));
     }
-    page.Emit("    R  H  E\n\n");
+    BoxScore_Emit(page, "    R  H  E\n\n");
 
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
         const TeamBlock& team = game.aTeams[iSide];
         page.Print("%-18s", team.names.achName);
         for (int iInning = 1; iInning <= nInnings; ++iInning) {
-            page.Emit(FormatInningCell(iSide, iInning) + GetGapAfter(iInning));
+            BoxScore_Emit(page, FormatInningCell(iSide, iInning) + GetGapAfter(iInning));
         }
         page.Print("  %3i%3i%3i\n", game.aiRuns[iSide], team.nHits, team.nErrors);
         if (game.bNetwork) {
@@ -244,7 +245,7 @@ void BoxScore_WriteLineScore(BoxScorePage& page)
             page.Print("  (%s)\n", Net_GetPlayerName(team.bRemoteSide ? 1 : 0));
         }
     }
-    page.Emit("\n");
+    BoxScore_Emit(page, "\n");
 }
 
 void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
@@ -260,13 +261,13 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
         BattingTotals season = BoxScore_GetSeasonBatting(pBatter->id);
         WriteBattingCells(page, (bSubstitute ? "  " : "") + BoxScore_FullName(pBatter->id) + notes.achPositions, line,
                           notes.nLeftOnBase);
-        page.Emit(" " + FormatAverage(season += line) + "\n");
+        BoxScore_Emit(page, " " + FormatAverage(season += line) + "\n");
         sum += line;
         nLeftOnBase += notes.nLeftOnBase;
     }
-    page.Emit("\n");
+    BoxScore_Emit(page, "\n");
     WriteBattingCells(page, "TOTALS:", sum, nLeftOnBase);
-    page.Emit("\n\n\n");
+    BoxScore_Emit(page, "\n\n\n");
 }
 
 void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
@@ -276,18 +277,19 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
         const PitchingTotals& line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);
         const std::string name = BoxScore_FullName(pPitcher->id) + FormatDecisions(pPitcher, line, season);
-        page.Emit(
-            FitColumn(name, PITCHER_COLUMN, false) +
-            FitColumn(FormatInningsPitched(static_cast<int>(line.fOuts)), INNINGS_PITCHED_COLUMN, false) +
-            FormatCounts({line.fHits, line.fRuns, line.fEarnedRuns, line.fWalks, line.fStrikeouts, line.fHomeRuns}) +
-            Text_Format(" %5.2f\n", GetEarnedRunAverage(season += line)));
+        BoxScore_Emit(page,
+                      FitColumn(name, PITCHER_COLUMN, false) +
+                          FitColumn(FormatInningsPitched(static_cast<int>(line.fOuts)), INNINGS_PITCHED_COLUMN, false) +
+                          FormatCounts({line.fHits, line.fRuns, line.fEarnedRuns, line.fWalks, line.fStrikeouts,
+                                        line.fHomeRuns}) +
+                          Text_Format(" %5.2f\n", GetEarnedRunAverage(season += line)));
     }
-    page.Emit("\n");
+    BoxScore_Emit(page, "\n");
 }
 
 void BoxScore_WriteBattersFaced(BoxScorePage& page, std::span<const GameEvent* const> pitches)
 {
-    page.BeginWrap();
+    BoxScore_BeginWrap(page);
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
         int nTeamOuts = 0;
         for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
@@ -304,7 +306,7 @@ void BoxScore_WriteBattersFaced(BoxScorePage& page, std::span<const GameEvent* c
             }
         }
     }
-    page.EndWrap();
+    BoxScore_EndWrap(page);
 }
 
 void BoxScore_WritePitchingCounts(BoxScorePage& page, std::span<const GameEvent* const> pitches)

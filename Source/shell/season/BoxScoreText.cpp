@@ -21,23 +21,23 @@ int GetSeasonKey()
 
 } // namespace
 
-void BoxScorePage::Emit(std::string_view piece)
+void BoxScore_Emit(BoxScorePage& page, std::string_view piece)
 {
-    if (m_width == 0) {
-        m_text += piece;
+    if (page.m_width == 0) {
+        page.m_text += piece;
         return;
     }
     while (!piece.empty()) {
         if (piece.front() == ' ') {
-            if (m_line.size() >= m_width) {
-                FlushWrappedLine();
+            if (page.m_line.size() >= page.m_width) {
+                BoxScore_FlushWrappedLine(page);
             }
-            m_break = m_line.size();
-            m_line += ' ';
+            page.m_break = page.m_line.size();
+            page.m_line += ' ';
             piece.remove_prefix(1);
         }
         const std::size_t word = std::min(piece.find(' '), piece.size());
-        m_line += piece.substr(0, word);
+        page.m_line += piece.substr(0, word);
         piece.remove_prefix(word);
     }
 }
@@ -46,46 +46,46 @@ void BoxScorePage::Print(const char* pszFormat, ...)
 {
     std::va_list arguments;
     va_start(arguments, pszFormat);
-    Emit(Text_FormatList(pszFormat, arguments));
+    BoxScore_Emit(*this, Text_FormatList(pszFormat, arguments));
     va_end(arguments);
 }
 
-void BoxScorePage::FlushWrappedLine()
+void BoxScore_FlushWrappedLine(BoxScorePage& page)
 {
     // A word as long as the line gets one to itself.
-    const std::size_t length = m_break > 0 ? m_break : m_line.size();
-    const std::size_t rest = m_line.find_first_not_of(' ', length);
-    m_text.append(m_line, 0, length) += '\n';
-    m_line.erase(0, std::min(rest, m_line.size()));
-    m_line.insert(0, m_indent, ' ');
-    m_break = 0;
+    const std::size_t length = page.m_break > 0 ? page.m_break : page.m_line.size();
+    const std::size_t rest = page.m_line.find_first_not_of(' ', length);
+    page.m_text.append(page.m_line, 0, length) += '\n';
+    page.m_line.erase(0, std::min(rest, page.m_line.size()));
+    page.m_line.insert(0, page.m_indent, ' ');
+    page.m_break = 0;
 }
 
-void BoxScorePage::BeginWrap(int iWidth, int iIndent)
+void BoxScore_BeginWrap(BoxScorePage& page, int iWidth, int iIndent)
 {
-    m_width = static_cast<std::size_t>(iWidth);
-    m_indent = static_cast<std::size_t>(iIndent);
-    m_line.clear();
-    m_break = 0;
+    page.m_width = static_cast<std::size_t>(iWidth);
+    page.m_indent = static_cast<std::size_t>(iIndent);
+    page.m_line.clear();
+    page.m_break = 0;
 }
 
-void BoxScorePage::EndWrap()
+void BoxScore_EndWrap(BoxScorePage& page)
 {
-    if (m_line.size() >= m_width && m_break > 0) {
-        FlushWrappedLine();
+    if (page.m_line.size() >= page.m_width && page.m_break > 0) {
+        BoxScore_FlushWrappedLine(page);
     }
-    if (m_line.find_first_not_of(' ') != std::string::npos) {
-        m_text.append(m_line) += '\n';
+    if (page.m_line.find_first_not_of(' ') != std::string::npos) {
+        page.m_text.append(page.m_line) += '\n';
     }
-    m_line.clear();
-    m_width = 0;
+    page.m_line.clear();
+    page.m_width = 0;
 }
 
 void BoxScorePage::BeginSection(std::string_view heading)
 {
     m_heading = heading;
     m_bHeadingShown = false;
-    BeginWrap();
+    BoxScore_BeginWrap(*this);
 }
 
 void BoxScorePage::ShowHeading()
@@ -98,7 +98,7 @@ void BoxScorePage::ShowHeading()
 
 void BoxScorePage::EndSection()
 {
-    EndWrap();
+    BoxScore_EndWrap(*this);
     if (m_bHeadingShown) {
         m_text += '\n';
     }

@@ -10,14 +10,10 @@
 
 constexpr int BOX_SCORE_WIDTH = 80;
 
-/// Text in the making. Between BeginWrap and EndWrap it is a paragraph, broken at spaces.
+/// Text in the making. Between BoxScore_BeginWrap and BoxScore_EndWrap it is a paragraph, broken at spaces.
 class BoxScorePage {
 public:
-    void Emit(std::string_view piece);
     [[gnu::format(printf, 2, 3)]] void Print(const char* pszFormat, ...);
-
-    void BeginWrap(int iWidth = BOX_SCORE_WIDTH, int iIndent = 0);
-    void EndWrap();
 
     /// A paragraph under a heading, which is written only once the section has something to say.
     void BeginSection(std::string_view heading);
@@ -27,7 +23,10 @@ public:
     const std::string& Text() const { return m_text; }
 
 private:
-    void FlushWrappedLine();
+    friend void BoxScore_Emit(BoxScorePage& page, std::string_view piece);
+    friend void BoxScore_BeginWrap(BoxScorePage& page, int iWidth, int iIndent);
+    friend void BoxScore_EndWrap(BoxScorePage& page);
+    friend void BoxScore_FlushWrappedLine(BoxScorePage& page);
 
     std::string m_text;
     std::string m_line;
@@ -37,6 +36,18 @@ private:
     std::string m_heading;
     bool m_bHeadingShown = false;
 };
+
+/// Adds text to the page, or to the paragraph being wrapped.
+void BoxScore_Emit(BoxScorePage& page, std::string_view piece);
+
+/// Starts a paragraph whose lines break at spaces before `iWidth` and continue `iIndent` spaces in.
+void BoxScore_BeginWrap(BoxScorePage& page, int iWidth = BOX_SCORE_WIDTH, int iIndent = 0);
+
+/// Ends the paragraph and writes what is left of it.
+void BoxScore_EndWrap(BoxScorePage& page);
+
+/// Writes the paragraph's line up to its last break and carries the rest to the next line, indented.
+void BoxScore_FlushWrappedLine(BoxScorePage& page);
 
 /// Both rosters of a game by player id, with their names written out and their lines of the game read once, since a
 /// box score names the same few men hundreds of times. While one lives, the box score finds its players through it;

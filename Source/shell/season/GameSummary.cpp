@@ -204,7 +204,7 @@ void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
     }
 }
 
-void AppendRunsScored(Sentence& sentence, Events events)
+void GameSummary_AppendRunsScored(Sentence& sentence, Events events)
 {
     for (const GameEvent& event : events) {
         if (event.iType == EVENT_RUN) {
@@ -214,7 +214,7 @@ void AppendRunsScored(Sentence& sentence, Events events)
 }
 
 /// A man who got there by his own double, triple or steal has been mentioned already.
-void AppendAdvance(Sentence& sentence, Events events, const GameEvent& before, const GameEvent& after, int iBase)
+void AppendAdvanceTo(Sentence& sentence, Events events, const GameEvent& before, const GameEvent& after, int iBase)
 {
     const int id = after.aidRunners[iBase - 1];
     const bool bTold = std::ranges::any_of(events, [&](const GameEvent& event) {
@@ -228,7 +228,14 @@ void AppendAdvance(Sentence& sentence, Events events, const GameEvent& before, c
     }
 }
 
-void AppendRunnersOut(Sentence& sentence, Events events)
+/// The runners who reached second or third during the plate appearance.
+void GameSummary_AppendAdvances(Sentence& sentence, Events events, const GameEvent& before, const GameEvent& after)
+{
+    AppendAdvanceTo(sentence, events, before, after, 2);
+    AppendAdvanceTo(sentence, events, before, after, 3);
+}
+
+void GameSummary_AppendRunnersOut(Sentence& sentence, Events events)
 {
     for (const GameEvent& event : events) {
         if (event.iType == EVENT_TAG_OUT) {
@@ -239,15 +246,14 @@ void AppendRunnersOut(Sentence& sentence, Events events)
 
 void WriteParagraph(BoxScorePage& page, const std::string& text)
 {
-    page.BeginWrap();
-    page.Emit(text);
-    page.EndWrap();
+    BoxScore_BeginWrap(page);
+    BoxScore_Emit(page, text);
+    BoxScore_EndWrap(page);
 }
 
-/// Tells the events between two boundaries.
-void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent& before, const GameEvent& after)
+/// What the batter and the runners did in one plate appearance, ended by `after`.
+Sentence GameSummary_BuildPlaySentence(Events events, const GameEvent& after)
 {
-    const Events events(&before + 1, &after);
     Sentence sentence;
     sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter);
     for (auto event = events.rbegin(); event != events.rend(); ++event) {
@@ -255,15 +261,22 @@ void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent&
         TellBattedBall(sentence, *event);
         TellBaseRunning(sentence, *event, after.idPlayerB);
     }
+    return sentence;
+}
+
+/// Tells the events between two boundaries.
+void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent& before, const GameEvent& after)
+{
+    const Events events(&before + 1, &after);
+    Sentence sentence = GameSummary_BuildPlaySentence(events, after);
     half.nHits += sentence.nHits;
     half.nErrors += sentence.nErrors;
-    AppendRunsScored(sentence, events);
+    GameSummary_AppendRunsScored(sentence, events);
     if (sentence.text.empty()) {
         return;
     }
-    AppendAdvance(sentence, events, before, after, 2);
-    AppendAdvance(sentence, events, before, after, 3);
-    AppendRunnersOut(sentence, events);
+    GameSummary_AppendAdvances(sentence, events, before, after);
+    GameSummary_AppendRunnersOut(sentence, events);
     sentence.text += '.';
     WriteParagraph(page, sentence.text);
 }
@@ -276,26 +289,38 @@ std::string DescribeRainOut(int nMinutes)
                        Plural(nMinutes % 60));
 }
 
-/// A substitution or an incident; empty for other events.
-std::string DescribeInterruption(const GameEvent& event, int nRainMinutes)
+/// Who came in, for whom and where, as its own paragraph; nothing for other events.
+void GameSummary_WriteSubstitution(BoxScorePage& page, const GameEvent& event)
 {
-    const auto a = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerA); };
+    const std::string& a = BoxScore_FullName(event.idPlayerA);
     const auto b = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerB); };
     const auto where = [&event] {
         return std::string(event.iValue <= POSITION_SHORTSTOP ? " at " : " in ") + FielderWord(event.iValue);
     };
     switch (event.iType) {
-    case EVENT_PINCH_HITTER: return a() + " hit for " + b() + ".";
-    case EVENT_PINCH_RUNNER: return a() + " ran for " + b() + ".";
-    case EVENT_RELIEF_PITCHER: return a() + " relieved " + b() + ".";
-    case EVENT_DEFENSIVE_REPLACEMENT: return a() + " came in for " + b() + where() + ".";
-    case EVENT_POSITION_CHANGE: return a() + where() + ".";
+    case EVENT_PINCH_HITTER: WriteParagraph(page, a + " hit for " + b() + "."); break;
+    case EVENT_PINCH_RUNNER: WriteParagraph(page, a + " ran for " + b() + "."); break;
+    case EVENT_RELIEF_PITCHER: WriteParagraph(page, a + " relieved " + b() + "."); break;
+    case EVENT_DEFENSIVE_REPLACEMENT: WriteParagraph(page, a + " came in for " + b() + where() + "."); break;
+    case EVENT_POSITION_CHANGE: WriteParagraph(page, a + where() + "."); break;
+    default: break;
+    }
+}
+
+/// Ejections, injuries and rain, as their own paragraphs. Rain delays only add to `nRainMinutes`, which the rain-out
+/// reports.
+void GameSummary_WriteIncident(BoxScorePage& page, const GameEvent& event, int& nRainMinutes)
+{
+    const auto a = [&event]() -> const std::string& { return BoxScore_FullName(event.idPlayerA); };
+    switch (event.iType) {
     case EVENT_EJECTION:
-        return a() + " was ejected by " + BaseName(event.iValue) + " umpire " + BoxScore_GetUmpireName(event.iValue) +
-               ".";
-    case EVENT_INJURY: return a() + " was injured on the play.";
-    case EVENT_RAINED_OUT: return DescribeRainOut(nRainMinutes);
-    default: return "";
+        WriteParagraph(page, a() + " was ejected by " + BaseName(event.iValue) + " umpire " +
+                                 BoxScore_GetUmpireName(event.iValue) + ".");
+        break;
+    case EVENT_INJURY: WriteParagraph(page, a() + " was injured on the play."); break;
+    case EVENT_RAIN_DELAY: nRainMinutes += event.iValue; break;
+    case EVENT_RAINED_OUT: WriteParagraph(page, DescribeRainOut(nRainMinutes)); break;
+    default: break;
     }
 }
 
@@ -310,34 +335,34 @@ std::string_view TeamName(int iSide)
     return Text_View(g_pGame->aTeams[iSide].names.achName);
 }
 
-void WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
+void GameSummary_WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)
 {
     const int nRuns = g_pGame->aTeams[half.iSide].anLineScore[LineScore_Slot(half.iInning)];
-    page.Emit("\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " + CountOf(half.nErrors, "Error") +
-              "\n");
+    BoxScore_Emit(page, "\n" + CountOf(nRuns, "Run") + ", " + CountOf(half.nHits, "Hit") + ", " +
+                            CountOf(half.nErrors, "Error") + "\n");
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
-        page.Emit(TeamName(iSide));
-        page.Emit(" " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
+        BoxScore_Emit(page, TeamName(iSide));
+        BoxScore_Emit(page, " " + std::to_string(score.aiRuns[iSide]) + (iSide == SIDE_VISITORS ? ", " : "\n\n\n"));
     }
 }
 
 void BeginHalfInning(BoxScorePage& page, HalfInning& half, const GameEvent& event)
 {
     if (half.iInning > 0) {
-        WriteHalfInningTotals(page, half, event);
+        GameSummary_WriteHalfInningTotals(page, half, event);
     }
     half = {.iInning = event.iInning, .iSide = event.iSide};
-    page.Emit(std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
-              BoxScore_Ordinal(half.iInning) + " inning:  ");
-    page.Emit(TeamName(half.iSide));
-    page.Emit(" batting\n\n");
+    BoxScore_Emit(page, std::string(half.iSide == SIDE_VISITORS ? "Top" : "Bottom") + " of the " +
+                            BoxScore_Ordinal(half.iInning) + " inning:  ");
+    BoxScore_Emit(page, TeamName(half.iSide));
+    BoxScore_Emit(page, " batting\n\n");
 }
 
 } // namespace
 
 void GameSummary_Write(BoxScorePage& page)
 {
-    page.Emit("\n\nGAME SUMMARY\n\n\n");
+    BoxScore_Emit(page, "\n\nGAME SUMMARY\n\n\n");
     const Events events = EventLog_GetEvents();
     const GameEvent* pBoundary = events.data();
     HalfInning half;
@@ -346,18 +371,14 @@ void GameSummary_Write(BoxScorePage& page)
         if (event.iInning != half.iInning || event.iSide != half.iSide) {
             BeginHalfInning(page, half, event);
         }
-        if (event.iType == EVENT_RAIN_DELAY) {
-            nRainMinutes += event.iValue;
-        }
-        if (const std::string interruption = DescribeInterruption(event, nRainMinutes); !interruption.empty()) {
-            WriteParagraph(page, interruption);
-        }
+        GameSummary_WriteSubstitution(page, event);
+        GameSummary_WriteIncident(page, event, nRainMinutes);
         if (event.iType == EVENT_PLATE_APPEARANCE_END && &event != pBoundary) {
             WritePlateAppearance(page, half, *pBoundary, event);
             pBoundary = &event;
         }
     }
     if (!events.empty() && Game_IsOver()) {
-        WriteHalfInningTotals(page, half, events.back());
+        GameSummary_WriteHalfInningTotals(page, half, events.back());
     }
 }

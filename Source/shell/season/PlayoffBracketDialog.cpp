@@ -131,6 +131,48 @@ bool SaveBeforeNetworkGame()
     return bPlayoffsAlone ? Shell_SavePlayoffsAs() : Shell_SaveSeasonAs(false);
 }
 
+/// A team's small logo beside one of its series' buttons; with no button, the champion's plate and large logo.
+void Shell_DrawBracketLogo(CWnd* pDialog, int iTeam, const CPoint* pButtonLogo)
+{
+    if (pButtonLogo) {
+        Shell_DrawTeamLogo(iTeam, true, pButtonLogo->x, pButtonLogo->y, pDialog);
+        return;
+    }
+    Shell_DrawBitmapFile(pDialog, Text_Format("%s%s", SHELL_ART_FOLDER, BRACKET_CHAMPION_FILE), CHAMPION_PLATE.x,
+                         CHAMPION_PLATE.y);
+    Shell_DrawTeamLogo(iTeam, false, CHAMPION_LOGO.x, CHAMPION_LOGO.y, pDialog);
+}
+
+/// Closes the bracket on a series game that a person plays in 3D or over the network; false when the clubs may not
+/// play it yet, or the season was not saved for the other machine.
+bool Shell_LaunchPlayoffGame(CDialog& bracket, int iSeries, int iDay, int iMode)
+{
+    const ScheduleGame& entry = g_season.aSeries[iSeries].aDays[iDay];
+    if (Shell_CheckGameRosters(entry.iHomeTeam, entry.iVisitingTeam))
+        return false;
+    for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
+        if (!IsHuman(iTeam) && iMode != BRACKET_PLAY_NET)
+            continue;
+        if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
+            Ui_MessageBox(problem);
+            return false;
+        }
+    }
+    if (iMode == BRACKET_PLAY_3D && !SaveGame_SaveSeasonToTemp())
+        return false;
+    // The other machine plays from the season or playoffs as they stand saved.
+    if (iMode == BRACKET_PLAY_NET && season_changed && !SaveBeforeNetworkGame())
+        return false;
+    Bracket_PrepareGame(iSeries, iDay);
+    g_pGame->settings.bSimulated = 0;
+    Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
+    Shell_AssignControllers();
+    Shell_SelectCurrentMatchup();
+    bracket.EndDialog(IDOK);
+    Shell_QueueScreenJump(iMode == BRACKET_PLAY_NET ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);
+    return true;
+}
+
 } // namespace
 
 CPlayoffProgress_Dialog::CPlayoffProgress_Dialog()
@@ -224,14 +266,11 @@ void CPlayoffBracket_Dialog::OnPaint(CDC& dc)
                             : NO_TEAM;
             }
             if (iTeam != NO_TEAM)
-                Shell_DrawTeamLogo(iTeam, true, LOGO_PLACES[iSeries][iButton].x, LOGO_PLACES[iSeries][iButton].y, this);
+                Shell_DrawBracketLogo(this, iTeam, &LOGO_PLACES[iSeries][iButton]);
         }
     }
-    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM) {
-        Shell_DrawBitmapFile(this, Text_Format("%s%s", SHELL_ART_FOLDER, BRACKET_CHAMPION_FILE), CHAMPION_PLATE.x,
-                             CHAMPION_PLATE.y);
-        Shell_DrawTeamLogo(iChampion, false, CHAMPION_LOGO.x, CHAMPION_LOGO.y, this);
-    }
+    if (const int iChampion = g_season.aSeries[FINAL_SERIES].iWinner; iChampion != NO_TEAM)
+        Shell_DrawBracketLogo(this, iChampion, nullptr);
 }
 
 void CPlayoffBracket_Dialog::EnableGameButtons(bool bPlay, bool bSimulate)
@@ -303,31 +342,8 @@ bool CPlayoffBracket_Dialog::PlaySeriesGame(int iSeries, int iDay, int iMode)
         EnableItems({IDC_BOX_SCORES}, true);
         return true;
     }
-    if (iMode == BRACKET_PLAY_3D || iMode == BRACKET_PLAY_NET) {
-        if (Shell_CheckGameRosters(entry.iHomeTeam, entry.iVisitingTeam))
-            return false;
-        for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
-            if (!IsHuman(iTeam) && iMode != BRACKET_PLAY_NET)
-                continue;
-            if (const std::string problem = Shell_CheckOrganizationSize(iTeam); !problem.empty()) {
-                Ui_MessageBox(problem);
-                return false;
-            }
-        }
-        if (iMode == BRACKET_PLAY_3D && !SaveGame_SaveSeasonToTemp())
-            return false;
-        // The other machine plays from the season or playoffs as they stand saved.
-        if (iMode == BRACKET_PLAY_NET && season_changed && !SaveBeforeNetworkGame())
-            return false;
-        Bracket_PrepareGame(iSeries, iDay);
-        g_pGame->settings.bSimulated = 0;
-        Season_BuildGame(g_pGame, &g_season, &entry, Shell_GetMenuState());
-        Shell_AssignControllers();
-        Shell_SelectCurrentMatchup();
-        EndDialog(IDOK);
-        Shell_QueueScreenJump(iMode == BRACKET_PLAY_NET ? SCREEN_NETWORK_SETUP : SCREEN_GAME_OPTIONS);
-        return true;
-    }
+    if (iMode == BRACKET_PLAY_3D || iMode == BRACKET_PLAY_NET)
+        return Shell_LaunchPlayoffGame(*this, iSeries, iDay, iMode);
 
     if (pProgress)
         pProgress->ShowTeams(TeamName(entry.iHomeTeam), TeamName(entry.iVisitingTeam));

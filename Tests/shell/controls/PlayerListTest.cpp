@@ -187,7 +187,7 @@ TEST_F(PlayerList, ALineupKeepsPositionsWithItsMenAndOffersOthersOnARightClick)
     Drag(left, 0, left, 1);
     EXPECT_EQ(Show(left), "Bo (3d)/2B Abe/1B EMPTY/3B");
 
-    screen.OnClick(POSITION_COMMANDS[1], [] { g_pPopupList->SwapSelectedPosition(POSITION_FIRST_BASE); });
+    screen.OnClick(POSITION_COMMANDS[1], [] { Shell_SwapSelectedRows(*g_pPopupList, POSITION_FIRST_BASE); });
     Driver_Click(RowPoint(left, 0), true);
     for (const int iKey : {VK_DOWN, VK_DOWN, VK_RETURN})
         Driver_Then([=] { Driver_PressKey(iKey); });

@@ -123,9 +123,9 @@ TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
 TEST(BoxScore, ParagraphsBreakAtSpacesAndSurviveLongWords)
 {
     BoxScorePage page;
-    page.BeginWrap(10);
-    page.Emit("one two three abcdefghijklmnop four five six");
-    page.EndWrap();
+    BoxScore_BeginWrap(page, 10);
+    BoxScore_Emit(page, "one two three abcdefghijklmnop four five six");
+    BoxScore_EndWrap(page);
     EXPECT_EQ(page.Text(), "one two\nthree\nabcdefghijklmnop\nfour five\nsix\n");
 }
 
