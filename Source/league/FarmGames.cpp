@@ -138,6 +138,17 @@ struct FarmClub {
     int nRuns = 0;
 };
 
+/// Empties the club for a game, keeping the room its lists had.
+void ClearClub(FarmClub& club)
+{
+    club.iTeam = NO_TEAM;
+    club.order.clear();
+    club.bullpen.clear();
+    club.staff.clear();
+    club.iUp = 0;
+    club.nRuns = 0;
+}
+
 FarmBatter MakeBatter(PlayerRecord* pPlayer, int iPosition)
 {
     FarmBatter batter{.pPlayer = pPlayer, .iPosition = iPosition};
@@ -213,15 +224,18 @@ struct Organisation {
     std::vector<PlayerRecord*> aaPlayers[NUM_LEVELS][2];
 };
 
-Organisation GatherOrganisation(const TeamRecord& team)
+void GatherOrganisation(const TeamRecord& team, Organisation& organisation)
 {
-    Organisation organisation;
+    for (auto& levelPlayers : organisation.aaPlayers) {
+        for (std::vector<PlayerRecord*>& players : levelPlayers) {
+            players.clear();
+        }
+    }
     for (PlayerRecord* pPlayer : team.apRoster) {
         if (pPlayer && std::ranges::count(FARM_LEVELS, pPlayer->iLevel) > 0 && !Player_IsSidelined(pPlayer)) {
             organisation.aaPlayers[pPlayer->iLevel][Player_IsPitcher(pPlayer)].push_back(pPlayer);
         }
     }
-    return organisation;
 }
 
 bool BuildClub(const SeasonRecord& season, int iTeam, int iLevel, Organisation& organisation, FarmClub& club)
@@ -232,6 +246,7 @@ bool BuildClub(const SeasonRecord& season, int iTeam, int iLevel, Organisation& 
         return false;
     }
     const TeamRecord& team = season.aTeams[iTeam];
+    ClearClub(club);
     club.iTeam = iTeam;
     FillOrder(club, team, iLevel, batters);
     FillStaff(club, team, iLevel, pitchers);
@@ -482,9 +497,9 @@ void GiveDecisions(const FarmClub& winners, const FarmClub& losers, std::vector<
     ++losersGame[iLoser].fLosses;
 }
 
-std::vector<PitchingTotals> GameItems(const FarmClub& club)
+void GameItems(const FarmClub& club, std::vector<PitchingTotals>& items)
 {
-    std::vector<PitchingTotals> items(club.staff.size());
+    items.assign(club.staff.size(), {});
     for (std::size_t i = 0; i < club.staff.size(); ++i) {
         const FarmPitcher& pitcher = club.staff[i];
         const bool bStarter = i == 0;
@@ -498,7 +513,6 @@ std::vector<PitchingTotals> GameItems(const FarmClub& club)
                                                                                                                : 0.0f,
                     .fPitches = std::round(static_cast<float>(pitcher.nBatters) * PITCHES_PER_BATTER)};
     }
-    return items;
 }
 
 /// The hand that he faced most often.
@@ -556,17 +570,31 @@ void RecordClub(SeasonRecord* pSeason, const FarmClub& club, const std::vector<P
     Stats_AddFielding(pTeams, teamFielding, club.iTeam, POSITION_ANY, iYear, iLevel);
 }
 
-void PlayAtLevel(SeasonRecord* pSeason, Organisation (&aOrganisations)[2], const int (&aiTeams)[2], int iLevel)
-{
+/// What a day's farm games are played with. The season plays thousands of them, each with a dozen lists of players
+/// that would be allocated anew: kept from one game to the next, they keep their room.
+struct FarmDay {
+    Organisation aOrganisations[2];
     FarmClub home;
     FarmClub visitors;
-    if (!BuildClub(*pSeason, aiTeams[0], iLevel, aOrganisations[0], home) ||
-        !BuildClub(*pSeason, aiTeams[1], iLevel, aOrganisations[1], visitors)) {
+    std::vector<PitchingTotals> homeItems;
+    std::vector<PitchingTotals> visitorsItems;
+};
+FarmDay farmDay;
+
+void PlayAtLevel(SeasonRecord* pSeason, const int (&aiTeams)[2], int iLevel)
+{
+    FarmDay& day = farmDay;
+    FarmClub& home = day.home;
+    FarmClub& visitors = day.visitors;
+    if (!BuildClub(*pSeason, aiTeams[0], iLevel, day.aOrganisations[0], home) ||
+        !BuildClub(*pSeason, aiTeams[1], iLevel, day.aOrganisations[1], visitors)) {
         return;
     }
     PlayFarmGame(home, visitors);
-    std::vector<PitchingTotals> homeItems = GameItems(home);
-    std::vector<PitchingTotals> visitorsItems = GameItems(visitors);
+    std::vector<PitchingTotals>& homeItems = day.homeItems;
+    std::vector<PitchingTotals>& visitorsItems = day.visitorsItems;
+    GameItems(home, homeItems);
+    GameItems(visitors, visitorsItems);
     if (home.nRuns > visitors.nRuns) {
         GiveDecisions(home, visitors, homeItems, visitorsItems);
     } else if (visitors.nRuns > home.nRuns) {
@@ -589,9 +617,9 @@ void Season_PlayFarmGames(SeasonRecord* pSeason, int iHomeTeam, int iVisitingTea
         return;
     }
     const int aiTeams[] = {iHomeTeam, iVisitingTeam};
-    Organisation aOrganisations[] = {GatherOrganisation(pSeason->aTeams[iHomeTeam]),
-                                     GatherOrganisation(pSeason->aTeams[iVisitingTeam])};
+    GatherOrganisation(pSeason->aTeams[iHomeTeam], farmDay.aOrganisations[0]);
+    GatherOrganisation(pSeason->aTeams[iVisitingTeam], farmDay.aOrganisations[1]);
     for (const int iLevel : FARM_LEVELS) {
-        PlayAtLevel(pSeason, aOrganisations, aiTeams, iLevel);
+        PlayAtLevel(pSeason, aiTeams, iLevel);
     }
 }

@@ -1,13 +1,15 @@
 // A map from ids to records, kept as sorted arrays: the statistics of a season's thousands of players. Every line a
 // game adds, merges or clears starts with a look-up by id, and a search through one small array of ids stays in a few
 // cache lines where a tree of separately allocated nodes costs a cache miss at each of its dozen levels. New ids come
-// seldom (a draft, the All-Stars) and mostly at the end.
+// seldom (a draft, the All-Stars) and mostly at the end. A map of one game's few players, whose ids are two clubs'
+// runs far apart, finds them through a small table by id instead.
 //
 // Unlike a tree, making or removing an entry moves the others: no reference, pointer or iterator into the map
 // survives an insertion or an erasure. The ids must not be changed through an iterator.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <tuple>
@@ -33,6 +35,7 @@ public:
     {
         ids.clear();
         entries.clear();
+        places.clear();
     }
 
     iterator lower_bound(int id) { return entries.begin() + Place(id); }
@@ -87,6 +90,7 @@ public:
             return 0;
         ids.erase(ids.begin() + i);
         entries.erase(entries.begin() + i);
+        TabulatePlaces();
         return 1;
     }
 
@@ -95,7 +99,9 @@ public:
         const auto iFirst = first - entries.cbegin();
         const auto iLast = last - entries.cbegin();
         ids.erase(ids.begin() + iFirst, ids.begin() + iLast);
-        return entries.erase(first, last);
+        const auto next = entries.erase(first, last);
+        TabulatePlaces();
+        return next;
     }
 
     /// Gives the entries, in order, the ids, which must rise: values past the last id go, and ids past the last value
@@ -106,6 +112,7 @@ public:
         ids.assign(risingIds.begin(), risingIds.end());
         for (std::size_t i = 0; i < ids.size(); i++)
             entries[i].first = ids[i];
+        TabulatePlaces();
     }
 
 private:
@@ -115,11 +122,13 @@ private:
     {
         if (ids.empty())
             return 0;
+        const std::size_t iFromFirst = static_cast<std::size_t>(id) - static_cast<std::size_t>(ids.front());
+        if (iFromFirst < places.size() && places[iFromFirst] != NOT_TABLED)
+            return places[iFromFirst];
         // A league numbers its players one after another, and few ever leave the map, so the id is mostly found as
         // far from the first as its number is from the first's: one compare in place of a dozen halvings.
-        const std::size_t iDense = static_cast<std::size_t>(id) - static_cast<std::size_t>(ids.front());
-        if (iDense < ids.size() && ids[iDense] == id)
-            return iDense;
+        if (iFromFirst < ids.size() && ids[iFromFirst] == id)
+            return iFromFirst;
         const int* pFirst = ids.data();
         for (std::size_t n = ids.size(); n > 1; n -= n / 2)
             pFirst = pFirst[n / 2] < id ? pFirst + n / 2 : pFirst;
@@ -131,10 +140,33 @@ private:
     [[gnu::noinline]] iterator MakeAt(std::size_t i, int id, Args&&... args)
     {
         ids.insert(ids.begin() + i, id);
-        return entries.emplace(entries.begin() + i, std::piecewise_construct, std::forward_as_tuple(id),
-                               std::forward_as_tuple(std::forward<Args>(args)...));
+        const auto made = entries.emplace(entries.begin() + i, std::piecewise_construct, std::forward_as_tuple(id),
+                                          std::forward_as_tuple(std::forward<Args>(args)...));
+        TabulatePlaces();
+        return made;
     }
+
+    /// A game's scorer and managers find its players in its map many times a pitch, where a search of fifty ids
+    /// takes six halvings, each waiting on the one before. Every change of the ids tabulates again, which for so few
+    /// costs less than the searches it saves; the season's thousands keep to their search.
+    void TabulatePlaces()
+    {
+        places.clear();
+        if (ids.empty() || ids.size() > MOST_TABLED_ENTRIES)
+            return;
+        const auto nSpan = static_cast<long long>(ids.back()) - ids.front() + 1;
+        if (nSpan > MOST_TABLED_SPAN)
+            return;
+        places.assign(static_cast<std::size_t>(nSpan), NOT_TABLED);
+        for (std::size_t i = 0; i < ids.size(); i++)
+            places[static_cast<std::size_t>(ids[i] - ids.front())] = static_cast<std::uint8_t>(i);
+    }
+
+    static constexpr std::size_t MOST_TABLED_ENTRIES = 254;
+    static constexpr long long MOST_TABLED_SPAN = 8192;
+    static constexpr std::uint8_t NOT_TABLED = 255;
 
     std::vector<int> ids; ///< The entries' ids again, where a search reads nothing else.
     std::vector<value_type> entries;
+    std::vector<std::uint8_t> places; ///< By id less the first id: the entry's place, or NOT_TABLED; often empty.
 };

@@ -267,14 +267,47 @@ bool MatchesLevel(StatsKey key, int iLevel)
     return iLevel == LEVEL_ANY || (iLevel == LEVEL_ANY_MINOR ? key.iLevel != LEVEL_MAJORS : key.iLevel == iLevel);
 }
 
+template <class Line>
+constexpr std::size_t NumRareCounts()
+{
+    if constexpr (requires { Line{}.anRare; })
+        return std::size(Line{}.anRare);
+    else
+        return 0;
+}
+
+/// A line's counts as whole numbers in the line's own order.
+template <class Line>
+struct WholeCounts {
+    std::array<int, std::size(Line{}.anCommon)> anCommon{};
+    std::array<int, NumRareCounts<Line>()> anRare{};
+};
+
 template <class Totals>
 Totals SumNode(const StatsNode& node, int iSplit, int iYear, int iLevel)
 {
-    Words<Totals> words{};
-    for (const auto& line : node.*Layout<Totals>::LINES) {
+    // A career is summed over every season's lines many times a day. In the lines' own order the compiler adds many
+    // counts at once, and the totals' words are placed once at the end. No real sum comes near 2^24, below which a
+    // float adds whole numbers exactly, so the sums are those that adding each line's words would give.
+    using Line = typename Layout<Totals>::Line;
+    WholeCounts<Line> sums;
+    for (const Line& line : node.*Layout<Totals>::LINES) {
         const bool bSplitMatches = iSplit == Layout<Totals>::ANY_SPLIT || line.key.iSplit == iSplit;
-        if (bSplitMatches && MatchesYear(line.key, iYear) && MatchesLevel(line.key, iLevel))
-            AddLineToWords<Totals>(line, words);
+        if (!bSplitMatches || !MatchesYear(line.key, iYear) || !MatchesLevel(line.key, iLevel))
+            continue;
+        for (std::size_t i = 0; i < sums.anCommon.size(); i++)
+            sums.anCommon[i] += line.anCommon[i];
+        if constexpr (requires { line.anRare; }) {
+            for (std::size_t i = 0; i < sums.anRare.size(); i++)
+                sums.anRare[i] += line.anRare[i];
+        }
+    }
+    Words<Totals> words{};
+    for (std::size_t i = 0; i < sums.anCommon.size(); i++)
+        words[Layout<Totals>::COMMON[i]] = static_cast<float>(sums.anCommon[i]);
+    if constexpr (requires { Layout<Totals>::RARE; }) {
+        for (std::size_t i = 0; i < sums.anRare.size(); i++)
+            words[Layout<Totals>::RARE[i]] = static_cast<float>(sums.anRare[i]);
     }
     return std::bit_cast<Totals>(words);
 }

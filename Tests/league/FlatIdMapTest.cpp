@@ -94,3 +94,43 @@ TEST(FlatIdMap, FindsIdsOfADenseRunAroundTheGapsThatDeparturesLeave)
         EXPECT_EQ(map.contains(iProbe), ids.contains(iProbe)) << "probe " << iProbe;
     }
 }
+
+TEST(FlatIdMap, FindsTwoClubsRenumberedIdsAsTheyComeAndGo)
+{
+    // Two clubs' runs far apart, as one game's players are; then a man joins between them, one leaves and a runner
+    // joins beyond the last. A map too wide or too full for a table answers the same.
+    const struct {
+        int idSecondClub;
+        int nPerClub;
+    } cases[] = {{3000, 25}, {30000, 25}, {1000, 200}};
+    for (const auto& [idSecondClub, nPerClub] : cases) {
+        std::set<int> ids;
+        for (int i = 0; i < nPerClub; i++) {
+            ids.insert(100 + 3 * i);
+            ids.insert(idSecondClub + i);
+        }
+        FlatIdMap<int> map;
+        map.renumber(std::vector<int>(ids.begin(), ids.end()));
+        const auto expectSame = [&](const char* pWhen) {
+            for (int iProbe = 90; iProbe <= idSecondClub + nPerClub + 10; iProbe++) {
+                const auto expected = ids.lower_bound(iProbe);
+                const auto found = map.lower_bound(iProbe);
+                ASSERT_EQ(found == map.end(), expected == ids.end()) << pWhen << ", probe " << iProbe;
+                if (expected != ids.end()) {
+                    ASSERT_EQ(found->first, *expected) << pWhen << ", probe " << iProbe;
+                }
+                ASSERT_EQ(map.contains(iProbe), ids.contains(iProbe)) << pWhen << ", probe " << iProbe;
+            }
+        };
+        expectSame("renumbered");
+        map[500] = 1;
+        ids.insert(500);
+        expectSame("one joined between");
+        map.erase(103);
+        ids.erase(103);
+        expectSame("one left");
+        map.try_emplace(idSecondClub + nPerClub + 5);
+        ids.insert(idSecondClub + nPerClub + 5);
+        expectSame("one joined beyond");
+    }
+}
