@@ -93,16 +93,16 @@ float ExtraBaseChance(float fBase, const PlayerRecord* pRunner)
 }
 
 /// How often an average runner takes a base more than the hit gives him: from first to third on a single, home
-/// from second on a single, home from first on a double. The third-base coach holds most of them.
+/// from second on a single, home from first on a double. Nobody is thrown out trying.
 struct ExtraBase {
     int nHitBases;
     int iFrom;
     float fChance;
 };
 constexpr ExtraBase EXTRA_BASES[] = {
-    {.nHitBases = 1, .iFrom = ON_FIRST, .fChance = 0.24f},
-    {.nHitBases = 1, .iFrom = ON_SECOND, .fChance = 0.40f},
-    {.nHitBases = 2, .iFrom = ON_FIRST, .fChance = 0.36f},
+    {.nHitBases = 1, .iFrom = ON_FIRST, .fChance = 0.30f},
+    {.nHitBases = 1, .iFrom = ON_SECOND, .fChance = 0.62f},
+    {.nHitBases = 2, .iFrom = ON_FIRST, .fChance = 0.40f},
 };
 /// A hard-hit ball reaches the outfielder sooner; a runner off with the pitch, or with two outs, gains a step.
 constexpr float HARD_HIT_EXTRA_BASE = 0.6f;
