@@ -186,6 +186,11 @@ bool Input_IsFreeCamAction(GameAction iAction)
     return g_aPads[0].iHeld & ButtonsFor(g_aPads[0], iAction);
 }
 
+void Input_ForgetTappedKeys()
+{
+    iTappedKeyBits = 0;
+}
+
 void Input_ClearPad(int iPad)
 {
     if (IsPad(iPad))

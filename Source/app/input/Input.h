@@ -205,6 +205,8 @@ bool Input_IsActionHeld(GameAction iAction);
 bool Input_PadHasAction(int iPad, GameAction iAction);
 bool Input_IsFreeCamAction(GameAction iAction);
 
+/// Forgets keys tapped but not yet read, so that none pressed before a game acts in it.
+void Input_ForgetTappedKeys();
 void Input_ClearPad(int iPad);
 void Input_SetPadLevelMask(int iPad, std::uint32_t iMask);
 void Input_SetPadRepeatMask(int iPad, std::uint32_t iMask);
