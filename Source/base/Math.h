@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 constexpr float MATH_PI = 3.14159265358979f;
 constexpr float RADIANS_PER_DEGREE = MATH_PI / 180.0f;
@@ -39,6 +40,13 @@ constexpr Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; 
 constexpr Vector3& operator*=(Vector3& v, float f) { return v = v * f; }
 
 constexpr float MATH_Square(float f) { return f * f; }
+
+/// Spreads a key over a table of 2^nBits slots by Fibonacci hashing: keys that differ little land far apart.
+constexpr std::uint32_t MATH_HashSlot(std::uint32_t uKey, int nBits)
+{
+    constexpr std::uint32_t GOLDEN_RATIO_32 = 0x9E3779B1u;
+    return (uKey * GOLDEN_RATIO_32) >> (32 - nBits);
+}
 constexpr float MATH_Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr float MATH_Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vector3 MATH_Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }

@@ -1,5 +1,6 @@
 #include "game/PitchModel.h"
 
+#include "base/Math.h"
 #include "base/Random.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ float ScatterOf(float fWildness)
     };
     static std::array<RememberedScatter, size_t{1} << REMEMBERED_BITS> aScatters;
     const auto uWildness = std::bit_cast<std::uint32_t>(fWildness);
-    RememberedScatter& slot = aScatters[(uWildness * 0x9E3779B1u) >> (32 - REMEMBERED_BITS)];
+    RememberedScatter& slot = aScatters[MATH_HashSlot(uWildness, REMEMBERED_BITS)];
     if (!slot.bKnown || slot.uWildness != uWildness) {
         slot = {.uWildness = uWildness, .bKnown = true, .fScatter = SCATTER_FT * std::pow(fWildness, 0.15f)};
     }

@@ -1,6 +1,8 @@
 // The chance of winning, from the runs that league-average teams score out of each situation.
 
 #include "game/Manager.h"
+
+#include "base/Math.h"
 #include "game/Matchup.h"
 #include "game/Sides.h"
 
@@ -136,6 +138,8 @@ struct RememberedChance {
     float fChance = 0.0f;
 };
 constexpr int REMEMBERED_BITS = 10;
+/// Room for every shape below the lead in a remembered chance's key.
+constexpr int SHAPE_BITS = 11;
 std::array<RememberedChance, size_t{1} << REMEMBERED_BITS> aRememberedChances;
 
 } // namespace
@@ -144,9 +148,9 @@ float Manager_GetWinProbability(const WinSituation* pSituation)
 {
     const WinKey key = BoilDown(*pSituation);
     const int iShape = key.Shape();
-    const std::uint32_t uHash =
-        (static_cast<std::uint32_t>(iShape) ^ static_cast<std::uint32_t>(key.iHomeLead) << 11) * 0x9E3779B1u;
-    RememberedChance& slot = aRememberedChances[uHash >> (32 - REMEMBERED_BITS)];
+    const std::uint32_t uKey = static_cast<std::uint32_t>(iShape) ^ static_cast<std::uint32_t>(key.iHomeLead)
+                                                                        << SHAPE_BITS;
+    RememberedChance& slot = aRememberedChances[MATH_HashSlot(uKey, REMEMBERED_BITS)];
     if (slot.iShape != iShape || slot.iHomeLead != key.iHomeLead) {
         slot = {.iShape = iShape, .iHomeLead = key.iHomeLead, .fChance = WorkOutWinProbability(key)};
     }
