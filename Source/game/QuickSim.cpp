@@ -361,11 +361,13 @@ void BuntOnGround(GameRecord* pGame, Movement& move, float fAngle)
     Out(move, BATTER, OUT_FORCE, iFielder == POSITION_FIRST_BASE ? POSITION_SECOND_BASE : POSITION_FIRST_BASE,
         Bit(iFielder));
     ForceRunners(pGame, move);
-    if (Occupied(pGame, ON_SECOND) && !Occupied(pGame, ON_FIRST)) {
-        move.aiTo[ON_SECOND] = ON_THIRD;
-    }
     if (Occupied(pGame, ON_THIRD) && move.aiTo[ON_THIRD] == ON_THIRD && RANDOM_Chance(RANDOM_PLAY, 0.3f)) {
         move.aiTo[ON_THIRD] = HOME_PLATE;
+    }
+    // The man on second moves up while the play goes to first, but only to a third base left free.
+    const bool bThirdFree = !Occupied(pGame, ON_THIRD) || move.aiTo[ON_THIRD] == HOME_PLATE;
+    if (Occupied(pGame, ON_SECOND) && !Occupied(pGame, ON_FIRST) && bThirdFree) {
+        move.aiTo[ON_SECOND] = ON_THIRD;
     }
 }
 
@@ -646,7 +648,10 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool 
     case RESULT_BUNT:
         if (ball.fFlag != 0.0f) {
             FlyBall(pGame, move, 45.0f, false);
-            move.aiTo = {0, ON_FIRST, ON_SECOND, ON_THIRD};
+            // The runners hold on a bunt popped up; one that is dropped puts the batter on and moves them up.
+            if (move.aiOutKind[BATTER] != OUT_NONE) {
+                move.aiTo = {0, ON_FIRST, ON_SECOND, ON_THIRD};
+            }
         } else {
             BuntOnGround(pGame, move, ball.fAngle);
         }
@@ -896,8 +901,9 @@ void PlayHalfInning(GameRecord* pGame)
         Clock_Advance(CLOCK_NEW_BATTER);
         pGame->iBalls = pGame->iStrikes = 0;
         PlateAppearance plate{.hitting = PB_GetHittingRates(*pGame->pBatting->Batter(), *pGame->pFielding->pPitcher)};
+        // A run that a pitch getting away brings home can end the game in the middle of a plate appearance.
         PlateEnd end = PLATE_GOES_ON;
-        while (end == PLATE_GOES_ON) {
+        while (end == PLATE_GOES_ON && !Game_IsOver()) {
             end = PlayPitch(pGame, plate);
         }
         if (end == PLATE_DONE) {

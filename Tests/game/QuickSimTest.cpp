@@ -3,9 +3,11 @@
 #include "base/Tuning.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
+#include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
+#include "support/BookAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +225,26 @@ TEST_F(QuickGame, EveryFielderIsCreditedTheOutsMadeWhileHeHeldHisPlace)
         }
     }
     EXPECT_GT(nRelievers, GAMES) << "the bullpens came in";
+}
+
+TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    // The game's lines stay in the quick game's own tree, for the checks to read.
+    g_season.options.bSaveBoxScores = 0;
+    constexpr int GAMES = 2430;
+    constexpr int CLUBS = 30;
+    // The first game that fails tells enough.
+    for (int iGame = 0; iGame < GAMES && !HasFailure(); ++iGame) {
+        const ScheduleGame entry{.iHomeTeam = iGame % CLUBS, .iVisitingTeam = (iGame / CLUBS + 1 + iGame) % CLUBS};
+        if (entry.iHomeTeam == entry.iVisitingTeam) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "game " << iGame);
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
+        Game_QuickSimulate(g_pGame);
+        ExpectBooksAddUp(*g_pGame);
+    }
+    Season_Free(&g_season);
 }

@@ -3,6 +3,7 @@
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "support/BookAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,36 +11,6 @@
 #include <vector>
 
 namespace {
-
-void CheckBooks(const GameRecord& game, int iSide)
-{
-    const TeamBlock& offense = game.aTeams[iSide];
-    const TeamBlock& defense = game.aTeams[1 - iSide];
-    BattingTotals batting;
-    PitchingTotals pitching;
-    FieldingTotals fielding;
-    for (const PlayerRecord& player : offense.Players()) {
-        batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
-    }
-    for (const PlayerRecord& player : defense.Players()) {
-        pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
-        fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
-    }
-
-    const int nRuns = game.aiRuns[iSide];
-    EXPECT_EQ(std::accumulate(offense.anLineScore + 1, std::end(offense.anLineScore), 0), nRuns);
-    EXPECT_EQ(std::tuple(batting.fRuns, pitching.fRuns), std::tuple(nRuns, nRuns));
-    EXPECT_EQ(std::tuple(batting.fHits, pitching.fHits), std::tuple(offense.nHits, offense.nHits));
-    EXPECT_EQ(std::tuple(batting.fWalks, batting.fStrikeouts), std::tuple(pitching.fWalks, pitching.fStrikeouts));
-    EXPECT_EQ(fielding.fErrors, defense.nErrors);
-    EXPECT_EQ(fielding.fPutouts, pitching.fOuts);
-    EXPECT_EQ(fielding.fOutsPlayed, 9 * pitching.fOuts);
-    EXPECT_LE(pitching.fEarnedRuns, pitching.fRuns);
-    EXPECT_EQ(pitching.fLosses, nRuns > game.aiRuns[1 - iSide]);
-    EXPECT_EQ(pitching.fWins + pitching.fLosses, 1);
-    EXPECT_EQ(batting.fAtBats + batting.fWalks + batting.fHitByPitch + batting.fSacrificeFlies + batting.fSacrificeHits,
-              pitching.fOuts + batting.fRuns + static_cast<float>(offense.anLineScore[LINE_SCORE_LEFT_ON_BASE]));
-}
 
 /// Every runner of a plate appearance's start is, at its end, on a base, home or out; only a walk-off cuts that short.
 void CheckNobodyVanishes()
@@ -73,8 +44,21 @@ TEST(WholeGame, EndsWithoutStallsAndWithBalancedBooks)
         Game_PlayToEnd();
         ASSERT_TRUE(g_flow.bGameOver);
         EXPECT_EQ(g_flow.nStalls, 0);
-        CheckBooks(*g_pGame, SIDE_HOME);
-        CheckBooks(*g_pGame, SIDE_VISITORS);
+        ExpectBooksAddUp(*g_pGame);
+        CheckNobodyVanishes();
+    }
+}
+
+TEST(WholeGame, TwoHundredComputerGamesKeepBooksThatAnOfficialScorerWouldSign)
+{
+    constexpr int GAMES = 200;
+    // The first game that fails tells enough.
+    for (int iGame = 0; iGame < GAMES && !HasFailure(); ++iGame) {
+        SCOPED_TRACE(testing::Message() << "game " << iGame << " of seed 7");
+        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(7, iGame)));
+        Game_PlayToEnd();
+        ASSERT_TRUE(g_flow.bGameOver);
+        ExpectBooksAddUp(*g_pGame);
         CheckNobodyVanishes();
     }
 }
