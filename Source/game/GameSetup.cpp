@@ -128,7 +128,6 @@ ComputerGame Game_PickComputerGame(std::uint32_t uSeed, int iIndex)
     const int iTurn = static_cast<int>(uSeed % 100000u) * 7 + iIndex;
     ComputerGame game = {.uSeed = uSeed * 1000003u + static_cast<std::uint32_t>(iIndex),
                          .iHomeTeam = iTurn % MAJOR_LEAGUE_CLUBS,
-                         .iStadium = (iTurn + iTurn / 90) % STADIUM_COUNT,
                          .iRotationTurn = (iTurn + iTurn / MAJOR_LEAGUE_CLUBS) % ROTATION_SIZE};
     game.iVisitingTeam = (game.iHomeTeam + 1 + iTurn % (MAJOR_LEAGUE_CLUBS - 1)) % MAJOR_LEAGUE_CLUBS;
     game.settings.iDayNight = iTurn % 7 < 2 ? TIME_DAY : TIME_NIGHT;
@@ -165,7 +164,7 @@ bool Game_BuildComputerMatch(const ComputerGame& game)
     for (TeamBlock& team : pGame->aTeams) {
         team.iManagedBy = MANAGED_BY_COMPUTER;
     }
-    g_iStadium = game.iStadium;
+    g_iStadium = game.iStadium == HOME_CLUBS_PARK ? g_season.aTeams[game.iHomeTeam].iHomeStadium : game.iStadium;
     Stadium_SetupForGame(false);
     return true;
 }

@@ -11,16 +11,19 @@
 bool Game_InitMatch(bool bResumed);
 
 /// A game of computer against computer between two clubs of the loaded season.
+/// A computer game's park when none is named: the home club's own.
+constexpr int HOME_CLUBS_PARK = -1;
+
 struct ComputerGame {
     std::uint32_t uSeed = 1;
     int iHomeTeam = 0;
     int iVisitingTeam = 1;
-    int iStadium = 0;
+    int iStadium = HOME_CLUBS_PARK;
     int iRotationTurn = 0; ///< Which of their five starters both clubs use.
     GameSettings settings;
 };
 
-/// The nth game of a seeded series that goes round clubs, starters, parks, day and night.
+/// The nth game of a seeded series that goes round clubs, starters, day and night, in the home club's park.
 ComputerGame Game_PickComputerGame(std::uint32_t uSeed, int iIndex);
 
 /// Loads the default roster if no season is loaded, builds the match and its stadium, and fixes the step at 40 ms.

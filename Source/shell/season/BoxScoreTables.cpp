@@ -154,6 +154,19 @@ std::string FormatDecisions(const PlayerRecord* pPitcher, const PitchingTotals& 
     return text;
 }
 
+/// The pitcher's name and his decisions, with a space left before the innings: a name too long for both gives way
+/// to its first initial, then loses its end.
+std::string PitcherCell(const PlayerRecord* pPitcher, const std::string& decisions)
+{
+    const std::size_t nRoom = PITCHER_COLUMN - 1 - std::min(decisions.size(), PITCHER_COLUMN - 1);
+    std::string name = BoxScore_FullName(pPitcher->id);
+    if (name.size() > nRoom && pPitcher->achFirstName[0] != '\0') {
+        name = Text_Format("%c. %s", pPitcher->achFirstName[0], pPitcher->achLastName);
+    }
+    name.resize(std::min(name.size(), nRoom));
+    return FitColumn(name + decisions, PITCHER_COLUMN, false);
+}
+
 std::string FormatInningsPitched(int nOuts)
 {
     constexpr const char* THIRDS[] = {"", " 1/3", " 2/3"};
@@ -276,9 +289,8 @@ void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
     for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
         const PitchingTotals& line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);
-        const std::string name = BoxScore_FullName(pPitcher->id) + FormatDecisions(pPitcher, line, season);
         BoxScore_Emit(page,
-                      FitColumn(name, PITCHER_COLUMN, false) +
+                      PitcherCell(pPitcher, FormatDecisions(pPitcher, line, season)) +
                           FitColumn(FormatInningsPitched(static_cast<int>(line.fOuts)), INNINGS_PITCHED_COLUMN, false) +
                           FormatCounts({line.fHits, line.fRuns, line.fEarnedRuns, line.fWalks, line.fStrikeouts,
                                         line.fHomeRuns}) +

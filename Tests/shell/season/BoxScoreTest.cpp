@@ -156,6 +156,25 @@ TEST(BoxScore, BattingRowsCutTheNameColumnAndRightAlignTheCounts)
     ExpectTexts({"\nChristopher Featherstonehau   1  0  1  0  0  0  0 1.000\n"});
 }
 
+TEST(BoxScore, ALongNameGivesWayToThePitchersDecisionsAndLeavesTheInningsTheirColumn)
+{
+    PaperGame paper;
+    paper.game.bSeasonGame = true;
+    g_season.iYear = 2001;
+    Text_Copy(paper.Home(1)->achFirstName, "Christopher");
+    Text_Copy(paper.Home(1)->achLastName, "Featherstonehau");
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(4);
+    paper.SkipTo(9, SIDE_VISITORS);
+    paper.RetireSide();
+    Scoring_EndGame();
+    // "Christopher Featherstonehau (W, 1-0)" would take 36 of the column's 32, where the innings begin.
+    const std::string boxScore = BoxScore_Format(g_pGame);
+    const std::size_t iLine = boxScore.find("\nC. Featherstonehau (W, ");
+    ASSERT_NE(iLine, std::string::npos) << boxScore;
+    EXPECT_EQ(boxScore.substr(iLine + 1 + 31, 3), " 9 ");
+}
+
 TEST(BoxScore, SeasonNotesAddTheGameToTheSeasonBeforeIt)
 {
     PaperGame paper;
