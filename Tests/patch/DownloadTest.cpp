@@ -235,6 +235,52 @@ TEST_F(PatchLibrary, CancelEndsAStalledDownload)
     }
 }
 
+TEST_F(PatchLibrary, AServerThatFallsSilentFailsOnceTheTimeOutHasPassed)
+{
+    const struct {
+        const char* pszCase;
+        std::string sent;
+    } cases[] = {
+        {"before the header", ""},
+        {"in the header", "HTTP/1.1 200 OK\r\nContent-"},
+        {"in the body", OkHeader(1000) + "abc"},
+        {"holding the connection after the body", OkHeader(3) + "new"},
+    };
+    // Cancel ends the download should the time-out never come.
+    const auto start = std::chrono::steady_clock::now();
+    const QtCaller caller([&](QWidget& dialog) {
+        if (std::chrono::steady_clock::now() - start > 7s)
+            dialog.findChild<QPushButton*>()->click();
+    });
+    for (const auto& stall : cases) {
+        SCOPED_TRACE(stall.pszCase);
+        const LoopbackServer server([&](Client client) {
+            client.Send(stall.sent);
+            client.Stall();
+        });
+        const auto before = std::chrono::steady_clock::now();
+        ExpectFailure(server, PATCH_FAILED, "Timeout=1");
+        EXPECT_GE(std::chrono::steady_clock::now() - before, 1s);
+    }
+}
+
+TEST_F(PatchLibrary, ATimeOutThatCannotBeReadLeavesTheDefault)
+{
+    for (const char* pszValue : {"0", "1.5", "3601", "soon"}) {
+        SCOPED_TRACE(pszValue);
+        const auto start = std::chrono::steady_clock::now();
+        const QtCaller caller([&](QWidget& dialog) {
+            if (std::chrono::steady_clock::now() - start > 1500ms)
+                dialog.findChild<QPushButton*>()->click();
+        });
+        const LoopbackServer server([&](Client client) {
+            client.Send(OkHeader(1000));
+            client.Stall();
+        });
+        ExpectFailure(server, PATCH_CANCELLED, std::string("Timeout=") + pszValue);
+    }
+}
+
 TEST_F(PatchLibrary, FullDiskIsReported)
 {
     std::string message;
