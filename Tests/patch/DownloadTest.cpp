@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <semaphore>
+#include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -38,6 +40,27 @@ std::string Contents(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The hidden files of the downloads under way here, or left behind, by their sizes.
+std::multiset<std::uintmax_t> StagedFileSizes()
+{
+    std::multiset<std::uintmax_t> sizes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename().string().starts_with(".download-"))
+            sizes.insert(entry.file_size());
+    }
+    return sizes;
+}
+
+bool WaitForStagedFileOf(std::uintmax_t size)
+{
+    for (const auto giveUp = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < giveUp;) {
+        if (StagedFileSizes().contains(size))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 /// A caller with a Qt application, which keeps looking at the topmost dialog.
@@ -97,6 +120,15 @@ protected:
         outcomes.clear();
         PatchOwner owner{.pfnWindowProc = OwnerProc, .pUserData = &outcomes};
         return reinterpret_cast<decltype(&DownloadPatchFile)>(dlsym(pLibrary, "DownloadPatchFile"))(pszName, &owner);
+    }
+
+    /// The child's exit status is 0 when the patch was saved.
+    pid_t DownloadInChild(const LoopbackServer& server)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+            std::_Exit(Download(server) == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+        return child;
     }
 
     void ExpectFailure(const LoopbackServer& server, PatchOutcome outcome, const std::string& options = "")
@@ -279,6 +311,39 @@ TEST_F(PatchLibrary, ATimeOutThatCannotBeReadLeavesTheDefault)
         });
         ExpectFailure(server, PATCH_CANCELLED, std::string("Timeout=") + pszValue);
     }
+}
+
+TEST_F(PatchLibrary, WhatAKilledDownloadLeftIsClearedByTheNextButALiveOneIsKept)
+{
+    LoopbackServer killedServer([](Client client) {
+        client.Send(OkHeader(1000) + "part");
+        client.Stall();
+    });
+    const pid_t killed = DownloadInChild(killedServer);
+    ASSERT_TRUE(WaitForStagedFileOf(4));
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    ASSERT_EQ(StagedFileSizes().size(), 1u);
+
+    std::binary_semaphore goOn(0);
+    LoopbackServer liveServer([&](Client client) {
+        client.Send(OkHeader(6) + "lat");
+        EXPECT_TRUE(goOn.try_acquire_for(20s));
+        client.Send("est");
+    });
+    const pid_t live = DownloadInChild(liveServer);
+    ASSERT_TRUE(WaitForStagedFileOf(3));
+
+    EXPECT_EQ(Download(LoopbackServer(Says(OkHeader(3) + "new"))), 1);
+    EXPECT_EQ(Contents("patch.rtp"), "new");
+    EXPECT_THAT(StagedFileSizes(), ElementsAre(3u)) << "only the live download's file stays";
+
+    goOn.release();
+    int iStatus = 0;
+    waitpid(live, &iStatus, 0);
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == EXIT_SUCCESS) << iStatus;
+    EXPECT_EQ(Contents("patch.rtp"), "latest");
+    EXPECT_THAT(StagedFileSizes(), testing::IsEmpty());
 }
 
 TEST_F(PatchLibrary, FullDiskIsReported)
