@@ -278,6 +278,17 @@ bool WriteDamaged(const std::string& path, const Bytes& damaged, Damage damage)
            (damage != OVERSIZED || truncate(FILE_GetWritablePath(path).c_str(), OVERSIZED_BYTES) == 0);
 }
 
+/// A load that throws fails its kind, and the other kinds are still tried.
+bool LoadReportingThrows(const FileKind& kind)
+{
+    try {
+        return kind.load();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the load threw " << error.what();
+        return false;
+    }
+}
+
 std::string PathOf(const FileKind& kind)
 {
     return kind.pszPath ? kind.pszPath : SaveGame_GetPath(SAVE_EXHIBITION);
@@ -316,7 +327,7 @@ TEST(DamagedFiles, AreRefusedWithoutHarmAndLeaveWhatWasLoaded)
                 const Bytes before = kind.state();
                 ASSERT_TRUE(WriteDamaged(path, Damaged(kind, good, damage, iFlip), damage));
 
-                const bool bAccepted = kind.load();
+                const bool bAccepted = LoadReportingThrows(kind);
                 if (kind.refused & (1u << damage)) {
                     // Those that fall back to their defaults say nothing of it.
                     if (kind.leaves != LEAVES_DEFAULTS) {
@@ -395,7 +406,7 @@ const DataFile DATA_FILES[] = {
      Refuses({OVERSIZED})},
 };
 
-enum ChildEnd { CHILD_REFUSED = 10, CHILD_TOOK = 11 };
+enum ChildEnd { CHILD_REFUSED = 10, CHILD_TOOK = 11, CHILD_THREW = 12 };
 
 /// Puts the damaged copy where it hides the data set's, and loads it in a child process.
 int LoadInChild(const DataFile& file, const Bytes& damaged, Damage damage)
@@ -404,7 +415,11 @@ int LoadInChild(const DataFile& file, const Bytes& damaged, Damage damage)
     if (child == 0) {
         if (!WriteDamaged(file.pszPath, damaged, damage))
             std::_Exit(EXIT_FAILURE);
-        std::_Exit(file.load() ? CHILD_TOOK : CHILD_REFUSED);
+        try {
+            std::_Exit(file.load() ? CHILD_TOOK : CHILD_REFUSED);
+        } catch (const std::exception&) {
+            std::_Exit(CHILD_THREW);
+        }
     }
     int iStatus = 0;
     waitpid(child, &iStatus, 0);
@@ -432,6 +447,7 @@ TEST(DamagedFiles, DataSetFilesThatAreDamagedAreRefusedOrHarmless)
                 ASSERT_TRUE(WIFEXITED(iStatus)) << "ended by signal " << WTERMSIG(iStatus);
                 EXPECT_EQ(WEXITSTATUS(iStatus), file.refused & (1u << damage) ? CHILD_REFUSED : WEXITSTATUS(iStatus));
                 EXPECT_NE(WEXITSTATUS(iStatus), EXIT_FAILURE);
+                EXPECT_NE(WEXITSTATUS(iStatus), CHILD_THREW);
                 if (damage != BIT_FLIPPED)
                     break;
             }
