@@ -279,7 +279,7 @@ TEST_F(PatchLibrary, AServerThatFallsSilentFailsOnceTheTimeOutHasPassed)
         {"holding the connection after the body", OkHeader(3) + "new"},
     };
     // Cancel ends the download should the time-out never come.
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     const QtCaller caller([&](QWidget& dialog) {
         if (std::chrono::steady_clock::now() - start > 7s)
             dialog.findChild<QPushButton*>()->click();
@@ -290,9 +290,9 @@ TEST_F(PatchLibrary, AServerThatFallsSilentFailsOnceTheTimeOutHasPassed)
             client.Send(stall.sent);
             client.Stall();
         });
-        const auto before = std::chrono::steady_clock::now();
+        start = std::chrono::steady_clock::now();
         ExpectFailure(server, PATCH_FAILED, "Timeout=1");
-        EXPECT_GE(std::chrono::steady_clock::now() - before, 1s);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
     }
 }
 
