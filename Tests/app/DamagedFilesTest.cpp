@@ -102,6 +102,29 @@ struct FileKind {
     const char* pszMessage = nullptr;   ///< How that begins.
 };
 
+/// One file of a season slot, damaged while the others stay good.
+FileKind SlotFileKind(const char* pszKind, const char* pszPath, const char* pszMessage)
+{
+    return {.pszKind = pszKind,
+            .pszPath = pszPath,
+            .save = [] { return Season_SaveSlot(&g_season, SLOT); },
+            .load = [] { return Season_LoadSlot(&g_season, SLOT); },
+            .state =
+                [] {
+                    return Joined({Image(g_season.cur_day), Image(g_season.aTeams[0].nWins)});
+                },
+            .change =
+                [] {
+                    g_season.cur_day += 3;
+                    g_season.aTeams[0].nWins += 2;
+                },
+            .refused = SHAPE,
+            .leaves = LEAVES_EARLIER,
+            .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
+            .message = [] { return Season_GetSlotError(); },
+            .pszMessage = pszMessage};
+}
+
 const FileKind FILE_KINDS[] = {
     {.pszKind = "exhibition settings",
      .pszPath = "\\exPrefs.bin",
@@ -210,39 +233,9 @@ const FileKind FILE_KINDS[] = {
      .refused = EVERY_DAMAGE,
      .leaves = LEAVES_EARLIER,
      .otherVersion = SaveOfOtherVersion},
-    {.pszKind = "season slot",
-     .pszPath = SLOT_SEASON_FILE,
-     .save = [] { return Season_SaveSlot(&g_season, SLOT); },
-     .load = [] { return Season_LoadSlot(&g_season, SLOT); },
-     .state =
-         [] {
-             return Joined({Image(g_season.cur_day), Image(g_season.aTeams[0].nWins)});
-         },
-     .change =
-         [] {
-             g_season.cur_day += 3;
-             g_season.aTeams[0].nWins += 2;
-         },
-     .refused = SHAPE,
-     .leaves = LEAVES_EARLIER,
-     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
-     .message = [] { return Season_GetSlotError(); },
-     .pszMessage = "Season.vn "},
+    SlotFileKind("season slot", SLOT_SEASON_FILE, "Season.vn "),
     // A slot may lack this one, but not have it damaged.
-    {.pszKind = "season slot's retired players",
-     .pszPath = SLOT_RETIRED_FILE,
-     .save = [] { return Season_SaveSlot(&g_season, SLOT); },
-     .load = [] { return Season_LoadSlot(&g_season, SLOT); },
-     .state =
-         [] {
-             return Joined({Image(g_season.cur_day), Image(g_season.aTeams[0].nWins)});
-         },
-     .change = [] { g_season.cur_day += 3; },
-     .refused = SHAPE,
-     .leaves = LEAVES_EARLIER,
-     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
-     .message = [] { return Season_GetSlotError(); },
-     .pszMessage = "Retired.vn "},
+    SlotFileKind("season slot's retired players", SLOT_RETIRED_FILE, "Retired.vn "),
     {.pszKind = "registry file",
      .pszPath = "\\registry.txt",
      .save = [] { return Registry_Write(REGISTRY_KEY, "Port", "28600"); },
