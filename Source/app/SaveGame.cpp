@@ -34,6 +34,9 @@ namespace {
 
 constexpr std::size_t ROSTER_PATH_SIZE = 260;
 
+/// The game, the statistics of the players in it and the state of the play come to a few hundred kilobytes.
+constexpr std::size_t SAVE_FILE_MAX_BYTES = 64u << 20;
+
 struct SavedGame {
     std::string rosterFolder;
     GameRecord record;
@@ -84,7 +87,7 @@ Bytes SaveGameData()
 
 std::unique_ptr<SavedGame> ReadSavedGame(SaveKind kind)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(SaveGame_GetPath(kind));
+    const std::optional<Bytes> file = FILE_ReadAll(SaveGame_GetPath(kind), SAVE_FILE_MAX_BYTES);
     if (!file)
         return nullptr;
     ByteReader in(*file);
@@ -222,7 +225,7 @@ int SaveGame_Resume(SaveKind kind, const GameRecord& choices)
 void SaveGame_Clear(SaveKind kind)
 {
     const std::string path = SaveGame_GetPath(kind);
-    if (const std::optional<Bytes> file = FILE_ReadAll(path))
+    if (const std::optional<Bytes> file = FILE_ReadAll(path, SAVE_FILE_MAX_BYTES))
         (void)FILE_WriteAll(FolderOf(kind) + "\\LastSave.sav", *file);
     FILE_Delete(path);
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr std::size_t CACHED_PICTURES = 96;
+/// The largest picture, a full backdrop, is 1.4 megabytes.
+constexpr std::size_t PICTURE_FILE_MAX_BYTES = 16u << 20;
 constexpr CPoint SIDE_PICTURE_PLACE = {0, 79};
 constexpr CRect DATE_PLACE = {520, 0, 784, BACKDROP_HEADER_BOTTOM - 4};
 
@@ -29,7 +31,7 @@ CBitmap LoadPicture(const std::string& path)
     }
     if (cache.size() == CACHED_PICTURES)
         cache.erase(cache.begin());
-    const std::optional<Bytes> file = FILE_ReadAll(path);
+    const std::optional<Bytes> file = FILE_ReadAll(path, PICTURE_FILE_MAX_BYTES);
     return cache.emplace_back(path, file ? CBitmap::Decode(*file) : CBitmap()).second;
 }
 

@@ -86,6 +86,6 @@ bool Shell_SavePlayoffsAs()
 
 std::string Shell_ReadTextFile(std::string_view path)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(path);
+    const std::optional<Bytes> file = FILE_ReadAll(path, SEASON_TEXT_MAX_BYTES);
     return std::string(file ? Bytes_AsText(*file) : "Error opening file.");
 }

@@ -99,9 +99,9 @@ std::string FILE_GetReadablePath(std::string_view path)
     return "";
 }
 
-std::optional<Bytes> FILE_ReadAll(std::string_view path)
+std::optional<Bytes> FILE_ReadAll(std::string_view path, std::size_t maxBytes)
 {
-    return Files_Read(FILE_GetReadablePath(path));
+    return Files_Read(FILE_GetReadablePath(path), maxBytes);
 }
 
 bool FILE_WriteAll(std::string_view path, ByteSpan contents)

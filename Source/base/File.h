@@ -13,7 +13,9 @@ enum FileOrigin { FILE_FROM_START = 0, FILE_FROM_CURRENT = 1, FILE_FROM_END = 2 
 
 // Whole files: what nearly every loader and writer wants.
 
-std::optional<Bytes> FILE_ReadAll(std::string_view path);
+/// Nothing when the file is missing, can't be read or holds more than `maxBytes`: each reader names the largest file
+/// that its kind can be, and a larger one is refused before it is read.
+std::optional<Bytes> FILE_ReadAll(std::string_view path, std::size_t maxBytes);
 
 /// Writes aside and renames, so that a failure leaves the earlier file. Missing folders are made.
 [[nodiscard]] bool FILE_WriteAll(std::string_view path, ByteSpan contents);

@@ -14,6 +14,8 @@ TuningRecord g_aTuning[2];
 namespace {
 
 constexpr std::string_view TUNING_FILE = "\\tune.txt";
+/// Some hundred lines of keywords and values.
+constexpr std::size_t TUNING_FILE_MAX_BYTES = 1u << 20;
 constexpr std::string_view SECTION_KEYWORD = "skill level";
 constexpr int EASY_SKILL_LEVELS = 2;
 constexpr float EASY_CATCH_RADIUS = 5.0f;
@@ -173,7 +175,7 @@ bool Tuning_ReadFile(TuningRecord& record, int iSkill)
     record = {};
     if (iSkill < EASY_SKILL_LEVELS)
         record.fCatchRadius = EASY_CATCH_RADIUS;
-    const std::optional<Bytes> file = FILE_ReadAll(TUNING_FILE);
+    const std::optional<Bytes> file = FILE_ReadAll(TUNING_FILE, TUNING_FILE_MAX_BYTES);
     if (!file)
         return false;
 

@@ -16,6 +16,9 @@ namespace {
 constexpr std::size_t LONGEST_DERIVED_NAME = 31;
 constexpr std::size_t LONGEST_NAME = 63;
 
+/// The largest art file, the animation library, is some eight megabytes.
+constexpr std::size_t ASSET_FILE_MAX_BYTES = 64u << 20;
+
 constexpr KelmoAssetType REMOVAL_ORDER[] = {KELMO_ASSET_ANIM, KELMO_ASSET_FONT, KELMO_ASSET_HIER, KELMO_ASSET_MESH,
                                             KELMO_ASSET_MATERIAL};
 
@@ -65,7 +68,7 @@ std::optional<std::string> Asset_ResolvePath(std::string_view path)
 std::optional<Bytes> Asset_ReadFile(std::string_view path)
 {
     const auto resolved = Asset_ResolvePath(path);
-    return resolved ? FILE_ReadAll(*resolved) : std::nullopt;
+    return resolved ? FILE_ReadAll(*resolved, ASSET_FILE_MAX_BYTES) : std::nullopt;
 }
 
 int Asset_Init(KelmoAsset& asset, std::string_view name)

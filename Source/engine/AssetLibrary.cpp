@@ -15,6 +15,9 @@ namespace {
 /// No zlib stream unpacks to more than this many times its size.
 constexpr std::size_t GREATEST_PACKING = 1032;
 
+/// The largest library, the players' textures, is a few megabytes; a larger file is taken for a damaged one.
+constexpr std::size_t LIBRARY_FILE_MAX_BYTES = 256u << 20;
+
 struct AssetLibraryEntry {
     std::string name;
     int iKind = 0;
@@ -42,7 +45,7 @@ AssetLibraryEntry ParseEntry(ByteReader& table, bool bLongNames, std::size_t dat
 
 std::optional<Bytes> Inflate(const Bytes& stored, std::size_t size)
 {
-    if (size > stored.size() * GREATEST_PACKING)
+    if (size > stored.size() * GREATEST_PACKING || size > LIBRARY_FILE_MAX_BYTES)
         return std::nullopt;
     Bytes unpacked(size);
     uLongf length = size;
@@ -59,6 +62,8 @@ public:
         const auto resolved = Asset_ResolvePath(path);
         if (resolved && FILE_OpenRead(*resolved, pFile) == FILE_OK)
             FILE_GetSize(pFile, fileSize);
+        if (fileSize > LIBRARY_FILE_MAX_BYTES)
+            fileSize = 0;
     }
 
     ~AssetLibrary()

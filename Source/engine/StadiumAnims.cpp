@@ -20,6 +20,8 @@ constexpr int NO_SECTION = 0;
 
 constexpr std::string_view STADIUM_FOLDER = "Zov2u2\\Stadium\\";
 constexpr std::string_view LIGHT_BOARD_FOLDER = "LBAnim";
+/// A park's script is a few kilobytes of keywords.
+constexpr std::size_t SCRIPT_FILE_MAX_BYTES = 1u << 20;
 
 constexpr int FRAME_COUNT = SA_FRAME_COUNT;
 constexpr std::size_t LONGEST_TOKEN = 198;
@@ -143,7 +145,8 @@ void ReadSlot(std::string_view script, int iSlot, AnimSlots& slots, bool bLoadAr
 
 void ReadStadiumAnimFile(std::string_view folder, int iFirstSlot, int iLastSlot, AnimSlots& slots, bool bLoadArt)
 {
-    const auto file = FILE_ReadAll(std::string(STADIUM_FOLDER).append(folder).append("\\").append(folder) + ".sa");
+    const auto file = FILE_ReadAll(std::string(STADIUM_FOLDER).append(folder).append("\\").append(folder) + ".sa",
+                                   SCRIPT_FILE_MAX_BYTES);
     for (int iSlot = iFirstSlot; file && iSlot <= iLastSlot; ++iSlot)
         ReadSlot(Bytes_AsText(*file), iSlot, slots, bLoadArt);
 }

@@ -19,6 +19,9 @@ constexpr const char* BATTING_PRACTICE_FILE = "\\bpPrefs.bin";
 constexpr const char* PITCHING_PRACTICE_FILE = "\\ppPrefs.bin";
 constexpr const char* DERBY_BESTS_FILE = "\\hrbest.bin";
 
+/// Two teams' blocks and the settings come to a few tens of kilobytes.
+constexpr std::size_t PREFS_FILE_MAX_BYTES = 1u << 20;
+
 void WriteTeams(ByteWriter& out, int nTeams)
 {
     for (int iSide = 0; iSide < nTeams; iSide++)
@@ -35,7 +38,7 @@ void ReadTeams(ByteReader& in, GameRecord& game, int nTeams)
 template <class Read>
 bool Load(const char* pszFile, Read read)
 {
-    const auto contents = FILE_ReadAll(pszFile);
+    const auto contents = FILE_ReadAll(pszFile, PREFS_FILE_MAX_BYTES);
     if (!contents)
         return false;
     const auto pTrial = std::make_unique<GameRecord>();

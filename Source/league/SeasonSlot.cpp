@@ -270,7 +270,7 @@ bool LoadsBack(std::span<const NamedFile> files)
 void RestoreTexts(std::string_view folder)
 {
     for (const std::string_view name : SEASON_TEXTS) {
-        const auto text = FILE_ReadAll(PathIn(folder, name));
+        const auto text = FILE_ReadAll(PathIn(folder, name), SEASON_TEXT_MAX_BYTES);
         if (text && !FILE_WriteAll(SavesPath(name), *text))
             DEBUG_Trace("Season_LoadSlot could not restore %s\n", std::string(name).c_str());
     }
@@ -301,9 +301,12 @@ bool Season_LoadSlot(SeasonRecord* pSeason, std::string_view folder, bool bRoste
     for (const SlotFile& file : SLOT_FILES) {
         if (bRosterOnly && !file.bPartOfRoster)
             continue;
-        const auto contents = FILE_ReadAll(PathIn(path, file.pszName));
+        const std::string filePath = PathIn(path, file.pszName);
+        const auto contents = FILE_ReadAll(filePath, SLOT_FILE_MAX_BYTES);
+        if (!contents && FS_Exists(filePath))
+            return Fail(Text_Format("%s is damaged.", file.pszName));
         if (!contents && !file.bOptional)
-            return Fail(Text_Format("%s could not be opened.", PathIn(path, file.pszName).c_str()));
+            return Fail(Text_Format("%s could not be opened.", filePath.c_str()));
         if (contents && !ParseFile(file, *contents, *pRead))
             return false;
     }
@@ -344,7 +347,8 @@ bool Season_SaveSlot(SeasonRecord* pSeason, std::string_view folder, std::string
         return Fail("The season was not saved: " + slotError);
     for (const std::string_view name : SEASON_TEXTS) {
         if (!bReduced || name != BOX_SCORES_FILE)
-            files.push_back({std::string(name), FILE_ReadAll(SavesPath(name)).value_or(Bytes())});
+            files.push_back(
+                {std::string(name), FILE_ReadAll(SavesPath(name), SEASON_TEXT_MAX_BYTES).value_or(Bytes())});
     }
     if (!FILE_WriteTogether(path, files) || (!markerFile.empty() && !FILE_WriteAll(markerFile, {})))
         return Fail("The season could not be written to " + path + ".");
@@ -363,7 +367,7 @@ const std::string& Season_GetSlotError()
 bool Season_LoadChecksums(std::uint32_t auChecksums[3], std::string_view folder)
 {
     for (int i = 0; i < NUM_CHECKSUMS; i++) {
-        const auto contents = FILE_ReadAll(PathIn(folder, SLOT_FILES[i].pszName));
+        const auto contents = FILE_ReadAll(PathIn(folder, SLOT_FILES[i].pszName), SLOT_FILE_MAX_BYTES);
         if (!contents)
             return false;
         auChecksums[i] = Checksum(*contents);

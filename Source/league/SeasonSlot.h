@@ -8,6 +8,13 @@
 constexpr std::string_view SAVES_FOLDER = "Stats\\Saves";
 constexpr std::string_view DEFAULT_ROSTER_FOLDER = "Stats\\Rom\\Demo_QTB"; ///< "Start of 2001".
 
+/// The largest slot file: a league's players, or its statistics over many seasons, come to a few megabytes.
+constexpr std::size_t SLOT_FILE_MAX_BYTES = 256u << 20;
+
+/// The largest of the texts that a season keeps: a year's box scores, the draft log, the Hall of Fame. A whole year's
+/// box scores come to some ten megabytes.
+constexpr std::size_t SEASON_TEXT_MAX_BYTES = 64u << 20;
+
 /// The slot or roster folder that the season is loaded from.
 extern std::string achRosterPath;
 

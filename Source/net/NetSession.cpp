@@ -122,6 +122,7 @@ bool Net_IsLobbyLaunched()
 bool CNetSession::StartFromLobby()
 {
     constexpr int LOBBY_JOIN_TIMEOUT_MS = 10000;
+    constexpr std::size_t LOBBY_FILE_MAX_BYTES = 511;
     if (bLobbyStartTried)
         return bLobbyLaunched;
     bLobbyStartTried = true;
@@ -130,7 +131,7 @@ bool CNetSession::StartFromLobby()
     std::string line;
     if (const char* pszLine = std::getenv("VN2002_LOBBY"))
         line = pszLine;
-    else if (const auto bytes = FILE_ReadAll("lobby.txt"); bytes && bytes->size() < 512)
+    else if (const auto bytes = FILE_ReadAll("lobby.txt", LOBBY_FILE_MAX_BYTES))
         line = Bytes_AsText(*bytes);
     const auto connection = Net_ParseLobbyLine(line);
     if (!connection)

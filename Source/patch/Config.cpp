@@ -2,9 +2,11 @@
 
 #include "patch/Text.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr std::size_t MAX_FILE_BYTES = 65536;
 constexpr std::size_t MAX_VALUE_LENGTH = 259;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::chrono::seconds LONGEST_STALL_LIMIT{3600};
 
 constexpr std::pair<const char*, std::string PatchConfig::*> TEXT_KEYS[] = {
     {"server", &PatchConfig::server},
@@ -26,6 +29,16 @@ std::string ReadSettingsText(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     text.resize(file.read(text.data(), text.size()).gcount());
     return text.starts_with(BYTE_ORDER_MARK) ? text.substr(BYTE_ORDER_MARK.size()) : text;
+}
+
+std::optional<std::chrono::seconds> ReadStallLimit(const std::string& value)
+{
+    int iSeconds = 0;
+    const auto [pEnd, error] = std::from_chars(value.data(), value.data() + value.size(), iSeconds);
+    if (error != std::errc() || pEnd != value.data() + value.size() || iSeconds < 1 ||
+        iSeconds > LONGEST_STALL_LIMIT.count())
+        return std::nullopt;
+    return std::chrono::seconds(iSeconds);
 }
 
 std::string_view Unquote(std::string_view value)
@@ -64,5 +77,7 @@ PatchConfig Patch_ReadConfig(const std::string& path)
     }
     if (const auto found = options.find("port"); found != options.end() && !found->second.empty())
         config.port = static_cast<std::uint16_t>(std::strtol(found->second.c_str(), nullptr, 10));
+    if (const auto found = options.find("timeout"); found != options.end())
+        config.stallLimit = ReadStallLimit(found->second).value_or(config.stallLimit);
     return config;
 }

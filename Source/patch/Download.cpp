@@ -26,7 +26,8 @@ bool HasUsableTexts(const PatchDownload& download)
 
 bool Patch_Connect(PatchDownload& download, std::stop_token stop)
 {
-    return download.connection.Open(download.host, download.port, RECEIVE_BUFFER_BYTES, std::move(stop));
+    return download.connection.Open(download.host, download.port, RECEIVE_BUFFER_BYTES, download.stallLimit,
+                                    std::move(stop));
 }
 
 void Patch_CloseConnection(PatchDownload& download)

@@ -5,6 +5,7 @@
 #include "platform/download/StagedFile.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -23,6 +24,7 @@ struct PatchDownload {
     const std::string path;
     const std::string file;
     const std::string patchName;
+    const std::chrono::milliseconds stallLimit;
 
     Connection connection;
     StagedFile output;

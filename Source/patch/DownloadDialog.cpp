@@ -74,7 +74,8 @@ PatchOutcome RunDownload(ProgressWindow& window, const PatchConfig& config, cons
                            .port = config.port,
                            .path = path,
                            .file = config.filename,
-                           .patchName = config.patchName};
+                           .patchName = config.patchName,
+                           .stallLimit = config.stallLimit};
     const std::jthread thread(Patch_DownloadThread, std::ref(download));
     for (;;) {
         if (const auto outcome = Patch_DialogProc(window, download))

@@ -55,9 +55,11 @@ std::optional<std::uint64_t> Patch_ParseHeader(std::string_view header)
     if (!IsStatusOk(FirstLine(lower)) || field == lower.npos)
         return std::nullopt;
 
+    // The length is what proves the body whole, so a length that can't be read can't be taken for 0.
     const std::string_view value = FirstLine(std::string_view(lower).substr(field + LENGTH_FIELD.size()));
     std::uint64_t length = 0;
-    if (std::from_chars(value.data(), value.data() + value.size(), length).ec == std::errc::result_out_of_range)
+    const auto [pEnd, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (value.empty() || error != std::errc() || pEnd != value.data() + value.size())
         return std::nullopt;
     return length;
 }

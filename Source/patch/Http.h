@@ -12,6 +12,6 @@ std::string Patch_MakeFileName(std::string_view name);
 std::string Patch_MakeRequestPath(std::string_view directory, std::string_view fileName);
 std::string Patch_MakeRequest(std::string_view path);
 
-/// The content length of a response with status 200, 0 when it is no number. Nothing for any other status, or when
-/// no length is given.
+/// The content length of a response with status 200. Nothing for any other status, or when the length is missing or
+/// is not a decimal number.
 std::optional<std::uint64_t> Patch_ParseHeader(std::string_view header);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,19 @@ bool WriteFully(int iFile, std::span<const std::uint8_t> contents)
         if (written > 0)
             contents = contents.subspan(static_cast<std::size_t>(written));
         else if (written == 0 || errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Fails when the file ends before the span is full.
+bool ReadFully(int iFile, std::span<std::uint8_t> contents)
+{
+    while (!contents.empty()) {
+        const ssize_t count = read(iFile, contents.data(), contents.size());
+        if (count > 0)
+            contents = contents.subspan(static_cast<std::size_t>(count));
+        else if (count == 0 || errno != EINTR)
             return false;
     }
     return true;
@@ -92,18 +106,21 @@ std::vector<std::string> Files_List(const std::string& folder)
     return names;
 }
 
-std::optional<std::vector<std::uint8_t>> Files_Read(const std::string& path)
+std::optional<std::vector<std::uint8_t>> Files_Read(const std::string& path, std::size_t maxBytes)
 {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    std::FILE* pFile = error ? nullptr : std::fopen(path.c_str(), "rbe");
-    if (!pFile)
+    // Not blocking, since a pipe put where a file belongs would wait for a writer that never comes.
+    const int iFile = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (iFile < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> contents(size);
-    const bool bWhole = size == 0 || std::fread(contents.data(), 1, size, pFile) == size;
-    std::fclose(pFile);
-    if (!bWhole)
-        return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> contents;
+    struct stat status {};
+    if (fstat(iFile, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
+        contents.emplace(static_cast<std::size_t>(status.st_size));
+        if (!ReadFully(iFile, *contents))
+            contents.reset();
+    }
+    close(iFile);
     return contents;
 }
 

@@ -25,7 +25,9 @@ bool Files_IsFolder(const std::string& path);
 /// The names in a folder, in no order.
 std::vector<std::string> Files_List(const std::string& folder);
 
-std::optional<std::vector<std::uint8_t>> Files_Read(const std::string& path);
+/// The whole of a plain file; nothing when it can't be read or holds more than `maxBytes`, which is seen before
+/// anything is read.
+std::optional<std::vector<std::uint8_t>> Files_Read(const std::string& path, std::size_t maxBytes);
 
 /// Writes aside, flushes to the disk and renames; makes missing folders.
 [[nodiscard]] bool Files_Write(const std::string& path, std::span<const std::uint8_t> contents);

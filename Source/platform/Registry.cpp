@@ -14,6 +14,9 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
+/// A few dozen short values.
+constexpr std::size_t REGISTRY_FILE_MAX_BYTES = 1u << 20;
+
 std::string RegistryPath()
 {
     return Files_UserFolder() + "/registry.txt";
@@ -26,7 +29,7 @@ std::string FullName(std::string_view key, std::string_view name)
 
 Values Load()
 {
-    const auto file = Files_Read(RegistryPath()).value_or(std::vector<std::uint8_t>());
+    const auto file = Files_Read(RegistryPath(), REGISTRY_FILE_MAX_BYTES).value_or(std::vector<std::uint8_t>());
     std::istringstream lines(std::string(file.begin(), file.end()));
     Values values;
     for (std::string line; std::getline(lines, line);)

@@ -82,7 +82,7 @@ void MendFields()
 
 bool ReadFile()
 {
-    const std::optional<Bytes> file = FILE_ReadAll(GFX_OPTIONS_FILE);
+    const std::optional<Bytes> file = FILE_ReadAll(GFX_OPTIONS_FILE, sizeof(GfxOptions));
     if (!file || file->size() != sizeof(GfxOptions))
         return false;
     std::memcpy(&g_gfxOptions, file->data(), sizeof(GfxOptions));

@@ -74,7 +74,7 @@ const SaveCase SAVE_CASES[] = {
     {"custom cameras", [] { return std::string("\\CustCamera.bin"); },
      [] {
          Camera_SaveCustomFile();
-         return FILE_ReadAll("\\CustCamera.bin") == Image(g_camera.aCustom);
+         return FILE_ReadAll("\\CustCamera.bin", SIZE_MAX) == Image(g_camera.aCustom);
      },
      [] {
          Camera_LoadCustomFile();
@@ -95,7 +95,8 @@ const SaveCase SAVE_CASES[] = {
      [] {
          return Shell_CloseHtmlFile({FILE_GetWritablePath(EXPORT_FILE), Html_FormatText(std::to_string(iPort))});
      },
-     [] { return FILE_ReadAll(EXPORT_FILE).has_value(); }, [] { ++iPort; }, "Error trying to save this file."},
+     [] { return FILE_ReadAll(EXPORT_FILE, SIZE_MAX).has_value(); }, [] { ++iPort; },
+     "Error trying to save this file."},
     {"saved game", [] { return SaveGame_GetPath(SAVE_EXHIBITION); }, [] { return SaveGame_Save() == 0; },
      [] { return LoadGameData(SAVE_EXHIBITION, OpenMatch); }, [] { g_pGame->iInning = 8; }, nullptr},
 };
@@ -194,7 +195,7 @@ TEST_F(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
         SCOPED_TRACE(save.pszKind);
         ASSERT_TRUE(save.save());
         const std::string path = save.path();
-        const Bytes earlier = *FILE_ReadAll(path);
+        const Bytes earlier = *FILE_ReadAll(path, SIZE_MAX);
         ASSERT_GT(earlier.size(), 3u);
 
         const struct {
@@ -219,7 +220,7 @@ TEST_F(BadDisks, EverySaveSaysItFailedAndTheOneBeforeStillLoads)
                     EXPECT_TRUE(outcome.message.starts_with(save.pszMessage)) << outcome.message;
                 }
             }
-            EXPECT_EQ(FILE_ReadAll(path), earlier);
+            EXPECT_EQ(FILE_ReadAll(path, SIZE_MAX), earlier);
             EXPECT_TRUE(save.load());
         }
     }

@@ -6,6 +6,7 @@
 #include "app/ShellArt.h"
 #include "base/File.h"
 #include "base/Tuning.h"
+#include "engine/Asset.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
@@ -20,6 +21,7 @@
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/ReplayFile.h"
 #include "presentation/world/Stadium.h"
+#include "presentation/world/Walls.h"
 
 #include "support/UserFiles.h"
 
@@ -34,9 +36,13 @@
 
 namespace {
 
-enum Damage { TRUNCATED, EMPTIED, GROWN, BIT_FLIPPED, OTHER_VERSION, DAMAGE_COUNT };
+enum Damage { TRUNCATED, EMPTIED, GROWN, BIT_FLIPPED, OTHER_VERSION, OVERSIZED, DAMAGE_COUNT };
 
-constexpr const char* DAMAGE_NAMES[] = {"truncated", "emptied", "grown", "bit-flipped", "of another version"};
+constexpr const char* DAMAGE_NAMES[] = {"truncated",          "emptied",        "grown", "bit-flipped",
+                                        "of another version", "a terabyte long"};
+
+/// Sparse, so that the disk holds no more than the good file.
+constexpr off_t OVERSIZED_BYTES = off_t{1} << 40;
 
 constexpr unsigned Refuses(std::initializer_list<Damage> damages)
 {
@@ -46,14 +52,18 @@ constexpr unsigned Refuses(std::initializer_list<Damage> damages)
     return mask;
 }
 
-constexpr unsigned SHAPE = Refuses({TRUNCATED, EMPTIED, GROWN, OTHER_VERSION});
+constexpr unsigned SHAPE = Refuses({TRUNCATED, EMPTIED, GROWN, OTHER_VERSION, OVERSIZED});
 constexpr unsigned EVERY_DAMAGE = SHAPE | Refuses({BIT_FLIPPED});
+
+/// Enough to see whether the custom cameras' file was written again.
+constexpr std::size_t CAMERA_FILE_BYTES = 4096;
 
 /// What a refused file leaves: what was loaded before, or the defaults that a missing file gives.
 enum Leaves { LEAVES_EARLIER, LEAVES_DEFAULTS, LEAVES_ANYTHING };
 
 constexpr const char* SLOT = "Stats\\Saves\\Damaged";
 constexpr const char* SLOT_SEASON_FILE = "Stats\\Saves\\Damaged\\Season.vn";
+constexpr const char* SLOT_RETIRED_FILE = "Stats\\Saves\\Damaged\\Retired.vn";
 
 Bytes Joined(std::initializer_list<Bytes> parts)
 {
@@ -91,6 +101,29 @@ struct FileKind {
     std::string (*message)() = nullptr; ///< What the user is told of a refused file, where the loader says.
     const char* pszMessage = nullptr;   ///< How that begins.
 };
+
+/// One file of a season slot, damaged while the others stay good.
+FileKind SlotFileKind(const char* pszKind, const char* pszPath, const char* pszMessage)
+{
+    return {.pszKind = pszKind,
+            .pszPath = pszPath,
+            .save = [] { return Season_SaveSlot(&g_season, SLOT); },
+            .load = [] { return Season_LoadSlot(&g_season, SLOT); },
+            .state =
+                [] {
+                    return Joined({Image(g_season.cur_day), Image(g_season.aTeams[0].nWins)});
+                },
+            .change =
+                [] {
+                    g_season.cur_day += 3;
+                    g_season.aTeams[0].nWins += 2;
+                },
+            .refused = SHAPE,
+            .leaves = LEAVES_EARLIER,
+            .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
+            .message = [] { return Season_GetSlotError(); },
+            .pszMessage = pszMessage};
+}
 
 const FileKind FILE_KINDS[] = {
     {.pszKind = "exhibition settings",
@@ -172,13 +205,13 @@ const FileKind FILE_KINDS[] = {
      // A refused file is written again with the views the game kept.
      .load =
          [] {
-             const std::optional<Bytes> file = FILE_ReadAll("\\CustCamera.bin");
+             const std::optional<Bytes> file = FILE_ReadAll("\\CustCamera.bin", CAMERA_FILE_BYTES);
              Camera_LoadCustomFile();
-             return FILE_ReadAll("\\CustCamera.bin") == file;
+             return FILE_ReadAll("\\CustCamera.bin", CAMERA_FILE_BYTES) == file;
          },
      .state = [] { return Image(g_camera.aCustom); },
      .change = [] { g_camera.aCustom[0].bEnabled = !g_camera.aCustom[0].bEnabled; },
-     .refused = Refuses({TRUNCATED, EMPTIED}),
+     .refused = Refuses({TRUNCATED, EMPTIED, OVERSIZED}),
      .leaves = LEAVES_EARLIER},
     {.pszKind = "replay",
      .pszPath = REPLAY_FILE,
@@ -189,7 +222,7 @@ const FileKind FILE_KINDS[] = {
              return Joined({Image(g_recording.header), Image(g_recording.FrameCount())});
          },
      .change = [] { g_recording.frames.resize(g_recording.frames.size() / 2); },
-     .refused = Refuses({TRUNCATED, EMPTIED, GROWN}),
+     .refused = Refuses({TRUNCATED, EMPTIED, GROWN, OVERSIZED}),
      .leaves = LEAVES_EARLIER},
     {.pszKind = "saved game",
      .pszPath = nullptr,
@@ -200,31 +233,16 @@ const FileKind FILE_KINDS[] = {
      .refused = EVERY_DAMAGE,
      .leaves = LEAVES_EARLIER,
      .otherVersion = SaveOfOtherVersion},
-    {.pszKind = "season slot",
-     .pszPath = SLOT_SEASON_FILE,
-     .save = [] { return Season_SaveSlot(&g_season, SLOT); },
-     .load = [] { return Season_LoadSlot(&g_season, SLOT); },
-     .state =
-         [] {
-             return Joined({Image(g_season.cur_day), Image(g_season.aTeams[0].nWins)});
-         },
-     .change =
-         [] {
-             g_season.cur_day += 3;
-             g_season.aTeams[0].nWins += 2;
-         },
-     .refused = SHAPE,
-     .leaves = LEAVES_EARLIER,
-     .otherVersion = [](const Bytes& good) { return WithOtherVersionText(good, 0); },
-     .message = [] { return Season_GetSlotError(); },
-     .pszMessage = "Season.vn "},
+    SlotFileKind("season slot", SLOT_SEASON_FILE, "Season.vn "),
+    // A slot may lack this one, but not have it damaged.
+    SlotFileKind("season slot's retired players", SLOT_RETIRED_FILE, "Retired.vn "),
     {.pszKind = "registry file",
      .pszPath = "\\registry.txt",
      .save = [] { return Registry_Write(REGISTRY_KEY, "Port", "28600"); },
      .load = [] { return Registry_Read(REGISTRY_KEY, "Port").has_value(); },
      .state = [] { return Bytes(); },
      .change = [] {},
-     .refused = Refuses({EMPTIED}),
+     .refused = Refuses({EMPTIED, OVERSIZED}),
      .leaves = LEAVES_ANYTHING},
 };
 
@@ -240,9 +258,28 @@ Bytes Damaged(const FileKind& kind, const Bytes& good, Damage damage, std::size_
         return flipped;
     }
     case OTHER_VERSION: return kind.otherVersion(good);
+    case OVERSIZED:
     case DAMAGE_COUNT: break;
     }
     return good;
+}
+
+/// Writes the damaged file where the game looks for it first.
+bool WriteDamaged(const std::string& path, const Bytes& damaged, Damage damage)
+{
+    return FILE_WriteAll(path, damaged) &&
+           (damage != OVERSIZED || truncate(FILE_GetWritablePath(path).c_str(), OVERSIZED_BYTES) == 0);
+}
+
+/// A load that throws fails its kind, and the other kinds are still tried.
+bool LoadReportingThrows(const FileKind& kind)
+{
+    try {
+        return kind.load();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the load threw " << error.what();
+        return false;
+    }
 }
 
 std::string PathOf(const FileKind& kind)
@@ -259,7 +296,7 @@ TEST(DamagedFiles, AreRefusedWithoutHarmAndLeaveWhatWasLoaded)
         SCOPED_TRACE(kind.pszKind);
         const std::string path = PathOf(kind);
         ASSERT_TRUE(kind.save());
-        const Bytes good = *FILE_ReadAll(path);
+        const Bytes good = *FILE_ReadAll(path, SIZE_MAX);
         ASSERT_TRUE(kind.load());
         const Bytes loaded = kind.state();
 
@@ -281,9 +318,9 @@ TEST(DamagedFiles, AreRefusedWithoutHarmAndLeaveWhatWasLoaded)
                 ASSERT_TRUE(kind.load());
                 kind.change();
                 const Bytes before = kind.state();
-                ASSERT_TRUE(FILE_WriteAll(path, Damaged(kind, good, damage, iFlip)));
+                ASSERT_TRUE(WriteDamaged(path, Damaged(kind, good, damage, iFlip), damage));
 
-                const bool bAccepted = kind.load();
+                const bool bAccepted = LoadReportingThrows(kind);
                 if (kind.refused & (1u << damage)) {
                     // Those that fall back to their defaults say nothing of it.
                     if (kind.leaves != LEAVES_DEFAULTS) {
@@ -324,7 +361,8 @@ const DataFile DATA_FILES[] = {
     {"default rosters", "\\Stats\\Rom\\Demo_QTB\\Players.vn",
      [] { return Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true); }, SHAPE},
     {"star hitters' phrases", "\\Sounds\\Full\\AnnouncerStarHitters.Table",
-     [] { return !Announcer_ReadStarTable(STAR_HITTER_TABLE).empty(); }, Refuses({TRUNCATED, EMPTIED, GROWN})},
+     [] { return !Announcer_ReadStarTable(STAR_HITTER_TABLE).empty(); },
+     Refuses({TRUNCATED, EMPTIED, GROWN, OVERSIZED})},
     {"players' names", "\\Sounds\\Full\\AnnouncerLastNames.Keys",
      [] {
          int iBank = -1, iSound = -1;
@@ -340,26 +378,45 @@ const DataFile DATA_FILES[] = {
          TuningRecord record{};
          return Tuning_ReadFile(record, 2);
      },
-     0},
+     Refuses({OVERSIZED})},
     {"menu picture", "\\Zov2u2\\Shell\\Lineup.bmp", [] { return bool(Shell_LoadShellBitmap("Lineup.bmp")); },
-     Refuses({EMPTIED})},
+     Refuses({EMPTIED, OVERSIZED})},
     {"sound bank", "\\sounds\\GameSfx.Table", [] { return PdAudio_ReadSoundCount("\\sounds\\GameSfx.Table") > 0; },
      Refuses({EMPTIED})},
+    {"sound bank kept in memory", "\\sounds\\GameSfx.Table",
+     [] {
+         const auto pBank = BankFile::Open("\\sounds\\GameSfx.Table");
+         return pBank && pBank->KeepInMemory();
+     },
+     Refuses({EMPTIED, OVERSIZED})},
+    {"wall outline", "\\Zov2u2\\Stadium\\ORIOLE\\SWORIOLE.wal",
+     [] {
+         Bytes file(Stadium_GetWallFileSize(0));
+         return Stadium_ReadWallFile(0, file) && Stadium_BuildWalls(file);
+     },
+     Refuses({TRUNCATED, EMPTIED, OVERSIZED})},
+    {"model", "\\Zov2u2\\Sky\\day1.mod", [] { return Asset_ReadFile("\\Zov2u2\\Sky\\day1.mod").has_value(); },
+     Refuses({OVERSIZED})},
 };
 
-enum ChildEnd { CHILD_REFUSED = 10, CHILD_TOOK = 11 };
+enum ChildEnd { CHILD_REFUSED = 10, CHILD_TOOK = 11, CHILD_THREW = 12 };
 
 /// Puts the damaged copy where it hides the data set's, and loads it in a child process.
-int LoadInChild(const DataFile& file, const Bytes& damaged)
+int LoadInChild(const DataFile& file, const Bytes& damaged, Damage damage)
 {
     const pid_t child = fork();
     if (child == 0) {
-        if (!FILE_WriteAll(file.pszPath, damaged))
+        if (!WriteDamaged(file.pszPath, damaged, damage))
             std::_Exit(EXIT_FAILURE);
-        std::_Exit(file.load() ? CHILD_TOOK : CHILD_REFUSED);
+        try {
+            std::_Exit(file.load() ? CHILD_TOOK : CHILD_REFUSED);
+        } catch (const std::exception&) {
+            std::_Exit(CHILD_THREW);
+        }
     }
     int iStatus = 0;
     waitpid(child, &iStatus, 0);
+    FILE_Delete(file.pszPath);
     return iStatus;
 }
 
@@ -369,18 +426,21 @@ TEST(DamagedFiles, DataSetFilesThatAreDamagedAreRefusedOrHarmless)
 {
     for (const DataFile& file : DATA_FILES) {
         SCOPED_TRACE(file.pszKind);
-        const std::optional<Bytes> good = FILE_ReadAll(file.pszPath);
+        const std::optional<Bytes> good = FILE_ReadAll(file.pszPath, SIZE_MAX);
         ASSERT_TRUE(good && good->size() > 3);
-        ASSERT_EQ(LoadInChild(file, *good), CHILD_TOOK << 8);
+        ASSERT_EQ(LoadInChild(file, *good, DAMAGE_COUNT), CHILD_TOOK << 8);
         const std::size_t aFlips[] = {0, good->size() / 3, good->size() / 2, good->size() - 1};
-        for (int iDamage = 0; iDamage < OTHER_VERSION; ++iDamage) {
+        for (int iDamage = 0; iDamage < DAMAGE_COUNT; ++iDamage) {
             const auto damage = static_cast<Damage>(iDamage);
+            if (damage == OTHER_VERSION)
+                continue;
             for (const std::size_t iFlip : aFlips) {
                 SCOPED_TRACE(std::string(DAMAGE_NAMES[damage]) + " at " + std::to_string(iFlip));
-                const int iStatus = LoadInChild(file, Damaged({}, *good, damage, iFlip));
+                const int iStatus = LoadInChild(file, Damaged({}, *good, damage, iFlip), damage);
                 ASSERT_TRUE(WIFEXITED(iStatus)) << "ended by signal " << WTERMSIG(iStatus);
                 EXPECT_EQ(WEXITSTATUS(iStatus), file.refused & (1u << damage) ? CHILD_REFUSED : WEXITSTATUS(iStatus));
                 EXPECT_NE(WEXITSTATUS(iStatus), EXIT_FAILURE);
+                EXPECT_NE(WEXITSTATUS(iStatus), CHILD_THREW);
                 if (damage != BIT_FLIPPED)
                     break;
             }

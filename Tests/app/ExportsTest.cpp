@@ -76,7 +76,7 @@ TEST(Exports, PageIsWrittenWholeOrTheOldFileStays)
         EXPECT_TRUE(Shell_ExportHtml("1 < 2", "Rosters", "Box & Score"));
         EXPECT_TRUE(chosen.messages.empty());
     }
-    const std::string written(Bytes_AsText(*FILE_ReadAll("\\Stats\\Saves\\Export Test.htm")));
+    const std::string written(Bytes_AsText(*FILE_ReadAll("\\Stats\\Saves\\Export Test.htm", SIZE_MAX)));
     EXPECT_THAT(written, AllOf(HasSubstr("<h1>Box &amp; Score</h1>"), HasSubstr("1 &lt; 2")));
 
     {
@@ -89,5 +89,5 @@ TEST(Exports, PageIsWrittenWholeOrTheOldFileStays)
         EXPECT_FALSE(Shell_ExportHtml("text", "Rosters", "Title"));
         EXPECT_TRUE(cancelled.messages.empty());
     }
-    EXPECT_EQ(Bytes_AsText(*FILE_ReadAll("\\Stats\\Saves\\Export Test.htm")), written);
+    EXPECT_EQ(Bytes_AsText(*FILE_ReadAll("\\Stats\\Saves\\Export Test.htm", SIZE_MAX)), written);
 }

@@ -80,7 +80,7 @@ TEST_F(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
     PlayAndPause(1, 1, ATBAT_MENUS);
     ASSERT_EQ(SaveGame_Save(), 0);
     const std::string path = SaveGame_GetPath(SAVE_EXHIBITION);
-    const Bytes good = *FILE_ReadAll(path);
+    const Bytes good = *FILE_ReadAll(path, SIZE_MAX);
     Bytes flipped = good;
     flipped[good.size() / 2] ^= 1;
 
@@ -97,7 +97,7 @@ TEST_F(SaveGame, DamagedSaveIsRefusedAndStaysOnDisk)
         EXPECT_EQ(message, "Save game not loaded.");
         EXPECT_FALSE(LoadGameData(SAVE_EXHIBITION, OpenMatch));
         EXPECT_EQ(g_pGame->iInning, 8);
-        EXPECT_EQ(FILE_ReadAll(path), damaged);
+        EXPECT_EQ(FILE_ReadAll(path, SIZE_MAX), damaged);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(SaveGame, TheAnnouncerRemembersTheGameAndOlderSavesStillLoad)
     g_announcer.saved.fInningPitching.fHits = 3;
     ASSERT_EQ(SaveGame_Save(), 0);
     const std::string path = SaveGame_GetPath(SAVE_EXHIBITION);
-    const Bytes saved = *FILE_ReadAll(path);
+    const Bytes saved = *FILE_ReadAll(path, SIZE_MAX);
 
     // A save written before the announcer's block was added: the same bytes without it, checksummed again.
     Bytes older(saved.begin(), saved.end() - sizeof(AnnouncerSaveBlock));

@@ -1,11 +1,15 @@
 // The real program, started where it cannot run.
 #include "app/App.h"
+#include "net/NetSession.h"
+#include "platform/Files.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,4 +40,21 @@ TEST(StartUp, MissingDataOrNoDisplayGivesOneMessage)
 {
     ExpectRefusal("VN2002_DATA=/no/such/folder", "data is missing from /no/such/folder");
     ExpectRefusal("-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "no display");
+}
+
+TEST(StartUp, OversizedFilesInTheUserFolderAreSetAside)
+{
+    // Sparse: the disk holds only their first line.
+    for (const char* pszName : {"lobby.txt", "registry.txt"}) {
+        const std::string path = Files_UserFolder() + "/" + pszName;
+        std::ofstream(path) << "host Ann\n";
+        ASSERT_EQ(truncate(path.c_str(), off_t{1} << 40), 0);
+    }
+    g_pNetSession->bLobbyStartTried = false; // The game asks once in a process.
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_TRUE(g_pNetSession->bLobbyStartTried);
+    EXPECT_FALSE(Net_IsLobbyLaunched());
+    EXPECT_EQ(App_QueryRegistryValue("Version"), App_GetVersionText()) << "the registry takes new values";
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
 }

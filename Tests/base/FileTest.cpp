@@ -13,7 +13,7 @@ namespace {
 
 std::string Contents(std::string_view path)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(path);
+    const std::optional<Bytes> file = FILE_ReadAll(path, SIZE_MAX);
     return file ? std::string(Bytes_AsText(*file)) : "(missing)";
 }
 

@@ -260,7 +260,7 @@ TEST(Engine, WithoutGraphicsHardwareTheSoftwareDeviceIsConfigured)
 
 TEST(Engine, TheLogHoldsOneBoundedLineForEachWrite)
 {
-    const auto readLog = [] { return std::string(Bytes_AsText(FILE_ReadAll("log.txt").value())); };
+    const auto readLog = [] { return std::string(Bytes_AsText(FILE_ReadAll("log.txt", SIZE_MAX).value())); };
     KR_InitApp();
     Log_Write("\t%5.2f %s", 1.5, "ft");
     Log_Write("%s\n", std::string(5000, 'x').c_str());

@@ -74,7 +74,7 @@ TEST_F(Storage, ASlotLoadsBackEqualWithItsTexts)
     EXPECT_TRUE(SeasonImage() == image);
     EXPECT_EQ(club.apRoster[0], Player(club.apRoster[0]->id));
     EXPECT_EQ(Stats_GetPitching(&g_season.teamStats, 1, 2000).fWins, 90);
-    EXPECT_EQ(Bytes_AsText(*FILE_ReadAll("Stats\\Saves\\BoxScores.txt")), "4-2");
+    EXPECT_EQ(Bytes_AsText(*FILE_ReadAll("Stats\\Saves\\BoxScores.txt", SIZE_MAX)), "4-2");
 }
 
 TEST_F(Storage, ADamagedSlotIsRefusedAndChangesNothing)
@@ -103,7 +103,7 @@ TEST_F(Storage, ASeasonSavedBeforeDeclinedOffersWereKeptLoads)
 {
     ASSERT_TRUE(Season_SaveSlot(&g_season, SLOT));
     const std::string path = std::string(SLOT) + "\\Season.vn";
-    const Bytes saved = *FILE_ReadAll(path);
+    const Bytes saved = *FILE_ReadAll(path, SIZE_MAX);
     // Such a file ends before the count of the declined offers, which is 0 here.
     ASSERT_TRUE(FILE_WriteAll(path, {saved.begin(), saved.end() - 4}));
     EXPECT_TRUE(Season_LoadSlot(&g_season, SLOT)) << Season_GetSlotError();
@@ -185,7 +185,7 @@ TEST_F(Storage, PreferencesComeBackWholeOrNotAtAll)
         SCOPED_TRACE(pszFile);
         home.iSkill = SKILL_MVP;
         ASSERT_TRUE(pSave());
-        const Bytes good = *FILE_ReadAll(pszFile);
+        const Bytes good = *FILE_ReadAll(pszFile, SIZE_MAX);
         EXPECT_EQ(good.size(), size);
 
         home.iSkill = SKILL_ROOKIE;

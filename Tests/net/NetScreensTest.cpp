@@ -120,7 +120,7 @@ TEST(NetResumeFile, APlayoffGameAddsItsSeriesAndGame)
     for (const auto& [bPlayoff, size] : cases) {
         g_pGame->bPlayoffGame = bPlayoff;
         ASSERT_TRUE(Net_WriteResumeFile());
-        const auto bytes = Files_Read(path);
+        const auto bytes = Files_Read(path, SIZE_MAX);
         ASSERT_TRUE(bytes);
         ASSERT_EQ(bytes->size(), size);
         EXPECT_EQ((*bytes)[520], 170) << "the day";

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <semaphore>
+#include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -38,6 +40,27 @@ std::string Contents(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The hidden files of the downloads under way here, or left behind, by their sizes.
+std::multiset<std::uintmax_t> StagedFileSizes()
+{
+    std::multiset<std::uintmax_t> sizes;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename().string().starts_with(".download-"))
+            sizes.insert(entry.file_size());
+    }
+    return sizes;
+}
+
+bool WaitForStagedFileOf(std::uintmax_t size)
+{
+    for (const auto giveUp = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < giveUp;) {
+        if (StagedFileSizes().contains(size))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
 }
 
 /// A caller with a Qt application, which keeps looking at the topmost dialog.
@@ -97,6 +120,15 @@ protected:
         outcomes.clear();
         PatchOwner owner{.pfnWindowProc = OwnerProc, .pUserData = &outcomes};
         return reinterpret_cast<decltype(&DownloadPatchFile)>(dlsym(pLibrary, "DownloadPatchFile"))(pszName, &owner);
+    }
+
+    /// The child's exit status is 0 when the patch was saved.
+    pid_t DownloadInChild(const LoopbackServer& server)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+            std::_Exit(Download(server) == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+        return child;
     }
 
     void ExpectFailure(const LoopbackServer& server, PatchOutcome outcome, const std::string& options = "")
@@ -197,6 +229,10 @@ TEST_F(PatchLibrary, FailuresLeaveTheEarlierFile)
         {"no length", Says("HTTP/1.1 200 OK\r\nX-Content-Length: 2\r\n\r\nno")},
         {"cut body", Says(OkHeader(100'000) + std::string(99'999, 'x'))},
         {"cut body, length without a blank", Says("HTTP/1.1 200 OK\r\ncontent-length:123\r\n\r\nshort")},
+        {"negative length", Says("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nshort")},
+        {"length of letters", Says("HTTP/1.1 200 OK\r\nContent-Length: abc\r\n\r\nshort")},
+        {"length with letters behind", Says("HTTP/1.1 200 OK\r\nContent-Length: 12abc\r\n\r\nshort")},
+        {"empty length", Says("HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\nshort")},
         {"hung up", Says("")},
         {"endless header", endlessHeader},
         {"refused", nullptr},
@@ -229,6 +265,85 @@ TEST_F(PatchLibrary, CancelEndsAStalledDownload)
         });
         ExpectFailure(server, PATCH_CANCELLED);
     }
+}
+
+TEST_F(PatchLibrary, AServerThatFallsSilentFailsOnceTheTimeOutHasPassed)
+{
+    const struct {
+        const char* pszCase;
+        std::string sent;
+    } cases[] = {
+        {"before the header", ""},
+        {"in the header", "HTTP/1.1 200 OK\r\nContent-"},
+        {"in the body", OkHeader(1000) + "abc"},
+        {"holding the connection after the body", OkHeader(3) + "new"},
+    };
+    // Cancel ends the download should the time-out never come.
+    auto start = std::chrono::steady_clock::now();
+    const QtCaller caller([&](QWidget& dialog) {
+        if (std::chrono::steady_clock::now() - start > 7s)
+            dialog.findChild<QPushButton*>()->click();
+    });
+    for (const auto& stall : cases) {
+        SCOPED_TRACE(stall.pszCase);
+        const LoopbackServer server([&](Client client) {
+            client.Send(stall.sent);
+            client.Stall();
+        });
+        start = std::chrono::steady_clock::now();
+        ExpectFailure(server, PATCH_FAILED, "Timeout=1");
+        EXPECT_GE(std::chrono::steady_clock::now() - start, 1s);
+    }
+}
+
+TEST_F(PatchLibrary, ATimeOutThatCannotBeReadLeavesTheDefault)
+{
+    for (const char* pszValue : {"0", "1.5", "3601", "soon"}) {
+        SCOPED_TRACE(pszValue);
+        const auto start = std::chrono::steady_clock::now();
+        const QtCaller caller([&](QWidget& dialog) {
+            if (std::chrono::steady_clock::now() - start > 1500ms)
+                dialog.findChild<QPushButton*>()->click();
+        });
+        const LoopbackServer server([&](Client client) {
+            client.Send(OkHeader(1000));
+            client.Stall();
+        });
+        ExpectFailure(server, PATCH_CANCELLED, std::string("Timeout=") + pszValue);
+    }
+}
+
+TEST_F(PatchLibrary, WhatAKilledDownloadLeftIsClearedByTheNextButALiveOneIsKept)
+{
+    LoopbackServer killedServer([](Client client) {
+        client.Send(OkHeader(1000) + "part");
+        client.Stall();
+    });
+    const pid_t killed = DownloadInChild(killedServer);
+    ASSERT_TRUE(WaitForStagedFileOf(4));
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    ASSERT_EQ(StagedFileSizes().size(), 1u);
+
+    std::binary_semaphore goOn(0);
+    LoopbackServer liveServer([&](Client client) {
+        client.Send(OkHeader(6) + "lat");
+        EXPECT_TRUE(goOn.try_acquire_for(20s));
+        client.Send("est");
+    });
+    const pid_t live = DownloadInChild(liveServer);
+    ASSERT_TRUE(WaitForStagedFileOf(3));
+
+    EXPECT_EQ(Download(LoopbackServer(Says(OkHeader(3) + "new"))), 1);
+    EXPECT_EQ(Contents("patch.rtp"), "new");
+    EXPECT_THAT(StagedFileSizes(), ElementsAre(3u)) << "only the live download's file stays";
+
+    goOn.release();
+    int iStatus = 0;
+    waitpid(live, &iStatus, 0);
+    EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == EXIT_SUCCESS) << iStatus;
+    EXPECT_EQ(Contents("patch.rtp"), "latest");
+    EXPECT_THAT(StagedFileSizes(), testing::IsEmpty());
 }
 
 TEST_F(PatchLibrary, FullDiskIsReported)

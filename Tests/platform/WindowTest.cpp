@@ -129,7 +129,7 @@ TEST_F(Window, PrintsToPdfAndReportsAPlaceItCannotWrite)
     ASSERT_EQ(job.Begin("Test"), CPrinter::STARTED);
     job.StartPage().TextOut(0, 0, "Play ball");
     ASSERT_TRUE(job.End());
-    EXPECT_TRUE(Bytes_AsText(FILE_ReadAll("out.pdf").value()).starts_with("%PDF"));
+    EXPECT_TRUE(Bytes_AsText(FILE_ReadAll("out.pdf", SIZE_MAX).value()).starts_with("%PDF"));
 }
 
 TEST_F(Window, ARightClickOnATextsScrollBarOpensNoMenuOfItsOwn)

@@ -18,7 +18,7 @@ Bytes DefaultFile()
 {
     GfxOptions_SetDefaults();
     EXPECT_TRUE(GfxOptions_Save());
-    return FILE_ReadAll("gfxOpts.bin").value();
+    return FILE_ReadAll("gfxOpts.bin", SIZE_MAX).value();
 }
 
 TEST(GfxOptions, StoredFieldsReachTheirEngineOptions)
@@ -50,7 +50,7 @@ TEST(GfxOptions, AForeignFileIsReplacedByTheDefaults)
         ASSERT_TRUE(FILE_WriteAll(GFX_OPTIONS_FILE, file));
         GfxOptions_Load();
         EXPECT_EQ(g_gfxOptions.bSky, 1);
-        EXPECT_EQ(FILE_ReadAll(GFX_OPTIONS_FILE), defaults);
+        EXPECT_EQ(FILE_ReadAll(GFX_OPTIONS_FILE, SIZE_MAX), defaults);
     }
 }
 

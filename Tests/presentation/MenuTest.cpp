@@ -210,7 +210,7 @@ TEST_F(InGameMenus, VolumesStopAtTheirEndsAndChoicesWrap)
 TEST_F(InGameMenus, GraphicsChosenDuringAGameLastOnlyForThisRun)
 {
     ASSERT_TRUE(GfxOptions_Save());
-    const Bytes stored = FILE_ReadAll(GFX_OPTIONS_FILE).value();
+    const Bytes stored = FILE_ReadAll(GFX_OPTIONS_FILE, SIZE_MAX).value();
     const int iQuality = g_gfxOptions.iPlayerQuality;
     Pause();
     Choose("Graphics Options");
@@ -218,7 +218,7 @@ TEST_F(InGameMenus, GraphicsChosenDuringAGameLastOnlyForThisRun)
     Press(PAD_RIGHT);
     ASSERT_NE(g_gfxOptions.iPlayerQuality, iQuality);
     Choose("Done");
-    EXPECT_EQ(FILE_ReadAll(GFX_OPTIONS_FILE).value(), stored) << "only the preferences screen keeps them";
+    EXPECT_EQ(FILE_ReadAll(GFX_OPTIONS_FILE, SIZE_MAX).value(), stored) << "only the preferences screen keeps them";
 }
 
 TEST_F(InGameMenus, AClickStepsTheRowUnderThePointer)

@@ -224,7 +224,7 @@ struct BoxScoreFile {
 BoxScoreFile ReadBoxScoreFile()
 {
     BoxScoreFile file;
-    const std::optional<Bytes> contents = FILE_ReadAll(SEASON_BOX_SCORES_FILE);
+    const std::optional<Bytes> contents = FILE_ReadAll(SEASON_BOX_SCORES_FILE, SEASON_TEXT_MAX_BYTES);
     if (!contents) {
         return file;
     }

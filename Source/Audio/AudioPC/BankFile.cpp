@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t HEADER_BYTES = 12;
 constexpr std::size_t SOUND_OVERHEAD_BYTES = sizeof(WaveFormat) + 4; // Four unused bytes follow the samples.
 
+/// The largest bank, the announcer's general calls, is some forty megabytes; some banks are kept in memory whole.
+constexpr std::size_t BANK_FILE_MAX_BYTES = 256u << 20;
+
 } // namespace
 
 std::unique_ptr<BankFile> BankFile::Open(std::string_view path)
@@ -18,7 +21,7 @@ std::unique_ptr<BankFile> BankFile::Open(std::string_view path)
     std::unique_ptr<BankFile> pBank(new BankFile);
     std::uint32_t auHeader[3];
     if (FILE_OpenRead(path, pBank->pFile) != FILE_OK || FILE_GetSize(pBank->pFile, pBank->size) != FILE_OK ||
-        FILE_Read(pBank->pFile, HEADER_BYTES, auHeader) != FILE_OK)
+        pBank->size > BANK_FILE_MAX_BYTES || FILE_Read(pBank->pFile, HEADER_BYTES, auHeader) != FILE_OK)
         return nullptr;
 
     const std::size_t nSounds = auHeader[1];

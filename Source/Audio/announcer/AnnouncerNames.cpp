@@ -24,6 +24,9 @@
 namespace {
 
 constexpr int DEFAULT_HOME_TEAM_SOUND = 32, DEFAULT_VISITORS_SOUND = 33;
+
+/// A key for each name that the announcer can say: some tens of kilobytes.
+constexpr std::size_t NAME_TABLE_MAX_BYTES = 16u << 20;
 constexpr int BARE_NAME_OFFSET = 34, CLOSING_NAME_OFFSET = 68, FULL_NAME_OFFSET = 102;
 constexpr int FIRST_NICKNAME_SOUND = 170, LAST_NICKNAME_SOUND = 196;
 constexpr int STANDARD_TEAMS = 32;
@@ -203,7 +206,7 @@ constexpr ActorPhrase POSITION_PHRASES[] = {
 std::vector<NameTableRecord> ReadNameTable(const char* pszPath)
 {
     std::vector<NameTableRecord> table;
-    const std::optional<Bytes> file = FILE_ReadAll(std::string("/") + pszPath);
+    const std::optional<Bytes> file = FILE_ReadAll(std::string("/") + pszPath, NAME_TABLE_MAX_BYTES);
     if (!file)
         return table;
     ByteReader in(*file);

@@ -10,9 +10,16 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+/// A record for each star whom the announcer knows: a few kilobytes.
+constexpr std::size_t STAR_TABLE_MAX_BYTES = 16u << 20;
+
+} // namespace
+
 std::vector<StarRecord> Announcer_ReadStarTable(const char* pszPath)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(std::string("/") + pszPath);
+    const std::optional<Bytes> file = FILE_ReadAll(std::string("/") + pszPath, STAR_TABLE_MAX_BYTES);
     if (!file) {
         return {};
     }

@@ -1,5 +1,6 @@
 #include "platform/download/Connection.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <future>
@@ -11,7 +12,9 @@
 
 namespace {
 
-constexpr int STOP_CHECK_MS = 20;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds STOP_CHECK{20};
 
 std::optional<in_addr> LookUpName(const std::string& host)
 {
@@ -24,7 +27,8 @@ std::optional<in_addr> LookUpName(const std::string& host)
     return address;
 }
 
-std::optional<in_addr> FindAddress(const std::string& host, const std::stop_token& stop)
+std::optional<in_addr> FindAddress(const std::string& host, std::chrono::milliseconds stallLimit,
+                                   const std::stop_token& stop)
 {
     if (in_addr address; inet_aton(host.c_str(), &address))
         return address;
@@ -37,8 +41,8 @@ std::optional<in_addr> FindAddress(const std::string& host, const std::stop_toke
     } catch (const std::system_error&) {
         return std::nullopt;
     }
-    while (!stop.stop_requested()) {
-        if (answer.wait_for(std::chrono::milliseconds(STOP_CHECK_MS)) == std::future_status::ready)
+    for (const auto giveUp = Clock::now() + stallLimit; !stop.stop_requested() && Clock::now() < giveUp;) {
+        if (answer.wait_for(STOP_CHECK) == std::future_status::ready)
             return answer.get();
     }
     return std::nullopt;
@@ -51,11 +55,13 @@ bool ShouldRetry()
 
 } // namespace
 
-bool Connection::Open(const std::string& host, std::uint16_t port, int iReceiveBufferBytes, std::stop_token stopToken)
+bool Connection::Open(const std::string& host, std::uint16_t port, int iReceiveBufferBytes,
+                      std::chrono::milliseconds stallLimitOfCalls, std::stop_token stopToken)
 {
     Close();
+    stallLimit = stallLimitOfCalls;
     stop = std::move(stopToken);
-    const auto address = FindAddress(host, stop);
+    const auto address = FindAddress(host, stallLimit, stop);
     if (!address)
         return false;
     iSocket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -104,9 +110,13 @@ void Connection::Close()
 
 bool Connection::WaitFor(short events) const
 {
-    while (iSocket >= 0 && !stop.stop_requested()) {
+    for (const auto giveUp = Clock::now() + stallLimit; iSocket >= 0 && !stop.stop_requested();) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUp - Clock::now());
+        if (left <= std::chrono::milliseconds::zero())
+            break;
         pollfd watched{.fd = iSocket, .events = events};
-        if (const int iReady = TEMP_FAILURE_RETRY(poll(&watched, 1, STOP_CHECK_MS)); iReady != 0)
+        const int iWaitMs = static_cast<int>(std::min(left, STOP_CHECK).count());
+        if (const int iReady = TEMP_FAILURE_RETRY(poll(&watched, 1, iWaitMs)); iReady != 0)
             return iReady > 0;
     }
     return false;

@@ -1,6 +1,7 @@
 // An outgoing TCP connection whose every wait can be broken off from another thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,8 +17,9 @@ public:
     ~Connection() { Close(); }
 
     /// `host` is a name or a dotted IPv4 address. Once `stopToken` is raised, this and all later calls fail promptly.
+    /// Each of them also fails once it has waited `stallLimit` for the other side, as when the connection breaks.
     [[nodiscard]] bool Open(const std::string& host, std::uint16_t port, int iReceiveBufferBytes,
-                            std::stop_token stopToken);
+                            std::chrono::milliseconds stallLimit, std::stop_token stopToken);
 
     [[nodiscard]] bool Send(std::string_view bytes);
 
@@ -31,5 +33,6 @@ private:
     bool FinishConnecting() const;
 
     int iSocket = -1;
+    std::chrono::milliseconds stallLimit{};
     std::stop_token stop;
 };

@@ -1,4 +1,5 @@
-// A file that is written under another name and takes its own only when it is whole.
+// A file that is written under another name and takes its own only when it is whole. The other name is hidden, and
+// stays locked while its writer lives.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ public:
     /// Removes what was not committed.
     ~StagedFile();
 
-    /// Starts an empty file beside `path`; call it once.
+    /// Starts an empty file beside `path`; call it once. Removes first what writers that were killed left there.
     [[nodiscard]] bool Create(const std::string& path);
 
     /// Writes through to the disk.

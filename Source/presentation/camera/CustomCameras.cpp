@@ -17,6 +17,9 @@ constexpr const char* CUSTOM_FILE = "\\CustCamera.bin";
 constexpr CameraView DEFAULT_VIEW = {{-10.25f, 3.0f, -10.25f}, 88, 45, 40};
 constexpr float FARTHEST_FT = 2000.0f;
 
+/// The views are read from the start of the file and what follows is left alone, within reason.
+constexpr std::size_t CUSTOM_FILE_MAX_BYTES = 64u << 10;
+
 bool bTabLatched = false;
 
 bool IsUsable(const CameraView& view)
@@ -41,7 +44,7 @@ void SelectNextEnabled()
 
 void Camera_LoadCustomFile()
 {
-    const Bytes file = FILE_ReadAll(CUSTOM_FILE).value_or(Bytes());
+    const Bytes file = FILE_ReadAll(CUSTOM_FILE, CUSTOM_FILE_MAX_BYTES).value_or(Bytes());
     ByteReader reader(file);
     CameraView aRead[CUSTOM_CAMERA_COUNT];
     reader.Read(aRead);

@@ -48,6 +48,12 @@ std::vector<Item> ReadList(ByteReader& reader, std::size_t nMost, bool (*isValid
     return items;
 }
 
+/// The header, the players' ids and three full lists, each behind its count.
+constexpr std::size_t REPLAY_FILE_MAX_BYTES = sizeof(ReplayFileHeader) + REPLAY_PLAYER_SLOTS * sizeof(std::int32_t) +
+                                              3 * sizeof(std::uint32_t) + MAX_REPLAY_FRAMES * sizeof(ReplayFrame) +
+                                              MAX_REPLAY_SOUNDS * sizeof(ReplaySoundEvent) +
+                                              MAX_REPLAY_EFFECTS * sizeof(ReplayEffect);
+
 bool IsValidFrame(const ReplayFrame& frame)
 {
     const ReplayStaging staging = Replay_UnpackFrame(frame);
@@ -94,7 +100,7 @@ int Replay_WriteFile(std::string_view path)
 
 int Replay_ReadFile(std::string_view path)
 {
-    const Bytes file = FILE_ReadAll(path).value_or(Bytes());
+    const Bytes file = FILE_ReadAll(path, REPLAY_FILE_MAX_BYTES).value_or(Bytes());
     ByteReader reader(file);
     ReplayRecording loaded;
     loaded.bMade = true;

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int CLUB_COUNT = 30;
 
+/// An outline has at most sixty points of a few numbers each.
+constexpr std::size_t WALL_FILE_MAX_BYTES = 64u << 10;
+
 /// A club's usual home crowd, and what share of their usual crowds other clubs draw when it visits.
 constexpr struct {
     int iHomeCrowd;
@@ -258,7 +261,7 @@ std::size_t Stadium_GetWallFileSize(int iStadium)
     if (FILE_OpenRead(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()), pFile) != FILE_OK)
         return 0;
     std::size_t size = 0;
-    if (FILE_GetSize(pFile, size) != FILE_OK)
+    if (FILE_GetSize(pFile, size) != FILE_OK || size > WALL_FILE_MAX_BYTES)
         size = 0;
     FILE_Close(pFile);
     return size;
@@ -266,7 +269,8 @@ std::size_t Stadium_GetWallFileSize(int iStadium)
 
 bool Stadium_ReadWallFile(int iStadium, std::span<std::uint8_t> buffer)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()));
+    const std::optional<Bytes> file =
+        FILE_ReadAll(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()), buffer.size());
     if (!file || file->empty() || file->size() != buffer.size())
         return false;
     std::ranges::copy(*file, buffer.begin());

@@ -6,6 +6,7 @@
 #include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/Net.h"
 #include "shell/season/BoxScore.h"
 
@@ -15,7 +16,7 @@ constexpr std::size_t HEADING_COLUMNS = 16;
 
 std::string ReadText(std::string_view path)
 {
-    return std::string(Bytes_AsText(FILE_ReadAll(path).value_or(Bytes())));
+    return std::string(Bytes_AsText(FILE_ReadAll(path, SEASON_TEXT_MAX_BYTES).value_or(Bytes())));
 }
 
 bool IsInCollection(const GameRecord& game, bool bFromSeasonScreens)

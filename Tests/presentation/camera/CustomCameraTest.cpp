@@ -41,14 +41,14 @@ TEST_F(CustomCameras, AMissingOrShortFileIsRewrittenWithFiveDisabledDefaults)
 {
     const CameraView aSlots[CUSTOM_CAMERA_COUNT] = {STORED, STORED, STORED, STORED, STORED};
     WriteSlots(aSlots);
-    Bytes shortFile = *FILE_ReadAll(CUSTOM_FILE);
+    Bytes shortFile = *FILE_ReadAll(CUSTOM_FILE, SIZE_MAX);
     shortFile.pop_back();
     for (const Bytes& file : {Bytes{}, shortFile}) {
         ASSERT_TRUE(FILE_WriteAll(CUSTOM_FILE, file));
         Camera_LoadCustomFile();
         for (const CameraView& view : g_camera.aCustom)
             EXPECT_EQ(Fields(view), DEFAULT);
-        EXPECT_EQ(FILE_ReadAll(CUSTOM_FILE)->size(), sizeof(g_camera.aCustom));
+        EXPECT_EQ(FILE_ReadAll(CUSTOM_FILE, SIZE_MAX)->size(), sizeof(g_camera.aCustom));
     }
 }
 

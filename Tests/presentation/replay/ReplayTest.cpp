@@ -136,9 +136,9 @@ TEST_F(Replay, ADamagedFileIsRefusedAndTheReelPassesOverIt)
     const std::string path = Replay_GetPlayPath(1);
     ASSERT_EQ(Replay_ReadFile(path), 0);
     const ReplayRecording loaded = g_recording;
-    const Bytes good = *FILE_ReadAll(path);
+    const Bytes good = *FILE_ReadAll(path, SIZE_MAX);
     ASSERT_EQ(Replay_WriteFile(path), 0);
-    EXPECT_EQ(*FILE_ReadAll(path), good);
+    EXPECT_EQ(*FILE_ReadAll(path, SIZE_MAX), good);
     EXPECT_TRUE(Replay_BuildHighlightCaption()[0].starts_with("Top 1st, "));
 
     constexpr std::size_t FRAME_COUNT = 88, FIRST_PITCHER = 92 + 32;

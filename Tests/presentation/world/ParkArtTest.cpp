@@ -90,7 +90,7 @@ protected:
 
     static void ExpectCleanLog()
     {
-        const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt").value()));
+        const std::string log = Text_Lower(Bytes_AsText(FILE_ReadAll("\\log.txt", SIZE_MAX).value()));
         for (const char* pszWord : {"warning", "error", "fail"})
             EXPECT_EQ(log.find(pszWord), log.npos) << log.substr(log.find(pszWord), 200);
     }

@@ -32,7 +32,7 @@ TEST_F(FreeAgentsScreen, TheShownPitchersPrintAsAScoutingReport)
     Click(IDC_PRINT_SCOUTING_REPORT);
     Desktop_PrintToFile("");
     EXPECT_TRUE(messages.empty());
-    const std::optional<Bytes> pdf = FILE_ReadAll("\\agents.pdf");
+    const std::optional<Bytes> pdf = FILE_ReadAll("\\agents.pdf", SIZE_MAX);
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(Bytes_AsText(*pdf).starts_with("%PDF"));
     EXPECT_GE(CountPages(Bytes_AsText(*pdf)), 1);

@@ -198,7 +198,7 @@ TEST_F(PlayerEditorScreen, PrintKeepsTheEditsAndOkWritesThem)
     Desktop_PrintToFile(path);
     Click(IDC_EDIT_PRINT);
     Desktop_PrintToFile("");
-    const std::optional<Bytes> pdf = FILE_ReadAll("\\editor.pdf");
+    const std::optional<Bytes> pdf = FILE_ReadAll("\\editor.pdf", SIZE_MAX);
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(Bytes_AsText(*pdf).starts_with("%PDF"));
     EXPECT_TRUE(messages.empty());

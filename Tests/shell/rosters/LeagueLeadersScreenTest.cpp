@@ -32,7 +32,7 @@ protected:
         const std::string path = FILE_GetWritablePath(std::string("\\") + std::string(name));
         Desktop_SetFileAnswerer([path](const FileQuestion&) { return std::optional(path); });
         Click(iButton);
-        const std::optional<Bytes> file = FILE_ReadAll(std::string("\\") + std::string(name));
+        const std::optional<Bytes> file = FILE_ReadAll(std::string("\\") + std::string(name), SIZE_MAX);
         return file ? std::string(Bytes_AsText(*file)) : "";
     }
 };

@@ -75,7 +75,7 @@ TEST_F(TeamRostersScreen, RosterPrintsOnWidePages)
     Desktop_PrintToFile(path);
     Click(IDC_PRINT);
     Desktop_PrintToFile("");
-    const std::optional<Bytes> pdf = FILE_ReadAll("\\roster.pdf");
+    const std::optional<Bytes> pdf = FILE_ReadAll("\\roster.pdf", SIZE_MAX);
     ASSERT_TRUE(pdf);
     const std::string_view text = Bytes_AsText(*pdf);
     EXPECT_TRUE(text.starts_with("%PDF"));

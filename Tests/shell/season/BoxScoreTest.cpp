@@ -114,7 +114,7 @@ TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
     g_flow.bGameOver = true;
     ASSERT_EQ(BoxScore_Write(0, g_pGame, false), FILE_OK);
     ASSERT_EQ(BoxScore_Write(0, g_pGame, false), FILE_OK);
-    const Bytes file = FILE_ReadAll("Stats\\Saves\\BoxScores.txt").value();
+    const Bytes file = FILE_ReadAll("Stats\\Saves\\BoxScores.txt", SIZE_MAX).value();
     EXPECT_THAT(std::string(Bytes_AsText(file)),
                 HasSubstr("END\n\nTeam7 vs Team0 (Day 123)\n\nDate of game:  Aug 1, 2001\n\n"));
     EXPECT_FALSE(FS_Exists("BoxScore.txt"));

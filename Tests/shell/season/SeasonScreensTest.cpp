@@ -156,7 +156,7 @@ TEST_F(SeasonScreens, ANewScheduleStartsWithAnEmptyBoxScoreFileAndNobodyClinched
     Shell_AfterScheduleMade(120, aiLengths);
     EXPECT_EQ(clinched_count, 0) << "last season's division winners";
     EXPECT_EQ(wild_card_teams[1], NO_TEAM);
-    EXPECT_TRUE(FILE_ReadAll("Stats\\Saves\\BoxScores.txt").value().empty());
+    EXPECT_TRUE(FILE_ReadAll("Stats\\Saves\\BoxScores.txt", SIZE_MAX).value().empty());
     EXPECT_EQ(g_season.playoffLengths[2], 7);
     EXPECT_EQ(g_playoffOptions.options.nGames, 120);
 }
