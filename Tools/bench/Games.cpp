@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
+#include "bench/Majors2000.h"
 #include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -19,11 +20,8 @@ struct Series {
     double steps = 0;
     int nStalls = 0;
     int nHomeWins = 0;
-    int nDoublePlays = 0;
     std::uint64_t uHash = EVENT_HASH_START;
-    BattingTotals batting;
-    PitchingTotals pitching;
-    FieldingTotals fielding;
+    MajorsTally tally;
 };
 
 void AddGame(Series& series, const GameRecord& game)
@@ -32,14 +30,14 @@ void AddGame(Series& series, const GameRecord& game)
     series.nStalls += g_flow.nStalls + (g_flow.bGameOver ? 0 : 1);
     series.nHomeWins += game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
     series.uHash = Game_HashEvents(series.uHash);
-    for (int iEvent = 0; iEvent < g_eventLog.nEvents; ++iEvent) {
-        series.nDoublePlays += g_eventLog.aEvents[iEvent].iType == EVENT_DOUBLE_PLAY;
-    }
+    MajorsTally& tally = series.tally;
+    ++tally.nGames;
+    Majors2000_CountGame(tally, game);
     for (const TeamBlock& team : game.aTeams) {
         for (const PlayerRecord& player : team.Players()) {
-            series.batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
-            series.pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
-            series.fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
+            tally.batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
+            tally.pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
+            tally.fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
         }
     }
 }
@@ -77,10 +75,11 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Number("stalls", series.nStalls)
         .Number("home_wins", series.nHomeWins)
         .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(series.uHash)))
-        .Nested("batting", StatTotalsToJson(series.batting, BATTING_WORDS))
-        .Nested("pitching", StatTotalsToJson(series.pitching, PITCHING_WORDS))
-        .Nested("fielding", StatTotalsToJson(series.fielding, FIELDING_WORDS))
-        .Number("double_plays", series.nDoublePlays);
+        .Nested("batting", StatTotalsToJson(series.tally.batting, BATTING_WORDS))
+        .Nested("pitching", StatTotalsToJson(series.tally.pitching, PITCHING_WORDS))
+        .Nested("fielding", StatTotalsToJson(series.tally.fielding, FIELDING_WORDS))
+        .Number("double_plays", series.tally.nDoublePlays)
+        .Nested("against_2000", Majors2000_CompareGames(series.tally));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
+#include "bench/Majors2000.h"
 #include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
@@ -50,16 +51,14 @@ public:
         if (!g_pGame->bPlayoffGame && !g_pGame->bAllStarGame) {
             ++nRegularGames;
             nHomeWins += g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];
-            for (const GameEvent& event : EventLog_GetEvents()) {
-                nDoublePlays += event.iType == EVENT_DOUBLE_PLAY;
-            }
+            Majors2000_CountGame(tally, *g_pGame);
         }
     }
 
     int nGames = 0;
     int nRegularGames = 0;
     int nHomeWins = 0;
-    int nDoublePlays = 0;
+    MajorsTally tally; ///< Only its plays and men left on base: the season's books hold the rest.
     int nPlayoffGames = 0;
     int nPlayoffRuns = 0;
     std::uint64_t uHash = EVENT_HASH_START;
@@ -343,8 +342,15 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("batting", StatTotalsToJson(batting, BATTING_WORDS))
             .Nested("pitching", StatTotalsToJson(pitching, PITCHING_WORDS))
             .Nested("fielding", StatTotalsToJson(fielding, FIELDING_WORDS))
-            .Number("double_plays", counter.nDoublePlays)
+            .Number("double_plays", counter.tally.nDoublePlays)
             .Nested("leaders", Leaders());
+        MajorsTally tally = counter.tally;
+        tally.nGames = nRegular;
+        tally.batting = batting;
+        tally.pitching = pitching;
+        tally.fielding = fielding;
+        majors.Nested("against_2000", Majors2000_CompareGames(tally))
+            .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season));
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.
