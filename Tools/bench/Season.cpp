@@ -182,9 +182,8 @@ bool MakeSchedule()
     g_pGame->bPlayoffGame = false;
     g_pGame->bSeasonGame = true;
     const bool bCustom = g_season.bCustomLeague != 0;
-    const int iMode = !bCustom                     ? INTERLEAGUE_EVEN
-                      : g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION
-                                                   : INTERLEAGUE_NONE;
+    // As a new season of the game has it: interleague games between the divisions that face each other.
+    const int iMode = !bCustom || g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION : INTERLEAGUE_NONE;
     if (!Schedule_Generate(&g_season, iMode, !bCustom, g_season.num_leagues > 1)) {
         return Bench_Fail("No schedule could be made.");
     }
