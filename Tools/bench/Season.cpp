@@ -9,6 +9,7 @@
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
@@ -24,6 +25,7 @@
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -283,6 +285,34 @@ Json Leaders()
         .Number("other_half_ops", afHalves[1] / fHalf);
 }
 
+/// Every player's arm and fielding grades, by id.
+std::map<int, std::pair<int, int>> ReadFieldingGrades()
+{
+    std::map<int, std::pair<int, int>> grades;
+    for (const auto& [id, player] : g_season.players.byId) {
+        std::int8_t aiGrades[NUM_GRADES];
+        Player_ComputeGrades(&player, aiGrades);
+        grades[id] = {aiGrades[GRADE_ARM], aiGrades[GRADE_FIELDING]};
+    }
+    return grades;
+}
+
+/// How many of the players of both years had their arm and their fielding grade changed by the year's end.
+Json CountGradeChanges(const std::map<int, std::pair<int, int>>& before)
+{
+    int nPlayers = 0, nArm = 0, nFielding = 0;
+    for (const auto& [id, after] : ReadFieldingGrades()) {
+        const auto found = before.find(id);
+        if (found == before.end()) {
+            continue;
+        }
+        ++nPlayers;
+        nArm += found->second.first != after.first;
+        nFielding += found->second.second != after.second;
+    }
+    return Json().Number("players", nPlayers).Number("arm_changed", nArm).Number("fielding_changed", nFielding);
+}
+
 bool RunSeason(const BenchOptions& options, Json& result)
 {
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
@@ -351,9 +381,11 @@ bool RunSeason(const BenchOptions& options, Json& result)
         const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
         const double readSeconds = Bench_Seconds() - readStart;
 
+        const auto gradesBefore = ReadFieldingGrades();
         Season_CloseYear(&g_season);
         Season_AssignRookies(&g_season);
         Season_OpenNextYear(&g_season);
+        const Json gradeChanges = CountGradeChanges(gradesBefore);
 
         years.Nested("", Json()
                              .Number("year", iSeasonYear)
@@ -368,7 +400,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Text("hash", FormatHash(counter.uHash))
                              .Number("box_score_bytes", static_cast<double>(boxScores.nBytes))
                              .Text("box_score_hash", FormatHash(boxScores.uHash))
-                             .Nested("majors", majors));
+                             .Nested("majors", majors)
+                             .Nested("grades", gradeChanges));
     }
     const double saveStart = Bench_Seconds();
     const bool bSaved = Season_SaveSlot(&g_season, "Stats\\Saves\\BenchSeason");
