@@ -7,6 +7,7 @@
 #include "game/GameStates.h"
 #include "game/Manager.h"
 #include "game/Substitutions.h"
+#include "league/Injuries.h"
 #include "league/Ratings.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
 constexpr int LONGEST_SUSPENSION_DAYS = 3;
-
-/// Most injuries are knocks; a few end a summer.
-constexpr struct {
-    float fShareSoFar;
-    int nLeastDays;
-    int nMostDays;
-} INJURY_LENGTHS[] = {{0.6f, 1, 5}, {0.85f, 6, 20}, {0.97f, 21, 60}, {1.0f, 61, 120}};
 
 /// Sides whose man the computer has replaced for now, until their person has seen the lineups.
 bool abStandInPlaying[2] = {};
@@ -246,14 +240,6 @@ bool TakeOut(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, PlayerStatus s
     return true;
 }
 
-int DrawInjuryDays()
-{
-    const float fDraw = RANDOM_Uniform(RANDOM_PLAY);
-    const auto* pLength =
-        std::ranges::find_if(INJURY_LENGTHS, [&](const auto& length) { return fDraw <= length.fShareSoFar; });
-    return pLength->nLeastDays + RANDOM_Index(RANDOM_PLAY, pLength->nMostDays - pLength->nLeastDays + 1);
-}
-
 } // namespace
 
 Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide)
@@ -339,7 +325,9 @@ bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, fl
         !TakeOut(pGame, iSide, pPlayer, STATUS_INJURED)) {
         return false;
     }
-    pPlayer->nInjuryDays = pPlayer->nLastAbsenceDays = static_cast<std::int16_t>(DrawInjuryDays());
+    const InjuryDraw injury = Injury_Draw(Player_IsPitcher(pPlayer));
+    pPlayer->iInjury = injury.iKind;
+    pPlayer->nInjuryDays = pPlayer->nLastAbsenceDays = static_cast<std::int16_t>(injury.nDays);
     return true;
 }
 

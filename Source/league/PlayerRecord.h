@@ -151,7 +151,8 @@ struct PlayerRecord {
     std::int16_t nInjuryDays = 0;
     std::int16_t nLastAbsenceDays = 0; ///< Until the announcer has remarked on his return.
     std::int16_t nSuspensionDays = 0;
-    std::uint8_t aSpare70[7] = {};
+    std::uint8_t iInjury = 0; ///< InjuryKind of his last injury.
+    std::uint8_t aSpare71[6] = {};
     std::uint8_t iLevel = LEVEL_MAJORS; ///< PlayerLevel.
     std::int16_t iCallUpDay = 0;        ///< The season day on which he last came up to the Majors.
     float fFatigue = 0;                 ///< His condition: 0 is fresh.

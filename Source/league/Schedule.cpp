@@ -15,16 +15,54 @@ namespace {
 constexpr int MOST_GAMES = 162;
 constexpr int GAME_DAYS = 189;
 constexpr float LEAST_OFF_DAY_SHARE = 1.125f;
-constexpr int ALL_STAR_BREAK_GAMES = 3;
+/// The All-Star game is the middle day of a break of three, which costs a season three games.
+constexpr int ALL_STAR_BREAK_DAYS = 3;
 constexpr int ATTEMPTS = 10;
 /// Days after the last game that tie-breakers may take.
 constexpr int TIE_BREAKER_DAYS = 3;
 constexpr int LAST_GAME_DAY = SCHEDULE_DAYS - 1 - TIE_BREAKER_DAYS;
-constexpr int SERIES_LENGTH = 3;
 /// A division rival is met this many times as often as another club of the league.
 constexpr float DIVISION_WEIGHT = 2.5f;
 constexpr int DEADLINE_162 = 122;
 constexpr float DEADLINE_SHARE = 0.64f;
+
+/// Clubs meet in series of two to four games; only a pair that meets once plays a single game.
+constexpr int SHORTEST_SERIES = 2;
+constexpr int LONGEST_SERIES = 4;
+/// A club is never idle more than two days running, the All-Star break apart,
+constexpr int MOST_DAYS_OFF = 2;
+/// nor plays on more than twenty days running,
+constexpr int MOST_DAYS_ON = 20;
+/// and is given a day off soon after two weeks of games.
+constexpr int DAYS_ON_BEFORE_REST = 16;
+/// How long a season takes where clubs can always be paired off: 162 games from April 1 to September 30.
+constexpr float DAYS_PER_GAME = LEAST_OFF_DAY_SHARE;
+/// The All-Star game's place in the season's days: July 10 in a full one.
+constexpr float ALL_STAR_SHARE = 0.546f;
+/// The pace aims at a last day this much before the planned one, for the pairs that are hard to fit in at the end.
+constexpr int PACE_SLACK_DAYS = 4;
+/// How much a pair counts for each share of the rounds left that its series would need.
+constexpr float CROWDING_PULL = 10.0f;
+/// The last days before the aimed last one are played in rounds of two days, so that a club that has to wait
+/// for an opponent waits no longer.
+constexpr int TAIL_DAYS = 8;
+constexpr int TAIL_ROUND_DAYS = 2;
+/// How much less a pair counts in the round after it met.
+constexpr float REMATCH_PUSH = 6.0f;
+/// How much a pair counts for each day that its clubs have been idle.
+constexpr float IDLE_PULL = 4.0f;
+/// Days beyond the planned last one that a schedule may run into before it counts as late.
+constexpr int LATE_DAYS = 3;
+
+/// The interleague blocks, as shares of the season: a weekend in May and most of June in a full one.
+constexpr float FIRST_INTERLEAGUE_BLOCK = 0.26f;
+constexpr float MAIN_INTERLEAGUE_BLOCK = 0.37f;
+/// Rounds that the main block lasts beyond what its clubs' series need, for those who miss a partner in a round.
+constexpr int INTERLEAGUE_SLACK_ROUNDS = 2;
+/// How much more a round's interleague series count than others while a block is on.
+constexpr float INTERLEAGUE_BLOCK_PULL = 8.0f;
+
+enum Weekday { SUNDAY = 0, MONDAY = 1, FRIDAY = 5, DAYS_A_WEEK = 7 };
 
 using PairCounts = std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS>;
 
@@ -53,6 +91,11 @@ float OffDayShare(int nGroup)
     return nGroup % 2 != 0 && nGroup > 1 ? 1.0f + 1.0f / static_cast<float>(nGroup - 1) : 1.0f;
 }
 
+int CountLeague(std::span<const Club> clubs, int iLeague)
+{
+    return static_cast<int>(std::ranges::count(clubs, iLeague, &Club::iLeague));
+}
+
 /// How often a club meets another, relative to the rest; 0 when they never meet.
 float PairWeight(const Club& a, const Club& b, int iMode, bool bInterleague)
 {
@@ -65,8 +108,8 @@ float PairWeight(const Club& a, const Club& b, int iMode, bool bInterleague)
     return iMode == INTERLEAGUE_FAVOR_INTERDIVISION && a.iDivision != b.iDivision ? 0.25f : 1.0f;
 }
 
-/// How many games each pair plays, so that every club plays exactly its share. False when the structure can't give
-/// every club the same number of games.
+/// How many games each pair plays, so that every club plays exactly its share, and no pair meets for one game that
+/// could meet for a series. False when the structure can't give every club the same number of games.
 class PairPlanner {
 public:
     PairPlanner(std::span<const Club> clubList, int nLength, int iModeIn, int nInterleague)
@@ -77,16 +120,18 @@ public:
     bool Plan(PairCounts& counts)
     {
         counts = {};
+        ideal = {};
         const int n = static_cast<int>(clubs.size());
         for (int i = 0; i < n; ++i) {
             for (int j = i + 1; j < n; ++j) {
-                const int nIdeal = std::min(IdealShare(i, j), IdealShare(j, i));
-                counts[i][j] = counts[j][i] = nIdeal;
+                ideal[i][j] = ideal[j][i] = std::min(IdealShare(i, j), IdealShare(j, i));
+                counts[i][j] = counts[j][i] = static_cast<int>(std::floor(ideal[i][j]));
             }
         }
         for (int nPass = 0; nPass < 4 * n * n; ++nPass) {
             const int i = MostShort(counts);
             if (i < 0) {
+                RemoveSingleGames(counts);
                 return true;
             }
             if (!Fill(counts, i)) {
@@ -104,10 +149,10 @@ private:
         return i != j && PairWeight(clubs[i], clubs[j], iMode, bInterleague) > 0.0f;
     }
 
-    int IdealShare(int i, int j) const
+    float IdealShare(int i, int j) const
     {
         if (!Allowed(i, j)) {
-            return 0;
+            return 0.0f;
         }
         const bool bSameLeague = clubs[i].iLeague == clubs[j].iLeague;
         float fTotal = 0.0f;
@@ -118,21 +163,21 @@ private:
         }
         const int nInter = InterleagueShare(i);
         const int nShare = bSameLeague ? nGames - nInter : nInter;
-        return static_cast<int>(std::floor(nShare * PairWeight(clubs[i], clubs[j], iMode, true) / fTotal));
+        return static_cast<float>(nShare) * PairWeight(clubs[i], clubs[j], iMode, true) / fTotal;
     }
 
     /// The leagues' games against each other are shared out among each league's clubs; a club with no rival in
     /// its own league plays nobody else.
     int InterleagueShare(int i) const
     {
-        const auto nOwn = std::ranges::count(clubs, clubs[i].iLeague, &Club::iLeague);
+        const auto nOwn = CountLeague(clubs, clubs[i].iLeague);
         if (nOwn == std::ssize(clubs)) {
             return 0;
         }
         if (nOwn == 1) {
             return nGames;
         }
-        return nInterleagueGames > 0 ? std::min(nGames, nInterleagueGames / static_cast<int>(nOwn)) : 0;
+        return nInterleagueGames > 0 ? std::min(nGames, nInterleagueGames / nOwn) : 0;
     }
 
     int Short(const PairCounts& counts, int i) const
@@ -157,6 +202,12 @@ private:
         counts[j][i] += nChange;
     }
 
+    /// How much a pair's games fall short of its share; a pair that would otherwise not meet comes last.
+    float Deficit(const PairCounts& counts, int i, int j) const
+    {
+        return ideal[i][j] - static_cast<float>(counts[i][j]) - (counts[i][j] == 0 ? 1.0f : 0.0f);
+    }
+
     /// One more game for club i: with another short club, or in place of a game between two others.
     bool Fill(PairCounts& counts, int i)
     {
@@ -165,7 +216,8 @@ private:
         int jBest = -1;
         for (int step = 0; step < n; ++step) {
             const int j = (iStart + step) % n;
-            if (Allowed(i, j) && Short(counts, j) > 0 && (jBest < 0 || counts[i][j] < counts[i][jBest])) {
+            if (Allowed(i, j) && Short(counts, j) > 0 &&
+                (jBest < 0 || Deficit(counts, i, j) > Deficit(counts, i, jBest))) {
                 jBest = j;
             }
         }
@@ -198,146 +250,707 @@ private:
         return false;
     }
 
+    /// Whether a pair's count may change by one and still be none or a series.
+    bool MayChange(const PairCounts& counts, int i, int j, int nChange) const
+    {
+        const int nAfter = counts[i][j] + nChange;
+        return Allowed(i, j) && nAfter >= 0 && nAfter != 1;
+    }
+
+    /// How far the pair's games would move from its share.
+    float Straying(const PairCounts& counts, int i, int j, int nChange) const
+    {
+        return std::abs(static_cast<float>(counts[i][j] + nChange) - ideal[i][j]) -
+               std::abs(static_cast<float>(counts[i][j]) - ideal[i][j]);
+    }
+
+    /// A pair that meets once is made to meet twice or not at all, round a cycle of four clubs that keeps every
+    /// club's games, and its games against the other league: i-j and k-l change one way, j-k and l-i the other.
+    void RemoveSingleGames(PairCounts& counts) const
+    {
+        const int n = static_cast<int>(clubs.size());
+        const auto isInterleague = [&](int a, int b) { return clubs[a].iLeague != clubs[b].iLeague; };
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                if (counts[i][j] != 1) {
+                    continue;
+                }
+                const bool bKind = isInterleague(i, j);
+                float fBest = 0.0f;
+                int kBest = -1, lBest = -1, nBestChange = 0;
+                for (const int nChange : {1, -1}) {
+                    for (int k = 0; k < n; ++k) {
+                        for (int l = 0; l < n; ++l) {
+                            if (k == i || k == j || l == i || l == j || k == l || isInterleague(j, k) != bKind ||
+                                isInterleague(k, l) != bKind || isInterleague(l, i) != bKind ||
+                                !MayChange(counts, j, k, -nChange) || !MayChange(counts, k, l, nChange) ||
+                                !MayChange(counts, l, i, -nChange)) {
+                                continue;
+                            }
+                            const float fStraying = Straying(counts, i, j, nChange) + Straying(counts, j, k, -nChange) +
+                                                    Straying(counts, k, l, nChange) + Straying(counts, l, i, -nChange);
+                            if (kBest < 0 || fStraying < fBest) {
+                                fBest = fStraying;
+                                kBest = k;
+                                lBest = l;
+                                nBestChange = nChange;
+                            }
+                        }
+                    }
+                }
+                if (kBest >= 0) {
+                    Add(counts, i, j, nBestChange);
+                    Add(counts, j, kBest, -nBestChange);
+                    Add(counts, kBest, lBest, nBestChange);
+                    Add(counts, lBest, i, -nBestChange);
+                }
+            }
+        }
+    }
+
     std::span<const Club> clubs;
     int nGames;
     int iMode;
     int nInterleagueGames;
+    std::array<std::array<float, MAX_TEAMS>, MAX_TEAMS> ideal{};
 };
 
-/// Lays the planned games out day by day, in series.
-class DayPlanner {
+/// A stretch of days in which every club plays one series, or rests; a club without a partner may play two short
+/// ones. The rounds of a week are the weekend, Friday to Sunday, and the days from Monday to Thursday.
+struct Round {
+    int iFirstDay;
+    int nDays;
+    int nMostLeadingOff;  ///< Days off that a club may take at its start, after the All-Star break none,
+    int nMostTrailingOff; ///< and at its end: none before the break, fewer before a day that nobody plays.
+    int nIdleAfter;       ///< Days after it on which nobody plays, the break apart.
+};
+
+/// April 1's weekday, Sunday 0.
+int FirstWeekday(int iYear)
+{
+    const int y = iYear > 0 ? iYear : 2001;
+    // Zeller's congruence for April 1.
+    const int k = y % 100;
+    const int j = y / 100;
+    const int h = (1 + 13 * (4 + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7; // 0 Saturday
+    return (h + 6) % 7;
+}
+
+/// The rounds of the days from iFirst to iEnd (not included), weekends apart from weekdays: a lone day joins the
+/// round after it, or the one before at the end of the stretch.
+void AddWeeklyRounds(std::vector<Round>& rounds, int iFirst, int iEnd, int iWeekday)
+{
+    const auto isBoundary = [&](int iDay) {
+        const int iDayOfWeek = (iWeekday + iDay) % DAYS_A_WEEK;
+        return iDayOfWeek == MONDAY || iDayOfWeek == FRIDAY;
+    };
+    std::vector<Round> stretch;
+    int iStart = iFirst;
+    for (int iDay = iFirst + 1; iDay <= iEnd; ++iDay) {
+        if (iDay == iEnd || isBoundary(iDay)) {
+            stretch.push_back({.iFirstDay = iStart, .nDays = iDay - iStart});
+            iStart = iDay;
+        }
+    }
+    for (std::size_t i = 0; i < stretch.size(); ++i) {
+        if (stretch[i].nDays == 1 && i + 1 < stretch.size()) {
+            stretch[i + 1].iFirstDay = stretch[i].iFirstDay;
+            ++stretch[i + 1].nDays;
+        } else if (stretch[i].nDays == 1 && i > 0) {
+            ++rounds.back().nDays;
+        } else {
+            rounds.push_back(stretch[i]);
+        }
+    }
+}
+
+/// Rounds of four days from iFirst to iEnd (not included); the days left over are days that nobody plays, spread
+/// among them.
+void AddFourDayRounds(std::vector<Round>& rounds, int iFirst, int iEnd)
+{
+    constexpr int ROUND_DAYS = 4;
+    const int nDays = iEnd - iFirst;
+    const int nRounds = std::max(1, nDays / ROUND_DAYS);
+    const int nIdle = std::max(0, nDays - nRounds * ROUND_DAYS);
+    const int nSpacing = nRounds / (nIdle + 1);
+    int iDay = iFirst;
+    for (int iRound = 0; iRound < nRounds; ++iRound) {
+        const int nLength = std::min(ROUND_DAYS, iEnd - iDay);
+        rounds.push_back({.iFirstDay = iDay, .nDays = nLength});
+        iDay += nLength;
+        if (nSpacing > 0 && (iRound + 1) % nSpacing == 0 && (iRound + 1) / nSpacing <= nIdle) {
+            rounds.back().nIdleAfter = 1;
+            ++iDay;
+        }
+    }
+    if (iDay < iEnd) {
+        rounds.back().nIdleAfter += iEnd - iDay;
+    }
+}
+
+/// Rounds of two days, in which the clubs play off what they have left.
+void AddTwoDayRounds(std::vector<Round>& rounds, int iFirst, int iEnd)
+{
+    for (int iDay = iFirst; iDay < iEnd; iDay += TAIL_ROUND_DAYS) {
+        rounds.push_back({.iFirstDay = iDay, .nDays = std::min(TAIL_ROUND_DAYS, iEnd - iDay)});
+    }
+}
+
+/// The rounds from the first day to the last, around the All-Star break; from iTailDay on they are of two days.
+std::vector<Round> MakeRounds(int iWeekday, int iBreakDay, int iTailDay, bool bWeekly)
+{
+    std::vector<Round> rounds;
+    const auto addRounds = [&](int iFirst, int iEnd) {
+        if (iEnd - iFirst <= 0) {
+            return;
+        }
+        if (bWeekly) {
+            AddWeeklyRounds(rounds, iFirst, iEnd, iWeekday);
+        } else {
+            AddFourDayRounds(rounds, iFirst, iEnd);
+        }
+    };
+    const int iBreakStart = iBreakDay < 0 ? LAST_GAME_DAY + 1 : iBreakDay - ALL_STAR_BREAK_DAYS / 2;
+    const int iBreakEnd = iBreakStart + ALL_STAR_BREAK_DAYS;
+    const int iTail = std::max(iTailDay, iBreakDay < 0 ? 0 : iBreakEnd);
+    addRounds(0, std::min(iBreakStart, iTail));
+    const std::size_t nBeforeBreak = rounds.size();
+    if (iBreakDay >= 0) {
+        addRounds(iBreakEnd, iTail);
+    }
+    AddTwoDayRounds(rounds, iTail, LAST_GAME_DAY + 1);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        Round& round = rounds[i];
+        round.nMostLeadingOff = iBreakDay >= 0 && i == nBeforeBreak ? 0 : MOST_DAYS_OFF;
+        round.nMostTrailingOff = iBreakDay >= 0 && i + 1 == nBeforeBreak ? 0 : MOST_DAYS_OFF - round.nIdleAfter;
+    }
+    return rounds;
+}
+
+/// One club's way through the season so far.
+struct ClubState {
+    int nLeft = 0;            ///< Games not yet placed.
+    int nInterleagueLeft = 0; ///< Of those, against the other league.
+    int nPlaced = 0;
+    int nDaysOff = 0; ///< Days without a game since the last one.
+    int nDaysOn = 0;  ///< Days in a row with a game.
+    int iTrip = 0;    ///< Series in a row at home (above 0) or away (below 0).
+    int nHome = 0;    ///< Home games.
+};
+
+/// A series of a round: its games are days iStart to iStart + nGames - 1 of the round.
+struct Series {
+    int i;
+    int j;
+    int iStart;
+    int nGames;
+    bool bShared = false; ///< One of two short series of the same club.
+};
+
+/// Lays the planned games out round by round, in series, and counts what a fan would find wrong with the result.
+class SeasonLayout {
 public:
-    DayPlanner(SeasonRecord& seasonIn, std::span<const Club> clubList, PairCounts& countsIn, int nLength)
-        : season(seasonIn), clubs(clubList), counts(countsIn), nGames(nLength)
+    SeasonLayout(SeasonRecord& seasonIn, std::span<const Club> clubList, const PairCounts& countsIn, int nLength,
+                 bool bAllStar)
+        : season(seasonIn), clubs(clubList), planned(countsIn), left(countsIn), nGames(nLength),
+          n(static_cast<int>(clubList.size()))
     {
+        const bool bPairedOff = CountLeague(clubs, LEAGUE_AMERICAN) % 2 == 0 &&
+                                CountLeague(clubs, LEAGUE_NATIONAL) % 2 == 0 && n <= 2 * GAMES_PER_DAY;
+        const float fDaysPerGame = std::max({DAYS_PER_GAME, OffDayShare(CountLeague(clubs, LEAGUE_AMERICAN)),
+                                             OffDayShare(CountLeague(clubs, LEAGUE_NATIONAL)),
+                                             static_cast<float>(n) / static_cast<float>(2 * GAMES_PER_DAY)});
+        const int nPlayingDays = static_cast<int>(std::ceil(fDaysPerGame * static_cast<float>(nGames)));
+        const int nSeasonDays = nPlayingDays + (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
+        iAllStarDay = bAllStar ? std::max(ALL_STAR_BREAK_DAYS / 2 + 1,
+                                          static_cast<int>(std::lround(ALL_STAR_SHARE * nSeasonDays)))
+                               : -1;
+        iPlannedLastDay = std::min(LAST_GAME_DAY - LATE_DAYS, nSeasonDays - 1);
+        iAimedLastDay = std::max(nSeasonDays / 2, iPlannedLastDay - PACE_SLACK_DAYS);
+        iWeekday = FirstWeekday(season.iYear);
+        for (auto& row : aiLastMet) {
+            row.fill(-2);
+        }
+        bWeekly = bPairedOff;
+        rounds = MakeRounds(iWeekday, iAllStarDay, iAimedLastDay - TAIL_DAYS, bWeekly);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                state[i].nLeft += left[i][j];
+                state[i].nInterleagueLeft += IsInterleague(i, j) ? left[i][j] : 0;
+            }
+        }
+        MarkInterleagueBlocks();
     }
 
-    bool Lay(bool bAllStar)
+    /// Lays every game; the number of faults, or -1 when some games found no place.
+    int Lay()
     {
-        const int n = static_cast<int>(clubs.size());
-        std::array<Series, MAX_TEAMS> running{};
-        for (auto& series : running) {
-            series.iOpponent = -1;
+        if (iAllStarDay >= 0) {
+            PlaceAllStarGame(iAllStarDay);
         }
-        std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS> homeGames{};
-        const int iAllStarDay = bAllStar ? AllStarDay() : -1;
-        int nLeft = std::accumulate(&counts[0][0], &counts[0][0] + MAX_TEAMS * MAX_TEAMS, 0) / 2;
-        for (int iDay = 0; iDay <= LAST_GAME_DAY && nLeft > 0; ++iDay) {
-            if (iAllStarDay >= 0 && std::abs(iDay - iAllStarDay) <= 1) {
-                if (iDay == iAllStarDay) {
-                    PlaceAllStarGame(iDay);
-                }
-                continue;
-            }
-            std::array<bool, MAX_TEAMS> busy{};
-            int iSlot = 0;
-            // Series under way go on first.
-            for (int i = 0; i < n; ++i) {
-                Series& series = running[i];
-                const int j = series.iOpponent;
-                if (j < 0 || busy[i] || busy[j] || series.nLeft <= 0 || counts[i][j] <= 0 || iSlot >= GAMES_PER_DAY) {
-                    continue;
-                }
-                const int iHome = series.bHome ? i : j;
-                Place(iDay, iSlot++, iHome, iHome == i ? j : i, series.nLeft == 1);
-                busy[i] = busy[j] = true;
-                --counts[i][j];
-                --counts[j][i];
-                ++homeGames[iHome][iHome == i ? j : i];
-                --nLeft;
-                --running[i].nLeft;
-                --running[j].nLeft;
-            }
-            // The others start new series, those with most to play first.
-            for (const int i : ByUrgency()) {
-                if (busy[i] || iSlot >= GAMES_PER_DAY || Remaining(i) == 0 || MayRest(i, iDay, iAllStarDay)) {
-                    continue;
-                }
-                int jBest = -1;
-                for (int j = 0; j < n; ++j) {
-                    if (j != i && !busy[j] && counts[i][j] > 0 && j != running[i].iOpponent &&
-                        (jBest < 0 || counts[i][j] > counts[i][jBest])) {
-                        jBest = j;
-                    }
-                }
-                if (jBest < 0) {
-                    for (int j = 0; j < n; ++j) {
-                        if (j != i && !busy[j] && counts[i][j] > 0) {
-                            jBest = j;
-                        }
-                    }
-                }
-                if (jBest < 0) {
-                    continue;
-                }
-                const int j = jBest;
-                const int iPairLean = homeGames[i][j] - homeGames[j][i];
-                const int iTotalLean = TotalHome(homeGames, i) - TotalHome(homeGames, j);
-                const bool bHome = iPairLean != 0 ? iPairLean < 0 : iTotalLean <= 0;
-                const int nSeries = std::min(SERIES_LENGTH, counts[i][j]);
-                running[i] = {j, nSeries - 1, bHome};
-                running[j] = {i, nSeries - 1, !bHome};
-                const int iHome = bHome ? i : j;
-                Place(iDay, iSlot++, iHome, bHome ? j : i, nSeries == 1);
-                busy[i] = busy[j] = true;
-                --counts[i][j];
-                --counts[j][i];
-                ++homeGames[iHome][bHome ? j : i];
-                --nLeft;
-            }
-            for (int i = 0; i < n; ++i) {
-                if (!busy[i]) {
-                    running[i].nLeft = 0;
-                }
-            }
+        int nDaysBefore = 0;
+        for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
+            const Round& round = rounds[iRound];
+            const int nRoundDays = round.iFirstDay + round.nDays - 1 <= iAimedLastDay ? round.nDays : 0;
+            const int nAimedDays = AimedDays();
+            fProgress =
+                nAimedDays > 0 ? std::min(1.0f, static_cast<float>(nDaysBefore + nRoundDays) / nAimedDays) : 1.0f;
+            nDaysLeft = std::max(0, nAimedDays - nDaysBefore);
+            nDaysBefore += nRoundDays;
+            nRoundsLeft = static_cast<int>(std::ranges::count_if(rounds.begin() + iRound, rounds.end(),
+                                                                 [&](const Round& later) { return !IsLate(later); }));
+            iRoundNow = iRound;
+            LayRound(round, abBlock[iRound]);
         }
-        return nLeft == 0;
+        int nLeftOver = 0;
+        for (int i = 0; i < n; ++i) {
+            nLeftOver += state[i].nLeft;
+        }
+        if (nLeftOver > 0) {
+            return -1;
+        }
+        return nFaults;
     }
 
 private:
-    struct Series {
-        int iOpponent;
-        int nLeft;
-        bool bHome;
-    };
+    bool IsInterleague(int i, int j) const { return clubs[i].iLeague != clubs[j].iLeague; }
 
-    template <class Table>
-    static int TotalHome(const Table& homeGames, int i)
+    /// The days of the rounds up to the aimed last day.
+    int AimedDays() const
     {
-        return std::accumulate(homeGames[i].begin(), homeGames[i].end(), 0);
+        int nDays = 0;
+        for (const Round& round : rounds) {
+            nDays += round.iFirstDay + round.nDays - 1 <= iAimedLastDay ? round.nDays : 0;
+        }
+        return nDays;
     }
 
-    /// The clubs with most games left first, in random order among equals.
-    std::vector<int> ByUrgency() const
+    /// Interleague games are played in blocks of rounds, when every club also has rivals of its own league.
+    void MarkInterleagueBlocks()
     {
-        const int n = static_cast<int>(clubs.size());
-        std::vector<std::pair<int, int>> keys;
-        keys.reserve(n);
+        abBlock.assign(rounds.size(), false);
+        int nMostInterleague = 0;
+        bool bBlocks = true;
         for (int i = 0; i < n; ++i) {
-            const int iTieBreak = RANDOM_Index(RANDOM_PLAY, 64);
-            keys.emplace_back(-Remaining(i) * 64 - iTieBreak, i);
+            nMostInterleague = std::max(nMostInterleague, state[i].nInterleagueLeft);
+            bBlocks &= state[i].nInterleagueLeft < state[i].nLeft;
         }
-        std::ranges::sort(keys);
-        std::vector<int> order;
-        order.reserve(keys.size());
-        for (const auto& key : keys) {
-            order.push_back(key.second);
+        if (!bBlocks) {
+            abBlock.assign(rounds.size(), true);
+            return;
         }
-        return order;
+        if (nMostInterleague == 0) {
+            return;
+        }
+        const int nSeries = (nMostInterleague + 2) / 3;
+        const auto firstRoundFrom = [&](float fShare, bool bWeekend) {
+            const int iDay = static_cast<int>(fShare * static_cast<float>(iPlannedLastDay));
+            for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
+                const int iDayOfWeek = (iWeekday + rounds[iRound].iFirstDay) % DAYS_A_WEEK;
+                if (rounds[iRound].iFirstDay >= iDay && (!bWeekend || !bWeekly || iDayOfWeek == FRIDAY)) {
+                    return iRound;
+                }
+            }
+            return static_cast<int>(rounds.size()) - 1;
+        };
+        int nMain = nSeries + INTERLEAGUE_SLACK_ROUNDS;
+        if (nSeries >= 3) {
+            abBlock[firstRoundFrom(FIRST_INTERLEAGUE_BLOCK, true)] = true;
+            --nMain;
+        }
+        const int iMain = firstRoundFrom(MAIN_INTERLEAGUE_BLOCK, true);
+        for (int iRound = iMain; iRound < std::min<int>(iMain + nMain, std::ssize(rounds)); ++iRound) {
+            abBlock[iRound] = true;
+        }
     }
 
-    int Remaining(int i) const { return std::accumulate(counts[i].begin(), counts[i].begin() + std::ssize(clubs), 0); }
+    bool IsLate(const Round& round) const { return round.iFirstDay + round.nDays - 1 > iPlannedLastDay; }
 
-    /// A club ahead of the league's pace takes a day off now and then.
-    bool MayRest(int i, int iDay, int iAllStarDay) const
+    /// Whether the pair may meet in this round: interleague clubs only in a block, or when the season runs late.
+    bool MayMeet(int i, int j, const Round& round, bool bBlock) const
     {
-        const int nDaysLeft = LAST_GAME_DAY - iDay - (iAllStarDay > iDay ? ALL_STAR_BREAK_GAMES : 0);
-        const float fPace = static_cast<float>(Remaining(i)) / static_cast<float>(std::max(1, nDaysLeft));
-        return fPace < 0.8f && RANDOM_Chance(RANDOM_PLAY, 0.25f);
+        const auto mayPlay = [&](int k) {
+            return anCarried[k] == 0 &&
+                   (round.nDays > SHORTEST_SERIES || state[k].nDaysOn + round.nDays <= MOST_DAYS_ON);
+        };
+        return i != j && left[i][j] > 0 && mayPlay(i) && mayPlay(j) &&
+               (!IsInterleague(i, j) || bBlock || IsLate(round));
     }
 
-    /// About the middle of the season: July 10 in a full one.
-    int AllStarDay() const { return std::max(3, nGames * 100 / MOST_GAMES); }
+    /// The club's games behind the pace that would finish its season on the planned last day.
+    float Behind(int i) const { return static_cast<float>(nGames) * fProgress - static_cast<float>(state[i].nPlaced); }
+
+    int SeriesLeft(int i, int j) const { return (left[i][j] + LONGEST_SERIES - 2) / (LONGEST_SERIES - 1); }
+
+    /// The games the pair can play in the round, at most.
+    int Playable(int i, int j, const Round& round) const
+    {
+        const int nMost = std::min(round.nDays, LONGEST_SERIES);
+        return left[i][j] - nMost == 1 ? nMost - 1 : std::min(left[i][j], nMost);
+    }
+
+    /// What pairing the two is worth: the more games their meetings lag behind the season's pace, the more the two
+    /// clubs lag, and the more of the round they fill, the more.
+    float PairWeight(int i, int j, const Round& round, bool bBlock) const
+    {
+        const float fDue =
+            static_cast<float>(planned[i][j]) * fProgress - static_cast<float>(planned[i][j] - left[i][j]);
+        // A pair, or a club, with as many series to play as rounds are left can't wait.
+        const float fCrowding = static_cast<float>(SeriesLeft(i, j) + std::max(anSeriesLeft[i], anSeriesLeft[j])) /
+                                static_cast<float>(std::max(1, nRoundsLeft));
+        float fWeight = fDue + 0.5f * (Behind(i) + Behind(j)) + 1.5f * static_cast<float>(Playable(i, j, round)) +
+                        CROWDING_PULL * fCrowding +
+                        IDLE_PULL * static_cast<float>(state[i].nDaysOff + state[j].nDaysOff);
+        // Clubs that have just met meet others first.
+        fWeight -= aiLastMet[i][j] == iRoundNow - 1 ? REMATCH_PUSH : 0.0f;
+        if (bBlock) {
+            const bool bWanted = state[i].nInterleagueLeft > 0 || state[j].nInterleagueLeft > 0;
+            fWeight += IsInterleague(i, j) ? INTERLEAGUE_BLOCK_PULL : (bWanted ? -INTERLEAGUE_BLOCK_PULL : 0.0f);
+        }
+        return fWeight + 2.0f * RANDOM_Uniform(RANDOM_PLAY);
+    }
+
+    /// Pairs the clubs off, the most pressing pairs first, then swaps partners so that as few as possible are left.
+    std::vector<std::pair<int, int>> PairClubs(const Round& round, bool bBlock) const
+    {
+        struct Edge {
+            float fWeight;
+            int i;
+            int j;
+        };
+        std::vector<Edge> edges;
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                if (MayMeet(i, j, round, bBlock)) {
+                    edges.push_back({PairWeight(i, j, round, bBlock), i, j});
+                }
+            }
+        }
+        std::ranges::sort(edges, std::ranges::greater{}, &Edge::fWeight);
+        std::array<int, MAX_TEAMS> partner;
+        partner.fill(-1);
+        // A series that runs on from the last round takes a place on the first day.
+        int nPairs = static_cast<int>(std::ranges::count_if(anCarried, [](int nDays) { return nDays > 0; })) / 2;
+        for (const Edge& edge : edges) {
+            if (partner[edge.i] < 0 && partner[edge.j] < 0 && nPairs < GAMES_PER_DAY) {
+                partner[edge.i] = edge.j;
+                partner[edge.j] = edge.i;
+                ++nPairs;
+            }
+        }
+        // A club left over takes the place of one of a pair, whose partner then meets another club left over.
+        for (bool bChanged = true; bChanged;) {
+            bChanged = false;
+            for (int u = 0; u < n && !bChanged; ++u) {
+                if (partner[u] >= 0 || state[u].nLeft == 0) {
+                    continue;
+                }
+                for (int a = 0; a < n && !bChanged; ++a) {
+                    const int b = partner[a];
+                    if (b < 0 || nPairs >= GAMES_PER_DAY || !MayMeet(u, a, round, bBlock)) {
+                        continue;
+                    }
+                    for (int v = 0; v < n && !bChanged; ++v) {
+                        if (v != u && partner[v] < 0 && MayMeet(b, v, round, bBlock)) {
+                            partner[u] = a;
+                            partner[a] = u;
+                            partner[b] = v;
+                            partner[v] = b;
+                            ++nPairs;
+                            bChanged = true;
+                        }
+                    }
+                }
+            }
+        }
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < n; ++i) {
+            if (partner[i] > i && partner[i] >= 0) {
+                pairs.emplace_back(i, partner[i]);
+            }
+        }
+        return pairs;
+    }
+
+    /// Whether the pair's games may be cut by this many and leave none, or a series.
+    bool LeavesSeries(int i, int j, int nPlayed) const
+    {
+        const int nAfter = left[i][j] - nPlayed;
+        return nPlayed <= left[i][j] && nAfter != 1;
+    }
+
+    /// The games the pair plays in the round: as many as keep the busier club on its pace, a day off for a club
+    /// that has played two weeks running, and never a single game that leaves a series to play.
+    int SeriesLength(int i, int j, const Round& round) const
+    {
+        const bool bRest = MustRest(i, round) || MustRest(j, round);
+        const int nMost = std::min(bRest ? round.nDays - 1 : round.nDays, LONGEST_SERIES);
+        if (left[i][j] <= nMost && (left[i][j] == 1 || left[i][j] >= SHORTEST_SERIES)) {
+            // The pair's last meeting, if both are in no hurry for more.
+            const float fPace = std::max(Pace(i, round), Pace(j, round));
+            if (left[i][j] >= fPace - 0.5f || left[i][j] == 1) {
+                return left[i][j];
+            }
+        }
+        const float fWanted = std::max(Pace(i, round), Pace(j, round));
+        int nLength = static_cast<int>(fWanted);
+        nLength += RANDOM_Uniform(RANDOM_PLAY) <= fWanted - static_cast<float>(nLength) ? 1 : 0;
+        nLength = std::clamp(nLength, SHORTEST_SERIES, std::max(SHORTEST_SERIES, nMost));
+        for (const int nTry : {nLength, nLength + 1, nLength - 1, nLength + 2, nLength - 2}) {
+            if (nTry >= SHORTEST_SERIES && nTry <= nMost && LeavesSeries(i, j, nTry)) {
+                return nTry;
+            }
+        }
+        // Rather than leave a single game, the pair plays on past the round's end, or without a day off.
+        const int nCarry = left[i][j] - nMost;
+        return nCarry == 1 || left[i][j] <= round.nDays ? left[i][j] : std::min(left[i][j], round.nDays);
+    }
+
+    /// Whether the club should have a day off in the round: after two weeks of games, or before it would play too long.
+    bool MustRest(int i, const Round& round) const
+    {
+        const int nDaysOn = state[i].nDaysOn;
+        return round.nDays > SHORTEST_SERIES &&
+               (nDaysOn + round.nDays > MOST_DAYS_ON || (nDaysOn >= DAYS_ON_BEFORE_REST && !IsLate(round)));
+    }
+
+    /// Games the club should play in the round to finish on the planned last day.
+    float Pace(int i, const Round& round) const
+    {
+        if (nDaysLeft <= 0) {
+            return static_cast<float>(round.nDays);
+        }
+        return static_cast<float>(state[i].nLeft) * static_cast<float>(round.nDays) /
+               static_cast<float>(std::max(round.nDays, nDaysLeft));
+    }
+
+    /// The faults of a club's days off at the start and the end of the round, and of its run of games.
+    int StartFaults(int i, const Round& round, int iStart, int nPlayed) const
+    {
+        const ClubState& club = state[i];
+        const int nTrailing = round.nDays - iStart - nPlayed;
+        int nFaultsHere = 0;
+        nFaultsHere += iStart > round.nMostLeadingOff || club.nDaysOff + iStart > MOST_DAYS_OFF;
+        nFaultsHere += nTrailing > round.nMostTrailingOff && club.nLeft > nPlayed;
+        nFaultsHere += (iStart == 0 ? club.nDaysOn : 0) + nPlayed > MOST_DAYS_ON;
+        return nFaultsHere;
+    }
+
+    /// Where in the round the clubs play their games: a choice without faults, at random, or the least faulty.
+    int ChooseStart(std::initializer_list<int> clubsInSeries, const Round& round, int nPlayed) const
+    {
+        std::array<int, LONGEST_SERIES + 2> aiFaultless{};
+        int nFaultless = 0;
+        int iLeastFaulty = 0;
+        int nLeastFaults = 1 << 20;
+        for (int iStart = 0; iStart + nPlayed <= round.nDays; ++iStart) {
+            int nFaultsHere = 0;
+            for (const int i : clubsInSeries) {
+                nFaultsHere += StartFaults(i, round, iStart, nPlayed);
+            }
+            if (nFaultsHere == 0 && nFaultless < std::ssize(aiFaultless)) {
+                aiFaultless[nFaultless++] = iStart;
+            }
+            if (nFaultsHere < nLeastFaults) {
+                nLeastFaults = nFaultsHere;
+                iLeastFaulty = iStart;
+            }
+        }
+        return nFaultless > 0 ? aiFaultless[RANDOM_Index(RANDOM_PLAY, nFaultless)] : iLeastFaulty;
+    }
+
+    /// In a round of four days, the clubs whose series takes only its first half, and those without a series, meet
+    /// others of them in its second half, as long as neither is kept idle too long by it.
+    void PairSecondHalves(std::vector<Series>& series, const Round& round, bool bBlock) const
+    {
+        constexpr int HALF = 2;
+        if (round.nDays != 2 * HALF) {
+            return;
+        }
+        std::array<int, MAX_TEAMS> aiSeries;
+        aiSeries.fill(-1);
+        std::array<bool, MAX_TEAMS> abFree{};
+        for (int iSeries = 0; iSeries < std::ssize(series); ++iSeries) {
+            const Series& one = series[iSeries];
+            aiSeries[one.i] = aiSeries[one.j] = iSeries;
+            const bool bEarly = StartFaults(one.i, round, 0, HALF) == 0 && StartFaults(one.j, round, 0, HALF) == 0;
+            abFree[one.i] = abFree[one.j] = one.nGames == HALF && !one.bShared && bEarly;
+        }
+        for (int x = 0; x < n; ++x) {
+            abFree[x] = aiSeries[x] < 0 ? state[x].nLeft > 0 && StartFaults(x, round, HALF, HALF) == 0
+                                        : abFree[x] && !MustRest(x, round);
+        }
+        struct Edge {
+            float fWeight;
+            int i;
+            int j;
+        };
+        std::vector<Edge> edges;
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const bool bSameSeries = aiSeries[i] >= 0 && aiSeries[i] == aiSeries[j];
+                if (abFree[i] && abFree[j] && !bSameSeries && MayMeet(i, j, round, bBlock) &&
+                    LeavesSeries(i, j, HALF)) {
+                    edges.push_back({PairWeight(i, j, round, bBlock), i, j});
+                }
+            }
+        }
+        std::ranges::sort(edges, std::ranges::greater{}, &Edge::fWeight);
+        // A day has places for so many games.
+        int nSecondHalfGames = static_cast<int>(
+            std::ranges::count_if(series, [](const Series& one) { return one.iStart + one.nGames > HALF; }));
+        for (const Edge& edge : edges) {
+            if (!abFree[edge.i] || !abFree[edge.j] || nSecondHalfGames >= GAMES_PER_DAY) {
+                continue;
+            }
+            ++nSecondHalfGames;
+            for (const int i : {edge.i, edge.j}) {
+                abFree[i] = false;
+                if (aiSeries[i] >= 0) {
+                    series[aiSeries[i]].iStart = 0;
+                    series[aiSeries[i]].bShared = true;
+                }
+            }
+            series.push_back({.i = edge.i, .j = edge.j, .iStart = HALF, .nGames = HALF, .bShared = true});
+        }
+    }
+
+    /// A club left without a partner in a round of four days plays two games against one of a pair, whose partner
+    /// has the other two days against him: three clubs share a day's two places.
+    bool ShareSeries(int x, std::vector<Series>& series, const Round& round, bool bBlock) const
+    {
+        constexpr int HALF = 2;
+        if (round.nDays != 2 * HALF) {
+            return false;
+        }
+        for (Series& shared : series) {
+            if (shared.bShared) {
+                continue;
+            }
+            for (const auto& [y, z] : {std::pair{shared.i, shared.j}, std::pair{shared.j, shared.i}}) {
+                if (MustRest(y, round) || !MayMeet(x, y, round, bBlock) || !LeavesSeries(x, y, HALF) ||
+                    !LeavesSeries(y, z, HALF)) {
+                    continue;
+                }
+                const bool bFirst = StartFaults(x, round, 0, HALF) == 0 && StartFaults(z, round, HALF, HALF) == 0;
+                const bool bSecond = StartFaults(x, round, HALF, HALF) == 0 && StartFaults(z, round, 0, HALF) == 0;
+                if (!bFirst && !bSecond) {
+                    continue;
+                }
+                const int iStartX = bFirst ? 0 : HALF;
+                shared = {.i = y, .j = z, .iStart = HALF - iStartX, .nGames = HALF, .bShared = true};
+                series.push_back({.i = x, .j = y, .iStart = iStartX, .nGames = HALF, .bShared = true});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void LayRound(const Round& round, bool bBlock)
+    {
+        for (int i = 0; i < n; ++i) {
+            anSeriesLeft[i] = 0;
+            for (int j = 0; j < n; ++j) {
+                anSeriesLeft[i] += SeriesLeft(i, j);
+            }
+        }
+        std::vector<Series> series;
+        std::array<bool, MAX_TEAMS> abPaired{};
+        for (const auto& [i, j] : PairClubs(round, bBlock)) {
+            const int nPlayed = SeriesLength(i, j, round);
+            series.push_back({.i = i, .j = j, .iStart = ChooseStart({i, j}, round, nPlayed), .nGames = nPlayed});
+            abPaired[i] = abPaired[j] = true;
+        }
+        PairSecondHalves(series, round, bBlock);
+        for (const Series& one : series) {
+            abPaired[one.i] = abPaired[one.j] = true;
+        }
+        for (int x = 0; x < n; ++x) {
+            if (!abPaired[x] && state[x].nLeft > 0 && ShareSeries(x, series, round, bBlock)) {
+                abPaired[x] = true;
+            }
+        }
+        std::array<std::array<bool, LONGEST_SERIES + 1>, MAX_TEAMS> abPlays{};
+        for (int i = 0; i < n; ++i) {
+            for (int iDay = 0; iDay < anCarried[i]; ++iDay) {
+                abPlays[i][iDay] = true;
+            }
+            anCarried[i] = 0;
+        }
+        for (const Series& one : series) {
+            PlaceSeries(one, round);
+            for (int iDay = one.iStart; iDay < one.iStart + one.nGames; ++iDay) {
+                if (iDay < round.nDays) {
+                    abPlays[one.i][iDay] = abPlays[one.j][iDay] = true;
+                } else {
+                    anCarried[one.i] = anCarried[one.j] = iDay - round.nDays + 1;
+                }
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            ClubState& club = state[i];
+            for (int iDay = 0; iDay < round.nDays; ++iDay) {
+                const bool bPlays = iDay < LONGEST_SERIES + 1 && abPlays[i][iDay];
+                club.nDaysOn = bPlays ? club.nDaysOn + 1 : 0;
+                club.nDaysOff = bPlays ? 0 : club.nDaysOff + 1;
+                nFaults += club.nLeft > 0 && (club.nDaysOff > MOST_DAYS_OFF || club.nDaysOn > MOST_DAYS_ON);
+            }
+            for (int iDay = 0; iDay < round.nIdleAfter; ++iDay) {
+                club.nDaysOn = 0;
+                ++club.nDaysOff;
+                nFaults += club.nLeft > 0 && club.nDaysOff > MOST_DAYS_OFF;
+            }
+        }
+        nFaults += IsLate(round) && !series.empty();
+    }
+
+    /// The home club: the one with fewer home games against the other, else the one longer on the road, else the one
+    /// with fewer home games.
+    bool FirstHosts(int i, int j) const
+    {
+        const int iPairLean = homeGames[i][j] - homeGames[j][i];
+        if (aiLastMet[i][j] == iRoundNow - 1) {
+            return aiLastHost[i][j] != i;
+        }
+        if (std::abs(iPairLean) >= SHORTEST_SERIES) {
+            return iPairLean < 0;
+        }
+        const int iHomeLean = (state[i].nHome - state[i].nPlaced / 2) - (state[j].nHome - state[j].nPlaced / 2);
+        if (std::abs(iHomeLean) >= LONGEST_SERIES) {
+            return iHomeLean < 0;
+        }
+        if (state[i].iTrip != state[j].iTrip) {
+            return state[i].iTrip < state[j].iTrip;
+        }
+        if (iHomeLean != 0) {
+            return iHomeLean < 0;
+        }
+        return RANDOM_Chance(RANDOM_PLAY, 0.5f);
+    }
+
+    void PlaceSeries(const Series& one, const Round& round)
+    {
+        const bool bFirstHosts = FirstHosts(one.i, one.j);
+        const int iHome = bFirstHosts ? one.i : one.j;
+        const int iVisitors = bFirstHosts ? one.j : one.i;
+        for (int iGame = 0; iGame < one.nGames; ++iGame) {
+            const int iDay = round.iFirstDay + one.iStart + iGame;
+            Place(iDay, anSlotsUsed[iDay]++, iHome, iVisitors, iGame == one.nGames - 1);
+        }
+        aiLastMet[one.i][one.j] = aiLastMet[one.j][one.i] = iRoundNow;
+        aiLastHost[one.i][one.j] = aiLastHost[one.j][one.i] = iHome;
+        left[one.i][one.j] -= one.nGames;
+        left[one.j][one.i] -= one.nGames;
+        homeGames[iHome][iVisitors] += one.nGames;
+        state[iHome].nHome += one.nGames;
+        state[iHome].iTrip = std::max(0, state[iHome].iTrip) + 1;
+        state[iVisitors].iTrip = std::min(0, state[iVisitors].iTrip) - 1;
+        for (const int i : {one.i, one.j}) {
+            state[i].nLeft -= one.nGames;
+            state[i].nPlaced += one.nGames;
+            state[i].nInterleagueLeft -= IsInterleague(one.i, one.j) ? one.nGames : 0;
+        }
+    }
 
     void PlaceAllStarGame(int iDay)
     {
@@ -354,25 +967,36 @@ private:
         game.iHomeTeam = clubs[iHome].iTeam;
         game.iVisitingTeam = clubs[iVisitors].iTeam;
         // Sundays and getaway days are played in the afternoon.
-        const bool bSunday = (iDay + FirstWeekday()) % 7 == 0;
+        const bool bSunday = (iDay + iWeekday) % DAYS_A_WEEK == SUNDAY;
         game.iDayNight = bSunday || (bGetawayDay && RANDOM_Chance(RANDOM_PLAY, 0.4f)) ? TIME_DAY : TIME_NIGHT;
-    }
-
-    /// April 1's weekday, Sunday 0.
-    int FirstWeekday() const
-    {
-        const int y = season.iYear > 0 ? season.iYear : 2001;
-        // Zeller's congruence for April 1.
-        const int k = y % 100;
-        const int j = y / 100;
-        const int h = (1 + 13 * (4 + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7; // 0 Saturday
-        return (h + 6) % 7;
     }
 
     SeasonRecord& season;
     std::span<const Club> clubs;
-    PairCounts& counts;
+    const PairCounts& planned;
+    PairCounts left;
+    PairCounts homeGames{};
     int nGames;
+    int n;
+    int iAllStarDay = -1;
+    int iPlannedLastDay = 0;
+    int iAimedLastDay = 0; ///< The pace aims a little before the planned last day.
+    int iWeekday = 0;
+    bool bWeekly = true;
+    std::vector<Round> rounds;
+    std::vector<bool> abBlock;
+    std::array<ClubState, MAX_TEAMS> state{};
+    float fProgress = 0.0f;
+    int nDaysLeft = 0;
+    int nRoundsLeft = 0;
+    int iRoundNow = 0;
+    std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS> aiLastMet{}; ///< The round in which the pair last met.
+    std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS> aiLastHost{};
+    std::array<int, SCHEDULE_DAYS> anSlotsUsed{};
+    /// Days of the next round that a club's series runs into.
+    std::array<int, MAX_TEAMS> anCarried{};
+    std::array<int, MAX_TEAMS> anSeriesLeft{}; ///< At the start of the round.
+    int nFaults = 0;
 };
 
 void ClearSchedule(SeasonRecord& season)
@@ -392,9 +1016,9 @@ int Schedule_GetMaxGames(const SeasonRecord* pSeason, int iInterleagueMode, bool
     const std::vector<Club> clubs = CountedClubs(*pSeason);
     float fShare = LEAST_OFF_DAY_SHARE;
     for (int iLeague = 0; iLeague < 2; ++iLeague) {
-        const auto nLeague = std::ranges::count(clubs, iLeague, &Club::iLeague);
+        const auto nLeague = CountLeague(clubs, iLeague);
         if (iInterleagueMode != INTERLEAGUE_NONE) {
-            fShare = std::max(fShare, OffDayShare(static_cast<int>(nLeague)));
+            fShare = std::max(fShare, OffDayShare(nLeague));
             continue;
         }
         for (int iDivision = 0; iDivision < DIVISIONS_PER_LEAGUE; ++iDivision) {
@@ -403,15 +1027,15 @@ int Schedule_GetMaxGames(const SeasonRecord* pSeason, int iInterleagueMode, bool
             fShare = std::max(fShare, OffDayShare(static_cast<int>(nDivision)));
         }
     }
-    const int nGames = static_cast<int>(GAME_DAYS / fShare) - (bAllStar ? ALL_STAR_BREAK_GAMES : 0);
+    const int nGames = static_cast<int>(GAME_DAYS / fShare) - (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
     return std::min(nGames, MOST_GAMES);
 }
 
 int Schedule_CountInterleagueGames(const SeasonRecord* pSeason, int nLength)
 {
     const std::vector<Club> clubs = CountedClubs(*pSeason);
-    const int nA = static_cast<int>(std::ranges::count(clubs, 0, &Club::iLeague));
-    const int nB = static_cast<int>(std::ranges::count(clubs, 1, &Club::iLeague));
+    const int nA = CountLeague(clubs, 0);
+    const int nB = CountLeague(clubs, 1);
     const int b = std::max(nA, nB);
     const int c = std::min(nA, nB);
     if (c == 0) {
@@ -438,6 +1062,10 @@ bool Schedule_Generate(SeasonRecord* pSeason, int iInterleagueMode, bool bInterl
     const bool bTwoLeagues = std::ranges::any_of(clubs, [&](const Club& c) { return c.iLeague != clubs[0].iLeague; });
     const bool bInterleague = bInterleagueGames && iInterleagueMode != INTERLEAGUE_NONE && bTwoLeagues;
     const int nInterleague = bInterleague ? Schedule_CountInterleagueGames(pSeason, nLength) : 0;
+    // The first schedule without a fault is taken, else the one with the fewest.
+    const std::span days(&pSeason->aSchedule[0][0], SCHEDULE_DAYS * GAMES_PER_DAY);
+    std::vector<ScheduleGame> best;
+    int nBestFaults = 0;
     for (int iAttempt = 0; iAttempt < ATTEMPTS; ++iAttempt) {
         ClearSchedule(*pSeason);
         if (clubs.size() < 2 || nLength < 1) {
@@ -448,15 +1076,24 @@ bool Schedule_Generate(SeasonRecord* pSeason, int iInterleagueMode, bool bInterl
         if (!pairs.Plan(counts)) {
             continue;
         }
-        DayPlanner days(*pSeason, clubs, counts, nLength);
-        if (days.Lay(bAllStar && bTwoLeagues)) {
-            pSeason->cur_day = 0;
-            pSeason->trade_deadline_day = Season_GetTradeDeadlineDay();
-            return true;
+        const int nFaults = SeasonLayout(*pSeason, clubs, counts, nLength, bAllStar && bTwoLeagues).Lay();
+        if (nFaults < 0 || (!best.empty() && nFaults >= nBestFaults)) {
+            continue;
+        }
+        best.assign(days.begin(), days.end());
+        nBestFaults = nFaults;
+        if (nFaults == 0) {
+            break;
         }
     }
-    ClearSchedule(*pSeason);
-    return false;
+    if (best.empty()) {
+        ClearSchedule(*pSeason);
+        return false;
+    }
+    std::ranges::copy(best, days.begin());
+    pSeason->cur_day = 0;
+    pSeason->trade_deadline_day = Season_GetTradeDeadlineDay();
+    return true;
 }
 
 int Season_GetTradeDeadlineDay()

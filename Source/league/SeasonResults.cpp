@@ -3,11 +3,14 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
+#include "league/Injuries.h"
 #include "league/PlayerIndex.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
 
 int clinched_teams[MAX_CLINCHED_TEAMS] = {NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM, NO_TEAM};
 int clinched_count = 0;
@@ -185,7 +188,10 @@ void NoteInjury(SeasonRecord* pSeason, PlayerRecord* pPlayer, int nDays, bool bS
     item.iTeam = pPlayer->iTeam;
     item.aIds[0] = pPlayer->id;
     item.fValue = static_cast<float>(nDays);
-    Text_Copy(item.achText, bSuspension ? "suspended" : "injured");
+    const auto [what, where] =
+        bSuspension ? std::pair<std::string, std::string>{"suspended", ""} : Injury_Describe(pPlayer->iInjury);
+    Text_Copy(item.achText, what);
+    Text_Copy(item.achText2, where);
     Season_AddNewsItem(pSeason, item);
 }
 
@@ -207,6 +213,7 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bP
         return;
     }
     pPlayer->nInjuryDays = std::max(pPlayer->nInjuryDays, copy.nInjuryDays);
+    pPlayer->iInjury = bNewInjury ? copy.iInjury : pPlayer->iInjury;
     if (bNewSuspension) {
         pPlayer->nSuspensionDays = copy.nSuspensionDays;
     }

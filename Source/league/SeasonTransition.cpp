@@ -32,6 +32,10 @@ constexpr float DECLINE_PER_YEAR = 0.0045f;
 constexpr float DEVELOPMENT_SPREAD = 0.004f;
 /// A step lost on the bases every year past the decline.
 constexpr float SPEED_LOSS_PER_YEAR = 0.15f;
+/// The arm and the glove grow and decline with the bat: points of rating (1 to 10), and of sure hands (0 to 1), for
+/// each point of average that a player gains or loses. A 22-year-old gains about a fifth of a point of arm and range.
+constexpr float RATING_PER_TALENT = 12.0f;
+constexpr float HANDS_PER_TALENT = 0.25f;
 constexpr int ROOKIE_AGE = 21;
 constexpr int ROOKIE_AGE_SPREAD = 3;
 constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
@@ -228,10 +232,21 @@ MajorsLevel MeasureMajors(const SeasonRecord& season)
             .fAllowedPowerGap = perPitch(allowedPower)};
 }
 
+/// His arm, his range and his hands follow his talent: a pitcher's arm is his fastball too.
+void ShiftFielding(PlayerRecord& player, float fChange)
+{
+    const float fRatingChange = RATING_PER_TALENT * fChange;
+    for (float* pfRating : {&player.fArm, &player.fInfieldRange, &player.fOutfieldRange}) {
+        *pfRating = std::clamp(*pfRating + fRatingChange, 1.0f, 10.0f);
+    }
+    player.fHands = std::clamp(player.fHands + HANDS_PER_TALENT * fChange, 0.0f, 1.0f);
+}
+
 /// A pitcher's gain is less allowed against every pitch.
 void Develop(PlayerRecord& player, float fChange)
 {
     ShiftTalent(player, fChange);
+    ShiftFielding(player, fChange);
     if (player.iAge > DECLINE_AGE) {
         player.fSpeed = std::max(1.0f, player.fSpeed - SPEED_LOSS_PER_YEAR);
     }

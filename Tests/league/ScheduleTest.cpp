@@ -1,11 +1,15 @@
 #include "league/Schedule.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -29,9 +33,15 @@ void MakeLeague(std::initializer_list<int> divisionSizes, bool bCustom = true)
     g_season.num_teams = iTeam;
 }
 
+bool IsAllStarGame(const ScheduleGame& game)
+{
+    return !g_season.bCustomLeague && game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS;
+}
+
 struct Tally {
     std::array<int, MAX_TEAMS> games{}, home{};
     int nAllStarGames = 0;
+    int iAllStarDay = -1;
     int iLastDay = -1;
     bool bGapInSlots = false;
     bool bTwiceADay = false;
@@ -51,8 +61,9 @@ Tally CountSchedule()
             tally.bGapInSlots |= bEmptySeen;
             tally.iLastDay = iDay;
             EXPECT_EQ(game.nHomeRuns, -1);
-            if (game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS && !g_season.bCustomLeague) {
+            if (IsAllStarGame(game)) {
                 ++tally.nAllStarGames;
+                tally.iAllStarDay = iDay;
                 continue;
             }
             for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
@@ -65,7 +76,112 @@ Tally CountSchedule()
     return tally;
 }
 
+/// How a club's season reads day by day: its series, its days off and its runs of games.
+struct Shape {
+    int nShortestSeries = 99; ///< Of pairs that meet more than once.
+    int nLongestSeries = 0;
+    int nMostDaysOff = 0; ///< In a row, between its first game and its last, the All-Star break apart.
+    int nOffDays = 0;
+    int nMostDaysOn = 0;
+    std::string worst; ///< Where the worst of these is found.
+};
+
+/// Reads one club's days: a series is a run of days against the same club at the same park.
+Shape ReadShape(int iTeam, int iAllStarDay)
+{
+    struct Day {
+        int iOpponent = -1;
+        bool bHome = false;
+    };
+    std::array<Day, SCHEDULE_DAYS> days{};
+    std::map<int, int> meetings;
+    int iFirst = -1, iLast = -1;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            if (game.IsScheduled() && game.Involves(iTeam) && !IsAllStarGame(game)) {
+                days[iDay] = {game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam, game.iHomeTeam == iTeam};
+                ++meetings[days[iDay].iOpponent];
+                iFirst = iFirst < 0 ? iDay : iFirst;
+                iLast = iDay;
+            }
+        }
+    }
+    Shape shape;
+    const auto isBreak = [&](int iDay) { return iAllStarDay >= 0 && std::abs(iDay - iAllStarDay) <= 1; };
+    int nOff = 0, nOn = 0, nSeries = 0;
+    for (int iDay = iFirst; iDay <= iLast + 1 && iFirst >= 0; ++iDay) {
+        const Day& today = days[iDay];
+        const Day& yesterday = days[iDay - (iDay > 0)];
+        const bool bSameSeries = iDay > iFirst && today.iOpponent >= 0 && today.iOpponent == yesterday.iOpponent &&
+                                 today.bHome == yesterday.bHome;
+        if (!bSameSeries && nSeries > 0 && meetings[yesterday.iOpponent] > 1) {
+            shape.nShortestSeries = std::min(shape.nShortestSeries, nSeries);
+            if (nSeries < 2) {
+                shape.worst = Text_Format("series of %d ending day %d against %d of %d", nSeries, iDay - 1,
+                                          yesterday.iOpponent, meetings[yesterday.iOpponent]);
+            }
+        }
+        shape.nLongestSeries = std::max(shape.nLongestSeries, nSeries);
+        nSeries = bSameSeries ? nSeries + 1 : (today.iOpponent >= 0 ? 1 : 0);
+        if (isBreak(iDay) || iDay > iLast) {
+            continue;
+        }
+        nOff = today.iOpponent < 0 ? nOff + 1 : 0;
+        nOn = today.iOpponent >= 0 ? nOn + 1 : 0;
+        shape.nOffDays += today.iOpponent < 0;
+        if (nOff > shape.nMostDaysOff) {
+            shape.worst = Text_Format("%d days off to day %d", nOff, iDay);
+        }
+        shape.nMostDaysOff = std::max(shape.nMostDaysOff, nOff);
+        shape.nMostDaysOn = std::max(shape.nMostDaysOn, nOn);
+        // The break is days off, not days played.
+        nOn = isBreak(iDay + 1) ? 0 : nOn;
+        nOff = isBreak(iDay + 1) ? 0 : nOff;
+    }
+    return shape;
+}
+
+/// The stretches of days with interleague games, where fewer than four days without one part two stretches.
+int CountInterleagueBlocks()
+{
+    int nBlocks = 0;
+    int iLastDay = -99;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        const bool bInterleague = std::ranges::any_of(g_season.aSchedule[iDay], [](const ScheduleGame& game) {
+            return game.IsScheduled() && !IsAllStarGame(game) &&
+                   g_season.aTeams[game.iHomeTeam].iLeague != g_season.aTeams[game.iVisitingTeam].iLeague;
+        });
+        if (bInterleague) {
+            nBlocks += iDay - iLastDay > 4;
+            iLastDay = iDay;
+        }
+    }
+    return nBlocks;
+}
+
 } // namespace
+
+TEST(Schedule, AFullSeasonIsPlayedInSeriesFromAprilToTheFirstDaysOfOctober)
+{
+    MakeLeague({5, 5, 4, 5, 6, 5}, false);
+    for (const int iSeed : {1, 2, 3}) {
+        RANDOM_Seed(iSeed);
+        g_season.options.nGames = 162;
+        ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_FAVOR_INTERDIVISION, true, true));
+        const Tally tally = CountSchedule();
+        // From Sept 27 to Oct 9.
+        EXPECT_GE(tally.iLastDay, 179) << "seed " << iSeed;
+        EXPECT_LE(tally.iLastDay, 191) << "seed " << iSeed;
+        EXPECT_LE(CountInterleagueBlocks(), 3) << "seed " << iSeed;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
+            EXPECT_GE(shape.nShortestSeries, 2) << "seed " << iSeed << ", club " << iTeam << ": " << shape.worst;
+            EXPECT_LE(shape.nLongestSeries, 4) << "seed " << iSeed << ", club " << iTeam;
+            EXPECT_GE(shape.nOffDays, 15) << "seed " << iSeed << ", club " << iTeam;
+            EXPECT_LE(shape.nOffDays, 28) << "seed " << iSeed << ", club " << iTeam;
+        }
+    }
+}
 
 TEST(Schedule, TheStandardSeasonGivesEveryClubItsGamesHomeAndAway)
 {

@@ -54,4 +54,44 @@ TEST_F(SeasonTransition, ARookieHasJustTheGrowthOfHisBirthdaysUpToThePeakAheadOf
     EXPECT_NEAR(shortfall / nRookies, expected / nRookies, 0.005) << nRookies << " rookies";
 }
 
+TEST_F(SeasonTransition, ArmAndGloveGrowAndDeclineWithAge)
+{
+    // On his birthday a player changes by 0.0035 of average for each year he is still short of 27, and by -0.0045 for
+    // each year past 31; his arm and range by 12 points of rating for each point of average, his hands by 0.25.
+    const struct {
+        int iAge;
+        float fRatingChange;
+        float fHandsChange;
+    } cases[] = {
+        {22, 12.0f * 0.0035f * 4, 0.25f * 0.0035f * 4},   // 23 on his birthday
+        {29, 0.0f, 0.0f},                                 // 30: in his prime
+        {35, -12.0f * 0.0045f * 5, -0.25f * 0.0045f * 5}, // 36
+    };
+    for (const auto& [iAge, fRatingChange, fHandsChange] : cases) {
+        SetUp();
+        for (auto& [id, player] : g_season.players.byId) {
+            player.iAge = static_cast<std::int8_t>(iAge);
+            player.fArm = player.fInfieldRange = player.fOutfieldRange = 5.0f;
+            player.fHands = 0.97f;
+        }
+        RANDOM_Seed(5);
+        Season_CloseYear(&g_season);
+        double arm = 0.0, range = 0.0, hands = 0.0;
+        int nPlayers = 0;
+        for (const auto& [id, player] : g_season.players.byId) {
+            if (player.iLevel == LEVEL_DRAFT_POOL) {
+                continue;
+            }
+            arm += player.fArm - 5.0f;
+            range += player.fInfieldRange + player.fOutfieldRange - 10.0f;
+            hands += player.fHands - 0.97f;
+            ++nPlayers;
+        }
+        ASSERT_GE(nPlayers, 20) << "age " << iAge;
+        EXPECT_NEAR(arm / nPlayers, fRatingChange, 0.03) << "age " << iAge;
+        EXPECT_NEAR(range / nPlayers / 2, fRatingChange, 0.03) << "age " << iAge;
+        EXPECT_NEAR(hands / nPlayers, fHandsChange, 0.0005) << "age " << iAge;
+    }
+}
+
 } // namespace

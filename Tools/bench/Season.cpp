@@ -10,6 +10,7 @@
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
@@ -25,6 +26,8 @@
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -181,9 +184,8 @@ bool MakeSchedule()
     g_pGame->bPlayoffGame = false;
     g_pGame->bSeasonGame = true;
     const bool bCustom = g_season.bCustomLeague != 0;
-    const int iMode = !bCustom                     ? INTERLEAGUE_EVEN
-                      : g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION
-                                                   : INTERLEAGUE_NONE;
+    // As a new season of the game has it: interleague games between the divisions that face each other.
+    const int iMode = !bCustom || g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION : INTERLEAGUE_NONE;
     if (!Schedule_Generate(&g_season, iMode, !bCustom, g_season.num_leagues > 1)) {
         return Bench_Fail("No schedule could be made.");
     }
@@ -283,6 +285,110 @@ Json Leaders()
         .Number("other_half_ops", afHalves[1] / fHalf);
 }
 
+/// How the year's schedule reads for its clubs: the last day, the most April days any club played, its days off and
+/// runs of days, its series, and the stretches of interleague games.
+Json DescribeSchedule()
+{
+    int iLastDay = -1, nMostApril = 0, nMostOff = 0, nMostOn = 0, nShortest = 99, nLongest = 0, nOffDays = 0;
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        int iFirst = -1, iLast = -1, nApril = 0;
+        std::vector<int> opponents(SCHEDULE_DAYS, -1);
+        for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+            for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+                if (game.IsScheduled() && game.Involves(iTeam)) {
+                    opponents[iDay] = game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam;
+                    iFirst = iFirst < 0 ? iDay : iFirst;
+                    iLast = iDay;
+                    nApril += iDay < 30;
+                }
+            }
+        }
+        iLastDay = std::max(iLastDay, iLast);
+        nMostApril = std::max(nMostApril, nApril);
+        int nOff = 0, nOn = 0, nSeries = 0;
+        for (int iDay = std::max(0, iFirst); iDay <= iLast; ++iDay) {
+            const bool bPlays = opponents[iDay] >= 0;
+            nOff = bPlays ? 0 : nOff + 1;
+            nOn = bPlays ? nOn + 1 : 0;
+            nOffDays += !bPlays;
+            nMostOff = std::max(nMostOff, nOff);
+            nMostOn = std::max(nMostOn, nOn);
+            const bool bSame = bPlays && iDay > iFirst && opponents[iDay] == opponents[iDay - 1];
+            if (!bSame && nSeries > 0) {
+                nShortest = std::min(nShortest, nSeries);
+                nLongest = std::max(nLongest, nSeries);
+            }
+            nSeries = bSame ? nSeries + 1 : (bPlays ? 1 : 0);
+        }
+    }
+    int nBlocks = 0, iLastInterleague = -99;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            if (game.IsScheduled() && game.iHomeTeam < NUM_CLUBS && game.iVisitingTeam < NUM_CLUBS &&
+                g_season.aTeams[game.iHomeTeam].iLeague != g_season.aTeams[game.iVisitingTeam].iLeague) {
+                nBlocks += iDay - iLastInterleague > 4;
+                iLastInterleague = iDay;
+            }
+        }
+    }
+    return Json()
+        .Text("last_day", Season_FormatDayDate(iLastDay))
+        .Number("most_april_days", nMostApril)
+        .Number("off_days_per_club", static_cast<double>(nOffDays) / std::max(1, g_season.num_teams))
+        .Number("most_days_off_in_a_row", nMostOff)
+        .Number("most_days_in_a_row", nMostOn)
+        .Number("shortest_series", nShortest)
+        .Number("longest_series", nLongest)
+        .Number("interleague_blocks", nBlocks);
+}
+
+/// The year's injuries in the news: how many, how many kinds, and the first of them as the news writes it.
+Json DescribeInjuries()
+{
+    std::set<std::string> kinds;
+    std::string first;
+    int nInjuries = 0;
+    for (const NewsItem& item : g_season.news) {
+        if (item.iType != NEWS_INJURY) {
+            continue;
+        }
+        const std::string text =
+            Text_Format("%d days - %s%s", static_cast<int>(item.fValue), item.achText, item.achText2);
+        first = first.empty() ? text : first;
+        kinds.insert(std::string(item.achText) + item.achText2);
+        ++nInjuries;
+    }
+    return Json().Number("count", nInjuries).Number("kinds", static_cast<double>(kinds.size())).Text("first", first);
+}
+
+/// Every player's arm and fielding grades, by id.
+std::map<int, std::pair<int, int>> ReadFieldingGrades()
+{
+    std::map<int, std::pair<int, int>> grades;
+    for (const auto& [id, player] : g_season.players.byId) {
+        std::int8_t aiGrades[NUM_GRADES];
+        Player_ComputeGrades(&player, aiGrades);
+        grades[id] = {aiGrades[GRADE_ARM], aiGrades[GRADE_FIELDING]};
+    }
+    return grades;
+}
+
+/// How many of the players of both years had their arm and their fielding grade changed by the year's end.
+Json CountGradeChanges(const std::map<int, std::pair<int, int>>& before)
+{
+    int nPlayers = 0, nArm = 0, nFielding = 0;
+    for (const auto& [id, after] : ReadFieldingGrades()) {
+        const auto found = before.find(id);
+        if (found == before.end()) {
+            continue;
+        }
+        ++nPlayers;
+        nArm += found->second.first != after.first;
+        nFielding += found->second.second != after.second;
+    }
+    return Json().Number("players", nPlayers).Number("arm_changed", nArm).Number("fielding_changed", nFielding);
+}
+
 bool RunSeason(const BenchOptions& options, Json& result)
 {
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
@@ -358,9 +464,14 @@ bool RunSeason(const BenchOptions& options, Json& result)
         const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
         const double readSeconds = Bench_Seconds() - readStart;
 
+        const Json schedule = DescribeSchedule();
+        const Json injuries = DescribeInjuries();
+        const auto nOffers = static_cast<double>(g_season.tradeOffers.size() + g_season.declinedOffers.size());
+        const auto gradesBefore = ReadFieldingGrades();
         Season_CloseYear(&g_season);
         Season_AssignRookies(&g_season);
         Season_OpenNextYear(&g_season);
+        const Json gradeChanges = CountGradeChanges(gradesBefore);
 
         years.Nested("", Json()
                              .Number("year", iSeasonYear)
@@ -375,7 +486,11 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Text("hash", FormatHash(counter.uHash))
                              .Number("box_score_bytes", static_cast<double>(boxScores.nBytes))
                              .Text("box_score_hash", FormatHash(boxScores.uHash))
-                             .Nested("majors", majors));
+                             .Nested("majors", majors)
+                             .Nested("grades", gradeChanges)
+                             .Nested("schedule", schedule)
+                             .Nested("injuries", injuries)
+                             .Number("offers_to_people", nOffers));
     }
     const double saveStart = Bench_Seconds();
     const bool bSaved = Season_SaveSlot(&g_season, "Stats\\Saves\\BenchSeason");

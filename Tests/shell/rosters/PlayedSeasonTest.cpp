@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <span>
 
 namespace {
 
@@ -73,8 +74,11 @@ TEST_F(PlayedSeason, TradesAlongTheWayKeepRostersSoundAndTheLeadersLookLikeASeas
     std::ranges::sort(batters, std::ranges::greater{}, [](const CPlayerListRow& row) { return row[STATCOL_AVG]; });
     EXPECT_GT(batters.front()[STATCOL_AVG], 0.300f);
     EXPECT_LT(batters.front()[STATCOL_AVG], 0.450f);
+    const auto fewestGames = std::ranges::min(std::span(g_season.aTeams).first(NUM_CLUBS), {},
+                                              [](const TeamRecord& team) { return team.nWins + team.nLosses; });
     for (const CPlayerListRow& row : batters)
-        EXPECT_GE(row[STATCOL_AB] + row[STATCOL_BB], 3.1f * 50);
+        EXPECT_GE(row[STATCOL_AB] + row[STATCOL_BB],
+                  3.1f * static_cast<float>(fewestGames.nWins + fewestGames.nLosses));
 
     const std::vector<CPlayerListRow> clubs =
         Leaders_MakeRows({.iTeamEntry = LEADERS_TEAM_TOTALS, .iYear = g_season.iYear});

@@ -1,0 +1,21 @@
+// What a player hurts and for how long: each injury is a kind, what happened to which part of him, whose length
+// fits it. Most are knocks of a few days; a few end a summer.
+#pragma once
+
+#include <string>
+#include <utility>
+
+/// The injury he was last hurt by; 0 for none known, which the news reads as a plain injury.
+using InjuryKind = unsigned char;
+
+struct InjuryDraw {
+    InjuryKind iKind;
+    int nDays;
+};
+
+/// A new injury, from two draws of random stream 0. A pitcher hurts his arm more often than the others.
+InjuryDraw Injury_Draw(bool bPitcher);
+
+/// The two parts of the news line of an injury: what, as "strained", and where, with its leading blank, as
+/// " hamstring". An unknown kind reads "injured" and nothing.
+std::pair<std::string, std::string> Injury_Describe(InjuryKind iKind);
