@@ -6,6 +6,7 @@
 #include "shell/rosters/RosterMoves.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -110,6 +111,16 @@ CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer)
     if (pPlayer->iLevel <= LEVEL_ROOKIE)
         row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + ADVICE_LEVEL_SUFFIXES[pPlayer->iLevel]);
     return row;
+}
+
+std::vector<CPlayerListRow> Shell_MakeAdviceRows(const TradeRecord& trade, std::span<const TradeRecord> candidates)
+{
+    const int iPlace = CountGiven(trade, 0);
+    const TeamRecord& person = g_season.aTeams[trade.aiTeams[0]];
+    std::vector<CPlayerListRow> rows;
+    for (const TradeRecord& candidate : candidates | std::views::reverse)
+        rows.push_back(Shell_MakeAdviceRow(person.apRoster[candidate.aiSlots[0][iPlace]]));
+    return rows;
 }
 
 int Shell_DaysLeftToTrade()
