@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* ADVICE_LEVEL_SUFFIXES[] = {" -MAJOR", " -AAA", " -AA", " -ROOKIE"};
+/// The level follows the name in brackets, as the lists' other notes do, so that it never reads as part of it.
+constexpr const char* ADVICE_LEVEL_WORDS[] = {"Majors", "AAA", "AA", "Rookie-A"};
 
 bool IsPerson(int iTeam)
 {
@@ -109,7 +110,7 @@ CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer)
 {
     CPlayerListRow row = Shell_MakeRosterBattingRow(pPlayer, {.iYear = g_season.iYear, .iLevel = LEVEL_MAJORS});
     if (pPlayer->iLevel <= LEVEL_ROOKIE)
-        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + ADVICE_LEVEL_SUFFIXES[pPlayer->iLevel]);
+        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + " (" + ADVICE_LEVEL_WORDS[pPlayer->iLevel] + ")");
     return row;
 }
 
