@@ -303,9 +303,6 @@ void Shell_SortStandings(int iLeagueFirstTeam, bool bWildCard, int iYear)
     if (g_season.num_divisions < 2) {
         division_leaders[1] = division_leaders[4] = NO_TEAM;
     }
-    if (g_season.num_leagues == 1) {
-        division_leaders[0] = division_leaders[1] = division_leaders[2] = NO_TEAM;
-    }
 }
 
 bool Shell_IsDivisionLeader(int iTeam)
