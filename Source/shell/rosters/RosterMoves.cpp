@@ -257,7 +257,9 @@ void Shell_ExecuteTrade(const TradeRecord& trade, bool bShowMessages)
         else
             Roster_SignFreeAgents(&g_season, iTeam);
     }
-    for (const int iTeam : {iFirst, iSecond})
+    for (const int iTeam : {iFirst, iSecond}) {
+        Roster_FillLineupHoles(&g_season, iTeam);
         Team_MakeJerseyNumbersUnique(&g_season.aTeams[iTeam]);
+    }
     season_changed = true;
 }

@@ -234,3 +234,29 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
     EXPECT_GT(std::ranges::count(g_season.news, NEWS_SIGNING, &NewsItem::iType), 20);
     ExpectOrganisationsSound();
 }
+
+TEST_F(RosterMoves, TradingAwayARegularLeavesNoEmptySpotInEitherClubsOrders)
+{
+    TeamRecord& mine = g_season.aTeams[PERSON];
+    const auto leftFielder =
+        std::ranges::find(mine.aLineups[LINEUP_VS_RIGHT], int{POSITION_LEFT_FIELD}, &SeasonLineupSpot::iPosition);
+    PlayerRecord* pGiven = Player(leftFielder->id);
+    ASSERT_NE(pGiven, nullptr);
+    const TradeRecord trade = OneForOne(pGiven, FirstAt(COMPUTER, LEVEL_AAA, true));
+    ASSERT_EQ(Shell_CheckTrade(trade), std::nullopt);
+    Shell_ExecuteTrade(trade, false);
+
+    ASSERT_EQ(pGiven->iTeam, COMPUTER);
+    for (const int iTeam : {PERSON, COMPUTER}) {
+        for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+            for (const SeasonLineupSpot& spot : g_season.aTeams[iTeam].aLineups[iLineup]) {
+                if (spot.iPosition == POSITION_PITCHER)
+                    continue;
+                const PlayerRecord* pPlayer = Player(spot.id);
+                ASSERT_NE(pPlayer, nullptr) << "team " << iTeam << " lineup " << iLineup;
+                EXPECT_EQ(pPlayer->iTeam, iTeam) << "team " << iTeam << " lineup " << iLineup;
+            }
+        }
+    }
+    ExpectOrganisationsSound();
+}
