@@ -35,7 +35,7 @@ TeamRecord* FindTeam(int iTeam)
 
 std::string TeamName(int iTeam)
 {
-    return std::string(Text_View(g_season.aTeams[iTeam].names.achName));
+    return Season_ClubName(g_season, iTeam);
 }
 
 std::string FullName(const PlayerRecord* pPlayer)

@@ -4,6 +4,7 @@
 #include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/LeagueNews.h"
 
 #include <algorithm>
 #include <map>
@@ -259,4 +260,27 @@ TEST_F(RosterMoves, TradingAwayARegularLeavesNoEmptySpotInEitherClubsOrders)
         }
     }
     ExpectOrganisationsSound();
+}
+
+TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
+{
+    std::vector<int> newYork;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
+            newYork.push_back(iTeam);
+    ASSERT_EQ(newYork.size(), 2u);
+    PlayerRecord* pGiven = FirstAt(newYork[0], LEVEL_AAA, false);
+    PlayerRecord* pAsked = FirstAt(newYork[1], LEVEL_AAA, false);
+    Shell_ExecuteTrade(OneForOne(pGiven, pAsked));
+
+    const std::string first = g_season.aTeams[newYork[0]].names.achFullName;
+    const std::string second = g_season.aTeams[newYork[1]].names.achFullName;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), "Swapped player " + std::string(pGiven->achFirstName) + " " + pGiven->achLastName +
+                                    " from " + first + " with " + pAsked->achFirstName + " " + pAsked->achLastName +
+                                    " from " + second + ".");
+    std::string news;
+    News_FormatItems(g_season, NEWS_TRADE, "", news);
+    EXPECT_NE(news.find(first + " traded "), std::string::npos) << news;
+    EXPECT_NE(news.find("to\n           " + second + " for "), std::string::npos) << news;
 }
