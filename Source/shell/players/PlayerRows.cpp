@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* LEVEL_NOTES[NUM_LEVELS] = {"", " (AAA)", " (AA)", " (Rookie-A)"};
+constexpr const char* LEVEL_NOTES[NUM_LEVELS] = {"", " [AAA]", " [AA]", " [Rookie-A]"};
 
 /// Runs created take sacrifice flies off their divisor, and K/9 divides by the innings as shown.
 constexpr StatFormulas ROW_FORMULAS = {.bSubtractSacrificeFlies = true, .bPerShownInnings = true};

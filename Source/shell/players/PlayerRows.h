@@ -16,5 +16,6 @@ CPlayerListRow PlayerRow_FillPitching(PlayerRecord* pPlayer, const PitchingTotal
 /// lines of wherever he last played. The Majors when he played nowhere.
 int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear);
 
-/// " (AAA)" and the like after the name of a man whose line is from the minors; nothing for the Majors.
+/// " [AAA]" and the like after the name of a man whose line is from the minors; nothing for the Majors. Round
+/// brackets would mark him injured.
 std::string PlayerRow_LevelNote(int iLevel);

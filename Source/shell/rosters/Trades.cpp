@@ -10,7 +10,7 @@
 
 namespace {
 
-/// The level follows the name in brackets, as the lists' other notes do, so that it never reads as part of it.
+/// The level follows the name in square brackets, so that it never reads as part of it; round ones mark an injury.
 constexpr const char* ADVICE_LEVEL_WORDS[] = {"Majors", "AAA", "AA", "Rookie-A"};
 
 bool IsPerson(int iTeam)
@@ -110,7 +110,7 @@ CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer)
 {
     CPlayerListRow row = Shell_MakeRosterBattingRow(pPlayer, {.iYear = g_season.iYear, .iLevel = LEVEL_MAJORS});
     if (pPlayer->iLevel <= LEVEL_ROOKIE)
-        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + " (" + ADVICE_LEVEL_WORDS[pPlayer->iLevel] + ")");
+        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + " [" + ADVICE_LEVEL_WORDS[pPlayer->iLevel] + "]");
     return row;
 }
 

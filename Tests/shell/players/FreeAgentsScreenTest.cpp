@@ -64,7 +64,7 @@ TEST_F(FreeAgentsScreen, TheDraftPoolShowsLastYearsLinesAndWhereTheyWerePlayed)
             Stats_GetBatting(&g_season.playerStats, row.GetId(), g_season.iYear - 1, HAND_BOTH, LEVEL_AAA);
         ASSERT_GT(aaa.fAtBats, 0) << row.GetText(STATCOL_PLAYER);
         EXPECT_EQ(row[STATCOL_AB], aaa.fAtBats) << row.GetText(STATCOL_PLAYER);
-        EXPECT_TRUE(row.GetText(STATCOL_PLAYER).ends_with(" (AAA)")) << row.GetText(STATCOL_PLAYER);
+        EXPECT_TRUE(row.GetText(STATCOL_PLAYER).ends_with(" [AAA]")) << row.GetText(STATCOL_PLAYER);
     }
     draft.EndDialog(IDCANCEL);
     Driver_Run();

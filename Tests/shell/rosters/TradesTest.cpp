@@ -109,10 +109,10 @@ TEST_F(Trades, AdviceNamesTheLevelApartFromTheName)
     const struct {
         int iLevel;
         const char* pszNote;
-    } cases[] = {{LEVEL_MAJORS, " (Majors)"},
-                 {LEVEL_AAA, " (AAA)"},
-                 {LEVEL_AA, " (AA)"},
-                 {LEVEL_ROOKIE, " (Rookie-A)"},
+    } cases[] = {{LEVEL_MAJORS, " [Majors]"},
+                 {LEVEL_AAA, " [AAA]"},
+                 {LEVEL_AA, " [AA]"},
+                 {LEVEL_ROOKIE, " [Rookie-A]"},
                  {LEVEL_INACTIVE, ""}};
     PlayerRecord* pPlayer = FirstAt(PERSON, LEVEL_AAA, false);
     for (const auto& [iLevel, pszNote] : cases) {
