@@ -82,3 +82,18 @@ TEST_F(LoneLeagueStandings, TheLoneLeagueKeepsItsDivisionLeader)
     EXPECT_TRUE(Shell_IsDivisionLeader(2));
     EXPECT_FALSE(Shell_IsDivisionLeader(0));
 }
+
+TEST_F(LoneLeagueStandings, TwoClubsOfOneCityInTheLeagueStandByTheirFullNamesInTheirColumns)
+{
+    const char* apszNicknames[] = {"Mets", "Yankees"};
+    for (int iTeam = 0; iTeam < 2; iTeam++) {
+        TeamNames& names = g_season.aTeams[iTeam].names;
+        Text_Copy(names.achName, "New York");
+        Text_Copy(names.achNickname, apszNicknames[iTeam]);
+        Text_Copy(names.achFullName, Text_Format("New York %s", apszNicknames[iTeam]));
+    }
+    const std::string text = Shell_FormatStandings(0, false, 2001);
+    for (const char* pszRow :
+         {"\nNew York Mets       0   0", "\nNew York Yankees    0   0", "\nClub2               0   0"})
+        EXPECT_NE(text.find(pszRow), std::string::npos) << pszRow << " in\n" << text;
+}
