@@ -133,6 +133,28 @@ void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<Pla
     }
 }
 
+std::array<PlayerRecord*, LINEUP_SIZE> Lineup_FillEmptySpots(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup,
+                                                             std::span<PlayerRecord* const> batters, int iHand)
+{
+    std::array<PlayerRecord*, LINEUP_SIZE> filled{};
+    std::vector<PlayerRecord*> waiting;
+    for (PlayerRecord* pPlayer : batters)
+        if (std::ranges::find(lineup, pPlayer->id, &SeasonLineupSpot::id) == lineup.end())
+            waiting.push_back(pPlayer);
+    for (int iSpot = 0; iSpot < LINEUP_SIZE && !waiting.empty(); iSpot++) {
+        SeasonLineupSpot& spot = lineup[iSpot];
+        if (spot.id != NO_PLAYER || spot.iPosition == POSITION_PITCHER)
+            continue;
+        const auto best = std::ranges::max_element(waiting, {}, [&](const PlayerRecord* pPlayer) {
+            return Player_BattingRuns(pPlayer, iHand) + Player_FieldingRuns(pPlayer, spot.iPosition);
+        });
+        spot.id = (*best)->id;
+        filled[iSpot] = *best;
+        waiting.erase(best);
+    }
+    return filled;
+}
+
 float Lineup_RunsAsStarter(const PlayerRecord* pPitcher)
 {
     return Player_RunsAllowed(pPitcher) + 1.2f * std::max(0.0f, STARTER_ENDURANCE - pPitcher->fEndurance);

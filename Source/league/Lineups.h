@@ -22,5 +22,11 @@ FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidat
 void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,
                   bool bUseDH);
 
+/// Puts into each empty spot of a batting order (not the pitcher's) the one of `batters` not in it yet who adds the
+/// most runs at the spot's position, as the order itself would have picked him; the spots keep their positions and
+/// the others stay as they are. Returns who was put in, by spot, null where nothing changed.
+std::array<PlayerRecord*, LINEUP_SIZE> Lineup_FillEmptySpots(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup,
+                                                             std::span<PlayerRecord* const> batters, int iHand);
+
 /// Runs a game that he would allow as a starter, counting the innings he would leave to the bullpen; lower is better.
 float Lineup_RunsAsStarter(const PlayerRecord* pPitcher);

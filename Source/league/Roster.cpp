@@ -350,6 +350,40 @@ void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel
     season_changed |= pSeason == &g_season;
 }
 
+/// Each batting order's level and the hand of the pitchers it faces.
+struct LineupUse {
+    int iLevel;
+    int iHand;
+};
+constexpr LineupUse LINEUP_USES[NUM_TEAM_LINEUPS] = {
+    {LEVEL_MAJORS, HAND_LEFT}, {LEVEL_MAJORS, HAND_RIGHT}, {LEVEL_MAJORS, HAND_LEFT}, {LEVEL_MAJORS, HAND_RIGHT},
+    {LEVEL_AAA, HAND_BOTH},    {LEVEL_AA, HAND_BOTH},      {LEVEL_ROOKIE, HAND_BOTH},
+};
+
+/// The order that sets the level's regulars, as BuildLineups has it.
+int MainLineup(const TeamRecord& team, int iLevel)
+{
+    if (iLevel != LEVEL_MAJORS)
+        return LINEUP_AAA + iLevel - LEVEL_AAA;
+    return team.bLeagueUsesDH ? LINEUP_VS_RIGHT_DH : LINEUP_VS_RIGHT;
+}
+
+/// Who may fill a hole at the level: the position players who can play, or without one the pitchers who start
+/// no games.
+Players HoleFillers(const TeamRecord& team, int iLevel)
+{
+    Players batters, relievers;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, iLevel)) {
+        if (Player_IsSidelined(pPlayer))
+            continue;
+        if (!Player_IsPitcher(pPlayer))
+            batters.push_back(pPlayer);
+        else if (std::ranges::count(team.aRotations[iLevel], pPlayer->id) == 0)
+            relievers.push_back(pPlayer);
+    }
+    return batters.empty() ? relievers : batters;
+}
+
 /// After an uneven trade a computer club fills each level that the season keeps up to this many players.
 constexpr int SIGNING_LEVEL_SIZE = 25;
 
@@ -391,6 +425,26 @@ void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam)
             NewsItem news{.iType = NEWS_SIGNING, .iDay = pSeason->cur_day, .iTeam = iTeam};
             news.aIds[0] = pBest->id;
             Season_AddNewsItem(pSeason, news);
+        }
+    }
+}
+
+void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam)
+{
+    if (iTeam < 0 || iTeam >= MAX_TEAMS)
+        return;
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+        const auto [iLevel, iHand] = LINEUP_USES[iLineup];
+        const auto filled = Lineup_FillEmptySpots(team.aLineups[iLineup], HoleFillers(team, iLevel), iHand);
+        if (iLineup != MainLineup(team, iLevel))
+            continue;
+        for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+            if (PlayerRecord* pPlayer = filled[iSpot]) {
+                pPlayer->iSeasonPosition = static_cast<std::int8_t>(team.aLineups[iLineup][iSpot].iPosition);
+                if (!Player_IsPitcher(pPlayer))
+                    pPlayer->iRole = ROLE_STARTER;
+            }
         }
     }
 }

@@ -16,6 +16,11 @@ void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool
 /// than 25 players, with a news item for each.
 void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam);
 
+/// Fills every empty spot of the club's batting orders from the players of the order's level who can play, as the
+/// computer's order would, leaving the rest of each order as it is: a club that has lost a regular is never left
+/// with a hole. Position players go first; a level without one left takes a pitcher from outside the rotation.
+void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam);
+
 /// The same for a range of levels only; the others keep their players and lineups.
 void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel);
 

@@ -43,6 +43,17 @@ void Season_AddNewsItem(SeasonRecord* pSeason, const NewsItem& item)
     pSeason->news.push_back(item);
 }
 
+std::string Season_ClubName(const SeasonRecord& season, int iTeam, std::size_t nMostChars)
+{
+    if (iTeam < 0 || iTeam >= MAX_TEAMS)
+        return {};
+    std::vector<const TeamNames*> clubs;
+    for (const TeamRecord& team : season.aTeams)
+        if (team.iKey != NO_TEAM)
+            clubs.push_back(&team.names);
+    return Team_DistinctName(season.aTeams[iTeam].names, clubs, nMostChars);
+}
+
 int Season_GetFirstHumanTeam()
 {
     const auto teams = SeasonTeams();

@@ -237,6 +237,10 @@ void Season_Free(SeasonRecord* pSeason);
 void Season_AddNewsItem(SeasonRecord* pSeason, const NewsItem& item);
 
 /// NO_TEAM when the computer manages them all.
+/// The club's name in the season's news, lists and messages: Team_DistinctName among the season's clubs. Empty for
+/// an index that names no club.
+std::string Season_ClubName(const SeasonRecord& season, int iTeam, std::size_t nMostChars = std::string::npos);
+
 int Season_GetFirstHumanTeam();
 int Season_CountHumanTeams();
 

@@ -70,18 +70,27 @@ int RoundOf(int iSeries)
 
 // ---- Recording a game
 
-void NoteNews(SeasonRecord* pSeason, NewsType iType, const PlayerRecord& player, float fValue)
+/// Who did it, for which club and against whom: a feat's line reads "the player (his club) with N against the
+/// opponent", so the item's team is the opponent and its other team the player's own.
+struct FeatBy {
+    const PlayerRecord& player;
+    int iClub;
+    int iOpponent;
+};
+
+void NoteNews(SeasonRecord* pSeason, NewsType iType, const FeatBy& by, float fValue)
 {
     NewsItem item;
     item.iType = iType;
     item.iDay = pSeason->cur_day;
-    item.iTeam = player.iTeam;
-    item.aIds[0] = player.id;
+    item.iTeam = by.iOpponent;
+    item.iOtherTeam = by.iClub;
+    item.aIds[0] = by.player.id;
     item.fValue = fValue;
     Season_AddNewsItem(pSeason, item);
 }
 
-void NoteGameFeats(SeasonRecord* pSeason, const PlayerRecord& player, const BattingTotals& batting,
+void NoteGameFeats(SeasonRecord* pSeason, const FeatBy& player, const BattingTotals& batting,
                    const PitchingTotals& pitching)
 {
     if (batting.fHomeRuns >= 3) {
@@ -109,8 +118,8 @@ void NoteGameFeats(SeasonRecord* pSeason, const PlayerRecord& player, const Batt
 
 /// A round number passed in this game, as the career totals after it show. Only a count the game added to can pass
 /// one, and summing a whole career is the dearest read of a player's lines, so a career is read only for those.
-void NoteCareerMarks(SeasonRecord* pSeason, const StatsNode& node, const PlayerRecord& player,
-                     const BattingTotals& batting, const PitchingTotals& pitching)
+void NoteCareerMarks(SeasonRecord* pSeason, const StatsNode& node, const FeatBy& player, const BattingTotals& batting,
+                     const PitchingTotals& pitching)
 {
     const auto addedTo = [&](const Milestone& mark) { return batting.*mark.pfCount > 0; };
     if (std::ranges::any_of(CAREER_MILESTONES, addedTo)) {
@@ -249,7 +258,9 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
     // game played on the field keeps them in the season's tree, from which they go once they are counted.
     StatsTree* pGameStats = pGame->pStats ? pGame->pStats : pTree;
     const int iYear = bPlayoff ? YEAR_PLAYOFFS : pSeason->iYear;
-    for (const TeamBlock& block : pGame->aTeams) {
+    for (int iSide = 0; iSide < NUM_SIDES; ++iSide) {
+        const TeamBlock& block = pGame->aTeams[iSide];
+        const int iOpponent = pGame->aTeams[NUM_SIDES - 1 - iSide].iTeam;
         for (const PlayerRecord& copy : block.Players()) {
             StatsNode* pGameNode = Stats_FindNode(pGameStats, copy.id);
             const BattingTotals batting = pGameNode ? Stats_GetBatting(*pGameNode, YEAR_GAME) : BattingTotals{};
@@ -275,8 +286,9 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
             }
             NoteDecision(*pSeason, pEntry, *pSeasonNode, copy, pitching);
             KeepStreaks(*pSeasonNode, batting, pitching);
-            NoteGameFeats(pSeason, copy, batting, pitching);
-            NoteCareerMarks(pSeason, *pSeasonNode, copy, batting, pitching);
+            const FeatBy by{.player = copy, .iClub = block.iTeam, .iOpponent = iOpponent};
+            NoteGameFeats(pSeason, by, batting, pitching);
+            NoteCareerMarks(pSeason, *pSeasonNode, by, batting, pitching);
         }
     }
     // The game's lines are the season's now.

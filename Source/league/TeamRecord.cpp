@@ -74,6 +74,19 @@ void Team_RemoveFromLineups(TeamRecord* pTeam, int id)
     }
 }
 
+std::string Team_DistinctName(const TeamNames& names, std::span<const TeamNames* const> others, std::size_t nMostChars)
+{
+    const std::string_view city = Text_View(names.achName);
+    const bool bShared = std::ranges::any_of(
+        others, [&](const TeamNames* pOther) { return pOther != &names && Text_View(pOther->achName) == city; });
+    const std::string_view nickname = Text_View(names.achNickname);
+    if (!bShared || nickname.empty())
+        return std::string(city);
+    const std::string_view full = Text_View(names.achFullName);
+    const std::string fullName = full.empty() ? std::string(city) + " " + std::string(nickname) : std::string(full);
+    return fullName.size() <= nMostChars ? fullName : std::string(nickname);
+}
+
 void Team_Rename(TeamRecord* pTeam, std::string_view name)
 {
     const TeamNames former = pTeam->names;

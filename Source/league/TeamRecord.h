@@ -3,6 +3,8 @@
 
 #include "league/PlayerRecord.h"
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -139,6 +141,11 @@ std::vector<PlayerRecord*> Team_GetPlayers(const TeamRecord* pTeam, int iLevel);
 /// Takes a player out of every batting order and rotation; he stays on the roster. The starters after him in a
 /// rotation move up one turn.
 void Team_RemoveFromLineups(TeamRecord* pTeam, int id);
+
+/// What a club is called where the `others` are named too: its city, unless one of them has the same city; then its
+/// full name ("New York Mets"), or, where that is longer than `nMostChars`, its nickname.
+std::string Team_DistinctName(const TeamNames& names, std::span<const TeamNames* const> others,
+                              std::size_t nMostChars = std::string::npos);
 
 /// Gives the club a new city, and the full name and abbreviation that go with it.
 void Team_Rename(TeamRecord* pTeam, std::string_view name);

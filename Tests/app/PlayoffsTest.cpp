@@ -129,3 +129,49 @@ TEST(NewPlayoffs, AFinalPlayedIn3DGoesIntoTheBracket)
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
 }
+
+TEST(NewPlayoffs, TheBracketPlaysTheClubsThePlayoffTeamsPageShowed)
+{
+    // Eight clubs, one a person's, the other seven drawn when OK is pressed; the page closes on the last draw.
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_PLAYOFFS); });
+    Await("the playoff options", [] { return IsUp("CPlayoffOptions_Dialog"); });
+    Driver_Then([] {
+        CDialog* pOptions = Driver_TopDialog();
+        pOptions->Combo(CPlayoffOptions_Dialog::IDC_TEAMS).SetCurSel(2);
+        pOptions->Combo(CPlayoffOptions_Dialog::IDC_HUMAN_TEAMS).SetCurSel(0);
+    });
+    ClickOn("CPlayoffOptions_Dialog", IDOK);
+    ClickOn("CTeamSelPlayoffs_Dialog", IDOK);
+    // What the page shows whenever it lets the screen catch up, the last time before it closes.
+    std::vector<int> shown;
+    Await("the playoffs menu", [&] {
+        if (IsUp("CTeamSelPlayoffs_Dialog")) {
+            shown.clear();
+            for (const auto& slot : CTeamSelPlayoffs_Dialog::SLOT_COMBOS) {
+                const CComboBox& team = Driver_TopDialog()->Combo(slot[0]);
+                shown.push_back(team.GetCurSel() < 0 ? NO_TEAM : static_cast<int>(team.GetItemData(team.GetCurSel())));
+            }
+        }
+        return Shell_GetMenuState() == MENUSTATE_PLAYOFFS && Driver_ChooseMenu(ID_BRACKET);
+    });
+    Await("the bracket", [] { return IsUp("CPlayoffBracket_Dialog"); });
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        ASSERT_EQ(shown.size(), 8u);
+        // The first round: places 1 and 5, 3 and 7, 2 and 6, 4 and 8.
+        const int aaiPlaces[4][2] = {{0, 4}, {2, 6}, {1, 5}, {3, 7}};
+        for (int iSeries = 0; iSeries < 4; iSeries++) {
+            const ScheduleGame& first = g_season.aSeries[iSeries].aDays[0];
+            EXPECT_EQ(first.iHomeTeam, shown[aaiPlaces[iSeries][0]]) << "series " << iSeries;
+            EXPECT_EQ(first.iVisitingTeam, shown[aaiPlaces[iSeries][1]]) << "series " << iSeries;
+        }
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}

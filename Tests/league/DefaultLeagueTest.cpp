@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
@@ -114,4 +115,54 @@ TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)
         }
         ASSERT_EQ(ids.size(), 18u) << iPair;
     }
+}
+
+TEST(ClubNames, TheCityUnlessAnotherClubHasItThenTheFullNameOrTheNickname)
+{
+    const auto names = [](const char* pszCity, const char* pszNickname, const char* pszFull) {
+        TeamNames made;
+        Text_Copy(made.achName, pszCity);
+        Text_Copy(made.achNickname, pszNickname);
+        Text_Copy(made.achFullName, pszFull);
+        return made;
+    };
+    const TeamNames yankees = names("New York", "Yankees", "New York Yankees");
+    const TeamNames mets = names("New York", "Mets", "New York Mets");
+    const TeamNames boston = names("Boston", "Red Sox", "Boston Red Sox");
+    const TeamNames unnamed = names("New York", "", "");
+    const TeamNames* league[] = {&yankees, &mets, &boston, &unnamed};
+    const struct {
+        const TeamNames* pClub;
+        std::size_t nMostChars;
+        const char* pszName;
+    } cases[] = {
+        {&boston, std::string::npos, "Boston"},
+        {&yankees, std::string::npos, "New York Yankees"},
+        {&mets, std::string::npos, "New York Mets"},
+        {&yankees, 16, "New York Yankees"},
+        {&yankees, 15, "Yankees"},
+        {&unnamed, std::string::npos, "New York"},
+    };
+    for (const auto& [pClub, nMostChars, pszName] : cases)
+        EXPECT_EQ(Team_DistinctName(*pClub, league, nMostChars), pszName) << pszName;
+    const TeamNames* apAlone[] = {&yankees, &boston};
+    EXPECT_EQ(Team_DistinctName(yankees, apAlone), "New York") << "the only club of its city";
+}
+
+TEST_F(DefaultLeague, OnlyTheClubsOfTheTwoClubCitiesAreNamedInFull)
+{
+    std::multiset<std::string> cities;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        cities.insert(g_season.aTeams[iTeam].names.achName);
+    EXPECT_EQ(cities.count("New York"), 2u);
+    EXPECT_EQ(cities.count("Chicago"), 2u);
+    std::set<std::string> named;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++) {
+        const TeamNames& names = g_season.aTeams[iTeam].names;
+        const bool bShared = cities.count(names.achName) > 1;
+        EXPECT_EQ(Season_ClubName(g_season, iTeam), bShared ? names.achFullName : names.achName) << names.achFullName;
+        named.insert(Season_ClubName(g_season, iTeam));
+    }
+    EXPECT_EQ(named.size(), static_cast<std::size_t>(NUM_CLUBS)) << "every club named apart";
+    EXPECT_EQ(Season_ClubName(g_season, NO_TEAM), "");
 }

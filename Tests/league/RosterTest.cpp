@@ -1,3 +1,4 @@
+#include "league/Roster.h"
 #include "league/SeasonEvents.h"
 #include "league/SmallLeague.h"
 #include "league/Stats.h"
@@ -230,4 +231,36 @@ TEST_F(Roster, TheMostValuablePlayerHadASeasonNotAHotWeek)
     Season_MakeSeasonAwards(&g_season);
     ASSERT_FALSE(g_season.awards.empty());
     EXPECT_STREQ(g_season.awards.back().aMostValuable[LEAGUE_AMERICAN].achLastName, batters[1]->achLastName);
+}
+
+TEST_F(Roster, ARegularWhoLeavesIsReplacedWhereHePlayedAndTheRestOfTheOrderStays)
+{
+    // A natural left fielder better than anyone waits on the bench; the regular left fielder leaves the club.
+    PlayerRecord* pBench = Sign(0, POSITION_LEFT_FIELD, -5);
+    pBench->iLevel = LEVEL_MAJORS;
+    pBench->iRole = ROLE_BENCH;
+    const int idGone = IdAt(LINEUP_VS_RIGHT, POSITION_LEFT_FIELD);
+    std::vector<std::vector<SeasonLineupSpot>> before;
+    for (const auto& lineup : club.aLineups)
+        before.emplace_back(std::begin(lineup), std::end(lineup));
+    Team_RemoveFromLineups(&club, idGone);
+    std::ranges::replace(club.apRoster, Player(idGone), nullptr);
+    Player(idGone)->iTeam = NO_TEAM;
+
+    Roster_FillLineupHoles(&g_season, 0);
+    for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+        ExpectLegalLineup(iLineup);
+        for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+            const SeasonLineupSpot& was = before[iLineup][iSpot];
+            const SeasonLineupSpot& now = club.aLineups[iLineup][iSpot];
+            EXPECT_EQ(now.iPosition, was.iPosition) << iLineup << " " << iSpot;
+            if (was.id != idGone) {
+                EXPECT_EQ(now.id, was.id) << iLineup << " " << iSpot;
+            } else if (iLineup < LINEUP_AAA) {
+                EXPECT_EQ(now.id, pBench->id) << iLineup << " " << iSpot;
+            }
+        }
+    }
+    EXPECT_EQ(pBench->iRole, ROLE_STARTER);
+    EXPECT_EQ(pBench->iSeasonPosition, POSITION_LEFT_FIELD);
 }

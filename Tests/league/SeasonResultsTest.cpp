@@ -224,3 +224,30 @@ TEST_F(GameResult, ACareerMarkIsNewsWhenTheGameAddsTheCountThatPassesIt)
         EXPECT_EQ(std::ranges::count_if(g_season.news, isMark), bNews ? 1 : 0);
     }
 }
+
+TEST_F(GameResult, AFeatIsNewsOfThePlayersOwnClubAgainstTheOtherClub)
+{
+    // The news line reads "the player (the item's other team) with N against the item's team".
+    const struct {
+        int iSide;
+        BattingTotals batting;
+        NewsType iFeat;
+    } cases[] = {
+        {SIDE_HOME, {.fGames = 1, .fAtBats = 5, .fHits = 5}, NEWS_FIVE_HITS},
+        {SIDE_VISITORS, {.fGames = 1, .fAtBats = 4, .fHits = 3, .fHomeRuns = 3}, NEWS_THREE_HOME_RUNS},
+    };
+    for (const auto& [iSide, batting, iFeat] : cases) {
+        SetUp();
+        const int id = Copy(iSide).id;
+        Stats_AddBatting(g_pGame->pStats, batting, id, HAND_RIGHT);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        const auto feat = std::ranges::find_if(
+            g_season.news, [&](const NewsItem& item) { return item.iType == iFeat && item.aIds[0] == id; });
+        ASSERT_NE(feat, g_season.news.end()) << "side " << iSide;
+        const int iClub = iSide == SIDE_HOME ? entry.iHomeTeam : entry.iVisitingTeam;
+        const int iOpponent = iSide == SIDE_HOME ? entry.iVisitingTeam : entry.iHomeTeam;
+        EXPECT_EQ(feat->iOtherTeam, iClub) << "side " << iSide;
+        EXPECT_EQ(feat->iTeam, iOpponent) << "side " << iSide;
+    }
+}

@@ -128,6 +128,16 @@ bool IsClinched(int iTeam)
     return std::ranges::find(clinched_teams, clinched_teams + clinched_count, iTeam) != clinched_teams + clinched_count;
 }
 
+/// The standings show a league at a time: a club goes by its city unless another of its league has it.
+std::string LeagueClubName(int iTeam, std::size_t nMostChars)
+{
+    std::vector<const TeamNames*> league;
+    for (const TeamRecord& team : g_season.aTeams)
+        if (team.iKey != NO_TEAM && team.iLeague == g_season.aTeams[iTeam].iLeague)
+            league.push_back(&team.names);
+    return Team_DistinctName(g_season.aTeams[iTeam].names, league, nMostChars);
+}
+
 std::string DivisionViewMark(int iTeam)
 {
     if (g_season.bCustomLeague && !season_over) {
@@ -303,9 +313,6 @@ void Shell_SortStandings(int iLeagueFirstTeam, bool bWildCard, int iYear)
     if (g_season.num_divisions < 2) {
         division_leaders[1] = division_leaders[4] = NO_TEAM;
     }
-    if (g_season.num_leagues == 1) {
-        division_leaders[0] = division_leaders[1] = division_leaders[2] = NO_TEAM;
-    }
 }
 
 bool Shell_IsDivisionLeader(int iTeam)
@@ -363,7 +370,8 @@ std::string Shell_FormatStandingsRow(int iTeam, bool bWildCard, int iYear)
     int nWins = 0;
     int nLosses = 0;
     Record(iTeam, iYear, &nWins, &nLosses);
-    std::string line = team.names.achName + (bWildCard ? WildCardViewMark(iTeam) : DivisionViewMark(iTeam));
+    const std::string mark = bWildCard ? WildCardViewMark(iTeam) : DivisionViewMark(iTeam);
+    std::string line = LeagueClubName(iTeam, COLUMN_WINS - 1 - mark.size()) + mark;
     Shell_PadAppend(line, COLUMN_WINS, Text_Format("%3d", nWins));
     Shell_PadAppend(line, COLUMN_LOSSES, Text_Format("%3d", nLosses));
     Shell_PadAppend(line, COLUMN_PERCENTAGE, FormatPercentage(iTeam, iYear));
@@ -482,7 +490,8 @@ void Shell_CheckSeasonEnd()
         std::string text;
         const auto line = [](int iTeam) {
             const TeamRecord& team = g_season.aTeams[iTeam];
-            return team.iManagedBy ? Text_Format("%s in as a wildcard.", team.names.achName) : std::string();
+            return team.iManagedBy ? Text_Format("%s in as a wildcard.", Season_ClubName(g_season, iTeam).c_str())
+                                   : std::string();
         };
         text = line(wild_card_teams[0]) + " \n " + line(wild_card_teams[1]);
         Ui_MessageBox(text);

@@ -83,6 +83,23 @@ std::vector<PlayerRecord*> FreeAgents_BuildPool()
     return pool;
 }
 
+FreeAgentsFilters FreeAgents_ChooseOpeningFilters(std::span<const PlayerRecord* const> pool)
+{
+    const auto playedIn = [](const PlayerRecord* pPlayer, int iYear) {
+        return Stats_GetBatting(&g_season.playerStats, pPlayer->id, iYear, HAND_BOTH, LEVEL_ANY).fGames > 0 ||
+               Stats_GetPitching(&g_season.playerStats, pPlayer->id, iYear, HAND_BOTH, LEVEL_ANY).fGames > 0;
+    };
+    const bool bThisSeason =
+        std::ranges::any_of(pool, [&](const PlayerRecord* p) { return playedIn(p, g_season.iYear); });
+    const int iPeriodItem = bThisSeason ? PERIOD_CURRENT_SEASON : PERIOD_PREVIOUS_SEASON;
+    const int iYear = PeriodYear(iPeriodItem);
+    int anPlayed[NUM_LEVELS] = {};
+    for (const PlayerRecord* pPlayer : pool)
+        if (playedIn(pPlayer, iYear))
+            ++anPlayed[PlayerRow_LevelPlayedAt(*pPlayer, iYear)];
+    return {.iPeriodItem = iPeriodItem, .iLevel = static_cast<int>(std::ranges::max_element(anPlayed) - anPlayed)};
+}
+
 int FreeAgents_ChooseLevel(const TeamRecord& team)
 {
     if (CountAtLevel(team, LEVEL_MAJORS) < g_season.iRosterLimit)
@@ -162,8 +179,10 @@ void CFreeAgents_Dialog::OnInitDialog()
     SetButtonKind(IDC_PRINT_SCOUTING_REPORT, BUTTON_PRINT_SCOUTING_REPORT);
     Shell_FillTeamCombo(&Combo(IDC_TEAM));
     Combo(IDC_TEAM).SetCurSel(Shell_TranslateTeamIndex(std::max(Season_GetFirstHumanTeam(), 0), TO_LIST_POSITION));
-    Combo(IDC_PERIOD).SetCurSel(PERIOD_CURRENT_SEASON);
-    Combo(IDC_LEVEL).SetCurSel(LEVEL_MAJORS);
+    const std::vector<PlayerRecord*> pool = FreeAgents_BuildPool();
+    const FreeAgentsFilters opening = FreeAgents_ChooseOpeningFilters(pool);
+    Combo(IDC_PERIOD).SetCurSel(opening.iPeriodItem);
+    Combo(IDC_LEVEL).SetCurSel(opening.iLevel);
     Combo(IDC_SPLIT).SetCurSel(SPLIT_TOTAL);
     batters.SubclassDlgItem(IDC_BATTERS_LIST, this);
     pitchers.SubclassDlgItem(IDC_PITCHERS_LIST, this);

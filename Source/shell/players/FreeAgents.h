@@ -12,6 +12,14 @@
 /// In id order. Draft-pool players and All-Star copies are no free agents.
 std::vector<PlayerRecord*> FreeAgents_BuildPool();
 
+/// What the lists open on, so that the free agents show where they played: this season once any of them has played
+/// in it, else the one before; and the level that most of those who played then played at.
+struct FreeAgentsFilters {
+    int iPeriodItem; ///< Of the period combo: "Career", "Previous Season", "Current Season".
+    int iLevel;
+};
+FreeAgentsFilters FreeAgents_ChooseOpeningFilters(std::span<const PlayerRecord* const> pool);
+
 /// The highest level with room: the Majors below the season's roster limit, then the first minor level with fewer
 /// than 25. -1 when there is none.
 int FreeAgents_ChooseLevel(const TeamRecord& team);

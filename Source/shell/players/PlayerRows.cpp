@@ -1,8 +1,11 @@
 #include "shell/players/PlayerRows.h"
 
 #include "base/Text.h"
+#include "league/SeasonRecord.h"
 
 namespace {
+
+constexpr const char* LEVEL_NOTES[NUM_LEVELS] = {"", " [AAA]", " [AA]", " [Rookie-A]"};
 
 /// Runs created take sacrifice flies off their divisor, and K/9 divides by the innings as shown.
 constexpr StatFormulas ROW_FORMULAS = {.bSubtractSacrificeFlies = true, .bPerShownInnings = true};
@@ -38,4 +41,25 @@ CPlayerListRow PlayerRow_FillPitching(PlayerRecord* pPlayer, const PitchingTotal
     CPlayerListRow row = Identity(pPlayer, team, batsThrows);
     Row_SetPitching(row, totals, ROW_FORMULAS);
     return row;
+}
+
+int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear)
+{
+    int iMost = LEVEL_MAJORS;
+    float fMostGames = 0;
+    for (int iLevel = LEVEL_MAJORS; iLevel < NUM_LEVELS; iLevel++) {
+        const float fGames = Player_IsPitcher(&player)
+                                 ? Stats_GetPitching(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames
+                                 : Stats_GetBatting(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames;
+        if (fGames > fMostGames) {
+            iMost = iLevel;
+            fMostGames = fGames;
+        }
+    }
+    return iMost;
+}
+
+std::string PlayerRow_LevelNote(int iLevel)
+{
+    return iLevel >= 0 && iLevel < NUM_LEVELS ? LEVEL_NOTES[iLevel] : "";
 }

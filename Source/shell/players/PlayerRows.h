@@ -11,3 +11,11 @@ CPlayerListRow PlayerRow_FillBatting(PlayerRecord* pPlayer, const BattingTotals&
                                      std::string_view batsThrows);
 CPlayerListRow PlayerRow_FillPitching(PlayerRecord* pPlayer, const PitchingTotals& totals, std::string_view team,
                                       std::string_view batsThrows);
+
+/// The level at which he played the most games that year (or career, YEAR_CAREER): a man without a club keeps the
+/// lines of wherever he last played. The Majors when he played nowhere.
+int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear);
+
+/// " [AAA]" and the like after the name of a man whose line is from the minors; nothing for the Majors. Round
+/// brackets would mark him injured.
+std::string PlayerRow_LevelNote(int iLevel);

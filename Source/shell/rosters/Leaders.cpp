@@ -7,6 +7,7 @@
 #include "shell/lineups/TeamOrder.h"
 #include "shell/rosters/RosterRows.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -14,16 +15,19 @@ namespace {
 /// Below this year key the thresholds are those of a full season of 162 games.
 constexpr int LAST_FIXED_THRESHOLD_YEAR = 2000;
 
+/// In tenths, so that a count exactly on the line qualifies: 0.6 x 90 games is 54, not a hair more.
 struct QualifyingRule {
-    float fPerGame; ///< At nine innings a game.
-    float fFixed;
+    int nTenthsPerGame; ///< At nine innings a game.
+    int nFixedTenths;
 };
 
 constexpr QualifyingRule QUALIFYING[] = {
-    {3.1f, 502.2f}, // plate appearances: at-bats and walks
-    {3.0f, 486.0f}, // outs
-    {0.6f, 97.2f},  // games in the field, whatever their innings
+    {31, 5022}, // plate appearances: at-bats and walks
+    {30, 4860}, // outs
+    {6, 972},   // games in the field, whatever their innings
 };
+constexpr long long TENTHS = 10;
+constexpr long long FULL_GAME_INNINGS = 9;
 
 bool IsCustom()
 {
@@ -56,9 +60,19 @@ bool PlaysAtLevel(const PlayerRecord* pPlayer, int iLevel)
     return pPlayer->iLevel == iLevel || (iLevel == LEVEL_MAJORS && pPlayer->iLevel == LEVEL_DISABLED);
 }
 
-float ClubGames(const TeamRecord& team, bool bPlayoffs)
+int ClubGames(const TeamRecord& team, bool bPlayoffs)
 {
-    return static_cast<float>(bPlayoffs ? team.nPlayoffWins + team.nPlayoffLosses : team.nWins + team.nLosses);
+    return bPlayoffs ? team.nPlayoffWins + team.nPlayoffLosses : team.nWins + team.nLosses;
+}
+
+/// The count that the list's rule measures: plate appearances, outs or games.
+long long QualifyingCount(const LeaderFilter& filter, const CPlayerListRow& row)
+{
+    switch (filter.iCategory) {
+    case LEADERS_BATTING: return std::llround(row[STATCOL_AB]) + std::llround(row[STATCOL_BB]);
+    case LEADERS_PITCHING: return std::llround(row[STATCOL_OUTS]);
+    default: return std::llround(row[STATCOL_G]);
+    }
 }
 
 void SetTotals(CPlayerListRow& row, const LeaderFilter& filter, const StatsTree& tree, int id)
@@ -171,22 +185,17 @@ std::vector<PlayerRecord*> Leaders_CollectPlayers(const LeaderFilter& filter)
 bool Leaders_Qualifies(const LeaderFilter& filter, const PlayerRecord* pPlayer, const CPlayerListRow& row)
 {
     const QualifyingRule& rule = QUALIFYING[std::clamp(filter.iCategory, 0, 2)];
-    float fThreshold = rule.fFixed;
-    if (filter.iYear > LAST_FIXED_THRESHOLD_YEAR) {
-        const bool bPast = filter.iYear < g_season.iYear;
-        const bool bOnAClub = pPlayer->iTeam >= 0 && pPlayer->iTeam < MAX_TEAMS;
-        const float fGames = bPast      ? static_cast<float>(g_season.options.nGames)
+    const long long nTenths = TENTHS * QualifyingCount(filter, row);
+    if (filter.iYear <= LAST_FIXED_THRESHOLD_YEAR)
+        return nTenths >= rule.nFixedTenths;
+    const bool bPast = filter.iYear < g_season.iYear;
+    const bool bOnAClub = pPlayer->iTeam >= 0 && pPlayer->iTeam < MAX_TEAMS;
+    const long long nGames = bPast      ? g_season.options.nGames
                              : bOnAClub ? ClubGames(g_season.aTeams[pPlayer->iTeam], false)
-                                        : 0.0f;
-        const float fInnings =
-            filter.iCategory == LEADERS_FIELDING ? 9.0f : static_cast<float>(g_season.options.settings.iInnings);
-        fThreshold = rule.fPerGame * fGames * fInnings / 9;
-    }
-    switch (filter.iCategory) {
-    case LEADERS_BATTING: return row[STATCOL_AB] + row[STATCOL_BB] >= fThreshold;
-    case LEADERS_PITCHING: return row[STATCOL_OUTS] >= fThreshold;
-    default: return row[STATCOL_G] >= fThreshold;
-    }
+                                        : 0;
+    const long long nInnings =
+        filter.iCategory == LEADERS_FIELDING ? FULL_GAME_INNINGS : g_season.options.settings.iInnings;
+    return nTenths * FULL_GAME_INNINGS >= rule.nTenthsPerGame * nGames * nInnings;
 }
 
 std::vector<CPlayerListRow> Leaders_MakeRows(const LeaderFilter& filter)

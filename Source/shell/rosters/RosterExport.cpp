@@ -135,7 +135,7 @@ std::string Grades(const PlayerRecord* pPlayer)
 
 std::string Shell_FormatRosterExport(const RosterExportChoice& choice, bool bHtml)
 {
-    const std::string teamName(Text_View(g_season.aTeams[choice.iTeam].names.achName));
+    const std::string teamName = Season_ClubName(g_season, choice.iTeam);
     const int iPeriod = std::clamp(choice.iPeriod, 0, 2), iHand = std::clamp(choice.iHand, 0, 2);
     const int iYear = Shell_RosterPeriodYear(iPeriod);
     std::string text, body;

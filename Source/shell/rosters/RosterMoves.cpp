@@ -35,7 +35,7 @@ TeamRecord* FindTeam(int iTeam)
 
 std::string TeamName(int iTeam)
 {
-    return std::string(Text_View(g_season.aTeams[iTeam].names.achName));
+    return Season_ClubName(g_season, iTeam);
 }
 
 std::string FullName(const PlayerRecord* pPlayer)
@@ -257,7 +257,9 @@ void Shell_ExecuteTrade(const TradeRecord& trade, bool bShowMessages)
         else
             Roster_SignFreeAgents(&g_season, iTeam);
     }
-    for (const int iTeam : {iFirst, iSecond})
+    for (const int iTeam : {iFirst, iSecond}) {
+        Roster_FillLineupHoles(&g_season, iTeam);
         Team_MakeJerseyNumbersUnique(&g_season.aTeams[iTeam]);
+    }
     season_changed = true;
 }

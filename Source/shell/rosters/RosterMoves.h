@@ -46,6 +46,7 @@ bool Shell_MovePlayerToInactive(int id, int iSlot, int iFromTeam, int iToTeam, b
 /// Why the trade can't be made as it stands: a player who has left, or a club without room. None when it can.
 std::optional<std::string> Shell_CheckTrade(const TradeRecord& trade);
 
-/// Carries a checked trade out whole, with its news item, and lets the computer's clubs mend their rosters. A trade
-/// between two computer clubs shows no messages: it is told in the trade news.
+/// Carries a checked trade out whole, with its news item, and lets the computer's clubs mend their rosters. A
+/// regular traded away leaves no hole: whoever the order would pick next takes his spot. A trade between two
+/// computer clubs shows no messages: it is told in the trade news.
 void Shell_ExecuteTrade(const TradeRecord& trade, bool bShowMessages = true);

@@ -338,8 +338,7 @@ void CTeamRosters_Dialog::OnCutPlayer()
     const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, selected.pRow->GetId());
     const std::string question =
         Text_Format("Cut %s %s from %s?", std::string(Text_View(pPlayer->achFirstName)).c_str(),
-                    std::string(Text_View(pPlayer->achLastName)).c_str(),
-                    std::string(Text_View(g_season.aTeams[iTeam].names.achName)).c_str());
+                    std::string(Text_View(pPlayer->achLastName)).c_str(), Season_ClubName(g_season, iTeam).c_str());
     if (Ui_MessageBox(question, MB_YESNO) != IDYES)
         return;
     Shell_CutPlayer(iTeam, pPlayer->id);
@@ -362,8 +361,7 @@ void CTeamRosters_Dialog::OnPrint()
                                     .aiPanels = {PanelLevel(panels[0]), PanelLevel(panels[1])},
                                     .iPeriod = Combo(IDC_PERIOD).GetCurSel(),
                                     .iHand = Combo(IDC_HAND).GetCurSel()};
-    Print(Shell_FormatRosterExport(choice, false),
-          "Roster for " + std::string(Text_View(g_season.aTeams[choice.iTeam].names.achName)), true);
+    Print(Shell_FormatRosterExport(choice, false), "Roster for " + Season_ClubName(g_season, choice.iTeam), true);
 }
 
 void CTeamRosters_Dialog::OnSaveAsHtml()
@@ -382,6 +380,5 @@ void CTeamRosters_Dialog::OnSaveAsHtml()
 void CTeamRosters_Dialog::OnPrintScoutingReport()
 {
     const int iTeam = ShownTeam();
-    Print(Shell_FormatTeamScoutingReport(iTeam),
-          "Team Scouting Report for " + std::string(Text_View(g_season.aTeams[iTeam].names.achName)), false);
+    Print(Shell_FormatTeamScoutingReport(iTeam), "Team Scouting Report for " + Season_ClubName(g_season, iTeam), false);
 }

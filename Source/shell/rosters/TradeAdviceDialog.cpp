@@ -4,8 +4,6 @@
 #include "platform/ui/Dialog.h"
 #include "shell/rosters/Trades.h"
 
-#include <algorithm>
-
 namespace {
 
 using enum CTradeAdvice_Dialog::ControlId;
@@ -32,11 +30,7 @@ void CTradeAdvice_Dialog::OnInitDialog()
     advice.SubclassDlgItem(IDC_ADVICE, this);
     advice.bDragEnabled = advice.bPopupsEnabled = false;
     advice.ShowColumns(VIEW_PICK_BATTING);
-    const int iPlace = static_cast<int>(std::ranges::count_if(trade.aIds[0], [](int id) { return id != NO_PLAYER; }));
-    std::vector<CPlayerListRow> rows;
-    for (const TradeRecord& candidate : candidates)
-        rows.push_back(Shell_MakeAdviceRow(g_season.aTeams[trade.aiTeams[0]].apRoster[candidate.aiSlots[0][iPlace]]));
-    advice.SetRows(std::move(rows));
+    advice.SetRows(Shell_MakeAdviceRows(trade, candidates));
     advice.SortByColumn(AVG_COLUMN, false);
 }
 

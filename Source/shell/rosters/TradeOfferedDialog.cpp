@@ -56,7 +56,7 @@ CPlayerListRow OfferRow(PlayerRecord* pPlayer, CPlayerListCtrl& list)
 
 std::string CityOf(int iTeam)
 {
-    return std::string(Text_View(g_season.aTeams[iTeam].names.achName));
+    return Season_ClubName(g_season, iTeam);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "shell/rosters/RosterMoves.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
-constexpr const char* ADVICE_LEVEL_SUFFIXES[] = {" -MAJOR", " -AAA", " -AA", " -ROOKIE"};
+/// The level follows the name in square brackets, so that it never reads as part of it; round ones mark an injury.
+constexpr const char* ADVICE_LEVEL_WORDS[] = {"Majors", "AAA", "AA", "Rookie-A"};
 
 bool IsPerson(int iTeam)
 {
@@ -108,8 +110,18 @@ CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer)
 {
     CPlayerListRow row = Shell_MakeRosterBattingRow(pPlayer, {.iYear = g_season.iYear, .iLevel = LEVEL_MAJORS});
     if (pPlayer->iLevel <= LEVEL_ROOKIE)
-        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + ADVICE_LEVEL_SUFFIXES[pPlayer->iLevel]);
+        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + " [" + ADVICE_LEVEL_WORDS[pPlayer->iLevel] + "]");
     return row;
+}
+
+std::vector<CPlayerListRow> Shell_MakeAdviceRows(const TradeRecord& trade, std::span<const TradeRecord> candidates)
+{
+    const int iPlace = CountGiven(trade, 0);
+    const TeamRecord& person = g_season.aTeams[trade.aiTeams[0]];
+    std::vector<CPlayerListRow> rows;
+    for (const TradeRecord& candidate : candidates | std::views::reverse)
+        rows.push_back(Shell_MakeAdviceRow(person.apRoster[candidate.aiSlots[0][iPlace]]));
+    return rows;
 }
 
 int Shell_DaysLeftToTrade()

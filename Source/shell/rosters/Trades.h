@@ -37,5 +37,9 @@ std::vector<TradeRecord> Shell_FindTradeAdvice(const TradeRecord& trade);
 /// The advice list's row of a player: his batting, and his level after his name.
 CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer);
 
+/// The advice list's rows before it sorts them by average: each candidate is put at the top, so that of equal
+/// averages the one the other club takes by the widest margin comes first.
+std::vector<CPlayerListRow> Shell_MakeAdviceRows(const TradeRecord& trade, std::span<const TradeRecord> candidates);
+
 /// Days until the deadline, or a negative number once it has passed.
 int Shell_DaysLeftToTrade();

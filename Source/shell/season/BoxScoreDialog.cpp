@@ -128,8 +128,8 @@ std::string CBoxScore_Dialog::GetPageTitle() const
 {
     if (!ShowsBoxScore())
         return "Game Information";
-    return Text_Format("Box Score for %s at %s", g_pGame->aTeams[SIDE_VISITORS].names.achName,
-                       g_pGame->aTeams[SIDE_HOME].names.achName);
+    return Text_Format("Box Score for %s at %s", BoxScore_TeamName(*g_pGame, SIDE_VISITORS).c_str(),
+                       BoxScore_TeamName(*g_pGame, SIDE_HOME).c_str());
 }
 
 void CBoxScore_Dialog::OnPrint()

@@ -18,6 +18,8 @@ namespace {
 constexpr int ANY_INNING = 0;
 constexpr float OUTS_PER_NINE_INNINGS = 27.0f;
 constexpr std::size_t BATTER_COLUMN = 28;
+/// The line score's names stand in 18 columns; one more keeps a blank before the first inning.
+constexpr std::size_t LINE_SCORE_NAME_CHARS = 17;
 constexpr std::size_t PITCHER_COLUMN = 32;
 constexpr std::size_t INNINGS_PITCHED_COLUMN = 6;
 constexpr std::size_t COUNT_COLUMN = 2;
@@ -248,7 +250,7 @@ void BoxScore_WriteLineScore(BoxScorePage& page)
 
     for (const int iSide : {SIDE_VISITORS, SIDE_HOME}) {
         const TeamBlock& team = game.aTeams[iSide];
-        page.Print("%-18s", team.names.achName);
+        page.Print("%-18s", BoxScore_TeamName(game, iSide, LINE_SCORE_NAME_CHARS).c_str());
         for (int iInning = 1; iInning <= nInnings; ++iInning) {
             BoxScore_Emit(page, FormatInningCell(iSide, iInning) + GetGapAfter(iInning));
         }
@@ -264,7 +266,7 @@ void BoxScore_WriteLineScore(BoxScorePage& page)
 void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
 {
     const TeamBlock& team = g_pGame->aTeams[iSide];
-    page.Print("\n%-28s AB  R  H BI BB SO LO   AVG\n\n", team.names.achName);
+    page.Print("\n%-28s AB  R  H BI BB SO LO   AVG\n\n", BoxScore_TeamName(*g_pGame, iSide).c_str());
     BattingTotals sum;
     int nLeftOnBase = 0;
     for (const PlayerRecord* pBatter : ListBatters(team)) {
@@ -285,7 +287,7 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
 
 void BoxScore_WritePitchingTable(BoxScorePage& page, int iSide)
 {
-    page.Print("\n%-30s   IP     H  R ER BB SO HR   ERA\n\n", g_pGame->aTeams[iSide].names.achName);
+    page.Print("\n%-30s   IP     H  R ER BB SO HR   ERA\n\n", BoxScore_TeamName(*g_pGame, iSide).c_str());
     for (const PlayerRecord* pPitcher : ListPitchers(iSide)) {
         const PitchingTotals& line = GetGameLine(pPitcher);
         PitchingTotals season = BoxScore_GetSeasonPitching(pPitcher->id);

@@ -170,6 +170,12 @@ const PitchingTotals& BoxScore_GetGamePitching(int id)
     return pEntry ? pEntry->gamePitching : NONE;
 }
 
+std::string BoxScore_TeamName(const GameRecord& game, int iSide, std::size_t nMostChars)
+{
+    const TeamNames* apOther[] = {&game.aTeams[iSide == SIDE_HOME ? SIDE_VISITORS : SIDE_HOME].names};
+    return Team_DistinctName(game.aTeams[iSide].names, apOther, nMostChars);
+}
+
 const char* BoxScore_OrdinalSuffix(int iNumber)
 {
     constexpr const char* SUFFIXES[] = {"th", "st", "nd", "rd"};

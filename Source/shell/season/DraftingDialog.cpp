@@ -163,10 +163,10 @@ void CDrafting_Dialog::FillPool()
     const CWaitCursor waiting;
     std::vector<CPlayerListRow> batterRows, pitcherRows;
     for (PlayerRecord* pPlayer : draft.Pool()) {
-        if (Player_IsPitcher(pPlayer))
-            pitcherRows.push_back(PitchingRow(pPlayer, LEVEL_MAJORS));
-        else
-            batterRows.push_back(BattingRow(pPlayer, LEVEL_MAJORS));
+        const int iLevel = PlayerRow_LevelPlayedAt(*pPlayer, ListYear());
+        CPlayerListRow row = Player_IsPitcher(pPlayer) ? PitchingRow(pPlayer, iLevel) : BattingRow(pPlayer, iLevel);
+        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + PlayerRow_LevelNote(iLevel));
+        (Player_IsPitcher(pPlayer) ? pitcherRows : batterRows).push_back(std::move(row));
     }
     poolBatters.SetRows(std::move(batterRows));
     poolPitchers.SetRows(std::move(pitcherRows));

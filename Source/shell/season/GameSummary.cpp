@@ -330,9 +330,9 @@ std::string CountOf(int nCount, const char* pszThing)
     return std::to_string(nCount) + " " + pszThing + Plural(nCount);
 }
 
-std::string_view TeamName(int iSide)
+std::string TeamName(int iSide)
 {
-    return Text_View(g_pGame->aTeams[iSide].names.achName);
+    return BoxScore_TeamName(*g_pGame, iSide);
 }
 
 void GameSummary_WriteHalfInningTotals(BoxScorePage& page, const HalfInning& half, const GameEvent& score)

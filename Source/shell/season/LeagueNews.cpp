@@ -58,9 +58,9 @@ constexpr ListView LIST_VIEWS[] = {
 constexpr const char* NOTHING_THIS_YEAR = "\n Nothing to show for this year.";
 
 /// Any index that names no club of the season, such as a player without one, gives no name.
-std::string_view TeamName(const SeasonRecord& season, int iTeam)
+std::string TeamName(const SeasonRecord& season, int iTeam)
 {
-    return iTeam >= 0 && iTeam < MAX_TEAMS ? Text_View(season.aTeams[iTeam].names.achName) : std::string_view();
+    return Season_ClubName(season, iTeam);
 }
 
 std::string_view TeamAbbreviation(const SeasonRecord& season, int iTeam)

@@ -31,7 +31,7 @@ constexpr ControlLayout CONTROLS[] = {
 
 std::string TeamName(const SeasonRecord& season, int iTeam)
 {
-    return iTeam >= 0 && iTeam < MAX_TEAMS ? std::string(Text_View(season.aTeams[iTeam].names.achName)) : "?";
+    return iTeam >= 0 && iTeam < MAX_TEAMS ? Season_ClubName(season, iTeam) : "?";
 }
 
 } // namespace

@@ -125,7 +125,7 @@ std::string Bracket_ButtonCaption(int iSeries, int iSide)
         const int iFeeder = iSide == Bracket_SideOnFirstButton(iSeries) ? series.iHomeFeeder : series.iAwayFeeder;
         if (iFeeder < 0 || Series(iFeeder).iStatus != SERIES_FINISHED || !IsValidTeam(Series(iFeeder).iWinner))
             return "TBD";
-        return std::string(Text_View(g_season.aTeams[Series(iFeeder).iWinner].names.achName)) + "\n";
+        return Season_ClubName(g_season, Series(iFeeder).iWinner) + "\n";
     }
     const int iTeam = Bracket_SideTeam(iSeries, iSide);
     if (!IsValidTeam(iTeam))

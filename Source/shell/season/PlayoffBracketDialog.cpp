@@ -104,7 +104,7 @@ constexpr ControlLayout PROGRESS_CONTROLS[] = {
 
 std::string TeamName(int iTeam)
 {
-    return iTeam >= 0 && iTeam < MAX_TEAMS ? std::string(Text_View(g_season.aTeams[iTeam].names.achName)) : "";
+    return Season_ClubName(g_season, iTeam);
 }
 
 bool IsHuman(int iTeam)

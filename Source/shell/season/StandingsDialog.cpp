@@ -24,6 +24,8 @@ constexpr const char* SHOW_FIRST = "Show AMERICAN LEAGUE";
 constexpr const char* SHOW_WILD_CARD = "Show Wild Card Standings";
 constexpr const char* SHOW_REGULAR = "Show Regular Standings";
 constexpr int FIRST_LISTED_YEAR = 2000;
+/// The division bound that opens the second league.
+constexpr int SECOND_LEAGUE_BOUND = 6;
 constexpr int LAST_LISTED_YEAR = 2010;
 
 constexpr ControlLayout CONTROLS[] = {
@@ -54,10 +56,18 @@ std::string Standings_FormatBothLeagues(bool bSecondShown, bool bWildCard, int i
 {
     std::string text;
     for (const bool bSecond : {bSecondShown, !bSecondShown}) {
+        if (!Standings_LeagueHasClubs(bSecond)) {
+            continue;
+        }
         text += std::string("\n") + LeagueName(bSecond) + "\n" +
                 Shell_FormatStandings(bSecond ? 1 : 0, bWildCard, iYear) + "\n";
     }
     return text;
+}
+
+bool Standings_LeagueHasClubs(bool bSecond)
+{
+    return League_GetDivisionBound(bSecond ? SECOND_LEAGUE_BOUND : 0) >= 0;
 }
 
 int Standings_ReadYear(std::string_view text)
@@ -147,14 +157,15 @@ void CStandings_Dialog::OnInitDialog()
         years.AddString(Text_Format("%d", iListed));
     }
     years.SetCurSel(0);
-    Shell_SortStandings(League_GetDivisionBound(6), false, iYear);
+    Shell_SortStandings(League_GetDivisionBound(SECOND_LEAGUE_BOUND), false, iYear);
     Shell_SortStandings(League_GetDivisionBound(0), false, iYear);
     if (last_sched_day < 0) {
         Shell_FindLastScheduledDay();
         Shell_CheckSeasonEnd();
     }
+    // A lone league shows itself, wherever its clubs are, and has no other to turn to.
     if (g_pGame->bCustomLeague && g_season.num_leagues == 1) {
-        bSecondLeague = true;
+        bSecondLeague = !Standings_LeagueHasClubs(false);
         EnableItems({IDC_LEAGUE}, false);
     }
     const bool bUsualLayout =

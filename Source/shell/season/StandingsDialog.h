@@ -6,8 +6,12 @@
 
 #include <string>
 
-/// Both leagues' standings, the shown one first, each under its name: what the printout and the page hold.
+/// Both leagues' standings, the shown one first, each under its name: what the printout and the page hold. A league
+/// without clubs is left out.
 std::string Standings_FormatBothLeagues(bool bSecondShown, bool bWildCard, int iYear);
+
+/// Whether the league has clubs: a custom league of one league has none in the second.
+bool Standings_LeagueHasClubs(bool bSecond);
 
 /// The year that the year box's text asks for: "Current", text or a year before 2000 mean the current one.
 int Standings_ReadYear(std::string_view text);

@@ -112,7 +112,7 @@ void CTeamSummary_Dialog::OnInitDialog()
         job.Print(&text);
     });
     OnClick(IDC_SAVE_AS_HTML, [this] {
-        const std::string title = Text_Format("Team Summary for %s", g_season.aTeams[ShownTeam()].names.achName);
+        const std::string title = Text_Format("Team Summary for %s", Season_ClubName(g_season, ShownTeam()).c_str());
         Shell_ExportHtml(text, "Team Summary", title);
     });
     ShowSummary();

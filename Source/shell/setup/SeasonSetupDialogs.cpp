@@ -11,6 +11,7 @@
 #include "league/SeasonRecord.h"
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
+#include "platform/Clock.h"
 #include "platform/ui/Ui.h"
 #include "shell/lineups/LeagueChecks.h"
 #include "shell/lineups/Standings.h"
@@ -499,6 +500,8 @@ void CTeamSelPlayoffs_Dialog::ShowTeam(int iSlot, int iTeam)
             combo.SetCurSel(iItem);
     Combo(SLOT_COMBOS[iSlot][1]).SetCurSel(g_season.aTeams[iTeam].iManagedBy == MANAGED_BY_HUMAN ? 0 : 1);
     RedrawWindow();
+    // Onto the screen now: the waits of the draw let nothing through, and OK closes the page right after the last.
+    App_PumpMessages();
 }
 
 void CTeamSelPlayoffs_Dialog::OnSelectRandomTeams()
@@ -522,13 +525,16 @@ void CTeamSelPlayoffs_Dialog::OnSelectRandomTeams()
         for (int iStep = 0; iStep < DRAW_ANIMATION_STEPS; iStep++) {
             const int iShown = static_cast<int>(RANDOM_Uniform(RANDOM_SHOW) * (g_season.num_teams - 0.00001f));
             ShowTeam(iSlot, std::clamp(iShown, 0, g_season.num_teams - 1));
-            App_PumpMessages();
             App_BusyWait(DRAW_STEP_MS);
         }
         ShowTeam(iSlot, drawn[i]);
     }
-    if (!drawn.empty())
-        App_BusyWait(DRAW_PAUSE_MS);
+    // The page stays alive through the pause, so that the last club drawn is seen before OK closes it.
+    for (const std::int64_t end = Clock_Milliseconds() + (drawn.empty() ? 0 : DRAW_PAUSE_MS);
+         Clock_Milliseconds() < end;) {
+        App_PumpMessages();
+        App_BusyWait(DRAW_STEP_MS);
+    }
     if (std::ssize(teams) == nTeams) {
         std::ranges::fill(aiPlayoffGameTeams, NO_TEAM);
         std::ranges::copy(teams, aiPlayoffGameTeams);

@@ -176,3 +176,23 @@ TEST(PlayerSearch, TheWholeLeagueFillsInUnderATenthOfASecond)
 }
 
 } // namespace
+
+TEST_F(FreeAgentsTest, TheListsOpenWhereTheFreeAgentsPlayed)
+{
+    const std::vector<PlayerRecord*> pool = FreeAgents_BuildPool();
+    const auto opening = [&] { return FreeAgents_ChooseOpeningFilters(pool); };
+    // Item 1 of the period combo is the previous season, item 2 the current one.
+    EXPECT_EQ(opening().iPeriodItem, 1) << "nobody has played yet";
+    EXPECT_EQ(opening().iLevel, LEVEL_MAJORS);
+
+    Stats_AddBatting(&g_season.playerStats, {.fGames = 90, .fAtBats = 300, .fHits = 80}, 500, HAND_LEFT, 2000,
+                     LEVEL_AAA);
+    Stats_AddPitching(&g_season.playerStats, {.fOuts = 60, .fGames = 30}, 501, HAND_LEFT, 2000, LEVEL_AAA);
+    Stats_AddPitching(&g_season.playerStats, {.fOuts = 6, .fGames = 2}, 501, HAND_LEFT, 2000, LEVEL_MAJORS);
+    EXPECT_EQ(opening().iPeriodItem, 1);
+    EXPECT_EQ(opening().iLevel, LEVEL_AAA) << "both played most of last year at AAA";
+
+    Stats_AddBatting(&g_season.playerStats, {.fGames = 3, .fAtBats = 10, .fHits = 2}, 500, HAND_LEFT, 2001);
+    EXPECT_EQ(opening().iPeriodItem, 2) << "one has played this year, in the Majors";
+    EXPECT_EQ(opening().iLevel, LEVEL_MAJORS);
+}

@@ -103,6 +103,24 @@ TEST_F(Leaders, QualifyingGoesByTheClubsGamesOrAFullSeason)
     EXPECT_TRUE(Leaders_Qualifies({.iCategory = LEADERS_PITCHING, .iYear = YEAR_CAREER}, pBatter, row));
 }
 
+TEST_F(Leaders, AFielderExactlyOnTheLineQualifies)
+{
+    // 0.6 games a club game: at 90 club games 54 qualify and 53 do not.
+    g_season.iYear = 2003;
+    PlayerRecord* pFielder = FirstAt(PERSON, LEVEL_MAJORS, false);
+    CPlayerListRow row(pFielder);
+    const LeaderFilter fielding{.iCategory = LEADERS_FIELDING, .iYear = g_season.iYear, .bQualify = true};
+    for (const int nClubGames : {25, 45, 50, 85, 90, 95, 100, 105}) {
+        g_season.aTeams[PERSON].nWins = nClubGames / 2;
+        g_season.aTeams[PERSON].nLosses = nClubGames - nClubGames / 2;
+        const int nOnTheLine = nClubGames * 6 / 10;
+        row[STATCOL_G] = static_cast<float>(nOnTheLine);
+        EXPECT_TRUE(Leaders_Qualifies(fielding, pFielder, row)) << nOnTheLine << " of " << nClubGames;
+        row[STATCOL_G] = static_cast<float>(nOnTheLine - 1);
+        EXPECT_FALSE(Leaders_Qualifies(fielding, pFielder, row)) << nOnTheLine - 1 << " of " << nClubGames;
+    }
+}
+
 TEST_F(Leaders, MajorsIncludeTheDisabledListAndClubsCountTheirGames)
 {
     PlayerRecord* pHurt = FirstAt(COMPUTER, LEVEL_MAJORS, false);

@@ -4,6 +4,7 @@
 #include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "shell/season/LeagueNews.h"
 
 #include <algorithm>
 #include <map>
@@ -233,4 +234,53 @@ TEST_F(RosterMoves, ThousandsOfRandomMovesLeaveEveryPlayerInOnePlace)
     EXPECT_GT(nSignings, 0);
     EXPECT_GT(std::ranges::count(g_season.news, NEWS_SIGNING, &NewsItem::iType), 20);
     ExpectOrganisationsSound();
+}
+
+TEST_F(RosterMoves, TradingAwayARegularLeavesNoEmptySpotInEitherClubsOrders)
+{
+    TeamRecord& mine = g_season.aTeams[PERSON];
+    const auto leftFielder =
+        std::ranges::find(mine.aLineups[LINEUP_VS_RIGHT], int{POSITION_LEFT_FIELD}, &SeasonLineupSpot::iPosition);
+    PlayerRecord* pGiven = Player(leftFielder->id);
+    ASSERT_NE(pGiven, nullptr);
+    const TradeRecord trade = OneForOne(pGiven, FirstAt(COMPUTER, LEVEL_AAA, true));
+    ASSERT_EQ(Shell_CheckTrade(trade), std::nullopt);
+    Shell_ExecuteTrade(trade, false);
+
+    ASSERT_EQ(pGiven->iTeam, COMPUTER);
+    for (const int iTeam : {PERSON, COMPUTER}) {
+        for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+            for (const SeasonLineupSpot& spot : g_season.aTeams[iTeam].aLineups[iLineup]) {
+                if (spot.iPosition == POSITION_PITCHER)
+                    continue;
+                const PlayerRecord* pPlayer = Player(spot.id);
+                ASSERT_NE(pPlayer, nullptr) << "team " << iTeam << " lineup " << iLineup;
+                EXPECT_EQ(pPlayer->iTeam, iTeam) << "team " << iTeam << " lineup " << iLineup;
+            }
+        }
+    }
+    ExpectOrganisationsSound();
+}
+
+TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
+{
+    std::vector<int> newYork;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
+            newYork.push_back(iTeam);
+    ASSERT_EQ(newYork.size(), 2u);
+    PlayerRecord* pGiven = FirstAt(newYork[0], LEVEL_AAA, false);
+    PlayerRecord* pAsked = FirstAt(newYork[1], LEVEL_AAA, false);
+    Shell_ExecuteTrade(OneForOne(pGiven, pAsked));
+
+    const std::string first = g_season.aTeams[newYork[0]].names.achFullName;
+    const std::string second = g_season.aTeams[newYork[1]].names.achFullName;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), "Swapped player " + std::string(pGiven->achFirstName) + " " + pGiven->achLastName +
+                                    " from " + first + " with " + pAsked->achFirstName + " " + pAsked->achLastName +
+                                    " from " + second + ".");
+    std::string news;
+    News_FormatItems(g_season, NEWS_TRADE, "", news);
+    EXPECT_NE(news.find(first + " traded "), std::string::npos) << news;
+    EXPECT_NE(news.find("to\n           " + second + " for "), std::string::npos) << news;
 }

@@ -102,3 +102,28 @@ TEST_F(TradesScreen, AdviceThatFindsNobodySaysSoAndCloses)
     Shell_ShowTradeAdvice(trade);
     EXPECT_THAT(messages, testing::ElementsAre("No one player can make this trade."));
 }
+
+TEST_F(TradesScreen, AdviceOfEqualAveragesListsTheWidestMarginFirst)
+{
+    // Early in the year nobody has an average yet, so the list's sort by average keeps the order it was given.
+    TradeRecord trade{.aiTeams = {PERSON, COMPUTER}};
+    const PlayerRecord* pAsked = MostValued(COMPUTER, LEVEL_ROOKIE, false);
+    trade.aIds[1][0] = pAsked->id;
+    trade.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[COMPUTER], pAsked->id);
+    const std::vector<TradeRecord> candidates = Shell_FindTradeAdvice(trade);
+    ASSERT_GT(candidates.size(), 2u);
+    ASSERT_LT(candidates.front().fScore, candidates.back().fScore);
+
+    CTradeAdvice_Dialog advice(trade);
+    advice.Create();
+    Driver_Run();
+    std::vector<int> shown, widestFirst;
+    for (const CPlayerListRow& row :
+         dynamic_cast<CPlayerListCtrl*>(advice.GetDlgItem(CTradeAdvice_Dialog::IDC_ADVICE))->GetRows())
+        shown.push_back(row.GetId());
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate)
+        widestFirst.push_back(candidate->aIds[0][0]);
+    EXPECT_EQ(shown, widestFirst);
+    advice.EndDialog(IDOK);
+    Driver_Run();
+}

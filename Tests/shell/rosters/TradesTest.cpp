@@ -102,8 +102,24 @@ TEST_F(Trades, AdviceKeepsTheFiftyNarrowestMarginsAndSkipsThoseOffered)
         EXPECT_NE(candidate.aIds[0][1], pOffered->id);
         EXPECT_TRUE(Shell_IsProposalAcceptable(candidate));
     }
-    EXPECT_EQ(Shell_MakeAdviceRow(pOffered).GetText(STATCOL_PLAYER),
-              Text_Format("%s, %s -ROOKIE", pOffered->achLastName, pOffered->achFirstName));
+}
+
+TEST_F(Trades, AdviceNamesTheLevelApartFromTheName)
+{
+    const struct {
+        int iLevel;
+        const char* pszNote;
+    } cases[] = {{LEVEL_MAJORS, " [Majors]"},
+                 {LEVEL_AAA, " [AAA]"},
+                 {LEVEL_AA, " [AA]"},
+                 {LEVEL_ROOKIE, " [Rookie-A]"},
+                 {LEVEL_INACTIVE, ""}};
+    PlayerRecord* pPlayer = FirstAt(PERSON, LEVEL_AAA, false);
+    for (const auto& [iLevel, pszNote] : cases) {
+        pPlayer->iLevel = static_cast<std::uint8_t>(iLevel);
+        EXPECT_EQ(Shell_MakeAdviceRow(pPlayer).GetText(STATCOL_PLAYER),
+                  Text_Format("%s, %s%s", pPlayer->achLastName, pPlayer->achFirstName, pszNote));
+    }
 }
 
 TEST_F(Trades, DisabledAndInactiveListsShowWhatThePlayersDid)

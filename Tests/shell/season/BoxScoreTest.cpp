@@ -1,4 +1,5 @@
 #include "base/File.h"
+#include "base/Text.h"
 #include "game/GameFlow.h"
 #include "league/SeasonRecord.h"
 #include "shell/season/BoxScoreText.h"
@@ -192,4 +193,32 @@ TEST(BoxScore, SeasonNotesAddTheGameToTheSeasonBeforeIt)
     paper.Hit(4);
     // The error is in the log only, so the season's two stand; the home run and its three runs batted in count.
     ExpectTexts({"HR: H4 (5, 1st inning off V1, 2 on, 1 out).", "RBI: H4 3 (13).", "E: H7 (2, throw)."});
+}
+
+TEST(BoxScore, TwoClubsOfOneCityAreToldApartByTheirFullNames)
+{
+    PaperGame paper;
+    const struct {
+        const char *pszCity, *pszNickname, *pszFull;
+    } clubs[] = {{"New York", "Yankees", "New York Yankees"}, {"New York", "Mets", "New York Mets"}};
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+        TeamNames& names = g_pGame->aTeams[iSide].names;
+        Text_Copy(names.achName, clubs[iSide].pszCity);
+        Text_Copy(names.achNickname, clubs[iSide].pszNickname);
+        Text_Copy(names.achFullName, clubs[iSide].pszFull);
+    }
+    paper.Hit(1);
+    paper.SkipTo(9, SIDE_VISITORS);
+    paper.RetireSide();
+    Scoring_EndGame();
+    // The line score, the batting and pitching tables and the play by play keep their columns.
+    ExpectTexts({"New York Mets      0 0 0", "New York Yankees   0 0 0",
+                 "\nNew York Yankees             AB  R  H BI BB SO LO   AVG\n",
+                 "\nNew York Mets                    IP     H  R ER BB SO HR   ERA\n",
+                 "Top of the 1st inning:  New York Mets batting", "New York Mets 0, New York Yankees 0"});
+
+    // A full name too long for the line score gives way to the nickname there.
+    Text_Copy(g_pGame->aTeams[SIDE_HOME].names.achFullName, "New York Highlanders");
+    Text_Copy(g_pGame->aTeams[SIDE_HOME].names.achNickname, "Highlanders");
+    ExpectTexts({"Highlanders        0 0 0", "\nNew York Highlanders         AB"});
 }
