@@ -277,7 +277,7 @@ void Clip_Limit(Clip& clip, float fCeiling)
         return;
     std::vector<float> gains(clip.size());
     std::ranges::transform(clip, gains.begin(),
-                           [&](float f) { return std::min(1.0f, fCeiling / std::max(std::fabs(f), 1e-9f)); });
+                           [&](float f) { return std::fabs(f) > fCeiling ? fCeiling / std::fabs(f) : 1.0f; });
     // The gain comes back slowly after a peak, and goes down quickly ahead of one.
     const auto follow = [](float& fGain, float fHeld, float fShare) {
         fGain = std::min(fGain, fHeld + (1.0f - fHeld) * fShare);
