@@ -92,16 +92,19 @@ TEST_F(Crowd, AfterAScreenItSettlesBackIntoItsOpeningLoopsWithoutTheOrgan)
         EXPECT_FALSE(Sound_IsPlaying(SOUND_BANK_CROWD_ORGAN, iPiece)) << iPiece;
 }
 
-TEST_F(Crowd, FillsAWholeGameWithoutClippingOrChangingIt)
+TEST_F(Crowd, FillsAWholeGameCentredWithoutClippingOrChangingIt)
 {
     StartGame();
     int nSeconds = 0;
+    double fOffsets = 0;
     while (!g_flow.bGameOver) {
         const Heard heard = Listen(1.0f, Game_Frame);
         ASSERT_GT(heard.Level(), QUIET) << "second " << nSeconds;
         ASSERT_LT(heard.fPeak, 0.999) << "second " << nSeconds;
+        fOffsets += heard.fOffset;
         ASSERT_LT(++nSeconds, 10000);
     }
+    EXPECT_LT(std::fabs(fOffsets / nSeconds), 0.001);
     const auto withSound = std::pair(g_eventLog.nEvents, RANDOM_GetState(RANDOM_PLAY));
 
     Sound_Shutdown();

@@ -17,6 +17,7 @@ struct Heard {
     double fPeak = 0;
     double fLeap = 0;       ///< The largest change from one sample to the next: a click or a break in a tone.
     double fQuietest = 1e9; ///< Level of the quietest step.
+    double fOffset = 0;     ///< The average sample: a mix off its centre holds the speakers' cones off theirs.
 
     double Level() const { return std::hypot(fLeft, fRight); }
 };
@@ -61,6 +62,7 @@ protected:
                 const double f = samples[i] / 32768.0;
                 (i % 2 ? heard.fRight : heard.fLeft) += f * f;
                 fStep += f * f;
+                heard.fOffset += f;
                 heard.fPeak = std::fmax(heard.fPeak, std::fabs(f));
                 const double fBefore = (i >= 2 ? samples[i - 2] : aiLast[i % 2]) / 32768.0;
                 heard.fLeap = std::fmax(heard.fLeap, std::fabs(f - fBefore));
@@ -73,6 +75,7 @@ protected:
         }
         for (double* pSum : {&heard.fLeft, &heard.fRight})
             *pSum = std::sqrt(*pSum * 2 / static_cast<double>(samples.size() * nSteps));
+        heard.fOffset /= static_cast<double>(samples.size() * nSteps);
         return heard;
     }
 

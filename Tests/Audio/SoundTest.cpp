@@ -18,14 +18,18 @@
 
 using Sound = Listening;
 
-TEST_F(Sound, MenuMusicLoopsWithoutAGapOrClippingUntilItIsMuted)
+TEST_F(Sound, MenuMusicLoopsCentredWithoutAGapOrClippingUntilItIsMuted)
 {
     Sound_Play(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU, SOUND_LOOP, nullptr, 0.0f);
-    for (int iSecond = 0; iSecond < 70; ++iSecond) {
+    double fOffset = 0;
+    constexpr int SECONDS = 70;
+    for (int iSecond = 0; iSecond < SECONDS; ++iSecond) {
         const Heard heard = Listen(1.0f, Sound_UpdateMenu);
         ASSERT_GT(heard.Level(), 0.02) << iSecond;
         ASSERT_LT(heard.fPeak, 0.9) << iSecond;
+        fOffset += heard.fOffset / SECONDS;
     }
+    EXPECT_LT(std::fabs(fOffset), 0.0002);
     Sound_SetBankVolume(SOUND_BANK_FRONTEND_MUSIC, Sound_LevelToAttenuation(0));
     Listen(0.2f, Sound_UpdateMenu);
     EXPECT_LT(Listen(0.2f, Sound_UpdateMenu).Level(), QUIET);

@@ -156,6 +156,8 @@ private:
 
 struct Rendering {
     double peak = 0;
+    double sum = 0; ///< Of every sample, as shares of full scale: over their count, the offset from the centre.
+    double nSamples = 0;
     long nClipped = 0;
     double longestQuiet = 0, quiet = 0; ///< Seconds.
     double renderSeconds = 0;           ///< Spent mixing.
@@ -168,8 +170,10 @@ void Measure(Rendering& rendering, std::span<const std::int16_t> samples)
         const int iMagnitude = std::abs(static_cast<int>(sample));
         rendering.nClipped += iMagnitude >= FULL_SCALE;
         rendering.peak = std::max(rendering.peak, iMagnitude / 32768.0);
+        rendering.sum += sample / 32768.0;
         sum += (sample / 32768.0) * (sample / 32768.0);
     }
+    rendering.nSamples += static_cast<double>(samples.size());
     const double level = std::sqrt(sum / static_cast<double>(samples.size()));
     rendering.quiet = level < QUIET_LEVEL ? rendering.quiet + STEP_MS / 1000.0 : 0;
     rendering.longestQuiet = std::max(rendering.longestQuiet, rendering.quiet);
@@ -266,6 +270,7 @@ bool RunCommentary(const BenchOptions& options, Json& result)
         .Number("mixing_seconds", rendering.renderSeconds)
         .Number("core_share_percent", 100.0 * costOfSound / gameSeconds)
         .Number("peak", rendering.peak)
+        .Number("offset", rendering.nSamples > 0 ? rendering.sum / rendering.nSamples : 0)
         .Number("clipped_samples", static_cast<double>(rendering.nClipped))
         .Number("longest_quiet_seconds", rendering.longestQuiet)
         .Number("line_count", static_cast<double>(transcript.lines.size()))

@@ -63,20 +63,37 @@ void Clip_Add(Clip& clip, const Clip& part, float fAt, float fGain);
 
 /// Faster is also higher.
 Clip Clip_Speed(const Clip& clip, float fFactor);
+
+/// The same sound at another rate. Whatever lies above half the lower of the two rates is dropped first, so that
+/// nothing folds back into the band that is kept.
+Clip Clip_Resample(const Clip& clip, int nFromRate, int nToRate);
+
+/// Gentle filters of one pole; the high-pass starts from the first sample, without a step.
 void Clip_LowPass(Clip& clip, float fHertz);
+void Clip_HighPass(Clip& clip, float fHertz);
 
 /// Adds the echo of the stands, which takes `fDecay` to die away.
 void Clip_Reverb(Clip& clip, float fWet, float fDecay);
 
-/// Adds everything beyond `fSeconds` to the start, so that the clip loops without a seam.
+/// Adds everything beyond `fSeconds` to the start, so that the clip loops without a seam, and takes out its average,
+/// with which a loop would hold the speaker off its centre for as long as it plays.
 void Clip_Wrap(Clip& clip, float fSeconds);
+void Clip_FadeIn(Clip& clip, float fSeconds);
 void Clip_FadeOut(Clip& clip, float fSeconds);
 
 Clip Clip_WithPeak(Clip clip, float fPeak);
 
+/// Turns the loudest moments down, smoothly and a little ahead of them, so that no sample passes the ceiling while
+/// the rest keeps its level.
+void Clip_Limit(Clip& clip, float fCeiling);
+
 /// Sets the average (RMS) level.
 Clip Clip_WithLoudness(Clip clip, float fLevel);
 
+/// The RMS level of what is heard of a voice: the pauses between its words and the silence after them don't count.
+float Clip_SpokenLoudness(const Clip& clip, int nSampleRate = SAMPLE_RATE);
+Clip Clip_WithSpokenLoudness(Clip clip, float fLevel);
+
 /// Rounds off peaks that would clip, and fills missing ids with a short silence. A lower rate than SAMPLE_RATE, which
-/// saves room for speech, drops what lies above it first.
+/// saves room for what is heard under the crowd, is resampled to.
 void Bank_Write(std::string_view path, const ClipBank& bank, int nSampleRate = SAMPLE_RATE);

@@ -172,7 +172,10 @@ void PlayThemeSection(Band& band, const Tune& tune, float fStart, Instrument iLe
 
 Clip OverLoudspeakers(Clip clip, float fLoudness)
 {
+    // A ballpark's horns carry neither the top of the band nor its very bottom, where the first swing of a kick drum
+    // would hold the speaker off its centre.
     Clip_LowPass(clip, 4500.0f);
+    Clip_HighPass(clip, 40.0f);
     Clip_Reverb(clip, 0.4f, 1.4f);
     return Clip_WithLoudness(clip, fLoudness);
 }

@@ -3,17 +3,9 @@
 #include "Audio/crowd/CrowdSounds.h"
 #include "base/Text.h"
 #include "datagen/sounds/Sounds.h"
+#include "datagen/sounds/Synthesiser.h"
 
-#include <flite/flite.h>
-
-#include <algorithm>
 #include <cmath>
-
-extern "C" {
-cst_voice* register_cmu_us_rms(const char* pszFolder);
-cst_voice* register_cmu_us_awb(const char* pszFolder);
-cst_voice* register_cmu_us_slt(const char* pszFolder);
-}
 
 namespace {
 
@@ -104,36 +96,16 @@ constexpr int VENDOR_ANSWER_COUNT = 12;
 
 std::map<std::pair<Talker, std::string>, Clip> recordings;
 
-cst_voice* GetVoice(Talker iTalker)
-{
-    static cst_voice* const apVoices[] = {(flite_init(), register_cmu_us_rms(nullptr)), register_cmu_us_awb(nullptr),
-                                          register_cmu_us_slt(nullptr)};
-    return apVoices[iTalker];
-}
-
-void TrimSilence(Clip& clip)
-{
-    const auto isHeard = [](float f) { return std::fabs(f) > 0.02f; };
-    clip.erase(std::find_if(clip.rbegin(), clip.rend(), isHeard).base(), clip.end());
-    clip.erase(clip.begin(), std::ranges::find_if(clip, isHeard));
-    Clip_FadeOut(clip, 0.015f);
-}
-
 const Clip& Record(Talker iTalker, const std::string& text, float fStretch)
 {
+    constexpr SynthVoice VOICES[TALKER_COUNT] = {SYNTH_DEEP_MAN, SYNTH_LIGHT_MAN, SYNTH_WOMAN};
     constexpr float RAISED_VOICE_HERTZ[TALKER_COUNT] = {150.0f, 175.0f, 250.0f};
     Clip& clip = recordings[{iTalker, text}];
-    if (!clip.empty())
-        return clip;
-    cst_voice* pVoice = GetVoice(iTalker);
-    flite_feat_set_float(pVoice->features, "duration_stretch", fStretch);
-    flite_feat_set_float(pVoice->features, "int_f0_target_mean", RAISED_VOICE_HERTZ[iTalker]);
-    flite_feat_set_float(pVoice->features, "int_f0_target_stddev", 24.0f);
-    cst_wave* pWave = flite_text_to_wave(text.c_str(), pVoice);
-    clip.assign(pWave->samples, pWave->samples + pWave->num_samples);
-    clip = Clip_WithPeak(Clip_Speed(clip, static_cast<float>(pWave->sample_rate) / RATE), 1.0f);
-    delete_wave(pWave);
-    TrimSilence(clip);
+    if (clip.empty()) {
+        const SynthManner raised = {
+            .fStretch = fStretch, .fPitchHertz = RAISED_VOICE_HERTZ[iTalker], .fPitchSpread = 24.0f};
+        clip = Clip_WithPeak(Synth_Say(VOICES[iTalker], text, raised), 1.0f);
+    }
     return clip;
 }
 
@@ -144,6 +116,8 @@ Clip Shout(const Clip& spoken, float fPitch, float fWet, float fPeak)
     Resonator strain(1900.0f, 0.8f);
     for (float& f : clip)
         f = std::tanh(1.3f * f + 3.0f * strain(f));
+    // The strain bends the wave further one way than the other, which would push the speaker off its centre.
+    Clip_HighPass(clip, 40.0f);
     Clip_Reverb(clip, fWet, 0.9f);
     return Clip_WithPeak(clip, fPeak);
 }

@@ -6,10 +6,8 @@
 #include "base/ByteWriter.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/league/DefaultLeague.h"
-#include "datagen/sounds/Clip.h"
+#include "datagen/sounds/Synthesiser.h"
 #include "league/SeasonRecord.h"
-
-#include <flite/flite.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,74 +15,46 @@
 #include <memory>
 #include <set>
 
-extern "C" {
-cst_voice* register_cmu_us_kal16(const char* pszFolder);
-cst_voice* register_cmu_us_rms(const char* pszFolder);
-cst_voice* register_cmu_us_slt(const char* pszFolder);
-}
-
 namespace {
 
-// The telephone's rate: the announcers say well over a thousand lines and the names of every player, and the whole
-// set must stay small.
-constexpr int SPEECH_RATE = 8000;
-constexpr float SPEECH_LOUDNESS = 0.16f, SPEECH_PEAK = 0.9f;
+// Every phrase and name is heard at one loudness, so that a name strung into a sentence neither stands out of it nor
+// sinks into it.
+constexpr float SPEECH_LOUDNESS = 0.14f, SPEECH_PEAK = 0.9f;
 
 struct Voice {
-    cst_voice* (*registerVoice)(const char*);
-    float fStretch;
-    float fPitchHertz;
-    float fPitchSpread; ///< The livelier, the wider.
-    float fEcho;        ///< Of the ballpark's loudspeakers.
+    SynthVoice iVoice;
+    SynthManner manner;
+    float fEcho; ///< Of the ballpark's loudspeakers.
 };
 
-constexpr Voice PLAY_BY_PLAY = {register_cmu_us_kal16, 0.88f, 118.0f, 30.0f, 0.0f};
-constexpr Voice PUBLIC_ADDRESS = {register_cmu_us_rms, 1.05f, 92.0f, 12.0f, 0.4f};
+constexpr Voice PLAY_BY_PLAY = {.iVoice = SYNTH_BROADCASTER,
+                                .manner = {.fStretch = 0.88f, .fPitchHertz = 118.0f, .fPitchSpread = 30.0f},
+                                .fEcho = 0.0f};
+constexpr Voice PUBLIC_ADDRESS = {.iVoice = SYNTH_DEEP_MAN,
+                                  .manner = {.fStretch = 1.05f, .fPitchHertz = 92.0f, .fPitchSpread = 12.0f},
+                                  .fEcho = 0.4f};
 constexpr float ECHO_SECONDS = 0.35f;
-constexpr Voice CREDITS_VOICE = {register_cmu_us_slt, 1.05f, 180.0f, 20.0f, 0.0f};
-
-cst_voice* GetVoice(const Voice& voice)
-{
-    static const bool bInitialised = (flite_init(), true);
-    (void)bInitialised;
-    return voice.registerVoice(nullptr);
-}
-
-void TrimSilence(Clip& clip)
-{
-    const auto isHeard = [](float f) { return std::fabs(f) > 0.015f; };
-    clip.erase(std::find_if(clip.rbegin(), clip.rend(), isHeard).base(), clip.end());
-    clip.erase(clip.begin(), std::ranges::find_if(clip, isHeard));
-    Clip_FadeOut(clip, 0.01f);
-}
+constexpr Voice CREDITS_VOICE = {
+    .iVoice = SYNTH_WOMAN, .manner = {.fStretch = 1.05f, .fPitchHertz = 180.0f, .fPitchSpread = 20.0f}, .fEcho = 0.0f};
 
 Clip Speak(const Voice& voice, const std::string& text)
 {
-    cst_voice* pVoice = GetVoice(voice);
-    flite_feat_set_float(pVoice->features, "duration_stretch", voice.fStretch);
-    flite_feat_set_float(pVoice->features, "int_f0_target_mean", voice.fPitchHertz);
-    flite_feat_set_float(pVoice->features, "int_f0_target_stddev", voice.fPitchSpread);
-    cst_wave* pWave = flite_text_to_wave(text.c_str(), pVoice);
-    Clip clip(pWave->num_samples);
-    std::transform(pWave->samples, pWave->samples + pWave->num_samples, clip.begin(),
-                   [](short iSample) { return static_cast<float>(iSample) / 32768.0f; });
-    clip = Clip_Speed(clip, static_cast<float>(pWave->sample_rate) / RATE);
-    delete_wave(pWave);
-    TrimSilence(clip);
+    Clip clip = Synth_Say(voice.iVoice, text, voice.manner);
     if (clip.empty())
         Data_Fail("the synthesiser said nothing for \"" + text + "\"");
     if (voice.fEcho > 0.0f)
         Clip_Reverb(clip, voice.fEcho, ECHO_SECONDS);
-    clip = Clip_WithLoudness(std::move(clip), SPEECH_LOUDNESS);
-    float fPeak = 0.0f;
-    for (const float f : clip)
-        fPeak = std::max(fPeak, std::fabs(f));
-    return fPeak > SPEECH_PEAK ? Clip_WithPeak(std::move(clip), SPEECH_PEAK) : clip;
+    // Turning the peaks down takes a little of the loudness, which the second pass gives back.
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        clip = Clip_WithSpokenLoudness(std::move(clip), SPEECH_LOUDNESS);
+        Clip_Limit(clip, SPEECH_PEAK);
+    }
+    return clip;
 }
 
 void WriteBank(SoundBank iBank, const ClipBank& bank)
 {
-    Bank_Write(SOUND_BANKS[iBank].pszPath, bank, SPEECH_RATE);
+    Bank_Write(SOUND_BANKS[iBank].pszPath, bank);
 }
 
 void WriteTableLines(SoundBank iBank, const Voice& voice)
