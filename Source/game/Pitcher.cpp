@@ -157,6 +157,7 @@ void Pitcher_ResetForPitch(const GameRecord* pGame)
     g_pitcher.iPickoffBase = -1;
     g_pitcher.iPickoffRunner = -1;
     g_pitcher.iChosenIntent = -1;
+    g_pitcher.iTappedArrow = PAD_DIR_NONE;
     Actor_Get(PITCHER).bQueued = false;
     Actor_SetTask(PITCHER, TaskOf(TAKE_RUBBER));
     WaitToFidget();

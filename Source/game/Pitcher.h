@@ -1,6 +1,8 @@
 // Pitcher control: the signs, the set position, the delivery and the pickoff move.
 #pragma once
 
+#include "app/input/Input.h"
+
 struct GameRecord;
 struct PlayerRecord;
 struct Vector3;
@@ -27,8 +29,10 @@ struct PitcherControl {
     int iPickoffRunner = -1;      ///< The runner it is aimed at, -1 none.
     float fThrowStartTime = 0.0f; ///< Game time at which it began.
 
-    int iChosenIntent = -1;     ///< The PitchIntent a person has asked for while he is still coming set, -1 none.
-    bool bPitchPreview = false; ///< Shows a person the path of his pitch; off in network games.
+    int iChosenIntent = -1; ///< The PitchIntent a person has asked for while he is still coming set, -1 none.
+    PadDirection iTappedArrow = PAD_DIR_NONE; ///< The arrow a person last pressed while choosing; none after a choice.
+    float fTappedAt = 0.0f;                   ///< Game time at which he last held it.
+    bool bPitchPreview = false;               ///< Shows a person the path of his pitch; off in network games.
 };
 
 extern PitcherControl g_pitcher;

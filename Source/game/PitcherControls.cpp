@@ -7,6 +7,7 @@
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/GameFlow.h"
+#include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
@@ -27,10 +28,31 @@ constexpr float CELL_WIDTH_FT = 2.0f * ZONE_HALF_WIDTH_FT / GRID_SIZE;
 constexpr float CELL_HEIGHT_FT = ZONE_HEIGHT_FT / GRID_SIZE;
 constexpr float TARGET_INSET_FT = 0.06f;
 
-/// The pad's direction as it would be from behind the plate.
+/// An arrow let go this long before the button still counts, so that a tap then the button choose as a hold does.
+constexpr float TAPPED_ARROW_SECONDS = 1.0f;
+
+/// The arrow held, or one tapped a moment ago.
+PadDirection ReadArrow(const GameRecord* pGame)
+{
+    const PadDirection iHeld = Input_GetPadDirection(pGame->pFielding->iPad);
+    if (iHeld != PAD_DIR_NONE) {
+        g_pitcher.iTappedArrow = iHeld;
+        g_pitcher.fTappedAt = g_time.fNow;
+        return iHeld;
+    }
+    return g_time.fNow - g_pitcher.fTappedAt <= TAPPED_ARROW_SECONDS ? g_pitcher.iTappedArrow : PAD_DIR_NONE;
+}
+
+/// Each choice starts afresh.
+void ForgetArrow()
+{
+    g_pitcher.iTappedArrow = PAD_DIR_NONE;
+}
+
+/// The arrow's direction as it would be from behind the plate.
 PadDirection ReadAim(const GameRecord* pGame)
 {
-    const PadDirection iDirection = Input_GetPadDirection(pGame->pFielding->iPad);
+    const PadDirection iDirection = ReadArrow(pGame);
     const int iColumn = iDirection % GRID_SIZE;
     return Game_IsViewFromOutfield() ? static_cast<PadDirection>(iDirection + 2 * (1 - iColumn)) : iDirection;
 }
@@ -69,7 +91,7 @@ bool Throws(const PlayerRecord& pitcher, int iType)
 
 void ChoosePitch(GameRecord* pGame)
 {
-    const int iType = Hud_GetPitchForDirection(Input_GetPadDirection(pGame->pFielding->iPad));
+    const int iType = Hud_GetPitchForDirection(ReadArrow(pGame));
     if (Input_IsActionPressed(ACTION_INTENTIONAL_BALL)) {
         g_pitcher.iChosenIntent = WideIntent();
     } else if (Input_IsActionPressed(ACTION_PITCH) && Throws(*pGame->pFielding->pPitcher, iType)) {
@@ -77,6 +99,7 @@ void ChoosePitch(GameRecord* pGame)
     } else {
         return;
     }
+    ForgetArrow();
     pGame->state.bDefenseMenusDone = true;
 }
 
@@ -110,6 +133,8 @@ void AimAndThrow(GameRecord* pGame)
     const PadDirection iAim = ReadAim(pGame);
     if (g_pitcher.iChosenIntent < 0) {
         g_pitcher.iChosenIntent = ReadIntent(iAim);
+        if (g_pitcher.iChosenIntent >= 0)
+            ForgetArrow();
     }
     const bool bAiming = g_pitcher.iChosenIntent < 0;
     Pitcher_ShowLocationGrid(bAiming);

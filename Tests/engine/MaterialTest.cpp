@@ -153,6 +153,32 @@ TEST_F(Materials, FontMeasuresItsWidestLineAndHoldsItsPage)
     EXPECT_FALSE(Find("TWO"));
 }
 
+TEST_F(Materials, EvenlySpacedLettersLeaveTheSameGapAfterEachAndDigitsShareAWidth)
+{
+    // Painted one by one, letters carry uneven room: 'a' two blank columns after it, 'l' one on each side.
+    const auto letter = [](int iWidth, int iFirstInk, int iInk) {
+        Image image(iWidth, 6);
+        for (int x = iFirstInk; x < iFirstInk + iInk; ++x)
+            image.At(x, 2) = CREAM;
+        return image;
+    };
+    FontArt art{.iFirstCode = '0', .iLineHeight = 6};
+    art.glyphs = {letter(5, 0, 4), letter(4, 1, 1), Image(3, 6)}; // '0', '1' and a missing '2'
+    art.glyphs.resize('a' - '0' + 1);
+    art.glyphs['a' - '0'] = letter(7, 0, 5);
+    art.glyphs.push_back(letter(3, 1, 1)); // 'b', as thin as an 'l'
+    Font_SpaceEvenly(art, 1);
+
+    const auto widthOf = [&](char ch) { return art.glyphs[ch - '0'].width; };
+    EXPECT_EQ(widthOf('a'), 5 + 1);
+    EXPECT_EQ(widthOf('b'), 1 + 1);
+    EXPECT_EQ(widthOf('0'), 4 + 1);
+    EXPECT_EQ(widthOf('1'), 4 + 1) << "figures stay in columns";
+    EXPECT_EQ(art.glyphs['1' - '0'].At(1, 2), CREAM) << "a narrow digit stands in the middle of its box";
+    EXPECT_EQ(widthOf('2'), 3) << "a missing character is left alone";
+    EXPECT_EQ(art.glyphs['b' - '0'].At(0, 2), CREAM) << "the ink starts at the left edge";
+}
+
 TEST_F(Materials, SkeletonIsTurnedIntoTheEnginesAxesAndMayNotLoop)
 {
     Bytes file = Chain();

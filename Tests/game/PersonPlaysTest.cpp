@@ -137,6 +137,41 @@ TEST_F(PersonPlays, ThePitcherWaitsForHisPitchAndHisSpot)
     }
 }
 
+TEST_F(PersonPlays, AnArrowTappedJustBeforeTheButtonChoosesAsAHeldOneDoes)
+{
+    Start(0, SIDE_HOME).bAssistPitching = 0;
+    g_pGame->pBatting->iBattingCamera = 0;
+    // The curve lies to the right on the pitch key.
+    PlayerRecord& pitcher = *g_pGame->pFielding->pPitcher;
+    pitcher.aPitches[0].iType = PITCH_CURVE;
+    pitcher.nPitchTypes = std::max<std::uint8_t>(pitcher.nPitchTypes, 1);
+    const struct {
+        int nWaitSteps; ///< Between letting the arrow go and the button.
+        int iType, iIntent;
+    } CASES[] = {
+        {0, PITCH_CURVE, INTENT_FIRST_STRIKE_TARGET},
+        {10, PITCH_CURVE, INTENT_FIRST_STRIKE_TARGET},
+        {50, PITCH_FASTBALL, INTENT_DOWN_THE_MIDDLE}, // two seconds on, the tap is forgotten
+    };
+    for (const auto& [nWaitSteps, iType, iIntent] : CASES) {
+        SCOPED_TRACE(nWaitSteps);
+        WaitFor(ATBAT_MENUS);
+        for (const std::uint32_t iArrow : {std::uint32_t{PAD_RIGHT}, std::uint32_t{PAD_UP | PAD_LEFT}}) {
+            for (int iStep = 0; iStep < 300; ++iStep) {
+                Game_Frame();
+            }
+            Press(iArrow);
+            for (int iStep = 0; iStep < nWaitSteps; ++iStep) {
+                Game_Frame();
+            }
+            Press(PAD_BUTTON_1);
+        }
+        WaitFor(ATBAT_POST_PITCH);
+        EXPECT_EQ(g_pitch.plan.iType, iType);
+        EXPECT_EQ(g_pitch.plan.iIntent, iIntent);
+    }
+}
+
 TEST_F(PersonPlays, HoldingTheBuntButtonLaysOneDown)
 {
     Start(0, SIDE_VISITORS).bAssistBatting = 0;

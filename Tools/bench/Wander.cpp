@@ -14,7 +14,9 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -267,6 +269,47 @@ struct Wander {
     }
 };
 
+/// An X server that loses its last client resets, and drops whoever connects meanwhile: the program starting again
+/// in this process would then lose its display and abort. A child holds a connection open for the whole road (so
+/// `-noreset` is no longer needed, though it does no harm). Made while this process has no other thread, since the
+/// child starts threads of its own.
+class DisplayKeeper {
+public:
+    DisplayKeeper()
+    {
+        int aiPipe[2];
+        if (pipe2(aiPipe, O_CLOEXEC) != 0)
+            return;
+        child = fork();
+        if (child == 0) {
+            close(aiPipe[1]);
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            char ch = 0;
+            // Until this process closes its end, or ends.
+            if (Ui_Start()) [[maybe_unused]]
+                const auto nRead = read(aiPipe[0], &ch, 1);
+            _exit(EXIT_SUCCESS);
+        }
+        close(aiPipe[0]);
+        iHold = aiPipe[1];
+    }
+
+    ~DisplayKeeper()
+    {
+        if (iHold >= 0)
+            close(iHold);
+        if (child > 0)
+            waitpid(child, nullptr, 0);
+    }
+
+    DisplayKeeper(const DisplayKeeper&) = delete;
+    DisplayKeeper& operator=(const DisplayKeeper&) = delete;
+
+private:
+    pid_t child = -1;
+    int iHold = -1;
+};
+
 /// Files that the screens ask for are sometimes refused and sometimes given in the user's folder; printing goes to a
 /// file there.
 void AnswerTheDesktop(Wander& wander)
@@ -317,6 +360,7 @@ bool RunWander(const BenchOptions& options, Json& result)
 #endif
     AnswerTheDesktop(wander);
 
+    const DisplayKeeper keeper;
     // The program looks for the display in a child process. Forked beside the watchdog's thread, that child could
     // hang on a lock the thread held, and the race checker ends it as soon as it starts threads of its own; so the
     // display is opened before the watchdog starts.

@@ -294,13 +294,14 @@ bool Actor_IsHeavyBuild(int iHeightInches, int iWeightPounds);
 /// Kicks up the dust that goes with the start of his current task.
 void Actor_EmitTaskDust(int iActor);
 
-/// Hides a catcher or plate umpire who would fill the picture, and enlarges those far from the camera.
+/// Hides a catcher or plate umpire who would fill the picture, or anybody the camera stands in, and enlarges those
+/// far from the camera.
 void Actor_UpdateVisibility(int iActor);
 
 /// Poses and places his model for a rendered frame.
 void Actor_UpdateModel(int iActor, bool bReplaying);
 
-/// In a replay: shows everybody but a catcher or plate umpire who would fill the picture.
+/// In a replay: shows everybody but a catcher or plate umpire who would fill the picture, or one the camera stands in.
 void Actor_CullNearCamera();
 
 /// Lets a blend of his model take the place of a step of his animation; false when there is none.

@@ -14,6 +14,10 @@ constexpr float TOO_CLOSE_FT = 8.0f;
 constexpr float LIFE_SIZE_RANGE_FT = 60.0f;
 constexpr float MAX_DISPLAY_SCALE = 0.12f;
 
+/// A camera this near a man, below the top of his head, would look out from inside him.
+constexpr float AT_THE_LENS_FT = 2.0f;
+constexpr float HEAD_TOP_FT = 6.5f;
+
 constexpr float INFIELD_DIRT_FT = 140.0f;
 
 struct DustBurst {
@@ -68,6 +72,14 @@ float ApparentDistance(const Vector3& vPoint)
     return MATH_Distance(vPoint, Camera_GetPosition()) * Camera_GetFov() / REFERENCE_FOV;
 }
 
+/// Somebody who walks into a fixed shot, or whom a moving one passes through, is left out of the picture.
+bool StandsAtTheLens(const ActorRecord& actor)
+{
+    const Vector3& vCamera = Camera_GetPosition();
+    return vCamera.y < actor.vBodyPosition.y + HEAD_TOP_FT &&
+           MATH_GroundDistance(vCamera, actor.vBodyPosition) < AT_THE_LENS_FT;
+}
+
 /// Far players are drawn larger than life, so that they can still be made out.
 float DisplayScale(float fDistance)
 {
@@ -106,7 +118,7 @@ void Actor_UpdateVisibility(int iActor)
     if (actor.bHidden)
         return;
     const float fDistance = ApparentDistance(actor.vPosition);
-    if (IsBehindPlate(iActor) && fDistance < TOO_CLOSE_FT)
+    if ((IsBehindPlate(iActor) && fDistance < TOO_CLOSE_FT) || StandsAtTheLens(actor))
         actor.bHidden = true;
     else
         actor.fDisplayScale = DisplayScale(fDistance);
@@ -116,6 +128,7 @@ void Actor_CullNearCamera()
 {
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
         ActorRecord& actor = Actor_Get(iActor);
-        actor.bHidden = IsBehindPlate(iActor) && ApparentDistance(actor.vBodyPosition) < TOO_CLOSE_FT;
+        actor.bHidden =
+            (IsBehindPlate(iActor) && ApparentDistance(actor.vBodyPosition) < TOO_CLOSE_FT) || StandsAtTheLens(actor);
     }
 }

@@ -52,8 +52,9 @@ constexpr float PATH_OVERRUN_FT = 15.0f;
 constexpr float BRUSH_BACK_OFFSET_FT = 1.1f;
 constexpr float EDGE_BAND_SHARE = 0.05f;
 
-/// Where a first baseman who was holding the runner goes with the pitch.
-constexpr Vector3 OFF_THE_BAG = {13.0f, 0.0f, 89.0f};
+/// Where a first baseman who was holding the runner goes with the pitch: a couple of steps toward second, in front
+/// of the runner's lead, so that the runner's secondary lead passes behind him and not through him.
+constexpr Vector3 OFF_THE_BAG = {13.0f, 0.0f, 87.0f};
 
 /// The pitch vanishes behind this line, which runs square to the pitch through the catcher.
 constexpr float CATCHER_DEPTH_FT = -4.0f;

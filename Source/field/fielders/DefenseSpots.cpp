@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr Vector3 HOLDING_RUNNER_SPOT = {1.0f, 0.0f, 89.0f};
+/// At the front corner of the bag, a stride from the runner on it, who leads off behind him.
+constexpr Vector3 HOLDING_RUNNER_SPOT = {1.0f, 0.0f, 88.0f};
 constexpr float FACING_CENTER_FIELD = 45.0f;
 constexpr float RUBBER_END_FT = 0.7071f;
 constexpr float MAX_DAWDLE_SECONDS = 1.3f;

@@ -9,11 +9,13 @@
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "platform/ui/Ui.h"
 #include "presentation/camera/DirectorState.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 DirectorState g_director;
@@ -44,6 +46,21 @@ constexpr CameraView RIGHTY_CLOSE_UP = {{4.3f, 5.2f, 9.75f}, 101, 200, 40},
                      LEFTY_CLOSE_UP = {{9.5f, 2.5f, 5.3f}, 87, 250, 40};
 
 Vector3 vCelebration;
+
+/// A fixed placement nearer than this to somebody would film the inside of his head or the back of his shirt.
+constexpr float CLEAR_OF_BODIES_FT = 3.0f;
+constexpr float TALLEST_FT = 7.0f;
+
+bool IsClearOfBodies(const Vector3& vCamera)
+{
+    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
+        const ActorRecord& actor = Actor_Get(iActor);
+        if (actor.bActive && vCamera.y < actor.vBodyPosition.y + TALLEST_FT &&
+            MATH_GroundDistance(vCamera, actor.vBodyPosition) < CLEAR_OF_BODIES_FT)
+            return false;
+    }
+    return true;
+}
 
 /// Across the line from home plate to centre field.
 CameraView Mirrored(const CameraView& view, bool bMirror = true)
@@ -88,32 +105,45 @@ void BeginBetweenPitches(int iState)
     Camera_PickPlayStyle();
 }
 
-bool ShowFidget()
+/// The close-up of whoever is about to fidget; none when somebody stands where the camera would.
+std::optional<CameraView> ChooseFidget()
 {
     if (g_pitcher.iFidgetMs < FIDGET_NOTICE_MS) {
         const CameraView& view = PITCHER_CLOSE_UPS[RANDOM_Index(RANDOM_SHOW, std::size(PITCHER_CLOSE_UPS))];
-        Cut(Mirrored(view, Shot_Chance()));
-    } else if (g_batter.iFidgetMs < FIDGET_NOTICE_MS) {
-        Cut(g_batter.bBatsLeft ? LEFTY_CLOSE_UP : RIGHTY_CLOSE_UP);
-    } else if (int iFielder = 0; Defense_FindFidgeter(&iFielder)) {
+        return Mirrored(view, Shot_Chance());
+    }
+    if (g_batter.iFidgetMs < FIDGET_NOTICE_MS)
+        return g_batter.bBatsLeft ? LEFTY_CLOSE_UP : RIGHTY_CLOSE_UP;
+    if (int iFielder = 0; Defense_FindFidgeter(&iFielder)) {
         const Vector3& vFielder = Actor_Get(iFielder).vPosition;
         const Vector3 vShort = vFielder - MATH_HeadingVector(MATH_Heading(vFielder)) * 25;
         const Vector3 vCamera{vShort.x, 5, vShort.z};
-        Cut({vCamera, Camera_PitchToward(vCamera, vFielder), MATH_Heading(vFielder - vCamera), Camera_GetFov()});
-    } else {
-        return false;
+        return CameraView{vCamera, Camera_PitchToward(vCamera, vFielder), MATH_Heading(vFielder - vCamera),
+                          Camera_GetFov()};
     }
+    return std::nullopt;
+}
+
+bool ShowFidget()
+{
+    const std::optional<CameraView> view = ChooseFidget();
+    if (!view || !IsClearOfBodies(view->vPosition))
+        return false;
+    Cut(*view);
     return true;
 }
 
 void DirectFidgets()
 {
     const bool bDue = g_time.fNow > g_director.fNextFidgetCheck;
+    // A person choosing his pitch keeps the batter and the zone in sight, with the pitch key beside them.
+    const bool bPersonChoosing = Side_PersonPitches(*g_pGame->pFielding) && !g_pGame->state.bDefenseMenusDone;
     if (g_director.bFidgetShot && (bDue || g_pGame->state.bDefenseMenusDone)) {
         Cut(g_camera.home);
         g_director.bFidgetShot = false;
         g_director.fNextFidgetCheck = g_time.fNow + FIDGET_REST_SECONDS;
-    } else if (bDue && !g_director.bFidgetShot && !g_pGame->state.bDefenseMenusDone && ShowFidget()) {
+    } else if (bDue && !g_director.bFidgetShot && !g_pGame->state.bDefenseMenusDone && !bPersonChoosing &&
+               ShowFidget()) {
         // Until somebody fidgets, every step is a chance to catch him at it.
         g_director.bFidgetShot = true;
         g_director.fNextFidgetCheck = g_time.fNow + FIDGET_SHOT_SECONDS;

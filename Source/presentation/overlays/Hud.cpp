@@ -174,7 +174,9 @@ void Hud_AddFigure(HudPanel& panel, std::string_view label, HudPoint offset, std
 
 void Hud_AddTitledBox(HudPanel& panel, HudPoint offset, HudPoint boxSize, std::string_view title)
 {
-    panel.Image("pause_dueup_blue", offset + HudPoint{0, 5}, HUD_BACKDROP, {boxSize.x, 0});
+    // A box with nothing to head it, such as a highlight's caption, has no bar.
+    if (!title.empty())
+        panel.Image("pause_dueup_blue", offset + HudPoint{0, 5}, HUD_BACKDROP, {boxSize.x, 0});
     panel.Image("small_black_box", offset + HudPoint{0, 28}, {0.7f, 0.7f, 0.7f, 0.95f}, boxSize);
     panel.Text(title, offset + HudPoint{15, 10});
 }

@@ -26,7 +26,7 @@ void Hud_BeginPlayerCard(HudPanel& panel, int y, const TeamBlock& team, const Pl
 /// A gold label, and its value in white.
 void Hud_AddFigure(HudPanel& panel, std::string_view label, HudPoint offset, std::string_view value, int iValueX);
 
-/// A title bar over a dark box of this height.
+/// A title bar over a dark box of this height; without a title, the box alone.
 void Hud_AddTitledBox(HudPanel& panel, HudPoint offset, HudPoint boxSize, std::string_view title);
 
 void Hud_AnimateBanner();

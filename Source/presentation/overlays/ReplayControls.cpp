@@ -29,6 +29,7 @@ HudPanel panel(GROUP_2D_VCR);
 
 struct {
     bool bOpen = false;
+    bool bPlaced = false; ///< Once it has been put in its first place, it stays where the person drags it.
     HudPoint origin{};
     int iSlider = 0;
     int iHeld = VCR_NONE;
@@ -181,8 +182,19 @@ void OnMouse(int iButton, HotEvent event, CPoint& movement)
 
 void Hud_OpenVcrPanel()
 {
+    // The bottom right corner is free during a replay; the top of the screen holds the line score.
+    const HudPoint farthest = {Hud_ScreenSize().x - VCR_WIDTH, Hud_ScreenSize().y - VCR_HEIGHT};
+    if (!std::exchange(vcr.bPlaced, true))
+        vcr.origin = farthest;
+    vcr.origin = {std::clamp(vcr.origin.x, 0, std::max(farthest.x, 0)),
+                  std::clamp(vcr.origin.y, 0, std::max(farthest.y, 0))};
     g_recording.iCurrent = vcr.iSlider = 0;
     Hud_ShowVcrPanel(true);
+}
+
+HudPoint Hud_GetVcrPanelOrigin()
+{
+    return vcr.origin;
 }
 
 void Hud_CloseVcrPanel()

@@ -246,11 +246,21 @@ void KeepPace()
         Game_WaitSysTime(fAhead);
 }
 
-/// True at the end of the replay.
+/// True at the end of the replay. The VCR holds at its last frame instead, as if paused there.
 bool AdvanceFrame()
 {
     g_recording.iCurrent = std::min(g_recording.iCurrent + 1, g_recording.LastFrame());
-    return g_recording.iCurrent == g_recording.LastFrame() && !playback.bVcrMode;
+    const bool bAtEnd = g_recording.iCurrent == g_recording.LastFrame();
+    g_replay.bHeld |= bAtEnd && playback.bVcrMode;
+    return bAtEnd && !playback.bVcrMode;
+}
+
+/// A held frame is always drawn, and the time spent on it is no debt: playing on starts in step with the clock.
+/// Otherwise a replay that had fallen behind would stay undrawn for as long as it is held.
+void ForgetPace()
+{
+    playback.fReal = playback.fRecorded;
+    playback.bFrameHidden = false;
 }
 
 void UpdateScene()
@@ -356,6 +366,8 @@ bool Replay_PlaybackFrame()
     ShowCurrentFrame();
     if (!g_replay.bHeld)
         KeepPace();
+    else
+        ForgetPace();
     UpdateScene();
     return !g_replay.bHeld && AdvanceFrame();
 }

@@ -14,6 +14,7 @@
 #include "engine/StadiumAnims.h"
 #include "engine/TextObject.h"
 #include "field/actors/Actor.h"
+#include "presentation/world/FieldChalk.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/RigidObject.h"
 #include "presentation/world/SceneEffects.h"
@@ -57,6 +58,18 @@ struct {
     std::array<Vector3, 2> aavDugouts[2];
     std::vector<Vector3> wallFoot;
 } debugLines;
+
+/// Just above the ground, so that the ground under them never hides them.
+constexpr float CHALK_LINE_HEIGHT_FT = 0.05f;
+constexpr KelmoColor CHALK_COLOR = {0.95f, 0.95f, 0.9f, 0.85f};
+
+/// Down the middle of the chalk strips that the camera sees from far off: the foul lines, and at each side of the
+/// plate the batter's box and the side of the catcher's box.
+struct {
+    std::array<Vector3, 2> aavFoulLines[2];
+    std::array<Vector3, BATTERS_BOX.size()> aavBoxes[2];
+    std::array<Vector3, CATCHERS_BOX_SIDE.size()> aavCatchersBox[2];
+} chalkLines;
 
 bool CreateGroups()
 {
@@ -200,6 +213,31 @@ void CreateGuideLines()
         CreateWallLines();
 }
 
+template <std::size_t N>
+/// Mirrored across the line from home plate to centre field: from the first-base side to the third.
+void LayChalk(std::array<Vector3, N>& avLine, const std::array<Vector3, N>& avPath, bool bMirrored)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const Vector3& v = avPath[i];
+        avLine[i] = bMirrored ? Vector3{v.z, CHALK_LINE_HEIGHT_FT, v.x} : Vector3{v.x, CHALK_LINE_HEIGHT_FT, v.z};
+    }
+    CreateLine(avLine, CHALK_COLOR, true);
+}
+
+void CreateChalkLines()
+{
+    // The foul lines lie in fair ground, along their strips' middles; the fence stands a little past the corner.
+    constexpr float FAIR_SIDE_DEGREES = 0.5f;
+    for (const bool bThirdBaseSide : {false, true}) {
+        const float fLength = Stadium_GetFenceDistance(bThirdBaseSide ? 90 - FAIR_SIDE_DEGREES : FAIR_SIDE_DEGREES);
+        const std::array<Vector3, 2> avFoulLine = {Vector3{CHALK_FT / 2, 0, FOUL_LINE_START_FT},
+                                                   Vector3{FOUL_LINE_FAR_WIDTH_FT / 2, 0, fLength}};
+        LayChalk(chalkLines.aavFoulLines[bThirdBaseSide], avFoulLine, bThirdBaseSide);
+        LayChalk(chalkLines.aavBoxes[bThirdBaseSide], BATTERS_BOX, bThirdBaseSide);
+        LayChalk(chalkLines.aavCatchersBox[bThirdBaseSide], CATCHERS_BOX_SIDE, bThirdBaseSide);
+    }
+}
+
 bool CreateTestText()
 {
     return !KR_CreateText("Testing...", 20.0f, 100.0f, g_world.pSmallFont, World_GetGroup(GROUP_2D), false,
@@ -241,6 +279,7 @@ bool GLUE_CreateGameWorld(WorldKind iKind, const StadiumSetup& stadium, const Un
                                  PlayerModel_BuildAll(*pHome, *pAway, *pUmpires, headIds) && CreatePlayObjects()))
         return false;
     CreateGuideLines();
+    CreateChalkLines();
     if (!CreateTestText() || !CreateCamera() || !CreateViewports())
         return false;
     g_world.bFixupPending = true;

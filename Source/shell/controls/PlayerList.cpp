@@ -58,6 +58,18 @@ void CPlayerListCtrl::AutoSizeColumns(int iColumn)
         if ((iColumn < 0 || i == iColumn) && shown[i] != STATCOL_ID)
             SetColumnWidth(i, i == 0 ? std::min(MeasureColumn(i), WIDEST_NAME) + NAME_MARGIN
                                      : MeasureColumn(i) + CELL_MARGINS);
+    EndOnAWholeColumn();
+}
+
+void CPlayerListCtrl::EndOnAWholeColumn()
+{
+    UpdateScrollBars();
+    const int iShown = GetClientRect().right;
+    int iWhole = 0, i = 0;
+    for (; i < GetColumnCount() && iWhole + GetColumnWidth(i) <= iShown; ++i)
+        iWhole += GetColumnWidth(i);
+    if (i > 0 && i < GetColumnCount() && shown[i] != STATCOL_ID)
+        SetColumnWidth(0, GetColumnWidth(0) + iShown - iWhole);
 }
 
 int CPlayerListCtrl::MeasureColumn(int iColumn)

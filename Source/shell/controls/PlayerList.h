@@ -85,6 +85,10 @@ private:
 
     bool IsLineup() const { return iListKind == LISTKIND_LINEUP || iListKind == LISTKIND_LINEUP_DH; }
     int MeasureColumn(int iColumn);
+
+    /// A list wider than its window would cut a column, heading and all, at the right edge: the name column takes
+    /// the rest of the room instead, so that the window ends where a column does.
+    void EndOnAWholeColumn();
     CPlayerListCtrl* FindTargetAt(CPoint framePoint) const;
     void EndDrag();
     bool DropRow(int iItem, CPlayerListCtrl& target, int iTargetItem, DropMode mode);

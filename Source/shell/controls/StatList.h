@@ -60,13 +60,15 @@ protected:
     void OnRButtonDown(CPoint point) override;
     void OnMouseWheel(int iNotches) override;
 
+    /// Fits both bars to the columns and rows; the client area then has its final size.
+    void UpdateScrollBars();
+
 private:
     struct Column {
         std::string title;
         int iWidth;
     };
 
-    void UpdateScrollBars();
     int GetPageRows() const;
     CRect GetCellRect(int iColumn, const CRect& row) const;
     int FindTitleAt(CPoint point) const;

@@ -11,6 +11,7 @@ namespace {
 
 using enum CHRDerbySetup_Dialog::ControlId;
 
+/// Each participant's turn: every pitch he swings at or lets go by in the zone is one of them.
 constexpr int OUTS[] = {10, 15, 20};
 constexpr const char* NOBODY = " < Select Player >";
 
@@ -39,7 +40,7 @@ constexpr ControlLayout CONTROLS[] = {
     TakesPart(3, "PLAYER 4"),
     Player(3),
     {CONTROL_PANEL, IDC_STATIC, Box(40, 282, 352, 256), "THE DERBY"},
-    {CONTROL_LABEL, IDC_STATIC, Box(60, 322, 110, 24), "Outs"},
+    {CONTROL_LABEL, IDC_STATIC, Box(60, 322, 110, 24), "Pitches"},
     {CONTROL_COMBO, IDC_OUTS, Box(180, 322, 192, 24), "10|15|20"},
     {CONTROL_LABEL, IDC_STATIC, Box(60, 362, 110, 24), "Controller"},
     {CONTROL_COMBO, IDC_DEVICE, Box(180, 362, 192, 24)},

@@ -1,4 +1,7 @@
 #include "Ballgame.h"
+#include "game/GameFlow.h"
+#include "game/GameSetup.h"
+#include "game/Pitcher.h"
 #include "presentation/world/Walls.h"
 
 namespace {
@@ -45,7 +48,10 @@ TEST(Defense, FirstBasemanHoldsOnlyARunnerWhoIsThere)
 {
     const Ballgame game("1--");
     Align(0, ALIGN_HOLD_RUNNER);
-    EXPECT_EQ(Actor_Get(FIRST_BASEMAN).vPosition, (Vector3{1, 0, 89}));
+    const Vector3 vHolding = Actor_Get(FIRST_BASEMAN).vPosition;
+    // At the bag, and a stride from the runner standing on it.
+    EXPECT_LT(MATH_GroundDistance(vHolding, BaseTable[BASE_FIRST]), 2.5f);
+    EXPECT_GE(MATH_GroundDistance(vHolding, BaseTable[BASE_FIRST]), 2.0f);
 
     g_pGame->apRunners[0] = nullptr;
     Defense_ResetForPitch();
@@ -126,4 +132,25 @@ TEST(Defense, PlayerOutOfPositionLosesRangeAndHands)
         EXPECT_FLOAT_EQ(fFielding, c.fFielding);
         EXPECT_FLOAT_EQ(fFit, c.fFit);
     }
+}
+
+TEST(Defense, TheRunnerOnFirstLeadsOffPastTheFirstBasemanNotThroughHim)
+{
+    int nHeld = 0, nInside = 0;
+    for (int iGame = 0; iGame < 4; ++iGame) {
+        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, iGame)));
+        while (!g_flow.bGameOver) {
+            Game_Frame();
+            const int iState = g_pGame->state.iState;
+            const bool bBetweenPitches =
+                iState == ATBAT_MENUS || iState == ATBAT_PRE_PITCH || iState == ATBAT_TAKE_BASE;
+            const ActorRecord& runner = Actor_Get(BASERUNNER1);
+            if (!bBetweenPitches || !runner.bActive || g_ball.iPhase != BALL_HELD || g_pitcher.iPickoffBase >= 0)
+                continue;
+            ++nHeld;
+            nInside += MATH_GroundDistance(runner.vPosition, Actor_Get(FIRST_BASEMAN).vPosition) < 1.5f;
+        }
+    }
+    ASSERT_GT(nHeld, 1000) << "runners on first between pitches";
+    EXPECT_EQ(nInside, 0) << "steps with the runner inside the first baseman";
 }

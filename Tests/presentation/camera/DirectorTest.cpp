@@ -5,8 +5,11 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/Pitcher.h"
+#include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/camera/DirectorState.h"
 #include "presentation/camera/Shots.h"
 
 #include <gtest/gtest.h>
@@ -138,4 +141,92 @@ TEST(ShotList, DueUpShotsSkipThemselvesForADesignatedHitter)
     team.aLineup[1].iPosition = POSITION_DH;
     EXPECT_TRUE(Camera_FindDueUpFielders(aiActors));
     EXPECT_EQ(StepsToRun({SHOT_FIRST_DUE_UP, SHOT_HOLD, SHOT_LIST_END}), 5);
+}
+
+namespace {
+
+/// A game between the computer's two sides, stopped at the first choice of a pitch.
+void ReachTheFirstChoice(bool bPersonPitches)
+{
+    ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(2, 1)));
+    TeamBlock& home = g_pGame->aTeams[SIDE_HOME];
+    if (bPersonPitches) {
+        home.iManagedBy = MANAGED_BY_HUMAN;
+        home.bAssistPitching = 0;
+    }
+    ASSERT_TRUE(Game_InitMatch(false));
+    for (int iStep = 0; iStep < 100000 && g_pGame->state.iState != ATBAT_MENUS; ++iStep)
+        Game_Frame();
+    ASSERT_EQ(g_pGame->state.iState, ATBAT_MENUS);
+}
+
+bool IsAt(const Vector3& vPlace)
+{
+    return MATH_Distance(Camera_GetPosition(), vPlace) < 0.01f;
+}
+
+} // namespace
+
+TEST(Director, WhileAPersonChoosesHisPitchTheCameraStaysOnTheBatterAndTheZone)
+{
+    int nCutIns = 0;
+    for (const bool bPersonPitches : {false, true}) {
+        ReachTheFirstChoice(bPersonPitches);
+        const Vector3 vHome = g_camera.home.vPosition;
+        // A minute of choosing: somebody fidgets in it.
+        int nAway = 0;
+        for (int iStep = 0; iStep < 1500 && g_pGame->state.iState == ATBAT_MENUS; ++iStep) {
+            Game_Frame();
+            nAway += !IsAt(vHome);
+        }
+        if (bPersonPitches)
+            EXPECT_EQ(nAway, 0) << "steps away from the view behind the plate";
+        else
+            nCutIns += nAway;
+    }
+    EXPECT_GT(nCutIns, 0) << "without a person the director cuts to somebody fidgeting";
+}
+
+TEST(Director, NoCloseUpIsTakenFromWhereSomebodyStands)
+{
+    const Vector3 vCloseUp{4.3f, 5.2f, 9.75f}; // a right-handed batter's, from in front of him
+    const struct {
+        Vector3 vIntruder; ///< Where the first-base coach stands.
+        bool bTaken;
+    } cases[] = {{{40, 0, 100}, true}, {{4.3f, 0, 9.75f}, false}, {{5.5f, 0, 11}, false}};
+    for (const auto& [vIntruder, bTaken] : cases) {
+        ReachTheFirstChoice(false);
+        g_director.bFidgetShot = false;
+        g_director.fNextFidgetCheck = g_time.fNow - 1;
+        g_pitcher.iFidgetMs = 100000;
+        g_batter.iFidgetMs = 0;
+        g_batter.bBatsLeft = false;
+        ActorRecord& coach = Actor_Get(BASE_COACH_1B);
+        coach.bActive = true;
+        coach.vPosition = coach.vBodyPosition = vIntruder;
+        Camera_DirectFrame();
+        EXPECT_EQ(IsAt(vCloseUp), bTaken) << vIntruder.x << ", " << vIntruder.z;
+    }
+}
+
+TEST(Director, SomebodyTheCameraStandsInIsLeftOutOfThePicture)
+{
+    const struct {
+        Vector3 vCamera;
+        bool bHidden;
+    } cases[] = {
+        {{1, 5, 1}, true},    // at his head
+        {{1.5f, 3, 0}, true}, // against his chest
+        {{5, 5, 0}, false},   // five feet off
+        {{1, 9, 1}, false},   // above his head
+    };
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    for (const auto& [vCamera, bHidden] : cases) {
+        ActorRecord& batter = Actor_Get(BATTER);
+        batter.bActive = true;
+        batter.vPosition = batter.vBodyPosition = {0, 0, 0};
+        Camera_SetPosition(vCamera);
+        Actor_UpdateVisibility(BATTER);
+        EXPECT_EQ(batter.bHidden, bHidden) << vCamera.x << ", " << vCamera.y << ", " << vCamera.z;
+    }
 }

@@ -225,26 +225,68 @@ TEST_F(Replay, TheMouseWorksTheVcr)
     Camera_Freeze();
     Replay_SetVcrMode(true);
     Hud_OpenVcrPanel();
+    const HudPoint at = Hud_GetVcrPanelOrigin();
+    const auto click = [&](int x, int y) { Click(at.x + x, at.y + y); };
+    const auto mouse = [&](int iMessage, int x, int y) { Mouse(iMessage, at.x + x, at.y + y); };
     RunFrames(5);
-    Click(150, 30);
-    Click(45, 30);
+    click(150, 30);
+    click(45, 30);
     EXPECT_EQ(Replay_GetCurrentFrame(), 9);
 
-    Click(80, 30);
+    click(80, 30);
     RunFrames(MAX_REPLAY_FRAMES);
     EXPECT_TRUE(g_pGame->bReplayViewer);
     EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame());
 
-    Mouse(WM_LBUTTONDOWN, 163, 55);
+    mouse(WM_LBUTTONDOWN, 163, 55);
     RunFrames(1);
-    Mouse(WM_MOUSEMOVE, -50, 55);
-    Mouse(WM_LBUTTONUP, -50, 55);
+    mouse(WM_MOUSEMOVE, -50 - at.x, 55);
+    mouse(WM_LBUTTONUP, -50 - at.x, 55);
     RunFrames(5);
     EXPECT_EQ(Replay_GetCurrentFrame(), 0);
 
-    Mouse(WM_LBUTTONDOWN, 350, 30);
+    mouse(WM_LBUTTONDOWN, 350, 30);
     RunFrames(200);
     EXPECT_EQ(Camera_GetFov(), 5.0f);
+}
+
+TEST_F(Replay, AVcrThatFellBehindStillAnswersAndDrawsAtItsEnd)
+{
+    PlayUntil([] { return g_recording.FrameCount() > 20; });
+    g_replay.bRequested = true;
+    Camera_Freeze();
+    Replay_SetVcrMode(true);
+    Hud_OpenVcrPanel();
+    const HudPoint at = Hud_GetVcrPanelOrigin();
+    RunFrames(2);
+    // Steps longer than the recorded ones leave it behind the clock, so that some frames go undrawn.
+    Game_SetFixedStep(GAME_MAX_STEP_MS);
+    Click(at.x + 80, at.y + 30);
+    bool bFellBehind = false;
+    for (int i = 0; i < MAX_REPLAY_FRAMES && Replay_GetCurrentFrame() < g_recording.LastFrame(); ++i) {
+        RunFrames(1);
+        bFellBehind |= Replay_IsFrameHidden();
+    }
+    ASSERT_TRUE(bFellBehind);
+    RunFrames(20);
+    EXPECT_TRUE(g_replay.bHeld) << "it pauses on its last frame";
+    EXPECT_FALSE(Replay_IsFrameHidden()) << "the frame it holds is drawn";
+
+    // Ten back, then play: it runs again and reaches its end again.
+    Click(at.x + 20, at.y + 35);
+    RunFrames(1);
+    EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame() - 10);
+    EXPECT_FALSE(Replay_IsFrameHidden());
+    Click(at.x + 80, at.y + 30);
+    RunFrames(30);
+    EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame());
+
+    Click(at.x + 367, at.y + 13);
+    RunFrames(1);
+    Click(at.x + 20, at.y + 35);
+    RunFrames(1);
+    EXPECT_EQ(Replay_GetCurrentFrame(), g_recording.LastFrame()) << "X took the panel away";
+    Game_SetFixedStep(GAME_STEP_MS);
 }
 
 /// Opens the VCR from the pause menu on one device, steps it, and goes back to the game.

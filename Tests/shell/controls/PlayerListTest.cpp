@@ -261,3 +261,22 @@ TEST_F(PlayerList, TextColumnsFitTheirWidestTextHoweverOftenALongerOneRepeats)
     EXPECT_GT(left.GetColumnWidth(0), iWidest);
     EXPECT_GT(left.GetColumnWidth(1), iWidest);
 }
+
+TEST_F(PlayerList, AListTooWideForItsWindowEndsWhereAColumnDoesAndNoHeadingIsCut)
+{
+    for (const int nRows : {3, 40}) {
+        SCOPED_TRACE(nRows);
+        std::vector<CPlayerListRow> rows;
+        for (int i = 0; i < nRows; ++i)
+            rows.push_back(Row(Text_Format("Player %02d", i).c_str(), POSITION_CATCHER, 0, i));
+        left.ShowColumns(VIEW_BATTING);
+        left.SetRows(rows);
+
+        const int iShown = left.GetClientRect().right;
+        int iEdge = 0, iColumn = 0;
+        for (; iColumn < left.GetColumnCount() && iEdge < iShown; ++iColumn)
+            iEdge += left.GetColumnWidth(iColumn);
+        ASSERT_LT(iColumn, left.GetColumnCount()) << "the columns fit the window; the case shows nothing";
+        EXPECT_EQ(iEdge, iShown) << "a column ends at the edge";
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,40 @@ bool PlaceGlyphs(std::vector<FontGlyph>& glyphs, int iSide)
     return true;
 }
 
+bool IsBlankColumn(const Image& image, int x)
+{
+    for (int y = 0; y < image.height; ++y)
+        if (image.At(x, y) >> 31 != 0 && image.At(x, y) != IMAGE_MAGENTA)
+            return false;
+    return true;
+}
+
+/// The columns that hold ink, [first, last); empty for a glyph without any.
+std::pair<int, int> FindInk(const Image& image)
+{
+    int iFirst = 0, iLast = image.width;
+    while (iLast > 0 && IsBlankColumn(image, iLast - 1))
+        --iLast;
+    while (iFirst < iLast && IsBlankColumn(image, iFirst))
+        ++iFirst;
+    return {iFirst, iLast};
+}
+
+Image CopyInk(const Image& image, std::pair<int, int> ink, int iWidth, int iLeft)
+{
+    Image copy(iWidth, image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = ink.first; x < ink.second; ++x)
+            copy.At(iLeft + x - ink.first, y) = image.At(x, y);
+    return copy;
+}
+
+bool IsDigit(const FontArt& font, std::size_t i)
+{
+    const int iCode = font.iFirstCode + static_cast<int>(i);
+    return iCode >= '0' && iCode <= '9';
+}
+
 Bytes WriteTable(const FontArt& font, std::span<const FontGlyph> glyphs)
 {
     ByteWriter table;
@@ -73,6 +108,25 @@ Bytes WriteTable(const FontArt& font, std::span<const FontGlyph> glyphs)
 }
 
 } // namespace
+
+void Font_SpaceEvenly(FontArt& font, int iGap)
+{
+    int iWidestDigit = 0;
+    for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+        const auto [iFirst, iLast] = FindInk(font.glyphs[i]);
+        if (IsDigit(font, i))
+            iWidestDigit = std::max(iWidestDigit, iLast - iFirst);
+    }
+    for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+        Image& glyph = font.glyphs[i];
+        const std::pair<int, int> ink = FindInk(glyph);
+        const int iInk = ink.second - ink.first;
+        if (iInk <= 0)
+            continue;
+        const int iBox = IsDigit(font, i) ? iWidestDigit : iInk;
+        glyph = CopyInk(glyph, ink, iBox + iGap, (iBox - iInk) / 2);
+    }
+}
 
 FontFiles Font_Write(const FontArt& font)
 {

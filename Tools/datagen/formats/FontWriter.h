@@ -14,6 +14,11 @@ struct FontArt {
     std::vector<Image> glyphs;
 };
 
+/// A letter painted by itself is as wide as its extent rounded up, which leaves more room after some letters than
+/// after others ("Cha ngeup"). This cuts each glyph to its ink and follows it with the same gap of iGap transparent
+/// columns; the digits all take the widest one's width, their ink centred, so that figures stay in columns.
+void Font_SpaceEvenly(FontArt& font, int iGap);
+
 struct FontFiles {
     Bytes table;
     Bytes page;

@@ -176,10 +176,11 @@ Image PaintGlyph(char ch, const CFont& font, int iLineHeight, int iOutline)
     return image;
 }
 
-void SaveFont(const std::string& name, const CFont& font, FontArt art, char chLast, int iOutline)
+void SaveFont(const std::string& name, const CFont& font, FontArt art, char chLast, int iOutline, int iGap)
 {
     for (char ch = '!'; ch <= chLast; ++ch)
         art.glyphs.push_back(PaintGlyph(ch, font, art.iLineHeight + 1, iOutline));
+    Font_SpaceEvenly(art, iGap);
     const FontFiles files = Font_Write(art);
     Data_Write("zov2u2\\2D\\fonts\\" + name + ".fnt", files.table);
     Data_Write("zov2u2\\2D\\fonts\\" + name + ".bmp", files.page);
@@ -234,6 +235,6 @@ void WriteOverlays()
         for (const int iSize : {32, 64})
             Save(Text_Format("teamlogos\\%s%d", HUD_LOGO_NAMES[iClub], iSize), PaintLogo(CLUBS[iClub], {iSize, iSize}));
 
-    SaveFont("sfont2k2", {11, true}, {.iLineHeight = 13, .iSpaceWidth = 3}, '~', 0);
-    SaveFont("ufont2k2", {32, true, true}, {.iLineHeight = 40, .iExtraAdvance = -6, .iSpaceWidth = 12}, 'Z', 2);
+    SaveFont("sfont2k2", {11, true}, {.iLineHeight = 13, .iSpaceWidth = 3}, '~', 0, 1);
+    SaveFont("ufont2k2", {32, true, true}, {.iLineHeight = 40, .iSpaceWidth = 12}, 'Z', 2, 2);
 }

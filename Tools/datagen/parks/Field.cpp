@@ -1,6 +1,7 @@
 // The playing field. Ground and lines are drawn without depth, so each layer is sketched over the one before.
 #include "datagen/parks/ParkTextures.h"
 #include "league/GameDay.h"
+#include "presentation/world/FieldChalk.h"
 
 #include <algorithm>
 
@@ -11,20 +12,13 @@ constexpr float INFIELD_ARC_FT = 95;
 constexpr float HOME_CIRCLE_FT = 13;
 constexpr float PATH_HALF_WIDTH_FT = 3;
 constexpr float TRACK_FT = 15, FOUL_TRACK_FT = 9;
-constexpr float CHALK_FT = 0.33f;
 constexpr float GRASS_TILE_FT = 30, DIRT_TILE_FT = 20, LAND_TILE_FT = 400;
 constexpr float GRID_FT = 30;
 constexpr float LAND_REACH_FT = 3200;
 
 constexpr Vector3 HOME = {0, 0, 0}, FIRST = {0, 0, BASE_PATH_FT}, SECOND = {BASE_PATH_FT, 0, BASE_PATH_FT},
                   THIRD = {BASE_PATH_FT, 0, 0}, MOUND = {MOUND_CENTRE_FT, 0, MOUND_CENTRE_FT};
-constexpr Vector3 TO_CENTER = {0.70711f, 0, 0.70711f}, TO_THIRD_SIDE = {0.70711f, 0, -0.70711f};
-
-/// Seen from home plate: toward the third-base side, and toward the pitcher.
-constexpr Vector3 FromPlate(float fAside, float fAhead)
-{
-    return TO_THIRD_SIDE * fAside + TO_CENTER * fAhead;
-}
+constexpr Vector3 TO_CENTER = CHALK_TO_CENTER;
 
 std::vector<Vector3> Mirrored(std::vector<Vector3> points)
 {
@@ -123,10 +117,10 @@ void SketchInfield(const ParkPlan& plan, Sketch& ground)
         for (const Vector3& vBase : {FIRST, SECOND, THIRD})
             ground.Floor(TEX_DIRT, Circle(vBase, HOME_CIRCLE_FT, vBase == SECOND ? 8 : 6), DIRT_TILE_FT);
     }
-    ground.Floor(TEX_DIRT, Circle(FromPlate(0, 0.7f), HOME_CIRCLE_FT, 40), DIRT_TILE_FT);
+    ground.Floor(TEX_DIRT, Circle(Chalk_FromPlate(0, 0.7f), HOME_CIRCLE_FT, 40), DIRT_TILE_FT);
     ground.Floor(TEX_DIRT, Circle(MOUND, MOUND_RADIUS_FT - 0.2f), DIRT_TILE_FT);
     for (const float fSide : {-1.0f, 1.0f})
-        ground.Floor(TEX_DIRT, Circle(FromPlate(34 * fSide, -8), 2.5f, 14), DIRT_TILE_FT);
+        ground.Floor(TEX_DIRT, Circle(Chalk_FromPlate(34 * fSide, -8), 2.5f, 14), DIRT_TILE_FT);
 }
 
 /// Patches of lusher and drier ground hide the textures' repeats.
@@ -151,15 +145,16 @@ void Chalk(Sketch& lines, const std::vector<Vector3>& path, float fWidth = CHALK
 /// The first-base line, in fair ground. It widens on its way out, or it would break up in the picture.
 std::vector<Vector3> FoulLine(float fLength)
 {
-    constexpr float BOX_CORNER_FT = 5.2f, FAR_WIDTH_FT = 1.6f;
-    return {
-        {0, 0, BOX_CORNER_FT}, {CHALK_FT, 0, BOX_CORNER_FT - CHALK_FT}, {FAR_WIDTH_FT, 0, fLength}, {0, 0, fLength}};
+    return {{0, 0, FOUL_LINE_START_FT},
+            {CHALK_FT, 0, FOUL_LINE_START_FT - CHALK_FT},
+            {FOUL_LINE_FAR_WIDTH_FT, 0, fLength},
+            {0, 0, fLength}};
 }
 
 void SketchChalk(const ParkPlan& plan, Sketch& lines)
 {
     // Lines that the cameras see from far off and from the side are wider than life, or they would break up.
-    constexpr float BOX_CHALK_FT = 0.17f, COACH_CHALK_FT = 0.65f, ARC_CHALK_FT = 1.2f;
+    constexpr float COACH_CHALK_FT = 0.65f, ARC_CHALK_FT = 1.2f;
     const auto chalkBothSides = [&](const std::vector<Vector3>& path, float fWidth) {
         Chalk(lines, path, fWidth);
         Chalk(lines, Mirrored(path), fWidth);
@@ -167,21 +162,20 @@ void SketchChalk(const ParkPlan& plan, Sketch& lines)
     lines.Floor(TEX_CHALK, FoulLine(static_cast<float>(plan.info.shape.fence.iRight)), DIRT_TILE_FT);
     lines.Floor(TEX_CHALK, Mirrored(FoulLine(static_cast<float>(plan.info.shape.fence.iLeft))), DIRT_TILE_FT);
     Chalk(lines, {{0, 0, 45}, {-3, 0, 45}, {-3, 0, BASE_PATH_FT}});
-    chalkBothSides({FromPlate(1.3f, -2.3f), FromPlate(1.3f, 3.7f), FromPlate(5.2f, 3.7f), FromPlate(5.2f, -2.3f),
-                    FromPlate(1.3f, -2.3f)},
-                   BOX_CHALK_FT);
-    chalkBothSides({FromPlate(1.8f, -2.3f), FromPlate(1.8f, -8), FromPlate(0, -8)}, BOX_CHALK_FT);
+    chalkBothSides({BATTERS_BOX.begin(), BATTERS_BOX.end()}, BOX_CHALK_FT);
+    chalkBothSides({CATCHERS_BOX_SIDE.begin(), CATCHERS_BOX_SIDE.end()}, BOX_CHALK_FT);
     chalkBothSides({{-23, 0, 70}, {-15, 0, 70}, {-15, 0, 90}, {-23, 0, 90}}, COACH_CHALK_FT);
     if (!plan.info.bInfieldGrass)
         Chalk(lines, Arc(MOUND, INFIELD_ARC_FT, -26.5f, 116.5f, 24), ARC_CHALK_FT);
 
     constexpr float HALF_PLATE_FT = 17.0f / 24;
     lines.Floor(TEX_CHALK,
-                {HOME, FromPlate(HALF_PLATE_FT, HALF_PLATE_FT), FromPlate(HALF_PLATE_FT, 2 * HALF_PLATE_FT),
-                 FromPlate(-HALF_PLATE_FT, 2 * HALF_PLATE_FT), FromPlate(-HALF_PLATE_FT, HALF_PLATE_FT)},
+                {HOME, Chalk_FromPlate(HALF_PLATE_FT, HALF_PLATE_FT), Chalk_FromPlate(HALF_PLATE_FT, 2 * HALF_PLATE_FT),
+                 Chalk_FromPlate(-HALF_PLATE_FT, 2 * HALF_PLATE_FT), Chalk_FromPlate(-HALF_PLATE_FT, HALF_PLATE_FT)},
                 DIRT_TILE_FT);
     lines.CutByGrid(GRID_FT);
-    lines.Quad(TEX_EMBLEM, {FromPlate(-8, -18), FromPlate(8, -18), FromPlate(8, -34), FromPlate(-8, -34)});
+    lines.Quad(TEX_EMBLEM,
+               {Chalk_FromPlate(-8, -18), Chalk_FromPlate(8, -18), Chalk_FromPlate(8, -34), Chalk_FromPlate(-8, -34)});
 }
 
 void SketchMound(Sketch& misc)
