@@ -42,9 +42,6 @@ static_assert(sizeof(GfxOptions) == 96);
 
 extern GfxOptions g_gfxOptions;
 
-/// By iPlayerQuality, as every screen that offers it names it.
-constexpr const char* PLAYER_QUALITY_NAMES[] = {"Low", "Medium", "High"};
-
 /// A missing or foreign file is replaced by the defaults; a field out of range gets its own default.
 void GfxOptions_Load();
 void GfxOptions_SetDefaults();

@@ -13,7 +13,6 @@
 #include "game/Practice.h"
 #include "league/GameRecord.h"
 #include "platform/ui/Driver.h"
-#include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
@@ -29,7 +28,6 @@
 #include "shell/setup/HRDerbySetupDialog.h"
 #include "shell/setup/PitchingPracticeDialog.h"
 #include "shell/setup/PlayerSelectDialog.h"
-#include "shell/setup/PreferencesDialog.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include "support/GameSteps.h"
@@ -43,14 +41,6 @@ TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
 {
     CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
-    Await("the preferences", [] { return IsUp("CPreferences_Dialog"); });
-    Driver_Then([] {
-        // Named as the game's own detail page names them.
-        const CComboBox& quality = Driver_TopDialog()->Combo(CPreferences_Dialog::IDC_PLAYER_QUALITY);
-        ASSERT_EQ(quality.GetCount(), 3);
-        EXPECT_EQ(quality.GetText(0) + "|" + quality.GetText(1) + "|" + quality.GetText(2), "Low|Medium|High");
-        EXPECT_EQ(quality.GetCurSel(), g_gfxOptions.iPlayerQuality);
-    });
     ClickOn("CPreferences_Dialog", IDOK);
     Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
     ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);

@@ -54,6 +54,7 @@ void StepVolume(int iRow, int iStep)
 using ValueNames = std::span<const char* const>;
 
 constexpr const char* SWITCH_NAMES[] = {"Off", "On"};
+constexpr const char* QUALITY_NAMES[] = {"Low", "Medium", "High"};
 constexpr const char* SHADOW_NAMES[] = {"None", "Simple", "Complex"};
 
 int iGraphicsHalf = 0;
@@ -84,7 +85,7 @@ std::vector<MenuItem> DetailItems()
 {
     GfxOptions& options = g_gfxOptions;
     return {
-        ValueItem("Player: Quality", options.iPlayerQuality, PLAYER_QUALITY_NAMES),
+        ValueItem("Player: Quality", options.iPlayerQuality, QUALITY_NAMES),
         ValueItem("Player: Lighting", options.bPlayerLighting),
         ValueItem("Player: Shadows", options.iPlayerShadows, SHADOW_NAMES),
         ValueItem("Stadium: Lighting", options.bStadiumLighting),

@@ -18,7 +18,6 @@
 #include "shell/setup/Volumes.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
@@ -67,7 +66,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_LABEL, IDC_STATIC, Caption(3), "Texture detail"},
     {CONTROL_COMBO, IDC_TEXTURE_DETAIL, Choice(3), "Low|High"},
     {CONTROL_LABEL, IDC_STATIC, Caption(4), "Player quality"},
-    {CONTROL_COMBO, IDC_PLAYER_QUALITY, Choice(4), PLAYER_QUALITY_NAMES[0]},
+    {CONTROL_COMBO, IDC_PLAYER_QUALITY, Choice(4), "0"},
     {CONTROL_LABEL, IDC_STATIC, Caption(5), "Player shadows"},
     {CONTROL_COMBO, IDC_PLAYER_SHADOWS, Choice(5)},
     {CONTROL_LABEL, IDC_STATIC, Caption(6), "Player lighting"},
@@ -167,8 +166,10 @@ void CPreferences_Dialog::OnInitDialog()
     for (int iDriver = 0; KR_GetDriver(iDriver, pDriver) == 0; ++iDriver)
         Combo(IDC_DEVICE).AddString(pDriver->description);
     Select(IDC_DEVICE, g_gfxOptions.iDriver);
-    for (const char* pszQuality : std::span(PLAYER_QUALITY_NAMES).subspan(1))
-        Combo(IDC_PLAYER_QUALITY).AddString(pszQuality);
+    int nQualities = 1;
+    KR_GetGraphicsOption(GRAPHICS_CHOICE_COUNT, nQualities);
+    for (int iQuality = 1; iQuality < nQualities; ++iQuality)
+        Combo(IDC_PLAYER_QUALITY).AddString(std::to_string(iQuality));
     Select(IDC_PLAYER_QUALITY, g_gfxOptions.iPlayerQuality);
     Select(IDC_TEXTURE_DETAIL, g_gfxOptions.iTextureDetail);
     ForEachSwitch([this](int iId, auto bOn) { Button(iId).SetCheck(bOn); });
