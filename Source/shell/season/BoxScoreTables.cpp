@@ -273,7 +273,7 @@ void BoxScore_WriteBattingTable(BoxScorePage& page, int iSide)
         const BoxScorePlayerNotes& notes = g_boxScore.aaPlayers[iSide][pBatter - team.aPlayers];
         const BattingTotals& line = BoxScore_GetGameBatting(pBatter->id);
         const bool bSubstitute = pBatter->fBattingOrderKey != std::floor(pBatter->fBattingOrderKey);
-        BattingTotals season = BoxScore_GetAverageBatting(pBatter->id);
+        BattingTotals season = BoxScore_GetSeasonBatting(pBatter->id);
         WriteBattingCells(page, (bSubstitute ? "  " : "") + BoxScore_FullName(pBatter->id) + notes.achPositions, line,
                           notes.nLeftOnBase);
         BoxScore_Emit(page, " " + FormatAverage(season += line) + "\n");

@@ -12,9 +12,6 @@ namespace {
 
 const std::string UNKNOWN_PLAYER = "Unknown";
 
-/// Outside a season the players carry this year's figures.
-constexpr int STATS_YEAR_OF_ROSTERS = 2000;
-
 const BoxScoreRoster* g_pOpenRoster = nullptr;
 
 int GetSeasonKey()
@@ -209,15 +206,4 @@ PitchingTotals BoxScore_GetSeasonPitching(int id)
 FieldingTotals BoxScore_GetSeasonFielding(int id)
 {
     return BoxScore_HasSeasonTotals() ? Stats_GetFielding(g_pGame->pStats, id, GetSeasonKey()) : FieldingTotals{};
-}
-
-BattingTotals BoxScore_GetAverageBatting(int id)
-{
-    if (BoxScore_HasSeasonTotals())
-        return BoxScore_GetSeasonBatting(id);
-    if (g_pGame->bAllStarGame)
-        return {};
-    // A club that meets itself plays its copies under shifted ids.
-    const int idOwn = id < FIRST_ALL_STAR_ID ? id % MIRROR_ID_OFFSET : id;
-    return Stats_GetBatting(g_pGame->pStats, idOwn, STATS_YEAR_OF_ROSTERS);
 }

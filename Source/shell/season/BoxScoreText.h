@@ -92,7 +92,3 @@ bool BoxScore_HasSeasonTotals();
 BattingTotals BoxScore_GetSeasonBatting(int id);
 PitchingTotals BoxScore_GetSeasonPitching(int id);
 FieldingTotals BoxScore_GetSeasonFielding(int id);
-
-/// The line the batting table's average is taken from, before this game: the season's, or outside a season the year
-/// that the rosters come from; an All-Star game has only itself.
-BattingTotals BoxScore_GetAverageBatting(int id);

@@ -223,28 +223,3 @@ TEST(BoxScore, TwoClubsOfOneCityAreToldApartByTheirFullNames)
     ExpectTexts({"Highlanders        0 0 0", "\nNew York Highlanders         AB"});
 }
 
-TEST(BoxScore, TheAverageIsTheSeasonsWithTodayOrTheRosterYearsOutsideASeason)
-{
-    // Before the game, 2000: 150 for 500; 2001: 20 for 100. Today he goes 1 for 1.
-    const struct {
-        bool bSeasonGame, bAllStarGame;
-        const char* pszAverage;
-    } cases[] = {
-        {false, false, " .301"}, // (150 + 1) / (500 + 1)
-        {true, false, " .208"},  // (20 + 1) / (100 + 1)
-        {false, true, "1.000"},  // only today's
-    };
-    for (const auto& [bSeasonGame, bAllStarGame, pszAverage] : cases) {
-        PaperGame paper;
-        paper.game.bSeasonGame = bSeasonGame;
-        paper.game.bAllStarGame = bAllStarGame;
-        g_season.iYear = 2001;
-        const int id = paper.Home(1)->id;
-        Stats_AddBatting(&paper.stats, {.fAtBats = 500, .fHits = 150}, id, HAND_LEFT, 2000);
-        Stats_AddBatting(&paper.stats, {.fAtBats = 100, .fHits = 20}, id, HAND_LEFT, 2001);
-        paper.SkipTo(1, SIDE_HOME);
-        paper.Hit(1);
-        EXPECT_THAT(BoxScore_Format(g_pGame), HasSubstr(std::string("  0  0  0 ") + pszAverage + "\n"))
-            << "season " << bSeasonGame << ", all-star " << bAllStarGame;
-    }
-}
