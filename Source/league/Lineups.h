@@ -18,9 +18,10 @@ struct LineupCandidate {
 FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidates, bool bUseDH);
 
 /// Fills a batting order against a Hand or HAND_BOTH. Without the DH the pitcher bats ninth; positions for which
-/// nobody is left get empty spots.
+/// nobody is left get empty spots. The men of an `everyday` order, the one against right-handers, keep their places
+/// unless another is clearly better against this hand: a club platoons only where it gains by it.
 void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,
-                  bool bUseDH);
+                  bool bUseDH, std::span<const SeasonLineupSpot> everyday = {});
 
 /// Runs a game that he would allow as a starter, counting the innings he would leave to the bullpen; lower is better.
 float Lineup_RunsAsStarter(const PlayerRecord* pPitcher);

@@ -255,10 +255,10 @@ std::span<const SeasonLineupSpot> BuildLineups(TeamRecord& team, int iLevel, con
         Lineup_Build(lineup, batters, HAND_BOTH, true);
         return lineup;
     }
-    Lineup_Build(team.aLineups[LINEUP_VS_LEFT], batters, HAND_LEFT, false);
     Lineup_Build(team.aLineups[LINEUP_VS_RIGHT], batters, HAND_RIGHT, false);
-    Lineup_Build(team.aLineups[LINEUP_VS_LEFT_DH], batters, HAND_LEFT, true);
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT], batters, HAND_LEFT, false, team.aLineups[LINEUP_VS_RIGHT]);
     Lineup_Build(team.aLineups[LINEUP_VS_RIGHT_DH], batters, HAND_RIGHT, true);
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT_DH], batters, HAND_LEFT, true, team.aLineups[LINEUP_VS_RIGHT_DH]);
     return team.aLineups[team.bLeagueUsesDH ? LINEUP_VS_RIGHT_DH : LINEUP_VS_RIGHT];
 }
 
