@@ -53,6 +53,7 @@ protected:
     static void TearDownTestSuite() { Ui_SetMessageAnswerer(nullptr); }
 
     static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
+    static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
 };
 
 } // namespace
@@ -78,4 +79,24 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     EXPECT_GE(regulars[regulars.size() / 2], 590) << "the median regular";
     EXPECT_GE(everyone[0], 710) << "the leader";
     EXPECT_GE(everyone[29], 650) << "the thirtieth";
+}
+
+TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
+{
+    // In 2000 the leaders saved 42 and 45, and the tenth best of each league 32 and 24.
+    std::vector<float> saves;
+    for (const auto& [id, player] : g_season.players.byId) {
+        const PitchingTotals year = Pitching(id);
+        if (year.fSaves == 0) {
+            continue;
+        }
+        saves.push_back(year.fSaves);
+        if (year.fSaves >= 25) {
+            EXPECT_LT(27 * year.fEarnedRuns / year.fOuts, 6.0f)
+                << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
+        }
+    }
+    std::ranges::sort(saves, std::greater{});
+    EXPECT_LE(saves[0], 50);
+    EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
 }
