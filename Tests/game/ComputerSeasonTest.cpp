@@ -50,7 +50,14 @@ protected:
         ASSERT_TRUE(season_over);
     }
 
-    static void TearDownTestSuite() { Ui_SetMessageAnswerer(nullptr); }
+    /// The tests after these load the real league afresh when they find none.
+    static void TearDownTestSuite()
+    {
+        Ui_SetMessageAnswerer(nullptr);
+        season_over = sim_to_playoffs = false;
+        Season_Free(&g_season);
+        Game_ClearRecord(g_pGame);
+    }
 
     static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
     static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
