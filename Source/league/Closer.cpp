@@ -1,5 +1,6 @@
 #include "league/Closer.h"
 
+#include "league/Form.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
 
@@ -25,18 +26,6 @@ float EarnedRunAverage(const PitchingTotals& year)
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
 }
 
-PitchingTotals Year(const SeasonRecord& season, const PlayerRecord* pPitcher, int iLevel)
-{
-    return Stats_GetPitching(&season.playerStats, pPitcher->id, season.iYear, HAND_BOTH, iLevel);
-}
-
-/// Runs a game, lower is better.
-float Merit(const PlayerRecord* pPitcher, const PitchingTotals& year)
-{
-    const float fYearWeight = year.fOuts / (year.fOuts + OUTS_OF_EQUAL_WEIGHT);
-    return (1.0f - fYearWeight) * Player_RunsAllowed(pPitcher) + fYearWeight * EarnedRunAverage(year);
-}
-
 } // namespace
 
 bool Closer_IsFailing(const PitchingTotals& year)
@@ -55,13 +44,14 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
         if (Player_IsSidelined(pPitcher)) {
             continue;
         }
-        const PitchingTotals year = Year(season, pPitcher, iLevel);
-        const bool bFailing = Closer_IsFailing(year);
+        const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
         if (pPitcher->iRole == ROLE_CLOSER && !bFailing) {
             return pPitcher;
         }
         // Anyone who is not failing comes before anyone who is.
-        const float fMerit = Merit(pPitcher, year) + (bFailing ? 100.0f : 0.0f);
+        const float fMerit =
+            Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), OUTS_OF_EQUAL_WEIGHT, iLevel) +
+            (bFailing ? 100.0f : 0.0f);
         if (fMerit < fBest) {
             pBest = pPitcher;
             fBest = fMerit;

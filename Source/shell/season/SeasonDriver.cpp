@@ -21,6 +21,7 @@
 #include "presentation/world/Stadium.h"
 #include "shell/lineups/Standings.h"
 #include "shell/rosters/RosterMoves.h"
+#include "shell/season/PlayoffBracket.h"
 
 #include <algorithm>
 #include <array>
@@ -536,6 +537,20 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
     }
 }
 
+namespace {
+
+/// As on the bracket, the two clubs of a series rest and heal through its days.
+void PassPlayoffDay(const ScheduleGame& game)
+{
+    for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
+        if (iTeam >= 0 && iTeam < g_season.num_teams) {
+            Season_RunDailyRosterWork(&g_season, iTeam, !IsHuman(iTeam));
+        }
+    }
+}
+
+} // namespace
+
 bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
 {
     // The bracket's order: both first rounds of a league, then the pennants and the final.
@@ -546,12 +561,17 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         if (series.iStatus != SERIES_IN_PROGRESS) {
             continue;
         }
-        const auto next = std::ranges::find_if(
-            series.aDays, [](const ScheduleGame& game) { return game.IsScheduled() && !game.IsPlayed(); });
-        if (next == std::end(series.aDays)) {
+        int nGapDays = 0;
+        const int iDay = Bracket_FindNextGame(iSeries, &nGapDays);
+        if (iDay < 0) {
             g_season.cur_series = iSeries;
             Season_UpdateSeriesStatus(&g_season);
             continue;
+        }
+        ScheduleGame* next = &series.aDays[iDay];
+        Bracket_RestBeforePlayoffs();
+        for (int i = 0; i < nGapDays; ++i) {
+            PassPlayoffDay(*next);
         }
         g_iStadium = g_season.aTeams[next->iHomeTeam].iHomeStadium;
         SetUpParkForSimulation(pGame);
@@ -559,11 +579,12 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         pGame->bSeasonGame = false;
         pGame->bPlayoffGame = true;
         g_season.cur_series = iSeries;
-        Season_BuildGame(pGame, &g_season, &*next, Shell_GetMenuState(), true);
+        Season_BuildGame(pGame, &g_season, next, Shell_GetMenuState(), true);
         Shell_QuickSimulate(pGame);
         Shell_RecordGameResult();
         ViewOf(pView).OnGameRecorded();
         GameDay_CheckChampionship();
+        PassPlayoffDay(*next);
         return true;
     }
     return false;
