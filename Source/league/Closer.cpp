@@ -14,9 +14,11 @@ namespace {
 constexpr float LEAST_CONVERSION = 0.7f;
 constexpr float CHANCES_TO_TELL = 6.0f;
 
-/// Or who allows this many earned runs a game over fifteen innings and more.
-constexpr float FAILING_EARNED_RUN_AVERAGE = 5.5f;
-constexpr float OUTS_TO_TELL = 45.0f;
+/// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
+constexpr struct {
+    float fOuts;
+    float fEarnedRunAverage;
+} FAILING_RUNS_ALLOWED[] = {{30.0f, 6.75f}, {45.0f, 5.5f}, {90.0f, 5.0f}};
 
 /// The outs after which his year counts as much as his ratings.
 constexpr float OUTS_OF_EQUAL_WEIGHT = 90.0f;
@@ -32,7 +34,9 @@ bool Closer_IsFailing(const PitchingTotals& year)
 {
     const float fChances = year.fSaves + year.fBlownSaves;
     const bool bBlowing = fChances >= CHANCES_TO_TELL && year.fSaves < LEAST_CONVERSION * fChances;
-    const bool bHit = year.fOuts >= OUTS_TO_TELL && EarnedRunAverage(year) >= FAILING_EARNED_RUN_AVERAGE;
+    const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
+        return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
+    });
     return bBlowing || bHit;
 }
 

@@ -43,10 +43,12 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         bool bKeeps;
         const char* pszWhy;
     } cases[] = {
-        {{.fOuts = 40, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 2}, true, "a few bad nights"},
-        {{.fOuts = 75, .fEarnedRuns = 14, .fSaves = 20, .fBlownSaves = 3}, true, "an earned run average of 5.04"},
+        {{.fOuts = 27, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, true, "one bad night in nine innings"},
+        {{.fOuts = 75, .fEarnedRuns = 14, .fSaves = 20, .fBlownSaves = 3}, true, "5.04 over 25 innings"},
         {{.fOuts = 30, .fEarnedRuns = 5, .fSaves = 4, .fBlownSaves = 3}, false, "three of seven chances blown"},
+        {{.fOuts = 33, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, false, "7.36 over 11 innings"},
         {{.fOuts = 75, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 3}, false, "5.76 over 25 innings"},
+        {{.fOuts = 96, .fEarnedRuns = 18, .fSaves = 24, .fBlownSaves = 4}, false, "5.06 over 32 innings"},
     };
     for (const auto& [year, bKeeps, pszWhy] : cases) {
         SetUp();
