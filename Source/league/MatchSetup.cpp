@@ -126,8 +126,9 @@ PlayerRecord* FindCopy(TeamBlock& block, int id)
     return pPlayer ? pPlayer : Team_FindPlayer(&block, id + MIRROR_ID_OFFSET);
 }
 
-/// In October a computer club goes with the four best starters of its rotation, judged by the year too, and gives
-/// the ball to the best of them who is fully rested; when none is, to the freshest.
+/// In October a computer club goes with the four best starters of its rotation, judged by the year, and gives the
+/// ball to the best of them who is fully rested, as a starter is four days after his last start; when none is, to
+/// the freshest.
 PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
 {
     std::vector<PlayerRecord*> staff;

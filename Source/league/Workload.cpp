@@ -33,6 +33,10 @@ constexpr float PLATE_APPEARANCES_IN_A_GAME = 4.2f;
 /// outing hardly shows: more than a day's rest gives back, so that one who pitched yesterday is left to rest first.
 constexpr float RELIEF_FATIGUE = 0.015f;
 
+/// Whatever his pitch count, a starter's arm needs four days' rest, at 0.011 a day, before he is fresh again; a long
+/// outing tires it more than that on its own.
+constexpr float STARTER_REST_FATIGUE = 0.044f;
+
 float ShareOfGame(const GameWork& work)
 {
     const float fInTheField = work.fOutsInTheField / OUTS_IN_A_GAME;
@@ -44,8 +48,11 @@ float ShareOfGame(const GameWork& work)
 
 float Workload_GameFatigue(const PlayerRecord& player, const GameWork& work)
 {
+    if (Player_IsPitcher(&player) && work.bStarted) {
+        return std::max(0.0f, STARTER_REST_FATIGUE - player.fFatigue);
+    }
     if (Player_IsPitcher(&player)) {
-        return work.bPitched && !work.bStarted ? RELIEF_FATIGUE : 0.0f;
+        return work.bPitched ? RELIEF_FATIGUE : 0.0f;
     }
     const int iPosition = std::clamp<int>(player.iPosition, POSITION_NONE, NUM_POSITIONS);
     const float fAge = static_cast<float>(std::max(0, player.iAge - TIRING_AGE));

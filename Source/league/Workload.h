@@ -12,6 +12,6 @@ struct GameWork {
     bool bStarted = false; ///< As the pitcher.
 };
 
-/// The fatigue that the game adds to him: a position player's in proportion to the part of the game he played, a
-/// reliever's for getting loose and coming in. A starter's arm has tired in the game itself.
+/// The fatigue that the game adds to the copy of him that played it: a position player's in proportion to the part of
+/// the game he played, a reliever's for getting loose and coming in; a starter is left needing at least four days.
 float Workload_GameFatigue(const PlayerRecord& player, const GameWork& work);

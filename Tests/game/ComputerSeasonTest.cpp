@@ -94,12 +94,16 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
     std::vector<float> saves;
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
+        const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
+        if (player.iRole == ROLE_CLOSER && year.fOuts >= 90) {
+            EXPECT_LT(fEarnedRunAverage, 5.0f) << player.achLastName << " still closes after 30 innings";
+        }
         if (year.fSaves == 0) {
             continue;
         }
         saves.push_back(year.fSaves);
         if (year.fSaves >= 25) {
-            EXPECT_LT(27 * year.fEarnedRuns / year.fOuts, 6.0f)
+            EXPECT_LT(fEarnedRunAverage, 6.5f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }

@@ -584,7 +584,15 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         Shell_RecordGameResult();
         ViewOf(pView).OnGameRecorded();
         GameDay_CheckChampionship();
-        PassPlayoffDay(*next);
+        // A series decided early lets its clubs rest through the days it would still have taken.
+        Season_UpdateSeriesStatus(&g_season);
+        int nDaysPassing = 1;
+        for (int iLater = iDay + 1; series.iStatus == SERIES_FINISHED && iLater < SERIES_DAYS; ++iLater) {
+            nDaysPassing = series.aDays[iLater].IsScheduled() ? iLater - iDay + 1 : nDaysPassing;
+        }
+        for (int i = 0; i < nDaysPassing; ++i) {
+            PassPlayoffDay(*next);
+        }
         return true;
     }
     return false;
