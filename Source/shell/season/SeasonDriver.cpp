@@ -340,6 +340,16 @@ void AfterDayChange()
     }
 }
 
+/// As on the bracket, the two clubs of a series rest and heal through its days.
+void PassPlayoffDay(const ScheduleGame& game)
+{
+    for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
+        if (iTeam >= 0 && iTeam < g_season.num_teams) {
+            Season_RunDailyRosterWork(&g_season, iTeam, !IsHuman(iTeam));
+        }
+    }
+}
+
 } // namespace
 
 void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
@@ -536,20 +546,6 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
         ViewOf(pView).OnSeasonOver();
     }
 }
-
-namespace {
-
-/// As on the bracket, the two clubs of a series rest and heal through its days.
-void PassPlayoffDay(const ScheduleGame& game)
-{
-    for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
-        if (iTeam >= 0 && iTeam < g_season.num_teams) {
-            Season_RunDailyRosterWork(&g_season, iTeam, !IsHuman(iTeam));
-        }
-    }
-}
-
-} // namespace
 
 bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
 {
