@@ -1,6 +1,7 @@
 // The default roster sets: thirty clubs of invented players, their All-Star teams and some free agents.
 #include "datagen/league/DefaultLeague.h"
 
+#include "Audio/crowd/CrowdSounds.h"
 #include "base/Text.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/league/Players.h"
@@ -107,11 +108,13 @@ private:
     }
 
     /// No two players share a full name, no two of a club a last name, and no more than a few of the league. Of two
-    /// last names drawn the rarer is taken, so that the names spread evenly over the table.
+    /// last names drawn the rarer is taken, so that the names spread evenly over the table. The first major leaguers
+    /// named have the first names that the crowd chants.
     void Name(PlayerRecord& player)
     {
+        const bool bChanted = player.iLevel == LEVEL_MAJORS && nChantedNames < std::size(CHANTED_NAMES);
         for (;;) {
-            const std::string first = nameDice.Pick(FIRST_NAMES);
+            const std::string first = bChanted ? CHANTED_NAMES[nChantedNames] : nameDice.Pick(FIRST_NAMES);
             const std::string drawn = nameDice.Pick(LAST_NAMES);
             const std::string other = nameDice.Pick(LAST_NAMES);
             const std::string last = surnameUses[other] < surnameUses[drawn] ? other : drawn;
@@ -121,6 +124,7 @@ private:
                 continue;
             takenNames.insert({first + last, inClub});
             ++surnameUses[last];
+            nChantedNames += bChanted;
             Text_Copy(player.achFirstName, first);
             Text_Copy(player.achLastName, last);
             return;
@@ -238,6 +242,7 @@ private:
     int idNextAllStar = FIRST_ALL_STAR_ID;
     std::set<std::string> takenNames;
     std::map<std::string, int> surnameUses;
+    std::size_t nChantedNames = 0;
 };
 
 void WriteRosterSet(SeasonRecord& season, const std::string& name, int iYear)
