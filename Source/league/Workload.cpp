@@ -4,8 +4,8 @@
 
 namespace {
 
-/// A full game in the field at a position that asks the least of a man; a day's rest takes away 0.0035.
-constexpr float FULL_GAME_FATIGUE = 0.0039f;
+/// A full game in the field at a position that asks the least of a man, a little more than the 0.0035 of a day's rest.
+constexpr float FULL_GAME_FATIGUE = 0.0040f;
 
 /// What each position asks beyond that, indexed by PlayerPosition. Squatting behind the plate wears a man out.
 constexpr float POSITION_FATIGUE[NUM_POSITIONS + 1] = {

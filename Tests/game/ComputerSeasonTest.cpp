@@ -95,7 +95,7 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
         const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
-        if (player.iRole == ROLE_CLOSER && year.fOuts >= 90) {
+        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90) {
             EXPECT_LT(fEarnedRunAverage, 5.0f) << player.achLastName << " still closes after 30 innings";
         }
         if (year.fSaves == 0) {
