@@ -31,6 +31,9 @@ constexpr float RATING_CANNOT_WAIT = 1.5f;
 
 constexpr int LARGEST_SAVE_LEAD = 3;
 
+/// A closer who has pitched two days running sits out the third; the save then goes to somebody else.
+constexpr float CLOSER_RESTED_FATIGUE = 0.0075f;
+
 /// The pitches he is good for.
 float Stamina(const PlayerRecord& pitcher)
 {
@@ -81,11 +84,15 @@ bool IsClosersTurn(const Outlook& outlook, int iSide, bool bLookAhead)
     return HasSaveLead(outlook) && outlook.nInningsLeft <= (bPitchesNextInning ? 1 : 0);
 }
 
+bool IsRestedCloser(const PlayerRecord& player)
+{
+    return player.iRole == ROLE_CLOSER && player.fFatigue < CLOSER_RESTED_FATIGUE;
+}
+
 bool HasCloser(const TeamBlock& team)
 {
-    return std::ranges::any_of(team.Players(), [](const PlayerRecord& player) {
-        return player.iRole == ROLE_CLOSER && CanRelieve(player) && PB_GetTiredness(player) < 0.5f;
-    });
+    return std::ranges::any_of(team.Players(),
+                               [](const PlayerRecord& player) { return IsRestedCloser(player) && CanRelieve(player); });
 }
 
 float RateStarter(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
@@ -126,7 +133,7 @@ float RelieverCost(const GameRecord* pGame, int iSide, const PlayerRecord& relie
     }
     if (reliever.iRole == ROLE_CLOSER) {
         const bool bTiedAtTheEnd = outlook.IsLastInning() && outlook.iLead == 0;
-        fCost += bClosersTurn ? -15.0f : bTiedAtTheEnd ? 1.0f : 15.0f;
+        fCost += bClosersTurn && IsRestedCloser(reliever) ? -15.0f : bTiedAtTheEnd ? 1.0f : 15.0f;
     } else if (reliever.iRole == ROLE_STARTER) {
         fCost += 100.0f;
     }

@@ -19,6 +19,9 @@ namespace {
 /// Fielding runs a game below which a man is out of place at a position.
 constexpr float STRANGER_FIELDING_RUNS = -0.35f;
 constexpr float PINCH_HITTER_LEAST_GAIN = 0.07f;
+/// A regular who started the game is hit for only by a clearly better bat: he is in the lineup for his glove too,
+/// and he will bat again.
+constexpr float PINCH_HITTER_FOR_REGULAR_LEAST_GAIN = 0.2f;
 constexpr float PINCH_RUNNER_LEAST_GAIN = 2.5f;
 constexpr float DEFENDER_LEAST_GAIN = 0.08f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
@@ -107,6 +110,12 @@ void SendIn(LineupSlot& slot, PlayerRecord* pPlayer)
     }
 }
 
+/// Whether the man in the slot is the one who began the game there.
+bool StartedHere(const TeamBlock& team, const LineupSlot& slot)
+{
+    return slot.pPlayer->fBattingOrderKey == static_cast<float>(&slot - team.aLineup + 1);
+}
+
 /// Until the last chance, a substitute must be able to stay in the game, and the spare catcher is kept back.
 bool MayTakeOver(const PlayerRecord& player, const LineupSlot& slot, const Outlook& outlook)
 {
@@ -157,7 +166,9 @@ void ConsiderPinchHitter(GameRecord* pGame, const Outlook& outlook)
     const float fChance = (outlook.IsLastInning() ? 0.6f : 0.25f) + 0.1f * static_cast<float>(pGame->nRunners);
     if (bRunsNeeded && HasBenchOver(team, outlook.IsLastInning() ? 0 : 2) &&
         Dugout_Decides(team, TENDENCY_PINCH_HIT, fChance)) {
-        SendIn(slot, FindBest(team, Player_BattingRuns(slot.pPlayer, iArm) + PINCH_HITTER_LEAST_GAIN, rateBat));
+        const float fLeastGain =
+            StartedHere(team, slot) ? PINCH_HITTER_FOR_REGULAR_LEAST_GAIN : PINCH_HITTER_LEAST_GAIN;
+        SendIn(slot, FindBest(team, Player_BattingRuns(slot.pPlayer, iArm) + fLeastGain, rateBat));
     }
 }
 
@@ -186,10 +197,11 @@ void ConsiderPinchRunner(GameRecord* pGame, const Outlook& outlook)
     }
 }
 
-/// A pinch hitter left at a strange position always makes way; a weak glove, to guard a late lead.
+/// A pinch hitter left at a strange position always makes way; a weak glove, to guard a late lead. In a rout a
+/// regular may come out for the last innings, now and then.
 void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
 {
-    const bool bStarted = slot.pPlayer->fBattingOrderKey == static_cast<float>(&slot - team.aLineup + 1);
+    const bool bStarted = StartedHere(team, slot);
     const bool bGuardLead = outlook.nInningsLeft <= 1 && outlook.iLead > 0 && outlook.IsClose();
     // Most innings a regular is neither guarding a lead nor resting in a rout, and his glove need not be weighed.
     if (bStarted && !bGuardLead && !(outlook.IsBlowout() && outlook.IsLate())) {
@@ -203,7 +215,7 @@ void ConsiderDefender(TeamBlock& team, LineupSlot& slot, const Outlook& outlook)
                    return Player_FieldingRuns(&player, slot.iPosition);
                }));
     } else if (bStarted && outlook.IsBlowout() && outlook.IsLate() && HasBenchOver(team, 1) &&
-               Dugout_Decides(team, TENDENCY_BLOWOUT_SUBSTITUTION, 0.3f)) {
+               Dugout_Decides(team, TENDENCY_BLOWOUT_SUBSTITUTION, 0.1f)) {
         SendIn(slot, FindBest(team, STRANGER_FIELDING_RUNS, [&](const PlayerRecord& player) {
                    return Player_FieldingRuns(&player, slot.iPosition);
                }));

@@ -15,6 +15,9 @@ constexpr float UNREACHED = -1.0e9f;
 
 constexpr float STARTER_ENDURANCE = 6.0f;
 
+/// Runs a game by which a platoon partner must outhit a regular against this hand to take his place.
+constexpr float PLATOON_LEAST_GAIN = 0.12f;
+
 constexpr int LEADOFF = 0;
 constexpr int SECOND_SPOT = 1;
 constexpr int THIRD_SPOT = 2;
@@ -110,11 +113,13 @@ FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidat
 }
 
 void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,
-                  bool bUseDH)
+                  bool bUseDH, std::span<const SeasonLineupSpot> everyday)
 {
     std::vector<LineupCandidate> candidates;
-    for (PlayerRecord* pPlayer : batters)
-        candidates.push_back({pPlayer, Player_BattingRuns(pPlayer, iHand)});
+    for (PlayerRecord* pPlayer : batters) {
+        const bool bRegular = std::ranges::count(everyday, pPlayer->id, &SeasonLineupSpot::id) > 0;
+        candidates.push_back({pPlayer, Player_BattingRuns(pPlayer, iHand) + (bRegular ? PLATOON_LEAST_GAIN : 0.0f)});
+    }
     const FieldAssignment field = Lineup_AssignPositions(candidates, bUseDH);
 
     std::vector<int> waiting;

@@ -18,9 +18,10 @@ struct LineupCandidate {
 FieldAssignment Lineup_AssignPositions(std::span<const LineupCandidate> candidates, bool bUseDH);
 
 /// Fills a batting order against a Hand or HAND_BOTH. Without the DH the pitcher bats ninth; positions for which
-/// nobody is left get empty spots.
+/// nobody is left get empty spots. The men of an `everyday` order, the one against right-handers, keep their places
+/// unless another is clearly better against this hand: a club platoons only where it gains by it.
 void Lineup_Build(std::span<SeasonLineupSpot, LINEUP_SIZE> lineup, std::span<PlayerRecord* const> batters, int iHand,
-                  bool bUseDH);
+                  bool bUseDH, std::span<const SeasonLineupSpot> everyday = {});
 
 /// Puts into each empty spot of a batting order (not the pitcher's) the one of `batters` not in it yet who adds the
 /// most runs at the spot's position, as the order itself would have picked him; the spots keep their positions and

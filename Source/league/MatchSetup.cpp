@@ -1,13 +1,16 @@
 #include "league/MatchSetup.h"
 
+#include "league/Form.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
+#include "league/Lineups.h"
 #include "league/Prefs.h"
 #include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,6 +20,12 @@ constexpr int DEFAULT_FIELDING_CAMERA = 2;
 
 /// The computer gives a regular the day off from this much fatigue.
 constexpr float REST_FATIGUE = 0.006f;
+
+/// A computer club's staff in the playoffs, where the days off let the best pitch more often.
+constexpr std::size_t PLAYOFF_ROTATION_SIZE = 4;
+
+/// The outs after which a starter's year counts as much as his ratings.
+constexpr float STARTER_OUTS_OF_EQUAL_WEIGHT = 270.0f;
 
 /// A tired regular still plays rather than someone whose glove would cost this many runs.
 constexpr float WORST_STAND_IN_FIELDING = -0.35f;
@@ -117,6 +126,28 @@ PlayerRecord* FindCopy(TeamBlock& block, int id)
     return pPlayer ? pPlayer : Team_FindPlayer(&block, id + MIRROR_ID_OFFSET);
 }
 
+/// In October a computer club goes with the four best starters of its rotation, judged by the year, and gives the
+/// ball to the best of them who is fully rested, as a starter is four days after his last start; when none is, to
+/// the freshest.
+PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
+{
+    std::vector<PlayerRecord*> staff;
+    for (const int id : block.aRotation) {
+        PlayerRecord* pPitcher = Team_FindPlayer(&block, id);
+        if (pPitcher && !Player_IsSidelined(pPitcher))
+            staff.push_back(pPitcher);
+    }
+    const auto merit = [&](const PlayerRecord* p) {
+        return Form_RunsAllowed(season, *p, Lineup_RunsAsStarter(p), STARTER_OUTS_OF_EQUAL_WEIGHT);
+    };
+    std::ranges::stable_sort(staff, {}, merit);
+    staff.resize(std::min<std::size_t>(staff.size(), PLAYOFF_ROTATION_SIZE));
+    const auto rested = std::ranges::find_if(staff, [](const PlayerRecord* p) { return p->fFatigue <= 0.0f; });
+    if (rested != staff.end())
+        return *rested;
+    return staff.empty() ? nullptr : *std::ranges::min_element(staff, {}, &PlayerRecord::fFatigue);
+}
+
 PlayerRecord* ChooseStarter(TeamBlock& block, int iTurn, bool bSeasonPlay)
 {
     const auto canStart = [bSeasonPlay](const PlayerRecord* p) { return p && !(bSeasonPlay && Player_IsSidelined(p)); };
@@ -191,7 +222,10 @@ void SetUpSide(GameRecord* pGame, int iSide, SeasonRecord* pSeason, int iTeam, b
     block.iPad = block.IsHuman() ? iSide : NO_PAD;
     if (iSide == SIDE_VISITORS)
         SeparateSharedIds(pGame);
-    block.pPitcher = block.pStartingPitcher = ChooseStarter(block, pSeason->aTeams[iTeam].iRotationTurn, bSeasonPlay);
+    PlayerRecord* pStarter = pGame->bPlayoffGame && !block.IsHuman() ? ChoosePlayoffStarter(*pSeason, block) : nullptr;
+    if (!pStarter)
+        pStarter = ChooseStarter(block, pSeason->aTeams[iTeam].iRotationTurn, bSeasonPlay);
+    block.pPitcher = block.pStartingPitcher = pStarter;
 }
 
 void ResetSideChoices(TeamBlock& team, int iTeam, int iManagedBy, int iFieldingCamera)

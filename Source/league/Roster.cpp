@@ -1,5 +1,6 @@
 #include "league/Roster.h"
 
+#include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/Lineups.h"
 #include "league/Ratings.h"
@@ -238,13 +239,14 @@ void AssignLevels(SeasonRecord* pSeason, int iTeam, Squad pool, float fLimitScal
 }
 
 /// Sets the rotation and returns the closer. A short staff fills the rotation first.
-PlayerRecord* BuildRotation(std::span<int, ROTATION_SIZE> rotation, Players& pitchers)
+PlayerRecord* BuildRotation(const SeasonRecord& season, std::span<int, ROTATION_SIZE> rotation, Players& pitchers,
+                            int iLevel)
 {
     for (int& id : rotation) {
         const auto quality = [](const PlayerRecord* p) { return -Lineup_RunsAsStarter(p); };
         id = pitchers.empty() ? NO_PLAYER : TakeBest(pitchers, quality)->id;
     }
-    return pitchers.empty() ? nullptr : *std::ranges::min_element(pitchers, {}, Player_RunsAllowed);
+    return Closer_Choose(season, pitchers, iLevel);
 }
 
 /// Builds the level's batting orders and returns the one that is used most.
@@ -255,10 +257,10 @@ std::span<const SeasonLineupSpot> BuildLineups(TeamRecord& team, int iLevel, con
         Lineup_Build(lineup, batters, HAND_BOTH, true);
         return lineup;
     }
-    Lineup_Build(team.aLineups[LINEUP_VS_LEFT], batters, HAND_LEFT, false);
     Lineup_Build(team.aLineups[LINEUP_VS_RIGHT], batters, HAND_RIGHT, false);
-    Lineup_Build(team.aLineups[LINEUP_VS_LEFT_DH], batters, HAND_LEFT, true);
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT], batters, HAND_LEFT, false, team.aLineups[LINEUP_VS_RIGHT]);
     Lineup_Build(team.aLineups[LINEUP_VS_RIGHT_DH], batters, HAND_RIGHT, true);
+    Lineup_Build(team.aLineups[LINEUP_VS_LEFT_DH], batters, HAND_LEFT, true, team.aLineups[LINEUP_VS_RIGHT_DH]);
     return team.aLineups[team.bLeagueUsesDH ? LINEUP_VS_RIGHT_DH : LINEUP_VS_RIGHT];
 }
 
@@ -268,14 +270,14 @@ bool IsBorrowed(const PlayerRecord* pPlayer, int iTeam)
     return iTeam >= NUM_CLUBS && pPlayer->iTeam != iTeam;
 }
 
-void OrganiseLevel(TeamRecord& team, int iTeam, int iLevel)
+void OrganiseLevel(const SeasonRecord& season, TeamRecord& team, int iTeam, int iLevel)
 {
     const Players players = Team_GetPlayers(&team, iLevel);
     Squad squad;
     for (PlayerRecord* pPlayer : players)
         squad.Add(pPlayer);
     const std::span<int, ROTATION_SIZE> rotation = team.aRotations[iLevel];
-    const PlayerRecord* pCloser = BuildRotation(rotation, squad.pitchers);
+    const PlayerRecord* pCloser = BuildRotation(season, rotation, squad.pitchers, iLevel);
 
     // Rather a reliever in the field than a hole in the order.
     while (iLevel == LEVEL_MAJORS && Count(squad.batters) < LINEUP_SIZE && !squad.pitchers.empty())
@@ -345,7 +347,7 @@ void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel
         AssignLevels(pSeason, iTeam, pool, fLimitScale, iFirstLevel, iLastLevel);
     }
     for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++)
-        OrganiseLevel(team, iTeam, iLevel);
+        OrganiseLevel(*pSeason, team, iTeam, iLevel);
     SortRoster(pSeason, iTeam);
     season_changed |= pSeason == &g_season;
 }

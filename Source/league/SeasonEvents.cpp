@@ -1,6 +1,7 @@
 #include "league/SeasonEvents.h"
 
 #include "base/Text.h"
+#include "league/Closer.h"
 #include "league/Clubs.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
@@ -240,6 +241,8 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
         } else {
             Roster_AutoManage(pSeason, iTeam, AUTO_MANAGE_SCALE, false);
         }
+    } else if (team.iManagedBy != MANAGED_BY_HUMAN) {
+        Closer_Review(pSeason, iTeam);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "league/GameRecord.h"
 #include "league/Injuries.h"
 #include "league/PlayerIndex.h"
+#include "league/Workload.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +27,6 @@ constexpr int PENNANT_SERIES[2] = {4, 5};
 constexpr int SEEDS_PER_LEAGUE = 4;
 /// Days between a series' last feeder game and its first game.
 constexpr int DAYS_BEFORE_SERIES = 2;
-/// A regular's tiredness after a game in the field; a day's rest takes most of it away.
-constexpr float GAME_FATIGUE = 0.004f;
-/// What getting loose and coming in take out of a reliever's arm beyond the game's own tiredness, which a short
-/// outing hardly shows: more than a day's rest gives back, so that one who pitched yesterday is left to rest first.
-constexpr float RELIEF_FATIGUE = 0.015f;
 
 struct Milestone {
     NewsType iType;
@@ -205,16 +201,13 @@ void NoteInjury(SeasonRecord* pSeason, PlayerRecord* pPlayer, int nDays, bool bS
 }
 
 /// What the game did to the man: tiredness, and injury or suspension from the copy of him that played.
-void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, bool bPlayed, bool bRelieved)
+void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, float fGameFatigue)
 {
     PlayerRecord* pPlayer = Season_FindPlayer(pSeason, copy.id);
     if (!pPlayer) {
         return;
     }
-    pPlayer->fFatigue = std::max(pPlayer->fFatigue, copy.fFatigue);
-    if (bPlayed) {
-        pPlayer->fFatigue += Player_IsPitcher(pPlayer) ? (bRelieved ? RELIEF_FATIGUE : 0.0f) : GAME_FATIGUE;
-    }
+    pPlayer->fFatigue = std::max(pPlayer->fFatigue, copy.fFatigue) + fGameFatigue;
     const bool bNewInjury = copy.nInjuryDays > pPlayer->nInjuryDays;
     // Without suspensions an ejection ends the man's game and no more.
     const bool bNewSuspension = !pSeason->options.bNoSuspensions && copy.nSuspensionDays > pPlayer->nSuspensionDays;
@@ -266,8 +259,13 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
             const BattingTotals batting = pGameNode ? Stats_GetBatting(*pGameNode, YEAR_GAME) : BattingTotals{};
             const PitchingTotals pitching = pGameNode ? Stats_GetPitching(*pGameNode, YEAR_GAME) : PitchingTotals{};
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
-            const bool bRelieved = pitching.fGames > 0 && &copy != block.pStartingPitcher;
-            CarryConditionBack(pSeason, copy, bPlayed, bRelieved);
+            const FieldingTotals fielding = pGameNode ? Stats_GetFielding(*pGameNode, YEAR_GAME) : FieldingTotals{};
+            const GameWork work{.fPlateAppearances = batting.fAtBats + batting.fWalks + batting.fHitByPitch +
+                                                     batting.fSacrificeFlies + batting.fSacrificeHits,
+                                .fOutsInTheField = fielding.fOutsPlayed,
+                                .bPitched = pitching.fGames > 0,
+                                .bStarted = &copy == block.pStartingPitcher};
+            CarryConditionBack(pSeason, copy, bPlayed ? Workload_GameFatigue(copy, work) : 0.0f);
             if (!pGameNode) {
                 continue;
             }

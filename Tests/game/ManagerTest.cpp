@@ -93,6 +93,31 @@ TEST_F(ManagerTest, CloserComesInOnlyToSave)
     }
 }
 
+TEST_F(ManagerTest, ACloserWhoPitchedTheLastTwoDaysSitsOutTheThirdSave)
+{
+    // One outing leaves a reliever 0.004 the next day, two in a row 0.008.
+    const struct {
+        float fCloserFatigue;
+        bool bCloser;
+    } cases[] = {{0.0f, true}, {0.004f, true}, {0.008f, false}};
+    for (const auto& [fCloserFatigue, bCloser] : cases) {
+        Start();
+        game.settings.bPitcherWarmup = 0;
+        game.iInning = 9;
+        game.aiRuns[SIDE_VISITORS] = 2;
+        game.aiRuns[SIDE_HOME] = 3;
+        for (PlayerRecord& player : home.Players()) {
+            if (player.iRole == ROLE_CLOSER) {
+                player.fFatigue = fCloserFatigue;
+            }
+        }
+        Throw(160);
+        NewBatter();
+        EXPECT_NE(home.pPitcher, home.pStartingPitcher);
+        EXPECT_EQ(home.pPitcher->iRole == ROLE_CLOSER, bCloser) << "closer's fatigue " << fCloserFatigue;
+    }
+}
+
 TEST_F(ManagerTest, PitcherWhoWasHitForGivesWayWhenHisSideTakesTheField)
 {
     PlayerRecord* pStarter = visitors.pPitcher;

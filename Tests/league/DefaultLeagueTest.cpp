@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 
 namespace {
@@ -36,6 +37,21 @@ TEST_F(DefaultLeague, EveryClubIsStockedAtEveryLevel)
             EXPECT_EQ(std::ranges::count(players, ROLE_CLOSER, &PlayerRecord::iRole), 1) << iTeam << ' ' << iLevel;
             EXPECT_EQ(std::ranges::count(team.aRotations[iLevel], NO_PLAYER), 0);
         }
+    }
+}
+
+TEST_F(DefaultLeague, NoClubHasTwoMenOfOneSurnameAndTheLeagueNoMoreThanThree)
+{
+    std::map<std::string, int> league;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        std::set<std::string> club;
+        for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_ANY)) {
+            EXPECT_TRUE(club.insert(pPlayer->achLastName).second) << iTeam << ' ' << pPlayer->achLastName;
+            ++league[pPlayer->achLastName];
+        }
+    }
+    for (const auto& [name, nPlayers] : league) {
+        EXPECT_LE(nPlayers, 3) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "league/SmallLeague.h"
 
 #include <algorithm>
+#include <vector>
 
 using MatchSetup = SmallLeague;
 
@@ -73,6 +74,41 @@ TEST_F(MatchSetup, TiredRegularsRestUnlessAPersonDecides)
         Build(0, 1, bRestForPeople);
         EXPECT_EQ(GameDay_IsInLineup(SIDE_HOME, Team_FindPlayer(&home, idRegular)), bPlays);
         EXPECT_EQ(std::ranges::count(home.Players(), STATUS_IN_GAME, &PlayerRecord::iStatus), 10);
+    }
+}
+
+TEST_F(MatchSetup, InThePlayoffsAComputerClubStartsItsBestRestedStarterWhateverTheTurn)
+{
+    // The rotation is in order of merit, and a day off takes 0.011 of an arm's tiredness away.
+    const struct {
+        int iTurn;
+        std::vector<float> fatigue; ///< Of the rotation's slots, in order.
+        int iManagedBy;
+        float fAceEarnedRuns; ///< Over 150 innings of his year.
+        int iStarter;
+        const char* pszWhy;
+    } cases[] = {
+        {4, {}, MANAGED_BY_COMPUTER, 0, 0, "all rested: the ace, not the fifth man whose turn it is"},
+        {2, {0.02f}, MANAGED_BY_COMPUTER, 0, 1, "the ace pitched two days ago"},
+        {0, {0.03f, 0.02f, 0.01f}, MANAGED_BY_COMPUTER, 0, 3, "the fourth is the only one rested"},
+        {4, {0.04f, 0.03f, 0.02f, 0.005f}, MANAGED_BY_COMPUTER, 0, 3, "nobody rested: the freshest of four"},
+        {3, {}, MANAGED_BY_HUMAN, 0, 3, "a person's club goes by its turn"},
+        {4, {}, MANAGED_BY_COMPUTER, 150, 1, "an ace with a 9.00 earned run average has lost his place"},
+    };
+    g_pGame->bPlayoffGame = true;
+    for (const auto& [iTurn, fatigue, iManagedBy, fAceEarnedRuns, iStarter, pszWhy] : cases) {
+        SetUp();
+        g_pGame->bPlayoffGame = true;
+        club.iManagedBy = iManagedBy;
+        club.iRotationTurn = iTurn;
+        const auto& rotation = club.aRotations[LEVEL_MAJORS];
+        for (std::size_t i = 0; i < fatigue.size(); ++i)
+            Player(rotation[i])->fFatigue = fatigue[i];
+        Stats_AddPitching(&g_season.playerStats, {.fOuts = 450, .fEarnedRuns = fAceEarnedRuns}, rotation[0], HAND_BOTH,
+                          g_season.iYear);
+        Build(0, 1);
+        EXPECT_EQ(home.pStartingPitcher->id, rotation[iStarter]) << pszWhy;
+        TearDown();
     }
 }
 

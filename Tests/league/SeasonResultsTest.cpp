@@ -107,7 +107,7 @@ TEST_F(GameResult, TheGameGoesIntoTheYearAndStreaksAndTiredArmsRest)
     PlayerRecord& starter = *g_pGame->aTeams[SIDE_HOME].pPitcher;
     Stats_AddBatting(g_pGame->pStats, {.fGames = 1, .fAtBats = 4, .fHits = 2}, Copy(SIDE_HOME).id, HAND_RIGHT);
     Stats_AddPitching(g_pGame->pStats, {.fOuts = 27, .fWins = 1, .fGames = 1}, starter.id, HAND_BOTH);
-    starter.fFatigue = 0.04f;
+    starter.fFatigue = 0.01f; // a short outing
     Season_RecordGameResult(g_pGame, &g_season, &entry, false);
 
     const int iYear = g_season.iYear;
@@ -120,10 +120,12 @@ TEST_F(GameResult, TheGameGoesIntoTheYearAndStreaksAndTiredArmsRest)
     EXPECT_EQ(entry.decisions.idWinner, starter.id);
 
     PlayerRecord& rested = *Season_FindPlayer(&g_season, starter.id);
-    EXPECT_FLOAT_EQ(rested.fFatigue, 0.04f);
-    for (int iDay = 0; iDay < 4; ++iDay) {
+    EXPECT_FLOAT_EQ(rested.fFatigue, 0.044f) << "a start needs four days' rest, however short";
+    for (int iDay = 0; iDay < 3; ++iDay) {
         Season_RunDailyRosterWork(&g_season, 0, true);
     }
+    EXPECT_GT(rested.fFatigue, 0.0f) << "three days' rest";
+    Season_RunDailyRosterWork(&g_season, 0, true);
     EXPECT_EQ(rested.fFatigue, 0.0f) << "four days' rest after a start";
 }
 

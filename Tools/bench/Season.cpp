@@ -37,6 +37,32 @@ std::uint64_t FoldIntoHash(std::uint64_t uHash, std::uint64_t uValue)
     return (uHash ^ uValue) * 1099511628211ull;
 }
 
+/// Who started each playoff game, and which of them opened a series.
+class PlayoffStarts {
+public:
+    struct Start {
+        int id;
+        bool bOpener;
+        bool bFinal;
+    };
+
+    void Note()
+    {
+        const int nGame = ++anGames[g_season.cur_series];
+        for (const TeamBlock& team : g_pGame->aTeams) {
+            if (team.pStartingPitcher) {
+                starts.push_back(
+                    {team.pStartingPitcher->id % MIRROR_ID_OFFSET, nGame == 1, g_season.cur_series == FINAL_SERIES});
+            }
+        }
+    }
+
+    std::vector<Start> starts;
+
+private:
+    std::map<int, int> anGames;
+};
+
 /// Counts what only the event logs know, game by game.
 class YearCounter : public SeasonRunView {
 public:
@@ -50,6 +76,7 @@ public:
         if (g_pGame->bPlayoffGame) {
             nPlayoffRuns += g_pGame->aiRuns[0] + g_pGame->aiRuns[1];
             ++nPlayoffGames;
+            playoffStarts.Note();
         }
         if (!g_pGame->bPlayoffGame && !g_pGame->bAllStarGame) {
             ++nRegularGames;
@@ -65,6 +92,7 @@ public:
     int nPlayoffGames = 0;
     int nPlayoffRuns = 0;
     std::uint64_t uHash = EVENT_HASH_START;
+    PlayoffStarts playoffStarts;
 };
 
 /// A season saved before its first game goes on as it was left: its league, schedule and managers.
@@ -389,6 +417,174 @@ Json CountGradeChanges(const std::map<int, std::pair<int, int>>& before)
     return Json().Number("players", nPlayers).Number("arm_changed", nArm).Number("fielding_changed", nFielding);
 }
 
+/// The value at a share of the way up a sorted list; 0 for an empty one.
+float AtShare(const std::vector<float>& sorted, float fShare)
+{
+    if (sorted.empty()) {
+        return 0;
+    }
+    return sorted[static_cast<std::size_t>(fShare * static_cast<float>(sorted.size() - 1) + 0.5f)];
+}
+
+float EarnedRunAverage(const PitchingTotals& p)
+{
+    return p.fOuts > 0 ? 27 * p.fEarnedRuns / p.fOuts : 0.0f;
+}
+
+/// How much the regulars of each club played: the eight (nine with the DH) who came to the plate most often.
+Json RegularsPlayingTime()
+{
+    std::vector<std::vector<float>> clubs(g_season.num_teams);
+    std::vector<float> everyone, perGame;
+    for (const auto& [id, player] : g_season.players.byId) {
+        const BattingTotals b = Stats_GetBatting(&g_season.playerStats, id, g_season.iYear);
+        const float fPlateAppearances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
+        if (Player_IsPitcher(&player) || fPlateAppearances == 0) {
+            continue;
+        }
+        everyone.push_back(fPlateAppearances);
+        if (b.fGames >= 140) {
+            perGame.push_back(fPlateAppearances / b.fGames);
+        }
+        if (player.iTeam >= 0 && player.iTeam < g_season.num_teams) {
+            clubs[player.iTeam].push_back(fPlateAppearances);
+        }
+    }
+    std::vector<float> regulars;
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        std::vector<float>& club = clubs[iTeam];
+        std::ranges::sort(club, std::greater{});
+        const std::size_t nRegulars = g_season.aTeams[iTeam].bLeagueUsesDH ? 9 : 8;
+        club.resize(std::min(club.size(), nRegulars));
+        regulars.insert(regulars.end(), club.begin(), club.end());
+    }
+    std::ranges::sort(regulars);
+    std::ranges::sort(everyone, std::greater{});
+    std::ranges::sort(perGame);
+    const auto countFrom = [&](float fLeast) {
+        return std::ranges::count_if(everyone, [&](float f) { return f >= fLeast; });
+    };
+    return Json()
+        .Number("leader_pa", everyone.empty() ? 0 : everyone[0])
+        .Number("tenth_pa", everyone.size() >= 10 ? everyone[9] : 0)
+        .Number("players_650_pa", static_cast<double>(countFrom(650)))
+        .Number("players_700_pa", static_cast<double>(countFrom(700)))
+        .Number("regulars_median_pa", AtShare(regulars, 0.5f))
+        .Number("regulars_quarter_pa", AtShare(regulars, 0.25f))
+        .Number("regulars_600_pa",
+                static_cast<double>(std::ranges::count_if(regulars, [](float f) { return f >= 600; })))
+        .Number("regulars", static_cast<double>(regulars.size()))
+        .Number("pa_per_game_of_140_game_men", AtShare(perGame, 0.5f));
+}
+
+/// The saves leaders and what the clubs' closers (each club's saves leader) allowed.
+Json SavesAndClosers()
+{
+    std::vector<float> saves;
+    std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
+    for (const auto& [id, player] : g_season.players.byId) {
+        const PitchingTotals p = Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
+        if (p.fSaves == 0) {
+            continue;
+        }
+        saves.push_back(p.fSaves);
+        if (player.iTeam >= 0 && player.iTeam < g_season.num_teams && p.fSaves > closers[player.iTeam].first) {
+            closers[player.iTeam] = {p.fSaves, EarnedRunAverage(p)};
+        }
+    }
+    std::ranges::sort(saves, std::greater{});
+    const auto atRank = [&](std::size_t n) { return saves.size() >= n ? saves[n - 1] : 0.0f; };
+    std::vector<float> closerAverages;
+    int nFailingClosers = 0;
+    float fWorstCloser = 0;
+    for (const auto& [fSaves, fAverage] : closers) {
+        if (fSaves < 20) {
+            continue;
+        }
+        closerAverages.push_back(fAverage);
+        nFailingClosers += fAverage >= 5.5f;
+        fWorstCloser = std::max(fWorstCloser, fAverage);
+    }
+    std::ranges::sort(closerAverages);
+    return Json()
+        .Number("sv_1st", atRank(1))
+        .Number("sv_5th", atRank(5))
+        .Number("sv_10th", atRank(10))
+        .Number("savers_40", static_cast<double>(std::ranges::count_if(saves, [](float f) { return f >= 40; })))
+        .Number("savers_30", static_cast<double>(std::ranges::count_if(saves, [](float f) { return f >= 30; })))
+        .Number("closers_20_saves", static_cast<double>(closerAverages.size()))
+        .Number("closers_median_era", AtShare(closerAverages, 0.5f))
+        .Number("closers_worst_era", fWorstCloser)
+        .Number("closers_era_5_5", nFailingClosers);
+}
+
+/// How good the men were who started in the playoffs, by their earned run average of the regular season.
+Json PlayoffStarters(const PlayoffStarts& playoffs)
+{
+    std::vector<float> all, openers;
+    Json final = Json::Array();
+    for (const PlayoffStarts::Start& start : playoffs.starts) {
+        const float fAverage = EarnedRunAverage(Stats_GetPitching(&g_season.playerStats, start.id, g_season.iYear));
+        all.push_back(fAverage);
+        if (start.bOpener) {
+            openers.push_back(fAverage);
+        }
+        if (start.bOpener && start.bFinal) {
+            final.Number("", fAverage);
+        }
+    }
+    std::ranges::sort(all);
+    std::ranges::sort(openers);
+    return Json()
+        .Number("starts", static_cast<double>(all.size()))
+        .Number("median_era", AtShare(all, 0.5f))
+        .Number("worst_era", all.empty() ? 0 : all.back())
+        .Number("openers_worst_era", openers.empty() ? 0 : openers.back())
+        .Nested("final_openers_era", final);
+}
+
+/// How often major leaguers share a surname, in the league and within a club.
+Json Surnames()
+{
+    std::map<std::string, int> league;
+    std::vector<std::map<std::string, int>> clubs(g_season.num_teams);
+    int nMajors = 0;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= g_season.num_teams) {
+            continue;
+        }
+        ++nMajors;
+        ++league[player.achLastName];
+        ++clubs[player.iTeam][player.achLastName];
+    }
+    int nMost = 0, nShared = 0, nSharing = 0, nClubPairs = 0;
+    for (const auto& [name, n] : league) {
+        nMost = std::max(nMost, n);
+        nShared += n > 1;
+        nSharing += n > 1 ? n : 0;
+    }
+    for (const auto& club : clubs) {
+        nClubPairs += static_cast<int>(std::ranges::count_if(club, [](const auto& entry) { return entry.second > 1; }));
+    }
+    return Json()
+        .Number("major_leaguers", nMajors)
+        .Number("surnames", static_cast<double>(league.size()))
+        .Number("shared_surnames", nShared)
+        .Number("players_sharing", nSharing)
+        .Number("most_of_one", nMost)
+        .Number("club_pairs", nClubPairs);
+}
+
+/// What a fan reads a season by: the playing time of the regulars, the closers, the playoff starters and the names.
+Json ClubsAtWork(const PlayoffStarts& playoffs)
+{
+    return Json()
+        .Nested("regulars", RegularsPlayingTime())
+        .Nested("saves", SavesAndClosers())
+        .Nested("playoff_starters", PlayoffStarters(playoffs))
+        .Nested("surnames", Surnames());
+}
+
 bool RunSeason(const BenchOptions& options, Json& result)
 {
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
@@ -456,7 +652,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
         tally.pitching = pitching;
         tally.fielding = fielding;
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
-            .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season));
+            .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season))
+            .Nested("clubs_at_work", ClubsAtWork(counter.playoffStarts));
         const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.

@@ -209,8 +209,12 @@ bool Bracket_SimulateGame(int iSeries, int iDay)
 
 void Bracket_ResetForPlayoffs()
 {
-    if (!InSeason())
-        return;
+    if (InSeason())
+        Bracket_RestBeforePlayoffs();
+}
+
+void Bracket_RestBeforePlayoffs()
+{
     for (const PlayoffSeries& series : g_season.aSeries)
         for (const ScheduleGame& game : series.aDays)
             if (game.IsScheduled() && (game.nHomeRuns > 0 || game.nVisitingRuns > 0))

@@ -49,5 +49,8 @@ bool Bracket_SimulateGame(int iSeries, int iDay);
 /// Before the first playoff game of a season, every rotation starts again at its ace and nobody is tired.
 void Bracket_ResetForPlayoffs();
 
+/// The same for the playoffs of any season, played on the bracket or not; nothing once a playoff game is decided.
+void Bracket_RestBeforePlayoffs();
+
 /// Once the champion of a season is known, closes its playoffs out; true when it did.
 bool Shell_FinishPlayoffs();

@@ -21,6 +21,7 @@
 #include "presentation/world/Stadium.h"
 #include "shell/lineups/Standings.h"
 #include "shell/rosters/RosterMoves.h"
+#include "shell/season/PlayoffBracket.h"
 
 #include <algorithm>
 #include <array>
@@ -339,6 +340,16 @@ void AfterDayChange()
     }
 }
 
+/// As on the bracket, the two clubs of a series rest and heal through its days.
+void PassPlayoffDay(const ScheduleGame& game)
+{
+    for (const int iTeam : {game.iHomeTeam, game.iVisitingTeam}) {
+        if (iTeam >= 0 && iTeam < g_season.num_teams) {
+            Season_RunDailyRosterWork(&g_season, iTeam, !IsHuman(iTeam));
+        }
+    }
+}
+
 } // namespace
 
 void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
@@ -546,12 +557,17 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         if (series.iStatus != SERIES_IN_PROGRESS) {
             continue;
         }
-        const auto next = std::ranges::find_if(
-            series.aDays, [](const ScheduleGame& game) { return game.IsScheduled() && !game.IsPlayed(); });
-        if (next == std::end(series.aDays)) {
+        int nGapDays = 0;
+        const int iDay = Bracket_FindNextGame(iSeries, &nGapDays);
+        if (iDay < 0) {
             g_season.cur_series = iSeries;
             Season_UpdateSeriesStatus(&g_season);
             continue;
+        }
+        ScheduleGame* next = &series.aDays[iDay];
+        Bracket_RestBeforePlayoffs();
+        for (int i = 0; i < nGapDays; ++i) {
+            PassPlayoffDay(*next);
         }
         g_iStadium = g_season.aTeams[next->iHomeTeam].iHomeStadium;
         SetUpParkForSimulation(pGame);
@@ -559,11 +575,20 @@ bool Shell_SimulatePlayoffGame(SeasonRunView* pView)
         pGame->bSeasonGame = false;
         pGame->bPlayoffGame = true;
         g_season.cur_series = iSeries;
-        Season_BuildGame(pGame, &g_season, &*next, Shell_GetMenuState(), true);
+        Season_BuildGame(pGame, &g_season, next, Shell_GetMenuState(), true);
         Shell_QuickSimulate(pGame);
         Shell_RecordGameResult();
         ViewOf(pView).OnGameRecorded();
         GameDay_CheckChampionship();
+        // A series decided early lets its clubs rest through the days it would still have taken.
+        Season_UpdateSeriesStatus(&g_season);
+        int nDaysPassing = 1;
+        for (int iLater = iDay + 1; series.iStatus == SERIES_FINISHED && iLater < SERIES_DAYS; ++iLater) {
+            nDaysPassing = series.aDays[iLater].IsScheduled() ? iLater - iDay + 1 : nDaysPassing;
+        }
+        for (int i = 0; i < nDaysPassing; ++i) {
+            PassPlayoffDay(*next);
+        }
         return true;
     }
     return false;

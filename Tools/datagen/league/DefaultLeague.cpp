@@ -1,6 +1,7 @@
 // The default roster sets: thirty clubs of invented players, their All-Star teams and some free agents.
 #include "datagen/league/DefaultLeague.h"
 
+#include "Audio/crowd/CrowdSounds.h"
 #include "base/Text.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/league/Players.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int STATS_YEAR = 2000;
 constexpr int GAMES_IN_SEASON = 162;
 constexpr int FREE_AGENTS = 72;
+/// Of some 2,800 players of the league and its farm clubs, at most this many have one last name.
+constexpr int MOST_OF_ONE_SURNAME = 3;
 constexpr int TRADE_DEADLINE_DAY = 122;
 constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
@@ -103,16 +107,24 @@ private:
         Text_Copy(team.names.achAbbreviation, club.pszAbbreviation);
     }
 
-    /// No two players share a full name, and no two of a club a last name.
+    /// No two players share a full name, no two of a club a last name, and no more than a few of the league. Of two
+    /// last names drawn the rarer is taken, so that the names spread evenly over the table. The first major leaguers
+    /// named have the first names that the crowd chants.
     void Name(PlayerRecord& player)
     {
+        const bool bChanted = player.iLevel == LEVEL_MAJORS && nChantedNames < std::size(CHANTED_NAMES);
         for (;;) {
-            const std::string first = dice.Pick(FIRST_NAMES);
-            const std::string last = dice.Pick(LAST_NAMES);
+            const std::string first = bChanted ? CHANTED_NAMES[nChantedNames] : nameDice.Pick(FIRST_NAMES);
+            const std::string drawn = nameDice.Pick(LAST_NAMES);
+            const std::string other = nameDice.Pick(LAST_NAMES);
+            const std::string last = surnameUses[other] < surnameUses[drawn] ? other : drawn;
             const std::string inClub = last + std::to_string(player.iTeam);
-            if (takenNames.contains(first + last) || takenNames.contains(inClub))
+            if (takenNames.contains(first + last) || takenNames.contains(inClub) ||
+                surnameUses[last] >= MOST_OF_ONE_SURNAME)
                 continue;
             takenNames.insert({first + last, inClub});
+            ++surnameUses[last];
+            nChantedNames += bChanted;
             Text_Copy(player.achFirstName, first);
             Text_Copy(player.achLastName, last);
             return;
@@ -226,8 +238,11 @@ private:
 
     SeasonRecord& season;
     Dice dice{2002};
+    Dice nameDice{1954}; ///< Apart, so that the names are no part of who the players are.
     int idNextAllStar = FIRST_ALL_STAR_ID;
     std::set<std::string> takenNames;
+    std::map<std::string, int> surnameUses;
+    std::size_t nChantedNames = 0;
 };
 
 void WriteRosterSet(SeasonRecord& season, const std::string& name, int iYear)

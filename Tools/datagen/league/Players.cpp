@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.167f;
+// The league's hitting of 2000 (.270, on base .345, slugging .437). Its plate appearances go mostly to the regulars,
+// who hit for more power than the average man of a roster, so the roster's average power is a little below the
+// league's.
+constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.164f;
 constexpr float PROFILE_AT_BATS = 550;
 constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
 constexpr float STAR_TALENT = 1.5f;

@@ -1,0 +1,87 @@
+#include "league/Closer.h"
+
+#include "league/Form.h"
+#include "league/Ratings.h"
+#include "league/SeasonRecord.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+/// A closer who has blown this share of his chances, once he has had enough of them, has lost his manager's trust.
+constexpr float LEAST_CONVERSION = 0.7f;
+constexpr float CHANCES_TO_TELL = 6.0f;
+
+/// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
+constexpr struct {
+    float fOuts;
+    float fEarnedRunAverage;
+} FAILING_RUNS_ALLOWED[] = {{30.0f, 6.75f}, {45.0f, 5.5f}, {90.0f, 5.0f}};
+
+/// The outs after which his year counts as much as his ratings.
+constexpr float OUTS_OF_EQUAL_WEIGHT = 90.0f;
+
+float EarnedRunAverage(const PitchingTotals& year)
+{
+    return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
+}
+
+} // namespace
+
+bool Closer_IsFailing(const PitchingTotals& year)
+{
+    const float fChances = year.fSaves + year.fBlownSaves;
+    const bool bBlowing = fChances >= CHANCES_TO_TELL && year.fSaves < LEAST_CONVERSION * fChances;
+    const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
+        return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
+    });
+    return bBlowing || bHit;
+}
+
+PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
+{
+    PlayerRecord* pBest = nullptr;
+    float fBest = std::numeric_limits<float>::max();
+    for (PlayerRecord* pPitcher : relievers) {
+        if (Player_IsSidelined(pPitcher)) {
+            continue;
+        }
+        const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
+        if (pPitcher->iRole == ROLE_CLOSER && !bFailing) {
+            return pPitcher;
+        }
+        // Anyone who is not failing comes before anyone who is.
+        const float fMerit =
+            Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), OUTS_OF_EQUAL_WEIGHT, iLevel) +
+            (bFailing ? 100.0f : 0.0f);
+        if (fMerit < fBest) {
+            pBest = pPitcher;
+            fBest = fMerit;
+        }
+    }
+    return pBest;
+}
+
+bool Closer_Review(SeasonRecord* pSeason, int iTeam)
+{
+    std::vector<PlayerRecord*> relievers;
+    PlayerRecord* pCloser = nullptr;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&pSeason->aTeams[iTeam], LEVEL_MAJORS)) {
+        if (!Player_IsPitcher(pPlayer) || pPlayer->iRole == ROLE_STARTER) {
+            continue;
+        }
+        relievers.push_back(pPlayer);
+        pCloser = pPlayer->iRole == ROLE_CLOSER ? pPlayer : pCloser;
+    }
+    PlayerRecord* pChosen = Closer_Choose(*pSeason, relievers, LEVEL_MAJORS);
+    if (!pChosen || pChosen == pCloser) {
+        return false;
+    }
+    if (pCloser) {
+        pCloser->iRole = ROLE_RELIEVER;
+    }
+    pChosen->iRole = ROLE_CLOSER;
+    return true;
+}

@@ -1,0 +1,21 @@
+// Who closes for a computer club. The man with the job keeps it through a bad night, but not through a bad month:
+// a closer who keeps blowing saves, or whose runs allowed pile up, gives the ninth inning to another reliever.
+#pragma once
+
+#include "league/Stats.h"
+
+#include <span>
+
+struct SeasonRecord;
+
+/// Whether his year so far is one for which a manager takes the job away: too many of his chances blown, or too many
+/// runs allowed over enough innings to tell.
+bool Closer_IsFailing(const PitchingTotals& year);
+
+/// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt;
+/// otherwise the best of those who are not failing, by his ratings and, the more he has pitched, by his year.
+PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel);
+
+/// The daily look at a club's bullpen: a failing closer gives his role to the best other reliever. True when
+/// the role moved.
+bool Closer_Review(SeasonRecord* pSeason, int iTeam);

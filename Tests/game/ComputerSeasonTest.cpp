@@ -1,0 +1,113 @@
+// A whole year of computer clubs, read as a fan reads a season: who played every day, who closed, who started in
+// October.
+#include "base/Random.h"
+#include "league/GameRecord.h"
+#include "league/Schedule.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
+#include "platform/ui/Dialog.h"
+#include "shell/lineups/Standings.h"
+#include "shell/season/SeasonDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+float PlateAppearances(const BattingTotals& b)
+{
+    return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
+}
+
+/// One regular season of 162 games of the default league, every club run by the computer, played once for all the
+/// tests of the year.
+class ComputerSeason : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        Game_ClearRecord(g_pGame);
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+        for (TeamRecord& team : g_season.aTeams) {
+            team.iManagedBy = MANAGED_BY_COMPUTER;
+        }
+        g_season.options.bSaveBoxScores = 0;
+        g_season.options.nGames = 162;
+        std::ranges::fill(g_season.options.abInterrupt, 0);
+        g_pGame->bSeasonGame = true;
+        Shell_ResetClinchList();
+        stop_simulating = simulating = sim_to_playoffs = season_over = false;
+        Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
+        RANDOM_Seed(3);
+        ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+        for (int iRun = 0; iRun < 10 && !season_over; ++iRun) {
+            Shell_ListRemainingGames();
+            sim_to_playoffs = true;
+            Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+        }
+        ASSERT_TRUE(season_over);
+    }
+
+    /// The tests after these load the real league afresh when they find none.
+    static void TearDownTestSuite()
+    {
+        Ui_SetMessageAnswerer(nullptr);
+        season_over = sim_to_playoffs = false;
+        Season_Free(&g_season);
+        Game_ClearRecord(g_pGame);
+    }
+
+    static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
+    static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
+};
+
+} // namespace
+
+TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
+{
+    // In 2000 a club's regulars came to the plate 600 to 700 times, and the leaders some 740.
+    std::vector<std::vector<float>> clubs(NUM_CLUBS);
+    std::vector<float> everyone;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (!Player_IsPitcher(&player) && player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
+            clubs[player.iTeam].push_back(PlateAppearances(Batting(id)));
+            everyone.push_back(clubs[player.iTeam].back());
+        }
+    }
+    std::vector<float> regulars;
+    for (std::vector<float>& club : clubs) {
+        std::ranges::sort(club, std::greater{});
+        regulars.insert(regulars.end(), club.begin(), club.begin() + 8);
+    }
+    std::ranges::sort(regulars);
+    std::ranges::sort(everyone, std::greater{});
+    EXPECT_GE(regulars[regulars.size() / 2], 590) << "the median regular";
+    EXPECT_GE(everyone[0], 710) << "the leader";
+    EXPECT_GE(everyone[29], 650) << "the thirtieth";
+}
+
+TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
+{
+    // In 2000 the leaders saved 42 and 45, and the tenth best of each league 32 and 24.
+    std::vector<float> saves;
+    for (const auto& [id, player] : g_season.players.byId) {
+        const PitchingTotals year = Pitching(id);
+        const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
+        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90) {
+            EXPECT_LT(fEarnedRunAverage, 5.0f) << player.achLastName << " still closes after 30 innings";
+        }
+        if (year.fSaves == 0) {
+            continue;
+        }
+        saves.push_back(year.fSaves);
+        if (year.fSaves >= 25) {
+            EXPECT_LT(fEarnedRunAverage, 6.5f)
+                << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
+        }
+    }
+    std::ranges::sort(saves, std::greater{});
+    EXPECT_LE(saves[0], 50);
+    EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
+}

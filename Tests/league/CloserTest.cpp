@@ -1,0 +1,83 @@
+#include "league/Closer.h"
+
+#include "league/Ratings.h"
+#include "league/SmallLeague.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class Closer : public SmallLeague {
+protected:
+    static PlayerRecord* FindCloser()
+    {
+        const std::vector<PlayerRecord*> majors = Team_GetPlayers(&g_season.aTeams[0], LEVEL_MAJORS);
+        const auto found = std::ranges::find(majors, ROLE_CLOSER, &PlayerRecord::iRole);
+        return found == majors.end() ? nullptr : *found;
+    }
+
+    /// The reliever whom the ratings put first, the closer left out.
+    static PlayerRecord* BestOtherReliever()
+    {
+        std::vector<PlayerRecord*> relievers;
+        for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[0], LEVEL_MAJORS)) {
+            if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_RELIEVER)
+                relievers.push_back(pPlayer);
+        }
+        return *std::ranges::min_element(relievers, {}, Player_RunsAllowed);
+    }
+
+    static void GiveYear(const PlayerRecord* pPitcher, const PitchingTotals& year)
+    {
+        Stats_AddPitching(&g_season.playerStats, year, pPitcher->id, HAND_BOTH, g_season.iYear);
+    }
+};
+
+} // namespace
+
+TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
+{
+    const struct {
+        PitchingTotals year;
+        bool bKeeps;
+        const char* pszWhy;
+    } cases[] = {
+        {{.fOuts = 27, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, true, "one bad night in nine innings"},
+        {{.fOuts = 75, .fEarnedRuns = 14, .fSaves = 20, .fBlownSaves = 3}, true, "5.04 over 25 innings"},
+        {{.fOuts = 30, .fEarnedRuns = 5, .fSaves = 4, .fBlownSaves = 3}, false, "three of seven chances blown"},
+        {{.fOuts = 33, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, false, "7.36 over 11 innings"},
+        {{.fOuts = 75, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 3}, false, "5.76 over 25 innings"},
+        {{.fOuts = 96, .fEarnedRuns = 18, .fSaves = 24, .fBlownSaves = 4}, false, "5.06 over 32 innings"},
+    };
+    for (const auto& [year, bKeeps, pszWhy] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        PlayerRecord* pNext = BestOtherReliever();
+        GiveYear(pCloser, year);
+        EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << pszWhy;
+        EXPECT_EQ(pCloser->iRole, bKeeps ? ROLE_CLOSER : ROLE_RELIEVER) << pszWhy;
+        EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << pszWhy;
+        TearDown();
+    }
+}
+
+TEST_F(Closer, AFailedCloserIsNotGivenTheJobBackWhenTheClubIsSortedAgain)
+{
+    PlayerRecord* pFailed = FindCloser();
+    ASSERT_NE(pFailed, nullptr);
+    PlayerRecord* pNext = BestOtherReliever();
+    // A better arm by the ratings than anyone else in the bullpen has had a month to forget.
+    pFailed->aPitches[0].allowed = EvenRates(0.200f, 0.260f, 0.300f);
+    GiveYear(pFailed, {.fOuts = 66, .fEarnedRuns = 18, .fSaves = 12, .fBlownSaves = 6});
+    GiveYear(pNext, {.fOuts = 45, .fEarnedRuns = 4, .fSaves = 1});
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(FindCloser(), pNext);
+
+    // The same arm with a good year is the best choice for a club that has no closer yet.
+    pFailed->iRole = pNext->iRole = ROLE_RELIEVER;
+    Stats_ClearYear(&g_season.playerStats, g_season.iYear);
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(FindCloser(), pFailed);
+}
