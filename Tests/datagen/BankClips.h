@@ -7,6 +7,7 @@
 #include "platform/sound/Speaker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct BankClip {
 /// Every sound of the bank file; empty when the file is missing or damaged.
 inline std::vector<BankClip> ReadBankClips(std::string_view path)
 {
-    const std::optional<Bytes> file = FILE_ReadAll(path);
+    const std::optional<Bytes> file = FILE_ReadAll(path, SIZE_MAX);
     if (!file)
         return {};
     ByteReader reader(*file);
