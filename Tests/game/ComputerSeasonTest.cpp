@@ -1,6 +1,7 @@
 // A whole year of computer clubs, read as a fan reads a season: who played every day, who closed, who started in
 // October.
 #include "base/Random.h"
+#include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
@@ -91,12 +92,25 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
 TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
 {
     // In 2000 the leaders saved 42 and 45, and the tenth best of each league 32 and 24.
+    // The bullpens are looked at before each day's games, so the year's last games are judged as the next day would.
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        Closer_Review(&g_season, iTeam);
+    }
     std::vector<float> saves;
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
         const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
-        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90) {
-            EXPECT_LT(fEarnedRunAverage, 5.0f) << player.achLastName << " still closes after 30 innings";
+        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90 &&
+            fEarnedRunAverage >= 5.0f) {
+            // He keeps the job only when the whole bullpen is failing too.
+            for (const auto& [idOther, other] : g_season.players.byId) {
+                const bool bOtherReliever = other.iTeam == player.iTeam && other.iLevel == LEVEL_MAJORS &&
+                                            Player_IsPitcher(&other) && other.iRole == ROLE_RELIEVER &&
+                                            !Player_IsSidelined(&other);
+                EXPECT_FALSE(bOtherReliever && !Closer_IsFailing(Pitching(idOther)))
+                    << player.achLastName << " still closes after 30 innings at " << fEarnedRunAverage << " where "
+                    << other.achLastName << " would";
+            }
         }
         if (year.fSaves == 0) {
             continue;
