@@ -6,7 +6,7 @@
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
 #include "shell/setup/StadiumDialogs.h"
 
 #include <gtest/gtest.h>
@@ -98,17 +98,16 @@ TEST_F(HomeStadiums, OverThePlayoffsTheParksStayAndTheSeasonIsNotMarked)
     EXPECT_FALSE(season_changed);
 }
 
-TEST(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
+namespace {
+
+/// The editor of the park of the last game.
+class StadiumAnimations : public ScreenOverSeason<CStadiumAnimations_Dialog> {};
+
+} // namespace
+
+TEST_F(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
 {
     using enum CStadiumAnimations_Dialog::ControlId;
-    Ui_StartOffscreen();
-    CFrameWnd frame;
-    frame.Create("Test");
-    frame.Show();
-    CStadiumAnimations_Dialog screen;
-    screen.Create();
-    Driver_Run();
-
     EXPECT_FALSE(screen.Item(IDC_PREVIOUS).IsWindowEnabled());
     screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[9]).SetWindowText("LAST.BMP");
     screen.Edit(IDC_NAME).SetWindowText("Scoreboard");
@@ -128,17 +127,10 @@ TEST(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
     EXPECT_FALSE(screen.Item(IDC_PREVIOUS).IsWindowEnabled());
 }
 
-TEST(StadiumAnimations, EveryParksFramesShowTheirWholeNames)
+TEST_F(StadiumAnimations, EveryParksFramesShowTheirWholeNames)
 {
     // The field's frame and the margins of its text.
     constexpr int EDIT_BORDERS = 12;
-    Ui_StartOffscreen();
-    CFrameWnd frame;
-    frame.Create("Test");
-    frame.Show();
-    CStadiumAnimations_Dialog screen;
-    screen.Create();
-    Driver_Run();
     const StadiumAnimRecord first = SA_ReadAnimRecords(Stadium_GetFolderName(g_iStadium)).front();
     for (int i = 0; i < SA_FRAME_COUNT; ++i)
         EXPECT_EQ(screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[i]).GetWindowText(), first.assets[i]);
@@ -154,6 +146,4 @@ TEST(StadiumAnimations, EveryParksFramesShowTheirWholeNames)
         }
     }
     EXPECT_GT(nLongest, 20u) << "the parks have frames with their folders";
-    screen.EndDialog(IDOK);
-    Driver_Run();
 }
