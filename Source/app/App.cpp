@@ -5,6 +5,7 @@
 #include "app/GameEngine.h"
 #include "app/MainFrame.h"
 #include "app/Shell.h"
+#include "app/ShellArt.h"
 #include "app/input/Input.h"
 #include "base/File.h"
 #include "base/Random.h"
@@ -257,6 +258,7 @@ int CGameApp::ExitInstance()
     TIMER_DeleteAll();
     menuManager.Destroy();
     core.pFrame.reset();
+    Shell_ReleasePictures();
     Ui_Stop();
     return core.bFailed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -151,12 +151,14 @@ void UnloadSounds()
     Sound_UnloadDerbyBank();
 }
 
-/// The time spent loading, or in a screen, is not to be caught up on by the game steps. The system clock runs on.
+/// The time spent loading, or in a screen, is not to be caught up on by the game steps. The system clock runs on. A key
+/// tapped before, such as the one that ended the demo, belongs to what came before and is not read in the new scene.
 void EnterState(AppState iState)
 {
     g_app.iState = iState;
     Input_SetKeyboardMap(KEYBOARD_MAP_GAME);
     Input_UpdateCursor();
+    Input_ForgetTappedKeys();
     TIMER_SkipElapsed("LOGIC");
 }
 

@@ -21,9 +21,10 @@ constexpr CPoint SIDE_PICTURE_PLACE = {0, 79};
 constexpr CRect DATE_PLACE = {520, 0, 784, BACKDROP_HEADER_BOTTOM - 4};
 
 /// Screens repaint often, so the latest pictures are kept, the most recent last.
+std::vector<std::pair<std::string, CBitmap>> cache;
+
 CBitmap LoadPicture(const std::string& path)
 {
-    static std::vector<std::pair<std::string, CBitmap>> cache;
     const auto it = std::ranges::find(cache, path, [](const auto& entry) { return entry.first; });
     if (it != cache.end()) {
         std::rotate(it, it + 1, cache.end());
@@ -60,6 +61,11 @@ int Shell_GetPortrait(const PlayerRecord& player)
 CBitmap Shell_LoadShellBitmap(std::string_view name)
 {
     return LoadPicture(SHELL_ART_FOLDER + std::string(name));
+}
+
+void Shell_ReleasePictures()
+{
+    cache.clear();
 }
 
 void Shell_PaintBackdrop(CDC& dc, const CWnd& window, std::string_view name)

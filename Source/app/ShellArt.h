@@ -11,6 +11,9 @@ constexpr int NATURAL_SIZE = -1;
 /// A picture of the shell's art folder.
 CBitmap Shell_LoadShellBitmap(std::string_view name);
 
+/// Lets go of the pictures kept for repainting, as the windows close: a later start reads the files again.
+void Shell_ReleasePictures();
+
 /// Copies that picture over a window's whole client area.
 void Shell_PaintBackdrop(CDC& dc, const CWnd& window, std::string_view name);
 

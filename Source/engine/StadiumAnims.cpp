@@ -25,7 +25,6 @@ constexpr std::size_t SCRIPT_FILE_MAX_BYTES = 1u << 20;
 
 constexpr int FRAME_COUNT = SA_FRAME_COUNT;
 constexpr std::size_t LONGEST_TOKEN = 198;
-constexpr std::size_t LONGEST_VALUE = 63;
 constexpr std::string_view WHITE_SPACE = " \t\r\v\f";
 
 // In updates.
@@ -109,10 +108,10 @@ void ApplyKeyword(StadiumAnim& anim, std::string_view keyword, std::string_view 
 {
     if (value.find_first_of(WHITE_SPACE) == 0)
         value.remove_prefix(1);
-    const bool bNamesFile = !value.empty() && value.size() <= LONGEST_VALUE;
+    const bool bNamesFile = !value.empty() && value.size() <= SA_LONGEST_VALUE;
 
     if (keyword == "name")
-        anim.name = value.substr(0, LONGEST_VALUE);
+        anim.name = value.substr(0, SA_LONGEST_VALUE);
     else if (keyword == "type")
         anim.iType = ParseInteger(value);
     else if (keyword == "loop")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ void SA_UpdateAnims();
 /// What a script says of one animation: the source image and the frames after it.
 constexpr int SA_FRAME_COUNT = 10;
 constexpr int SA_EDITABLE_SLOTS = 18;
+
+/// The most characters of a value in a park's script: a name, or a picture's path from the data folder.
+constexpr std::size_t SA_LONGEST_VALUE = 63;
 
 struct StadiumAnimRecord {
     std::string name;

@@ -64,10 +64,11 @@ TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
     EXPECT_TRUE(FS_Exists("exPrefs.bin") && FS_Exists("gfxopts.bin"));
 }
 
-TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
+namespace {
+
+/// From the preferences of a first start to the main menu, by way of the demo that shows when nobody touches it.
+void WatchTheDemoAndEndItWithEscape()
 {
-    CGameApp app;
-    ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
     Driver_Then([] {
         g_pGame->settings.bAttract = 1;
@@ -79,6 +80,15 @@ TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
     Await("the demo", [] { return g_app.iState == APPSTATE_GAME && g_pGame->bAttractGame; });
     TapUntil(VK_ESCAPE, "the menu", [] { return g_app.iState == APPSTATE_SHELL; });
     Await("its buttons", [] { return Driver_TopDialog() != nullptr; });
+}
+
+} // namespace
+
+TEST(MainMenu, LeftAloneItShowsADemoThatAKeyEndsAndTheKeyboardQuits)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    WatchTheDemoAndEndItWithEscape();
     TapUntil(VK_UP, "Quit", [] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == ID_QUIT; });
     Driver_Then([] { Driver_PressKey(VK_RETURN); });
     ClickOn("CMessage_Dialog", IDYES);
@@ -228,6 +238,26 @@ TEST(Credits, RollFromTheAboutBoxUntilAKeyEndsThemAndRollAgain)
     app.Run();
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
     EXPECT_TRUE(bArrived);
+}
+
+TEST(Credits, RollOnAfterTheEscapeThatEndedTheDemo)
+{
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    WatchTheDemoAndEndItWithEscape();
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_ABOUT); });
+    ClickOn("CAbout_Dialog", IDC_ABOUT_CREDITS);
+    Await("the credits", [] { return g_app.iState == APPSTATE_CREDITS; });
+    bool bRolledOn = false;
+    Await("the camera leaving home plate", [&] {
+        bRolledOn = g_app.iState == APPSTATE_CREDITS;
+        return !bRolledOn || MATH_GroundLength(Camera_GetPosition()) > 60.0f;
+    });
+    TapUntil(VK_SPACE, "the menu", [] { return g_app.iState == APPSTATE_SHELL && Driver_TopDialog(); });
+    Driver_Then(Ui_PostQuit);
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bRolledOn) << "the demo's last Escape ended the credits";
 }
 
 namespace {

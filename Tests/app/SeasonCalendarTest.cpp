@@ -77,7 +77,8 @@ TEST(SeasonPlayoffs, ATapOfEscapeStopsASimulatedSeriesAfterTheGameInProgress)
     Await("the healed man", [] {
         if (!IsUp("CMessage_Dialog") || !bracket_busy)
             return g_season.aSeries[0].iStatus == SERIES_FINISHED;
-        Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
+        if (const CWnd* pNo = FindControl("CMessage_Dialog", IDNO))
+            Driver_Click(*pNo);
         // Pressed and let go before the run looks at the keys again.
         Driver_PressKey(VK_ESCAPE);
         return true;
@@ -149,9 +150,7 @@ TEST(SeasonStandings, BesideTheCalendarTheyFollowItsRunAndLeaveWithIt)
     std::int64_t lastStart = 0;
     Await("the end of the run", [&] {
         if (IsUp("CMessage_Dialog")) {
-            CDialog* pTop = Driver_TopDialog();
-            const CWnd* pYes = pTop->GetDlgItem(IDYES);
-            Driver_Click(pYes ? *pYes : *pTop->GetDlgItem(IDOK));
+            AnswerYes();
             return false;
         }
         if (!calendar_busy && !season_over && Clock_Milliseconds() - lastStart > 2000) {
@@ -218,7 +217,8 @@ TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
             return false;
         iStopDay = g_season.cur_day;
         bHoverInRun = hoverOn();
-        Driver_Click(*Driver_TopDialog()->GetDlgItem(IDNO));
+        if (const CWnd* pNo = FindControl("CMessage_Dialog", IDNO))
+            Driver_Click(*pNo);
         // Pressed and let go before the run looks at the keys again.
         Driver_PressKey(VK_ESCAPE);
         return true;

@@ -3,23 +3,33 @@
 
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 constexpr int SCREEN_STEP_PATIENCE_MS = 90000;
+
+inline std::string TopScreenName()
+{
+    return Driver_TopDialog() ? Driver_ClassName(*Driver_TopDialog()) : std::string("nothing");
+}
+
+/// Fails and quits, so that the steps after a broken one do not act on whatever screen is up instead.
+inline void GiveUp(const std::string& why)
+{
+    ADD_FAILURE() << why << " (on top: " << TopScreenName() << ")";
+    Ui_PostQuit();
+}
 
 /// Gives up by quitting, so that a broken road fails instead of hanging.
 inline void Await(const char* pszWhat, std::function<bool()> condition)
 {
     Driver_Until([=, start = Clock_Milliseconds()] {
-        if (Clock_Milliseconds() - start > SCREEN_STEP_PATIENCE_MS) {
-            ADD_FAILURE() << "never came: " << pszWhat << " (on top: "
-                          << (Driver_TopDialog() ? Driver_ClassName(*Driver_TopDialog()) : std::string("nothing"))
-                          << ")";
-            Ui_PostQuit();
-        }
+        if (Clock_Milliseconds() - start > SCREEN_STEP_PATIENCE_MS)
+            GiveUp(std::string("never came: ") + pszWhat);
         return Ui_IsQuitting() || condition();
     });
 }
@@ -29,6 +39,15 @@ inline bool IsUp(const char* pszScreen)
     return Driver_TopDialog() && Driver_ClassName(*Driver_TopDialog()) == pszScreen;
 }
 
+/// A control of the screen on top, or null, after giving up, when that screen is not up or lacks it.
+inline CWnd* FindControl(const char* pszScreen, int iControl)
+{
+    CWnd* pControl = IsUp(pszScreen) ? Driver_TopDialog()->GetDlgItem(iControl) : nullptr;
+    if (!pControl)
+        GiveUp(std::string(pszScreen) + " has no control " + std::to_string(iControl));
+    return pControl;
+}
+
 /// Waits for the screen, checks its layout, and clicks one of its controls.
 inline void ClickOn(const char* pszScreen, int iControl)
 {
@@ -36,9 +55,20 @@ inline void ClickOn(const char* pszScreen, int iControl)
     Driver_Then([=] {
         if (Ui_IsQuitting())
             return;
+        const CWnd* pControl = FindControl(pszScreen, iControl);
+        if (!pControl)
+            return;
         EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
-        Driver_Click(*Driver_TopDialog()->GetDlgItem(iControl));
+        Driver_Click(*pControl);
     });
+}
+
+/// Answers the message on top with its "Yes", or with "OK" where it only tells.
+inline void AnswerYes()
+{
+    const int iAnswer = IsUp("CMessage_Dialog") && Driver_TopDialog()->GetDlgItem(IDYES) ? IDYES : IDOK;
+    if (const CWnd* pAnswer = FindControl("CMessage_Dialog", iAnswer))
+        Driver_Click(*pAnswer);
 }
 
 /// Taps a key four times a second until something has happened.

@@ -20,17 +20,17 @@ inline void QuickSimToThePlayoffs(std::string& lastScreen)
         CDialog* pTop = Driver_TopDialog();
         lastScreen = pTop ? Driver_ClassName(*pTop) + " day " + std::to_string(g_season.cur_day) : "none";
         if (IsUp("CMessage_Dialog")) {
-            const CWnd* pYes = pTop->GetDlgItem(IDYES);
-            Driver_Click(pYes ? *pYes : *pTop->GetDlgItem(IDOK));
+            AnswerYes();
             return false;
         }
-        if (!IsUp("CCalendar_Dialog") || calendar_busy) {
+        if (!IsUp("CCalendar_Dialog") || calendar_busy)
             return false;
-        }
-        const std::string caption = pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS)->GetWindowText();
-        if (caption == "QuickSIM to Playoffs") {
-            Driver_Click(*pTop->GetDlgItem(CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS));
-        }
+        const CWnd* pRun = FindControl("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
+        if (!pRun)
+            return true;
+        const std::string caption = pRun->GetWindowText();
+        if (caption == "QuickSIM to Playoffs")
+            Driver_Click(*pRun);
         return season_over && caption == "Playoffs";
     });
 }

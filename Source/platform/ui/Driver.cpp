@@ -109,12 +109,17 @@ bool Driver_RunStep()
     return false;
 }
 
+void Driver_DropSteps()
+{
+    steps.clear();
+}
+
 void Driver_Run()
 {
     Driver_Then([] {});
     while (!steps.empty() && Ui_PumpMessages(WAIT_PASS_MS)) {
     }
-    steps.clear();
+    Driver_DropSteps();
 }
 
 void Driver_MoveMouse(CPoint point)

@@ -238,6 +238,7 @@ void FillMenu(Menu& menu, std::vector<MenuEntry> entries)
 
 bool Ui_Start()
 {
+    Driver_DropSteps();
     if (qApp)
         return true;
     const int iScreenHeight = ScreenHeight();

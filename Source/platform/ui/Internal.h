@@ -83,6 +83,9 @@ int Events_ToQtKey(int iKey);
 /// Runs the next queued step of the driver; false when there is none to run now.
 bool Driver_RunStep();
 
+/// Forgets the steps not yet run.
+void Driver_DropSteps();
+
 QWidget* Frame_TopLevel();
 QMenuBar* Frame_MenuBar();
 bool Frame_ShowsPicture();

@@ -4,7 +4,8 @@
 
 #include "platform/ui/Window.h"
 
-/// Connects to the display; false when there is none. Harmless when already started.
+/// Connects to the display; false when there is none. Harmless when already started. Either way the driver's steps
+/// left from before are dropped: they were meant for the windows of an earlier start.
 bool Ui_Start();
 
 /// Starts without a display, for drawing on pictures only.

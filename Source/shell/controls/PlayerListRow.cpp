@@ -123,6 +123,7 @@ std::string CPlayerListRow::GetText(StatColumn kind) const
     case CELL_WHOLE: return std::to_string(std::lround(fValue));
     case CELL_TENTHS: return BlankLeadingZero(Text_Format("%.1f", fValue));
     case CELL_HUNDREDTHS: return Text_Format("%.2f", fValue);
+    case CELL_INNINGS: return Text_Format("%.1f", fValue);
     case CELL_THOUSANDTHS: return BlankLeadingZero(Text_Format("%.3f", fValue));
     case CELL_TEXT: break;
     }

@@ -12,7 +12,7 @@ constexpr StatColumnInfo CATALOGUE[NUM_STAT_COLUMNS] = {
     {"E", CELL_WHOLE},         {"Pitch", CELL_WHOLE},     {"Distance", CELL_TEXT, 11}, {"Score", CELL_WHOLE},
     {"Team", CELL_TEXT, 31},   {"Stadium", CELL_TEXT, 7}, {"B-T", CELL_TEXT, 7},       {"AVG", CELL_THOUSANDTHS},
     {"OBP", CELL_THOUSANDTHS}, {"SLG", CELL_THOUSANDTHS}, {"K", CELL_WHOLE},           {"OPS", CELL_THOUSANDTHS},
-    {"ERA", CELL_HUNDREDTHS},  {"IP", CELL_TENTHS},       {"BS", CELL_WHOLE},          {"BK", CELL_WHOLE},
+    {"ERA", CELL_HUNDREDTHS},  {"IP", CELL_INNINGS},      {"BS", CELL_WHOLE},          {"BK", CELL_WHOLE},
     {"WP", CELL_WHOLE},        {"DP", CELL_WHOLE},        {"FA", CELL_THOUSANDTHS},    {"PB", CELL_WHOLE},
     {"SB%", CELL_WHOLE},       {"HBP", CELL_WHOLE},       {"GIDP", CELL_WHOLE},        {"IBB", CELL_WHOLE},
     {"SF", CELL_WHOLE},        {"SH", CELL_WHOLE},        {"PAB", CELL_WHOLE},         {"PH", CELL_WHOLE},

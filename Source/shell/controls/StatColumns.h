@@ -99,6 +99,7 @@ enum CellFormat {
     CELL_TENTHS, ///< This and the next show a blank for a leading 0.
     CELL_THOUSANDTHS,
     CELL_HUNDREDTHS,
+    CELL_INNINGS, ///< Whole innings and the outs of the last one: 0 shows as 0.0, two outs as 0.2.
 };
 
 struct StatColumnInfo {

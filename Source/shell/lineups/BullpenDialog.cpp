@@ -122,15 +122,10 @@ void CBullpen_Dialog::FillLists()
 void CBullpen_Dialog::ShowDueUpBatters()
 {
     const StatsPeriod period = Shell_ReadPeriodCombos(Combo(IDC_PERIOD), Combo(IDC_SPLIT));
-    const TeamBlock& opponents = g_pGame->aTeams[1 - iSide];
-    std::vector<CPlayerListRow> rows;
-    for (int i = 0; i < DUE_UP_BATTERS; ++i) {
-        if (PlayerRecord* pBatter = opponents.aLineup[(opponents.iBatter + i) % LINEUP_SIZE].pPlayer) {
-            Item(IDC_FIRST_GAME_LINE + static_cast<int>(rows.size()))
-                .SetWindowText(g_pGame->bInProgress ? HUD_FormatBatterGameLine(pBatter) : "");
-            rows.push_back(Shell_MakeBattingRow(pBatter, period));
-        }
-    }
+    std::vector<CPlayerListRow> rows = Shell_MakeDueUpRows(1 - iSide, DUE_UP_BATTERS, period);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        Item(IDC_FIRST_GAME_LINE + static_cast<int>(i))
+            .SetWindowText(g_pGame->bInProgress ? HUD_FormatBatterGameLine(rows[i].pSource) : "");
     dueUp.SetRows(std::move(rows));
 }
 

@@ -99,6 +99,20 @@ CPlayerListRow Shell_MakePitchingRow(PlayerRecord* pPlayer, const StatsPeriod& p
     return row;
 }
 
+std::vector<CPlayerListRow> Shell_MakeDueUpRows(int iSide, int nBatters, const StatsPeriod& period)
+{
+    const TeamBlock& team = g_pGame->aTeams[iSide];
+    std::vector<CPlayerListRow> rows;
+    for (int i = 0; i < nBatters; ++i) {
+        const LineupSlot& slot = team.aLineup[(team.iBatter + i) % LINEUP_SIZE];
+        if (!slot.pPlayer)
+            continue;
+        rows.push_back(Shell_MakeBattingRow(slot.pPlayer, period));
+        rows.back().SetPosition(slot.iPosition);
+    }
+    return rows;
+}
+
 void Shell_FillBattingOrderList(int iSide, CPlayerListCtrl& list, const StatsPeriod& period)
 {
     std::vector<CPlayerListRow> rows;

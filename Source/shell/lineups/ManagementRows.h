@@ -30,6 +30,9 @@ bool Shell_PeriodIncludesGame(int iItem);
 CPlayerListRow Shell_MakeBattingRow(PlayerRecord* pPlayer, const StatsPeriod& period);
 CPlayerListRow Shell_MakePitchingRow(PlayerRecord* pPlayer, const StatsPeriod& period);
 
+/// The next batters of a side, from the one at the plate or due up, each at the position he plays in the game.
+std::vector<CPlayerListRow> Shell_MakeDueUpRows(int iSide, int nBatters, const StatsPeriod& period);
+
 void Shell_FillBattingOrderList(int iSide, CPlayerListCtrl& list, const StatsPeriod& period);
 void Shell_FillBenchList(int iSide, CPlayerListCtrl& list, const StatsPeriod& period);
 void Shell_FillMoundList(int iSide, CPlayerListCtrl& list, const StatsPeriod& period);

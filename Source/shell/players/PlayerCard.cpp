@@ -243,6 +243,24 @@ std::vector<CPlayerListRow> BuildRows(const PlayerRecord& player, int iSplit, au
     return rows;
 }
 
+/// A fielder keeps a repertoire for the day he is sent to the mound in a lost cause, but it is no part of who he is.
+void AddPitchingTexts(std::vector<std::pair<int, std::string>>& texts, const PlayerRecord& rated)
+{
+    if (!Player_IsPitcher(&rated)) {
+        for (const int iId : {IDC_ENDURANCE, IDC_PITCH_GROUND_BALLS, IDC_DELIVERY})
+            texts.emplace_back(iId, "-");
+        return;
+    }
+    texts.emplace_back(IDC_ENDURANCE, Tenths(rated.fEndurance));
+    texts.emplace_back(IDC_PITCH_GROUND_BALLS, Tenths(100 * rated.fPitchGroundBallShare));
+    texts.emplace_back(IDC_DELIVERY, Pitcher_GetStyleName(rated.iDelivery));
+    for (int i = 0; i < std::min<int>(rated.nPitchTypes, MAX_PITCH_ROWS); ++i) {
+        const PitchRow& pitch = rated.aPitches[i];
+        texts.emplace_back(PITCH_LABELS[i],
+                           Text_Format("%s %.0f%%", Shell_GetPitchName(pitch.iType), pitch.fUsage * 100));
+    }
+}
+
 } // namespace
 
 void Shell_SetPlayerCardPlayer(PlayerRecord* pPlayer)
@@ -280,17 +298,11 @@ std::vector<std::pair<int, std::string>> PlayerCard_GetLabelTexts(const PlayerRe
     const std::pair<int, float> tenths[] = {
         {IDC_PULL, 100 * rated.fPullShare},         {IDC_MIDDLE, 100 * rated.fMiddleShare},
         {IDC_OPPOSITE, 100 * rated.fOppositeShare}, {IDC_GROUND_BALLS, 100 * rated.fGroundBallShare},
-        {IDC_ENDURANCE, rated.fEndurance},          {IDC_PITCH_GROUND_BALLS, 100 * rated.fPitchGroundBallShare},
         {IDC_INFIELD_RANGE, rated.fInfieldRange},   {IDC_OUTFIELD_RANGE, rated.fOutfieldRange}};
     for (const auto& [iId, fValue] : tenths)
         texts.emplace_back(iId, Tenths(fValue));
-    texts.emplace_back(IDC_DELIVERY, Pitcher_GetStyleName(rated.iDelivery));
     texts.emplace_back(IDC_HANDS, Text_Format("%.3f", rated.fHands));
-    for (int i = 0; i < std::min<int>(rated.nPitchTypes, MAX_PITCH_ROWS); ++i) {
-        const PitchRow& pitch = rated.aPitches[i];
-        texts.emplace_back(PITCH_LABELS[i],
-                           Text_Format("%s %.0f%%", Shell_GetPitchName(pitch.iType), pitch.fUsage * 100));
-    }
+    AddPitchingTexts(texts, rated);
     for (int i = 0; i < NUM_POSITIONS; ++i)
         texts.emplace_back(FAMILIARITY_LABELS[i], Tenths(rated.afFamiliarity[i]));
     return texts;

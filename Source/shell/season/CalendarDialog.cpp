@@ -278,45 +278,48 @@ void CCalendar_Dialog::ShowMonthLabel()
 void CCalendar_Dialog::FillMonth()
 {
     iFirstWeekday = Shell_GetDayOfWeek(g_season.iYear > 0 ? g_season.iYear : 2001, iMonth, 1);
-    const int nDays = DaysInSeasonMonth(iMonth);
-    const int nDaysBefore = DaysInSeasonMonth(iMonth - 1);
-    const int iFirstSeasonDay = Calendar_FirstDayOfMonth(iMonth);
-    for (int i = 0; i < CALENDAR_DAY_BUTTONS; ++i) {
-        CColorButton& button = aDays[i];
-        const int iDayOfMonth = i - (iFirstWeekday - 1) + 1;
-        button.SetBadge(BADGE_NONE);
-        button.SetImageName("");
-        if (iDayOfMonth < 1 || iDayOfMonth > nDays) {
-            const int iShown = iDayOfMonth < 1 ? nDaysBefore + iDayOfMonth : iDayOfMonth - nDays;
-            button.SetWindowText(Text_Format("%d ", iShown));
-            button.SetColors(OUTSIDE_MONTH, DAY_TEXT, DAY_TEXT);
-            button.EnableWindow(false);
-            button.Invalidate();
-            continue;
-        }
-        button.EnableWindow(true);
-        const int iDay = iFirstSeasonDay + iDayOfMonth - 1;
-        const int iListed = Calendar_FindTeamGame(iDay, iShownTeam);
-        if (iListed < 0) {
-            button.SetWindowText(Text_Format("%d ", iDayOfMonth));
-            button.SetColors(NO_GAME, DAY_TEXT, DAY_TEXT);
-            button.Invalidate();
-            continue;
-        }
-        const ScheduleListEntry entry = schedule_list[iListed];
-        const ScheduleGame& game = g_season.aSchedule[entry.iDay][entry.iSlot];
-        const bool bAllStar = IsAllStarTeam(game.iHomeTeam) && IsAllStarTeam(game.iVisitingTeam);
-        const bool bThisOne = simulating && entry.iDay == iSimulatingDay && entry.iSlot == iSimulatingSlot;
-        button.SetWindowText(Calendar_GameCaption(game, iDayOfMonth, bThisOne));
-        button.SetColors(bAllStar                       ? ALL_STAR_GAME
-                         : game.iHomeTeam == iShownTeam ? HOME_GAME
-                                                        : AWAY_GAME,
-                         DAY_TEXT, DAY_TEXT);
-        button.SetBadge(game.iDayNight == TIME_DAY ? BADGE_DAY_GAME : BADGE_NIGHT_GAME);
-        button.Invalidate();
-    }
+    for (int i = 0; i < CALENDAR_DAY_BUTTONS; ++i)
+        ShowDayButton(i, LookOfDayButton(i));
     EnableItems({IDC_PREV}, iMonth > CALENDAR_FIRST_MONTH);
     EnableItems({IDC_NEXT}, iMonth < CALENDAR_LAST_MONTH);
+}
+
+CCalendar_Dialog::DayLook CCalendar_Dialog::LookOfDayButton(int iButton) const
+{
+    const int nDays = DaysInSeasonMonth(iMonth);
+    const int iDayOfMonth = iButton - (iFirstWeekday - 1) + 1;
+    if (iDayOfMonth < 1 || iDayOfMonth > nDays) {
+        const int iShown = iDayOfMonth < 1 ? DaysInSeasonMonth(iMonth - 1) + iDayOfMonth : iDayOfMonth - nDays;
+        return {.caption = Text_Format("%d ", iShown), .face = OUTSIDE_MONTH, .bEnabled = false};
+    }
+    const int iDay = Calendar_FirstDayOfMonth(iMonth) + iDayOfMonth - 1;
+    const int iListed = Calendar_FindTeamGame(iDay, iShownTeam);
+    if (iListed < 0)
+        return {.caption = Text_Format("%d ", iDayOfMonth), .face = NO_GAME};
+    const ScheduleListEntry entry = schedule_list[iListed];
+    const ScheduleGame& game = g_season.aSchedule[entry.iDay][entry.iSlot];
+    const bool bAllStar = IsAllStarTeam(game.iHomeTeam) && IsAllStarTeam(game.iVisitingTeam);
+    const bool bThisOne = simulating && entry.iDay == iSimulatingDay && entry.iSlot == iSimulatingSlot;
+    return {.caption = Calendar_GameCaption(game, iDayOfMonth, bThisOne),
+            .face = bAllStar                       ? ALL_STAR_GAME
+                    : game.iHomeTeam == iShownTeam ? HOME_GAME
+                                                   : AWAY_GAME,
+            .badge = game.iDayNight == TIME_DAY ? BADGE_DAY_GAME : BADGE_NIGHT_GAME};
+}
+
+void CCalendar_Dialog::ShowDayButton(int iButton, const DayLook& look)
+{
+    // A run shows the month many times over, and a day that looks as it did is not painted again.
+    if (look == aShownDays[iButton])
+        return;
+    aShownDays[iButton] = look;
+    CColorButton& button = aDays[iButton];
+    button.SetWindowText(look.caption);
+    button.SetColors(look.face, DAY_TEXT, DAY_TEXT);
+    button.SetBadge(look.badge);
+    button.SetImageName("");
+    button.EnableWindow(look.bEnabled);
+    button.Invalidate();
 }
 
 void CCalendar_Dialog::SelectNextTeamGame()

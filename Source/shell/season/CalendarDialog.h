@@ -97,6 +97,17 @@ private:
     void SetRunning(int iRunningId, bool bRunning);
     bool AllIdle();
 
+    /// How a button of the month shows its day.
+    struct DayLook {
+        std::string caption;
+        COLORREF face = 0;
+        ButtonBadge badge = BADGE_NONE;
+        bool bEnabled = true;
+        bool operator==(const DayLook&) const = default;
+    };
+    DayLook LookOfDayButton(int iButton) const;
+    void ShowDayButton(int iButton, const DayLook& look);
+
     int iMonth = CALENDAR_FIRST_MONTH;
     int iClickedDay = 1;
     int iFirstWeekday = 1;
@@ -106,5 +117,6 @@ private:
     bool bLaunched = false;
     std::string status;
     CColorButton aDays[CALENDAR_DAY_BUTTONS];
+    DayLook aShownDays[CALENDAR_DAY_BUTTONS];
     CColorStatic aLabels[4];
 };

@@ -17,6 +17,7 @@
 #include "league/SeasonEvents.h"
 #include "league/SeasonResults.h"
 #include "league/Trade.h"
+#include "platform/Clock.h"
 #include "platform/ui/Dialog.h"
 #include "presentation/world/Stadium.h"
 #include "shell/lineups/Standings.h"
@@ -27,6 +28,8 @@
 #include <array>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 int sim_target_day = 0;
 int sim_target_slot = 0;
@@ -55,7 +58,57 @@ constexpr const char* BAD_POSITIONS_TEXT =
 constexpr const char* DUPLICATE_TEXT =
     "Illegal lineup.\n(Check for duplicate players in all lineups:  vs. Left, Right, Left/DH, Right/DH)";
 
+/// A run shows where it has got to at most this often: painting the calendar after each of a season's games would
+/// take longer than playing them.
+constexpr std::int64_t RUN_FRAME_MS = 1000 / 30;
+
 SeasonRunView noView;
+
+/// What a run has not shown yet: the game under way, the month of its day and the days that have passed.
+class RunProgress {
+public:
+    RunProgress(SeasonRunView& runView, int iDay) : view(runView), iShownDay(iDay) { view.ShowMonthOfDay(iDay); }
+
+    void BeforeGame(int iDay, int iSlot)
+    {
+        if (!IsDue())
+            return;
+        lastShown = Clock_Milliseconds();
+        view.ShowStatus(Shell_FormatSimmingStatus(iDay, iSlot).c_str());
+        ShowDay(iDay);
+    }
+
+    void OnDayPassed() { bDayPassed = true; }
+
+    /// While a day's roster work and trades go on. The next game's status follows before anything is painted, unless
+    /// the work has a question to ask.
+    void ShowBusy()
+    {
+        if (IsDue() && std::string_view(view.GetStatus()).find("busy") == std::string_view::npos)
+            view.ShowStatus((std::string(view.GetStatus()) + " (busy...)").c_str());
+    }
+
+    /// Where the run stopped, whenever that was.
+    void ShowEnd(int iDay) { ShowDay(iDay); }
+
+private:
+    bool IsDue() const { return Clock_Milliseconds() - lastShown >= RUN_FRAME_MS; }
+
+    void ShowDay(int iDay)
+    {
+        if (iDay != iShownDay) {
+            iShownDay = iDay;
+            view.ShowMonthOfDay(iDay);
+        }
+        if (std::exchange(bDayPassed, false))
+            view.Repaint();
+    }
+
+    SeasonRunView& view;
+    int iShownDay;
+    bool bDayPassed = false;
+    std::int64_t lastShown = Clock_Milliseconds() - RUN_FRAME_MS;
+};
 
 SeasonRunView& ViewOf(SeasonRunView* pView)
 {
@@ -402,8 +455,7 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
     bool bAsked = false;
     // Set when the run comes to the target's day: the games of that day before the target are left for later.
     bool bStopAtTarget = false;
-    int iShownDay = iDay;
-    view.ShowMonthOfDay(iDay);
+    RunProgress progress(view, iDay);
     while (iDay <= sim_target_day && !stop_simulating && !bStopAtTarget) {
         simulating = true;
         const ScheduleGame& entry = EntryAt(iDay, iSlot);
@@ -421,12 +473,8 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
                 }
             }
             Shell_SelectListedGame(iDay, iSlot);
-            view.ShowStatus(Shell_FormatSimmingStatus(iDay, iSlot).c_str());
+            progress.BeforeGame(iDay, iSlot);
             Shell_SimulateOneGame(iDay, iSlot, true, pView);
-            if (iDay != iShownDay) {
-                iShownDay = iDay;
-                view.ShowMonthOfDay(iDay);
-            }
             stop_simulating |= view.PumpMessages();
             if (view.IsStopRequested()) {
                 sim_to_playoffs = false;
@@ -446,9 +494,8 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
                 break;
             }
             g_season.cur_day = ++iDay;
-            if (g_season.options.bCpuTrades &&
-                std::string_view(view.GetStatus()).find("busy") == std::string_view::npos) {
-                view.ShowStatus((std::string(view.GetStatus()) + " (busy...)").c_str());
+            if (g_season.options.bCpuTrades) {
+                progress.ShowBusy();
             }
             AfterDayChange();
             if (g_season.trade_deadline_day - 1 == g_season.cur_day) {
@@ -459,7 +506,7 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
                     }
                 }
             }
-            view.Repaint();
+            progress.OnDayPassed();
             iSlot = 0;
             if (!sim_to_playoffs && iDay == sim_target_day) {
                 iSlot = sim_target_slot;
@@ -481,6 +528,7 @@ void Shell_RunSimulation(int iPlayMode, SeasonRunView* pView, bool bConfirmed)
         }
     }
     g_season.cur_day = std::max(g_season.cur_day, std::min(iDay, SCHEDULE_DAYS - 1));
+    progress.ShowEnd(g_season.cur_day);
     simulating = false;
 }
 

@@ -27,6 +27,10 @@ constexpr int SHORTEST_ATTRACT_DELAY = 5, LONGEST_ATTRACT_DELAY = 999, USUAL_ATT
 constexpr int LONGEST_SHOWN_ATTRACT_DELAY = 99;
 constexpr int ATTRACT_RUN_MS = 120000;
 
+/// The display's side is the wider, for a device is named by its maker's long description.
+constexpr int DISPLAY_LEFT = 24, DISPLAY_WIDTH = 470, SOUND_LEFT = 508, SOUND_WIDTH = 268;
+constexpr int CHOICES_RIGHT = DISPLAY_LEFT + DISPLAY_WIDTH - 16, CHANNEL_LEFT = SOUND_LEFT + 12, LEVEL_LEFT = 648;
+
 constexpr CRect Caption(int iRow)
 {
     return Box(40, 108 + 32 * iRow, 110, 24);
@@ -34,31 +38,34 @@ constexpr CRect Caption(int iRow)
 
 constexpr CRect Choice(int iRow)
 {
-    return Box(150, 108 + 32 * iRow, 270, 24);
+    return Box(150, 108 + 32 * iRow, CHOICES_RIGHT - 150, 24);
 }
+
+constexpr CRect DeviceCaption = Box(40, 108, 60, 24);
+constexpr CRect DeviceChoice = Box(104, 108, CHOICES_RIGHT - 104, 24);
 
 constexpr CRect Detail(int iColumn, int iRow)
 {
-    constexpr int EDGES[] = {36, 212, 300, 436};
+    constexpr int EDGES[] = {36, 224, 336, CHOICES_RIGHT};
     return Box(EDGES[iColumn], 384 + 28 * iRow, EDGES[iColumn + 1] - EDGES[iColumn], 24);
 }
 
 constexpr CRect Channel(int iRow)
 {
-    return Box(468, 108 + 31 * iRow, 130, 24);
+    return Box(CHANNEL_LEFT, 108 + 31 * iRow, LEVEL_LEFT - CHANNEL_LEFT - 4, 24);
 }
 
 constexpr CRect Level(int iRow)
 {
-    return Box(600, 108 + 31 * iRow, 160, 24);
+    return Box(LEVEL_LEFT, 108 + 31 * iRow, SOUND_LEFT + SOUND_WIDTH - 12 - LEVEL_LEFT, 24);
 }
 
 constexpr ControlLayout CONTROLS[] = {
     {CONTROL_BUTTON, IDOK, FooterButton(-1), "OK"},
     {CONTROL_BUTTON, IDCANCEL, FooterButton(0), "Cancel"},
-    {CONTROL_PANEL, IDC_STATIC, Box(24, 76, 414, 264), "DISPLAY"},
-    {CONTROL_LABEL, IDC_STATIC, Caption(0), "Device"},
-    {CONTROL_COMBO, IDC_DEVICE, Choice(0)},
+    {CONTROL_PANEL, IDC_STATIC, Box(DISPLAY_LEFT, 76, DISPLAY_WIDTH, 264), "DISPLAY"},
+    {CONTROL_LABEL, IDC_STATIC, DeviceCaption, "Device"},
+    {CONTROL_COMBO, IDC_DEVICE, DeviceChoice},
     {CONTROL_LABEL, IDC_STATIC, Caption(1), "Resolution"},
     {CONTROL_COMBO, IDC_RESOLUTION, Choice(1)},
     {CONTROL_LABEL, IDC_STATIC, Caption(2), "Color depth"},
@@ -72,7 +79,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_LABEL, IDC_STATIC, Caption(6), "Player lighting"},
     {CONTROL_COMBO, IDC_PLAYER_LIGHTING, Choice(6), "Off|On"},
 
-    {CONTROL_PANEL, IDC_STATIC, Box(24, 350, 414, 184), "DETAIL"},
+    {CONTROL_PANEL, IDC_STATIC, Box(DISPLAY_LEFT, 350, DISPLAY_WIDTH, 184), "DETAIL"},
     {CONTROL_CHECK, IDC_NAME_ON_JERSEY, Detail(0, 0), "Player Name On Jersey"},
     {CONTROL_CHECK, IDC_BASE_COACHES, Detail(0, 1), "Base Coaches"},
     {CONTROL_CHECK, IDC_ON_DECK_BATTER, Detail(0, 2), "On Deck Batter"},
@@ -88,7 +95,7 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_CHECK, IDC_DISSOLVES, Detail(2, 2), "Screen Dissolves"},
     {CONTROL_CHECK, IDC_HARDWARE_TNL, Detail(2, 3), "Hardware T&L"},
 
-    {CONTROL_PANEL, IDC_STATIC, Box(452, 76, 324, 332), "SOUND"},
+    {CONTROL_PANEL, IDC_STATIC, Box(SOUND_LEFT, 76, SOUND_WIDTH, 332), "SOUND"},
     {CONTROL_LABEL, IDC_STATIC, Channel(0), "Music"},
     {CONTROL_SLIDER, IDC_MUSIC_VOLUME, Level(0)},
     {CONTROL_LABEL, IDC_STATIC, Channel(1), "Effects"},
@@ -105,13 +112,13 @@ constexpr ControlLayout CONTROLS[] = {
     {CONTROL_SLIDER, IDC_STADIUM_VOLUME, Level(6)},
     {CONTROL_LABEL, IDC_STATIC, Channel(7), "Players"},
     {CONTROL_SLIDER, IDC_PLAYER_VOLUME, Level(7)},
-    {CONTROL_CHECK, IDC_3D_SOUND, Box(468, 368, 140, 24), "DirectSound 3D"},
-    {CONTROL_CHECK, IDC_EAX, Box(620, 368, 140, 24), "EAX Support", STYLE_DISABLED},
+    {CONTROL_CHECK, IDC_3D_SOUND, Box(CHANNEL_LEFT, 368, 124, 24), "DirectSound 3D"},
+    {CONTROL_CHECK, IDC_EAX, Box(LEVEL_LEFT, 368, 116, 24), "EAX Support", STYLE_DISABLED},
 
-    {CONTROL_PANEL, IDC_STATIC, Box(452, 418, 324, 116), "WHEN THE MENU IS LEFT ALONE"},
-    {CONTROL_CHECK, IDC_ATTRACT_MODE, Box(468, 456, 200, 24), "Attract Mode"},
-    {CONTROL_LABEL, IDC_STATIC, Box(468, 492, 130, 24), "After (seconds)"},
-    {CONTROL_SPIN, IDC_ATTRACT_DELAY, Box(600, 492, 80, 24)},
+    {CONTROL_PANEL, IDC_STATIC, Box(SOUND_LEFT, 418, SOUND_WIDTH, 116), "WHEN THE MENU IS LEFT ALONE"},
+    {CONTROL_CHECK, IDC_ATTRACT_MODE, Box(CHANNEL_LEFT, 456, 200, 24), "Attract Mode"},
+    {CONTROL_LABEL, IDC_STATIC, Box(CHANNEL_LEFT, 492, 124, 24), "After (seconds)"},
+    {CONTROL_SPIN, IDC_ATTRACT_DELAY, Box(LEVEL_LEFT, 492, 80, 24)},
 };
 
 constexpr int SLIDERS[NUM_VOLUME_LEVELS] = {IDC_MUSIC_VOLUME,     IDC_EFFECTS_VOLUME, IDC_CROWD_VOLUME,

@@ -40,7 +40,8 @@ constexpr ControlLayout HOME_CONTROLS[] = {
 };
 
 constexpr int ANIM_ROW_TOP = 48, ANIM_ROW_PITCH = 32, ANIM_ASSETS_TOP = 216, ANIM_ASSET_PITCH = 28;
-constexpr int ANIM_LONGEST_TEXT = 31;
+/// A frame's path from the data folder, as the park's files have them, fits its field whole.
+constexpr int ANIM_ASSET_COLUMN = 320, ANIM_ASSET_LABEL_WIDTH = 64, ANIM_ASSET_EDIT_WIDTH = 244;
 
 constexpr CRect AnimCaption(int iRow)
 {
@@ -54,12 +55,19 @@ constexpr CRect AnimChoice(int iRow, int iColumn = 0, int iWidth = 270)
 
 constexpr CRect AssetLabel(int iAsset)
 {
-    return Box(26 + 174 * (iAsset / 5), ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5), 64, 24);
+    return Box(26 + ANIM_ASSET_COLUMN * (iAsset / 5), ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5),
+               ANIM_ASSET_LABEL_WIDTH, 24);
 }
 
 constexpr CRect AssetEdit(int iAsset)
 {
-    return Box(90 + 174 * (iAsset / 5), ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5), 104, 24);
+    return Box(26 + ANIM_ASSET_LABEL_WIDTH + ANIM_ASSET_COLUMN * (iAsset / 5),
+               ANIM_ASSETS_TOP + 30 + ANIM_ASSET_PITCH * (iAsset % 5), ANIM_ASSET_EDIT_WIDTH, 24);
+}
+
+constexpr int AnimFooterButton(int iFromRight)
+{
+    return STADIUM_ANIMS_SIZE.cx - 16 - BUTTON_WIDTH - iFromRight * (BUTTON_WIDTH + 8);
 }
 
 constexpr const char* ASSET_CAPTIONS[SA_FRAME_COUNT] = {"Source",   "Frame #2", "Frame #3", "Frame #4", "Frame #5",
@@ -67,8 +75,8 @@ constexpr const char* ASSET_CAPTIONS[SA_FRAME_COUNT] = {"Source",   "Frame #2", 
 
 constexpr auto ANIM_CONTROLS = [] {
     std::array<ControlLayout, 18 + 2 * SA_FRAME_COUNT> controls{{
-        {CONTROL_BUTTON, IDOK, Box(272, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
-        {CONTROL_BUTTON, IDCANCEL, Box(160, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
+        {CONTROL_BUTTON, IDOK, Box(AnimFooterButton(0), 434, BUTTON_WIDTH, BUTTON_HEIGHT), "OK"},
+        {CONTROL_BUTTON, IDCANCEL, Box(AnimFooterButton(1), 434, BUTTON_WIDTH, BUTTON_HEIGHT), "Cancel"},
         {CONTROL_BUTTON, IDC_SAVE, Box(20, 434, BUTTON_WIDTH, BUTTON_HEIGHT), "Save"},
         {CONTROL_HEADING, IDC_SLOT, AnimCaption(0), "ANIM #1"},
         {CONTROL_BUTTON, IDC_PREVIOUS, AnimChoice(0, 0, 40), "<", STYLE_DISABLED},
@@ -85,7 +93,7 @@ constexpr auto ANIM_CONTROLS = [] {
     }};
     controls[15] = {CONTROL_LABEL, IDC_STATIC, AnimCaption(4), "SPEED"};
     controls[16] = {CONTROL_SPIN, IDC_SPEED, AnimChoice(4, 0, 88)};
-    controls[17] = {CONTROL_PANEL, IDC_STATIC, Box(16, ANIM_ASSETS_TOP, 352, 176), "Assests"};
+    controls[17] = {CONTROL_PANEL, IDC_STATIC, Box(16, ANIM_ASSETS_TOP, STADIUM_ANIMS_SIZE.cx - 32, 176), "Assests"};
     for (int i = 0; i < SA_FRAME_COUNT; ++i) {
         controls[18 + 2 * i] = {CONTROL_LABEL, IDC_FIRST_ASSET_LABEL + i, AssetLabel(i), ASSET_CAPTIONS[i]};
         controls[19 + 2 * i] = {CONTROL_EDIT, CStadiumAnimations_Dialog::ASSET_IDS[i], AssetEdit(i)};
@@ -226,9 +234,9 @@ void CStadiumAnimations_Dialog::OnInitDialog()
 {
     SetButtonKind(IDOK, BUTTON_OK);
     SetButtonKind(IDCANCEL, BUTTON_CANCEL);
-    Edit(IDC_NAME).LimitText(ANIM_LONGEST_TEXT);
+    Edit(IDC_NAME).LimitText(static_cast<int>(SA_LONGEST_VALUE));
     for (const int iAsset : ASSET_IDS)
-        Edit(iAsset).LimitText(ANIM_LONGEST_TEXT);
+        Edit(iAsset).LimitText(static_cast<int>(SA_LONGEST_VALUE));
     Slider(IDC_SPEED).SetRange(0, 99);
     ShowSlot();
     OnClick(IDC_PREVIOUS, [this] { OnPrevAnim(); });
@@ -256,12 +264,12 @@ void CStadiumAnimations_Dialog::ShowSlot()
 void CStadiumAnimations_Dialog::CollectSlot()
 {
     StadiumAnimRecord& record = records[iSlot - 1];
-    record.name = Edit(IDC_NAME).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
+    record.name = Edit(IDC_NAME).GetWindowText().substr(0, SA_LONGEST_VALUE);
     record.bTriggered = Button(IDC_TRIGGERED).GetCheck();
     record.iLoop = Button(IDC_SNAKE).GetCheck() ? 1 : Button(IDC_ONCE).GetCheck() ? 2 : 0;
     record.iSpeed = Slider(IDC_SPEED).GetPos();
     for (int i = 0; i < SA_FRAME_COUNT; ++i)
-        record.assets[i] = Edit(ASSET_IDS[i]).GetWindowText().substr(0, ANIM_LONGEST_TEXT);
+        record.assets[i] = Edit(ASSET_IDS[i]).GetWindowText().substr(0, SA_LONGEST_VALUE);
 }
 
 void CStadiumAnimations_Dialog::OnPrevAnim()

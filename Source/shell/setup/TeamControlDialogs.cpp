@@ -69,11 +69,13 @@ std::vector<ControlLayout> FooterRow(int iMainMenu, int iSelectAll, int iClearAl
 
 // The custom picker: two leagues of up to 30 clubs, each in two columns of check boxes.
 
-constexpr CRect CustomBox(int iLeague, int iRow)
+/// A league's clubs share its two columns evenly, the first taking the odd one.
+constexpr CRect CustomBox(int iLeague, int iRow, int nClubs = 2 * ROWS_PER_BOX_COLUMN)
 {
-    const int iColumn = 2 * iLeague + iRow / ROWS_PER_BOX_COLUMN;
-    return Box(FIRST_BOX_COLUMN_X + BOX_COLUMN_PITCH * iColumn, BOX_TOP + BOX_PITCH * (iRow % ROWS_PER_BOX_COLUMN),
-               BOX_WIDTH, BOX_HEIGHT);
+    const int nRows = std::clamp((nClubs + 1) / 2, 1, ROWS_PER_BOX_COLUMN);
+    const int iColumn = 2 * iLeague + (iRow >= nRows);
+    return Box(FIRST_BOX_COLUMN_X + BOX_COLUMN_PITCH * iColumn, BOX_TOP + BOX_PITCH * (iRow % nRows), BOX_WIDTH,
+               BOX_HEIGHT);
 }
 
 DialogLayout CustomLayout()
@@ -213,6 +215,7 @@ void CTeamSelCustom_Dialog::OnInitDialog()
             box.ShowWindow(bUsed);
             if (!bUsed)
                 continue;
+            box.MoveWindow(CustomBox(iColumn, iRow, static_cast<int>(columns.aTeams[iColumn].size())));
             const TeamRecord& team = g_season.aTeams[columns.aTeams[iColumn][iRow]];
             // Two clubs of one city are told apart by their nicknames.
             box.SetWindowText(Text_View(team.names.achFullName));

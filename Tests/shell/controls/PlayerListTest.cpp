@@ -224,6 +224,19 @@ TEST(PlayerListRow, DerivedFiguresFollowTheTwoSwitches)
     }
 }
 
+TEST(PlayerListRow, InningsPitchedKeepTheirWholeInningsEvenWhenNone)
+{
+    const struct {
+        float fOuts;
+        const char* pszShown;
+    } cases[] = {{0, "0.0"}, {2, "0.2"}, {3, "1.0"}, {20, "6.2"}};
+    for (const auto& [fOuts, pszShown] : cases) {
+        CPlayerListRow row;
+        Row_SetPitching(row, {.fOuts = fOuts});
+        EXPECT_EQ(row.GetText(STATCOL_IP), pszShown) << fOuts << " outs";
+    }
+}
+
 TEST_F(PlayerList, ALeagueOfRowsSortsAndScrollsToItsEnd)
 {
     constexpr int COUNT = 4000;

@@ -138,6 +138,24 @@ TEST_F(PlayerCardTest, OnlyThePitchesOfHisRepertoireAreFilled)
     EXPECT_EQ(texts[Card::IDC_PITCH_2], " 20%") << "an unknown pitch has no name";
 }
 
+TEST_F(PlayerCardTest, AFieldersPitchingIsLeftOffHisCardButAPitchersIsShown)
+{
+    for (PlayerRecord* pPlayer : {pBatter, pPitcher}) {
+        pPlayer->nPitchTypes = 1;
+        pPlayer->aPitches[0] = {.iType = PITCH_FASTBALL, .fUsage = 1.0f};
+        pPlayer->fEndurance = 2.5f;
+    }
+    std::map<int, std::string> fielder = AsMap(PlayerCard_GetLabelTexts(*pBatter));
+    EXPECT_EQ(fielder.count(Card::IDC_PITCH_1), 0u) << fielder[Card::IDC_PITCH_1];
+    for (const int iId : {Card::IDC_ENDURANCE, Card::IDC_PITCH_GROUND_BALLS, Card::IDC_DELIVERY})
+        EXPECT_EQ(fielder[iId], "-") << iId;
+
+    std::map<int, std::string> pitcher = AsMap(PlayerCard_GetLabelTexts(*pPitcher));
+    EXPECT_EQ(pitcher[Card::IDC_PITCH_1], "Fastball 100%");
+    EXPECT_EQ(pitcher[Card::IDC_ENDURANCE], "2.5");
+    EXPECT_NE(pitcher[Card::IDC_DELIVERY], "-");
+}
+
 TEST_F(PlayerCardTest, AFreeAgentOrABadTeamIndexNamesNoTeam)
 {
     for (const int iTeam : {NO_TEAM, 2, 100}) {

@@ -14,6 +14,7 @@
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 #include "league/Trade.h"
+#include "platform/Clock.h"
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/Standings.h"
 #include "shell/rosters/TradeOfferedDialog.h"
@@ -261,6 +262,43 @@ TEST_F(SeasonDriver, ARunSimulatesTheDaysBeforeItsTargetAndTheTarget)
     EXPECT_TRUE(IsPlayed(2, 1));
     EXPECT_FALSE(IsPlayed(3, 0));
     EXPECT_EQ(g_season.cur_day, 2);
+}
+
+TEST_F(SeasonDriver, ARunLooksForInputAfterEveryGameButShowsItselfAtMostThirtyTimesASecond)
+{
+    /// Counts what the run asks of its window, and remembers the last day it showed.
+    struct CountingView : SeasonRunView {
+        void ShowMonthOfDay(int iDay) override
+        {
+            iShownDay = iDay;
+            ++nShown;
+        }
+        void ShowStatus(const char*) override { ++nShown; }
+        void Repaint() override { ++nShown; }
+        bool PumpMessages() override
+        {
+            ++nPumps;
+            return false;
+        }
+        int nShown = 0, nPumps = 0, iShownDay = -1;
+    } view;
+    g_season.options.nGames = 40;
+    ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+    Shell_ListRemainingGames();
+    sim_to_playoffs = true;
+    const std::int64_t start = Clock_Milliseconds();
+    Shell_RunSimulation(PLAY_SIMULATE, &view, true);
+    const std::int64_t elapsed = Clock_Milliseconds() - start;
+
+    int nPlayed = 0;
+    for (const auto& day : g_season.aSchedule)
+        nPlayed += static_cast<int>(std::ranges::count_if(day, &ScheduleGame::IsPlayed));
+    ASSERT_GT(nPlayed, 20 * NUM_CLUBS / 2);
+    EXPECT_EQ(view.nPumps, nPlayed) << "Escape and the stop button are heard after every game";
+    // A frame shows the day's work, the game, its month and the days passed; the run also shows its first and last
+    // month.
+    EXPECT_LE(view.nShown, 4 * (elapsed * 30 / 1000 + 1) + 2) << nPlayed << " games in " << elapsed << " ms";
+    EXPECT_EQ(view.iShownDay, g_season.cur_day) << "the run ends showing the day it reached";
 }
 
 TEST_F(SeasonDriver, ATooSmallOrganisationIsNamedWithWhatItLacks)

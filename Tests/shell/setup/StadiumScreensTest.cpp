@@ -1,15 +1,17 @@
 // The home stadium chooser and the stadium animations editor, worked as a person works them.
+#include "engine/StadiumAnims.h"
 #include "league/GameDay.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
-#include "shell/rosters/SeasonUnderWay.h"
+#include "shell/rosters/ScreenOverSeason.h"
 #include "shell/setup/StadiumDialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -96,17 +98,16 @@ TEST_F(HomeStadiums, OverThePlayoffsTheParksStayAndTheSeasonIsNotMarked)
     EXPECT_FALSE(season_changed);
 }
 
-TEST(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
+namespace {
+
+/// The editor of the park of the last game.
+class StadiumAnimations : public ScreenOverSeason<CStadiumAnimations_Dialog> {};
+
+} // namespace
+
+TEST_F(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
 {
     using enum CStadiumAnimations_Dialog::ControlId;
-    Ui_StartOffscreen();
-    CFrameWnd frame;
-    frame.Create("Test");
-    frame.Show();
-    CStadiumAnimations_Dialog screen;
-    screen.Create();
-    Driver_Run();
-
     EXPECT_FALSE(screen.Item(IDC_PREVIOUS).IsWindowEnabled());
     screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[9]).SetWindowText("LAST.BMP");
     screen.Edit(IDC_NAME).SetWindowText("Scoreboard");
@@ -124,4 +125,25 @@ TEST(StadiumAnimations, EditsEverySlotInItsOwnFieldsAndStopsAtTheEnds)
     EXPECT_EQ(screen.Edit(IDC_NAME).GetWindowText(), "Scoreboard");
     EXPECT_EQ(screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[9]).GetWindowText(), "LAST.BMP");
     EXPECT_FALSE(screen.Item(IDC_PREVIOUS).IsWindowEnabled());
+}
+
+TEST_F(StadiumAnimations, EveryParksFramesShowTheirWholeNames)
+{
+    // The field's frame and the margins of its text.
+    constexpr int EDIT_BORDERS = 12;
+    const StadiumAnimRecord first = SA_ReadAnimRecords(Stadium_GetFolderName(g_iStadium)).front();
+    for (int i = 0; i < SA_FRAME_COUNT; ++i)
+        EXPECT_EQ(screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[i]).GetWindowText(), first.assets[i]);
+    std::size_t nLongest = 0;
+    for (int iStadium = 0; iStadium < STADIUM_COUNT; ++iStadium) {
+        for (const StadiumAnimRecord& record : SA_ReadAnimRecords(Stadium_GetFolderName(iStadium))) {
+            for (int i = 0; i < SA_FRAME_COUNT; ++i) {
+                CEdit& field = screen.Edit(CStadiumAnimations_Dialog::ASSET_IDS[i]);
+                nLongest = std::max(nLongest, record.assets[i].size());
+                EXPECT_LE(CDC(&field).GetTextExtent(record.assets[i]).cx + EDIT_BORDERS, field.GetClientRect().Width())
+                    << record.assets[i];
+            }
+        }
+    }
+    EXPECT_GT(nLongest, 20u) << "the parks have frames with their folders";
 }

@@ -1,8 +1,14 @@
+#include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
 #include "shell/setup/TeamControlDialogs.h"
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,4 +91,34 @@ TEST(TeamControlPickers, EveryBoxHasItsOwnIdApartFromTheOtherControls)
                               Standard::IDC_MAIN_MENU, Standard::IDC_INFO};
     for (const int iBox : Standard::BOXES)
         EXPECT_TRUE(standard.insert(iBox).second) << iBox;
+}
+
+TEST(TeamControlScreen, EachLeagueSharesItsTwoColumnsEvenly)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
+    Ui_StartOffscreen();
+    CFrameWnd frame;
+    frame.Create("Test");
+    frame.Show();
+    CTeamSelCustom_Dialog screen(TEAMCONTROL_SEASON_START);
+    screen.Create();
+    Driver_Run();
+    const TeamControlColumns columns = Shell_GetTeamControlColumns();
+    // The standard league: fourteen clubs in the first, sixteen in the second.
+    const std::size_t anExpected[2][2] = {{7, 7}, {8, 8}};
+    for (int iLeague = 0; iLeague < 2; ++iLeague) {
+        ASSERT_EQ(columns.aTeams[iLeague].size(), anExpected[iLeague][0] + anExpected[iLeague][1]);
+        std::map<int, std::size_t> boxesAt;
+        for (std::size_t iRow = 0; iRow < columns.aTeams[iLeague].size(); ++iRow) {
+            const CWnd& box = screen.Item(CTeamSelCustom_Dialog::BoxId(iLeague, static_cast<int>(iRow)));
+            EXPECT_TRUE(box.IsWindowVisible());
+            ++boxesAt[box.GetWindowRect().left];
+        }
+        ASSERT_EQ(boxesAt.size(), 2u) << "league " << iLeague;
+        EXPECT_EQ(boxesAt.begin()->second, anExpected[iLeague][0]) << "league " << iLeague;
+        EXPECT_EQ(boxesAt.rbegin()->second, anExpected[iLeague][1]) << "league " << iLeague;
+    }
+    EXPECT_EQ(Driver_FindLayoutFaults(screen), std::vector<std::string>{});
+    screen.EndDialog(IDOK);
+    Driver_Run();
 }

@@ -7,6 +7,9 @@
 #include "presentation/overlays/HudArt.h"
 #include "presentation/world/StadiumTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr CSize PARK_PICTURE = {268, 124};
@@ -14,7 +17,7 @@ constexpr int FIRST_ALL_STAR_TEAM = 30;
 
 void PaintMonogram(CDC& dc, const ClubInfo& club, CPoint center, int iRadius)
 {
-    const COLORREF primary = FromHex(club.uPrimary), accent = FromHex(club.uAccent);
+    const COLORREF primary = FromHex(club.uLogoDisc), accent = FromHex(club.uLogoInk);
     dc.FillEllipse(Circle(center, iRadius), THEME_NIGHT);
     dc.FillEllipse(Circle(center, iRadius - 1), accent);
     const int iInner = iRadius * 88 / 100;
@@ -25,7 +28,9 @@ void PaintMonogram(CDC& dc, const ClubInfo& club, CPoint center, int iRadius)
                               {center.x, center.y + iReach},
                               {center.x - iReach, center.y}};
     dc.FillPolygon(diamond, Translucent(COLOR_WHITE, 30));
-    const CFont font{iRadius * (club.pszMonogram[1] ? 92 : 130) / 100, true, true, false, FONT_SERIF};
+    constexpr int HEIGHT_PERCENT_BY_LETTERS[] = {130, 130, 92, 72};
+    const std::size_t nLetters = std::min(std::strlen(club.pszMonogram), std::size(HEIGHT_PERCENT_BY_LETTERS) - 1);
+    const CFont font{iRadius * HEIGHT_PERCENT_BY_LETTERS[nLetters] / 100, true, true, false, FONT_SERIF};
     DrawShadowedText(dc, club.pszMonogram, Circle(center, iRadius).Moved(-iRadius / 25, 0), font, accent,
                      DT_CENTER | DT_VCENTER);
 }
