@@ -70,6 +70,20 @@ bool RetiresBatter(const GameEvent& event)
            (event.iType == EVENT_FORCE_OUT && event.iValue == FIRST_BASE);
 }
 
+bool IsStrikeThree(const GameEvent& event)
+{
+    const bool bStrike = event.iType == EVENT_CALLED_STRIKE || event.iType == EVENT_SWINGING_STRIKE;
+    return (bStrike && event.iStrikes == STRIKE_THREE) || event.iType == EVENT_BUNT_STRIKEOUT;
+}
+
+/// Strike three, unless it got away and let him run.
+bool IsStruckOut(Events events)
+{
+    return std::ranges::any_of(events, IsStrikeThree) && std::ranges::none_of(events, [](const GameEvent& event) {
+               return event.iType == EVENT_DROPPED_THIRD_STRIKE;
+           });
+}
+
 bool IsOutOnBases(const GameEvent& event)
 {
     return event.iType == EVENT_FORCE_OUT || event.iType == EVENT_TAG_OUT;
@@ -268,7 +282,7 @@ void WriteParagraph(BoxScorePage& page, const std::string& text)
 Sentence GameSummary_BuildPlaySentence(Events events, const GameEvent& after)
 {
     Sentence sentence;
-    sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter);
+    sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter) || IsStruckOut(events);
     sentence.bOutOnGroundBall = HasOutOnGroundBall(events);
     for (auto event = events.rbegin(); event != events.rend(); ++event) {
         TellPitch(sentence, *event);

@@ -105,6 +105,16 @@ TEST(BoxScore, AnErrorAfterAnOutOnThePlayDoesNotMakeTheBatterSafe)
         ExpectTexts({"\nAl H7 committed a throwing error, Al V1 flied out to left.\n"});
     }
     {
+        PaperGame paper;
+        paper.Pitch(ACT_NONE);
+        paper.game.iStrikes = 3;
+        EventLog_Add(EVENT_SWINGING_STRIKE);
+        ScoreBook_EnterOut(0, OUT_STRIKEOUT, 0, POSITION_CATCHER);
+        EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(2));
+        paper.EndPlay();
+        ExpectTexts({"\nAl H2 committed a throwing error, Al V1 struck out swinging.\n"});
+    }
+    {
         // The man from first is forced at second, and the throw back to first gets away.
         PaperGame paper;
         paper.Hit(1);
