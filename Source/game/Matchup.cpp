@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr float HOME_HIT_EDGE = 1.03f;
+
 constexpr float PROFILE_APPEARANCES = 600.0f;
 constexpr float LEAST_EXTRA_BASE_SHARE = 0.005f;
 constexpr float USUAL_EXTRA_BASE_SHARES[] = {0.60465115f, 0.069767445f, 0.3255814f};
@@ -50,6 +52,11 @@ PlateRates RatesFor(ProfileLine line, float fAverage, float fOnBase, float fSlug
 }
 
 } // namespace
+
+float PB_GetHomeHitEdge(bool bHomeAtBat)
+{
+    return bHomeAtBat ? HOME_HIT_EDGE : 1.0f / HOME_HIT_EDGE;
+}
 
 void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, float fSlugging, ProfileLine* pProfile)
 {

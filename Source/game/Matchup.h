@@ -11,6 +11,10 @@ void PB_BuildRateProfile(ProfileLine* pLine, float fAverage, float fOnBase, floa
 /// A switch hitter takes the side opposite the pitcher's arm.
 bool PB_BatsLeft(const PlayerRecord& batter, const PlayerRecord& pitcher);
 
+/// The home side knows its park and has its crowd: a little more of its batted balls fall in, and a little fewer of
+/// the visitors'. The factor on the hits of the side at bat.
+float PB_GetHomeHitEdge(bool bHomeAtBat);
+
 /// The batter against one of the pitcher's pitches. The factors are those of the park and the like.
 Matchup PB_BuildMatchup(const PlayerRecord& batter, const PlayerRecord& pitcher, const PitchRow& row,
                         const PlateRates& factors = {});

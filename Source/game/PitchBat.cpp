@@ -97,8 +97,9 @@ Matchup CurrentMatchup(const GameRecord* pGame)
         return {};
     }
     PlateRates factors = FIELD_ALLOWANCE;
+    const float fHitFactor = SkillFactor(pGame) * PB_GetHomeHitEdge(pGame->iSideAtBat == SIDE_HOME);
     for (int i = PLATE_SINGLE; i <= PLATE_STRIKEOUT; ++i) {
-        factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? SkillFactor(pGame) : 1.0f);
+        factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? fHitFactor : 1.0f);
     }
     return PB_BuildMatchup(*pBatter, *pPitcher, PB_GetPitchRow(*pPitcher, g_pitch.plan.iType), factors);
 }

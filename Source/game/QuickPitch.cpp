@@ -11,9 +11,6 @@
 
 namespace {
 
-/// The home side knows its park and has its crowd: a little more of its batted balls fall in.
-constexpr float HOME_HIT_EDGE = 1.03f;
-
 /// The form of a ball or a strike that he let go by, against one he swung through.
 constexpr float TAKEN_PITCH = 1.0f;
 
@@ -25,7 +22,7 @@ constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 0.99f, 0.84f, 0.9f, 0.9f, 0.97f, 
 PlateRates QuickParkFactors(const GameRecord* pGame)
 {
     PlateRates factors = QUICK_ALLOWANCE;
-    const float fEdge = pGame->iSideAtBat == SIDE_HOME ? HOME_HIT_EDGE : 1.0f / HOME_HIT_EDGE;
+    const float fEdge = PB_GetHomeHitEdge(pGame->iSideAtBat == SIDE_HOME);
     for (int i = PLATE_SINGLE; i <= PLATE_STRIKEOUT; ++i) {
         factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? fEdge : 1.0f);
     }

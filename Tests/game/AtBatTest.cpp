@@ -1,9 +1,11 @@
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "presentation/world/Stadium.h"
@@ -109,4 +111,26 @@ TEST_F(AtBat, SidesChangeOnlyAfterTheSceneAndATieGoesOn)
     EXPECT_EQ(g_pGame->iInning, 2);
     EXPECT_EQ(g_pGame->state.iSubstate, SPECIAL_END_GAME);
     EXPECT_EQ(g_flow.nStalls, 0);
+}
+
+TEST_F(AtBat, TheHomeClubSeesMoreOfItsBattedBallsFallIn)
+{
+    // The same swing by the same hitter at the same pitch, with the same luck, for each club in turn.
+    const auto countHits = [](int iSide) {
+        Game_SetSideAtBat(g_pGame, iSide);
+        g_pGame->pBatting->Batter()->batting = {
+            .afAverage = {0.28f, 0.28f}, .afOnBase = {0.35f, 0.35f}, .afSlugging = {0.45f, 0.45f}};
+        RANDOM_Seed(11);
+        int nHits = 0;
+        for (int iSwing = 0; iSwing < 4000; ++iSwing) {
+            g_batter.swing.fBatHeight = g_pitch.plan.fTargetY;
+            const int iResult = PB_ResolveSwing(g_pGame, 10.0f, 3.0f);
+            nHits += iResult >= RESULT_SINGLE && iResult <= RESULT_HOME_RUN;
+        }
+        return nHits;
+    };
+    const int nHome = countHits(SIDE_HOME);
+    const int nVisitors = countHits(SIDE_VISITORS);
+    EXPECT_GT(nHome, nVisitors);
+    EXPECT_LT(nHome, nVisitors * 1.12f) << "an edge, not a rout";
 }

@@ -76,7 +76,7 @@ protected:
     static int CountHits(int iSkill, float fLate)
     {
         int nHits = 0;
-        for (int iGame = 0; iGame < 6; ++iGame) {
+        for (int iGame = 0; iGame < 8; ++iGame) {
             TeamBlock& team = Start(iGame, SIDE_VISITORS);
             team.bAssistBatting = 0;
             team.iSkill = iSkill;

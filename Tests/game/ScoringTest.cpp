@@ -86,6 +86,34 @@ TEST(Scorer, FieldersChoiceLeavesTheRunnerOnTheDepartedPitchersAccount)
     EXPECT_EQ(paper.Pitching(paper.Home(10)).fEarnedRuns, 1);
 }
 
+TEST(Scorer, TheLossGoesToThePitcherChargedWithTheGoAheadRunThoughAnotherPutItsRunnerOn)
+{
+    PaperGame paper;
+    paper.SkipTo(1, SIDE_HOME);
+    paper.Hit(4);
+    paper.SkipTo(2, SIDE_VISITORS);
+    paper.Hit(1);
+    paper.Hit(1);
+    paper.Relieve(SIDE_HOME, paper.Home(10));
+    paper.Hit(1);
+    // The starter's man on third is forced at home, and the batter who reaches takes his place on the starter's
+    // account: the starter left two men on, and answers for the next two runs, the tying and the go-ahead one.
+    paper.Pitch();
+    ScoreBook_EnterOut(3, OUT_FORCE, PLAY_HOME_PLATE, POSITION_CATCHER);
+    for (int iRunner = 0; iRunner < 3; ++iRunner) {
+        paper.Reach(iRunner, iRunner + 1);
+    }
+    EXPECT_EQ(paper.EndPlay(), RULING_FIELDERS_CHOICE);
+    paper.Hit(2);
+    paper.SkipTo(9, SIDE_HOME);
+    paper.RetireSide();
+    Scoring_EndGame();
+    ASSERT_EQ(paper.game.aiRuns[SIDE_VISITORS], 2);
+    EXPECT_EQ(std::pair(paper.Pitching(paper.Home(1)).fRuns, paper.Pitching(paper.Home(10)).fRuns),
+              std::pair(2.0f, 0.0f));
+    EXPECT_EQ(g_scoring.pLosingPitcher, paper.Home(1));
+}
+
 TEST(Scorer, StarterNeedsFiveInningsToWin)
 {
     for (const int iReliefInning : {5, 6}) {

@@ -156,6 +156,51 @@ inline void ExpectNothingAfterTheThirdOut()
     }
 }
 
+/// Ball four moves only the runners that it forces. Nobody else scores on it unless the pitch brought something more
+/// (a steal, a pitch that got away, a balk or an error), and a forced man has not stolen the base the walk gave him.
+inline void ExpectWalksMoveOnlyForcedRunners()
+{
+    const auto events = EventLog_GetEvents();
+    std::size_t iPitch = 0;
+    for (std::size_t iWalk = 0; iWalk < events.size(); ++iWalk) {
+        const GameEvent& walk = events[iWalk];
+        iPitch = walk.iType == EVENT_PITCH ? iWalk : iPitch;
+        if (walk.iType != EVENT_WALK && walk.iType != EVENT_INTENTIONAL_WALK) {
+            continue;
+        }
+        std::array<bool, 3> abForced{};
+        for (int iBase = 0; iBase < 3; ++iBase) {
+            abForced[iBase] = walk.aidRunners[iBase] != NO_PLAYER && (iBase == 0 || abForced[iBase - 1]);
+        }
+        std::size_t iEnd = iWalk;
+        while (iEnd < events.size() && events[iEnd].iType != EVENT_PLATE_APPEARANCE_END) {
+            ++iEnd;
+        }
+        const auto play = events.subspan(iPitch, iEnd - iPitch);
+        const bool bMore = std::ranges::any_of(play, [](const GameEvent& event) {
+            switch (event.iType) {
+            case EVENT_STOLEN_BASE:
+            case EVENT_WILD_PITCH:
+            case EVENT_PASSED_BALL:
+            case EVENT_BALK:
+            case EVENT_FIELDING_ERROR:
+            case EVENT_THROWING_ERROR:
+            case EVENT_DROPPED_THROW: return true;
+            default: return false;
+            }
+        });
+        for (const GameEvent& event : play) {
+            SCOPED_TRACE(testing::Message() << "walk at event " << walk.iSequence);
+            const bool bForcedHome = abForced[2] && walk.aidRunners[2] == event.idPlayerA;
+            EXPECT_FALSE(event.iType == EVENT_RUN && !bForcedHome && !bMore) << "a run scored on ball four alone";
+            const int iFrom = event.iValue - 1;
+            const bool bForcedThief = event.iType == EVENT_STOLEN_BASE && iFrom >= 1 && iFrom <= 3 &&
+                                      walk.aidRunners[iFrom - 1] == event.idPlayerA && abForced[iFrom - 1];
+            EXPECT_FALSE(bForcedThief) << "a steal of the base that the walk gave";
+        }
+    }
+}
+
 } // namespace book_audit
 
 /// Everything an official scorer checks in a finished game's box score.
@@ -165,6 +210,7 @@ inline void ExpectBooksAddUp(const GameRecord& game)
     ExpectSideAddsUp(game, SIDE_HOME);
     ExpectSideAddsUp(game, SIDE_VISITORS);
     ExpectNothingAfterTheThirdOut();
+    ExpectWalksMoveOnlyForcedRunners();
 
     const int iWinner = game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS] ? SIDE_HOME : SIDE_VISITORS;
     if (game.aiRuns[SIDE_HOME] == game.aiRuns[SIDE_VISITORS]) {

@@ -84,7 +84,7 @@ float Runner_GetTimeToBase(int iRunner, int iBase, bool bAddReaction, bool bChec
         }
     } else if (runner.bOverranFirst) {
         return RUNNER_TIME_NEVER;
-    } else if (runner.iAwardedBase > 0) {
+    } else if (iBase <= runner.iAwardedBase) {
         return 0.0f;
     }
     if (Task_IsBatDrop(Runner_GetActor(iRunner).iCurrentTask)) {

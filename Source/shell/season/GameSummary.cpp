@@ -33,7 +33,8 @@ struct Sentence {
     int nHits = 0;
     int nErrors = 0;
     int iPutoutBase = 0;
-    bool bBatterRetired = false; ///< Known beforehand, since errors are logged after the outs of their play.
+    bool bBatterRetired = false;   ///< Known beforehand, since errors are logged after the outs of their play.
+    bool bOutOnGroundBall = false; ///< Somebody was put out on it, so that he reached on a fielder's choice.
     bool bDroppedThirdStrike = false;
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
@@ -69,6 +70,32 @@ bool RetiresBatter(const GameEvent& event)
            (event.iType == EVENT_FORCE_OUT && event.iValue == FIRST_BASE);
 }
 
+bool IsStrikeThree(const GameEvent& event)
+{
+    const bool bStrike = event.iType == EVENT_CALLED_STRIKE || event.iType == EVENT_SWINGING_STRIKE;
+    return (bStrike && event.iStrikes == STRIKE_THREE) || event.iType == EVENT_BUNT_STRIKEOUT;
+}
+
+/// Strike three, unless it got away and let him run.
+bool IsStruckOut(Events events)
+{
+    return std::ranges::any_of(events, IsStrikeThree) && std::ranges::none_of(events, [](const GameEvent& event) {
+               return event.iType == EVENT_DROPPED_THIRD_STRIKE;
+           });
+}
+
+bool IsOutOnBases(const GameEvent& event)
+{
+    return event.iType == EVENT_FORCE_OUT || event.iType == EVENT_TAG_OUT;
+}
+
+/// Whether a man was forced or tagged out after the ball was grounded.
+bool HasOutOnGroundBall(Events events)
+{
+    const auto groundBall = std::ranges::find(events, EVENT_GROUND_BALL, &GameEvent::iType);
+    return groundBall != events.end() && std::any_of(groundBall, events.end(), IsOutOnBases);
+}
+
 void SayOut(Sentence& sentence, const std::string& phrase)
 {
     sentence.Say(phrase);
@@ -91,7 +118,7 @@ void SayError(Sentence& sentence, const GameEvent& event)
     if (event.iType == EVENT_THROWING_ERROR && event.iValue == 1) {
         sentence.Say(error + " on a pickoff attempt");
     } else {
-        const bool bReached = sentence.text.empty() && !sentence.bBatterRetired;
+        const bool bReached = sentence.text.empty() && !sentence.bBatterRetired && !sentence.bOutOnGroundBall;
         sentence.Say(bReached ? Batter(event) + " was safe after " + error : error);
     }
     ++sentence.nErrors;
@@ -255,7 +282,8 @@ void WriteParagraph(BoxScorePage& page, const std::string& text)
 Sentence GameSummary_BuildPlaySentence(Events events, const GameEvent& after)
 {
     Sentence sentence;
-    sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter);
+    sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter) || IsStruckOut(events);
+    sentence.bOutOnGroundBall = HasOutOnGroundBall(events);
     for (auto event = events.rbegin(); event != events.rend(); ++event) {
         TellPitch(sentence, *event);
         TellBattedBall(sentence, *event);

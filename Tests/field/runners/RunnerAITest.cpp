@@ -36,6 +36,21 @@ TEST(RunnerAI, OnlyForcedRunnersGoOnAFullCountWithTwoOuts)
     EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, BASE_THIRD);
 }
 
+TEST(RunnerAI, OnBallFourWithTwoOutsTheManOnThirdGoesBackWhileTheCatcherHoldsTheBall)
+{
+    BasePaths field("1-3", 2);
+    g_pGame->iBalls = 3;
+    g_pGame->iStrikes = 2;
+    field.Pitch();
+    ASSERT_GT(field.FeetFromBase(RUNNER_FROM_THIRD, BASE_THIRD), 5.0f) << "he has his lead";
+    // The man from first was running, so the ball stays live; the walk gives him second and the batter first.
+    g_pGame->iBalls = 4;
+    field.GiveBall(CATCHER);
+    Runner_OrderAll(ORDER_BALL_FOUR);
+    field.Run(4.0f);
+    EXPECT_EQ(field.StoreBases(), "013");
+}
+
 TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
 {
     for (const int iOuts : {0, 2}) {

@@ -94,15 +94,41 @@ TEST(BoxScore, EachStealNamesItsOwnBatteryAndRainIsTotalled)
     ExpectTexts({"SB: V9 2 (2nd base off H1/H2, 3rd base off H10/H2).", "totalled 1 hour, 15 minutes.\n"});
 }
 
-TEST(BoxScore, AnErrorAfterTheCatchDoesNotMakeTheBatterSafe)
+TEST(BoxScore, AnErrorAfterAnOutOnThePlayDoesNotMakeTheBatterSafe)
 {
-    PaperGame paper;
-    paper.Pitch();
-    ScoreBook_EnterOut(0, OUT_FLY, 0, POSITION_LEFT_FIELD);
-    EventLog_Add(EVENT_FLY_OUT, POSITION_LEFT_FIELD, paper.Home(7));
-    EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(7));
-    paper.EndPlay();
-    ExpectTexts({"\nAl H7 committed a throwing error, Al V1 flied out to left.\n"});
+    {
+        PaperGame paper;
+        paper.Pitch();
+        ScoreBook_EnterOut(0, OUT_FLY, 0, POSITION_LEFT_FIELD);
+        EventLog_Add(EVENT_FLY_OUT, POSITION_LEFT_FIELD, paper.Home(7));
+        EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(7));
+        paper.EndPlay();
+        ExpectTexts({"\nAl H7 committed a throwing error, Al V1 flied out to left.\n"});
+    }
+    {
+        PaperGame paper;
+        paper.Pitch(ACT_NONE);
+        paper.game.iStrikes = 3;
+        EventLog_Add(EVENT_SWINGING_STRIKE);
+        ScoreBook_EnterOut(0, OUT_STRIKEOUT, 0, POSITION_CATCHER);
+        EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(2));
+        paper.EndPlay();
+        ExpectTexts({"\nAl H2 committed a throwing error, Al V1 struck out swinging.\n"});
+    }
+    {
+        // The man from first is forced at second, and the throw back to first gets away.
+        PaperGame paper;
+        paper.Hit(1);
+        paper.Pitch();
+        EventLog_Add(EVENT_GROUND_BALL, POSITION_FIRST_BASE, paper.Home(3));
+        ScoreBook_EnterOut(1, OUT_FORCE, 2, POSITION_SHORTSTOP);
+        EventLog_Add(EVENT_FORCE_OUT, 2, paper.Home(6));
+        EventLog_Add(EVENT_THROWING_ERROR, 0, paper.Home(6));
+        paper.Reach(0, 2);
+        paper.EndPlay();
+        ExpectTexts(
+            {"\nAl H6 committed a throwing error, Al V2 grounded into fielder's choice to\nfirst, V2 to second.\n"});
+    }
 }
 
 TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
