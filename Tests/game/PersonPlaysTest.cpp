@@ -72,11 +72,12 @@ protected:
         PlayUntil([=] { return g_pGame->state.iState == iState; }, [] { return 0u; });
     }
 
-    /// Swings at strikes, at their height and so many seconds late; gives his hits in some games.
+    /// Swings at strikes, at their height and so many seconds late; gives his hits in sixteen games, enough that the
+    /// luck of the games played does not hide what timing is worth.
     static int CountHits(int iSkill, float fLate)
     {
         int nHits = 0;
-        for (int iGame = 0; iGame < 8; ++iGame) {
+        for (int iGame = 0; iGame < 16; ++iGame) {
             TeamBlock& team = Start(iGame, SIDE_VISITORS);
             team.bAssistBatting = 0;
             team.iSkill = iSkill;
