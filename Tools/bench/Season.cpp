@@ -10,6 +10,7 @@
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
 #include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/Schedule.h"
@@ -23,6 +24,7 @@
 #include "shell/season/CustomLeague.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/Draft.h"
+#include "shell/season/LeagueNews.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
@@ -361,6 +363,45 @@ Json DescribeInjuries()
     return Json().Number("count", nInjuries).Number("kinds", static_cast<double>(kinds.size())).Text("first", first);
 }
 
+/// The year's trades in the news: how many, between how many clubs, how many gave a pitcher for a batter, on which
+/// days, and the first of them as the news writes it.
+Json DescribeTrades(std::ptrdiff_t nBefore)
+{
+    std::set<int> clubs, days;
+    int nTrades = 0, nPitcherForBatter = 0;
+    std::ptrdiff_t nSeen = 0;
+    for (const NewsItem& item : g_season.news) {
+        if (item.iType != NEWS_TRADE || nSeen++ < nBefore) {
+            continue;
+        }
+        ++nTrades;
+        clubs.insert({item.iTeam, item.iOtherTeam});
+        days.insert(item.iDay);
+        const PlayerRecord* pGiven = Season_FindPlayer(&g_season, item.aIds[0]);
+        const PlayerRecord* pTaken = Season_FindPlayer(&g_season, item.aIds[MAX_TRADE_PLAYERS]);
+        nPitcherForBatter += pGiven && pTaken && Player_IsPitcher(pGiven) != Player_IsPitcher(pTaken);
+    }
+    // The news writes a trade on two lines.
+    std::string text;
+    News_FormatItems(g_season, NEWS_TRADE, "", text);
+    std::string first = text.substr(0, text.find('\n', text.find('\n') + 1));
+    std::ranges::replace(first, '\n', ' ');
+    first.erase(std::ranges::unique(first, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), first.end());
+    return Json()
+        .Number("count", nTrades)
+        .Number("clubs", static_cast<double>(clubs.size()))
+        .Number("pitcher_for_batter", nPitcherForBatter)
+        .Number("days", static_cast<double>(days.size()))
+        .Text("first", first);
+}
+
+/// A person takes over the club, and lets every trade offer wait unanswered so that all of them can be counted.
+void HandClubToPerson(int iTeam)
+{
+    g_season.aTeams[iTeam].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.options.abInterrupt[INTERRUPT_TRADE_OFFERED] = 1;
+}
+
 /// Every player's arm and fielding grades, by id.
 std::map<int, std::pair<int, int>> ReadFieldingGrades()
 {
@@ -394,6 +435,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
     const int nYears = options.Number("--years", 1);
     const bool bBoxScores = options.Has("--box-scores");
+    const int iPersonClub = options.Number("--person-club", -1);
     const CustomLeagueChoice custom{.nLeagues = options.Number("--custom-leagues", 0),
                                     .nDivisions = options.Number("--custom-divisions", DIVISIONS_PER_LEAGUE),
                                     .nTeams = options.Number("--custom-teams", NUM_CLUBS),
@@ -402,6 +444,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
     if (custom.nLeagues < 0 || custom.nLeagues > 2 || custom.nDivisions < 1 ||
         custom.nDivisions > DIVISIONS_PER_LEAGUE || custom.nTeams < 1 || custom.nTeams > NUM_CLUBS) {
         return Bench_Fail("A custom league has one or two leagues of one to three divisions.");
+    }
+    if (iPersonClub < -1 || iPersonClub >= (custom.nLeagues > 0 ? custom.nTeams : NUM_CLUBS)) {
+        return Bench_Fail("The person's club is one of the league's.");
     }
     Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
     RANDOM_Seed(uSeed);
@@ -420,6 +465,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
             iYear > 0 ? MakeSchedule() : !slot.empty() || (custom.nLeagues > 0 ? MakeCustomSchedule() : MakeSchedule());
         if (!bScheduled) {
             return false;
+        }
+        if (iPersonClub >= 0) {
+            HandClubToPerson(iPersonClub);
         }
         YearCounter counter;
         const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
@@ -466,6 +514,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
 
         const Json schedule = DescribeSchedule();
         const Json injuries = DescribeInjuries();
+        const Json trades = DescribeTrades(nTradesBefore);
         const auto nOffers = static_cast<double>(g_season.tradeOffers.size() + g_season.declinedOffers.size());
         const auto gradesBefore = ReadFieldingGrades();
         Season_CloseYear(&g_season);
@@ -490,6 +539,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Nested("grades", gradeChanges)
                              .Nested("schedule", schedule)
                              .Nested("injuries", injuries)
+                             .Nested("trades_in_news", trades)
                              .Number("offers_to_people", nOffers));
     }
     const double saveStart = Bench_Seconds();
@@ -508,9 +558,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
     return true;
 }
 
-const BenchCommand season("season",
-                          "--seed S --years N [--box-scores] [--slot FOLDER] [--custom-leagues L [--custom-divisions "
-                          "D] [--custom-teams N] [--custom-source FOLDER] [--draft]]",
-                          RunSeason);
+const BenchCommand season(
+    "season",
+    "--seed S --years N [--box-scores] [--person-club TEAM] [--slot FOLDER] [--custom-leagues L [--custom-divisions "
+    "D] [--custom-teams N] [--custom-source FOLDER] [--draft]]",
+    RunSeason);
 
 } // namespace
