@@ -287,41 +287,65 @@ Json Leaders()
         .Number("other_half_ops", afHalves[1] / fHalf);
 }
 
-/// How the year's schedule reads for its clubs: the last day, the most April days any club played, its days off and
-/// runs of days, its series, and the stretches of interleague games.
+/// How the year's schedule reads for its clubs: the first and last days, the most April days any club played, its
+/// days off and runs of days (the All-Star break apart), its series (a run of games against one club in one park),
+/// and the stretches of interleague games.
 Json DescribeSchedule()
 {
-    int iLastDay = -1, nMostApril = 0, nMostOff = 0, nMostOn = 0, nShortest = 99, nLongest = 0, nOffDays = 0;
+    int iAllStarDay = -1;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            iAllStarDay = game.IsScheduled() && game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS &&
+                                  g_season.num_teams <= NUM_CLUBS
+                              ? iDay
+                              : iAllStarDay;
+        }
+    }
+    const auto isBreak = [&](int iDay) { return iAllStarDay >= 0 && std::abs(iDay - iAllStarDay) <= 1; };
+    int iFirstDay = 0, iLastDay = -1, nMostApril = 0, nMostOff = 0, nMostOn = 0, nShortest = 99, nLongest = 0;
+    int nOffDays = 0, nFewestOff = 999, nMostOffDays = 0, nSingleGames = 0;
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         int iFirst = -1, iLast = -1, nApril = 0;
-        std::vector<int> opponents(SCHEDULE_DAYS, -1);
+        std::vector<int> opponents(SCHEDULE_DAYS + 1, -1);
+        std::vector<bool> abHome(SCHEDULE_DAYS + 1, false);
         for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
             for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
-                if (game.IsScheduled() && game.Involves(iTeam)) {
+                if (game.IsScheduled() && game.Involves(iTeam) && iDay != iAllStarDay) {
                     opponents[iDay] = game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam;
+                    abHome[iDay] = game.iHomeTeam == iTeam;
                     iFirst = iFirst < 0 ? iDay : iFirst;
                     iLast = iDay;
                     nApril += iDay < 30;
                 }
             }
         }
+        iFirstDay = std::max(iFirstDay, iFirst);
         iLastDay = std::max(iLastDay, iLast);
         nMostApril = std::max(nMostApril, nApril);
-        int nOff = 0, nOn = 0, nSeries = 0;
-        for (int iDay = std::max(0, iFirst); iDay <= iLast; ++iDay) {
+        int nOff = 0, nOn = 0, nSeries = 0, nClubOff = 0;
+        for (int iDay = std::max(0, iFirst); iDay <= iLast + 1; ++iDay) {
             const bool bPlays = opponents[iDay] >= 0;
-            nOff = bPlays ? 0 : nOff + 1;
-            nOn = bPlays ? nOn + 1 : 0;
-            nOffDays += !bPlays;
-            nMostOff = std::max(nMostOff, nOff);
-            nMostOn = std::max(nMostOn, nOn);
-            const bool bSame = bPlays && iDay > iFirst && opponents[iDay] == opponents[iDay - 1];
+            const bool bSame =
+                bPlays && iDay > iFirst && opponents[iDay] == opponents[iDay - 1] && abHome[iDay] == abHome[iDay - 1];
             if (!bSame && nSeries > 0) {
                 nShortest = std::min(nShortest, nSeries);
                 nLongest = std::max(nLongest, nSeries);
+                nSingleGames += nSeries == 1;
             }
             nSeries = bSame ? nSeries + 1 : (bPlays ? 1 : 0);
+            if (iDay > iLast || isBreak(iDay)) {
+                nOff = nOn = 0;
+                continue;
+            }
+            nOff = bPlays ? 0 : nOff + 1;
+            nOn = bPlays ? nOn + 1 : 0;
+            nClubOff += !bPlays;
+            nMostOff = std::max(nMostOff, nOff);
+            nMostOn = std::max(nMostOn, nOn);
         }
+        nOffDays += nClubOff;
+        nFewestOff = std::min(nFewestOff, nClubOff);
+        nMostOffDays = std::max(nMostOffDays, nClubOff);
     }
     int nBlocks = 0, iLastInterleague = -99;
     for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
@@ -334,13 +358,17 @@ Json DescribeSchedule()
         }
     }
     return Json()
+        .Text("latest_first_day", Season_FormatDayDate(iFirstDay))
         .Text("last_day", Season_FormatDayDate(iLastDay))
         .Number("most_april_days", nMostApril)
         .Number("off_days_per_club", static_cast<double>(nOffDays) / std::max(1, g_season.num_teams))
+        .Number("fewest_off_days", nFewestOff)
+        .Number("most_off_days", nMostOffDays)
         .Number("most_days_off_in_a_row", nMostOff)
         .Number("most_days_in_a_row", nMostOn)
         .Number("shortest_series", nShortest)
         .Number("longest_series", nLongest)
+        .Number("one_game_series", nSingleGames)
         .Number("interleague_blocks", nBlocks);
 }
 
@@ -466,6 +494,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
         if (!bScheduled) {
             return false;
         }
+        // The schedule as it was made, before any tie-breaker is added to it.
+        const Json schedule = DescribeSchedule();
         if (iPersonClub >= 0) {
             HandClubToPerson(iPersonClub);
         }
@@ -512,7 +542,6 @@ bool RunSeason(const BenchOptions& options, Json& result)
         const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
         const double readSeconds = Bench_Seconds() - readStart;
 
-        const Json schedule = DescribeSchedule();
         const Json injuries = DescribeInjuries();
         const Json trades = DescribeTrades(nTradesBefore);
         const auto nOffers = static_cast<double>(g_season.tradeOffers.size() + g_season.declinedOffers.size());
