@@ -11,17 +11,11 @@
 
 namespace {
 
-/// Two clubs alike, three men deep at every place in the field, but for the places named: the first club has no
-/// catcher and a shortstop in his stead, the second no shortstop and a catcher.
+/// Two clubs stocked alike, three men deep at every place in the field and fifteen pitchers, but that a club may lack
+/// one place and have men of another in their stead.
 class TwoClubs : public SmallLeague {
 protected:
-    void SetUp() override
-    {
-        Season_Free(&g_season);
-        Game_ClearRecord(g_pGame);
-        g_season.num_teams = 2;
-        g_season.iYear = 2001;
-    }
+    void SetUp() override { StartEmpty(); }
 
     void Stock(int iTeam, int iMissing, int iInstead)
     {
@@ -36,11 +30,6 @@ protected:
     }
 };
 
-TradeRecord Reversed(TradeRecord trade)
-{
-    return Trade_AsOffered(trade);
-}
-
 } // namespace
 
 TEST_F(TwoClubs, AClubTradesWhatItHasPlentyOfForWhatItLacks)
@@ -53,7 +42,7 @@ TEST_F(TwoClubs, AClubTradesWhatItHasPlentyOfForWhatItLacks)
     EXPECT_EQ(Player(swap->aIds[1][0])->iMainPosition, POSITION_CATCHER);
     EXPECT_EQ(swap->aiSlots[1][0], Team_FindRosterSlot(&g_season.aTeams[1], swap->aIds[1][0]));
     EXPECT_TRUE(Trade_CpuAccepts(&g_season, *swap));
-    EXPECT_TRUE(Trade_CpuAccepts(&g_season, Reversed(*swap)));
+    EXPECT_TRUE(Trade_CpuAccepts(&g_season, Trade_AsOffered(*swap)));
 
     // Without a catcher to be had, the second club still pays for the shortstop it lacks.
     const auto noCatchers = [](int, int idWanted) { return Player(idWanted)->iMainPosition == POSITION_CATCHER; };
@@ -106,7 +95,7 @@ TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
             clubs.insert(trade.aiTeams[0]);
             EXPECT_TRUE(swaps.insert({trade.aIds[0][0], trade.aIds[1][0]}).second) << "proposed twice";
             EXPECT_TRUE(Trade_CpuAccepts(&g_season, trade)) << "the club asked gains by it";
-            EXPECT_TRUE(Trade_CpuAccepts(&g_season, Reversed(trade))) << "and so does the club that asks";
+            EXPECT_TRUE(Trade_CpuAccepts(&g_season, Trade_AsOffered(trade))) << "and so does the club that asks";
             for (const int iParty : {0, 1}) {
                 const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, trade.aIds[iParty][0]);
                 ASSERT_NE(pPlayer, nullptr);

@@ -478,7 +478,7 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     const auto nTradesBefore = countTrades();
     g_season.options.bCpuTrades = 1;
     g_season.trade_deadline_day = 120;
-    // Trades that both clubs gain by are rare; the days are lived through again until some turn up.
+    // The days are lived through again until a few proposals turn up.
     for (int iPass = 0; iPass < 3000 && g_season.trades.size() < 3; ++iPass) {
         g_season.cur_day = iPass % 100;
         Shell_PassDay();
