@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,22 +37,30 @@ constexpr int MOST_DAYS_ON = 20;
 /// and is given a day off soon after two weeks of games.
 constexpr int DAYS_ON_BEFORE_REST = 16;
 /// How long a season takes where clubs can always be paired off: 162 games from April 1 to September 30.
-constexpr float DAYS_PER_GAME = LEAST_OFF_DAY_SHARE;
+constexpr float DAYS_PER_GAME = 1.111f;
 /// The All-Star game's place in the season's days: July 10 in a full one.
 constexpr float ALL_STAR_SHARE = 0.546f;
-/// The pace aims at a last day this much before the planned one, for the pairs that are hard to fit in at the end.
-constexpr int PACE_SLACK_DAYS = 4;
 /// How much a pair counts for each share of the rounds left that its series would need.
 constexpr float CROWDING_PULL = 10.0f;
-/// The last days before the aimed last one are played in rounds of two days, so that a club that has to wait
-/// for an opponent waits no longer.
-constexpr int TAIL_DAYS = 8;
+/// The days after the one the pace aims at are played in rounds of two, so that a club that has games left waits no
+/// longer for an opponent.
 constexpr int TAIL_ROUND_DAYS = 2;
 /// How much less a pair counts in the round after it met.
 constexpr float REMATCH_PUSH = 6.0f;
+/// How much less a pair counts that has met as often as planned.
+constexpr float OVERPLAY_PUSH = 12.0f;
+/// How much more a pair counts for each game that its clubs are behind the pace, where some clubs are left over.
+constexpr float LEFT_OVER_PULL = 4.0f;
+/// How much less a pair counts whose series would leave a club behind the pace for good.
+constexpr float UNFIT_PUSH = 30.0f;
+/// How much less a pair of the two leagues counts outside an interleague block.
+constexpr float ODD_CLUBS_PUSH = 100.0f;
+/// The last rounds are laid again, up to this many times, when they leave games without a place.
+constexpr int ENDGAME_ROUNDS = 3;
+constexpr int ENDGAME_TRIES = 40;
 /// How much a pair counts for each day that its clubs have been idle.
 constexpr float IDLE_PULL = 4.0f;
-/// Days beyond the planned last one that a schedule may run into before it counts as late.
+/// Days beyond the one the pace aims at that a schedule may run into before it counts as late.
 constexpr int LATE_DAYS = 3;
 
 /// The interleague blocks, as shares of the season: a weekend in May and most of June in a full one.
@@ -421,8 +430,10 @@ std::vector<Round> MakeRounds(int iWeekday, int iBreakDay, int iTailDay, bool bW
     AddTwoDayRounds(rounds, iTail, LAST_GAME_DAY + 1);
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         Round& round = rounds[i];
-        round.nMostLeadingOff = iBreakDay >= 0 && i == nBeforeBreak ? 0 : MOST_DAYS_OFF;
-        round.nMostTrailingOff = iBreakDay >= 0 && i + 1 == nBeforeBreak ? 0 : MOST_DAYS_OFF - round.nIdleAfter;
+        // Where clubs are left over, one may be idle beside the break: it has no round without them.
+        const bool bBesideBreak = iBreakDay >= 0 && bWeekly;
+        round.nMostLeadingOff = bBesideBreak && i == nBeforeBreak ? 0 : MOST_DAYS_OFF;
+        round.nMostTrailingOff = bBesideBreak && i + 1 == nBeforeBreak ? 0 : MOST_DAYS_OFF - round.nIdleAfter;
     }
     return rounds;
 }
@@ -455,24 +466,43 @@ public:
         : season(seasonIn), clubs(clubList), planned(countsIn), left(countsIn), nGames(nLength),
           n(static_cast<int>(clubList.size()))
     {
-        const bool bPairedOff = CountLeague(clubs, LEAGUE_AMERICAN) % 2 == 0 &&
-                                CountLeague(clubs, LEAGUE_NATIONAL) % 2 == 0 && n <= 2 * GAMES_PER_DAY;
-        const float fDaysPerGame = std::max({DAYS_PER_GAME, OffDayShare(CountLeague(clubs, LEAGUE_AMERICAN)),
-                                             OffDayShare(CountLeague(clubs, LEAGUE_NATIONAL)),
-                                             static_cast<float>(n) / static_cast<float>(2 * GAMES_PER_DAY)});
+        nAmerican = CountLeague(clubs, LEAGUE_AMERICAN);
+        nNational = CountLeague(clubs, LEAGUE_NATIONAL);
+        bool bInterleague = false;
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                bInterleague |= IsInterleague(i, j) && planned[i][j] > 0;
+            }
+        }
+        // Two leagues of odd sizes that play each other pair off their odd clubs every round.
+        bOddClubsMeet = bInterleague && nAmerican % 2 != 0 && nNational % 2 != 0;
+        // Where only one league is odd, its odd club may share a round with a pair of the other.
+        bShareAcross = bInterleague && (nAmerican + nNational) % 2 != 0;
+        const bool bPairedOff = ((nAmerican % 2 == 0 && nNational % 2 == 0) || bOddClubsMeet) && n <= 2 * GAMES_PER_DAY;
+        // A league whose clubs cannot all be paired off leaves some idle every day, on top of their days off.
+        const float fSlotShare = static_cast<float>(n) / static_cast<float>(2 * GAMES_PER_DAY);
+        const float fIdleShare = bOddClubsMeet ? 1.0f
+                                 : bShareAcross
+                                     ? std::max(OffDayShare(n), fSlotShare)
+                                     : std::max({OffDayShare(nAmerican), OffDayShare(nNational), fSlotShare});
+        fIdle = std::max(1.0f, fIdleShare);
+        const float fDaysPerGame = DAYS_PER_GAME * fIdle;
         const int nPlayingDays = static_cast<int>(std::ceil(fDaysPerGame * static_cast<float>(nGames)));
         const int nSeasonDays = nPlayingDays + (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
         iAllStarDay = bAllStar ? std::max(ALL_STAR_BREAK_DAYS / 2 + 1,
                                           static_cast<int>(std::lround(ALL_STAR_SHARE * nSeasonDays)))
                                : -1;
-        iPlannedLastDay = std::min(LAST_GAME_DAY - LATE_DAYS, nSeasonDays - 1);
-        iAimedLastDay = std::max(nSeasonDays / 2, iPlannedLastDay - PACE_SLACK_DAYS);
+        iAimedLastDay = std::min(LAST_GAME_DAY - LATE_DAYS, nSeasonDays - 1);
+        bWeekly = bPairedOff;
+        if (!bWeekly) {
+            FitFourDayRounds();
+        }
+        iPlannedLastDay = iAimedLastDay + LATE_DAYS;
         iWeekday = FirstWeekday(season.iYear);
         for (auto& row : aiLastMet) {
             row.fill(-2);
         }
-        bWeekly = bPairedOff;
-        rounds = MakeRounds(iWeekday, iAllStarDay, iAimedLastDay - TAIL_DAYS, bWeekly);
+        rounds = MakeRounds(iWeekday, iAllStarDay, iAimedLastDay + 1, bWeekly);
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
                 state[i].nLeft += left[i][j];
@@ -480,6 +510,86 @@ public:
             }
         }
         MarkInterleagueBlocks();
+        anCapacityAfter.assign(rounds.size(), 0);
+        anRoundsAfter.assign(rounds.size(), 0);
+        anLongRoundsAfter.assign(rounds.size(), 0);
+        // Where clubs are left idle every day, a club can count on only its share of the rounds' games.
+        float fCapacity = 0.0f;
+        for (int iRound = static_cast<int>(rounds.size()) - 2; iRound >= 0; --iRound) {
+            const Round& next = rounds[iRound + 1];
+            fCapacity += IsBeyondAim(next) ? 0.0f : static_cast<float>(std::min(next.nDays, LONGEST_SERIES)) / fIdle;
+            anCapacityAfter[iRound] = static_cast<int>(fCapacity);
+            anRoundsAfter[iRound] = anRoundsAfter[iRound + 1] + (IsBeyondAim(next) ? 0 : 1);
+            anLongRoundsAfter[iRound] =
+                anLongRoundsAfter[iRound + 1] + (!IsBeyondAim(next) && next.nDays > SHORTEST_SERIES + 1 ? 1 : 0);
+        }
+        PlanRoundGames();
+    }
+
+    /// Rounds of four days fill the days before the All-Star break and after it to the last day: a day that nobody
+    /// played would leave the clubs idle beside it no room to be shared.
+    void FitFourDayRounds()
+    {
+        constexpr int ROUND_DAYS = 4;
+        int iResume = 0;
+        if (iAllStarDay >= 0) {
+            const int iBreakStart =
+                std::max(ROUND_DAYS, (iAllStarDay - ALL_STAR_BREAK_DAYS / 2) / ROUND_DAYS * ROUND_DAYS);
+            iAllStarDay = iBreakStart + ALL_STAR_BREAK_DAYS / 2;
+            iResume = iBreakStart + ALL_STAR_BREAK_DAYS;
+        }
+        const int nRounds = std::max(1, (iAimedLastDay + 1 - iResume + ROUND_DAYS / 2) / ROUND_DAYS);
+        iAimedLastDay = iResume + nRounds * ROUND_DAYS - 1;
+        while (iAimedLastDay > LAST_GAME_DAY - LATE_DAYS) {
+            iAimedLastDay -= ROUND_DAYS;
+        }
+    }
+
+    /// The games of each round for a club of a pair, so that the clubs finish on the last day. The rounds start
+    /// full, and the days off that the season's length leaves are taken in the rounds of four days and more, spread
+    /// evenly through the year; where there are more, in the rounds of three days too. Where the clubs can always be
+    /// paired off, every club plays as many games as every other in each round. Elsewhere some clubs are left
+    /// over in each round: each shares a pair's round, two games against one of them while the other has his
+    /// last two days, and those three are chosen so that the clubs that are ahead fall back and those behind
+    /// catch up.
+    void PlanRoundGames()
+    {
+        const int nLeftOver = (bOddClubsMeet ? 0 : nAmerican % 2 + nNational % 2) + std::max(0, n - 2 * GAMES_PER_DAY);
+        const float fLeftOverShare = static_cast<float>(nLeftOver) / static_cast<float>(n);
+        // The games a club plays on average in a round whose pairs play so many: the club that is shared plays
+        // four, the two that share him two.
+        const auto average = [&](int nGamesOfPair) {
+            return static_cast<float>(nGamesOfPair) - fLeftOverShare * static_cast<float>(3 * nGamesOfPair - 8);
+        };
+        anRoundGames.assign(rounds.size(), 0);
+        float fOver = -static_cast<float>(nGames);
+        for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
+            if (!IsBeyondAim(rounds[iRound])) {
+                anRoundGames[iRound] = std::min(rounds[iRound].nDays, LONGEST_SERIES);
+                fOver += average(anRoundGames[iRound]);
+            }
+        }
+        for (const int nLeastDays : {LONGEST_SERIES, LONGEST_SERIES, LONGEST_SERIES - 1}) {
+            std::vector<int> open;
+            for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
+                if (rounds[iRound].nDays >= nLeastDays && anRoundGames[iRound] > SHORTEST_SERIES) {
+                    open.push_back(iRound);
+                }
+            }
+            if (open.empty() || fOver <= 0.0f) {
+                continue;
+            }
+            const int nTop = anRoundGames[open.front()];
+            const float fCut = average(nTop) - average(nTop - 1);
+            const int nCuts = std::min<int>(static_cast<int>(fOver / fCut + 0.001f), std::ssize(open));
+            for (int k = 0; k < std::ssize(open) && nCuts > 0; ++k) {
+                // A cut in the rounds where the share of cuts so far steps up: evenly spaced.
+                if ((k + 1) * nCuts / std::ssize(open) > k * nCuts / std::ssize(open)) {
+                    --anRoundGames[open[k]];
+                    fOver -= fCut;
+                }
+            }
+        }
     }
 
     /// Lays every game; the number of faults, or -1 when some games found no place.
@@ -488,31 +598,75 @@ public:
         if (iAllStarDay >= 0) {
             PlaceAllStarGame(iAllStarDay);
         }
-        int nDaysBefore = 0;
-        for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
+        // The last rounds can leave a club with games and nobody to play them against: they are laid again, from
+        // the same start, until every game has its place.
+        int iEndgame = 0;
+        while (iEndgame < std::ssize(rounds) && !IsBeyondAim(rounds[iEndgame]) &&
+               anRoundsAfter[iEndgame] >= ENDGAME_ROUNDS) {
+            ++iEndgame;
+        }
+        LayRounds(0, iEndgame);
+        const int iFirstDay = iEndgame < std::ssize(rounds) ? rounds[iEndgame].iFirstDay : SCHEDULE_DAYS;
+        const std::span days(&season.aSchedule[0][0] + iFirstDay * GAMES_PER_DAY,
+                             (SCHEDULE_DAYS - iFirstDay) * GAMES_PER_DAY);
+        std::optional<SeasonLayout> best;
+        std::vector<ScheduleGame> bestDays;
+        for (int iTry = 0; iTry < ENDGAME_TRIES && !(best && best->nFaults == nFaults); ++iTry) {
+            SeasonLayout endgame = *this;
+            endgame.LayRounds(iEndgame, static_cast<int>(rounds.size()));
+            if (endgame.GamesLeft() == 0 && (!best || endgame.nFaults < best->nFaults)) {
+                best.emplace(endgame);
+                bestDays.assign(days.begin(), days.end());
+            }
+            ClearDaysFrom(iFirstDay);
+        }
+        if (!best) {
+            return -1;
+        }
+        std::ranges::copy(bestDays, days.begin());
+        return best->nFaults;
+    }
+
+private:
+    void LayRounds(int iFrom, int iTo)
+    {
+        const int nAimedDays = AimedDays();
+        for (int iRound = iFrom; iRound < iTo; ++iRound) {
             const Round& round = rounds[iRound];
             const int nRoundDays = round.iFirstDay + round.nDays - 1 <= iAimedLastDay ? round.nDays : 0;
-            const int nAimedDays = AimedDays();
             fProgress =
                 nAimedDays > 0 ? std::min(1.0f, static_cast<float>(nDaysBefore + nRoundDays) / nAimedDays) : 1.0f;
-            nDaysLeft = std::max(0, nAimedDays - nDaysBefore);
             nDaysBefore += nRoundDays;
             nRoundsLeft = static_cast<int>(std::ranges::count_if(rounds.begin() + iRound, rounds.end(),
                                                                  [&](const Round& later) { return !IsLate(later); }));
             iRoundNow = iRound;
             LayRound(round, abBlock[iRound]);
         }
+    }
+
+    int GamesLeft() const
+    {
         int nLeftOver = 0;
         for (int i = 0; i < n; ++i) {
             nLeftOver += state[i].nLeft;
         }
-        if (nLeftOver > 0) {
-            return -1;
-        }
-        return nFaults;
+        return nLeftOver;
     }
 
-private:
+    /// Takes back the games of the day and those after it.
+    void ClearDaysFrom(int iFirstDay)
+    {
+        for (int iDay = iFirstDay; iDay < SCHEDULE_DAYS; ++iDay) {
+            for (ScheduleGame& game : season.aSchedule[iDay]) {
+                game = {};
+                game.iDayNight = TIME_NIGHT;
+            }
+        }
+        if (iAllStarDay >= iFirstDay) {
+            PlaceAllStarGame(iAllStarDay);
+        }
+    }
+
     bool IsInterleague(int i, int j) const { return clubs[i].iLeague != clubs[j].iLeague; }
 
     /// The days of the rounds up to the aimed last day.
@@ -544,7 +698,7 @@ private:
         }
         const int nSeries = (nMostInterleague + 2) / 3;
         const auto firstRoundFrom = [&](float fShare, bool bWeekend) {
-            const int iDay = static_cast<int>(fShare * static_cast<float>(iPlannedLastDay));
+            const int iDay = static_cast<int>(fShare * static_cast<float>(iAimedLastDay));
             for (int iRound = 0; iRound < std::ssize(rounds); ++iRound) {
                 const int iDayOfWeek = (iWeekday + rounds[iRound].iFirstDay) % DAYS_A_WEEK;
                 if (rounds[iRound].iFirstDay >= iDay && (!bWeekend || !bWeekly || iDayOfWeek == FRIDAY)) {
@@ -566,6 +720,9 @@ private:
 
     bool IsLate(const Round& round) const { return round.iFirstDay + round.nDays - 1 > iPlannedLastDay; }
 
+    /// After the day that the pace aims at: the days left for clubs that could not finish by then.
+    bool IsBeyondAim(const Round& round) const { return round.iFirstDay + round.nDays - 1 > iAimedLastDay; }
+
     /// Whether the pair may meet in this round: interleague clubs only in a block, or when the season runs late.
     bool MayMeet(int i, int j, const Round& round, bool bBlock) const
     {
@@ -573,20 +730,43 @@ private:
             return anCarried[k] == 0 &&
                    (round.nDays > SHORTEST_SERIES || state[k].nDaysOn + round.nDays <= MOST_DAYS_ON);
         };
-        return i != j && left[i][j] > 0 && mayPlay(i) && mayPlay(j) &&
-               (!IsInterleague(i, j) || bBlock || IsLate(round));
+        return i != j && HasSeries(i, j) && mayPlay(i) && mayPlay(j) &&
+               (!IsInterleague(i, j) || bBlock || bOddClubsMeet || IsLate(round));
     }
+
+    /// Whether the pair can play a series that leaves neither club a single game.
+    bool HasSeries(int i, int j) const
+    {
+        for (int nTry = SHORTEST_SERIES; nTry <= LONGEST_SERIES; ++nTry) {
+            if (LeavesSeries(i, j, nTry)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The games the pair may still play: the plan is a guide, and a pair of the same league, or one that the plan
+    /// has meeting, may meet beyond it while both clubs have games left.
+    int Room(int i, int j) const
+    {
+        const bool bMeet = planned[i][j] > 0 || !IsInterleague(i, j);
+        return bMeet ? std::min(state[i].nLeft, state[j].nLeft) : 0;
+    }
+
+    /// Pair games left by the plan, none when the pair has met as often as planned.
+    int PlannedLeft(int i, int j) const { return std::max(0, left[i][j]); }
 
     /// The club's games behind the pace that would finish its season on the planned last day.
     float Behind(int i) const { return static_cast<float>(nGames) * fProgress - static_cast<float>(state[i].nPlaced); }
 
-    int SeriesLeft(int i, int j) const { return (left[i][j] + LONGEST_SERIES - 2) / (LONGEST_SERIES - 1); }
+    int SeriesLeft(int i, int j) const { return (PlannedLeft(i, j) + LONGEST_SERIES - 2) / (LONGEST_SERIES - 1); }
 
     /// The games the pair can play in the round, at most.
     int Playable(int i, int j, const Round& round) const
     {
         const int nMost = std::min(round.nDays, LONGEST_SERIES);
-        return left[i][j] - nMost == 1 ? nMost - 1 : std::min(left[i][j], nMost);
+        const int nRoom = std::min(Room(i, j), std::max(SHORTEST_SERIES, PlannedLeft(i, j)));
+        return nRoom - nMost == 1 ? nMost - 1 : std::min(nRoom, nMost);
     }
 
     /// What pairing the two is worth: the more games their meetings lag behind the season's pace, the more the two
@@ -598,11 +778,19 @@ private:
         // A pair, or a club, with as many series to play as rounds are left can't wait.
         const float fCrowding = static_cast<float>(SeriesLeft(i, j) + std::max(anSeriesLeft[i], anSeriesLeft[j])) /
                                 static_cast<float>(std::max(1, nRoundsLeft));
-        float fWeight = fDue + 0.5f * (Behind(i) + Behind(j)) + 1.5f * static_cast<float>(Playable(i, j, round)) +
-                        CROWDING_PULL * fCrowding +
+        // Where some clubs are left over each round, the clubs that are ahead are the ones left.
+        const float fBehindPull = bWeekly ? 0.5f : LEFT_OVER_PULL;
+        float fWeight = fDue + fBehindPull * (Behind(i) + Behind(j)) +
+                        1.5f * static_cast<float>(Playable(i, j, round)) + CROWDING_PULL * fCrowding +
                         IDLE_PULL * static_cast<float>(state[i].nDaysOff + state[j].nDaysOff);
+        // A pair whose series would leave one of them more games than the later rounds can hold comes last.
+        fWeight -= FitsPace(i, j, round) ? 0.0f : UNFIT_PUSH;
+        // A pair meets beyond its plan only when nothing else will do.
+        fWeight -= left[i][j] < SHORTEST_SERIES ? OVERPLAY_PUSH : 0.0f;
         // Clubs that have just met meet others first.
         fWeight -= aiLastMet[i][j] == iRoundNow - 1 ? REMATCH_PUSH : 0.0f;
+        // Outside a block, the leagues meet only where their odd clubs are left.
+        fWeight -= IsInterleague(i, j) && !bBlock ? ODD_CLUBS_PUSH : 0.0f;
         if (bBlock) {
             const bool bWanted = state[i].nInterleagueLeft > 0 || state[j].nInterleagueLeft > 0;
             fWeight += IsInterleague(i, j) ? INTERLEAGUE_BLOCK_PULL : (bWanted ? -INTERLEAGUE_BLOCK_PULL : 0.0f);
@@ -675,53 +863,109 @@ private:
     /// Whether the pair's games may be cut by this many and leave none, or a series.
     bool LeavesSeries(int i, int j, int nPlayed) const
     {
-        const int nAfter = left[i][j] - nPlayed;
-        return nPlayed <= left[i][j] && nAfter != 1;
+        return nPlayed <= Room(i, j) && state[i].nLeft - nPlayed != 1 && state[j].nLeft - nPlayed != 1;
     }
 
-    /// The games the pair plays in the round: as many as keep the busier club on its pace, a day off for a club
-    /// that has played two weeks running, and never a single game that leaves a series to play.
-    int SeriesLength(int i, int j, const Round& round) const
+    /// The most games the pair can play in the round: a club that has played two weeks running takes a day off.
+    int MostGames(int i, int j, const Round& round) const
     {
         const bool bRest = MustRest(i, round) || MustRest(j, round);
-        const int nMost = std::min(bRest ? round.nDays - 1 : round.nDays, LONGEST_SERIES);
-        if (left[i][j] <= nMost && (left[i][j] == 1 || left[i][j] >= SHORTEST_SERIES)) {
-            // The pair's last meeting, if both are in no hurry for more.
-            const float fPace = std::max(Pace(i, round), Pace(j, round));
-            if (left[i][j] >= fPace - 0.5f || left[i][j] == 1) {
-                return left[i][j];
+        return std::min(bRest ? round.nDays - 1 : round.nDays, LONGEST_SERIES);
+    }
+
+    /// Whether the pair can play a series after which both clubs can still finish by the day the pace aims at; a club
+    /// already behind for good fits with anyone.
+    bool FitsPace(int i, int j, const Round& round) const
+    {
+        const int nCapacity = anCapacityAfter[iRoundNow];
+        const int nMostInRound = std::min(round.nDays, LONGEST_SERIES);
+        if (IsBeyondAim(round) || state[i].nLeft - nCapacity > nMostInRound ||
+            state[j].nLeft - nCapacity > nMostInRound) {
+            return true;
+        }
+        const int nLeast = std::max({SHORTEST_SERIES, state[i].nLeft - nCapacity, state[j].nLeft - nCapacity});
+        for (int nTry = nLeast; nTry <= MostGames(i, j, round); ++nTry) {
+            if (LeavesSeries(i, j, nTry)) {
+                return true;
             }
         }
-        const float fWanted = std::max(Pace(i, round), Pace(j, round));
+        return false;
+    }
+
+    /// Whether the club can play so many games in the round and not be left with a single one.
+    bool LeavesGames(int i, int nPlayed) const { return nPlayed <= state[i].nLeft && state[i].nLeft - nPlayed != 1; }
+
+    /// The games the pair plays in the round: those planned for the round, else as many as keep the clubs on their
+    /// pace, a day off for a club that has played two weeks running, and never a single game left to play.
+    int SeriesLength(int i, int j, const Round& round) const
+    {
+        const int nMost = MostGames(i, j, round);
+        // Clubs that play alike rest alike; where some are left over, each takes the day off he needs.
+        const int nPlanned = bWeekly ? anRoundGames[iRoundNow] : std::min(nMost, anRoundGames[iRoundNow]);
+        if (!IsBeyondAim(round) && nPlanned >= SHORTEST_SERIES && LeavesSeries(i, j, nPlanned)) {
+            return nPlanned;
+        }
+        // The pair keeps the pace of both clubs, or of the one that is behind it.
+        const bool bBehind = DaysOffLeft(i, round) < 0 || DaysOffLeft(j, round) < 0;
+        const float fWanted =
+            bBehind ? std::max(Pace(i, round), Pace(j, round)) : 0.5f * (Pace(i, round) + Pace(j, round));
         int nLength = static_cast<int>(fWanted);
         nLength += RANDOM_Uniform(RANDOM_PLAY) <= fWanted - static_cast<float>(nLength) ? 1 : 0;
+        // A club with more games left than the later rounds can hold plays them now, and one with few left keeps
+        // enough for a series in each of them.
+        const int nCapacity = anCapacityAfter[iRoundNow];
+        const int nLeast = SHORTEST_SERIES * anRoundsAfter[iRoundNow];
+        nLength = std::min({nLength, state[i].nLeft - nLeast, state[j].nLeft - nLeast});
+        nLength = std::max({nLength, state[i].nLeft - nCapacity, state[j].nLeft - nCapacity});
         nLength = std::clamp(nLength, SHORTEST_SERIES, std::max(SHORTEST_SERIES, nMost));
         for (const int nTry : {nLength, nLength + 1, nLength - 1, nLength + 2, nLength - 2}) {
             if (nTry >= SHORTEST_SERIES && nTry <= nMost && LeavesSeries(i, j, nTry)) {
                 return nTry;
             }
         }
-        // Rather than leave a single game, the pair plays on past the round's end, or without a day off.
-        const int nCarry = left[i][j] - nMost;
-        return nCarry == 1 || left[i][j] <= round.nDays ? left[i][j] : std::min(left[i][j], round.nDays);
+        // Rather than leave a single game, the pair plays on past the round's end, or without a day off, but never
+        // into the days kept for tie-breakers.
+        const int nLongest = std::min(LONGEST_SERIES, LAST_GAME_DAY + 1 - round.iFirstDay);
+        for (int nTry = nMost + 1; nTry <= nLongest; ++nTry) {
+            if (LeavesSeries(i, j, nTry)) {
+                return nTry;
+            }
+        }
+        for (int nTry = SHORTEST_SERIES; nTry <= nMost; ++nTry) {
+            if (LeavesSeries(i, j, nTry)) {
+                return nTry;
+            }
+        }
+        return std::min(Room(i, j), nMost);
     }
 
     /// Whether the club should have a day off in the round: after two weeks of games, or before it would play too long.
     bool MustRest(int i, const Round& round) const
     {
         const int nDaysOn = state[i].nDaysOn;
-        return round.nDays > SHORTEST_SERIES &&
-               (nDaysOn + round.nDays > MOST_DAYS_ON || (nDaysOn >= DAYS_ON_BEFORE_REST && !IsLate(round)));
+        const bool bSoon = nDaysOn >= DAYS_ON_BEFORE_REST && !IsBeyondAim(round) && DaysOffLeft(i, round) > 0;
+        return round.nDays > SHORTEST_SERIES && (nDaysOn + round.nDays > MOST_DAYS_ON || bSoon);
     }
 
-    /// Games the club should play in the round to finish on the planned last day.
+    /// The days off the club can still take, from this round on, and finish on the day the pace aims at.
+    int DaysOffLeft(int i, const Round& round) const
+    {
+        return std::min(round.nDays, LONGEST_SERIES) + anCapacityAfter[iRoundNow] - state[i].nLeft;
+    }
+
+    /// Games the club should play in the round to finish on the planned last day: its days off still to come are
+    /// spread over the rounds of four days and more, and a round of three days has one only when they are too many.
     float Pace(int i, const Round& round) const
     {
-        if (nDaysLeft <= 0) {
-            return static_cast<float>(round.nDays);
+        const int nMost = std::min(round.nDays, LONGEST_SERIES);
+        if (IsBeyondAim(round)) {
+            return static_cast<float>(nMost);
         }
-        return static_cast<float>(state[i].nLeft) * static_cast<float>(round.nDays) /
-               static_cast<float>(std::max(round.nDays, nDaysLeft));
+        const float fDaysOff = static_cast<float>(DaysOffLeft(i, round));
+        const bool bLong = round.nDays > SHORTEST_SERIES + 1;
+        const float fLongRounds = static_cast<float>(anLongRoundsAfter[iRoundNow] + (bLong ? 1 : 0));
+        const float fRest = bLong ? fDaysOff / std::max(1.0f, fLongRounds) : std::max(0.0f, fDaysOff - fLongRounds);
+        return static_cast<float>(nMost) - std::max(0.0f, fRest);
     }
 
     /// The faults of a club's days off at the start and the end of the round, and of its run of games.
@@ -756,7 +1000,11 @@ private:
                 iLeastFaulty = iStart;
             }
         }
-        return nFaultless > 0 ? aiFaultless[RANDOM_Index(RANDOM_PLAY, nFaultless)] : iLeastFaulty;
+        if (nFaultless == 0) {
+            return iLeastFaulty;
+        }
+        // Where some clubs are left over, a club ends its round playing, so that it can be shared in the next.
+        return bWeekly ? aiFaultless[RANDOM_Index(RANDOM_PLAY, nFaultless)] : aiFaultless[nFaultless - 1];
     }
 
     /// In a round of four days, the clubs whose series takes only its first half, and those without a series, meet
@@ -764,7 +1012,7 @@ private:
     void PairSecondHalves(std::vector<Series>& series, const Round& round, bool bBlock) const
     {
         constexpr int HALF = 2;
-        if (round.nDays != 2 * HALF) {
+        if (round.nDays != 2 * HALF || !anRoundGames.empty()) {
             return;
         }
         std::array<int, MAX_TEAMS> aiSeries;
@@ -789,8 +1037,9 @@ private:
         for (int i = 0; i < n; ++i) {
             for (int j = i + 1; j < n; ++j) {
                 const bool bSameSeries = aiSeries[i] >= 0 && aiSeries[i] == aiSeries[j];
+                const auto inRound = [&](int k) { return aiSeries[k] >= 0 ? 2 * HALF : HALF; };
                 if (abFree[i] && abFree[j] && !bSameSeries && MayMeet(i, j, round, bBlock) &&
-                    LeavesSeries(i, j, HALF)) {
+                    LeavesSeries(i, j, HALF) && LeavesGames(i, inRound(i)) && LeavesGames(j, inRound(j))) {
                     edges.push_back({PairWeight(i, j, round, bBlock), i, j});
                 }
             }
@@ -823,27 +1072,40 @@ private:
         if (round.nDays != 2 * HALF) {
             return false;
         }
+        // The share with the fewest faults: better a day off too many than a club idle all round.
+        Series* pBest = nullptr;
+        int yBest = -1, zBest = -1, iStartBest = 0, nLeastFaults = 1 << 20;
         for (Series& shared : series) {
             if (shared.bShared) {
                 continue;
             }
             for (const auto& [y, z] : {std::pair{shared.i, shared.j}, std::pair{shared.j, shared.i}}) {
-                if (MustRest(y, round) || !MayMeet(x, y, round, bBlock) || !LeavesSeries(x, y, HALF) ||
-                    !LeavesSeries(y, z, HALF)) {
+                if (!MayMeet(x, y, round, bBlock || bShareAcross) || !LeavesSeries(x, y, HALF) ||
+                    !LeavesSeries(y, z, HALF) || !LeavesGames(y, 2 * HALF)) {
                     continue;
                 }
-                const bool bFirst = StartFaults(x, round, 0, HALF) == 0 && StartFaults(z, round, HALF, HALF) == 0;
-                const bool bSecond = StartFaults(x, round, HALF, HALF) == 0 && StartFaults(z, round, 0, HALF) == 0;
-                if (!bFirst && !bSecond) {
-                    continue;
+                for (const int iStartX : {0, HALF}) {
+                    // The club shared plays four games, the other two: the one behind is shared.
+                    const int nFaultsHere = LONGEST_SERIES * MAX_TEAMS *
+                                                (StartFaults(x, round, iStartX, HALF) +
+                                                 StartFaults(z, round, HALF - iStartX, HALF) + MustRest(y, round)) +
+                                            state[z].nLeft - state[y].nLeft;
+                    if (nFaultsHere < nLeastFaults) {
+                        nLeastFaults = nFaultsHere;
+                        pBest = &shared;
+                        yBest = y;
+                        zBest = z;
+                        iStartBest = iStartX;
+                    }
                 }
-                const int iStartX = bFirst ? 0 : HALF;
-                shared = {.i = y, .j = z, .iStart = HALF - iStartX, .nGames = HALF, .bShared = true};
-                series.push_back({.i = x, .j = y, .iStart = iStartX, .nGames = HALF, .bShared = true});
-                return true;
             }
         }
-        return false;
+        if (!pBest) {
+            return false;
+        }
+        *pBest = {.i = yBest, .j = zBest, .iStart = HALF - iStartBest, .nGames = HALF, .bShared = true};
+        series.push_back({.i = x, .j = yBest, .iStart = iStartBest, .nGames = HALF, .bShared = true});
+        return true;
     }
 
     void LayRound(const Round& round, bool bBlock)
@@ -980,14 +1242,23 @@ private:
     int n;
     int iAllStarDay = -1;
     int iPlannedLastDay = 0;
-    int iAimedLastDay = 0; ///< The pace aims a little before the planned last day.
+    int iAimedLastDay = 0; ///< The pace aims a few days before the planned last day.
     int iWeekday = 0;
     bool bWeekly = true;
+    bool bOddClubsMeet = false; ///< The leagues' odd clubs meet in every round.
+    bool bShareAcross = false;  ///< A club left over shares a round with a pair of the other league.
+    float fIdle = 1.0f;         ///< The days of the season for each day that a club can play.
+    int nAmerican = 0;
+    int nNational = 0;
     std::vector<Round> rounds;
     std::vector<bool> abBlock;
+    std::vector<int> anCapacityAfter; ///< The most games a club can play in the rounds after each, up to the last day.
+    std::vector<int> anRoundsAfter;
+    std::vector<int> anLongRoundsAfter; ///< Of those, rounds of four days and more.
+    std::vector<int> anRoundGames;      ///< The games of a pair in each round, up to the aimed last day.
     std::array<ClubState, MAX_TEAMS> state{};
     float fProgress = 0.0f;
-    int nDaysLeft = 0;
+    int nDaysBefore = 0; ///< Days of the rounds laid, up to the aimed last day.
     int nRoundsLeft = 0;
     int iRoundNow = 0;
     std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS> aiLastMet{}; ///< The round in which the pair last met.

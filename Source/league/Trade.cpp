@@ -1,10 +1,12 @@
 #include "league/Trade.h"
 
+#include "base/Random.h"
 #include "league/PlayerIndex.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -28,6 +30,9 @@ constexpr float HALF_WORTH_INJURY_DAYS = 120.0f;
 
 /// A trade must gain the club at least this much; nobody trades for nothing.
 constexpr float LEAST_GAIN = 0.05f;
+
+/// The clubs that a club looking for a trade calls, at most; it stops at the first that a swap suits.
+constexpr int TRADE_PARTNERS_ASKED = 6;
 
 float PlayerWorth(const PlayerRecord* pPlayer)
 {
@@ -68,6 +73,96 @@ float PositionNeedValue(const std::vector<Valued>& batters)
     return fValue;
 }
 
+/// A club's players with what each is worth, best first, reckoned once for the many trades weighed against them.
+struct Organization {
+    std::vector<Valued> batters;
+    std::vector<Valued> pitchers;
+};
+
+Organization ValueOrganization(const SeasonRecord* pSeason, int iTeam)
+{
+    Organization organization;
+    for (const PlayerRecord* pPlayer : pSeason->aTeams[iTeam].apRoster) {
+        if (pPlayer)
+            (Player_IsPitcher(pPlayer) ? organization.pitchers : organization.batters)
+                .push_back({pPlayer, PlayerWorth(pPlayer)});
+    }
+    for (std::vector<Valued>* pKind : {&organization.batters, &organization.pitchers})
+        std::ranges::sort(*pKind, std::ranges::greater{}, &Valued::fWorth);
+    return organization;
+}
+
+/// DepthValue of the players, best first, without the man `idLeaving` and with `pArriving` (may be null) in his
+/// place in the order; and the position need of them when they are batters.
+float ChangedKindValue(const std::vector<Valued>& players, int idLeaving, const Valued* pArriving,
+                       std::span<const DepthWeight> depth, bool bBatters)
+{
+    float fValue = 0;
+    float afBest[POSITION_DH] = {};
+    auto weight = depth.begin();
+    int nAtWeight = 0;
+    const auto count = [&](const Valued& valued) {
+        while (weight != depth.end() && nAtWeight == weight->nPlayers) {
+            ++weight;
+            nAtWeight = 0;
+        }
+        if (weight != depth.end()) {
+            fValue += weight->fWeight * valued.fWorth;
+            ++nAtWeight;
+        }
+        const int iPosition = valued.pPlayer->iMainPosition;
+        if (bBatters && iPosition >= POSITION_CATCHER && iPosition < POSITION_DH)
+            afBest[iPosition] = std::max(afBest[iPosition], valued.fWorth);
+    };
+    bool bArrived = pArriving == nullptr;
+    for (const Valued& valued : players) {
+        if (!bArrived && pArriving->fWorth > valued.fWorth) {
+            count(*pArriving);
+            bArrived = true;
+        }
+        if (valued.pPlayer->id != idLeaving)
+            count(valued);
+    }
+    if (!bArrived)
+        count(*pArriving);
+    for (const float fBest : afBest)
+        fValue += POSITION_NEED_SHARE * fBest;
+    return fValue;
+}
+
+/// What the organisation is worth without the man `idLeaving` (none when NO_PLAYER) and with `pArriving` (none when
+/// null): Roster_OrganizationValue without reckoning every player's worth again.
+float OrganizationValue(const Organization& organization, int idLeaving, const Valued* pArriving)
+{
+    const bool bPitcherArrives = pArriving && Player_IsPitcher(pArriving->pPlayer);
+    return ChangedKindValue(organization.batters, idLeaving, bPitcherArrives ? nullptr : pArriving, BATTER_DEPTH,
+                            true) +
+           ChangedKindValue(organization.pitchers, idLeaving, bPitcherArrives ? pArriving : nullptr, PITCHER_DEPTH,
+                            false);
+}
+
+/// The club's major leaguers who can be traded: nobody who is sidelined.
+std::vector<Valued> TradeableMen(const Organization& organization)
+{
+    std::vector<Valued> men;
+    for (const std::vector<Valued>* pKind : {&organization.batters, &organization.pitchers}) {
+        std::ranges::copy_if(*pKind, std::back_inserter(men), [](const Valued& valued) {
+            return valued.pPlayer->iLevel == LEVEL_MAJORS && !Player_IsSidelined(valued.pPlayer);
+        });
+    }
+    return men;
+}
+
+TradeRecord MakeSwap(const SeasonRecord* pSeason, int iTeam, int iPartner, int idGiven, int idWanted)
+{
+    TradeRecord trade{.aiTeams = {iTeam, iPartner}, .iDay = pSeason->cur_day};
+    trade.aIds[0][0] = idGiven;
+    trade.aIds[1][0] = idWanted;
+    trade.aiSlots[0][0] = Team_FindRosterSlot(&pSeason->aTeams[iTeam], idGiven);
+    trade.aiSlots[1][0] = Team_FindRosterSlot(&pSeason->aTeams[iPartner], idWanted);
+    return trade;
+}
+
 } // namespace
 
 float Roster_OrganizationValue(const SeasonRecord* pSeason, int iTeam, std::span<const int> leaving,
@@ -106,4 +201,74 @@ bool Trade_CpuAccepts(const SeasonRecord* pSeason, const TradeRecord& trade, flo
     if (pfScore)
         *pfScore = fScore;
     return fScore >= LEAST_GAIN;
+}
+
+TradeRecord Trade_AsOffered(TradeRecord trade)
+{
+    std::swap(trade.aiTeams[0], trade.aiTeams[1]);
+    std::swap(trade.aIds[0], trade.aIds[1]);
+    std::swap(trade.aiSlots[0], trade.aiSlots[1]);
+    return trade;
+}
+
+std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam, int iPartner,
+                                          const std::function<bool(int idGiven, int idWanted)>& isRuledOut)
+{
+    if (iTeam < 0 || iTeam >= MAX_TEAMS || iPartner < 0 || iPartner >= MAX_TEAMS || iTeam == iPartner)
+        return std::nullopt;
+    const Organization own = ValueOrganization(pSeason, iTeam);
+    const Organization partner = ValueOrganization(pSeason, iPartner);
+    const float fOwnBefore = OrganizationValue(own, NO_PLAYER, nullptr);
+    const float fPartnerBefore = OrganizationValue(partner, NO_PLAYER, nullptr);
+    struct Candidate {
+        float fOwnGain;
+        int idGiven;
+        int idWanted;
+    };
+    std::vector<Candidate> candidates;
+    const std::vector<Valued> wanted = TradeableMen(partner);
+    for (const Valued& given : TradeableMen(own)) {
+        for (const Valued& asked : wanted) {
+            if (isRuledOut && isRuledOut(given.pPlayer->id, asked.pPlayer->id))
+                continue;
+            const float fOwnGain = OrganizationValue(own, given.pPlayer->id, &asked) - fOwnBefore;
+            if (fOwnGain < LEAST_GAIN)
+                continue;
+            const float fPartnerGain = OrganizationValue(partner, asked.pPlayer->id, &given) - fPartnerBefore;
+            if (fPartnerGain >= LEAST_GAIN)
+                candidates.push_back({fOwnGain, given.pPlayer->id, asked.pPlayer->id});
+        }
+    }
+    std::ranges::sort(candidates, std::ranges::greater{}, &Candidate::fOwnGain);
+    // The reckoning above is the one that judges a trade, only quicker; a swap is offered only when it passes both.
+    for (const auto& [fOwnGain, idGiven, idWanted] : candidates) {
+        TradeRecord trade = MakeSwap(pSeason, iTeam, iPartner, idGiven, idWanted);
+        if (Trade_CpuAccepts(pSeason, Trade_AsOffered(trade)) && Trade_CpuAccepts(pSeason, trade, &trade.fScore))
+            return trade;
+    }
+    return std::nullopt;
+}
+
+void Trade_LookForTrade(SeasonRecord* pSeason, int iTeam)
+{
+    const int nClubs = std::min(pSeason->num_teams, NUM_CLUBS);
+    // A swap already put to a club, or turned down by a person, is not put again.
+    const auto wasOffered = [pSeason](int idGiven, int idWanted) {
+        const auto names = [=](const TradeRecord& trade) {
+            const int idA = trade.aIds[0][0], idB = trade.aIds[1][0];
+            return (idA == idGiven && idB == idWanted) || (idA == idWanted && idB == idGiven);
+        };
+        return std::ranges::any_of(pSeason->trades, names) || std::ranges::any_of(pSeason->tradeOffers, names) ||
+               std::ranges::any_of(pSeason->declinedOffers, names);
+    };
+    for (int iTry = 0; iTry < TRADE_PARTNERS_ASKED; ++iTry) {
+        const int iPartner = RANDOM_Index(RANDOM_PLAY, nClubs);
+        if (iPartner == iTeam || pSeason->aTeams[iPartner].iKey == NO_TEAM)
+            continue;
+        if (const std::optional<TradeRecord> trade = Trade_FindSwap(pSeason, iTeam, iPartner, wasOffered)) {
+            const bool bPerson = pSeason->aTeams[iPartner].iManagedBy == MANAGED_BY_HUMAN;
+            (bPerson ? pSeason->tradeOffers : pSeason->trades).push_back(*trade);
+            return;
+        }
+    }
 }

@@ -2,6 +2,8 @@
 // ability and age and by what the club has at each position.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 
 struct PlayerRecord;
@@ -17,3 +19,18 @@ float Roster_OrganizationValue(const SeasonRecord* pSeason, int iTeam, std::span
 /// `pfValueBefore` passes a value of its organisation computed before; null computes it.
 bool Trade_CpuAccepts(const SeasonRecord* pSeason, const TradeRecord& trade, float* pfScore = nullptr,
                       const float* pfValueBefore = nullptr);
+
+/// The same trade put to the club that offers it.
+TradeRecord Trade_AsOffered(TradeRecord trade);
+
+/// The swap of one of the club's major leaguers for one of the partner's that gains the club most while the partner
+/// gains too, each by the reckoning of Trade_CpuAccepts: a person is offered only what the computer would take in his
+/// place. Nobody sidelined is traded; `isRuledOut` (given id, wanted id) may bar more swaps. None when no swap suits
+/// both.
+std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam, int iPartner,
+                                          const std::function<bool(int idGiven, int idWanted)>& isRuledOut = {});
+
+/// A computer club calls a few others at random and proposes the first swap that suits both. A proposal to a club
+/// that a person manages joins the season's trade offers; one to a computer club waits in the trade list for the
+/// trading round on the eve of the deadline.
+void Trade_LookForTrade(SeasonRecord* pSeason, int iTeam);

@@ -35,7 +35,7 @@ void MakeLeague(std::initializer_list<int> divisionSizes, bool bCustom = true)
 
 bool IsAllStarGame(const ScheduleGame& game)
 {
-    return !g_season.bCustomLeague && game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS;
+    return g_season.num_teams <= NUM_CLUBS && game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS;
 }
 
 struct Tally {
@@ -78,10 +78,12 @@ Tally CountSchedule()
 
 /// How a club's season reads day by day: its series, its days off and its runs of games.
 struct Shape {
-    int nShortestSeries = 99; ///< Of pairs that meet more than once.
+    int iFirstDay = -1;
+    int iLastDay = -1;
+    int nShortestSeries = 99;
     int nLongestSeries = 0;
     int nMostDaysOff = 0; ///< In a row, between its first game and its last, the All-Star break apart.
-    int nOffDays = 0;
+    int nOffDays = 0;     ///< The same days, all told.
     int nMostDaysOn = 0;
     std::string worst; ///< Where the worst of these is found.
 };
@@ -93,44 +95,41 @@ Shape ReadShape(int iTeam, int iAllStarDay)
         int iOpponent = -1;
         bool bHome = false;
     };
-    std::array<Day, SCHEDULE_DAYS> days{};
-    std::map<int, int> meetings;
-    int iFirst = -1, iLast = -1;
+    std::array<Day, SCHEDULE_DAYS + 1> days{};
+    Shape shape;
     for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
         for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
             if (game.IsScheduled() && game.Involves(iTeam) && !IsAllStarGame(game)) {
                 days[iDay] = {game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam, game.iHomeTeam == iTeam};
-                ++meetings[days[iDay].iOpponent];
-                iFirst = iFirst < 0 ? iDay : iFirst;
-                iLast = iDay;
+                shape.iFirstDay = shape.iFirstDay < 0 ? iDay : shape.iFirstDay;
+                shape.iLastDay = iDay;
             }
         }
     }
-    Shape shape;
     const auto isBreak = [&](int iDay) { return iAllStarDay >= 0 && std::abs(iDay - iAllStarDay) <= 1; };
     int nOff = 0, nOn = 0, nSeries = 0;
-    for (int iDay = iFirst; iDay <= iLast + 1 && iFirst >= 0; ++iDay) {
+    for (int iDay = std::max(0, shape.iFirstDay); iDay <= shape.iLastDay + 1; ++iDay) {
         const Day& today = days[iDay];
-        const Day& yesterday = days[iDay - (iDay > 0)];
-        const bool bSameSeries = iDay > iFirst && today.iOpponent >= 0 && today.iOpponent == yesterday.iOpponent &&
-                                 today.bHome == yesterday.bHome;
-        if (!bSameSeries && nSeries > 0 && meetings[yesterday.iOpponent] > 1) {
-            shape.nShortestSeries = std::min(shape.nShortestSeries, nSeries);
-            if (nSeries < 2) {
-                shape.worst = Text_Format("series of %d ending day %d against %d of %d", nSeries, iDay - 1,
-                                          yesterday.iOpponent, meetings[yesterday.iOpponent]);
+        const Day& yesterday = days[std::max(0, iDay - 1)];
+        const bool bSameSeries = iDay > shape.iFirstDay && today.iOpponent >= 0 &&
+                                 today.iOpponent == yesterday.iOpponent && today.bHome == yesterday.bHome;
+        if (!bSameSeries && nSeries > 0) {
+            if (nSeries < shape.nShortestSeries || nSeries > shape.nLongestSeries) {
+                shape.worst = Text_Format("series of %d to %s against %d", nSeries,
+                                          Season_FormatDayDate(iDay - 1).c_str(), yesterday.iOpponent);
             }
+            shape.nShortestSeries = std::min(shape.nShortestSeries, nSeries);
+            shape.nLongestSeries = std::max(shape.nLongestSeries, nSeries);
         }
-        shape.nLongestSeries = std::max(shape.nLongestSeries, nSeries);
         nSeries = bSameSeries ? nSeries + 1 : (today.iOpponent >= 0 ? 1 : 0);
-        if (isBreak(iDay) || iDay > iLast) {
+        if (isBreak(iDay) || iDay > shape.iLastDay) {
             continue;
         }
         nOff = today.iOpponent < 0 ? nOff + 1 : 0;
         nOn = today.iOpponent >= 0 ? nOn + 1 : 0;
         shape.nOffDays += today.iOpponent < 0;
-        if (nOff > shape.nMostDaysOff) {
-            shape.worst = Text_Format("%d days off to day %d", nOff, iDay);
+        if (nOff > shape.nMostDaysOff || nOn > shape.nMostDaysOn) {
+            shape.worst = Text_Format("%d days off, %d days on to %s", nOff, nOn, Season_FormatDayDate(iDay).c_str());
         }
         shape.nMostDaysOff = std::max(shape.nMostDaysOff, nOff);
         shape.nMostDaysOn = std::max(shape.nMostDaysOn, nOn);
@@ -159,26 +158,83 @@ int CountInterleagueBlocks()
     return nBlocks;
 }
 
+/// The longest season that the set-up screen allows the league: odd groups allow only even lengths.
+int LongestSeason(int iMode, bool bAllStar)
+{
+    const int nMost = Schedule_GetMaxGames(&g_season, iMode, bAllStar);
+    std::map<std::pair<int, int>, int> groups;
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        const TeamRecord& team = g_season.aTeams[iTeam];
+        ++groups[{team.iLeague, iMode == INTERLEAGUE_NONE ? team.iDivision : 0}];
+    }
+    const bool bOdd = std::ranges::any_of(groups, [](const auto& group) { return group.second % 2 != 0; });
+    return bOdd ? nMost - nMost % 2 : nMost;
+}
+
+constexpr int SEPT_27 = 179;
+constexpr int OCT_3 = 185;
+
 } // namespace
 
-TEST(Schedule, AFullSeasonIsPlayedInSeriesFromAprilToTheFirstDaysOfOctober)
+TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysOfOctober)
 {
-    MakeLeague({5, 5, 4, 5, 6, 5}, false);
-    for (const int iSeed : {1, 2, 3}) {
-        RANDOM_Seed(iSeed);
-        g_season.options.nGames = 162;
-        ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_FAVOR_INTERDIVISION, true, true));
-        const Tally tally = CountSchedule();
-        // From Sept 27 to Oct 9.
-        EXPECT_GE(tally.iLastDay, 179) << "seed " << iSeed;
-        EXPECT_LE(tally.iLastDay, 191) << "seed " << iSeed;
-        EXPECT_LE(CountInterleagueBlocks(), 3) << "seed " << iSeed;
-        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-            const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
-            EXPECT_GE(shape.nShortestSeries, 2) << "seed " << iSeed << ", club " << iTeam << ": " << shape.worst;
-            EXPECT_LE(shape.nLongestSeries, 4) << "seed " << iSeed << ", club " << iTeam;
-            EXPECT_GE(shape.nOffDays, 15) << "seed " << iSeed << ", club " << iTeam;
-            EXPECT_LE(shape.nOffDays, 28) << "seed " << iSeed << ", club " << iTeam;
+    // The leagues that the set-up screens allow, at the longest season they allow. A club plays series of two to
+    // four games, is never idle more than two days in a row nor plays more than twenty, and every club plays its
+    // games before the days kept for tie-breakers. Where the clubs can all be paired off every day, a full season
+    // starts on April 1 and ends by the first days of October, with about twenty days off; where some clubs must
+    // be idle every day, it takes longer.
+    const struct {
+        std::initializer_list<int> divisions;
+        bool bCustom;
+        int iMode;
+        bool bInterleagueGames;
+        bool bAllStar;
+        bool bPairedOff;
+    } cases[] = {
+        {{5, 5, 4, 5, 6, 5}, false, INTERLEAGUE_FAVOR_INTERDIVISION, true, true, true},
+        {{5, 5, 5, 5, 5, 5}, true, INTERLEAGUE_EVEN, true, true, true},                  // leagues of fifteen meet
+        {{5, 5, 5, 5, 5, 5}, true, INTERLEAGUE_FAVOR_INTERDIVISION, false, true, false}, // or don't
+        {{5, 5, 5, 5, 5, 5}, true, INTERLEAGUE_NONE, false, true, false},                // divisions of five
+        {{4, 4, 4, 4, 4, 4}, true, INTERLEAGUE_EVEN, true, true, true},
+        {{8, 0, 0, 7, 0, 0}, true, INTERLEAGUE_EVEN, true, true, false},   // one league odd
+        {{5, 5, 5, 0, 0, 0}, true, INTERLEAGUE_NONE, false, false, false}, // one league of fifteen
+        {{15, 0, 0, 0, 0, 0}, true, INTERLEAGUE_NONE, false, false, false},
+        {{2, 2, 0, 2, 2, 0}, true, INTERLEAGUE_FAVOR_INTERDIVISION, true, true, true},
+        {{3, 0, 0, 3, 0, 0}, true, INTERLEAGUE_EVEN, true, true, true},
+    };
+    for (const auto& [divisions, bCustom, iMode, bInterleagueGames, bAllStar, bPairedOff] : cases) {
+        MakeLeague(divisions, bCustom);
+        const int nGames = LongestSeason(iMode, bAllStar);
+        const int nClubs = g_season.num_teams;
+        for (const int iSeed : {1, 2, 3, 4}) {
+            const std::string where = Text_Format("%d clubs, mode %d, %d games, seed %d", nClubs, iMode, nGames, iSeed);
+            RANDOM_Seed(iSeed);
+            g_season.options.nGames = nGames;
+            ASSERT_TRUE(Schedule_Generate(&g_season, iMode, bInterleagueGames, bAllStar)) << where;
+            const Tally tally = CountSchedule();
+            EXPECT_LT(tally.iLastDay, SCHEDULE_DAYS - 3) << where;
+            if (bPairedOff && nGames == 162) {
+                EXPECT_GE(tally.iLastDay, SEPT_27) << where;
+                EXPECT_LE(tally.iLastDay, OCT_3) << where;
+            }
+            if (!bCustom) {
+                EXPECT_GE(CountInterleagueBlocks(), 1) << where;
+                EXPECT_LE(CountInterleagueBlocks(), 3) << where;
+            }
+            for (int iTeam = 0; iTeam < nClubs; ++iTeam) {
+                const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
+                const std::string club = where + Text_Format(", club %d: ", iTeam) + shape.worst;
+                EXPECT_EQ(tally.games[iTeam], nGames) << club;
+                EXPECT_LE(shape.iFirstDay, 2) << club;
+                EXPECT_GE(shape.nShortestSeries, 2) << club;
+                EXPECT_LE(shape.nLongestSeries, 4) << club;
+                EXPECT_LE(shape.nMostDaysOff, 2) << club;
+                EXPECT_LE(shape.nMostDaysOn, 20) << club;
+                if (bPairedOff && nGames == 162) {
+                    EXPECT_GE(shape.nOffDays, 15) << club;
+                    EXPECT_LE(shape.nOffDays, 24) << club;
+                }
+            }
         }
     }
 }

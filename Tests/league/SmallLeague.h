@@ -39,10 +39,7 @@ class SmallLeague : public testing::Test {
 protected:
     void SetUp() override
     {
-        Season_Free(&g_season);
-        Game_ClearRecord(g_pGame);
-        g_season.num_teams = 2;
-        g_season.iYear = 2001;
+        StartEmpty();
         g_season.aTeams[0].iLeague = LEAGUE_AMERICAN;
         for (int iTeam = 0; iTeam < 2; iTeam++) {
             g_season.aTeams[iTeam].iKey = iTeam;
@@ -59,6 +56,15 @@ protected:
     {
         Season_Free(&g_season);
         Game_ClearRecord(g_pGame);
+    }
+
+    /// A season of two clubs without players.
+    static void StartEmpty()
+    {
+        Season_Free(&g_season);
+        Game_ClearRecord(g_pGame);
+        g_season.num_teams = 2;
+        g_season.iYear = 2001;
     }
 
     static PlayerRecord* Sign(int iTeam, int iPosition, int iRank)

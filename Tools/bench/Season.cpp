@@ -10,6 +10,7 @@
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
 #include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/Schedule.h"
@@ -23,6 +24,7 @@
 #include "shell/season/CustomLeague.h"
 #include "shell/season/CustomScheduleDialog.h"
 #include "shell/season/Draft.h"
+#include "shell/season/LeagueNews.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
@@ -313,41 +315,65 @@ Json Leaders()
         .Number("other_half_ops", afHalves[1] / fHalf);
 }
 
-/// How the year's schedule reads for its clubs: the last day, the most April days any club played, its days off and
-/// runs of days, its series, and the stretches of interleague games.
+/// How the year's schedule reads for its clubs: the first and last days, the most April days any club played, its
+/// days off and runs of days (the All-Star break apart), its series (a run of games against one club in one park),
+/// and the stretches of interleague games.
 Json DescribeSchedule()
 {
-    int iLastDay = -1, nMostApril = 0, nMostOff = 0, nMostOn = 0, nShortest = 99, nLongest = 0, nOffDays = 0;
+    int iAllStarDay = -1;
+    for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+        for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+            iAllStarDay = game.IsScheduled() && game.iHomeTeam >= NUM_CLUBS && game.iVisitingTeam >= NUM_CLUBS &&
+                                  g_season.num_teams <= NUM_CLUBS
+                              ? iDay
+                              : iAllStarDay;
+        }
+    }
+    const auto isBreak = [&](int iDay) { return iAllStarDay >= 0 && std::abs(iDay - iAllStarDay) <= 1; };
+    int iFirstDay = 0, iLastDay = -1, nMostApril = 0, nMostOff = 0, nMostOn = 0, nShortest = 99, nLongest = 0;
+    int nOffDays = 0, nFewestOff = 999, nMostOffDays = 0, nSingleGames = 0;
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         int iFirst = -1, iLast = -1, nApril = 0;
-        std::vector<int> opponents(SCHEDULE_DAYS, -1);
+        std::vector<int> opponents(SCHEDULE_DAYS + 1, -1);
+        std::vector<bool> abHome(SCHEDULE_DAYS + 1, false);
         for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
             for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
-                if (game.IsScheduled() && game.Involves(iTeam)) {
+                if (game.IsScheduled() && game.Involves(iTeam) && iDay != iAllStarDay) {
                     opponents[iDay] = game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam;
+                    abHome[iDay] = game.iHomeTeam == iTeam;
                     iFirst = iFirst < 0 ? iDay : iFirst;
                     iLast = iDay;
                     nApril += iDay < 30;
                 }
             }
         }
+        iFirstDay = std::max(iFirstDay, iFirst);
         iLastDay = std::max(iLastDay, iLast);
         nMostApril = std::max(nMostApril, nApril);
-        int nOff = 0, nOn = 0, nSeries = 0;
-        for (int iDay = std::max(0, iFirst); iDay <= iLast; ++iDay) {
+        int nOff = 0, nOn = 0, nSeries = 0, nClubOff = 0;
+        for (int iDay = std::max(0, iFirst); iDay <= iLast + 1; ++iDay) {
             const bool bPlays = opponents[iDay] >= 0;
-            nOff = bPlays ? 0 : nOff + 1;
-            nOn = bPlays ? nOn + 1 : 0;
-            nOffDays += !bPlays;
-            nMostOff = std::max(nMostOff, nOff);
-            nMostOn = std::max(nMostOn, nOn);
-            const bool bSame = bPlays && iDay > iFirst && opponents[iDay] == opponents[iDay - 1];
+            const bool bSame =
+                bPlays && iDay > iFirst && opponents[iDay] == opponents[iDay - 1] && abHome[iDay] == abHome[iDay - 1];
             if (!bSame && nSeries > 0) {
                 nShortest = std::min(nShortest, nSeries);
                 nLongest = std::max(nLongest, nSeries);
+                nSingleGames += nSeries == 1;
             }
             nSeries = bSame ? nSeries + 1 : (bPlays ? 1 : 0);
+            if (iDay > iLast || isBreak(iDay)) {
+                nOff = nOn = 0;
+                continue;
+            }
+            nOff = bPlays ? 0 : nOff + 1;
+            nOn = bPlays ? nOn + 1 : 0;
+            nClubOff += !bPlays;
+            nMostOff = std::max(nMostOff, nOff);
+            nMostOn = std::max(nMostOn, nOn);
         }
+        nOffDays += nClubOff;
+        nFewestOff = std::min(nFewestOff, nClubOff);
+        nMostOffDays = std::max(nMostOffDays, nClubOff);
     }
     int nBlocks = 0, iLastInterleague = -99;
     for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
@@ -360,13 +386,17 @@ Json DescribeSchedule()
         }
     }
     return Json()
+        .Text("latest_first_day", Season_FormatDayDate(iFirstDay))
         .Text("last_day", Season_FormatDayDate(iLastDay))
         .Number("most_april_days", nMostApril)
         .Number("off_days_per_club", static_cast<double>(nOffDays) / std::max(1, g_season.num_teams))
+        .Number("fewest_off_days", nFewestOff)
+        .Number("most_off_days", nMostOffDays)
         .Number("most_days_off_in_a_row", nMostOff)
         .Number("most_days_in_a_row", nMostOn)
         .Number("shortest_series", nShortest)
         .Number("longest_series", nLongest)
+        .Number("one_game_series", nSingleGames)
         .Number("interleague_blocks", nBlocks);
 }
 
@@ -387,6 +417,45 @@ Json DescribeInjuries()
         ++nInjuries;
     }
     return Json().Number("count", nInjuries).Number("kinds", static_cast<double>(kinds.size())).Text("first", first);
+}
+
+/// The year's trades in the news: how many, between how many clubs, how many gave a pitcher for a batter, on which
+/// days, and the first of them as the news writes it.
+Json DescribeTrades(std::ptrdiff_t nBefore)
+{
+    std::set<int> clubs, days;
+    int nTrades = 0, nPitcherForBatter = 0;
+    std::ptrdiff_t nSeen = 0;
+    for (const NewsItem& item : g_season.news) {
+        if (item.iType != NEWS_TRADE || nSeen++ < nBefore) {
+            continue;
+        }
+        ++nTrades;
+        clubs.insert({item.iTeam, item.iOtherTeam});
+        days.insert(item.iDay);
+        const PlayerRecord* pGiven = Season_FindPlayer(&g_season, item.aIds[0]);
+        const PlayerRecord* pTaken = Season_FindPlayer(&g_season, item.aIds[MAX_TRADE_PLAYERS]);
+        nPitcherForBatter += pGiven && pTaken && Player_IsPitcher(pGiven) != Player_IsPitcher(pTaken);
+    }
+    // The news writes a trade on two lines.
+    std::string text;
+    News_FormatItems(g_season, NEWS_TRADE, "", text);
+    std::string first = text.substr(0, text.find('\n', text.find('\n') + 1));
+    std::ranges::replace(first, '\n', ' ');
+    first.erase(std::ranges::unique(first, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), first.end());
+    return Json()
+        .Number("count", nTrades)
+        .Number("clubs", static_cast<double>(clubs.size()))
+        .Number("pitcher_for_batter", nPitcherForBatter)
+        .Number("days", static_cast<double>(days.size()))
+        .Text("first", first);
+}
+
+/// A person takes over the club, and lets every trade offer wait unanswered so that all of them can be counted.
+void HandClubToPerson(int iTeam)
+{
+    g_season.aTeams[iTeam].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.options.abInterrupt[INTERRUPT_TRADE_OFFERED] = 1;
 }
 
 /// Every player's arm and fielding grades, by id.
@@ -590,6 +659,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
     const int nYears = options.Number("--years", 1);
     const bool bBoxScores = options.Has("--box-scores");
+    const int iPersonClub = options.Number("--person-club", -1);
     const CustomLeagueChoice custom{.nLeagues = options.Number("--custom-leagues", 0),
                                     .nDivisions = options.Number("--custom-divisions", DIVISIONS_PER_LEAGUE),
                                     .nTeams = options.Number("--custom-teams", NUM_CLUBS),
@@ -598,6 +668,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
     if (custom.nLeagues < 0 || custom.nLeagues > 2 || custom.nDivisions < 1 ||
         custom.nDivisions > DIVISIONS_PER_LEAGUE || custom.nTeams < 1 || custom.nTeams > NUM_CLUBS) {
         return Bench_Fail("A custom league has one or two leagues of one to three divisions.");
+    }
+    if (iPersonClub < -1 || iPersonClub >= (custom.nLeagues > 0 ? custom.nTeams : NUM_CLUBS)) {
+        return Bench_Fail("The person's club is one of the league's.");
     }
     Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
     RANDOM_Seed(uSeed);
@@ -616,6 +689,11 @@ bool RunSeason(const BenchOptions& options, Json& result)
             iYear > 0 ? MakeSchedule() : !slot.empty() || (custom.nLeagues > 0 ? MakeCustomSchedule() : MakeSchedule());
         if (!bScheduled) {
             return false;
+        }
+        // The schedule as it was made, before any tie-breaker is added to it.
+        const Json schedule = DescribeSchedule();
+        if (iPersonClub >= 0) {
+            HandClubToPerson(iPersonClub);
         }
         YearCounter counter;
         const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
@@ -661,8 +739,8 @@ bool RunSeason(const BenchOptions& options, Json& result)
         const BoxScoreFile boxScores = bBoxScores ? ReadBoxScoreFile() : BoxScoreFile{};
         const double readSeconds = Bench_Seconds() - readStart;
 
-        const Json schedule = DescribeSchedule();
         const Json injuries = DescribeInjuries();
+        const Json trades = DescribeTrades(nTradesBefore);
         const auto nOffers = static_cast<double>(g_season.tradeOffers.size() + g_season.declinedOffers.size());
         const auto gradesBefore = ReadFieldingGrades();
         Season_CloseYear(&g_season);
@@ -687,6 +765,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Nested("grades", gradeChanges)
                              .Nested("schedule", schedule)
                              .Nested("injuries", injuries)
+                             .Nested("trades_in_news", trades)
                              .Number("offers_to_people", nOffers));
     }
     const double saveStart = Bench_Seconds();
@@ -705,9 +784,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
     return true;
 }
 
-const BenchCommand season("season",
-                          "--seed S --years N [--box-scores] [--slot FOLDER] [--custom-leagues L [--custom-divisions "
-                          "D] [--custom-teams N] [--custom-source FOLDER] [--draft]]",
-                          RunSeason);
+const BenchCommand season(
+    "season",
+    "--seed S --years N [--box-scores] [--person-club TEAM] [--slot FOLDER] [--custom-leagues L [--custom-divisions "
+    "D] [--custom-teams N] [--custom-source FOLDER] [--draft]]",
+    RunSeason);
 
 } // namespace

@@ -283,104 +283,6 @@ void StartAllStarBreak()
 
 /// The chance that a computer club looks for a trade on a day before the deadline.
 constexpr float DAILY_TRADE_SEARCH_CHANCE = 0.03f;
-constexpr int TRADE_TRIES = 6;
-
-PlayerRecord* PickTradeable(const TeamRecord& team, bool bPitcher)
-{
-    std::vector<PlayerRecord*> players;
-    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_MAJORS)) {
-        if (Player_IsPitcher(pPlayer) == bPitcher && !Player_IsSidelined(pPlayer)) {
-            players.push_back(pPlayer);
-        }
-    }
-    return players.empty() ? nullptr : players[RANDOM_Index(RANDOM_PLAY, static_cast<int>(players.size()))];
-}
-
-/// Whether the two men have been offered for each other this year already: such an offer waits, or was turned down.
-bool WasOffered(int idGiven, int idWanted)
-{
-    const auto names = [=](const TradeRecord& offer) {
-        const int idA = offer.aIds[0][0], idB = offer.aIds[1][0];
-        return (idA == idGiven && idB == idWanted) || (idA == idWanted && idB == idGiven);
-    };
-    return std::ranges::any_of(g_season.tradeOffers, names) || std::ranges::any_of(g_season.declinedOffers, names);
-}
-
-TradeRecord MakeOffer(int iTeam, int iPartner, const PlayerRecord* pGiven, const PlayerRecord* pWanted)
-{
-    TradeRecord offer{.aiTeams = {iTeam, iPartner}, .iDay = g_season.cur_day};
-    offer.aIds[0][0] = pGiven->id;
-    offer.aIds[1][0] = pWanted->id;
-    offer.aiSlots[0][0] = Team_FindRosterSlot(&g_season.aTeams[iTeam], pGiven->id);
-    offer.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[iPartner], pWanted->id);
-    return offer;
-}
-
-/// The same trade put to the club that offers it.
-TradeRecord AsOffered(TradeRecord trade)
-{
-    std::swap(trade.aiTeams[0], trade.aiTeams[1]);
-    std::swap(trade.aIds[0], trade.aIds[1]);
-    std::swap(trade.aiSlots[0], trade.aiSlots[1]);
-    return trade;
-}
-
-/// What the club offers a person's club for its man: of the club's major leaguers, the one whose swap gains the club
-/// most while the person's club gains too, by the reckoning that a computer club judges every trade by. A person is
-/// offered only what the computer would take in his place, never a swindle. None when no swap suits both.
-std::optional<TradeRecord> ChooseFairOffer(int iTeam, int iPartner, const PlayerRecord* pWanted)
-{
-    const float fOwnBefore = Roster_OrganizationValue(&g_season, iTeam);
-    const float fPartnerBefore = Roster_OrganizationValue(&g_season, iPartner);
-    std::optional<TradeRecord> best;
-    float fBestGain = 0;
-    for (const PlayerRecord* pGiven : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS)) {
-        if (Player_IsSidelined(pGiven) || WasOffered(pGiven->id, pWanted->id)) {
-            continue;
-        }
-        TradeRecord offer = MakeOffer(iTeam, iPartner, pGiven, pWanted);
-        float fOwnGain = 0;
-        if (Trade_CpuAccepts(&g_season, AsOffered(offer), &fOwnGain, &fOwnBefore) &&
-            Trade_CpuAccepts(&g_season, offer, &offer.fScore, &fPartnerBefore) && (!best || fOwnGain > fBestGain)) {
-            best = offer;
-            fBestGain = fOwnGain;
-        }
-    }
-    return best;
-}
-
-/// A computer club offers one of its major leaguers for one of another club's, when both clubs would gain by it by
-/// their own reckoning. A person's club finds it among the offers; another computer club decides in the trading round
-/// on the eve of the deadline, and until then it is pending.
-void LookForTrade(int iTeam)
-{
-    const int nClubs = std::min(g_season.num_teams, NUM_CLUBS);
-    for (int iTry = 0; iTry < TRADE_TRIES; ++iTry) {
-        const int iPartner = RANDOM_Index(RANDOM_PLAY, nClubs);
-        const bool bPitcher = RANDOM_Chance(RANDOM_PLAY, 0.5f);
-        if (iPartner == iTeam || g_season.aTeams[iPartner].iKey == NO_TEAM) {
-            continue;
-        }
-        if (IsHuman(iPartner)) {
-            const PlayerRecord* pWanted = PickTradeable(g_season.aTeams[iPartner], bPitcher);
-            if (const auto offer = pWanted ? ChooseFairOffer(iTeam, iPartner, pWanted) : std::nullopt) {
-                g_season.tradeOffers.push_back(*offer);
-                return;
-            }
-            continue;
-        }
-        const PlayerRecord* pGiven = PickTradeable(g_season.aTeams[iTeam], bPitcher);
-        const PlayerRecord* pWanted = PickTradeable(g_season.aTeams[iPartner], bPitcher);
-        if (!pGiven || !pWanted) {
-            continue;
-        }
-        TradeRecord offer = MakeOffer(iTeam, iPartner, pGiven, pWanted);
-        if (Trade_CpuAccepts(&g_season, AsOffered(offer)) && Trade_CpuAccepts(&g_season, offer, &offer.fScore)) {
-            g_season.trades.push_back(offer);
-            return;
-        }
-    }
-}
 
 void AfterDayChange()
 {
@@ -906,7 +808,8 @@ void Season_RunCpuTrades(SeasonRecord* pSeason)
         if (pSeason->aTeams[iTeam].iManagedBy == MANAGED_BY_HUMAN) {
             continue;
         }
-        // Each proposal is judged again on the rosters as they stand now; earlier trades may have changed them.
+        // Each proposal is judged again, by both clubs, on the rosters as they stand now: the weeks since it was made
+        // and the earlier trades of the round may have changed them.
         for (TradeRecord& trade : pending) {
             if (trade.aiTeams[1] != iTeam || trade.aiTeams[0] < 0 || trade.aiTeams[0] >= nTeams ||
                 pSeason->aTeams[trade.aiTeams[0]].iManagedBy == MANAGED_BY_HUMAN) {
@@ -919,7 +822,8 @@ void Season_RunCpuTrades(SeasonRecord* pSeason)
                         id == NO_PLAYER ? NO_PLAYER : Team_FindRosterSlot(&pSeason->aTeams[trade.aiTeams[iParty]], id);
                 }
             }
-            if (!Shell_CheckTrade(trade) && Trade_CpuAccepts(pSeason, trade, &trade.fScore)) {
+            if (!Shell_CheckTrade(trade) && Trade_CpuAccepts(pSeason, Trade_AsOffered(trade)) &&
+                Trade_CpuAccepts(pSeason, trade, &trade.fScore)) {
                 Shell_ExecuteTrade(trade, false);
             }
         }
@@ -933,7 +837,7 @@ void Shell_PassDay()
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         Season_RunDailyRosterWork(&g_season, iTeam, bCpuMayAdjust || !IsHuman(iTeam));
         if (bTrading && !IsHuman(iTeam) && RANDOM_Chance(RANDOM_PLAY, DAILY_TRADE_SEARCH_CHANCE)) {
-            LookForTrade(iTeam);
+            Trade_LookForTrade(&g_season, iTeam);
         }
         if (IsHuman(iTeam)) {
             Shell_CheckInterruptions(iTeam);

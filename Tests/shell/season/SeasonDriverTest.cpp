@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -515,7 +516,7 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     const auto nTradesBefore = countTrades();
     g_season.options.bCpuTrades = 1;
     g_season.trade_deadline_day = 120;
-    // Trades that both clubs gain by are rare; the days are lived through again until some turn up.
+    // The days are lived through again until a few proposals turn up.
     for (int iPass = 0; iPass < 3000 && g_season.trades.size() < 3; ++iPass) {
         g_season.cur_day = iPass % 100;
         Shell_PassDay();
@@ -579,6 +580,35 @@ TEST_F(SeasonDriver, AComputerClubOffersAPersonOnlyWhatBothGainByAndNotAgainWhat
             EXPECT_FALSE(offer.aIds[0][0] == old.aIds[0][0] && offer.aIds[1][0] == old.aIds[1][0])
                 << "offered again: " << old.aIds[0][0] << " for " << old.aIds[1][0];
     EXPECT_EQ(g_season.declinedOffers.size(), declined.size());
+}
+
+TEST_F(SeasonDriver, TheDaysBeforeTheDeadlineBringTradesAmongComputerClubsAndOffersToThePerson)
+{
+    g_season.aTeams[0].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.options.bCpuTrades = 1;
+    g_season.trade_deadline_day = 122;
+    g_pGame->bSeasonGame = false; // no interruptions: the offers wait for the person
+    const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
+    const auto nTradesBefore = countTrades();
+    for (g_season.cur_day = 0; g_season.cur_day < g_season.trade_deadline_day - 1; ++g_season.cur_day) {
+        Shell_PassDay();
+    }
+    EXPECT_EQ(countTrades(), nTradesBefore) << "proposals wait for the round";
+    const std::size_t nNewsBefore = g_season.news.size();
+    Season_RunCpuTrades(&g_season);
+    std::set<int> clubs;
+    int nTrades = 0;
+    for (const NewsItem& item : std::span(g_season.news).subspan(nNewsBefore)) {
+        if (item.iType == NEWS_TRADE) {
+            clubs.insert({item.iTeam, item.iOtherTeam});
+            ++nTrades;
+        }
+    }
+    // A club calls another about once a month, and most calls find a swap that suits both.
+    EXPECT_GE(clubs.size(), 20u) << "trades all round the league";
+    EXPECT_GE(nTrades, 15);
+    EXPECT_FALSE(g_season.tradeOffers.empty()) << "the person's club is called like any other";
+    EXPECT_FALSE(clubs.contains(0)) << "the person answers offers himself";
 }
 
 TEST_F(SeasonDriver, ASeasonGameIn3DStartsFromACopyInTheSlotsTempFolder)

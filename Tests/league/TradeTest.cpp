@@ -1,0 +1,112 @@
+#include "league/Trade.h"
+#include "base/Random.h"
+#include "league/PlayerIndex.h"
+#include "league/SeasonSlot.h"
+#include "league/SmallLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// Two clubs stocked alike, three men deep at every place in the field and fifteen pitchers, but that a club may lack
+/// one place and have men of another in their stead.
+class TwoClubs : public SmallLeague {
+protected:
+    void SetUp() override { StartEmpty(); }
+
+    void Stock(int iTeam, int iMissing, int iInstead)
+    {
+        g_season.aTeams[iTeam].iKey = iTeam;
+        for (int iPosition = POSITION_CATCHER; iPosition <= POSITION_RIGHT_FIELD; iPosition++) {
+            for (int iRank = 0; iRank < 3; iRank++)
+                Sign(iTeam, iPosition == iMissing ? iInstead : iPosition, iRank);
+        }
+        for (int i = 0; i < 15; i++)
+            Sign(iTeam, POSITION_PITCHER, i / 3);
+        Roster_AutoManage(&g_season, iTeam, 0, false);
+    }
+};
+
+} // namespace
+
+TEST_F(TwoClubs, AClubTradesWhatItHasPlentyOfForWhatItLacks)
+{
+    Stock(0, POSITION_CATCHER, POSITION_SHORTSTOP);
+    Stock(1, POSITION_SHORTSTOP, POSITION_CATCHER);
+    const std::optional<TradeRecord> swap = Trade_FindSwap(&g_season, 0, 1);
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(Player(swap->aIds[0][0])->iMainPosition, POSITION_SHORTSTOP);
+    EXPECT_EQ(Player(swap->aIds[1][0])->iMainPosition, POSITION_CATCHER);
+    EXPECT_EQ(swap->aiSlots[1][0], Team_FindRosterSlot(&g_season.aTeams[1], swap->aIds[1][0]));
+    EXPECT_TRUE(Trade_CpuAccepts(&g_season, *swap));
+    EXPECT_TRUE(Trade_CpuAccepts(&g_season, Trade_AsOffered(*swap)));
+
+    // Without a catcher to be had, the second club still pays for the shortstop it lacks.
+    const auto noCatchers = [](int, int idWanted) { return Player(idWanted)->iMainPosition == POSITION_CATCHER; };
+    const std::optional<TradeRecord> other = Trade_FindSwap(&g_season, 0, 1, noCatchers);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(Player(other->aIds[0][0])->iMainPosition, POSITION_SHORTSTOP);
+    EXPECT_NE(Player(other->aIds[1][0])->iMainPosition, POSITION_CATCHER);
+    // Nor is a hurt catcher worth a sound shortstop.
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[1], LEVEL_MAJORS)) {
+        pPlayer->nInjuryDays = pPlayer->iMainPosition == POSITION_CATCHER ? 60 : 0;
+    }
+    const std::optional<TradeRecord> hurt = Trade_FindSwap(&g_season, 0, 1);
+    EXPECT_TRUE(!hurt || Player(hurt->aIds[1][0])->nInjuryDays == 0);
+}
+
+TEST_F(TwoClubs, ClubsThatLackNothingDoNotTrade)
+{
+    Stock(0, POSITION_CATCHER, POSITION_CATCHER);
+    Stock(1, POSITION_CATCHER, POSITION_CATCHER);
+    EXPECT_FALSE(Trade_FindSwap(&g_season, 0, 1));
+    EXPECT_FALSE(Trade_FindSwap(&g_season, 0, 0)) << "a club never trades with itself";
+}
+
+TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    for (TeamRecord& team : g_season.aTeams) {
+        team.iManagedBy = MANAGED_BY_COMPUTER;
+    }
+    constexpr int PERSON = 4;
+    g_season.aTeams[PERSON].iManagedBy = MANAGED_BY_HUMAN;
+    RANDOM_Seed(11);
+    // About as many calls as the clubs make in a year before the deadline.
+    constexpr int CALLS = 100;
+    for (int iCall = 0; iCall < CALLS; ++iCall) {
+        g_season.cur_day = iCall;
+        const int iTeam = (iCall * 7) % NUM_CLUBS;
+        if (iTeam != PERSON) {
+            Trade_LookForTrade(&g_season, iTeam);
+        }
+    }
+    EXPECT_GE(g_season.trades.size() + g_season.tradeOffers.size(), CALLS / 2u) << "most calls find a swap";
+    std::set<int> clubs;
+    std::set<std::pair<int, int>> swaps;
+    for (const std::vector<TradeRecord>* pList : {&g_season.trades, &g_season.tradeOffers}) {
+        for (const TradeRecord& trade : *pList) {
+            const bool bOffer = pList == &g_season.tradeOffers;
+            EXPECT_EQ(trade.aiTeams[1] == PERSON, bOffer) << "only a person's club is offered a trade to answer";
+            EXPECT_NE(trade.aiTeams[0], PERSON);
+            clubs.insert(trade.aiTeams[0]);
+            EXPECT_TRUE(swaps.insert({trade.aIds[0][0], trade.aIds[1][0]}).second) << "proposed twice";
+            EXPECT_TRUE(Trade_CpuAccepts(&g_season, trade)) << "the club asked gains by it";
+            EXPECT_TRUE(Trade_CpuAccepts(&g_season, Trade_AsOffered(trade))) << "and so does the club that asks";
+            for (const int iParty : {0, 1}) {
+                const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, trade.aIds[iParty][0]);
+                ASSERT_NE(pPlayer, nullptr);
+                EXPECT_EQ(pPlayer->iTeam, trade.aiTeams[iParty]);
+                EXPECT_EQ(pPlayer->iLevel, LEVEL_MAJORS);
+                EXPECT_FALSE(Player_IsSidelined(pPlayer));
+                EXPECT_EQ(trade.aIds[iParty][1], NO_PLAYER) << "one man for one";
+            }
+        }
+    }
+    EXPECT_GE(clubs.size(), 10u) << "clubs all round the league trade";
+    EXPECT_FALSE(g_season.tradeOffers.empty()) << "the person's club is called as often as any other";
+    Season_Free(&g_season);
+}
