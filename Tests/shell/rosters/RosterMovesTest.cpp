@@ -1,5 +1,6 @@
 #include "shell/rosters/RosterMoves.h"
 #include "base/Random.h"
+#include "league/Lineups.h"
 #include "league/Trade.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
@@ -55,21 +56,79 @@ TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
     ExpectOrganisationsSound();
 }
 
-TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUp)
+TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUpAndTheBestOfTheBullpenTakesTheLastTurn)
 {
     TeamRecord& mine = g_season.aTeams[PERSON];
     int* aiRotation = mine.aRotations[LEVEL_MAJORS];
     const int aiBefore[ROTATION_SIZE] = {aiRotation[0], aiRotation[1], aiRotation[2], aiRotation[3], aiRotation[4]};
     ASSERT_TRUE(std::ranges::none_of(aiBefore, [](int id) { return id == NO_PLAYER; }));
+    std::vector<PlayerRecord*> bullpen;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&mine, LEVEL_MAJORS))
+        if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_CLOSER &&
+            std::ranges::count(aiBefore, pPlayer->id) == 0)
+            bullpen.push_back(pPlayer);
+    std::ranges::sort(bullpen, {}, Lineup_RunsAsStarter);
+    ASSERT_GE(bullpen.size(), 2u);
 
     ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[1]));
-    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], NO_PLAYER};
+    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], bullpen[0]->id};
     EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiAfter));
+    EXPECT_EQ(bullpen[0]->iRole, ROLE_STARTER);
 
-    // The last starter leaves no gap either.
     ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[4]));
-    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], NO_PLAYER, NO_PLAYER};
+    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], bullpen[0]->id, bullpen[1]->id};
     EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiLast));
+}
+
+TEST_F(RosterMoves, ARegularCutOrTradedForAnOfferLeavesNoEmptySpotAndTheRestOfEachOrderStays)
+{
+    const struct {
+        const char* pszMove;
+        void (*move)(PlayerRecord* pRegular);
+    } moves[] = {
+        {"cut", [](PlayerRecord* pRegular) { ASSERT_TRUE(Shell_CutPlayer(PERSON, pRegular->id)); }},
+        {"offer accepted",
+         [](PlayerRecord* pRegular) {
+             const PlayerRecord* pOffered = FirstAt(COMPUTER, LEVEL_MAJORS, false);
+             TradeRecord offer{.aiTeams = {COMPUTER, PERSON}};
+             offer.aIds[0][0] = pOffered->id;
+             offer.aIds[1][0] = pRegular->id;
+             offer.aiSlots[0][0] = Team_FindRosterSlot(&g_season.aTeams[COMPUTER], pOffered->id);
+             offer.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[PERSON], pRegular->id);
+             g_season.tradeOffers = {offer};
+             ASSERT_TRUE(Shell_AcceptTradeOffer());
+         }},
+    };
+    for (const auto& [pszMove, move] : moves) {
+        SCOPED_TRACE(pszMove);
+        SetUp();
+        TeamRecord& mine = g_season.aTeams[PERSON];
+        const auto leftField =
+            std::ranges::find(mine.aLineups[LINEUP_VS_RIGHT], int{POSITION_LEFT_FIELD}, &SeasonLineupSpot::iPosition);
+        PlayerRecord* pRegular = Player(leftField->id);
+        ASSERT_NE(pRegular, nullptr);
+        const TeamRecord before = mine;
+        move(pRegular);
+
+        ASSERT_NE(pRegular->iTeam, PERSON);
+        for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+            for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+                const SeasonLineupSpot& was = before.aLineups[iLineup][iSpot];
+                const SeasonLineupSpot& now = mine.aLineups[iLineup][iSpot];
+                EXPECT_EQ(now.iPosition, was.iPosition) << iLineup << " " << iSpot;
+                if (was.id != pRegular->id) {
+                    EXPECT_EQ(now.id, was.id) << iLineup << " " << iSpot;
+                } else {
+                    const PlayerRecord* pStandIn = Player(now.id);
+                    ASSERT_NE(pStandIn, nullptr) << iLineup << " " << iSpot;
+                    EXPECT_EQ(pStandIn->iTeam, PERSON);
+                    EXPECT_EQ(pStandIn->iLevel, LEVEL_MAJORS);
+                    EXPECT_EQ(std::ranges::count(mine.aLineups[iLineup], now.id, &SeasonLineupSpot::id), 1);
+                }
+            }
+        }
+        ExpectOrganisationsSound();
+    }
 }
 
 TEST_F(RosterMoves, TradeIsRefusedWholeWhenAClubCannotTakeItsPlayers)
