@@ -163,7 +163,7 @@ void CDrafting_Dialog::FillPool()
     const CWaitCursor waiting;
     std::vector<CPlayerListRow> batterRows, pitcherRows;
     for (PlayerRecord* pPlayer : draft.Pool()) {
-        const int iLevel = PlayerRow_LevelPlayedAt(*pPlayer, ListYear());
+        const int iLevel = PlayerRow_LineLevel(*pPlayer, ListYear(), LEVEL_MAJORS);
         CPlayerListRow row = Player_IsPitcher(pPlayer) ? PitchingRow(pPlayer, iLevel) : BattingRow(pPlayer, iLevel);
         row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + PlayerRow_LevelNote(iLevel));
         (Player_IsPitcher(pPlayer) ? pitcherRows : batterRows).push_back(std::move(row));
