@@ -457,7 +457,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         tally.fielding = fielding;
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
             .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season));
-        const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
+        const std::string champion = Season_ClubName(g_season, iChampion);
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.
         const double readStart = Bench_Seconds();

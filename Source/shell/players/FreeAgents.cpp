@@ -148,7 +148,7 @@ std::string FreeAgents_GetQuestion(int iTeam, const PlayerRecord& player)
 {
     const TeamRecord& team = g_season.aTeams[iTeam];
     return Text_Format("Sign %s %s as a %s to %s?", player.achFirstName, player.achLastName,
-                       SIGNING_LEVEL_WORDS[FreeAgents_ChooseLevel(team)], team.names.achName);
+                       SIGNING_LEVEL_WORDS[FreeAgents_ChooseLevel(team)], Season_ClubName(g_season, iTeam).c_str());
 }
 
 void FreeAgents_Sign(int iTeam, PlayerRecord* pPlayer)

@@ -2,10 +2,15 @@
 #include "base/Random.h"
 #include "league/Lineups.h"
 #include "league/Trade.h"
+#include "shell/lineups/Rotation.h"
+#include "shell/lineups/StaffReports.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TradeOfferedDialog.h"
 #include "shell/season/LeagueNews.h"
+#include "shell/season/SeasonDriver.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
@@ -342,4 +347,30 @@ TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
     News_FormatItems(g_season, NEWS_TRADE, "", news);
     EXPECT_NE(news.find(first + " traded "), std::string::npos) << news;
     EXPECT_NE(news.find("to\n           " + second + " for "), std::string::npos) << news;
+}
+
+TEST_F(RosterMoves, ThePagesAndMessagesNameTheClubsOfATwoClubCityInFull)
+{
+    std::vector<int> newYork;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
+            newYork.push_back(iTeam);
+    ASSERT_EQ(newYork.size(), 2u);
+    const int iHome = newYork[0], iVisitors = newYork[1];
+    const std::string home = g_season.aTeams[iHome].names.achFullName;
+    const std::string visitors = g_season.aTeams[iVisitors].names.achFullName;
+    g_season.aTeams[iHome].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aSchedule[0][0] = {.iHomeTeam = iHome, .iVisitingTeam = iVisitors};
+    g_season.aSchedule[g_season.cur_day][0] = {.iHomeTeam = iHome, .iVisitingTeam = iVisitors};
+
+    const PlayerRecord* pFreeAgent = FreeAgents_BuildPool().front();
+    EXPECT_THAT(FreeAgents_GetQuestion(iHome, *pFreeAgent), testing::EndsWith(" to " + home + "?"));
+    EXPECT_THAT(Shell_ListHumanGames(g_season.cur_day + 1, 0), testing::HasSubstr(home + " vs. " + visitors + "\n"));
+    EXPECT_THAT(Shell_FormatNextGameInfo(iHome), testing::HasSubstr(" vs " + visitors + "."));
+    EXPECT_EQ(Shell_LineupsReportTitle({.iTeam = iHome}), "Majors lineups for " + home);
+    EXPECT_THAT(Shell_RotationReportTitle({.iTeam = iVisitors}), testing::HasSubstr(" Rotation for " + visitors + " "));
+    EXPECT_THAT(Shell_FormatLineupsReport({.iTeam = iVisitors}, true), testing::HasSubstr("Lineups for " + visitors));
+    std::ranges::fill(g_season.aTeams[iVisitors].apRoster, nullptr);
+    EXPECT_THAT(Shell_CheckOrganizationSize(iVisitors),
+                testing::StartsWith(visitors + " has an insufficient number of players in their organization.\n"));
 }
