@@ -28,6 +28,15 @@ TradeRecord OneForOne(const PlayerRecord* pGiven, const PlayerRecord* pAsked)
     return trade;
 }
 
+std::vector<int> ClubsOf(std::string_view city)
+{
+    std::vector<int> clubs;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        if (std::string_view(g_season.aTeams[iTeam].names.achName) == city)
+            clubs.push_back(iTeam);
+    return clubs;
+}
+
 } // namespace
 
 TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
@@ -328,10 +337,7 @@ TEST_F(RosterMoves, TradingAwayARegularLeavesNoEmptySpotInEitherClubsOrders)
 
 TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
 {
-    std::vector<int> newYork;
-    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
-        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
-            newYork.push_back(iTeam);
+    const std::vector<int> newYork = ClubsOf("New York");
     ASSERT_EQ(newYork.size(), 2u);
     PlayerRecord* pGiven = FirstAt(newYork[0], LEVEL_AAA, false);
     PlayerRecord* pAsked = FirstAt(newYork[1], LEVEL_AAA, false);
@@ -351,10 +357,7 @@ TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
 
 TEST_F(RosterMoves, ThePagesAndMessagesNameTheClubsOfATwoClubCityInFull)
 {
-    std::vector<int> newYork;
-    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
-        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
-            newYork.push_back(iTeam);
+    const std::vector<int> newYork = ClubsOf("New York");
     ASSERT_EQ(newYork.size(), 2u);
     const int iHome = newYork[0], iVisitors = newYork[1];
     const std::string home = g_season.aTeams[iHome].names.achFullName;
