@@ -142,14 +142,6 @@ private:
     float fIncumbentRuns;
 };
 
-int MajorsSize(const SeasonRecord* pSeason)
-{
-    // The exhibition limit only makes room for edited rosters; it is no number to stock a club to.
-    const int nSize =
-        pSeason->iRosterLimit == EXHIBITION_ROSTER_LIMIT ? pSeason->options.iRosterSize : pSeason->iRosterLimit;
-    return std::clamp(nSize, LINEUP_SIZE + 1, MAX_GAME_PLAYERS);
-}
-
 Squad PickMajors(Squad& pool, int nSize, float fLimitScale)
 {
     const int nWantedPitchers = std::min(nSize * PITCHERS_PER_25 / 25, nSize - LINEUP_SIZE);
@@ -215,7 +207,7 @@ void AssignLevels(SeasonRecord* pSeason, int iTeam, Squad pool, float fLimitScal
 {
     int anRoom[NUM_LEVELS] = {};
     for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++) {
-        const Squad squad = iLevel == LEVEL_MAJORS ? PickMajors(pool, MajorsSize(pSeason), fLimitScale)
+        const Squad squad = iLevel == LEVEL_MAJORS ? PickMajors(pool, Roster_MajorsSize(pSeason), fLimitScale)
                                                    : PickMinorLevel(pool, iLevel, iLastLevel - iLevel + 1, fLimitScale);
         for (const Players* pList : {&squad.batters, &squad.pitchers}) {
             for (PlayerRecord* pPlayer : *pList)
@@ -386,6 +378,28 @@ Players HoleFillers(const TeamRecord& team, int iLevel)
     return batters.empty() ? relievers : batters;
 }
 
+/// Gives each empty turn of the level's rotation to whichever of its healthy pitchers outside the rotation would
+/// allow the fewest runs as a starter, as BuildRotation picks them. The closer stays in the bullpen.
+void FillRotationHoles(TeamRecord& team, int iLevel)
+{
+    const std::span<int, ROTATION_SIZE> rotation = team.aRotations[iLevel];
+    Players waiting;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&team, iLevel)) {
+        if (Player_IsPitcher(pPlayer) && !Player_IsSidelined(pPlayer) && pPlayer->iRole != ROLE_CLOSER &&
+            std::ranges::count(rotation, pPlayer->id) == 0)
+            waiting.push_back(pPlayer);
+    }
+    for (int& id : rotation) {
+        if (id != NO_PLAYER)
+            continue;
+        if (waiting.empty())
+            return;
+        PlayerRecord* pStarter = TakeBest(waiting, [](const PlayerRecord* p) { return -Lineup_RunsAsStarter(p); });
+        id = pStarter->id;
+        pStarter->iRole = ROLE_STARTER;
+    }
+}
+
 /// After an uneven trade a computer club fills each level that the season keeps up to this many players.
 constexpr int SIGNING_LEVEL_SIZE = 25;
 
@@ -436,6 +450,8 @@ void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam)
     if (iTeam < 0 || iTeam >= MAX_TEAMS)
         return;
     TeamRecord& team = pSeason->aTeams[iTeam];
+    for (int iLevel = LEVEL_MAJORS; iLevel <= LEVEL_ROOKIE; iLevel++)
+        FillRotationHoles(team, iLevel);
     for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
         const auto [iLevel, iHand] = LINEUP_USES[iLineup];
         const auto filled = Lineup_FillEmptySpots(team.aLineups[iLineup], HoleFillers(team, iLevel), iHand);
@@ -449,6 +465,14 @@ void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam)
             }
         }
     }
+}
+
+int Roster_MajorsSize(const SeasonRecord* pSeason)
+{
+    // The exhibition limit only makes room for edited rosters; it is no number to stock a club to.
+    const int nSize =
+        pSeason->iRosterLimit == EXHIBITION_ROSTER_LIMIT ? pSeason->options.iRosterSize : pSeason->iRosterLimit;
+    return std::clamp(nSize, LINEUP_SIZE + 1, MAX_GAME_PLAYERS);
 }
 
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels)

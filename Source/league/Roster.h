@@ -12,17 +12,21 @@ struct TeamBlock;
 /// its lineups and rotation.
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
 
+/// The same for a range of levels only; the others keep their players and lineups.
+void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel);
+
 /// Signs the best free agents into the club's empty roster slots while a level that the season keeps full has fewer
 /// than 25 players, with a news item for each.
 void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam);
 
 /// Fills every empty spot of the club's batting orders from the players of the order's level who can play, as the
 /// computer's order would, leaving the rest of each order as it is: a club that has lost a regular is never left
-/// with a hole. Position players go first; a level without one left takes a pitcher from outside the rotation.
+/// with a hole. Position players go first; a level without one left takes a pitcher from outside the rotation. An
+/// empty turn of a rotation goes to the level's best starter from the bullpen, never its closer.
 void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam);
 
-/// The same for a range of levels only; the others keep their players and lineups.
-void Roster_ManageLevels(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel, int iLastLevel);
+/// How many players the computer keeps at a club's Majors.
+int Roster_MajorsSize(const SeasonRecord* pSeason);
 
 /// The index of the record with that id, or -1.
 int Roster_FindPlayerIndex(int id, const PlayerRecord* pRecords, int nRecords);

@@ -235,7 +235,10 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
     const bool bReturning = bReady && (pSeason->cur_day + iTeam) % ROSTER_REVIEW_DAYS == 0;
     const bool bComputer = team.iManagedBy != MANAGED_BY_HUMAN || pSeason->options.bAutoManageMinors;
     const bool bShortRotation = team.iManagedBy != MANAGED_BY_HUMAN && CountUsableStarters(team) < LEAST_STARTERS;
-    if (bCpuMayAdjust && bComputer && (bReturning || bShortRotation)) {
+    // A man gone to the disabled list left his spot to the bench; his place on the roster is filled the next day.
+    const bool bShortRoster = team.iManagedBy != MANAGED_BY_HUMAN && iTeam < NUM_CLUBS &&
+                              std::ssize(Team_GetPlayers(&team, LEVEL_MAJORS)) < Roster_MajorsSize(pSeason);
+    if (bCpuMayAdjust && bComputer && (bReturning || bShortRotation || bShortRoster)) {
         if (team.iManagedBy == MANAGED_BY_HUMAN) {
             Roster_ManageLevels(pSeason, iTeam, AUTO_MANAGE_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
         } else {

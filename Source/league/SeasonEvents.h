@@ -14,7 +14,8 @@ constexpr int REGULAR_ROSTER_LIMIT = 25;
 extern PlayerRecord* last_healed_player;
 
 /// One day passes for the club, off days too: injuries heal, arms rest, suspensions run out, and with
-/// `bCpuMayAdjust` players who are ready come back and a computer club refills its rotation.
+/// `bCpuMayAdjust` players who are ready come back and a computer club refills its rotation and its major-league
+/// roster.
 void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdjust);
 
 /// Sets the major-league roster limit and lets the computer manage the clubs again.

@@ -54,6 +54,16 @@ std::string Season_ClubName(const SeasonRecord& season, int iTeam, std::size_t n
     return Team_DistinctName(season.aTeams[iTeam].names, clubs, nMostChars);
 }
 
+std::string Season_SideName(const SeasonRecord& season, const GameRecord& game, int iSide, std::size_t nMostChars)
+{
+    const TeamBlock& side = game.aTeams[iSide];
+    std::vector<const TeamNames*> others = {&game.aTeams[NUM_SIDES - 1 - iSide].names};
+    for (int iTeam = 0; iTeam < MAX_TEAMS; iTeam++)
+        if (iTeam != side.iTeam && season.aTeams[iTeam].iKey != NO_TEAM)
+            others.push_back(&season.aTeams[iTeam].names);
+    return Team_DistinctName(side.names, others, nMostChars);
+}
+
 int Season_GetFirstHumanTeam()
 {
     const auto teams = SeasonTeams();

@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+struct GameRecord;
+
 constexpr int SCHEDULE_DAYS = 200; ///< Day 0 is April 1.
 constexpr int GAMES_PER_DAY = 15;
 constexpr int NUM_PLAYOFF_SERIES = 7; ///< 0 to 3 the first round, 4 and 5 for the pennants, 6 the final.
@@ -236,11 +238,16 @@ void Season_Free(SeasonRecord* pSeason);
 
 void Season_AddNewsItem(SeasonRecord* pSeason, const NewsItem& item);
 
-/// NO_TEAM when the computer manages them all.
 /// The club's name in the season's news, lists and messages: Team_DistinctName among the season's clubs. Empty for
 /// an index that names no club.
 std::string Season_ClubName(const SeasonRecord& season, int iTeam, std::size_t nMostChars = std::string::npos);
 
+/// A side of a game by the same rule, from the game's copy of its names: Team_DistinctName among the season's other
+/// clubs and the other side, so that the game's screens and box score name a club as the season's pages do.
+std::string Season_SideName(const SeasonRecord& season, const GameRecord& game, int iSide,
+                            std::size_t nMostChars = std::string::npos);
+
+/// NO_TEAM when the computer manages them all.
 int Season_GetFirstHumanTeam();
 int Season_CountHumanTeams();
 

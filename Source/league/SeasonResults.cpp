@@ -5,6 +5,7 @@
 #include "league/GameRecord.h"
 #include "league/Injuries.h"
 #include "league/PlayerIndex.h"
+#include "league/Roster.h"
 #include "league/Workload.h"
 
 #include <algorithm>
@@ -227,6 +228,7 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, float f
     if (MayMoveInjured(*pSeason, team)) {
         Team_RemoveFromLineups(&team, pPlayer->id);
         pPlayer->iLevel = LEVEL_DISABLED;
+        Roster_FillLineupHoles(pSeason, pPlayer->iTeam);
     }
     if (bNewInjury && team.iManagedBy == MANAGED_BY_HUMAN && pSeason->options.abInterrupt[INTERRUPT_PLAYER_INJURED]) {
         last_injury_player = pPlayer;

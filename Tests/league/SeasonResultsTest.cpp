@@ -58,6 +58,42 @@ TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
     EXPECT_EQ(last_injury_player, nullptr) << "nobody to tell about a computer club's injury";
 }
 
+TEST_F(GameResult, AnInjuredRegularsSpotGoesToTheBenchAndAComputerClubCallsUpAManTheNextDay)
+{
+    for (const int iManagedBy : {MANAGED_BY_COMPUTER, MANAGED_BY_HUMAN}) {
+        SCOPED_TRACE(iManagedBy);
+        SetUp();
+        TeamRecord& club = g_season.aTeams[0];
+        club.iManagedBy = iManagedBy;
+        const TeamRecord before = club;
+        const int id = Copy(SIDE_HOME).id;
+        const auto nMajors = [&] { return std::ssize(Team_GetPlayers(&club, LEVEL_MAJORS)); };
+        const auto nBefore = nMajors();
+        Copy(SIDE_HOME).nInjuryDays = 12;
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        ASSERT_EQ(Original(SIDE_HOME).iLevel, LEVEL_DISABLED);
+        for (int iLineup = 0; iLineup < LINEUP_AAA; iLineup++) {
+            for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+                const SeasonLineupSpot& was = before.aLineups[iLineup][iSpot];
+                const SeasonLineupSpot& now = club.aLineups[iLineup][iSpot];
+                if (was.id != id) {
+                    EXPECT_EQ(now.id, was.id) << iLineup << " " << iSpot;
+                    continue;
+                }
+                const PlayerRecord* pStandIn = Season_FindPlayer(&g_season, now.id);
+                ASSERT_NE(pStandIn, nullptr) << iLineup << " " << iSpot;
+                EXPECT_EQ(pStandIn->iTeam, 0);
+                EXPECT_EQ(pStandIn->iLevel, LEVEL_MAJORS);
+            }
+        }
+        EXPECT_EQ(nMajors(), nBefore - 1);
+        Season_RunDailyRosterWork(&g_season, 0, true);
+        EXPECT_EQ(nMajors(), iManagedBy == MANAGED_BY_COMPUTER ? nBefore : nBefore - 1)
+            << "a person makes his own call-ups";
+    }
+}
+
 TEST_F(GameResult, AnEjectedManSitsOutTheDaysOfHisSuspensionOnlyWhileTheSeasonHasThem)
 {
     for (const bool bSuspensions : {true, false}) {

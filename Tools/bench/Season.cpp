@@ -732,7 +732,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
             .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season))
             .Nested("clubs_at_work", ClubsAtWork(counter.playoffStarts));
-        const std::string champion = iChampion >= 0 ? g_season.aTeams[iChampion].names.achName : "";
+        const std::string champion = Season_ClubName(g_season, iChampion);
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.
         const double readStart = Bench_Seconds();

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int SPEED_DELAY_FRAMES = 20, SPEED_STAY_FRAMES = 160;
 constexpr int BAR_WIDTH = 64, BAR_HEIGHT = 7;
+/// "San Francisco Bullpen" is as long a title as the box holds; a longer full name gives way to the nickname.
+constexpr std::size_t BULLPEN_TITLE_NAME_CHARS = 13;
 
 /// By PadDirection. The centre has no arrow.
 constexpr struct {
@@ -71,7 +73,9 @@ void AddBar(HudPoint offset, float fShare)
 
 void AddBullpen(const TeamBlock& team, HudPoint offset)
 {
-    Hud_AddTitledBox(pitchKey, offset, {185, 57}, Text_Format("%s Bullpen", team.names.achName));
+    const int iSide = &team == &g_pGame->aTeams[SIDE_HOME] ? SIDE_HOME : SIDE_VISITORS;
+    const std::string name = Season_SideName(g_season, *g_pGame, iSide, BULLPEN_TITLE_NAME_CHARS);
+    Hud_AddTitledBox(pitchKey, offset, {185, 57}, name + " Bullpen");
     for (int y = 36; const PlayerRecord* pWarming : team.apWarmingUp) {
         if (pWarming) {
             pitchKey.Text(Hud_FitPlayerName(pWarming, 96), offset + HudPoint{10, y}, {0.8f, 0.8f, 0.8f});

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
+#include "league/SeasonRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
@@ -125,7 +126,9 @@ void CLineUp_Dialog::InitColumn(int iColumn)
 
     const bool bHome = column.iSide == SIDE_HOME;
     Item(ids.iHeader).SetFont({15, true});
-    Item(ids.iHeader).SetWindowText(Text_Format("%s - %s", bHome ? "HOME" : "VISITOR", team.names.achName));
+    Item(ids.iHeader)
+        .SetWindowText(Text_Format("%s - %s", bHome ? "HOME" : "VISITOR",
+                                   Season_SideName(g_season, *g_pGame, column.iSide).c_str()));
     SetButtonKind(ids.iBullpen, bHome ? BUTTON_HOME_BULLPEN : BUTTON_VISITOR_BULLPEN);
     OnClick(ids.iBullpen, [this, &column] { OnBullpen(column.iSide); });
 }
@@ -292,11 +295,10 @@ void CLineUp_Dialog::SetUpNetworkPlay()
 void CLineUp_Dialog::ShowNetworkState()
 {
     for (int iColumn = 0; const Column& column : columns) {
-        const TeamBlock& team = g_pGame->aTeams[column.iSide];
         const bool bHome = column.iSide == SIDE_HOME;
         Item(COLUMN_CONTROLS[iColumn].iHeader)
-            .SetWindowText(
-                Text_Format("%s: %s - %s", Net_GetPlayerName(iColumn), bHome ? "HOME" : "VISITOR", team.names.achName));
+            .SetWindowText(Text_Format("%s: %s - %s", Net_GetPlayerName(iColumn), bHome ? "HOME" : "VISITOR",
+                                       Season_SideName(g_season, *g_pGame, column.iSide).c_str()));
         ++iColumn;
     }
     if (g_pGame->bInProgress)

@@ -186,7 +186,7 @@ std::string Shell_FormatNextGameInfo(int iTeam)
                 break;
             if (!game.IsPlayed() && game.Involves(iTeam)) {
                 const int iOther = game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam;
-                opponent = " vs " + std::string(Text_View(g_season.aTeams[iOther].names.achName));
+                opponent = " vs " + Season_ClubName(g_season, iOther);
                 break;
             }
         }

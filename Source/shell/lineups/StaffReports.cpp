@@ -100,7 +100,7 @@ const T& Pick(const T (&table)[N], int i)
 
 std::string TeamName(int iTeam)
 {
-    return std::string(Text_View(g_season.aTeams[iTeam].names.achName));
+    return Season_ClubName(g_season, iTeam);
 }
 
 /// A section of the report: its title, the heading line and one line for each of its rows, or a table of them.

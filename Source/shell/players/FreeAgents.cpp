@@ -89,8 +89,11 @@ FreeAgentsFilters FreeAgents_ChooseOpeningFilters(std::span<const PlayerRecord* 
         return Stats_GetBatting(&g_season.playerStats, pPlayer->id, iYear, HAND_BOTH, LEVEL_ANY).fGames > 0 ||
                Stats_GetPitching(&g_season.playerStats, pPlayer->id, iYear, HAND_BOTH, LEVEL_ANY).fGames > 0;
     };
-    const bool bThisSeason =
-        std::ranges::any_of(pool, [&](const PlayerRecord* p) { return playedIn(p, g_season.iYear); });
+    // A few men cut this year say less about the pool than the many who played the year before.
+    const auto countPlayedIn = [&](int iYear) {
+        return std::ranges::count_if(pool, [&](const PlayerRecord* p) { return playedIn(p, iYear); });
+    };
+    const bool bThisSeason = countPlayedIn(g_season.iYear) > countPlayedIn(g_season.iYear - 1);
     const int iPeriodItem = bThisSeason ? PERIOD_CURRENT_SEASON : PERIOD_PREVIOUS_SEASON;
     const int iYear = PeriodYear(iPeriodItem);
     int anPlayed[NUM_LEVELS] = {};
@@ -98,6 +101,21 @@ FreeAgentsFilters FreeAgents_ChooseOpeningFilters(std::span<const PlayerRecord* 
         if (playedIn(pPlayer, iYear))
             ++anPlayed[PlayerRow_LevelPlayedAt(*pPlayer, iYear)];
     return {.iPeriodItem = iPeriodItem, .iLevel = static_cast<int>(std::ranges::max_element(anPlayed) - anPlayed)};
+}
+
+CPlayerListRow FreeAgents_MakeRow(PlayerRecord* pPlayer, const FreeAgentsFilters& filters, int iHand)
+{
+    const int iYear = PeriodYear(filters.iPeriodItem);
+    const int iLevel = PlayerRow_LineLevel(*pPlayer, iYear, filters.iLevel);
+    const std::string batsThrows = PlayerRow_GetBatsThrows(*pPlayer);
+    CPlayerListRow row =
+        Player_IsPitcher(pPlayer)
+            ? PlayerRow_FillPitching(
+                  pPlayer, Stats_GetPitching(&g_season.playerStats, pPlayer->id, iYear, iHand, iLevel), "", batsThrows)
+            : PlayerRow_FillBatting(pPlayer, Stats_GetBatting(&g_season.playerStats, pPlayer->id, iYear, iHand, iLevel),
+                                    "", batsThrows);
+    row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + PlayerRow_LevelNote(iLevel, filters.iLevel));
+    return row;
 }
 
 int FreeAgents_ChooseLevel(const TeamRecord& team)
@@ -130,7 +148,7 @@ std::string FreeAgents_GetQuestion(int iTeam, const PlayerRecord& player)
 {
     const TeamRecord& team = g_season.aTeams[iTeam];
     return Text_Format("Sign %s %s as a %s to %s?", player.achFirstName, player.achLastName,
-                       SIGNING_LEVEL_WORDS[FreeAgents_ChooseLevel(team)], team.names.achName);
+                       SIGNING_LEVEL_WORDS[FreeAgents_ChooseLevel(team)], Season_ClubName(g_season, iTeam).c_str());
 }
 
 void FreeAgents_Sign(int iTeam, PlayerRecord* pPlayer)
@@ -220,19 +238,12 @@ void CFreeAgents_Dialog::ShowPitchers(bool bPitchers)
 void CFreeAgents_Dialog::RefreshLists()
 {
     const CWaitCursor waiting;
-    const int iYear = PeriodYear(Combo(IDC_PERIOD).GetCurSel());
+    const FreeAgentsFilters filters{.iPeriodItem = Combo(IDC_PERIOD).GetCurSel(),
+                                    .iLevel = std::max(Combo(IDC_LEVEL).GetCurSel(), 0)};
     const int iHand = std::max(Combo(IDC_SPLIT).GetCurSel(), 0);
-    const int iLevel = std::max(Combo(IDC_LEVEL).GetCurSel(), 0);
     std::vector<CPlayerListRow> batterRows, pitcherRows;
-    for (PlayerRecord* pPlayer : FreeAgents_BuildPool()) {
-        const std::string batsThrows = PlayerRow_GetBatsThrows(*pPlayer);
-        if (Player_IsPitcher(pPlayer))
-            pitcherRows.push_back(PlayerRow_FillPitching(
-                pPlayer, Stats_GetPitching(&g_season.playerStats, pPlayer->id, iYear, iHand, iLevel), "", batsThrows));
-        else
-            batterRows.push_back(PlayerRow_FillBatting(
-                pPlayer, Stats_GetBatting(&g_season.playerStats, pPlayer->id, iYear, iHand, iLevel), "", batsThrows));
-    }
+    for (PlayerRecord* pPlayer : FreeAgents_BuildPool())
+        (Player_IsPitcher(pPlayer) ? pitcherRows : batterRows).push_back(FreeAgents_MakeRow(pPlayer, filters, iHand));
     batters.SetRows(std::move(batterRows));
     pitchers.SetRows(std::move(pitcherRows));
     batters.Resort();

@@ -12,13 +12,17 @@
 /// In id order. Draft-pool players and All-Star copies are no free agents.
 std::vector<PlayerRecord*> FreeAgents_BuildPool();
 
-/// What the lists open on, so that the free agents show where they played: this season once any of them has played
-/// in it, else the one before; and the level that most of those who played then played at.
+/// What the lists open on, so that the free agents show what they did: the season before unless more of them have
+/// played in this one, and the level that most of those who played then played at.
 struct FreeAgentsFilters {
     int iPeriodItem; ///< Of the period combo: "Career", "Previous Season", "Current Season".
     int iLevel;
 };
 FreeAgentsFilters FreeAgents_ChooseOpeningFilters(std::span<const PlayerRecord* const> pool);
+
+/// His row for the filters and the split (a Hand or HAND_BOTH): his line of the period at the chosen level, or where
+/// he played none there, at the level where he played the most then, noted after his name (" [AAA]").
+CPlayerListRow FreeAgents_MakeRow(PlayerRecord* pPlayer, const FreeAgentsFilters& filters, int iHand);
 
 /// The highest level with room: the Majors below the season's roster limit, then the first minor level with fewer
 /// than 25. -1 when there is none.

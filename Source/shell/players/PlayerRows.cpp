@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* LEVEL_NOTES[NUM_LEVELS] = {"", " [AAA]", " [AA]", " [Rookie-A]"};
+constexpr const char* LEVEL_NOTES[NUM_LEVELS] = {" [Majors]", " [AAA]", " [AA]", " [Rookie-A]"};
 
 /// Runs created take sacrifice flies off their divisor, and K/9 divides by the innings as shown.
 constexpr StatFormulas ROW_FORMULAS = {.bSubtractSacrificeFlies = true, .bPerShownInnings = true};
@@ -17,6 +17,14 @@ CPlayerListRow Identity(PlayerRecord* pPlayer, std::string_view team, std::strin
     row.SetText(STATCOL_TEAM, team);
     row.SetText(STATCOL_BATS_THROWS, batsThrows);
     return row;
+}
+
+/// A pitcher's games on the mound, anyone else's at the plate.
+float GamesAt(const PlayerRecord& player, int iYear, int iLevel)
+{
+    return Player_IsPitcher(&player)
+               ? Stats_GetPitching(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames
+               : Stats_GetBatting(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames;
 }
 
 } // namespace
@@ -48,10 +56,7 @@ int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear)
     int iMost = LEVEL_MAJORS;
     float fMostGames = 0;
     for (int iLevel = LEVEL_MAJORS; iLevel < NUM_LEVELS; iLevel++) {
-        const float fGames = Player_IsPitcher(&player)
-                                 ? Stats_GetPitching(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames
-                                 : Stats_GetBatting(&g_season.playerStats, player.id, iYear, HAND_BOTH, iLevel).fGames;
-        if (fGames > fMostGames) {
+        if (const float fGames = GamesAt(player, iYear, iLevel); fGames > fMostGames) {
             iMost = iLevel;
             fMostGames = fGames;
         }
@@ -59,7 +64,15 @@ int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear)
     return iMost;
 }
 
-std::string PlayerRow_LevelNote(int iLevel)
+int PlayerRow_LineLevel(const PlayerRecord& player, int iYear, int iShown)
 {
-    return iLevel >= 0 && iLevel < NUM_LEVELS ? LEVEL_NOTES[iLevel] : "";
+    if (GamesAt(player, iYear, iShown) > 0)
+        return iShown;
+    const int iMost = PlayerRow_LevelPlayedAt(player, iYear);
+    return GamesAt(player, iYear, iMost) > 0 ? iMost : iShown;
+}
+
+std::string PlayerRow_LevelNote(int iLevel, int iShown)
+{
+    return iLevel != iShown && iLevel >= 0 && iLevel < NUM_LEVELS ? LEVEL_NOTES[iLevel] : "";
 }

@@ -16,6 +16,11 @@ CPlayerListRow PlayerRow_FillPitching(PlayerRecord* pPlayer, const PitchingTotal
 /// lines of wherever he last played. The Majors when he played nowhere.
 int PlayerRow_LevelPlayedAt(const PlayerRecord& player, int iYear);
 
-/// " [AAA]" and the like after the name of a man whose line is from the minors; nothing for the Majors. Round
-/// brackets would mark him injured.
-std::string PlayerRow_LevelNote(int iLevel);
+/// The level whose line a list that shows `iShown`'s gives him for the year: that one when he played there, else
+/// the one where he played the most, so that nobody who played reads as having done nothing. `iShown` when he played
+/// nowhere.
+int PlayerRow_LineLevel(const PlayerRecord& player, int iYear, int iShown);
+
+/// " [AAA]" and the like after the name of a man whose line is from another level than the list's `iShown`;
+/// nothing when it is the same. Round brackets would mark him injured.
+std::string PlayerRow_LevelNote(int iLevel, int iShown = LEVEL_MAJORS);

@@ -136,6 +136,7 @@ bool Shell_CutPlayer(int iTeam, int id)
     pPlayer->iTeam = NO_TEAM;
     pPlayer->iLevel = LEVEL_CUT;
     pTeam->apRoster[iSlot] = nullptr;
+    Roster_FillLineupHoles(&g_season, iTeam);
     season_changed = true;
     return true;
 }

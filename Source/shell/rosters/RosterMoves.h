@@ -32,7 +32,8 @@ void Shell_SetPlayerLevel(int id, int iLevel, int iTeam);
 /// Takes out of the club's batting orders and rotations whoever no longer plays at their level.
 void Shell_ClearStaleLineups(int iTeam);
 
-/// Releases one of the club's players with a news item; false when he isn't on it.
+/// Releases one of the club's players with a news item; false when he isn't on it. Whoever the club's orders and
+/// rotations would pick next takes his places in them.
 bool Shell_CutPlayer(int iTeam, int id);
 
 /// Exchanges two players of two clubs, each taking the other's roster slot and level. False, with nothing changed,

@@ -1,5 +1,6 @@
 #include "shell/rosters/TeamRosters.h"
 
+#include "league/Roster.h"
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ void Shell_StoreRosterLevels(int iTeam, std::span<const ShownList> lists)
     for (const auto& [pRows, iPanel] : lists)
         Shell_StoreListLevels(*pRows, Shell_PanelLevel(iPanel), iTeam);
     Shell_ClearStaleLineups(iTeam);
+    Roster_FillLineupHoles(&g_season, iTeam);
     Team_MakeJerseyNumbersUnique(pCurrentSeasonTeam);
 }
 

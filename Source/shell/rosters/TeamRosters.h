@@ -32,7 +32,8 @@ struct ShownList {
 /// Every player of the list, by his row's id, takes the level; returns the number of rows.
 int Shell_StoreListLevels(std::span<const CPlayerListRow> rows, int iLevel, int iTeam);
 
-/// After a drop, every listed player takes his list's level; lineups and rotations let go of those who left theirs.
+/// After a drop, every listed player takes his list's level; lineups and rotations let go of those who left theirs,
+/// and the next men of each level take their places.
 void Shell_StoreRosterLevels(int iTeam, std::span<const ShownList> lists);
 
 /// The players a list shows, not counting its "EMPTY" row.

@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "base/Text.h"
 #include "league/PlayerIndex.h"
+#include "league/Roster.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Theme.h"
@@ -85,6 +86,8 @@ bool Shell_AcceptTradeOffer()
                            offer->aiSlots[1][0], offer->aiTeams[1], true))
         return false;
     Season_AddNewsItem(&g_season, item);
+    for (const int iTeam : offer->aiTeams)
+        Roster_FillLineupHoles(&g_season, iTeam);
     season_changed = true;
     return true;
 }

@@ -36,7 +36,8 @@ private:
 /// that no longer hold are dropped.
 std::optional<TradeRecord> Shell_FirstValidOffer();
 
-/// Carries out the oldest offer and records it; false when it no longer holds, which drops it.
+/// Carries out the oldest offer and records it, leaving neither club a hole in its batting orders or rotations; false
+/// when it no longer holds, which drops it.
 bool Shell_AcceptTradeOffer();
 
 /// Drops the oldest offer, which is not made again this year.

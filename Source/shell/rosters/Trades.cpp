@@ -10,8 +10,8 @@
 
 namespace {
 
-/// The level follows the name in square brackets, so that it never reads as part of it; round ones mark an injury.
-constexpr const char* ADVICE_LEVEL_WORDS[] = {"Majors", "AAA", "AA", "Rookie-A"};
+/// The level follows the name after a blank and a hyphen: "McCall, Warren -AAA".
+constexpr const char* ADVICE_LEVEL_SUFFIXES[] = {" -MAJOR", " -AAA", " -AA", " -ROOKIE"};
 
 bool IsPerson(int iTeam)
 {
@@ -110,7 +110,7 @@ CPlayerListRow Shell_MakeAdviceRow(PlayerRecord* pPlayer)
 {
     CPlayerListRow row = Shell_MakeRosterBattingRow(pPlayer, {.iYear = g_season.iYear, .iLevel = LEVEL_MAJORS});
     if (pPlayer->iLevel <= LEVEL_ROOKIE)
-        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + " [" + ADVICE_LEVEL_WORDS[pPlayer->iLevel] + "]");
+        row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + ADVICE_LEVEL_SUFFIXES[pPlayer->iLevel]);
     return row;
 }
 

@@ -44,8 +44,8 @@ int BoxScore_Write(int iMode, GameRecord* pGame, bool bForce);
 /// The text that BoxScore_Write puts in the file, without the season collection's title and end mark.
 std::string BoxScore_Format(GameRecord* pGame);
 
-/// The side's club as the box score names it: the city, or where both clubs share it, the full name, or the
-/// nickname where that is longer than `nMostChars`.
+/// The side's club as the box score names it: the city, or where another club of the league shares it, the full
+/// name, or the nickname where that is longer than `nMostChars`.
 std::string BoxScore_TeamName(const GameRecord& game, int iSide, std::size_t nMostChars = std::string::npos);
 
 /// "st", "nd", "rd" or "th".

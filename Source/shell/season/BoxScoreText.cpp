@@ -172,8 +172,7 @@ const PitchingTotals& BoxScore_GetGamePitching(int id)
 
 std::string BoxScore_TeamName(const GameRecord& game, int iSide, std::size_t nMostChars)
 {
-    const TeamNames* apOther[] = {&game.aTeams[iSide == SIDE_HOME ? SIDE_VISITORS : SIDE_HOME].names};
-    return Team_DistinctName(game.aTeams[iSide].names, apOther, nMostChars);
+    return Season_SideName(g_season, game, iSide, nMostChars);
 }
 
 const char* BoxScore_OrdinalSuffix(int iNumber)

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
+#include "league/SeasonRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Ui.h"
 #include "shell/controls/PrintEngine.h"
@@ -163,7 +164,7 @@ void CDrafting_Dialog::FillPool()
     const CWaitCursor waiting;
     std::vector<CPlayerListRow> batterRows, pitcherRows;
     for (PlayerRecord* pPlayer : draft.Pool()) {
-        const int iLevel = PlayerRow_LevelPlayedAt(*pPlayer, ListYear());
+        const int iLevel = PlayerRow_LineLevel(*pPlayer, ListYear(), LEVEL_MAJORS);
         CPlayerListRow row = Player_IsPitcher(pPlayer) ? PitchingRow(pPlayer, iLevel) : BattingRow(pPlayer, iLevel);
         row.SetText(STATCOL_PLAYER, row.GetText(STATCOL_PLAYER) + PlayerRow_LevelNote(iLevel));
         (Player_IsPitcher(pPlayer) ? pitcherRows : batterRows).push_back(std::move(row));
@@ -177,7 +178,7 @@ void CDrafting_Dialog::FillTeamPicks(int iTeam)
     if (iTeam < 0 || iTeam >= MAX_TEAMS)
         return;
     const TeamRecord& team = g_season.aTeams[iTeam];
-    Label(IDC_TEAM_LABEL).SetWindowText(Text_Format("%s Players", team.names.achName));
+    Label(IDC_TEAM_LABEL).SetWindowText(Season_ClubName(g_season, iTeam) + " Players");
     std::vector<CPlayerListRow> batterRows, pitcherRows;
     for (PlayerRecord* pPlayer : Team_GetPlayers(&team, draft.Kind())) {
         batterRows.push_back(BattingRow(pPlayer, draft.Kind()));

@@ -615,7 +615,7 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
         // Nearly every game finds both clubs in order, so the message is written only for one that is not.
         const auto message = [&](std::string_view more) {
             return Text_Format("Interruption:\n\n%s's roster needs to be fixed before continuing.\n\n",
-                               team.names.achName) +
+                               Season_ClubName(g_season, iTeam).c_str()) +
                    problems + std::string(more);
         };
         std::string_view rotation;
@@ -669,7 +669,8 @@ std::string Shell_CheckOrganizationSize(int iTeam)
     if (!pszNeed) {
         return {};
     }
-    return Text_Format("%s has an insufficient number of players in their organization.\n", team.names.achName) +
+    return Text_Format("%s has an insufficient number of players in their organization.\n",
+                       Season_ClubName(g_season, iTeam).c_str()) +
            pszNeed +
            "You can:\n- go to the Team Roster screen to get more players\n"
            "- go to the Free Agents screen to sign some players or\n"
@@ -681,7 +682,8 @@ bool Shell_CheckInterruptions(int iTeam)
     if (!IsSeasonPlay() || IsAllStarTeam(iTeam) || stop_simulating || iTeam < 0 || iTeam >= MAX_TEAMS) {
         return false;
     }
-    const char* pszName = g_season.aTeams[iTeam].names.achName;
+    const std::string name = Season_ClubName(g_season, iTeam);
+    const char* pszName = name.c_str();
     if (!g_pGame->bPlayoffGame) {
         Shell_SortStandings(g_season.aTeams[iTeam].iLeague == LEAGUE_AMERICAN ? League_GetDivisionBound(0)
                                                                               : League_GetDivisionBound(6),
@@ -757,8 +759,8 @@ std::string Shell_ListHumanGames(int iDay, int /*iSlot*/)
                 return text + "... more ...\n";
             }
             text += Text_Format("%s %s vs. %s\n", Season_FormatDayDate(iListDay).c_str(),
-                                g_season.aTeams[game.iHomeTeam].names.achName,
-                                g_season.aTeams[game.iVisitingTeam].names.achName);
+                                Season_ClubName(g_season, game.iHomeTeam).c_str(),
+                                Season_ClubName(g_season, game.iVisitingTeam).c_str());
             ++nLines;
         }
     }

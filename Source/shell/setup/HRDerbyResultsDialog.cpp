@@ -17,6 +17,8 @@ constexpr const char* PLACES[] = {"1st", "2nd", "3rd", "4th"};
 constexpr COLORREF WINNER_COLOR = RGB(255, 0, 0);
 constexpr int PITCH_COLUMN_WIDTH = 60, DISTANCE_COLUMN_WIDTH = 102;
 constexpr int PAGE_BUTTON_WIDTH = 124;
+/// The best-swings table's team column, up to the stadium's.
+constexpr std::size_t DERBY_TEAM_CHARS = 19;
 
 constexpr CRect InColumn(int iParticipant, int y, int iHeight)
 {
@@ -202,7 +204,7 @@ std::string Derby_BuildTop20Text(const HomeRunDerbyBest& table, bool bDistances)
         AppendAt(line, 18, Text_Format("%5d", entry.nValue));
         if (const PlayerRecord* pPlayer = Shell_GetRosterPlayer(entry.iTeam, entry.iRosterSlot)) {
             AppendAt(line, 30, Game_GetFullName(*pPlayer));
-            AppendAt(line, 52, g_season.aTeams[entry.iTeam].names.achName);
+            AppendAt(line, 52, Season_ClubName(g_season, entry.iTeam, DERBY_TEAM_CHARS));
             AppendAt(line, 72, entry.iStadium < STADIUM_COUNT ? STADIUM_TABLE[entry.iStadium].pszName : "");
         }
         text += line + "\n";

@@ -49,7 +49,7 @@ void CPreGameMatchup_Dialog::FillMatchupTexts()
     for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
         const TeamBlock& team = g_pGame->aTeams[iSide];
         const auto& ids = COLUMNS[iSide];
-        Label(ids.iTeam).SetWindowText(team.names.achName);
+        Label(ids.iTeam).SetWindowText(Season_SideName(g_season, *g_pGame, iSide));
         Label(ids.iPitcher).SetWindowText(Game_GetFullName(*team.pPitcher));
         Label(ids.iText).SetTextColor(PALE_YELLOW);
         Label(ids.iText).SetWindowText(Matchup_DescribeSide(iSide));

@@ -1,7 +1,6 @@
 #include "shell/lineups/SeasonLineups.h"
 #include "app/ShellText.h"
 #include "shell/lineups/StaffReports.h"
-#include "shell/rosters/RosterMoves.h"
 #include "shell/rosters/SeasonUnderWay.h"
 
 #include <gmock/gmock.h>
@@ -105,15 +104,15 @@ TEST_F(SeasonLineups, TheSpotOfAPlayerWhoLeftKeepsItsPositionForWhoeverFillsIt)
     ASSERT_GE(batters.size(), 11u);
     SetLineup(LINEUP_VS_LEFT, batters);
     auto& lineup = Club().aLineups[LINEUP_VS_LEFT];
-    // Two have left without the lineups being told; a third is cut.
+    // Two have left without the lineups being told; a third spot is empty.
     lineup[2] = {30999, POSITION_CENTER_FIELD};
     lineup[7] = {30998, POSITION_RIGHT_FIELD};
     const int iCutPosition = lineup[5].iPosition;
-    ASSERT_TRUE(Shell_CutPlayer(PERSON, lineup[5].id));
+    lineup[5].id = NO_PLAYER;
 
     SeasonLineupRows rows = Shell_MakeSeasonLineupRows(Club(), LINEUP_VS_LEFT, LEVEL_MAJORS, {});
     EXPECT_EQ(rows.lineup[5].GetText(STATCOL_PLAYER), EMPTY_ROW);
-    EXPECT_EQ(rows.lineup[5].GetPosition(), iCutPosition) << "a cut player's spot stays where he played";
+    EXPECT_EQ(rows.lineup[5].GetPosition(), iCutPosition) << "an empty spot keeps its position";
     EXPECT_EQ(rows.lineup[2].GetText(STATCOL_POS), "-");
     // A bench player dropped on a departed one's row takes the row's position, which reads "-".
     ASSERT_FALSE(rows.bench.empty());

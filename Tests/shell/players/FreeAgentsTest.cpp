@@ -192,7 +192,56 @@ TEST_F(FreeAgentsTest, TheListsOpenWhereTheFreeAgentsPlayed)
     EXPECT_EQ(opening().iPeriodItem, 1);
     EXPECT_EQ(opening().iLevel, LEVEL_AAA) << "both played most of last year at AAA";
 
+    // A man cut this year says less about the pool than those who played the year before.
     Stats_AddBatting(&g_season.playerStats, {.fGames = 3, .fAtBats = 10, .fHits = 2}, 500, HAND_LEFT, 2001);
-    EXPECT_EQ(opening().iPeriodItem, 2) << "one has played this year, in the Majors";
-    EXPECT_EQ(opening().iLevel, LEVEL_MAJORS);
+    EXPECT_EQ(opening().iPeriodItem, 1) << "one has played this year";
+    EXPECT_EQ(opening().iLevel, LEVEL_AAA);
+
+    Stats_AddPitching(&g_season.playerStats, {.fOuts = 3, .fGames = 1}, 501, HAND_LEFT, 2001);
+    Season_AddPlayer(&g_season, MakePlayer(503, POSITION_CATCHER));
+    Stats_AddBatting(&g_season.playerStats, {.fGames = 1, .fAtBats = 4}, 503, HAND_LEFT, 2001);
+    const std::vector<PlayerRecord*> larger = FreeAgents_BuildPool();
+    EXPECT_EQ(FreeAgents_ChooseOpeningFilters(larger).iPeriodItem, 2) << "more have played this year than last";
+    EXPECT_EQ(FreeAgents_ChooseOpeningFilters(larger).iLevel, LEVEL_MAJORS);
+}
+
+TEST_F(FreeAgentsTest, EachRowShowsHisOwnLineOfThePeriodAtTheLevelWhereHePlayedIt)
+{
+    // One was cut this year from the Majors, one played only last year at AAA, one at AA.
+    Season_AddPlayer(&g_season, MakePlayer(503, POSITION_SHORTSTOP));
+    Season_AddPlayer(&g_season, MakePlayer(504, POSITION_SHORTSTOP));
+    const struct {
+        int id, iYear, iLevel;
+        float fAtBats;
+    } lines[] = {{500, 2001, LEVEL_MAJORS, 10}, {503, 2000, LEVEL_AAA, 300}, {504, 2000, LEVEL_AA, 200}};
+    for (const auto& [id, iYear, iLevel, fAtBats] : lines)
+        ASSERT_EQ(Stats_AddBatting(&g_season.playerStats, {.fGames = fAtBats / 4, .fAtBats = fAtBats, .fHits = 2}, id,
+                                   HAND_LEFT, iYear, iLevel),
+                  STATS_OK);
+
+    enum { CAREER = 0, PREVIOUS = 1, CURRENT = 2 };
+    struct Shown {
+        float fAtBats;
+        const char* pszNote;
+    };
+    const struct {
+        FreeAgentsFilters filters;
+        Shown cut, aaa, aa;
+    } cases[] = {
+        {{PREVIOUS, LEVEL_MAJORS}, {0, ""}, {300, " [AAA]"}, {200, " [AA]"}},
+        {{PREVIOUS, LEVEL_AAA}, {0, ""}, {300, ""}, {200, " [AA]"}},
+        {{CURRENT, LEVEL_MAJORS}, {10, ""}, {0, ""}, {0, ""}},
+        {{CURRENT, LEVEL_AA}, {10, " [Majors]"}, {0, ""}, {0, ""}},
+        {{CAREER, LEVEL_AA}, {10, " [Majors]"}, {300, " [AAA]"}, {200, ""}},
+    };
+    for (const auto& [filters, cut, aaa, aa] : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << filters.iPeriodItem << " level " << filters.iLevel);
+        for (const auto& [id, shown] : {std::pair{500, cut}, std::pair{503, aaa}, std::pair{504, aa}}) {
+            const CPlayerListRow row = FreeAgents_MakeRow(Player(id), filters, HAND_BOTH);
+            EXPECT_EQ(row[STATCOL_AB], shown.fAtBats) << id;
+            EXPECT_EQ(row.GetText(STATCOL_PLAYER), Text_Format("Player%d, %s", id, shown.pszNote)) << id;
+        }
+    }
+    const CPlayerListRow againstRight = FreeAgents_MakeRow(Player(503), {PREVIOUS, LEVEL_MAJORS}, HAND_RIGHT);
+    EXPECT_EQ(againstRight[STATCOL_AB], 0) << "his at-bats were all against left-handers";
 }

@@ -1,10 +1,16 @@
 #include "shell/rosters/RosterMoves.h"
 #include "base/Random.h"
+#include "league/Lineups.h"
 #include "league/Trade.h"
+#include "shell/lineups/Rotation.h"
+#include "shell/lineups/StaffReports.h"
 #include "shell/players/FreeAgents.h"
 #include "shell/rosters/SeasonUnderWay.h"
 #include "shell/rosters/TradeOfferedDialog.h"
 #include "shell/season/LeagueNews.h"
+#include "shell/season/SeasonDriver.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
@@ -20,6 +26,15 @@ TradeRecord OneForOne(const PlayerRecord* pGiven, const PlayerRecord* pAsked)
     trade.aIds[0][0] = pGiven->id;
     trade.aIds[1][0] = pAsked->id;
     return trade;
+}
+
+std::vector<int> ClubsOf(std::string_view city)
+{
+    std::vector<int> clubs;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
+        if (std::string_view(g_season.aTeams[iTeam].names.achName) == city)
+            clubs.push_back(iTeam);
+    return clubs;
 }
 
 } // namespace
@@ -55,21 +70,79 @@ TEST_F(RosterMoves, SwapFindsPlayersByIdAndRefusesOnesWhoHaveLeft)
     ExpectOrganisationsSound();
 }
 
-TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUp)
+TEST_F(RosterMoves, ACutStarterLetsTheRestOfTheRotationMoveUpAndTheBestOfTheBullpenTakesTheLastTurn)
 {
     TeamRecord& mine = g_season.aTeams[PERSON];
     int* aiRotation = mine.aRotations[LEVEL_MAJORS];
     const int aiBefore[ROTATION_SIZE] = {aiRotation[0], aiRotation[1], aiRotation[2], aiRotation[3], aiRotation[4]};
     ASSERT_TRUE(std::ranges::none_of(aiBefore, [](int id) { return id == NO_PLAYER; }));
+    std::vector<PlayerRecord*> bullpen;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&mine, LEVEL_MAJORS))
+        if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_CLOSER &&
+            std::ranges::count(aiBefore, pPlayer->id) == 0)
+            bullpen.push_back(pPlayer);
+    std::ranges::sort(bullpen, {}, Lineup_RunsAsStarter);
+    ASSERT_GE(bullpen.size(), 2u);
 
     ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[1]));
-    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], NO_PLAYER};
+    const int aiAfter[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], aiBefore[4], bullpen[0]->id};
     EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiAfter));
+    EXPECT_EQ(bullpen[0]->iRole, ROLE_STARTER);
 
-    // The last starter leaves no gap either.
     ASSERT_TRUE(Shell_CutPlayer(PERSON, aiBefore[4]));
-    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], NO_PLAYER, NO_PLAYER};
+    const int aiLast[ROTATION_SIZE] = {aiBefore[0], aiBefore[2], aiBefore[3], bullpen[0]->id, bullpen[1]->id};
     EXPECT_TRUE(std::ranges::equal(std::span(aiRotation, ROTATION_SIZE), aiLast));
+}
+
+TEST_F(RosterMoves, ARegularCutOrTradedForAnOfferLeavesNoEmptySpotAndTheRestOfEachOrderStays)
+{
+    const struct {
+        const char* pszMove;
+        void (*move)(PlayerRecord* pRegular);
+    } moves[] = {
+        {"cut", [](PlayerRecord* pRegular) { ASSERT_TRUE(Shell_CutPlayer(PERSON, pRegular->id)); }},
+        {"offer accepted",
+         [](PlayerRecord* pRegular) {
+             const PlayerRecord* pOffered = FirstAt(COMPUTER, LEVEL_MAJORS, false);
+             TradeRecord offer{.aiTeams = {COMPUTER, PERSON}};
+             offer.aIds[0][0] = pOffered->id;
+             offer.aIds[1][0] = pRegular->id;
+             offer.aiSlots[0][0] = Team_FindRosterSlot(&g_season.aTeams[COMPUTER], pOffered->id);
+             offer.aiSlots[1][0] = Team_FindRosterSlot(&g_season.aTeams[PERSON], pRegular->id);
+             g_season.tradeOffers = {offer};
+             ASSERT_TRUE(Shell_AcceptTradeOffer());
+         }},
+    };
+    for (const auto& [pszMove, move] : moves) {
+        SCOPED_TRACE(pszMove);
+        SetUp();
+        TeamRecord& mine = g_season.aTeams[PERSON];
+        const auto leftField =
+            std::ranges::find(mine.aLineups[LINEUP_VS_RIGHT], int{POSITION_LEFT_FIELD}, &SeasonLineupSpot::iPosition);
+        PlayerRecord* pRegular = Player(leftField->id);
+        ASSERT_NE(pRegular, nullptr);
+        const TeamRecord before = mine;
+        move(pRegular);
+
+        ASSERT_NE(pRegular->iTeam, PERSON);
+        for (int iLineup = 0; iLineup < NUM_TEAM_LINEUPS; iLineup++) {
+            for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+                const SeasonLineupSpot& was = before.aLineups[iLineup][iSpot];
+                const SeasonLineupSpot& now = mine.aLineups[iLineup][iSpot];
+                EXPECT_EQ(now.iPosition, was.iPosition) << iLineup << " " << iSpot;
+                if (was.id != pRegular->id) {
+                    EXPECT_EQ(now.id, was.id) << iLineup << " " << iSpot;
+                } else {
+                    const PlayerRecord* pStandIn = Player(now.id);
+                    ASSERT_NE(pStandIn, nullptr) << iLineup << " " << iSpot;
+                    EXPECT_EQ(pStandIn->iTeam, PERSON);
+                    EXPECT_EQ(pStandIn->iLevel, LEVEL_MAJORS);
+                    EXPECT_EQ(std::ranges::count(mine.aLineups[iLineup], now.id, &SeasonLineupSpot::id), 1);
+                }
+            }
+        }
+        ExpectOrganisationsSound();
+    }
 }
 
 TEST_F(RosterMoves, TradeIsRefusedWholeWhenAClubCannotTakeItsPlayers)
@@ -264,10 +337,7 @@ TEST_F(RosterMoves, TradingAwayARegularLeavesNoEmptySpotInEitherClubsOrders)
 
 TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
 {
-    std::vector<int> newYork;
-    for (int iTeam = 0; iTeam < NUM_CLUBS; iTeam++)
-        if (std::string_view(g_season.aTeams[iTeam].names.achName) == "New York")
-            newYork.push_back(iTeam);
+    const std::vector<int> newYork = ClubsOf("New York");
     ASSERT_EQ(newYork.size(), 2u);
     PlayerRecord* pGiven = FirstAt(newYork[0], LEVEL_AAA, false);
     PlayerRecord* pAsked = FirstAt(newYork[1], LEVEL_AAA, false);
@@ -283,4 +353,27 @@ TEST_F(RosterMoves, ATradeBetweenTheTwoClubsOfACityNamesEachInFull)
     News_FormatItems(g_season, NEWS_TRADE, "", news);
     EXPECT_NE(news.find(first + " traded "), std::string::npos) << news;
     EXPECT_NE(news.find("to\n           " + second + " for "), std::string::npos) << news;
+}
+
+TEST_F(RosterMoves, ThePagesAndMessagesNameTheClubsOfATwoClubCityInFull)
+{
+    const std::vector<int> newYork = ClubsOf("New York");
+    ASSERT_EQ(newYork.size(), 2u);
+    const int iHome = newYork[0], iVisitors = newYork[1];
+    const std::string home = g_season.aTeams[iHome].names.achFullName;
+    const std::string visitors = g_season.aTeams[iVisitors].names.achFullName;
+    g_season.aTeams[iHome].iManagedBy = MANAGED_BY_HUMAN;
+    g_season.aSchedule[0][0] = {.iHomeTeam = iHome, .iVisitingTeam = iVisitors};
+    g_season.aSchedule[g_season.cur_day][0] = {.iHomeTeam = iHome, .iVisitingTeam = iVisitors};
+
+    const PlayerRecord* pFreeAgent = FreeAgents_BuildPool().front();
+    EXPECT_THAT(FreeAgents_GetQuestion(iHome, *pFreeAgent), testing::EndsWith(" to " + home + "?"));
+    EXPECT_THAT(Shell_ListHumanGames(g_season.cur_day + 1, 0), testing::HasSubstr(home + " vs. " + visitors + "\n"));
+    EXPECT_THAT(Shell_FormatNextGameInfo(iHome), testing::HasSubstr(" vs " + visitors + "."));
+    EXPECT_EQ(Shell_LineupsReportTitle({.iTeam = iHome}), "Majors lineups for " + home);
+    EXPECT_THAT(Shell_RotationReportTitle({.iTeam = iVisitors}), testing::HasSubstr(" Rotation for " + visitors + " "));
+    EXPECT_THAT(Shell_FormatLineupsReport({.iTeam = iVisitors}, true), testing::HasSubstr("Lineups for " + visitors));
+    std::ranges::fill(g_season.aTeams[iVisitors].apRoster, nullptr);
+    EXPECT_THAT(Shell_CheckOrganizationSize(iVisitors),
+                testing::StartsWith(visitors + " has an insufficient number of players in their organization.\n"));
 }

@@ -106,8 +106,15 @@ TEST_F(TeamRosters, EveryListedPlayerTakesHisListsLevelAfterADrop)
     EXPECT_EQ(pPitcher->iLevel, LEVEL_MAJORS);
     EXPECT_EQ(pPitcher->iRole, ROLE_RELIEVER);
     EXPECT_EQ(pPitcher->iCallUpDay, g_season.cur_day);
-    EXPECT_EQ(team.aRotations[LEVEL_AAA][0], NO_PLAYER);
-    EXPECT_EQ(team.aLineups[LINEUP_VS_RIGHT][0].id, NO_PLAYER);
+    // Neither leaves a hole: the next man of the level he left takes his turn and his spot.
+    const PlayerRecord* pStarter = Player(team.aRotations[LEVEL_AAA][0]);
+    ASSERT_NE(pStarter, nullptr);
+    EXPECT_NE(pStarter, pPitcher);
+    EXPECT_EQ(pStarter->iLevel, LEVEL_AAA);
+    const PlayerRecord* pLeadOff = Player(team.aLineups[LINEUP_VS_RIGHT][0].id);
+    ASSERT_NE(pLeadOff, nullptr);
+    EXPECT_NE(pLeadOff, pBatter);
+    EXPECT_EQ(pLeadOff->iLevel, LEVEL_MAJORS);
 }
 
 TEST_F(TeamRosters, ExportsShowEachLevelOnceInOrderAndEscapeNames)

@@ -104,15 +104,15 @@ TEST_F(Trades, AdviceKeepsTheFiftyNarrowestMarginsAndSkipsThoseOffered)
     }
 }
 
-TEST_F(Trades, AdviceNamesTheLevelApartFromTheName)
+TEST_F(Trades, AdviceWritesTheLevelAfterTheNameBehindABlankAndAHyphen)
 {
     const struct {
         int iLevel;
         const char* pszNote;
-    } cases[] = {{LEVEL_MAJORS, " [Majors]"},
-                 {LEVEL_AAA, " [AAA]"},
-                 {LEVEL_AA, " [AA]"},
-                 {LEVEL_ROOKIE, " [Rookie-A]"},
+    } cases[] = {{LEVEL_MAJORS, " -MAJOR"},
+                 {LEVEL_AAA, " -AAA"},
+                 {LEVEL_AA, " -AA"},
+                 {LEVEL_ROOKIE, " -ROOKIE"},
                  {LEVEL_INACTIVE, ""}};
     PlayerRecord* pPlayer = FirstAt(PERSON, LEVEL_AAA, false);
     for (const auto& [iLevel, pszNote] : cases) {

@@ -249,3 +249,35 @@ TEST(BoxScore, TwoClubsOfOneCityAreToldApartByTheirFullNames)
     ExpectTexts({"Highlanders        0 0 0", "\nNew York Highlanders         AB"});
 }
 
+TEST(BoxScore, AClubWhoseCityAnotherClubOfTheLeagueHasGoesByItsFullNameAsTheLeaguesPagesNameIt)
+{
+    Season_Free(&g_season);
+    const struct {
+        const char *pszCity, *pszNickname, *pszFull;
+    } clubs[] = {{"New York", "Yankees", "New York Yankees"},
+                 {"New York", "Mets", "New York Mets"},
+                 {"Atlanta", "Braves", "Atlanta Braves"}};
+    for (int iTeam = 0; iTeam < 3; iTeam++) {
+        TeamRecord& team = g_season.aTeams[iTeam];
+        team.iKey = iTeam;
+        Text_Copy(team.names.achName, clubs[iTeam].pszCity);
+        Text_Copy(team.names.achNickname, clubs[iTeam].pszNickname);
+        Text_Copy(team.names.achFullName, clubs[iTeam].pszFull);
+    }
+    PaperGame paper;
+    // The Mets visit the Braves; the other New York club is not in the game.
+    for (const auto& [iSide, iTeam] : {std::pair{SIDE_HOME, 2}, std::pair{SIDE_VISITORS, 1}}) {
+        g_pGame->aTeams[iSide].iTeam = iTeam;
+        g_pGame->aTeams[iSide].names = g_season.aTeams[iTeam].names;
+    }
+    paper.Hit(1);
+    paper.SkipTo(9, SIDE_VISITORS);
+    paper.RetireSide();
+    Scoring_EndGame();
+    ExpectTexts({"New York Mets      0 0 0", "Atlanta            0 0 0",
+                 "\nNew York Mets                AB  R  H BI BB SO LO   AVG\n",
+                 "Top of the 1st inning:  New York Mets batting"});
+    for (const int iSide : {SIDE_HOME, SIDE_VISITORS})
+        EXPECT_EQ(BoxScore_TeamName(*g_pGame, iSide), Season_ClubName(g_season, g_pGame->aTeams[iSide].iTeam));
+    Season_Free(&g_season);
+}
