@@ -172,6 +172,11 @@ const PitchingTotals& BoxScore_GetGamePitching(int id)
 
 std::string BoxScore_TeamName(const GameRecord& game, int iSide, std::size_t nMostChars)
 {
+    // The other machine of a network game holds only the two clubs, so both tell them apart from each other alone.
+    if (game.bNetwork) {
+        const TeamNames* pOther = &game.aTeams[NUM_SIDES - 1 - iSide].names;
+        return Team_DistinctName(game.aTeams[iSide].names, {&pOther, 1}, nMostChars);
+    }
     return Season_SideName(g_season, game, iSide, nMostChars);
 }
 
