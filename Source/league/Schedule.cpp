@@ -438,6 +438,31 @@ std::vector<Round> MakeRounds(int iWeekday, int iBreakDay, int iTailDay, bool bW
     return rounds;
 }
 
+void PlaceAllStars(SeasonRecord& season, int iDay)
+{
+    const bool bNationalHome = season.iYear % 2 == 0;
+    ScheduleGame& game = season.aSchedule[iDay][0];
+    game.iHomeTeam = bNationalHome ? TEAM_NL_ALL_STARS : TEAM_AL_ALL_STARS;
+    game.iVisitingTeam = bNationalHome ? TEAM_AL_ALL_STARS : TEAM_NL_ALL_STARS;
+    game.iDayNight = TIME_NIGHT;
+}
+
+struct GamePlace {
+    int iDay;
+    int iSlot;
+    int iWeekday; ///< April 1's.
+};
+
+void PlaceGame(SeasonRecord& season, const GamePlace& place, int iHomeTeam, int iVisitingTeam, bool bGetawayDay)
+{
+    ScheduleGame& game = season.aSchedule[place.iDay][place.iSlot];
+    game.iHomeTeam = iHomeTeam;
+    game.iVisitingTeam = iVisitingTeam;
+    // Sundays and getaway days are played in the afternoon.
+    const bool bSunday = (place.iDay + place.iWeekday) % DAYS_A_WEEK == SUNDAY;
+    game.iDayNight = bSunday || (bGetawayDay && RANDOM_Chance(RANDOM_PLAY, 0.4f)) ? TIME_DAY : TIME_NIGHT;
+}
+
 /// One club's way through the season so far.
 struct ClubState {
     int nLeft = 0;            ///< Games not yet placed.
@@ -1214,23 +1239,11 @@ private:
         }
     }
 
-    void PlaceAllStarGame(int iDay)
-    {
-        const bool bNationalHome = season.iYear % 2 == 0;
-        ScheduleGame& game = season.aSchedule[iDay][0];
-        game.iHomeTeam = bNationalHome ? TEAM_NL_ALL_STARS : TEAM_AL_ALL_STARS;
-        game.iVisitingTeam = bNationalHome ? TEAM_AL_ALL_STARS : TEAM_NL_ALL_STARS;
-        game.iDayNight = TIME_NIGHT;
-    }
+    void PlaceAllStarGame(int iDay) { PlaceAllStars(season, iDay); }
 
     void Place(int iDay, int iSlot, int iHome, int iVisitors, bool bGetawayDay)
     {
-        ScheduleGame& game = season.aSchedule[iDay][iSlot];
-        game.iHomeTeam = clubs[iHome].iTeam;
-        game.iVisitingTeam = clubs[iVisitors].iTeam;
-        // Sundays and getaway days are played in the afternoon.
-        const bool bSunday = (iDay + iWeekday) % DAYS_A_WEEK == SUNDAY;
-        game.iDayNight = bSunday || (bGetawayDay && RANDOM_Chance(RANDOM_PLAY, 0.4f)) ? TIME_DAY : TIME_NIGHT;
+        PlaceGame(season, {iDay, iSlot, iWeekday}, clubs[iHome].iTeam, clubs[iVisitors].iTeam, bGetawayDay);
     }
 
     SeasonRecord& season;
@@ -1268,6 +1281,188 @@ private:
     std::array<int, MAX_TEAMS> anCarried{};
     std::array<int, MAX_TEAMS> anSeriesLeft{}; ///< At the start of the round.
     int nFaults = 0;
+};
+
+/// A season too short for rounds, in which pairs meet only once or twice, is laid day by day: each day the free clubs
+/// meet the free clubs they have waited longest for, every pair in series of its planned games, and a single game
+/// only for a pair that meets once. The All-Star break then goes between series, where half the games are played.
+class DailyLayout {
+public:
+    DailyLayout(SeasonRecord& seasonIn, std::span<const Club> clubList, const PairCounts& planned, bool bAllStarIn)
+        : season(seasonIn), clubs(clubList), left(planned), n(static_cast<int>(clubList.size())), bAllStar(bAllStarIn)
+    {
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                seriesLeft[i][j] = (planned[i][j] + LONGEST_SERIES - 1) / LONGEST_SERIES;
+                state[i].nLeft += planned[i][j];
+                state[i].nUnplayed += planned[i][j];
+                nTotal += i < j ? planned[i][j] : 0;
+            }
+        }
+    }
+
+    /// Lays every game; the number of faults, or -1 when the games don't fit before the days kept for tie-breakers.
+    int Lay()
+    {
+        const int iLastDay = LAST_GAME_DAY - (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
+        std::vector<int> anPlayedBefore;
+        std::vector<bool> abRunsOn; ///< Whether a series runs on into the day from the one before.
+        int nPlayed = 0;
+        int nFaults = 0;
+        int iDay = 0;
+        for (; nPlayed < nTotal; ++iDay) {
+            if (iDay > iLastDay) {
+                return -1;
+            }
+            anPlayedBefore.push_back(nPlayed);
+            abRunsOn.push_back(std::ranges::any_of(state.begin(), state.begin() + n, [&](const DailyState& club) {
+                return club.iSeriesStart < iDay && club.iBusyUntil >= iDay;
+            }));
+            StartSeries(iDay, iLastDay);
+            nPlayed += anSlotsUsed[iDay];
+            for (int i = 0; i < n; ++i) {
+                DailyState& club = state[i];
+                const bool bPlays = club.iBusyUntil >= iDay;
+                club.nUnplayed -= bPlays ? 1 : 0;
+                club.nDaysOn = bPlays ? club.nDaysOn + 1 : 0;
+                club.nDaysOff = bPlays ? 0 : club.nDaysOff + 1;
+                nFaults += club.nUnplayed > 0 && (club.nDaysOff > MOST_DAYS_OFF || club.nDaysOn > MOST_DAYS_ON);
+            }
+        }
+        anPlayedBefore.push_back(nPlayed);
+        abRunsOn.push_back(false);
+        Write(bAllStar ? BreakDay(anPlayedBefore, abRunsOn) : -1);
+        return nFaults;
+    }
+
+private:
+    struct DailyState {
+        int nLeft = 0;     ///< Games not yet given a day.
+        int nUnplayed = 0; ///< Games after the day laid.
+        int nDaysOff = 0;
+        int nDaysOn = 0;
+        int nHome = 0;
+        int iFirstDay = -1;
+        int iSeriesStart = -1;
+        int iBusyUntil = -1; ///< The last day of its series.
+        int iLastOpponent = -1;
+    };
+
+    struct DayGame {
+        int iDay;
+        int iHome;
+        int iVisitors;
+        bool bGetawayDay;
+    };
+
+    void StartSeries(int iDay, int iLastDay)
+    {
+        const auto isFree = [&](int i) { return state[i].iBusyUntil < iDay && state[i].nLeft > 0; };
+        struct Edge {
+            float fWeight;
+            int i;
+            int j;
+        };
+        std::vector<Edge> edges;
+        for (int i = 0; i < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                const int nLength = NextSeries(i, j);
+                if (!isFree(i) || !isFree(j) || nLength == 0 || iDay + nLength - 1 > iLastDay ||
+                    std::max(state[i].nDaysOn, state[j].nDaysOn) + nLength > MOST_DAYS_ON) {
+                    continue;
+                }
+                const float fWeight = IDLE_PULL * static_cast<float>(state[i].nDaysOff + state[j].nDaysOff) +
+                                      static_cast<float>(state[i].nLeft + state[j].nLeft) -
+                                      (state[i].iLastOpponent == j ? REMATCH_PUSH : 0.0f) +
+                                      2.0f * RANDOM_Uniform(RANDOM_PLAY);
+                edges.push_back({fWeight, i, j});
+            }
+        }
+        std::ranges::sort(edges, std::ranges::greater{}, &Edge::fWeight);
+        for (const Edge& edge : edges) {
+            if (isFree(edge.i) && isFree(edge.j) && anSlotsUsed[iDay] < GAMES_PER_DAY) {
+                Start(iDay, edge.i, edge.j);
+            }
+        }
+    }
+
+    /// The pair's series are as even as can be: a pair that meets five times plays three games, then two.
+    int NextSeries(int i, int j) const
+    {
+        return seriesLeft[i][j] > 0 ? (left[i][j] + seriesLeft[i][j] - 1) / seriesLeft[i][j] : 0;
+    }
+
+    /// The club with fewer home games against the other hosts, else the one with fewer home games.
+    void Start(int iDay, int i, int j)
+    {
+        const int nLength = NextSeries(i, j);
+        const int iPairLean = homeGames[i][j] - homeGames[j][i];
+        const int iHomeLean = state[i].nHome - state[j].nHome;
+        const bool bFirstHosts = iPairLean != 0   ? iPairLean < 0
+                                 : iHomeLean != 0 ? iHomeLean < 0
+                                                  : RANDOM_Chance(RANDOM_PLAY, 0.5f);
+        const int iHome = bFirstHosts ? i : j;
+        const int iVisitors = bFirstHosts ? j : i;
+        for (int iGame = 0; iGame < nLength; ++iGame) {
+            ++anSlotsUsed[iDay + iGame];
+            games.push_back({iDay + iGame, iHome, iVisitors, iGame == nLength - 1});
+        }
+        homeGames[iHome][iVisitors] += nLength;
+        state[iHome].nHome += nLength;
+        left[i][j] -= nLength;
+        left[j][i] -= nLength;
+        --seriesLeft[i][j];
+        --seriesLeft[j][i];
+        for (const auto& [x, y] : {std::pair{i, j}, std::pair{j, i}}) {
+            state[x].nLeft -= nLength;
+            state[x].iFirstDay = state[x].iFirstDay < 0 ? iDay : state[x].iFirstDay;
+            state[x].iSeriesStart = iDay;
+            state[x].iBusyUntil = iDay + nLength - 1;
+            state[x].iLastOpponent = y;
+        }
+    }
+
+    /// The first day of the break: after every club's first game, between days that no series spans, where the
+    /// played games come nearest half.
+    int BreakDay(std::span<const int> anPlayedBefore, const std::vector<bool>& abRunsOn) const
+    {
+        int iBest = static_cast<int>(anPlayedBefore.size()) - 1;
+        const int iEarliest =
+            1 + std::ranges::max(std::span(state).first(n), std::less{}, &DailyState::iFirstDay).iFirstDay;
+        for (int iDay = std::max(1, iEarliest); iDay < std::ssize(anPlayedBefore); ++iDay) {
+            const auto distance = [&](int iAt) { return std::abs(2 * anPlayedBefore[iAt] - nTotal); };
+            if (!abRunsOn[iDay] && distance(iDay) < distance(iBest)) {
+                iBest = iDay;
+            }
+        }
+        return iBest;
+    }
+
+    void Write(int iBreakStart)
+    {
+        std::array<int, SCHEDULE_DAYS> anSlots{};
+        const int iWeekday = FirstWeekday(season.iYear);
+        for (const DayGame& game : games) {
+            const int iDay = iBreakStart >= 0 && game.iDay >= iBreakStart ? game.iDay + ALL_STAR_BREAK_DAYS : game.iDay;
+            PlaceGame(season, {iDay, anSlots[iDay]++, iWeekday}, clubs[game.iHome].iTeam, clubs[game.iVisitors].iTeam,
+                      game.bGetawayDay);
+        }
+        if (iBreakStart >= 0) {
+            PlaceAllStars(season, iBreakStart + ALL_STAR_BREAK_DAYS / 2);
+        }
+    }
+
+    SeasonRecord& season;
+    std::span<const Club> clubs;
+    PairCounts left;
+    PairCounts seriesLeft{};
+    PairCounts homeGames{};
+    int n;
+    bool bAllStar;
+    int nTotal = 0;
+    std::array<DailyState, MAX_TEAMS> state{};
+    std::array<int, SCHEDULE_DAYS> anSlotsUsed{};
+    std::vector<DayGame> games;
 };
 
 void ClearSchedule(SeasonRecord& season)
@@ -1347,7 +1542,11 @@ bool Schedule_Generate(SeasonRecord* pSeason, int iInterleagueMode, bool bInterl
         if (!pairs.Plan(counts)) {
             continue;
         }
-        const int nFaults = SeasonLayout(*pSeason, clubs, counts, nLength, bAllStar && bTwoLeagues).Lay();
+        int nFaults = SeasonLayout(*pSeason, clubs, counts, nLength, bAllStar && bTwoLeagues).Lay();
+        if (nFaults < 0) {
+            ClearSchedule(*pSeason);
+            nFaults = DailyLayout(*pSeason, clubs, counts, bAllStar && bTwoLeagues).Lay();
+        }
         if (nFaults < 0 || (!best.empty() && nFaults >= nBestFaults)) {
             continue;
         }

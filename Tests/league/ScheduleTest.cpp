@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -80,7 +81,7 @@ Tally CountSchedule()
 struct Shape {
     int iFirstDay = -1;
     int iLastDay = -1;
-    int nShortestSeries = 99;
+    int nShortestSeries = 99; ///< Against the clubs it meets more than once.
     int nLongestSeries = 0;
     int nMostDaysOff = 0; ///< In a row, between its first game and its last, the All-Star break apart.
     int nOffDays = 0;     ///< The same days, all told.
@@ -96,11 +97,13 @@ Shape ReadShape(int iTeam, int iAllStarDay)
         bool bHome = false;
     };
     std::array<Day, SCHEDULE_DAYS + 1> days{};
+    std::array<int, MAX_TEAMS> meetings{};
     Shape shape;
     for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
         for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
             if (game.IsScheduled() && game.Involves(iTeam) && !IsAllStarGame(game)) {
                 days[iDay] = {game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam, game.iHomeTeam == iTeam};
+                ++meetings[days[iDay].iOpponent];
                 shape.iFirstDay = shape.iFirstDay < 0 ? iDay : shape.iFirstDay;
                 shape.iLastDay = iDay;
             }
@@ -113,7 +116,8 @@ Shape ReadShape(int iTeam, int iAllStarDay)
         const Day& yesterday = days[std::max(0, iDay - 1)];
         const bool bSameSeries = iDay > shape.iFirstDay && today.iOpponent >= 0 &&
                                  today.iOpponent == yesterday.iOpponent && today.bHome == yesterday.bHome;
-        if (!bSameSeries && nSeries > 0) {
+        // A pair that meets once can only play a single game.
+        if (!bSameSeries && nSeries > 0 && meetings[yesterday.iOpponent] > 1) {
             if (nSeries < shape.nShortestSeries || nSeries > shape.nLongestSeries) {
                 shape.worst = Text_Format("series of %d to %s against %d", nSeries,
                                           Season_FormatDayDate(iDay - 1).c_str(), yesterday.iOpponent);
@@ -158,17 +162,23 @@ int CountInterleagueBlocks()
     return nBlocks;
 }
 
-/// The longest season that the set-up screen allows the league: odd groups allow only even lengths.
-int LongestSeason(int iMode, bool bAllStar)
+/// Whether the set-up screen allows the league only even lengths: a league, or without interleague play a division,
+/// of an odd number of clubs leaves one idle.
+bool EvenLengthsOnly(int iMode)
 {
-    const int nMost = Schedule_GetMaxGames(&g_season, iMode, bAllStar);
     std::map<std::pair<int, int>, int> groups;
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         const TeamRecord& team = g_season.aTeams[iTeam];
         ++groups[{team.iLeague, iMode == INTERLEAGUE_NONE ? team.iDivision : 0}];
     }
-    const bool bOdd = std::ranges::any_of(groups, [](const auto& group) { return group.second % 2 != 0; });
-    return bOdd ? nMost - nMost % 2 : nMost;
+    return std::ranges::any_of(groups, [](const auto& group) { return group.second % 2 != 0; });
+}
+
+/// The longest season that the set-up screen allows the league.
+int LongestSeason(int iMode, bool bAllStar)
+{
+    const int nMost = Schedule_GetMaxGames(&g_season, iMode, bAllStar);
+    return EvenLengthsOnly(iMode) ? nMost - nMost % 2 : nMost;
 }
 
 constexpr int SEPT_27 = 179;
@@ -178,11 +188,12 @@ constexpr int OCT_3 = 185;
 
 TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysOfOctober)
 {
-    // The leagues that the set-up screens allow, at the longest season they allow. A club plays series of two to
-    // four games, is never idle more than two days in a row nor plays more than twenty, and every club plays its
-    // games before the days kept for tie-breakers. Where the clubs can all be paired off every day, a full season
-    // starts on April 1 and ends by the first days of October, with about twenty days off; where some clubs must
-    // be idle every day, it takes longer.
+    // The leagues that the set-up screens allow, at the longest season they allow, and a custom league at the
+    // shortest too, where the All-Star game needs two games or more. A club plays series of two to four games, a
+    // single game only against a club it meets once, is never idle more than two days in a row nor plays more than
+    // twenty, and every club plays its games before the days kept for tie-breakers. Where the clubs can all be paired
+    // off every day, a full season starts on April 1 and ends by the first days of October, with about twenty days off;
+    // where some clubs must be idle every day, it takes longer.
     const struct {
         std::initializer_list<int> divisions;
         bool bCustom;
@@ -201,38 +212,47 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
         {{15, 0, 0, 0, 0, 0}, true, INTERLEAGUE_NONE, false, false, false},
         {{2, 2, 0, 2, 2, 0}, true, INTERLEAGUE_FAVOR_INTERDIVISION, true, true, true},
         {{3, 0, 0, 3, 0, 0}, true, INTERLEAGUE_EVEN, true, true, true},
+        // One league of four: its full season may end a day before September 27.
+        {{2, 2, 0, 0, 0, 0}, true, INTERLEAGUE_FAVOR_INTERDIVISION, false, false, false},
     };
-    for (const auto& [divisions, bCustom, iMode, bInterleagueGames, bAllStar, bPairedOff] : cases) {
+    for (const auto& [divisions, bCustom, iMode, bInterleagueGames, bAllStarAsked, bPairedOff] : cases) {
         MakeLeague(divisions, bCustom);
-        const int nGames = LongestSeason(iMode, bAllStar);
-        const int nClubs = g_season.num_teams;
-        for (const int iSeed : {1, 2, 3, 4}) {
-            const std::string where = Text_Format("%d clubs, mode %d, %d games, seed %d", nClubs, iMode, nGames, iSeed);
-            RANDOM_Seed(iSeed);
-            g_season.options.nGames = nGames;
-            ASSERT_TRUE(Schedule_Generate(&g_season, iMode, bInterleagueGames, bAllStar)) << where;
-            const Tally tally = CountSchedule();
-            EXPECT_LT(tally.iLastDay, SCHEDULE_DAYS - 3) << where;
-            if (bPairedOff && nGames == 162) {
-                EXPECT_GE(tally.iLastDay, SEPT_27) << where;
-                EXPECT_LE(tally.iLastDay, OCT_3) << where;
-            }
-            if (!bCustom) {
-                EXPECT_GE(CountInterleagueBlocks(), 1) << where;
-                EXPECT_LE(CountInterleagueBlocks(), 3) << where;
-            }
-            for (int iTeam = 0; iTeam < nClubs; ++iTeam) {
-                const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
-                const std::string club = where + Text_Format(", club %d: ", iTeam) + shape.worst;
-                EXPECT_EQ(tally.games[iTeam], nGames) << club;
-                EXPECT_LE(shape.iFirstDay, 2) << club;
-                EXPECT_GE(shape.nShortestSeries, 2) << club;
-                EXPECT_LE(shape.nLongestSeries, 4) << club;
-                EXPECT_LE(shape.nMostDaysOff, 2) << club;
-                EXPECT_LE(shape.nMostDaysOn, 20) << club;
+        std::vector<int> lengths = {LongestSeason(iMode, bAllStarAsked)};
+        if (bCustom) {
+            lengths.push_back(EvenLengthsOnly(iMode) ? 2 : 1);
+        }
+        for (const int nGames : lengths) {
+            for (const int iSeed : {1, 2, 3, 4}) {
+                const bool bAllStar = bAllStarAsked && nGames > 1;
+                const int nClubs = g_season.num_teams;
+                const std::string where =
+                    Text_Format("%d clubs, mode %d, %d games, seed %d", nClubs, iMode, nGames, iSeed);
+                RANDOM_Seed(iSeed);
+                g_season.options.nGames = nGames;
+                ASSERT_TRUE(Schedule_Generate(&g_season, iMode, bInterleagueGames, bAllStar)) << where;
+                const Tally tally = CountSchedule();
+                EXPECT_LT(tally.iLastDay, SCHEDULE_DAYS - 3) << where;
                 if (bPairedOff && nGames == 162) {
-                    EXPECT_GE(shape.nOffDays, 15) << club;
-                    EXPECT_LE(shape.nOffDays, 24) << club;
+                    EXPECT_GE(tally.iLastDay, SEPT_27) << where;
+                    EXPECT_LE(tally.iLastDay, OCT_3) << where;
+                }
+                if (!bCustom) {
+                    EXPECT_GE(CountInterleagueBlocks(), 1) << where;
+                    EXPECT_LE(CountInterleagueBlocks(), 3) << where;
+                }
+                for (int iTeam = 0; iTeam < nClubs; ++iTeam) {
+                    const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
+                    const std::string club = where + Text_Format(", club %d: ", iTeam) + shape.worst;
+                    EXPECT_EQ(tally.games[iTeam], nGames) << club;
+                    EXPECT_LE(shape.iFirstDay, 2) << club;
+                    EXPECT_GE(shape.nShortestSeries, 2) << club;
+                    EXPECT_LE(shape.nLongestSeries, 4) << club;
+                    EXPECT_LE(shape.nMostDaysOff, 2) << club;
+                    EXPECT_LE(shape.nMostDaysOn, 20) << club;
+                    if (bPairedOff && nGames == 162) {
+                        EXPECT_GE(shape.nOffDays, 15) << club;
+                        EXPECT_LE(shape.nOffDays, 24) << club;
+                    }
                 }
             }
         }
