@@ -33,8 +33,6 @@ constexpr std::size_t MOST_QUEUED = 512;
 constexpr std::size_t MOST_WAITING_COMMANDS = 16;
 
 constexpr int NO_RESUME = -1;
-constexpr std::uint32_t MANAGE_ONLY_REMOTE_BIT = 1u << 3;
-constexpr std::uint32_t MANAGE_ONLY_WAIT_BIT = 1u << 4;
 
 struct PadEntry {
     std::uint32_t uHeld = 0;
@@ -212,12 +210,13 @@ void KeepCommand(std::deque<NetPlaySlot>& waiting, int iKind, int iValue, std::u
         waiting.push_back(MakeSlot(iKind, iValue, uArgument));
 }
 
+/// The menu that the command ends is no longer the other machine's to wait for, nor this one's to wait on. The
+/// orders given in it stand.
 void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
 {
-    std::uint32_t uFlags = Menu_GetManageOnlyFlags();
     if ((iSlot % 2 == 1) != bSlave)
-        uFlags &= ~MANAGE_ONLY_REMOTE_BIT;
-    Menu_SetManageOnlyFlags(uFlags & ~MANAGE_ONLY_WAIT_BIT);
+        g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_REMOTE;
+    g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_WAIT;
     Controls_EndManageOnlyMenu(g_pGame, static_cast<int>(slot.uArgument));
 }
 

@@ -12,6 +12,7 @@
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "platform/ui/Dialog.h"
+#include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,48 @@ TEST_F(LockStepMachine, TheMenusDoneCommandEndsOneSidesMenuInTheFrameThatCarries
     ASSERT_TRUE(Net_RunSlaveFrame(0));
     EXPECT_TRUE(state.bOffenseMenusDone);
     EXPECT_FALSE(state.bDefenseMenusDone);
+}
+
+// A manager's orders travel as a play command and his menu's end right after them; both machines carry out the
+// same orders, whichever machine's menu it was.
+TEST_F(LockStepMachine, OrdersGivenInAManagersMenuStandOnBothMachinesOnceItEnds)
+{
+    constexpr std::uint32_t ORDERS = ORDER_SQUEEZE | ORDER_HIT_AND_RUN;
+    for (const bool bSlavesMenu : {true, false}) {
+        const char* pszWhose = bSlavesMenu ? "the slave's menu" : "the master's menu";
+        Become(true);
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_MENUS;
+        Menu_SetManageOnlyFlags(0);
+        if (bSlavesMenu) {
+            const NetPlaySlot commands[] = {
+                {.uKind = PLAY_KIND_MENU_COMMAND, .iValue = PLAY_COMMAND_ORDERS, .uArgument = ORDERS},
+                {.uKind = PLAY_KIND_MENUS_DONE, .iValue = 0, .uArgument = MANAGE_MENU_OFFENSE}};
+            for (const NetPlaySlot& command : commands) {
+                NetGameControlMsg asked = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+                asked.iSubtype = NET_CONTROL_PLAY_COMMAND;
+                asked.iKind = command.uKind;
+                asked.iValue = command.iValue;
+                asked.uArgument = command.uArgument;
+                Receive(asked);
+            }
+        } else {
+            Net_QueuePlayCommand(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, ORDERS);
+            Net_QueuePlayCommand(PLAY_KIND_MENUS_DONE, 0, MANAGE_MENU_OFFENSE);
+        }
+        Net_SendFrame(0);
+        EXPECT_TRUE(state.bOffenseMenusDone) << pszWhose;
+        EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDERS) << pszWhose << ", on the master";
+        const Bytes record = Sent().back();
+
+        Become(false);
+        state.iState = state.iNextState = ATBAT_MENUS;
+        Menu_SetManageOnlyFlags(0);
+        Net_DispatchMessage(record, PEER);
+        ASSERT_TRUE(Net_RunSlaveFrame(0)) << pszWhose;
+        EXPECT_TRUE(state.bOffenseMenusDone) << pszWhose;
+        EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDERS) << pszWhose << ", on the slave";
+    }
 }
 
 TEST_F(LockStepMachine, TheSlavesCommandsAllGoOutInTheOrderAskedAsSlotsComeFree)
