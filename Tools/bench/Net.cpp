@@ -55,7 +55,10 @@ namespace {
 
 constexpr int JOIN_TIMEOUT_MS = 10000;
 constexpr double LONGEST_GAME_SECONDS = 900;
-constexpr int LOSS_LATENCY_MS = 150;
+/// With --loss each machine's sends are lost now and then, held back 90 to 210 ms so that they overtake each
+/// other, and some arrive twice.
+constexpr NetTestSettings LOSSY_LINK = {
+    .bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = 90, .iJitterMs = 120, .iDuplicatePercent = 10};
 constexpr std::uint64_t HASH_PRIME = 1099511628211ull;
 
 /// The whole state's hash, and one of each part of it, so that a mismatch can tell where the two machines parted.
@@ -681,7 +684,7 @@ bool RunNet(const BenchOptions& options, Json& result)
     const bool bHost = options.Text("--role", "host") == "host";
     NetTestSettings test;
     if (options.Has("--loss"))
-        test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
+        test = LOSSY_LINK;
     // Two runs side by side, of this machine's other users too, each take ports of their own.
     const int iPort = options.Number("--port", 30000 + getpid() % 4000 * 2);
     const std::filesystem::path guestHome = FILE_GetWritablePath("guest");
