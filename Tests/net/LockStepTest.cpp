@@ -345,6 +345,54 @@ TEST_F(LockStepMachine, AFollowersPlayerWhoLeavesTheWindowStopsBothMachinesInOne
     EXPECT_FALSE(g_time.bStopped);
 }
 
+// Frames go on through a pause, so the watch for a game that stands still never sees one.
+TEST_F(LockStepMachine, APauseThatTheOtherMachineHoldsTooLongEndsTheGameAsALostConnection)
+{
+    const struct {
+        const char* pszWhat;
+        bool bMaster, bAway;
+        int iState;
+        bool bEnds;
+    } cases[] = {
+        {"the other machine stopped both", true, false, ATBAT_NETWORK_PAUSE, true},
+        {"the other machine's pause menu is up", false, false, ATBAT_WAIT_LOCAL, true},
+        {"this machine's player went away", false, true, ATBAT_NETWORK_PAUSE, false},
+    };
+    constexpr std::int64_t START_MS = 5000;
+    for (const auto& [pszWhat, bMaster, bAway, iState, bEnds] : cases) {
+        Become(bMaster);
+        g_pGame->bInProgress = true;
+        std::vector<std::string> shown;
+        Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+            shown.emplace_back(text);
+            return IDOK;
+        });
+        if (bAway)
+            Net_OnFocusChanged(false);
+        GameStateBlock& state = g_pGame->state;
+        const auto stateIs = [&state](int iNew) { state.iState = state.iNextState = iNew; };
+
+        // A pause that ends in time counts for nothing towards the next.
+        stateIs(iState);
+        Net_WatchPartnersPause(START_MS);
+        stateIs(ATBAT_PRE_PITCH);
+        Net_WatchPartnersPause(START_MS + NET_MOST_PARTNER_PAUSE_MS - 1);
+        stateIs(iState);
+        Net_WatchPartnersPause(START_MS + NET_MOST_PARTNER_PAUSE_MS);
+        Net_WatchPartnersPause(START_MS + 2 * NET_MOST_PARTNER_PAUSE_MS);
+        EXPECT_TRUE(shown.empty()) << pszWhat;
+        EXPECT_FALSE(g_pGame->bEndGameRequested) << pszWhat;
+
+        Net_WatchPartnersPause(START_MS + 2 * NET_MOST_PARTNER_PAUSE_MS + 1);
+        Net_WatchPartnersPause(START_MS + 3 * NET_MOST_PARTNER_PAUSE_MS);
+        EXPECT_EQ(shown, bEnds ? std::vector<std::string>{"Remote player disconnected."} : std::vector<std::string>{})
+            << pszWhat;
+        EXPECT_EQ(g_pGame->bEndGameRequested, bEnds) << pszWhat;
+        EXPECT_EQ(bRemotePlayerLeft, bEnds) << pszWhat;
+        bRemotePlayerLeft = false;
+    }
+}
+
 TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
 {
     Become(true);
