@@ -5,6 +5,7 @@
 #include "net/NetDispatch.h"
 #include "net/NetLobby.h"
 #include "net/NetSession.h"
+#include "net/NetText.h"
 #include "platform/ui/Ui.h"
 
 #include <memory>
@@ -81,7 +82,7 @@ void CChat_Dialog::ShowLines()
     view.SetWindowText("");
     const CFont font{.iHeight = 13};
     for (const ChatLines::Line& line : lines.InOrder())
-        view.AppendText(line.text + "\n", font, line.color);
+        view.AppendText((line.bRemote ? Net_IsolatePeerText(line.text) : line.text) + "\n", font, line.color);
     view.ScrollToEnd();
 }
 

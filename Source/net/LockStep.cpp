@@ -13,6 +13,7 @@
 #include "net/NetErrors.h"
 #include "net/NetSession.h"
 #include "net/SeasonTransfer.h"
+#include "platform/Clock.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/ManageOnly.h"
@@ -33,8 +34,7 @@ constexpr std::size_t MOST_QUEUED = 512;
 constexpr std::size_t MOST_WAITING_COMMANDS = 16;
 
 constexpr int NO_RESUME = -1;
-constexpr std::uint32_t MANAGE_ONLY_REMOTE_BIT = 1u << 3;
-constexpr std::uint32_t MANAGE_ONLY_WAIT_BIT = 1u << 4;
+constexpr std::int64_t NOT_HELD = -1;
 
 struct PadEntry {
     std::uint32_t uHeld = 0;
@@ -61,6 +61,7 @@ struct LockStep {
     bool bGameStarted = false;
     bool bPadsShared = true; ///< Off while a manager's menu here takes the local pad.
     bool bAwayPause = false; ///< This machine asked for a pause because its player had gone to another program.
+    std::int64_t partnersPauseSinceMs = NOT_HELD; ///< When the other machine began to hold this one in a pause.
 } ls;
 
 CNetSession& Session()
@@ -212,18 +213,25 @@ void KeepCommand(std::deque<NetPlaySlot>& waiting, int iKind, int iValue, std::u
         waiting.push_back(MakeSlot(iKind, iValue, uArgument));
 }
 
+/// The menu that the command ends is no longer the other machine's to wait for, nor this one's to wait on. The
+/// orders given in it stand.
 void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
 {
-    std::uint32_t uFlags = Menu_GetManageOnlyFlags();
     if ((iSlot % 2 == 1) != bSlave)
-        uFlags &= ~MANAGE_ONLY_REMOTE_BIT;
-    Menu_SetManageOnlyFlags(uFlags & ~MANAGE_ONLY_WAIT_BIT);
+        g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_REMOTE;
+    g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_WAIT;
     Controls_EndManageOnlyMenu(g_pGame, static_cast<int>(slot.uArgument));
 }
 
 bool IsPausedState(int iState)
 {
     return iState == ATBAT_WAIT_LOCAL || iState == ATBAT_WAIT_REMOTE;
+}
+
+/// The other machine's pause menu or screen is up, or it stopped both machines because its player went away.
+bool IsHeldByPartner(const GameStateBlock& state)
+{
+    return state.iState == ATBAT_WAIT_LOCAL || (state.iState == ATBAT_NETWORK_PAUSE && !ls.bAwayPause);
 }
 
 bool IsPaused(const GameStateBlock& state)
@@ -507,10 +515,26 @@ void Net_LoseStep()
 
 void Net_ResumeAtPartnersWord()
 {
+    Net_WatchPartnersPause(Clock_Milliseconds());
     if (ls.iResumeScreen == NO_RESUME || !IsPaused(g_pGame->state))
         return;
     Camera_ResetBattingView();
     Menu_ResumeFromPeer(std::exchange(ls.iResumeScreen, NO_RESUME));
+}
+
+void Net_WatchPartnersPause(std::int64_t nowMs)
+{
+    if (!IsHeldByPartner(g_pGame->state)) {
+        ls.partnersPauseSinceMs = NOT_HELD;
+        return;
+    }
+    if (ls.partnersPauseSinceMs == NOT_HELD)
+        ls.partnersPauseSinceMs = nowMs;
+    if (nowMs - ls.partnersPauseSinceMs <= NET_MOST_PARTNER_PAUSE_MS || bRemotePlayerLeft)
+        return;
+    ls.partnersPauseSinceMs = NOT_HELD;
+    g_pGame->bEndGameRequested = true;
+    Net_OnPlayerLeft(Session().aidSlots[1]);
 }
 
 void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)

@@ -20,6 +20,10 @@ constexpr std::uint32_t NET_SILENCE_LIMIT = 400;
 /// Lock step or a barrier that has run no frame for this long will not go on by itself.
 constexpr std::int64_t NET_MOST_STANDSTILL_MS = 60000;
 
+/// A pause that the other machine holds, in its pause menu or away from its window, may last this long. Frames go on
+/// through it, so the standstill never sees it; a person comes back well before, a broken or hostile program never.
+constexpr std::int64_t NET_MOST_PARTNER_PAUSE_MS = 300000;
+
 enum NetMasterPlan {
     NET_PLAN_NONE = 0,
     NET_PLAN_GIVE = 1,
@@ -44,8 +48,12 @@ int Net_ExtendFrameNumber(std::uint16_t uWire, int iNear);
 /// the other player's leaving has been told already.
 void Net_LoseStep();
 
-/// Between two frames: a pause ends when the other machine has said so.
+/// Between two frames: a pause ends when the other machine has said so, or, held by it longer than its limit, with the
+/// game, as though the connection had been lost.
 void Net_ResumeAtPartnersWord();
+
+/// The same watch over a pause held by the other machine, at that time of the clock.
+void Net_WatchPartnersPause(std::int64_t nowMs);
 
 /// Starts the lock step of a new game afresh.
 void Net_ResetLockStep();

@@ -6,6 +6,8 @@
 #include "platform/ui/Dialog.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,6 +15,28 @@ class CursorShown {
 public:
     CursorShown() { Input_ShowCursor(); }
     ~CursorShown() { Input_UpdateCursor(); }
+};
+
+/// The texts of the boxes open now, innermost last.
+std::vector<std::string> openTexts;
+
+/// While it lives, its text counts as open; it is refused when that text is open already.
+class BoxOpen {
+public:
+    explicit BoxOpen(std::string_view text) : bRefused(std::ranges::find(openTexts, text) != openTexts.end())
+    {
+        if (!bRefused)
+            openTexts.emplace_back(text);
+    }
+    ~BoxOpen()
+    {
+        if (!bRefused)
+            openTexts.pop_back();
+    }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+
+    const bool bRefused;
 };
 
 struct ErrorText {
@@ -104,7 +128,8 @@ constexpr ErrorText NETWORK_TEXTS[] = {
 
 int DxError_ShowMessage(std::string_view text)
 {
-    if (text.empty())
+    const BoxOpen box(text);
+    if (text.empty() || box.bRefused)
         return 1;
     const CursorShown cursor;
     Ui_MessageBox(text, MB_OK);
@@ -113,6 +138,9 @@ int DxError_ShowMessage(std::string_view text)
 
 bool DxError_AskRetry(std::string_view text)
 {
+    const BoxOpen box(text);
+    if (box.bRefused)
+        return true;
     const CursorShown cursor;
     return Ui_MessageBox(text, MB_OKCANCEL) == IDOK;
 }

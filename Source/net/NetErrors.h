@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
-/// Shows the text and waits for OK; 1 without a text, when nothing is shown, else 0.
+/// Shows the text and waits for OK; 1 when nothing is shown, else 0. Nothing is shown without a text, nor while a box
+/// of the same text is open: every modal loop takes in the network, and the other machine's messages must not open
+/// one box inside another without end.
 int DxError_ShowMessage(std::string_view text);
 
-/// Offers Retry and Cancel; true for Retry.
+/// Offers Retry and Cancel; true for Retry, and while a box of the same text is open already.
 bool DxError_AskRetry(std::string_view text);
 
 /// The sentence for a failed network operation (a NetResult or another of the network layer's codes); empty for

@@ -11,6 +11,20 @@ constexpr int TEXT_ORDER[] = {3, 2, 1, 0, -1, 5, 4, -1, 7, 6, -1, 8, 9, -1, 10, 
 
 constexpr std::size_t MOST_GUID_TEXT = 64;
 
+// The direction isolate marks U+2066 to U+2069 in UTF-8: a lead pair and a last byte. The first-strong isolate and
+// the isolate's end enclose a peer's text.
+constexpr std::string_view ISOLATE_LEAD = "\xE2\x81";
+constexpr unsigned char FIRST_ISOLATE_MARK = 0xA6, LAST_ISOLATE_MARK = 0xA9;
+constexpr std::string_view FIRST_STRONG_ISOLATE = "\xE2\x81\xA8", POP_DIRECTIONAL_ISOLATE = "\xE2\x81\xA9";
+
+bool IsIsolateMarkAt(std::string_view text, std::size_t i)
+{
+    if (text.substr(i, ISOLATE_LEAD.size()) != ISOLATE_LEAD || i + ISOLATE_LEAD.size() >= text.size())
+        return false;
+    const auto uLast = static_cast<unsigned char>(text[i + ISOLATE_LEAD.size()]);
+    return uLast >= FIRST_ISOLATE_MARK && uLast <= LAST_ISOLATE_MARK;
+}
+
 } // namespace
 
 std::u16string Net_GuidToText(const LinkGuid& guid)
@@ -99,4 +113,16 @@ int Net_RandomInRange(std::minstd_rand& draws, int a, int b)
     if (b <= a)
         return a;
     return a + static_cast<int>(draws() % static_cast<unsigned>(b - a));
+}
+
+std::string Net_IsolatePeerText(std::string_view text)
+{
+    std::string isolated(FIRST_STRONG_ISOLATE);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsIsolateMarkAt(text, i))
+            i += ISOLATE_LEAD.size();
+        else
+            isolated += text[i];
+    }
+    return isolated.append(POP_DIRECTIONAL_ISOLATE);
 }

@@ -32,3 +32,7 @@ std::u16string Net_AnsiToWide(std::string_view text);
 
 /// From a up to but not including b; a when the range is empty.
 int Net_RandomInRange(std::minstd_rand& draws, int a, int b);
+
+/// The other machine's text as it is shown among this machine's: in a direction isolate of its own, without any
+/// isolate marks of its own, so that no direction mark in it turns the text shown after it. Still plain text.
+std::string Net_IsolatePeerText(std::string_view text);

@@ -107,10 +107,17 @@ bool DropForTest(NetTransport& t, const NetPeer* pTo)
 
 void HoldBack(NetTransport& t, std::span<const std::uint8_t> message, std::uint32_t idTo, bool bGuaranteed)
 {
-    const std::int64_t dueMs = t.setup.clock() + t.setup.test.iLatencyMs;
-    const auto at = std::ranges::upper_bound(t.delayed, dueMs, {}, &NetTransport::Delayed::dueMs);
-    t.delayed.insert(
-        at, {.dueMs = dueMs, .idTo = idTo, .bGuaranteed = bGuaranteed, .bytes = {message.begin(), message.end()}});
+    const NetTestSettings& test = t.setup.test;
+    const bool bTwice = !bGuaranteed && test.iDuplicatePercent > 0 &&
+                        Net_RandomInRange(t.lossDraws, 0, 100) < test.iDuplicatePercent && FreePackets(t) > 1;
+    for (int nCopies = bTwice ? 2 : 1; nCopies > 0; --nCopies) {
+        const int iJitterMs =
+            bGuaranteed || test.iJitterMs <= 0 ? 0 : Net_RandomInRange(t.lossDraws, 0, test.iJitterMs);
+        const std::int64_t dueMs = t.setup.clock() + test.iLatencyMs + iJitterMs;
+        const auto at = std::ranges::upper_bound(t.delayed, dueMs, {}, &NetTransport::Delayed::dueMs);
+        t.delayed.insert(
+            at, {.dueMs = dueMs, .idTo = idTo, .bGuaranteed = bGuaranteed, .bytes = {message.begin(), message.end()}});
+    }
 }
 
 void TakeAcknowledgement(NetTransport& t, NetPeer& from, std::uint32_t uAck)
@@ -562,9 +569,11 @@ bool Net_ShouldRequestResend(NetPeer& peer, std::uint32_t uSequence, std::int64_
         it->lastRequestMs = now;
         return true;
     }
+    // A link that brings many duplicates may still bring the original: wait a round trip before asking. The number
+    // is remembered either way, or after one duplicate a lost message would never be asked for.
     const bool bAsk = peer.nAskedAgain / 2 >= peer.nDuplicates;
-    if (bAsk && peer.resendRequests.size() < REMEMBERED_REQUESTS)
-        peer.resendRequests.push_back({.uSequence = uSequence, .lastRequestMs = now, .nAttempts = 1});
+    if (peer.resendRequests.size() < REMEMBERED_REQUESTS)
+        peer.resendRequests.push_back({.uSequence = uSequence, .lastRequestMs = now, .nAttempts = bAsk ? 1 : 0});
     return bAsk;
 }
 

@@ -46,6 +46,10 @@ struct NetTestSettings {
     bool bBurstLoss = false;
     int iLossPercent = 0; ///< 10 with either loss switch.
     int iLatencyMs = 0;
+    // For measurements, on top of the latency: each held-back send waits up to this much longer, so that sends
+    // overtake each other, and this share of them goes twice.
+    int iJitterMs = 0;
+    int iDuplicatePercent = 0;
 };
 
 constexpr int NET_POOL_PACKETS = 800;

@@ -56,6 +56,17 @@ constexpr std::size_t STORED_LEAGUE = 1200;
 constexpr std::size_t STORED_DIVISION = 1204;
 constexpr std::size_t STORED_ROSTER_COUNT = 1716;
 
+/// The parts of a received season's settings that stay this machine's own: the eight volumes with both sound
+/// switches, and the five attract words. The spare word after those travels with the rest.
+struct SettingsRun {
+    std::size_t offset;
+    std::size_t size;
+};
+constexpr SettingsRun OWN_SETTINGS[] = {
+    {offsetof(GameSettings, aiVolume), offsetof(GameSettings, iMark) - offsetof(GameSettings, aiVolume)},
+    {offsetof(GameSettings, bAttract), offsetof(GameSettings, aiAttractSpare[1]) - offsetof(GameSettings, bAttract)},
+};
+
 constexpr std::size_t SEASON_OPTIONS = 20;
 constexpr std::size_t SEASON_TEAMS = 260;
 constexpr std::size_t SEASON_CALENDAR = 1876;
@@ -188,7 +199,9 @@ bool Net_ReadSeasonImage(ByteSpan image, const GameSettings& local, SeasonRecord
     const auto pNew = std::make_unique<SeasonRecord>();
     SeasonRecord& season = *pNew;
     in.Read(season.options);
-    Settings_CopyMachineSettings(&season.options.settings, local);
+    for (const auto& [offset, size] : OWN_SETTINGS)
+        std::memcpy(reinterpret_cast<std::uint8_t*>(&season.options.settings) + offset,
+                    reinterpret_cast<const std::uint8_t*>(&local) + offset, size);
 
     in.Seek(SEASON_CALENDAR);
     for (int* piWord : CalendarOf(season))

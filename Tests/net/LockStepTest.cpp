@@ -12,6 +12,7 @@
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "platform/ui/Dialog.h"
+#include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
 
@@ -344,6 +345,54 @@ TEST_F(LockStepMachine, AFollowersPlayerWhoLeavesTheWindowStopsBothMachinesInOne
     EXPECT_FALSE(g_time.bStopped);
 }
 
+// Frames go on through a pause, so the watch for a game that stands still never sees one.
+TEST_F(LockStepMachine, APauseThatTheOtherMachineHoldsTooLongEndsTheGameAsALostConnection)
+{
+    const struct {
+        const char* pszWhat;
+        bool bMaster, bAway;
+        int iState;
+        bool bEnds;
+    } cases[] = {
+        {"the other machine stopped both", true, false, ATBAT_NETWORK_PAUSE, true},
+        {"the other machine's pause menu is up", false, false, ATBAT_WAIT_LOCAL, true},
+        {"this machine's player went away", false, true, ATBAT_NETWORK_PAUSE, false},
+    };
+    constexpr std::int64_t START_MS = 5000;
+    for (const auto& [pszWhat, bMaster, bAway, iState, bEnds] : cases) {
+        Become(bMaster);
+        g_pGame->bInProgress = true;
+        std::vector<std::string> shown;
+        Ui_SetMessageAnswerer([&shown](std::string_view text, MessageButtons) {
+            shown.emplace_back(text);
+            return IDOK;
+        });
+        if (bAway)
+            Net_OnFocusChanged(false);
+        GameStateBlock& state = g_pGame->state;
+        const auto stateIs = [&state](int iNew) { state.iState = state.iNextState = iNew; };
+
+        // A pause that ends in time counts for nothing towards the next.
+        stateIs(iState);
+        Net_WatchPartnersPause(START_MS);
+        stateIs(ATBAT_PRE_PITCH);
+        Net_WatchPartnersPause(START_MS + NET_MOST_PARTNER_PAUSE_MS - 1);
+        stateIs(iState);
+        Net_WatchPartnersPause(START_MS + NET_MOST_PARTNER_PAUSE_MS);
+        Net_WatchPartnersPause(START_MS + 2 * NET_MOST_PARTNER_PAUSE_MS);
+        EXPECT_TRUE(shown.empty()) << pszWhat;
+        EXPECT_FALSE(g_pGame->bEndGameRequested) << pszWhat;
+
+        Net_WatchPartnersPause(START_MS + 2 * NET_MOST_PARTNER_PAUSE_MS + 1);
+        Net_WatchPartnersPause(START_MS + 3 * NET_MOST_PARTNER_PAUSE_MS);
+        EXPECT_EQ(shown, bEnds ? std::vector<std::string>{"Remote player disconnected."} : std::vector<std::string>{})
+            << pszWhat;
+        EXPECT_EQ(g_pGame->bEndGameRequested, bEnds) << pszWhat;
+        EXPECT_EQ(bRemotePlayerLeft, bEnds) << pszWhat;
+        bRemotePlayerLeft = false;
+    }
+}
+
 TEST_F(LockStepMachine, ThePeersValuesAreCheckedBeforeUse)
 {
     Become(true);
@@ -423,6 +472,48 @@ TEST_F(LockStepMachine, TheMenusDoneCommandEndsOneSidesMenuInTheFrameThatCarries
     ASSERT_TRUE(Net_RunSlaveFrame(0));
     EXPECT_TRUE(state.bOffenseMenusDone);
     EXPECT_FALSE(state.bDefenseMenusDone);
+}
+
+// A manager's orders travel as a play command and his menu's end right after them; both machines carry out the
+// same orders, whichever machine's menu it was.
+TEST_F(LockStepMachine, OrdersGivenInAManagersMenuStandOnBothMachinesOnceItEnds)
+{
+    constexpr std::uint32_t ORDERS = ORDER_SQUEEZE | ORDER_HIT_AND_RUN;
+    for (const bool bSlavesMenu : {true, false}) {
+        const char* pszWhose = bSlavesMenu ? "the slave's menu" : "the master's menu";
+        Become(true);
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = ATBAT_MENUS;
+        Menu_SetManageOnlyFlags(0);
+        if (bSlavesMenu) {
+            const NetPlaySlot commands[] = {
+                {.uKind = PLAY_KIND_MENU_COMMAND, .iValue = PLAY_COMMAND_ORDERS, .uArgument = ORDERS},
+                {.uKind = PLAY_KIND_MENUS_DONE, .iValue = 0, .uArgument = MANAGE_MENU_OFFENSE}};
+            for (const NetPlaySlot& command : commands) {
+                NetGameControlMsg asked = NetMsg_New<NetGameControlMsg>(NETMSG_GAME_CONTROL);
+                asked.iSubtype = NET_CONTROL_PLAY_COMMAND;
+                asked.iKind = command.uKind;
+                asked.iValue = command.iValue;
+                asked.uArgument = command.uArgument;
+                Receive(asked);
+            }
+        } else {
+            Net_QueuePlayCommand(PLAY_KIND_MENU_COMMAND, PLAY_COMMAND_ORDERS, ORDERS);
+            Net_QueuePlayCommand(PLAY_KIND_MENUS_DONE, 0, MANAGE_MENU_OFFENSE);
+        }
+        Net_SendFrame(0);
+        EXPECT_TRUE(state.bOffenseMenusDone) << pszWhose;
+        EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDERS) << pszWhose << ", on the master";
+        const Bytes record = Sent().back();
+
+        Become(false);
+        state.iState = state.iNextState = ATBAT_MENUS;
+        Menu_SetManageOnlyFlags(0);
+        Net_DispatchMessage(record, PEER);
+        ASSERT_TRUE(Net_RunSlaveFrame(0)) << pszWhose;
+        EXPECT_TRUE(state.bOffenseMenusDone) << pszWhose;
+        EXPECT_EQ(Menu_GetManageOnlyFlags(), ORDERS) << pszWhose << ", on the slave";
+    }
 }
 
 TEST_F(LockStepMachine, TheSlavesCommandsAllGoOutInTheOrderAskedAsSlotsComeFree)

@@ -29,6 +29,7 @@ protected:
         g_season.cur_game = 3;
         g_season.options.nGames = 54;
         g_season.options.settings.aiVolume[0] = 1;
+        g_season.options.settings.aiAttractSpare[1] = 7;
         Text_Copy(g_season.achPlayoffTitle, "World Series Game 2");
         g_pGame->bWorldSeries = true;
         Stats_AddBatting(&g_season.playerStats, {.fAtBats = 4, .fHits = 2}, Id(0, 0), HAND_LEFT, 2001);
@@ -78,7 +79,10 @@ TEST_F(SeasonTransfer, TheRebuiltSeasonHoldsTheMatchAsTheHostHasIt)
 
     GameSettings local = g_pGame->settings;
     local.aiVolume[0] = 9;
+    local.bEAX = 1;
     local.bAttract = 1;
+    local.aiAttractSpare[0] = 41;
+    local.aiAttractSpare[1] = 42;
     g_pGame->settings = local;
     g_pGame->bWorldSeries = false;
     home.iTeam = visitors.iTeam = 7;
@@ -86,10 +90,14 @@ TEST_F(SeasonTransfer, TheRebuiltSeasonHoldsTheMatchAsTheHostHasIt)
     Net_ReceiveSeasonImage(NET_CHUNK_SEASON, image);
 
     // Everything that travels comes back in place: the rebuilt season packs into the same image, but for this
-    // machine's own sound and attract settings.
+    // machine's own sound and the five attract words, which end before the second spare word.
     SeasonOptions expected = host.options;
-    Settings_CopyMachineSettings(&expected.settings, local);
+    std::ranges::copy(local.aiVolume, expected.settings.aiVolume);
+    expected.settings.bEAX = 1;
+    expected.settings.bAttract = 1;
+    expected.settings.aiAttractSpare[0] = 41;
     EXPECT_EQ(std::memcmp(&g_season.options, &expected, sizeof(expected)), 0);
+    EXPECT_EQ(g_season.options.settings.aiAttractSpare[1], 7) << "the host's";
     Bytes again = Net_MakeSeasonImage(g_season, *g_pGame);
     std::memcpy(again.data() + 20, &host.options, sizeof(host.options));
     EXPECT_TRUE(again == image);

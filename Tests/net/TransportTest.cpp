@@ -100,6 +100,28 @@ TEST_F(Transports, ALostMessageIsAskedForAndDeliveredInItsPlace)
     EXPECT_EQ(Net_FindPeer(guest, HOST)->nAskedAgain, 1);
 }
 
+// Message 2 is held back on the wire, so that both its resend and the original arrive; then message 4 is lost.
+TEST_F(Transports, AMessageLostAfterADuplicateIsAskedForOnceARoundTripHasPassed)
+{
+    SendFromHost(1, 1);
+    SendFromHost(2, 2);
+    const Bytes late = wire.inFlight.back().bytes;
+    wire.inFlight.pop_back();
+    SendFromHost(3, 3);
+    Deliver();
+    Net_ReceiveMessage(guest, late, HOST);
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{1, 2, 3}));
+    ASSERT_EQ(Net_FindPeer(guest, HOST)->nDuplicates, 1);
+
+    wire.lost = {4};
+    for (std::uint32_t s = 4; s <= 8; ++s) {
+        now += 20;
+        SendFromHost(s, s);
+        Deliver();
+    }
+    EXPECT_EQ(TakenAtGuest(), (std::vector<std::uint32_t>{4, 5, 6, 7, 8}));
+}
+
 TEST_F(Transports, AWideGapIsAskedForTenAtATimeAndTheRestFollowOnLaterPasses)
 {
     for (std::uint32_t s = 1; s <= 20; ++s)
@@ -346,6 +368,76 @@ TEST(TestSwitches, LatencyHoldsEverySendBackUntilItIsDue)
     host.now += 150;
     Net_SendDueDelayed(host.t);
     EXPECT_EQ(host.carried, (std::vector<std::uint32_t>{1, 2}));
+}
+
+/// Two machines whose test switches lose, hold back by varying times and duplicate what they send, as the network
+/// bench plays them, each sending one message a frame.
+struct ImpairedLink {
+    static constexpr int FRAME_MS = 40;
+
+    explicit ImpairedLink(NetTestSettings test)
+    {
+        for (NetTransport* p : {&host, &guest}) {
+            Net_StartTransport(*p,
+                               {.bHost = p == &host,
+                                .wire =
+                                    [this, p](std::uint32_t, ByteSpan bytes, bool) {
+                                        inFlight.push_back({p == &host ? &guest : &host, {bytes.begin(), bytes.end()}});
+                                        return NET_OK;
+                                    },
+                                .clock = [this] { return now; },
+                                .test = test});
+            Net_SetTransportActive(*p, true);
+        }
+        Net_SetLocalPeer(host, HOST);
+        Net_AddPeer(host, GUEST);
+        Net_SetLocalPeer(guest, GUEST);
+        Net_AddPeer(guest, HOST);
+    }
+
+    void Frame()
+    {
+        now += FRAME_MS;
+        for (NetTransport* p : {&host, &guest}) {
+            NetFrameDoneMsg message = NetMsg_New<NetFrameDoneMsg>(NETMSG_FRAME_DONE);
+            message.header.dwSequence = Net_ClaimSequence(*p);
+            message.uFrame = message.header.dwSequence;
+            Net_TransportSend(*p, {reinterpret_cast<std::uint8_t*>(&message), sizeof(message)},
+                              p == &host ? GUEST : HOST, false);
+            Net_SendDueDelayed(*p);
+            Net_ResendFlagged(*p, 3);
+        }
+        while (!inFlight.empty()) {
+            auto [pTo, bytes] = std::move(inFlight.front());
+            inFlight.pop_front();
+            Net_ReceiveMessage(*pTo, bytes, pTo == &host ? GUEST : HOST);
+        }
+        for (NetTransport* p : {&host, &guest})
+            for (NetDelivered delivered; Net_TakeDelivered(*p, delivered);)
+                if (NetFrameDoneMsg message; NetMsg_Read(delivered.bytes, message))
+                    (p == &host ? atHost : atGuest).push_back(message.uFrame);
+    }
+
+    std::int64_t now = 1000;
+    NetTransport host, guest;
+    std::deque<std::pair<NetTransport*, Bytes>> inFlight;
+    std::vector<std::uint32_t> atHost, atGuest;
+};
+
+TEST(TestSwitches, ALinkThatLosesReordersAndDuplicatesStillDeliversEverythingOnceAndInOrder)
+{
+    ImpairedLink link(
+        {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = 150, .iJitterMs = 120, .iDuplicatePercent = 10});
+    constexpr int FRAMES = 1500;
+    for (int i = 0; i < FRAMES; ++i)
+        link.Frame();
+    EXPECT_GT(Net_FindPeer(link.guest, HOST)->nDuplicates, 50) << "the link repeats itself";
+    // What is still on its way is at most a few round trips' worth.
+    for (const std::vector<std::uint32_t>* pTaken : {&link.atHost, &link.atGuest}) {
+        EXPECT_GT(pTaken->size(), static_cast<std::size_t>(FRAMES - 40));
+        for (std::size_t i = 0; i < pTaken->size(); ++i)
+            ASSERT_EQ((*pTaken)[i], i + 1) << (pTaken == &link.atHost ? "at the host" : "at the guest");
+    }
 }
 
 } // namespace

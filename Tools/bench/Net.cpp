@@ -55,7 +55,10 @@ namespace {
 
 constexpr int JOIN_TIMEOUT_MS = 10000;
 constexpr double LONGEST_GAME_SECONDS = 900;
-constexpr int LOSS_LATENCY_MS = 150;
+/// With --loss each machine's sends are lost now and then, held back 90 to 210 ms so that they overtake each
+/// other, and some arrive twice.
+constexpr NetTestSettings LOSSY_LINK = {
+    .bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = 90, .iJitterMs = 120, .iDuplicatePercent = 10};
 constexpr std::uint64_t HASH_PRIME = 1099511628211ull;
 
 /// The whole state's hash, and one of each part of it, so that a mismatch can tell where the two machines parted.
@@ -355,6 +358,7 @@ struct Played {
     int nMostPacketsInUse = 0; ///< Of the transport's pool, at the worst moment.
     int nPauses = 0;
     Managed managed;
+    double heldSeconds = -1; ///< From the first frame in a pause the guest never ends to the end of the host's game.
 };
 
 /// Kills the guest after so many frames of play, to see the host notice.
@@ -399,6 +403,10 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
     const auto slowness = std::chrono::milliseconds(options.Number("--slow", 0));
     const auto barrierLag = std::chrono::milliseconds(options.Number("--lag-at-barriers", 0));
     bool bThrownOut = !options.Has("--forced");
+    // With --hold-pause the guest's player leaves the window after so many frames, for good: its program stops both
+    // machines the first time it may and never lets them go on.
+    const int nHoldPauseAfter = options.Has("--hold-pause") ? options.Number("--hold-pause", 0) : -1;
+    double heldSince = 0;
     int nPauseMenuSteps = 0;
     while (!g_flow.bFinished && Bench_Seconds() < until) {
         Net_Pump();
@@ -421,6 +429,10 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
         played.nMostPacketsInUse =
             std::max(played.nMostPacketsInUse, NET_POOL_PACKETS - Net_FreePackets(g_pNetSession->transport));
         ThrowOutTwoOfTheHomeSide(bThrownOut);
+        if (nHoldPauseAfter >= 0 && played.nFrames >= nHoldPauseAfter)
+            Net_OnFocusChanged(false);
+        if (heldSince == 0 && g_pGame->state.iState == ATBAT_NETWORK_PAUSE)
+            heldSince = Bench_Seconds();
         if (killing.guest > 0 && killing.killedAt == 0 && played.nFrames >= killing.nAfterFrames) {
             kill(killing.guest, SIGKILL);
             killing.killedAt = Bench_Seconds();
@@ -435,6 +447,8 @@ Played PlayGame(const BenchOptions& options, bool bHost, Killing& killing)
     played.bFinished = g_flow.bFinished && g_flow.bGameOver;
     if (killing.killedAt > 0 && g_flow.bFinished)
         played.lostSeconds = Bench_Seconds() - killing.killedAt;
+    if (heldSince > 0 && g_flow.bFinished)
+        played.heldSeconds = Bench_Seconds() - heldSince;
     Input_SetDeviceReader(nullptr);
     return played;
 }
@@ -618,6 +632,8 @@ pid_t StartGuest(const BenchOptions& options, const std::filesystem::path& home,
     for (const char* pszSwitch : {"--loss", "--season", "--forced"})
         if (options.Has(pszSwitch))
             words.push_back(pszSwitch);
+    if (options.Has("--guest-holds-pause"))
+        words.insert(words.end(), {"--hold-pause", std::to_string(options.Number("--guest-holds-pause", 0))});
     if (options.Has("--innings"))
         words.insert(words.end(), {"--innings", std::to_string(options.Number("--innings", 9))});
     // The host's switches that make the guest a slow machine, and the guest's own.
@@ -681,7 +697,7 @@ bool RunNet(const BenchOptions& options, Json& result)
     const bool bHost = options.Text("--role", "host") == "host";
     NetTestSettings test;
     if (options.Has("--loss"))
-        test = {.bBurstLoss = true, .iLossPercent = 10, .iLatencyMs = LOSS_LATENCY_MS};
+        test = LOSSY_LINK;
     // Two runs side by side, of this machine's other users too, each take ports of their own.
     const int iPort = options.Number("--port", 30000 + getpid() % 4000 * 2);
     const std::filesystem::path guestHome = FILE_GetWritablePath("guest");
@@ -727,6 +743,9 @@ bool RunNet(const BenchOptions& options, Json& result)
         result.Number("frames", played.nFrames).Flag("finished", played.bFinished);
         return played.bFinished;
     }
+    // A guest that holds the game in a pause waits for the host to leave.
+    if (options.Has("--guest-holds-pause"))
+        g_pNetSession->Close();
     int iStatus = 0;
     waitpid(guest, &iStatus, 0);
     g_pNetSession->Close();
@@ -746,6 +765,13 @@ bool RunNet(const BenchOptions& options, Json& result)
             .Flag("result_recorded", pEntry->IsPlayed() && pEntry->nHomeRuns == g_pGame->aiRuns[SIDE_HOME] &&
                                          pEntry->nVisitingRuns == g_pGame->aiRuns[SIDE_VISITORS]);
         bSeasonRoadWorked = uGuestHash == uSeasonHash && bGuestRestored && pEntry->IsPlayed();
+    }
+    if (options.Has("--guest-holds-pause")) {
+        // The host's game must end by itself, some while after the guest stopped it for good.
+        result.Number("frames", played.nFrames)
+            .Number("held_pause_seconds", played.heldSeconds)
+            .Number("seconds", Bench_Seconds() - start);
+        return played.heldSeconds >= 0;
     }
     if (killing.guest > 0) {
         // The season and the menu are the shell's; here it is enough that the game ended and said why, and that a
@@ -781,10 +807,10 @@ bool RunNet(const BenchOptions& options, Json& result)
     return nMismatches == 0 && played.bFinished && bBoxesEqual && bSeasonRoadWorked;
 }
 
-const BenchCommand
-    net("net",
-        "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause] [--forced] "
-        "[--slow MS] [--slow-guest MS] [--lag-at-barriers MS] [--guest-lags-at-barriers MS]",
-        RunNet);
+const BenchCommand net(
+    "net",
+    "--seed S [--loss] [--season] [--innings N] [--port P] [--kill-guest FRAMES] [--pause] [--forced] "
+    "[--slow MS] [--slow-guest MS] [--lag-at-barriers MS] [--guest-lags-at-barriers MS] [--guest-holds-pause FRAMES]",
+    RunNet);
 
 } // namespace

@@ -55,6 +55,7 @@ public:
 private:
     void OnInitDialog() override
     {
+        UiAccess::PeerOf(this)->bOverEverything = true;
         Item(IDC_MESSAGE_TEXT).SetFont(MESSAGE_FONT);
         GetChildren()[1]->SetFocus();
     }
@@ -122,6 +123,7 @@ int CDialog::DoModal()
     for (CWnd* pWindow : Ui_GetFrame()->GetChildren())
         if (UiAccess::PeerOf(pWindow)->bAboveScreens)
             pWindow->BringToTop();
+    Window_RaiseMessageBoxes();
     while (!bEnded && IsWindow() && Ui_PumpMessages(MODAL_PASS_MS))
         Queue_RunModalIdle();
 

@@ -37,6 +37,7 @@ struct Peer {
     bool bDirty = false;
     bool bDestroying = false;
     bool bAboveScreens = false;
+    bool bOverEverything = false; ///< A message box: even the windows kept above the screens stay below it.
 };
 
 struct UiAccess {
@@ -62,6 +63,9 @@ CWnd* Window_FromWidget(const QWidget* pWidget);
 
 /// Paints the windows that asked for it; false when there were none.
 bool Window_PaintDirty();
+
+/// Puts the open message boxes back above everything, innermost uppermost.
+void Window_RaiseMessageBoxes();
 
 /// Deletes the objects that asked for it, unless a handler is running.
 void Window_DeleteDoomed();

@@ -329,6 +329,14 @@ void CWnd::KeepAboveScreens()
         return;
     pPeer->bAboveScreens = true;
     pPeer->pWidget->raise();
+    Window_RaiseMessageBoxes();
+}
+
+void Window_RaiseMessageBoxes()
+{
+    for (const HWND hwnd : Queue_ModalStack())
+        if (const Peer* pPeer = UiAccess::PeerOf(CWnd::FromHandle(hwnd)); pPeer && pPeer->bOverEverything)
+            pPeer->pWidget->raise();
 }
 
 void CWnd::IgnoreMouse()

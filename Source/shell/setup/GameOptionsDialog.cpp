@@ -15,6 +15,7 @@
 #include "net/NetLobby.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "net/NetText.h"
 #include "net/SeasonTransfer.h"
 #include "net/SeasonTransferDialogs.h"
 #include "platform/ui/Theme.h"
@@ -160,7 +161,9 @@ void CGameOptions_Dialog::OnInitDialog()
     ShowItems({IDC_STATUS}, true);
     status.SubclassDlgItem(IDC_STATUS, this);
     status.SetColors(COLOR_BLACK, COLOR_WHITE, true);
-    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) { OnNetworkNotice(kind, message); };
+    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t idFrom, ByteSpan message) {
+        OnNetworkNotice(kind, idFrom, message);
+    };
     UpdateStatusText();
     Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
     SetTimer(HEARTBEAT_TIMER, HEARTBEAT_MS);
@@ -210,7 +213,7 @@ void CGameOptions_Dialog::UpdateStatusText()
 std::string Shell_DescribeNetworkStatus(int nPlayers, std::string_view secondPlayer, bool bSeasonGame,
                                         bool bPlayoffGame)
 {
-    std::string text = nPlayers >= 2 ? "Player 2: " + std::string(secondPlayer) : "Waiting for Player 2";
+    std::string text = nPlayers >= 2 ? "Player 2: " + Net_IsolatePeerText(secondPlayer) : "Waiting for Player 2";
     if (bSeasonGame && bPlayoffGame)
         text += " -- Season Playoff Game";
     else if (bSeasonGame)
@@ -234,7 +237,7 @@ std::optional<std::string> Shell_CheckRemoteVersion(unsigned uRemoteMajor, unsig
                        Text_Format("%u.%u", uRemoteMajor, uRemoteMinor).c_str(), static_cast<int>(uRemoteProtocol));
 }
 
-void CGameOptions_Dialog::OnNetworkNotice(int iKind, ByteSpan message)
+void CGameOptions_Dialog::OnNetworkNotice(int iKind, std::uint32_t idFrom, ByteSpan message)
 {
     if (iKind == NET_NOTIFY_PLAYER_LEFT && !IsHost()) {
         DxError_ShowMessage("Remote player disconnected.");
@@ -244,23 +247,24 @@ void CGameOptions_Dialog::OnNetworkNotice(int iKind, ByteSpan message)
     if (iKind == NET_NOTIFY_PLAYER_LEFT)
         bSetupReceived = bRostersAgree = false;
     if (iKind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_SETUP)
-        OnSetupMessage(message);
-    UpdateStatusText();
+        OnSetupMessage(message, idFrom);
+    if (!bRefused)
+        UpdateStatusText();
 }
 
 /// The host's settings with its roster's place in the list; the other machine answers greetings.
-void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
+void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes, std::uint32_t idFrom)
 {
     NetSetupMsg message;
-    if (!NetMsg_Read(bytes, message))
+    // Nothing of a message counts until it is known to come from the other player, in a version that can play.
+    if (bRefused || g_pNetSession->FindSlot(idFrom) != 1 || !NetMsg_Read(bytes, message))
         return;
-    const bool bFirst = !std::exchange(bSetupReceived, true);
     if (const auto problem =
             Shell_CheckRemoteVersion(message.uVersionMajor, message.uVersionMinor, message.uProtocol)) {
-        Item(IDC_OK).EnableWindow(false);
-        Ui_MessageBox(*problem);
+        RefuseOtherPlayer(*problem);
         return;
     }
+    const bool bFirst = !std::exchange(bSetupReceived, true);
     if (message.iCode == NET_SETUP_LEAVING) {
         if (!IsHost())
             Net_SendSetupMessage(nullptr, NET_SETUP_LEAVING, {});
@@ -296,6 +300,16 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes)
         SendRosterCheck(folder);
 }
 
+/// Two versions that cannot play together are told once, and the connection ends: whatever the other machine sends
+/// while the box is up is not read.
+void CGameOptions_Dialog::RefuseOtherPlayer(const std::string& problem)
+{
+    bRefused = true;
+    Item(IDC_OK).EnableWindow(false);
+    DxError_ShowMessage(problem);
+    ReturnToMainMenu();
+}
+
 /// The joining machine reads the roster files it would play with and tells the host what they hold.
 void CGameOptions_Dialog::SendRosterCheck(std::string_view hostFolder)
 {
@@ -322,7 +336,7 @@ void CGameOptions_Dialog::OnRosterCheck(const NetSetupMsg& message)
     bRostersAgree = !problem;
     UpdateStatusText();
     if (problem)
-        Ui_MessageBox(*problem);
+        DxError_ShowMessage(*problem);
     else
         Item(IDC_OK).SetFocus();
 }

@@ -56,8 +56,9 @@ private:
 
     // Between two machines the host owns the settings and the other machine mirrors them.
     void OnTimer(int iId) override;
-    void OnNetworkNotice(int iKind, ByteSpan message);
-    void OnSetupMessage(ByteSpan message);
+    void OnNetworkNotice(int iKind, std::uint32_t idFrom, ByteSpan message);
+    void OnSetupMessage(ByteSpan message, std::uint32_t idFrom);
+    void RefuseOtherPlayer(const std::string& problem);
     void ReceiveSeason();
     void SendSettings();
     void UpdateStatusText();
@@ -69,10 +70,12 @@ private:
     int iSentRoster = -1;
     bool bSetupReceived = false;
     bool bRostersAgree = false; ///< On the host: the other machine has answered with the same roster files.
+    bool bRefused = false;      ///< The other machine's version cannot play with this one.
     CColorStatic status;
 };
 
-/// The network status line: the second player's name, or that he is awaited, and the kind of game.
+/// The network status line: the second player's name, as his own text apart from the line's, or that he is awaited,
+/// and the kind of game.
 std::string Shell_DescribeNetworkStatus(int nPlayers, std::string_view secondPlayer, bool bSeasonGame,
                                         bool bPlayoffGame);
 

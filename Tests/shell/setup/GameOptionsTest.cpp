@@ -12,10 +12,10 @@ TEST(GameOptionsStatus, NamesTheSecondPlayerOrWaitsForHimAndSaysWhatKindOfGame)
         const char* pszText;
     } cases[] = {
         {1, false, false, "Waiting for Player 2"},
-        {2, false, false, "Player 2: Ann"},
-        {2, true, false, "Player 2: Ann -- Season Game"},
+        {2, false, false, "Player 2: \u2068Ann\u2069"},
+        {2, true, false, "Player 2: \u2068Ann\u2069 -- Season Game"},
         {1, false, true, "Waiting for Player 2 -- Playoff Game"},
-        {2, true, true, "Player 2: Ann -- Season Playoff Game"},
+        {2, true, true, "Player 2: \u2068Ann\u2069 -- Season Playoff Game"},
     };
     for (const auto& [nPlayers, bSeason, bPlayoff, pszText] : cases)
         EXPECT_EQ(Shell_DescribeNetworkStatus(nPlayers, "Ann", bSeason, bPlayoff), pszText)

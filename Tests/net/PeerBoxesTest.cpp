@@ -1,0 +1,224 @@
+// What the other machine's messages may do to this machine's screens: the boxes they open, the chat window that
+// opens by itself, and the text they bring. Every modal loop takes in the network, so a message may arrive while a
+// box that an earlier one opened is still up.
+#include "app/App.h"
+#include "league/GameRecord.h"
+#include "net/ChatDialog.h"
+#include "net/NetDispatch.h"
+#include "net/NetErrors.h"
+#include "net/NetMessages.h"
+#include "net/NetSession.h"
+#include "net/NetText.h"
+#include "net/TwoPlayerSession.h"
+#include "platform/Clock.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/Ui.h"
+#include "shell/setup/GameOptionsDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t LOCAL = 1, PEER = 2;
+constexpr std::int64_t PATIENCE_MS = 10000;
+
+TEST(NetText, APeersTextStandsInAnIsolateOfItsOwnThatNoMarkOfItsOwnCanLeave)
+{
+    const struct {
+        const char* pszText;
+        const char* pszShown;
+    } cases[] = {
+        {"hello", "\u2068hello\u2069"},
+        {"\u202Eevil", "\u2068\u202Eevil\u2069"},
+        {"a\u2069\u202Eb", "\u2068a\u202Eb\u2069"}, // Its own end of isolate would let the override out.
+        {"\u2066\u2067\u2068x", "\u2068x\u2069"},
+        {"<b>x</b>", "\u2068<b>x</b>\u2069"},
+        {"cut \xE2\x81", "\u2068cut \xE2\x81\u2069"},
+    };
+    for (const auto& [pszText, pszShown] : cases)
+        EXPECT_EQ(Net_IsolatePeerText(pszText), pszShown) << pszText;
+}
+
+/// A front end with a network session of two open, this machine the host or the guest.
+class PeerBoxes : public testing::Test {
+protected:
+    void Open(bool bHost)
+    {
+        Ui_StartOffscreen();
+        frame.Create("Test");
+        frame.Show();
+        Game_ClearRecord(g_pGame);
+        g_app.iState = APPSTATE_SHELL;
+        g_pGame->bNetwork = true;
+        Test_OpenTwoPlayerSession(bHost, LOCAL, PEER, "Peer", [](std::uint32_t, ByteSpan, bool) { return NET_OK; });
+    }
+
+    void TearDown() override
+    {
+        Ui_SetMessageAnswerer(nullptr);
+        if (pOptions && pOptions->IsWindow())
+            pOptions->EndDialog(IDCANCEL);
+        g_pNetSession->CloseChatDialog();
+        Driver_Run();
+        g_pNetSession->notify = nullptr;
+        g_pNetSession->Close();
+        Game_ClearRecord(g_pGame);
+    }
+
+    static void ReceiveChat(std::string_view text)
+    {
+        NetChatMsg chat = NetMsg_New<NetChatMsg>(NETMSG_CHAT);
+        NetMsg_PutText(chat.achText, text);
+        Net_DispatchMessage(NetMsg_Bytes(chat), PEER);
+    }
+
+    /// The windows of the frame that are dialogs, the chat among them, in the order they were made.
+    std::vector<CDialog*> Dialogs()
+    {
+        std::vector<CDialog*> dialogs;
+        for (CWnd* pChild : frame.GetChildren())
+            if (auto* pDialog = dynamic_cast<CDialog*>(pChild); pDialog && pDialog->IsWindowVisible())
+                dialogs.push_back(pDialog);
+        return dialogs;
+    }
+
+    CChat_Dialog* Chat()
+    {
+        for (CDialog* pDialog : Dialogs())
+            if (auto* pChat = dynamic_cast<CChat_Dialog*>(pDialog))
+                return pChat;
+        return nullptr;
+    }
+
+    CWnd* MessageBoxOk()
+    {
+        for (CDialog* pDialog : Dialogs())
+            if (!dynamic_cast<CChat_Dialog*>(pDialog) && pDialog != pOptions.get() && pDialog->GetDlgItem(IDOK))
+                return pDialog->GetDlgItem(IDOK);
+        return nullptr;
+    }
+
+    static NetSetupMsg Setup(int iCode, unsigned uMajorAhead)
+    {
+        unsigned uMajor = 0, uMinor = 0;
+        std::string version;
+        App_GetFileVersion(uMajor, uMinor, version);
+        NetSetupMsg message = NetMsg_New<NetSetupMsg>(NETMSG_SETUP);
+        message.iCode = iCode;
+        message.uVersionMajor = uMajor + uMajorAhead;
+        message.uVersionMinor = uMinor;
+        message.uProtocol = NET_PROTOCOL;
+        return message;
+    }
+
+    CFrameWnd frame;
+    std::unique_ptr<CGameOptions_Dialog> pOptions;
+};
+
+TEST_F(PeerBoxes, AChatLineOfThePeerIsShownIsolatedFromTheLinesAroundIt)
+{
+    Open(true);
+    Shell_OpenChatDialog();
+    Driver_Run();
+    ReceiveChat("\u202Eevil");
+    g_pNetSession->PostToChat("mine", 0);
+    Driver_Run();
+    ASSERT_TRUE(Chat());
+    EXPECT_EQ(Chat()->GetDlgItem(CChat_Dialog::IDC_LINES)->GetWindowText(), "\u2068\u202Eevil\u2069\nmine\n");
+}
+
+// The chat stays above the set-up screens; a box stays above the chat, whether the chat was open before the box or
+// opened by itself for a line that came while the box was up.
+TEST_F(PeerBoxes, TheChatNeverCoversTheOkButtonOfABox)
+{
+    for (const bool bChatFirst : {true, false}) {
+        Open(false);
+        if (bChatFirst)
+            Shell_OpenChatDialog();
+        else
+            g_pNetSession->openChat = Shell_OpenChatDialog;
+        Driver_Run();
+        bool bAnswered = false;
+        Driver_Then([&bAnswered] {
+            DxError_ShowMessage("Remote player disconnected.");
+            bAnswered = true;
+        });
+        Driver_Then([] { ReceiveChat("are you there?"); });
+        Driver_Then([this] {
+            ASSERT_TRUE(Chat());
+            ASSERT_TRUE(MessageBoxOk());
+            Driver_Click(*MessageBoxOk());
+        });
+        Driver_Until([this, &bAnswered, start = Clock_Milliseconds()] {
+            if (!bAnswered && Clock_Milliseconds() - start > PATIENCE_MS)
+                if (CWnd* pOk = MessageBoxOk())
+                    dynamic_cast<CDialog*>(pOk->GetParent())->EndDialog(IDOK);
+            return bAnswered || Clock_Milliseconds() - start > PATIENCE_MS;
+        });
+        const std::int64_t start = Clock_Milliseconds();
+        Driver_Run();
+        EXPECT_TRUE(bAnswered);
+        EXPECT_LT(Clock_Milliseconds() - start, PATIENCE_MS)
+            << (bChatFirst ? "chat open first" : "chat opened itself") << ": the click did not reach the box";
+        TearDown();
+    }
+}
+
+// A hostile peer sends the same complaint again and again, and every box takes in the next one.
+TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersionEndsTheConnection)
+{
+    const struct {
+        const char* pszWhat;
+        bool bHost;
+        NetSetupMsg message;
+        bool bConnectionEnds;
+    } cases[] = {
+        {"another version", false, Setup(NET_SETUP_LEAVING, 1), true},
+        {"other rosters", true, Setup(NET_SETUP_ROSTER_CHECK, 0), false},
+    };
+    for (const auto& [pszWhat, bHost, message, bConnectionEnds] : cases) {
+        Open(bHost);
+        pOptions = std::make_unique<CGameOptions_Dialog>();
+        pOptions->Create();
+        Driver_Run();
+        int nBoxes = 0, iDepth = 0, iDeepest = 0;
+        Ui_SetMessageAnswerer([&, message](std::string_view, MessageButtons) {
+            ++nBoxes;
+            iDeepest = std::max(iDeepest, ++iDepth);
+            for (int i = 0; i < 3 && iDepth < 5; ++i)
+                Net_DispatchMessage(NetMsg_Bytes(message), PEER);
+            --iDepth;
+            return IDOK;
+        });
+        Net_DispatchMessage(NetMsg_Bytes(message), PEER);
+        Driver_Run();
+        EXPECT_EQ(nBoxes, 1) << pszWhat;
+        EXPECT_EQ(iDeepest, 1) << pszWhat;
+        EXPECT_EQ(g_pNetSession->nPlayers == 2, !bConnectionEnds) << pszWhat;
+        EXPECT_EQ(pOptions->IsWindow(), !bConnectionEnds) << pszWhat;
+        TearDown();
+    }
+}
+
+// The box is for the other player; a message from anybody else changes nothing.
+TEST_F(PeerBoxes, ASetupMessageFromSomebodyOutsideTheSessionIsNotRead)
+{
+    Open(false);
+    pOptions = std::make_unique<CGameOptions_Dialog>();
+    pOptions->Create();
+    Driver_Run();
+    int nBoxes = 0;
+    Ui_SetMessageAnswerer([&nBoxes](std::string_view, MessageButtons) {
+        ++nBoxes;
+        return IDOK;
+    });
+    Net_DispatchMessage(NetMsg_Bytes(Setup(NET_SETUP_LEAVING, 1)), PEER + 1);
+    Driver_Run();
+    EXPECT_EQ(nBoxes, 0);
+    EXPECT_EQ(g_pNetSession->nPlayers, 2);
+}
+
+} // namespace
