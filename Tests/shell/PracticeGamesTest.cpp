@@ -92,19 +92,24 @@ TEST(Derby, PointsBonusesAndTiesFollowTheRules)
 
 TEST_F(Practice, ADerbyGivesEachParticipantHisPitchesAndEnds)
 {
-    HomeRunDerbyBlock& derby = g_pGame->derby;
-    derby.aParticipants[1] = {4, SluggerOf(4)};
-    derby.aParticipants[3] = {20, SluggerOf(20)};
-    Derby_PrepareParticipants(&derby);
-    Derby_BuildGame();
-    Play(SwingOnTime, [] { return g_flow.bFinished; });
+    // A left-handed and a right-handed slugger, in both orders.
+    for (const auto& [iFirst, iSecond] : {std::pair{4, 20}, {20, 4}}) {
+        SCOPED_TRACE(testing::Message() << "clubs " << iFirst << ", " << iSecond);
+        HomeRunDerbyBlock& derby = g_pGame->derby;
+        std::ranges::fill(derby.aParticipants, DerbyParticipant{});
+        derby.aParticipants[1] = {iFirst, SluggerOf(iFirst)};
+        derby.aParticipants[3] = {iSecond, SluggerOf(iSecond)};
+        Derby_PrepareParticipants(&derby);
+        Derby_BuildGame();
+        Play(SwingOnTime, [] { return g_flow.bFinished; });
 
-    ASSERT_EQ(derby.nParticipants, 2);
-    EXPECT_EQ(g_pGame->pBatting->Batter()->id, Shell_GetRosterPlayer(20, SluggerOf(20))->id);
-    for (const DerbyParticipant& participant : std::span(derby.aParticipants, 2)) {
-        EXPECT_GE(participant.nHomeRuns, 2);
-        EXPECT_GT(participant.nLongest, 330);
-        EXPECT_NE(participant.aSwings[9].nDistance, DERBY_NOT_THROWN);
+        ASSERT_EQ(derby.nParticipants, 2);
+        EXPECT_EQ(g_pGame->pBatting->Batter()->id, Shell_GetRosterPlayer(iSecond, SluggerOf(iSecond))->id);
+        for (const DerbyParticipant& participant : std::span(derby.aParticipants, 2)) {
+            EXPECT_GE(participant.nHomeRuns, 2);
+            EXPECT_GT(participant.nLongest, 330);
+            EXPECT_NE(participant.aSwings[9].nDistance, DERBY_NOT_THROWN);
+        }
     }
 }
 

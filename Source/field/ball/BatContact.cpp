@@ -225,7 +225,10 @@ BatContact BallBatContact()
         if (offset.fAlong >= 0.0f && MATH_Abs(offset.fAcross) <= BAT_HALF_WIDTH_FT) {
             return contact;
         }
-        const bool bStillComing = offset.fAlong < 0.0f ? fTime < fStart + SWEEP_LATE : offset.fAcross * fSign < 0.0f;
+        // Behind the pivot lies a ball the bat has yet to come round to, and one that has gone by; the side of the
+        // bat's line it is on tells them apart.
+        const bool bGoneBy = offset.fAcross * fSign >= 0.0f;
+        const bool bStillComing = !bGoneBy && (offset.fAlong >= 0.0f || fTime < fStart + SWEEP_LATE);
         (bStillComing ? fLow : fHigh) = fTime;
     }
     DEBUG_Trace("CRITICAL ERROR!  in BallBatContact\n");

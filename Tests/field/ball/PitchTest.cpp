@@ -65,6 +65,23 @@ TEST(BatContact, TimingDecidesTheSwingFromEitherSide)
         EXPECT_NEAR(square.fAlong, 3.0f, 0.1f);
         EXPECT_LT(swing(0.2f).fHitAngle * fSign, -10.0f);
 
+        // Any lead inside the sweep meets the pitch where the bat crosses its line, 3 ft out from the pivot: ahead of
+        // the plate when early, behind it when late, and earlier the sooner he started.
+        float fLastAngle = 90.0f;
+        for (const float fLead : {0.13f, 0.15f, 0.16f, 0.17f, 0.175f, 0.18f, 0.185f, 0.19f, 0.21f}) {
+            SCOPED_TRACE(testing::Message() << "lead " << fLead << ", side " << fSign);
+            const BatContact contact = swing(fLead);
+            const float fAngle = contact.fHitAngle * fSign;
+            const float fAngleAtPlate = 90.0f - 1350.0f * (fLead - 0.1f);
+            EXPECT_LT(fAngle, fLastAngle);
+            EXPECT_LE(std::min(fAngleAtPlate, 0.0f), fAngle);
+            EXPECT_LE(fAngle, std::max(fAngleAtPlate, 0.0f));
+            const float fRadians = fAngle * RADIANS_PER_DEGREE;
+            EXPECT_NEAR(contact.fAlong, 3.0f / std::cos(fRadians), 0.15f);
+            EXPECT_NEAR(contact.fTime, g_ball.fPlateTime + 3.0f * std::tan(fRadians) / 125.0f, 0.003f);
+            fLastAngle = fAngle;
+        }
+
         for (const auto& [fLead, fAngle] : {std::pair{0.3f, -90.0f}, {0.05f, 90.0f}, {-0.3f, 90.0f}}) {
             const BatContact miss = swing(fLead);
             EXPECT_EQ(miss.fAlong, BAT_MISS_FT) << "lead " << fLead << ", side " << fSign;
