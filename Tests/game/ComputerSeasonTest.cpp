@@ -120,11 +120,11 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
         }
         saves.push_back(year.fSaves);
         if (year.fSaves >= 25) {
-            EXPECT_LT(fEarnedRunAverage, 6.5f)
+            EXPECT_LT(fEarnedRunAverage, 6.0f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }
     std::ranges::sort(saves, std::greater{});
-    EXPECT_LE(saves[0], 50);
+    EXPECT_LE(saves[0], 48);
     EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
 }
