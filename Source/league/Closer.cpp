@@ -10,9 +10,10 @@
 
 namespace {
 
-/// A closer who has blown this share of his chances, once he has had enough of them, has lost his manager's trust.
+/// A closer who has blown this share of his chances, once he has had enough of them to tell a bad month from a bad
+/// week, has lost his manager's trust.
 constexpr float LEAST_CONVERSION = 0.7f;
-constexpr float CHANCES_TO_TELL = 6.0f;
+constexpr float CHANCES_TO_TELL = 10.0f;
 
 /// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
 constexpr struct {

@@ -249,7 +249,7 @@ std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam
     return std::nullopt;
 }
 
-void Trade_LookForTrade(SeasonRecord* pSeason, int iTeam)
+std::optional<TradeRecord> Trade_LookForTrade(SeasonRecord* pSeason, int iTeam)
 {
     const int nClubs = std::min(pSeason->num_teams, NUM_CLUBS);
     // A swap already put to a club, or turned down by a person, is not put again.
@@ -266,9 +266,11 @@ void Trade_LookForTrade(SeasonRecord* pSeason, int iTeam)
         if (iPartner == iTeam || pSeason->aTeams[iPartner].iKey == NO_TEAM)
             continue;
         if (const std::optional<TradeRecord> trade = Trade_FindSwap(pSeason, iTeam, iPartner, wasOffered)) {
-            const bool bPerson = pSeason->aTeams[iPartner].iManagedBy == MANAGED_BY_HUMAN;
-            (bPerson ? pSeason->tradeOffers : pSeason->trades).push_back(*trade);
-            return;
+            if (pSeason->aTeams[iPartner].iManagedBy != MANAGED_BY_HUMAN)
+                return trade;
+            pSeason->tradeOffers.push_back(*trade);
+            return std::nullopt;
         }
     }
+    return std::nullopt;
 }

@@ -31,6 +31,6 @@ std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam
                                           const std::function<bool(int idGiven, int idWanted)>& isRuledOut = {});
 
 /// A computer club calls a few others at random and proposes the first swap that suits both. A proposal to a club
-/// that a person manages joins the season's trade offers; one to a computer club waits in the trade list for the
-/// trading round on the eve of the deadline.
-void Trade_LookForTrade(SeasonRecord* pSeason, int iTeam);
+/// that a person manages joins the season's trade offers, for him to answer; one to a computer club, which has taken
+/// it, is returned to be carried out.
+std::optional<TradeRecord> Trade_LookForTrade(SeasonRecord* pSeason, int iTeam);

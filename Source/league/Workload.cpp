@@ -4,14 +4,15 @@
 
 namespace {
 
-/// A full game in the field at a position that asks the least of a man, a little more than the 0.0035 of a day's rest.
-constexpr float FULL_GAME_FATIGUE = 0.0040f;
+/// A full game in the field at a position that asks the least of a man, a fifth more than the 0.0035 of a day's rest,
+/// so that even a first baseman needs a day off every few weeks that the off days of the schedule do not give him.
+constexpr float FULL_GAME_FATIGUE = 0.0042f;
 
 /// What each position asks beyond that, indexed by PlayerPosition. Squatting behind the plate wears a man out.
 constexpr float POSITION_FATIGUE[NUM_POSITIONS + 1] = {
     0.0f,     // none
     0.0f,     // pitcher
-    0.0011f,  // catcher
+    0.0009f,  // catcher
     -0.0001f, // first base
     0.0002f,  // second base
     0.0001f,  // third base

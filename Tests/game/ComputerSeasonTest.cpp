@@ -87,6 +87,9 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     EXPECT_GE(regulars[regulars.size() / 2], 590) << "the median regular";
     EXPECT_GE(everyone[0], 710) << "the leader";
     EXPECT_GE(everyone[29], 650) << "the thirtieth";
+    // Nor do they play every day: even the least tiring positions take a day off now and then.
+    EXPECT_LE(everyone[0], 760) << "the leader";
+    EXPECT_LT(std::ranges::count_if(everyone, [](float f) { return f >= 700; }), 40) << "men with 700";
 }
 
 TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
@@ -117,11 +120,11 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
         }
         saves.push_back(year.fSaves);
         if (year.fSaves >= 25) {
-            EXPECT_LT(fEarnedRunAverage, 6.5f)
+            EXPECT_LT(fEarnedRunAverage, 6.0f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }
     std::ranges::sort(saves, std::greater{});
-    EXPECT_LE(saves[0], 50);
+    EXPECT_LE(saves[0], 48);
     EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
 }

@@ -45,7 +45,8 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
     } cases[] = {
         {{.fOuts = 27, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, true, "one bad night in nine innings"},
         {{.fOuts = 75, .fEarnedRuns = 14, .fSaves = 20, .fBlownSaves = 3}, true, "5.04 over 25 innings"},
-        {{.fOuts = 30, .fEarnedRuns = 5, .fSaves = 4, .fBlownSaves = 3}, false, "three of seven chances blown"},
+        {{.fOuts = 30, .fEarnedRuns = 4, .fSaves = 4, .fBlownSaves = 2}, true, "two of his first six chances blown"},
+        {{.fOuts = 45, .fEarnedRuns = 7, .fSaves = 6, .fBlownSaves = 4}, false, "four of ten chances blown"},
         {{.fOuts = 33, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, false, "7.36 over 11 innings"},
         {{.fOuts = 75, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 3}, false, "5.76 over 25 innings"},
         {{.fOuts = 96, .fEarnedRuns = 18, .fSaves = 24, .fBlownSaves = 4}, false, "5.06 over 32 innings"},

@@ -1,5 +1,6 @@
 #include "league/SeasonResults.h"
 #include "league/GameRecord.h"
+#include "league/Injuries.h"
 #include "league/MatchSetup.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonEvents.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -40,7 +42,12 @@ protected:
 
 TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
 {
+    InjuryKind iHamstring = 1;
+    while (Injury_Describe(iHamstring) != std::pair<std::string, std::string>{"strained", " hamstring"}) {
+        ASSERT_LT(iHamstring++, 255) << "no strained hamstring among the injuries";
+    }
     Copy(SIDE_HOME).nInjuryDays = 12;
+    Copy(SIDE_HOME).iInjury = iHamstring;
     const int id = Copy(SIDE_HOME).id;
     Season_RecordGameResult(g_pGame, &g_season, &entry, false);
 
@@ -55,6 +62,10 @@ TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
     ASSERT_FALSE(g_season.news.empty());
     EXPECT_EQ(g_season.news.back().iType, NEWS_INJURY);
     EXPECT_EQ(g_season.news.back().aIds[0], id);
+    EXPECT_EQ(g_season.news.back().fValue, 12);
+    // What he hurt goes with him and into the news, which writes "12 days - strained hamstring", not "injured".
+    EXPECT_EQ(Original(SIDE_HOME).iInjury, iHamstring);
+    EXPECT_EQ(std::string(g_season.news.back().achText) + g_season.news.back().achText2, "strained hamstring");
     EXPECT_EQ(last_injury_player, nullptr) << "nobody to tell about a computer club's injury";
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -81,7 +82,12 @@ TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
         g_season.cur_day = iCall;
         const int iTeam = (iCall * 7) % NUM_CLUBS;
         if (iTeam != PERSON) {
-            Trade_LookForTrade(&g_season, iTeam);
+            const std::size_t nWaiting = g_season.trades.size();
+            // A swap two clubs agree on is left to the caller; here it waits unmade, and is not proposed again.
+            if (const std::optional<TradeRecord> trade = Trade_LookForTrade(&g_season, iTeam)) {
+                ASSERT_EQ(g_season.trades.size(), nWaiting);
+                g_season.trades.push_back(*trade);
+            }
         }
     }
     EXPECT_GE(g_season.trades.size() + g_season.tradeOffers.size(), CALLS / 2u) << "most calls find a swap";

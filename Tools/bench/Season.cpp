@@ -503,8 +503,12 @@ float EarnedRunAverage(const PitchingTotals& p)
 /// How much the regulars of each club played: the eight (nine with the DH) who came to the plate most often.
 Json RegularsPlayingTime()
 {
-    std::vector<std::vector<float>> clubs(g_season.num_teams);
-    std::vector<float> everyone, perGame;
+    struct Batter {
+        float fPlateAppearances;
+        float fGames;
+    };
+    std::vector<std::vector<Batter>> clubs(g_season.num_teams);
+    std::vector<float> everyone, perGame, catcherGames(g_season.num_teams, 0.0f);
     for (const auto& [id, player] : g_season.players.byId) {
         const BattingTotals b = Stats_GetBatting(&g_season.playerStats, id, g_season.iYear);
         const float fPlateAppearances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
@@ -516,18 +520,26 @@ Json RegularsPlayingTime()
             perGame.push_back(fPlateAppearances / b.fGames);
         }
         if (player.iTeam >= 0 && player.iTeam < g_season.num_teams) {
-            clubs[player.iTeam].push_back(fPlateAppearances);
+            clubs[player.iTeam].push_back({fPlateAppearances, b.fGames});
+            if (player.iMainPosition == POSITION_CATCHER) {
+                catcherGames[player.iTeam] = std::max(catcherGames[player.iTeam], b.fGames);
+            }
         }
     }
-    std::vector<float> regulars;
+    std::vector<float> regulars, regularGames;
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
-        std::vector<float>& club = clubs[iTeam];
-        std::ranges::sort(club, std::greater{});
+        std::vector<Batter>& club = clubs[iTeam];
+        std::ranges::sort(club, std::greater{}, &Batter::fPlateAppearances);
         const std::size_t nRegulars = g_season.aTeams[iTeam].bLeagueUsesDH ? 9 : 8;
         club.resize(std::min(club.size(), nRegulars));
-        regulars.insert(regulars.end(), club.begin(), club.end());
+        for (const Batter& batter : club) {
+            regulars.push_back(batter.fPlateAppearances);
+            regularGames.push_back(batter.fGames);
+        }
     }
     std::ranges::sort(regulars);
+    std::ranges::sort(regularGames);
+    std::ranges::sort(catcherGames);
     std::ranges::sort(everyone, std::greater{});
     std::ranges::sort(perGame);
     const auto countFrom = [&](float fLeast) {
@@ -543,6 +555,11 @@ Json RegularsPlayingTime()
         .Number("regulars_600_pa",
                 static_cast<double>(std::ranges::count_if(regulars, [](float f) { return f >= 600; })))
         .Number("regulars", static_cast<double>(regulars.size()))
+        .Number("regulars_median_games", AtShare(regularGames, 0.5f))
+        .Number("regulars_three_quarter_games", AtShare(regularGames, 0.75f))
+        .Number("regulars_160_games",
+                static_cast<double>(std::ranges::count_if(regularGames, [](float f) { return f >= 160; })))
+        .Number("catchers_median_games", AtShare(catcherGames, 0.5f))
         .Number("pa_per_game_of_140_game_men", AtShare(perGame, 0.5f));
 }
 

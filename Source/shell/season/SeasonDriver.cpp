@@ -282,7 +282,7 @@ void StartAllStarBreak()
 }
 
 /// The chance that a computer club looks for a trade on a day before the deadline.
-constexpr float DAILY_TRADE_SEARCH_CHANCE = 0.03f;
+constexpr float DAILY_TRADE_SEARCH_CHANCE = 0.008f;
 
 void AfterDayChange()
 {
@@ -839,7 +839,15 @@ void Shell_PassDay()
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         Season_RunDailyRosterWork(&g_season, iTeam, bCpuMayAdjust || !IsHuman(iTeam));
         if (bTrading && !IsHuman(iTeam) && RANDOM_Chance(RANDOM_PLAY, DAILY_TRADE_SEARCH_CHANCE)) {
-            Trade_LookForTrade(&g_season, iTeam);
+            // Two computer clubs that agree shake hands at once; what cannot be carried out yet waits for the round
+            // on the eve of the deadline.
+            if (const std::optional<TradeRecord> trade = Trade_LookForTrade(&g_season, iTeam)) {
+                if (Shell_CheckTrade(*trade)) {
+                    g_season.trades.push_back(*trade);
+                } else {
+                    Shell_ExecuteTrade(*trade, false);
+                }
+            }
         }
         if (IsHuman(iTeam)) {
             Shell_CheckInterruptions(iTeam);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -510,19 +511,20 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
     }
 }
 
-TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
+TEST_F(SeasonDriver, PendingProposalsWaitForTheRoundOnTheEveOfTheDeadline)
 {
     const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
     const auto nTradesBefore = countTrades();
     g_season.options.bCpuTrades = 1;
     g_season.trade_deadline_day = 120;
-    // The days are lived through again until a few proposals turn up.
-    for (int iPass = 0; iPass < 3000 && g_season.trades.size() < 3; ++iPass) {
-        g_season.cur_day = iPass % 100;
-        Shell_PassDay();
+    g_season.cur_day = 60;
+    // Proposals that a season brought along, between clubs that each have a swap that suits both.
+    for (int iTeam = 0; iTeam < NUM_CLUBS && g_season.trades.size() < 3; iTeam += 2) {
+        if (const std::optional<TradeRecord> trade = Trade_FindSwap(&g_season, iTeam, iTeam + 1)) {
+            g_season.trades.push_back(*trade);
+        }
     }
-    ASSERT_FALSE(g_season.trades.empty());
-    EXPECT_EQ(countTrades(), nTradesBefore) << "no club trades before the round";
+    ASSERT_EQ(g_season.trades.size(), 3u);
     const std::vector<TradeRecord> proposals = g_season.trades;
 
     g_season.cur_day = g_season.trade_deadline_day;
@@ -532,6 +534,7 @@ TEST_F(SeasonDriver, ComputerProposalsWaitForTheRoundOnTheEveOfTheDeadline)
     g_season.options.bCpuTrades = 0;
     Season_RunCpuTrades(&g_season);
     EXPECT_EQ(g_season.trades.size(), proposals.size()) << "trading is off";
+    EXPECT_EQ(countTrades(), nTradesBefore);
 
     g_season.options.bCpuTrades = 1;
     questions.clear();
@@ -588,25 +591,34 @@ TEST_F(SeasonDriver, TheDaysBeforeTheDeadlineBringTradesAmongComputerClubsAndOff
     g_season.options.bCpuTrades = 1;
     g_season.trade_deadline_day = 122;
     g_pGame->bSeasonGame = false; // no interruptions: the offers wait for the person
-    const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
-    const auto nTradesBefore = countTrades();
-    for (g_season.cur_day = 0; g_season.cur_day < g_season.trade_deadline_day - 1; ++g_season.cur_day) {
-        Shell_PassDay();
-    }
-    EXPECT_EQ(countTrades(), nTradesBefore) << "proposals wait for the round";
     const std::size_t nNewsBefore = g_season.news.size();
-    Season_RunCpuTrades(&g_season);
+    for (g_season.cur_day = 0; g_season.cur_day < g_season.trade_deadline_day + 20; ++g_season.cur_day) {
+        Shell_PassDay();
+        if (g_season.cur_day == g_season.trade_deadline_day - 1) {
+            Season_RunCpuTrades(&g_season);
+        }
+    }
     std::set<int> clubs;
+    std::map<int, std::set<int>> clubsOfTheDay;
     int nTrades = 0;
     for (const NewsItem& item : std::span(g_season.news).subspan(nNewsBefore)) {
         if (item.iType == NEWS_TRADE) {
             clubs.insert({item.iTeam, item.iOtherTeam});
+            clubsOfTheDay[item.iDay].insert({item.iTeam, item.iOtherTeam});
+            EXPECT_LT(item.iDay, g_season.trade_deadline_day) << "no trade after the deadline";
             ++nTrades;
         }
     }
-    // A club calls another about once a month, and most calls find a swap that suits both.
-    EXPECT_GE(clubs.size(), 20u) << "trades all round the league";
+    // Two clubs that agree on a swap make it when they agree, from April to the deadline: a few dozen trades in a
+    // year, in which most clubs take part, on days of their own.
     EXPECT_GE(nTrades, 15);
+    EXPECT_LE(nTrades, 60);
+    EXPECT_GE(clubs.size(), 15u) << "trades all round the league";
+    EXPECT_GE(clubsOfTheDay.size(), 10u) << "trades on many days";
+    EXPECT_LT(clubsOfTheDay.begin()->first, 60) << "the first long before the deadline";
+    for (const auto& [iDay, dayClubs] : clubsOfTheDay) {
+        EXPECT_LE(dayClubs.size(), 6u) << "on day " << iDay << " much of the league traded at once";
+    }
     EXPECT_FALSE(g_season.tradeOffers.empty()) << "the person's club is called like any other";
     EXPECT_FALSE(clubs.contains(0)) << "the person answers offers himself";
 }
