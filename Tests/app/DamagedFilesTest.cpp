@@ -7,6 +7,7 @@
 #include "base/File.h"
 #include "base/Tuning.h"
 #include "engine/Asset.h"
+#include "engine/Device.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
@@ -391,6 +392,8 @@ const DataFile DATA_FILES[] = {
      Refuses({EMPTIED, OVERSIZED})},
     {"wall outline", "\\Zov2u2\\Stadium\\ORIOLE\\SWORIOLE.wal",
      [] {
+         // The software device's outline is the one damaged, whichever device a program before left configured.
+         DEVICE_Configure(800, 600, false);
          Bytes file(Stadium_GetWallFileSize(0));
          return Stadium_ReadWallFile(0, file) && Stadium_BuildWalls(file);
      },
