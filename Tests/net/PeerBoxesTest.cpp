@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -171,7 +173,9 @@ TEST_F(PeerBoxes, TheChatNeverCoversTheOkButtonOfABox)
     }
 }
 
-// A hostile peer sends the same complaint again and again, and every box takes in the next one.
+// A hostile peer sends the same complaint again and again, and every box takes in the next one. A connection that
+// the complaint ends is over before its box opens: nothing the peer does while it is up, not even leaving, opens
+// another.
 TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersionEndsTheConnection)
 {
     const struct {
@@ -189,11 +193,22 @@ TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersion
         pOptions->Create();
         Driver_Run();
         int nBoxes = 0, iDepth = 0, iDeepest = 0;
-        Ui_SetMessageAnswerer([&, message](std::string_view, MessageButtons) {
+        std::vector<std::string> texts;
+        bool bConnectedWhileUp = false;
+        Ui_SetMessageAnswerer([&, message, bConnectionEnds](std::string_view text, MessageButtons) {
             ++nBoxes;
+            texts.emplace_back(text);
             iDeepest = std::max(iDeepest, ++iDepth);
+            if (nBoxes == 1)
+                bConnectedWhileUp = g_pNetSession->nPlayers == 2;
             for (int i = 0; i < 3 && iDepth < 5; ++i)
                 Net_DispatchMessage(NetMsg_Bytes(message), PEER);
+            if (bConnectionEnds && iDepth == 1) {
+                ReceiveChat("still there?");
+                // Only a connection still open hears of his leaving.
+                if (Net_IsTransportStarted(g_pNetSession->transport))
+                    Net_OnPlayerLeft(PEER);
+            }
             --iDepth;
             return IDOK;
         });
@@ -201,6 +216,9 @@ TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersion
         Driver_Run();
         EXPECT_EQ(nBoxes, 1) << pszWhat;
         EXPECT_EQ(iDeepest, 1) << pszWhat;
+        ASSERT_FALSE(texts.empty()) << pszWhat;
+        EXPECT_NE(texts.front(), "Remote player disconnected.") << pszWhat;
+        EXPECT_EQ(bConnectedWhileUp, !bConnectionEnds) << pszWhat;
         EXPECT_EQ(g_pNetSession->nPlayers == 2, !bConnectionEnds) << pszWhat;
         EXPECT_EQ(pOptions->IsWindow(), !bConnectionEnds) << pszWhat;
         TearDown();
