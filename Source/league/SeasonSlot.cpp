@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -346,9 +347,13 @@ bool Season_SaveSlot(SeasonRecord* pSeason, std::string_view folder, std::string
     if (!LoadsBack(files))
         return Fail("The season was not saved: " + slotError);
     for (const std::string_view name : SEASON_TEXTS) {
-        if (!bReduced || name != BOX_SCORES_FILE)
-            files.push_back(
-                {std::string(name), FILE_ReadAll(SavesPath(name), SEASON_TEXT_MAX_BYTES).value_or(Bytes())});
+        if (bReduced && name == BOX_SCORES_FILE)
+            continue;
+        // A text that is there but cannot be read would go into the slot empty, in place of the last good copy.
+        std::optional<Bytes> text = FILE_ReadAll(SavesPath(name), SEASON_TEXT_MAX_BYTES);
+        if (!text && SYSTEM_FileExists(SavesPath(name)))
+            return Fail(Text_Format("The season was not saved: %s could not be read.", std::string(name).c_str()));
+        files.push_back({std::string(name), std::move(text).value_or(Bytes())});
     }
     if (!FILE_WriteTogether(path, files) || (!markerFile.empty() && !FILE_WriteAll(markerFile, {})))
         return Fail("The season could not be written to " + path + ".");

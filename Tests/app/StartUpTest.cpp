@@ -56,5 +56,8 @@ TEST(StartUp, OversizedFilesInTheUserFolderAreSetAside)
     EXPECT_TRUE(g_pNetSession->bLobbyStartTried);
     EXPECT_FALSE(Net_IsLobbyLaunched());
     EXPECT_EQ(App_QueryRegistryValue("Version"), App_GetVersionText()) << "the registry takes new values";
+    EXPECT_EQ(Files_Read(Files_UserFolder() + "/registry.txt.unread", 1 << 20), std::nullopt)
+        << "the registry it could not read is kept";
+    EXPECT_TRUE(Files_IsFile(Files_UserFolder() + "/registry.txt.unread")) << "the registry it could not read is kept";
     EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
 }

@@ -7,7 +7,10 @@
 #include "league/RecordIO.h"
 #include "league/SmallLeague.h"
 
+#include <gmock/gmock.h>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -135,6 +138,29 @@ TEST_F(Storage, ASaveThatStopsHalfWayLeavesTheLastOne)
     ASSERT_TRUE(Season_LoadSlot(&g_season, SLOT));
     EXPECT_TRUE(SeasonImage() == image);
     EXPECT_TRUE(Season_SaveSlot(&g_season, SLOT));
+}
+
+// A season text that is there but cannot be read is not saved as empty over the slot's good copy.
+TEST_F(Storage, ASeasonTextThatCannotBeReadFailsTheSaveAndLeavesTheLastOne)
+{
+    for (const char* pszName : {"DraftingResults.txt", "HallOfFamers.txt", "BoxScores.txt"}) {
+        SCOPED_TRACE(pszName);
+        const std::string saved = std::string("Stats\\Saves\\") + pszName, inSlot = std::string(SLOT) + '\\' + pszName;
+        ASSERT_TRUE(FILE_WriteAll(saved, Bytes_FromText("kept")));
+        ASSERT_TRUE(Season_SaveSlot(&g_season, SLOT)) << Season_GetSlotError();
+        const Bytes image = SeasonImage();
+        ASSERT_EQ(truncate(FILE_GetWritablePath(saved).c_str(), SEASON_TEXT_MAX_BYTES + 1), 0);
+        Player(1)->iAge++;
+        season_changed = true;
+
+        EXPECT_FALSE(Season_SaveSlot(&g_season, SLOT));
+        EXPECT_THAT(Season_GetSlotError(), testing::HasSubstr(pszName));
+        EXPECT_TRUE(season_changed);
+        EXPECT_EQ(Bytes_AsText(FILE_ReadAll(inSlot, SIZE_MAX).value_or(Bytes())), "kept");
+        ASSERT_TRUE(Season_LoadSlot(&g_season, SLOT));
+        EXPECT_TRUE(SeasonImage() == image);
+        ASSERT_TRUE(FILE_Delete(saved));
+    }
 }
 
 TEST_F(Storage, AGameRecordComesBackWithItsPointersAtHome)

@@ -2,7 +2,9 @@
 // opens by itself, and the text they bring. Every modal loop takes in the network, so a message may arrive while a
 // box that an earlier one opened is still up.
 #include "app/App.h"
+#include "game/GameSetup.h"
 #include "league/GameRecord.h"
+#include "league/SeasonSlot.h"
 #include "net/ChatDialog.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
@@ -13,12 +15,16 @@
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
+#include "shell/lineups/LineUpDialog.h"
 #include "shell/setup/GameOptionsDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -167,7 +173,9 @@ TEST_F(PeerBoxes, TheChatNeverCoversTheOkButtonOfABox)
     }
 }
 
-// A hostile peer sends the same complaint again and again, and every box takes in the next one.
+// A hostile peer sends the same complaint again and again, and every box takes in the next one. A connection that
+// the complaint ends is over before its box opens: nothing the peer does while it is up, not even leaving, opens
+// another.
 TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersionEndsTheConnection)
 {
     const struct {
@@ -185,11 +193,22 @@ TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersion
         pOptions->Create();
         Driver_Run();
         int nBoxes = 0, iDepth = 0, iDeepest = 0;
-        Ui_SetMessageAnswerer([&, message](std::string_view, MessageButtons) {
+        std::vector<std::string> texts;
+        bool bConnectedWhileUp = false;
+        Ui_SetMessageAnswerer([&, message, bConnectionEnds](std::string_view text, MessageButtons) {
             ++nBoxes;
+            texts.emplace_back(text);
             iDeepest = std::max(iDeepest, ++iDepth);
+            if (nBoxes == 1)
+                bConnectedWhileUp = g_pNetSession->nPlayers == 2;
             for (int i = 0; i < 3 && iDepth < 5; ++i)
                 Net_DispatchMessage(NetMsg_Bytes(message), PEER);
+            if (bConnectionEnds && iDepth == 1) {
+                ReceiveChat("still there?");
+                // Only a connection still open hears of his leaving.
+                if (Net_IsTransportStarted(g_pNetSession->transport))
+                    Net_OnPlayerLeft(PEER);
+            }
             --iDepth;
             return IDOK;
         });
@@ -197,8 +216,56 @@ TEST_F(PeerBoxes, MessagesThatArriveWhileTheirBoxIsUpOpenNoOtherAndAWrongVersion
         Driver_Run();
         EXPECT_EQ(nBoxes, 1) << pszWhat;
         EXPECT_EQ(iDeepest, 1) << pszWhat;
+        ASSERT_FALSE(texts.empty()) << pszWhat;
+        EXPECT_NE(texts.front(), "Remote player disconnected.") << pszWhat;
+        EXPECT_EQ(bConnectedWhileUp, !bConnectionEnds) << pszWhat;
         EXPECT_EQ(g_pNetSession->nPlayers == 2, !bConnectionEnds) << pszWhat;
         EXPECT_EQ(pOptions->IsWindow(), !bConnectionEnds) << pszWhat;
+        TearDown();
+    }
+}
+
+// The host's go-ahead for a lineup that cannot play is told once however often it comes, and only the host gives it.
+TEST_F(PeerBoxes, TheHostsRepeatedGoAheadForALineupThatCannotPlayOpensOneBoxAndOnlyTheHostGivesIt)
+{
+    const struct {
+        const char* pszWhat;
+        std::uint32_t idFrom;
+        int nBoxes;
+    } cases[] = {
+        {"from the host", PEER, 1},
+        {"from somebody else", PEER + 1, 0},
+    };
+    for (const auto& [pszWhat, idFrom, nExpected] : cases) {
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
+        Open(false);
+        g_pGame->bInProgress = false;
+        for (TeamBlock& team : g_pGame->aTeams)
+            team.iManagedBy = MANAGED_BY_HUMAN;
+        g_pGame->aTeams[SIDE_HOME].bRemoteSide = true;
+        auto pLineups = std::make_unique<CLineUp_Dialog>(SIDE_VISITORS);
+        pLineups->Create();
+        Driver_Run();
+        g_pGame->aTeams[SIDE_VISITORS].aLineup[0].pPlayer = nullptr;
+        NetLineupEditMsg goAhead = NetMsg_New<NetLineupEditMsg>(NETMSG_LINEUP_EDIT);
+        goAhead.aiValues[0] = CLineUp_Dialog::IDC_PLAY_BALL;
+        int nBoxes = 0, iDepth = 0, iDeepest = 0;
+        Ui_SetMessageAnswerer([&](std::string_view, MessageButtons) {
+            ++nBoxes;
+            iDeepest = std::max(iDeepest, ++iDepth);
+            for (int i = 0; i < 3 && iDepth < 5; ++i)
+                Net_DispatchMessage(NetMsg_Bytes(goAhead), idFrom);
+            --iDepth;
+            return IDOK;
+        });
+        Net_DispatchMessage(NetMsg_Bytes(goAhead), idFrom);
+        Driver_Run();
+        EXPECT_EQ(nBoxes, nExpected) << pszWhat;
+        EXPECT_EQ(iDeepest, nExpected) << pszWhat;
+        EXPECT_TRUE(pLineups->IsWindow()) << pszWhat;
+        g_pNetSession->notify = nullptr;
+        pLineups->EndDialog(IDCANCEL);
         TearDown();
     }
 }

@@ -205,7 +205,8 @@ void CLineUp_Dialog::PlayBall()
 {
     Shell_PlaySelectSound();
     if (const std::string problem = Shell_ValidateLineup(columns[0].iSide); !problem.empty()) {
-        Ui_MessageBox(problem);
+        // The host's go-ahead can come again while the box is up: it opens no second one inside it.
+        DxError_ShowMessage(problem);
         return;
     }
     if (g_pGame->bNetwork) {
@@ -262,14 +263,15 @@ void CLineUp_Dialog::SetUpNetworkPlay()
         pList->bDragEnabled = false;
         pList->bPopupsEnabled = false;
     }
-    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t, ByteSpan message) {
+    g_pNetSession->notify = [this](NetNotify kind, std::uint32_t idFrom, ByteSpan message) {
         NetLineupEditMsg edit;
         if (kind == NET_NOTIFY_PLAYER_LEFT)
             OnPeerLeft();
         else if (kind == NET_NOTIFY_PLAYER_LIST)
             ShowNetworkState();
-        else if (kind == NET_NOTIFY_MESSAGE && NetMsg_CheckShape(message) && message[0] == NETMSG_LINEUP_EDIT &&
-                 NetMsg_Read(message, edit))
+        // Only the other player edits this screen.
+        else if (kind == NET_NOTIFY_MESSAGE && g_pNetSession->FindSlot(idFrom) == 1 && NetMsg_CheckShape(message) &&
+                 message[0] == NETMSG_LINEUP_EDIT && NetMsg_Read(message, edit))
             OnLineupEdit(edit.aiValues);
     };
     if (!g_pGame->bInProgress) {

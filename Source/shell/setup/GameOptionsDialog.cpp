@@ -239,6 +239,8 @@ std::optional<std::string> Shell_CheckRemoteVersion(unsigned uRemoteMajor, unsig
 
 void CGameOptions_Dialog::OnNetworkNotice(int iKind, std::uint32_t idFrom, ByteSpan message)
 {
+    if (bRefused)
+        return;
     if (iKind == NET_NOTIFY_PLAYER_LEFT && !IsHost()) {
         DxError_ShowMessage("Remote player disconnected.");
         ReturnToMainMenu();
@@ -300,12 +302,14 @@ void CGameOptions_Dialog::OnSetupMessage(ByteSpan bytes, std::uint32_t idFrom)
         SendRosterCheck(folder);
 }
 
-/// Two versions that cannot play together are told once, and the connection ends: whatever the other machine sends
-/// while the box is up is not read.
+/// Two versions that cannot play together are told once, and the connection ends before the box opens: nothing the
+/// other machine sends while it is up, nor his leaving, reaches this screen.
 void CGameOptions_Dialog::RefuseOtherPlayer(const std::string& problem)
 {
     bRefused = true;
     Item(IDC_OK).EnableWindow(false);
+    g_pNetSession->notify = nullptr;
+    Net_EndSession();
     DxError_ShowMessage(problem);
     ReturnToMainMenu();
 }
