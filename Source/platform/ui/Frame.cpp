@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <poll.h>
@@ -85,12 +86,17 @@ public:
         return {QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
     }
 
+    /// The frame in the middle, under the menu bar when it shows. A window too short for both, as on a display no
+    /// taller than the frame, keeps the frame whole and lays the bar over its top.
     void Arrange()
     {
-        const int x = (width() - FRAME_WIDTH) / 2, y = (height() - WINDOW_HEIGHT) / 2;
-        pMenuBar->setGeometry(x, y, FRAME_WIDTH, MENU_BAR_HEIGHT);
+        const int iMenuHeight = pMenuBar->isHidden() ? 0 : MENU_BAR_HEIGHT;
+        const int x = (width() - FRAME_WIDTH) / 2;
+        const int y = std::clamp((height() - FRAME_HEIGHT + iMenuHeight) / 2, 0, std::max(height() - FRAME_HEIGHT, 0));
+        pMenuBar->setGeometry(x, std::max(y - MENU_BAR_HEIGHT, 0), FRAME_WIDTH, MENU_BAR_HEIGHT);
+        pMenuBar->raise();
         if (QWidget* pFrame = WidgetOf(Ui_GetFrame()))
-            pFrame->move(x, y + MENU_BAR_HEIGHT);
+            pFrame->move(x, y);
     }
 
 private:
@@ -335,7 +341,7 @@ void CFrameWnd::Create(std::string_view title)
 
     pTopLevel = new TopLevel;
     pTopLevel->setWindowTitle(ToQt(title));
-    pTopLevel->setMinimumSize(FRAME_WIDTH, WINDOW_HEIGHT);
+    pTopLevel->setMinimumSize(FRAME_WIDTH, FRAME_HEIGHT);
     pTopLevel->resize(FRAME_WIDTH, WINDOW_HEIGHT);
     pTopLevel->setMouseTracking(true);
     pTopLevel->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -458,6 +464,7 @@ void Frame_UpdateMenuAndCursor()
     const bool bModal = !Queue_ModalStack().empty();
     pTopLevel->pMenuBar->setVisible(!Frame_ShowsPicture() && !pTopLevel->pMenuBar->actions().empty());
     pTopLevel->pMenuBar->setEnabled(pTopLevel->bMenuEnabled && !bModal);
+    pTopLevel->Arrange();
     pTopLevel->setCursor(bCursorHidden && !bModal ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 
