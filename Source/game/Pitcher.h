@@ -31,7 +31,7 @@ struct PitcherControl {
 
     int iChosenIntent = -1; ///< The PitchIntent a person has asked for while he is still coming set, -1 none.
     PadDirection iTappedArrow = PAD_DIR_NONE; ///< The arrow a person last pressed while choosing; none after a choice.
-    float fTappedAt = 0.0f;                   ///< Game time at which he last held it.
+    float fDiagonalAt = 0.0f;                 ///< Game time at which he last held a diagonal.
     bool bPitchPreview = false;               ///< Shows a person the path of his pitch; off in network games.
 };
 

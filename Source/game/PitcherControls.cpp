@@ -28,19 +28,34 @@ constexpr float CELL_WIDTH_FT = 2.0f * ZONE_HALF_WIDTH_FT / GRID_SIZE;
 constexpr float CELL_HEIGHT_FT = ZONE_HEIGHT_FT / GRID_SIZE;
 constexpr float TARGET_INSET_FT = 0.06f;
 
-/// An arrow let go this long before the button still counts, so that a tap then the button choose as a hold does.
-constexpr float TAPPED_ARROW_SECONDS = 1.0f;
+/// Two arrows let go this close together were a diagonal let go, not a move to the arrow let go last.
+constexpr float KEYS_APART_SECONDS = 0.15f;
 
-/// The arrow held, or one tapped a moment ago.
+bool IsDiagonal(PadDirection iDirection)
+{
+    return iDirection % GRID_SIZE != 1 && iDirection / GRID_SIZE != 1;
+}
+
+/// Up is a part of up-left and of up-right, left of up-left and of down-left.
+bool IsPartOf(PadDirection iArrow, PadDirection iDiagonal)
+{
+    const bool bSameColumn = iArrow % GRID_SIZE == iDiagonal % GRID_SIZE && iArrow / GRID_SIZE == 1;
+    const bool bSameRow = iArrow / GRID_SIZE == iDiagonal / GRID_SIZE && iArrow % GRID_SIZE == 1;
+    return IsDiagonal(iDiagonal) && (bSameColumn || bSameRow);
+}
+
+/// The arrow held, or else the one last pressed: a tapped arrow stays chosen until another arrow or the button.
 PadDirection ReadArrow(const GameRecord* pGame)
 {
     const PadDirection iHeld = Input_GetPadDirection(pGame->pFielding->iPad);
-    if (iHeld != PAD_DIR_NONE) {
-        g_pitcher.iTappedArrow = iHeld;
-        g_pitcher.fTappedAt = g_time.fNow;
-        return iHeld;
-    }
-    return g_time.fNow - g_pitcher.fTappedAt <= TAPPED_ARROW_SECONDS ? g_pitcher.iTappedArrow : PAD_DIR_NONE;
+    if (iHeld == PAD_DIR_NONE)
+        return g_pitcher.iTappedArrow;
+    if (IsDiagonal(iHeld))
+        g_pitcher.fDiagonalAt = g_time.fNow;
+    else if (IsPartOf(iHeld, g_pitcher.iTappedArrow) && g_time.fNow - g_pitcher.fDiagonalAt <= KEYS_APART_SECONDS)
+        return g_pitcher.iTappedArrow;
+    g_pitcher.iTappedArrow = iHeld;
+    return iHeld;
 }
 
 /// Each choice starts afresh.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -112,20 +113,56 @@ TEST(SoundData, EverySpokenClipFadesInSoThatSentencesJoinWithoutAClick)
     }
 }
 
+/// How loud a clip is while it speaks, measured apart from the generator's own levelling: the RMS of its 10 ms frames
+/// that come within 20 dB of its loudest one, so that pauses and breaths do not count.
+double SpokenLevel(const Clip& samples, int nSampleRate)
+{
+    constexpr double FRAME_SECONDS = 0.01, GATE_BELOW_LOUDEST = 0.01;
+    const std::size_t nFrame = std::max<std::size_t>(static_cast<std::size_t>(FRAME_SECONDS * nSampleRate), 1);
+    std::vector<double> powers;
+    for (std::size_t start = 0; start + nFrame <= samples.size(); start += nFrame) {
+        double fEnergy = 0.0;
+        for (std::size_t i = start; i < start + nFrame; ++i)
+            fEnergy += samples[i] * samples[i];
+        powers.push_back(fEnergy / static_cast<double>(nFrame));
+    }
+    if (powers.empty())
+        return 0.0;
+    const double fGate = std::ranges::max(powers) * GATE_BELOW_LOUDEST;
+    std::erase_if(powers, [&](double f) { return f < fGate; });
+    return std::sqrt(std::accumulate(powers.begin(), powers.end(), 0.0) / static_cast<double>(powers.size()));
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
 TEST(SoundData, PhrasesAndNamesAreSpokenAtOneLoudness)
 {
-    // A name strung between two phrases must neither stand out of the sentence nor sink into it.
-    constexpr double MOST_SPREAD_DECIBELS = 1.5;
+    // A name strung between two phrases must neither stand out of the sentence nor sink into it: each bank of a voice
+    // speaks at the voice's level, and no clip strays from it by as much as a listener notices at once.
+    constexpr double MOST_OFF_FOR_A_BANK_DB = 1.0, MOST_OFF_FOR_A_CLIP_DB = 3.0;
     for (const std::span<const SoundBank> banks : SPEAKERS) {
-        double fQuietest = 0.0, fLoudest = -100.0;
-        for (const BankClip& clip : SpokenClips(banks)) {
-            const double fLevel =
-                Decibels(Clip_SpokenLoudness(clip.samples, static_cast<int>(clip.format.nSamplesPerSecond)));
-            fQuietest = std::min(fQuietest, fLevel);
-            fLoudest = std::max(fLoudest, fLevel);
+        std::vector<std::vector<double>> levels;
+        std::vector<double> voice;
+        for (const SoundBank iBank : banks) {
+            levels.emplace_back();
+            for (const BankClip& clip : SpokenClips(std::span(&iBank, 1)))
+                levels.back().push_back(
+                    Decibels(SpokenLevel(clip.samples, static_cast<int>(clip.format.nSamplesPerSecond))));
+            voice.insert(voice.end(), levels.back().begin(), levels.back().end());
         }
-        EXPECT_LT(fLoudest - fQuietest, MOST_SPREAD_DECIBELS)
-            << SOUND_BANKS[banks[0]].pszPath << ": from " << fQuietest << " to " << fLoudest << " dBFS";
+        const double fVoice = Median(voice);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const auto [fQuietest, fLoudest] = std::ranges::minmax(levels[i]);
+            EXPECT_LT(std::fabs(Median(levels[i]) - fVoice), MOST_OFF_FOR_A_BANK_DB)
+                << SOUND_BANKS[banks[i]].pszPath << " against its voice's " << fVoice << " dBFS";
+            EXPECT_LT(std::max(fLoudest - fVoice, fVoice - fQuietest), MOST_OFF_FOR_A_CLIP_DB)
+                << SOUND_BANKS[banks[i]].pszPath << ": from " << fQuietest << " to " << fLoudest << " dBFS against "
+                << fVoice;
+        }
     }
 }
 

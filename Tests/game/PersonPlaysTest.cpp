@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(PersonPlays, ThePitcherWaitsForHisPitchAndHisSpot)
     }
 }
 
-TEST_F(PersonPlays, AnArrowTappedJustBeforeTheButtonChoosesAsAHeldOneDoes)
+TEST_F(PersonPlays, ATappedArrowStaysChosenUntilAnotherArrowOrTheButton)
 {
     Start(0, SIDE_HOME).bAssistPitching = 0;
     g_pGame->pBatting->iBattingCamera = 0;
@@ -146,29 +147,45 @@ TEST_F(PersonPlays, AnArrowTappedJustBeforeTheButtonChoosesAsAHeldOneDoes)
     PlayerRecord& pitcher = *g_pGame->pFielding->pPitcher;
     pitcher.aPitches[0].iType = PITCH_CURVE;
     pitcher.nPitchTypes = std::max<std::uint8_t>(pitcher.nPitchTypes, 1);
+    constexpr std::uint32_t UP_LEFT = PAD_UP | PAD_LEFT;
     const struct {
-        int nWaitSteps; ///< Between letting the arrow go and the button.
-        int iType, iIntent;
+        const char* pszCase;
+        std::vector<std::uint32_t> aim; ///< The keys down in each step before the wait.
+        int nWaitSteps;                 ///< Between letting the arrows go and the button.
+        int iIntent;
     } CASES[] = {
-        {0, PITCH_CURVE, INTENT_FIRST_STRIKE_TARGET},
-        {10, PITCH_CURVE, INTENT_FIRST_STRIKE_TARGET},
-        {50, PITCH_FASTBALL, INTENT_DOWN_THE_MIDDLE}, // two seconds on, the tap is forgotten
+        {"a diagonal tapped just before", {UP_LEFT, 0}, 0, INTENT_FIRST_STRIKE_TARGET},
+        {"a diagonal tapped and held a while", {UP_LEFT, UP_LEFT, UP_LEFT, 0}, 10, INTENT_FIRST_STRIKE_TARGET},
+        {"a diagonal tapped two seconds before", {UP_LEFT, 0}, 50, INTENT_FIRST_STRIKE_TARGET},
+        {"a diagonal whose left arrow comes up first", {UP_LEFT, PAD_UP, 0}, 20, INTENT_FIRST_STRIKE_TARGET},
+        {"a diagonal whose up arrow comes up first", {UP_LEFT, PAD_LEFT, PAD_LEFT, 0}, 0, INTENT_FIRST_STRIKE_TARGET},
+        {"a diagonal left for the arrow still held",
+         {UP_LEFT, PAD_UP, PAD_UP, PAD_UP, PAD_UP, PAD_UP, 0},
+         0,
+         INTENT_FIRST_STRIKE_TARGET + 1},
+        {"a diagonal, then another arrow",
+         {UP_LEFT, 0, 0, PAD_DOWN | PAD_RIGHT, 0},
+         20,
+         INTENT_FIRST_STRIKE_TARGET + 4},
     };
-    for (const auto& [nWaitSteps, iType, iIntent] : CASES) {
-        SCOPED_TRACE(nWaitSteps);
+    for (const auto& [pszCase, aim, nWaitSteps, iIntent] : CASES) {
+        SCOPED_TRACE(pszCase);
         WaitFor(ATBAT_MENUS);
-        for (const std::uint32_t iArrow : {std::uint32_t{PAD_RIGHT}, std::uint32_t{PAD_UP | PAD_LEFT}}) {
+        for (const std::vector<std::uint32_t>& keys : {std::vector<std::uint32_t>{PAD_RIGHT, 0}, aim}) {
             for (int iStep = 0; iStep < 300; ++iStep) {
                 Game_Frame();
             }
-            Press(iArrow);
+            for (const std::uint32_t iHeld : keys) {
+                iKeys = iHeld;
+                Game_Frame();
+            }
             for (int iStep = 0; iStep < nWaitSteps; ++iStep) {
                 Game_Frame();
             }
             Press(PAD_BUTTON_1);
         }
         WaitFor(ATBAT_POST_PITCH);
-        EXPECT_EQ(g_pitch.plan.iType, iType);
+        EXPECT_EQ(g_pitch.plan.iType, PITCH_CURVE);
         EXPECT_EQ(g_pitch.plan.iIntent, iIntent);
     }
 }

@@ -96,13 +96,18 @@ void Hud_RefreshBatterBar()
     if (!g_world.bBuilt || !batterBar.IsUp() || !pBatter)
         return;
     const BattingTotals totals = Hud_GetBatting(pBatter);
-    batterBar.Begin(Hud_ScreenSize() + HudPoint{-136, -52});
+    batterBar.Begin(Hud_ScreenSize() + BATTER_BAR_FROM_CORNER);
     batterBar.Image("short_info_bar_right", {});
     batterBar.Text(Text_Format("%d  %s", g_pGame->pBatting->iBatter + 1, Hud_FitPlayerName(pBatter, 100).c_str()),
                    {7, 9});
     Hud_AddFigure(batterBar, "AVG", {7, 31}, Hud_FormatAverage(totals.fHits, totals.fAtBats), 35);
     Hud_AddFigure(batterBar, "HR", {85, 31}, Count(totals.fHomeRuns), 107);
     batterBar.End();
+}
+
+CRect Hud_GetBatterBarBounds()
+{
+    return batterBar.GetBounds();
 }
 
 void Hud_ShowDueUp(HudTransitionType iTransition)

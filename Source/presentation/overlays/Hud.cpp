@@ -106,6 +106,11 @@ void Hud_Update()
     RefreshCaptions();
 }
 
+CRect Hud_GetCaptionBounds()
+{
+    return captions.GetBounds();
+}
+
 std::string Hud_FitPlayerName(const PlayerRecord* pPlayer, int iMaxWidth)
 {
     for (const char* pszForm : {"%s %s", "%.1s. %s"})

@@ -6,6 +6,7 @@
 #include "engine/TextObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -88,6 +89,19 @@ void HudPanel::End()
     bUnsorted = false;
 }
 
+CRect HudPanel::GetBounds() const
+{
+    CRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (std::size_t i = 0; i < nPictures; ++i) {
+        if (!pictures[i].pSprite)
+            continue;
+        const CRect& drawn = pictures[i].drawn;
+        bounds = {std::min(bounds.left, drawn.left), std::min(bounds.top, drawn.top),
+                  std::max(bounds.right, drawn.right), std::max(bounds.bottom, drawn.bottom)};
+    }
+    return bounds.left < bounds.right ? bounds : CRect{};
+}
+
 KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudColor color, HudPoint size,
                                    std::string_view library)
 {
@@ -109,8 +123,10 @@ KelmoSpriteObject* HudPanel::Image(std::string_view name, HudPoint offset, HudCo
     }
     if (!picture.pSprite)
         return nullptr;
-    KR_SetSpritePosition(picture.pSprite, anchor.x + offset.x, anchor.y + offset.y);
-    KR_SetSpriteSize(picture.pSprite, size.x ? size.x : picture.size.x, size.y ? size.y : picture.size.y);
+    picture.drawn = Box(anchor.x + offset.x, anchor.y + offset.y, size.x ? size.x : picture.size.x,
+                        size.y ? size.y : picture.size.y);
+    KR_SetSpritePosition(picture.pSprite, picture.drawn.left, picture.drawn.top);
+    KR_SetSpriteSize(picture.pSprite, picture.drawn.Width(), picture.drawn.Height());
     Paint(picture.pSprite, color);
     return picture.pSprite;
 }

@@ -3,6 +3,7 @@
 // Without a world every operation does nothing.
 #pragma once
 
+#include "platform/ui/Geometry.h"
 #include "presentation/overlays/Hud.h"
 #include "presentation/world/GameWorld.h"
 
@@ -88,6 +89,9 @@ public:
     void Hide(HudTransitionType iTransition = HUD_AT_ONCE);
     bool IsUp() const { return bUp; }
 
+    /// On the screen, what its pictures covered at the last refresh.
+    CRect GetBounds() const;
+
     /// For every panel: free the objects, and forget the fades.
     static void DestroyAll();
 
@@ -98,6 +102,7 @@ private:
         KelmoSpriteObject* pSprite = nullptr;
         std::string name;
         HudPoint size;
+        CRect drawn; ///< At the last refresh.
     };
 
     const WorldGroup iGroup;

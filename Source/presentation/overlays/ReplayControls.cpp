@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "game/GameTime.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HudPanel.h"
 #include "presentation/overlays/VcrLayout.h"
 #include "presentation/replay/Recording.h"
@@ -24,6 +25,9 @@ constexpr void (*STEPS[])() = {Replay_VcrStepBack, Replay_VcrStepForward, Replay
 constexpr float REPEAT_SECONDS = 1.0f / 30;
 constexpr float CAMERA_RATE = 50.0f; ///< Feet or degrees a second.
 constexpr float ZOOM_RATE = 15.0f;
+
+/// Between the panel and the batter bar under it.
+constexpr int BATTER_BAR_CLEARANCE = 4;
 
 HudPanel panel(GROUP_2D_VCR);
 
@@ -180,12 +184,16 @@ void OnMouse(int iButton, HotEvent event, CPoint& movement)
 
 } // namespace
 
+HudPoint Hud_GetVcrPanelFirstPlace(HudPoint screen)
+{
+    return {screen.x - VCR_WIDTH, screen.y + BATTER_BAR_FROM_CORNER.y - BATTER_BAR_CLEARANCE - VCR_HEIGHT};
+}
+
 void Hud_OpenVcrPanel()
 {
-    // The bottom right corner is free during a replay; the top of the screen holds the line score.
     const HudPoint farthest = {Hud_ScreenSize().x - VCR_WIDTH, Hud_ScreenSize().y - VCR_HEIGHT};
     if (!std::exchange(vcr.bPlaced, true))
-        vcr.origin = farthest;
+        vcr.origin = Hud_GetVcrPanelFirstPlace(Hud_ScreenSize());
     vcr.origin = {std::clamp(vcr.origin.x, 0, std::max(farthest.x, 0)),
                   std::clamp(vcr.origin.y, 0, std::max(farthest.y, 0))};
     g_recording.iCurrent = vcr.iSlider = 0;

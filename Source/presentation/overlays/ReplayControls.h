@@ -3,8 +3,12 @@
 
 #include "presentation/overlays/HudPanel.h"
 
-/// It first opens in the bottom right corner, then where the person last dragged it.
+/// It first opens at its first place, then where the person last dragged it.
 void Hud_OpenVcrPanel();
+
+/// The top left corner of its first place on a screen of this size: at the right edge, just clear of the batter bar
+/// below, of the line score and the radar at the top, and of the replay tag at the bottom left.
+HudPoint Hud_GetVcrPanelFirstPlace(HudPoint screen);
 void Hud_CloseVcrPanel();
 
 /// Its top left corner on the screen.

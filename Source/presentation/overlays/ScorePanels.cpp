@@ -113,6 +113,16 @@ void Hud_RefreshLineScore()
     lineScore.End();
 }
 
+CRect Hud_GetRadarBounds()
+{
+    return radar.GetBounds();
+}
+
+CRect Hud_GetLineScoreBounds()
+{
+    return lineScore.GetBounds();
+}
+
 void Hud_RefreshWindRadar()
 {
     if (!windRadar.IsUp())

@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 CPlayerListCtrl* g_pPopupList = nullptr;
@@ -41,8 +42,12 @@ void CPlayerListCtrl::ShowColumns(ColumnView view)
 {
     shown = view;
     DeleteAllColumns();
-    for (const StatColumn kind : view)
+    fittedWidths.clear();
+    // A column is fitted once it has texts to measure; until then it takes no part in lining up.
+    for (const StatColumn kind : view) {
         InsertColumn(StatColumn_GetInfo(kind).pszTitle, kind == STATCOL_ID ? HIDDEN_WIDTH : DEFAULT_WIDTH);
+        fittedWidths.push_back(kind == STATCOL_ID ? HIDDEN_WIDTH : 0);
+    }
 }
 
 void CPlayerListCtrl::ShowCareerColumns(ColumnView view)
@@ -56,20 +61,57 @@ void CPlayerListCtrl::AutoSizeColumns(int iColumn)
 {
     for (int i = 0; i < GetColumnCount(); ++i)
         if ((iColumn < 0 || i == iColumn) && shown[i] != STATCOL_ID)
-            SetColumnWidth(i, i == 0 ? std::min(MeasureColumn(i), WIDEST_NAME) + NAME_MARGIN
-                                     : MeasureColumn(i) + CELL_MARGINS);
-    EndOnAWholeColumn();
+            fittedWidths[i] =
+                i == 0 ? std::min(MeasureColumn(i), WIDEST_NAME) + NAME_MARGIN : MeasureColumn(i) + CELL_MARGINS;
+    LayOutColumns();
 }
 
-void CPlayerListCtrl::EndOnAWholeColumn()
+void Shell_LineUpColumns(std::initializer_list<CPlayerListCtrl*> lists)
 {
-    UpdateScrollBars();
+    for (CPlayerListCtrl* pList : lists)
+        pList->columnPartners.assign(lists);
+    for (CPlayerListCtrl* pList : lists)
+        pList->LayOutColumns();
+}
+
+std::vector<CPlayerListCtrl*> CPlayerListCtrl::LinedUpLists()
+{
+    std::vector<CPlayerListCtrl*> lists = {this};
+    for (CPlayerListCtrl* pOther : columnPartners)
+        if (pOther != this && std::ranges::equal(pOther->shown, shown))
+            lists.push_back(pOther);
+    return lists;
+}
+
+void CPlayerListCtrl::LayOutColumns()
+{
+    const std::vector<CPlayerListCtrl*> lists = LinedUpLists();
+    for (int i = 0; i < GetColumnCount(); ++i) {
+        const int iWidest =
+            std::ranges::max(lists, {}, [i](const CPlayerListCtrl* p) { return p->fittedWidths[i]; })->fittedWidths[i];
+        for (CPlayerListCtrl* pList : lists)
+            pList->SetColumnWidth(i, iWidest > 0 ? iWidest : DEFAULT_WIDTH);
+    }
+    // Lists that line up must widen their names alike; the narrowest window, the one with a scroll bar, decides.
+    int iRoom = INT_MAX, iShown = INT_MAX;
+    for (CPlayerListCtrl* pList : lists) {
+        pList->UpdateScrollBars();
+        if (pList->GetClientRect().right < iShown) {
+            iShown = pList->GetClientRect().right;
+            iRoom = pList->RoomToAWholeColumn();
+        }
+    }
+    for (CPlayerListCtrl* pList : lists)
+        pList->SetColumnWidth(0, pList->GetColumnWidth(0) + iRoom);
+}
+
+int CPlayerListCtrl::RoomToAWholeColumn() const
+{
     const int iShown = GetClientRect().right;
     int iWhole = 0, i = 0;
     for (; i < GetColumnCount() && iWhole + GetColumnWidth(i) <= iShown; ++i)
         iWhole += GetColumnWidth(i);
-    if (i > 0 && i < GetColumnCount() && shown[i] != STATCOL_ID)
-        SetColumnWidth(0, GetColumnWidth(0) + iShown - iWhole);
+    return i > 0 && i < GetColumnCount() && shown[i] != STATCOL_ID ? iShown - iWhole : 0;
 }
 
 int CPlayerListCtrl::MeasureColumn(int iColumn)

@@ -6,7 +6,9 @@
 #include "shell/controls/PlayerListRow.h"
 #include "shell/controls/StatList.h"
 
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 constexpr int LIST_SIGNAL = -1;
 
@@ -86,9 +88,17 @@ private:
     bool IsLineup() const { return iListKind == LISTKIND_LINEUP || iListKind == LISTKIND_LINEUP_DH; }
     int MeasureColumn(int iColumn);
 
-    /// A list wider than its window would cut a column, heading and all, at the right edge: the name column takes
-    /// the rest of the room instead, so that the window ends where a column does.
-    void EndOnAWholeColumn();
+    /// Itself and the partners that show the same columns.
+    std::vector<CPlayerListCtrl*> LinedUpLists();
+
+    /// Gives each column the widest fit among the lists lined up with this one. A list wider than its window would cut
+    /// a column, heading and all, at the right edge: the name column takes the rest of the room instead, so that the
+    /// window ends where a column does.
+    void LayOutColumns();
+
+    /// The pixels the name column needs to grow by for the window to end where a column does.
+    int RoomToAWholeColumn() const;
+    friend void Shell_LineUpColumns(std::initializer_list<CPlayerListCtrl*> lists);
     CPlayerListCtrl* FindTargetAt(CPoint framePoint) const;
     void EndDrag();
     bool DropRow(int iItem, CPlayerListCtrl& target, int iTargetItem, DropMode mode);
@@ -97,6 +107,8 @@ private:
     void BringInPitcher(const CPlayerListRow& pitcher, int iItem);
 
     ColumnView shown;
+    std::vector<int> fittedWidths; ///< By column: what its texts need.
+    std::vector<CPlayerListCtrl*> columnPartners;
     std::vector<CPlayerListRow> rows;
 
     friend void Shell_SwapSelectedRows(CPlayerListCtrl& list, int iPosition);
@@ -105,6 +117,11 @@ private:
     CPoint pressPoint;
     std::unique_ptr<CDragImage> pDragImage;
 };
+
+/// Lines up the columns of lists of one width stacked on a screen, among those that show the same columns: each column
+/// is as wide as in the widest of them, now and whenever one of the lists refits. The lists must live as long as one
+/// another.
+void Shell_LineUpColumns(std::initializer_list<CPlayerListCtrl*> lists);
 
 /// Gives the list's selected row a position, and its old one to whoever had that.
 void Shell_SwapSelectedRows(CPlayerListCtrl& list, int iPosition);

@@ -81,6 +81,7 @@ void CBullpen_Dialog::OnInitDialog()
         pList->onDropped = [this](int, CPlayerListCtrl* pTarget, int) { OnDrop(pTarget); };
         MapCommand(pList->GetDlgCtrlID(), NM_CLICK, [this, pList] { SelectPitcherRow(*pList, pList->GetSelection()); });
     }
+    Shell_LineUpColumns({&mound, &rotation, &relief, &closer});
     mound.bDragEnabled &= !g_pGame->bInProgress;
     Shell_AttachOrderedList(dueUp, IDC_DUE_UP, this, VIEW_BATTING);
     dueUp.bDragEnabled = false;

@@ -86,6 +86,8 @@ void CLineUp_Dialog::OnInitDialog()
     Shell_InitPeriodCombos(Combo(IDC_PERIOD), Combo(IDC_SPLIT));
     InitColumn(0);
     InitColumn(1);
+    Shell_LineUpColumns({&columns[0].order, &columns[0].bench, &columns[1].order, &columns[1].bench,
+                         &columns[0].pitcher, &columns[1].pitcher});
     FillLists();
 
     OnClick(IDC_PLAY_BALL, [this] { PlayBall(); });

@@ -117,6 +117,7 @@ void CRotation_Dialog::OnInitDialog()
         MapCommand(pList->GetDlgCtrlID(), NM_CLICK, [this, pList] { SelectPitcherRow(*pList, pList->GetSelection()); });
     }
     relievers.SetSortable(true);
+    Shell_LineUpColumns({&starters, &relievers, &closer});
     for (CPlayerListCtrl* pTarget : {&starters, &relievers, &closer})
         starters.SetDropTarget(pTarget, DROP_SWAP_HEALTHY);
     for (CPlayerListCtrl* pTarget : {&starters, &closer})

@@ -100,6 +100,7 @@ void CSeasonLineups_Dialog::OnInitDialog()
     bench.SortByColumn(0, true);
     bench.iListKind = LISTKIND_BENCH;
     bench.bPopupsEnabled = false;
+    Shell_LineUpColumns({&lineup, &bench});
     for (CPlayerListCtrl* pList : {&lineup, &bench}) {
         pList->SetDropTarget(pList, DROP_SWAP_HEALTHY);
         pList->SetDropTarget(pList == &lineup ? &bench : &lineup, DROP_SWAP_HEALTHY);

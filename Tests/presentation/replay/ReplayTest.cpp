@@ -15,7 +15,10 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
+#include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/ReplayControls.h"
+#include "presentation/overlays/ScorePanels.h"
+#include "presentation/overlays/VcrLayout.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/ReplayFile.h"
@@ -336,6 +339,47 @@ TEST_F(Replay, APersonOnAGamepadWorksTheVcrFromThePauseMenu)
     Input_AttachDevicesToPads();
     ASSERT_FALSE(g_aPads[0].abAttached[KEYBOARD_DEVICE]);
     WorkTheVcrFromThePauseMenu();
+}
+
+TEST_F(Replay, TheVcrOpensClearOfTheScoreTheCountTheBatterBarAndTheReplayTag)
+{
+    PlayUntil([] { return !Replay_IsEmpty(); });
+    const HudPoint played = Hud_ScreenSize();
+    g_replay.bRequested = true;
+    Camera_Freeze();
+    Replay_SetVcrMode(true);
+    Hud_OpenVcrPanel();
+    RunFrames(2);
+    ASSERT_TRUE(g_pGame->bReplayViewer);
+    for (const HudPoint screen : {HudPoint{640, 480}, {800, 600}, {1024, 768}, {1600, 1200}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        g_world.iScreenWidth = screen.x;
+        g_world.iScreenHeight = screen.y;
+        // Whatever else may be up at the end of a game or held up by its key.
+        Hud_ShowLineScore();
+        Hud_ShowRadar();
+        Hud_ShowBatterBar();
+        Hud_Update();
+        const HudPoint at = Hud_GetVcrPanelFirstPlace(screen);
+        const CRect vcr = Box(at.x, at.y, VCR_WIDTH, VCR_HEIGHT);
+        EXPECT_TRUE(vcr.left >= 0 && vcr.top >= 0 && vcr.right <= screen.x && vcr.bottom <= screen.y);
+        const struct {
+            const char* pszName;
+            CRect rect;
+        } others[] = {{"line score", Hud_GetLineScoreBounds()},
+                      {"radar", Hud_GetRadarBounds()},
+                      {"batter bar", Hud_GetBatterBarBounds()},
+                      {"replay tag", Hud_GetCaptionBounds()}};
+        for (const auto& [pszName, rect] : others) {
+            ASSERT_GT(rect.Width(), 0) << pszName << " was not drawn";
+            const bool bMeets =
+                vcr.left < rect.right && rect.left < vcr.right && vcr.top < rect.bottom && rect.top < vcr.bottom;
+            EXPECT_FALSE(bMeets) << pszName << " at " << rect.left << ", " << rect.top << " to " << rect.right << ", "
+                                 << rect.bottom;
+        }
+    }
+    g_world.iScreenWidth = played.x;
+    g_world.iScreenHeight = played.y;
 }
 
 TEST_F(Replay, PitchReviewFliesEveryPitchAndLeavesTheBallAlone)

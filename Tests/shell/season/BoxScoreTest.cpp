@@ -221,6 +221,35 @@ TEST(BoxScore, SeasonNotesAddTheGameToTheSeasonBeforeIt)
     ExpectTexts({"HR: H4 (5, 1st inning off V1, 2 on, 1 out).", "RBI: H4 3 (13).", "E: H7 (2, throw)."});
 }
 
+TEST(BoxScore, TheAverageIsTheSeasonsWithTodayInASeasonAndTodaysAloneOutsideOne)
+{
+    // Before the game: 150 for 500 in 2000, 20 for 100 in 2001, 3 for 9 in the playoffs. Today he goes 1 for 1.
+    const struct {
+        bool bSeasonGame, bPlayoffGame, bAllStarGame;
+        const char* pszAverage;
+    } cases[] = {
+        {false, false, false, "1.000"}, // an exhibition: only today's
+        {true, false, false, " .208"},  // (20 + 1) / (100 + 1)
+        {false, true, false, " .400"},  // (3 + 1) / (9 + 1)
+        {false, false, true, "1.000"},  // an All-Star game: only today's
+    };
+    for (const auto& [bSeasonGame, bPlayoffGame, bAllStarGame, pszAverage] : cases) {
+        PaperGame paper;
+        paper.game.bSeasonGame = bSeasonGame;
+        paper.game.bPlayoffGame = bPlayoffGame;
+        paper.game.bAllStarGame = bAllStarGame;
+        g_season.iYear = 2001;
+        const int id = paper.Home(1)->id;
+        Stats_AddBatting(&paper.stats, {.fAtBats = 500, .fHits = 150}, id, HAND_LEFT, 2000);
+        Stats_AddBatting(&paper.stats, {.fAtBats = 100, .fHits = 20}, id, HAND_LEFT, 2001);
+        Stats_AddBatting(&paper.stats, {.fAtBats = 9, .fHits = 3}, id, HAND_LEFT, YEAR_PLAYOFFS);
+        paper.SkipTo(1, SIDE_HOME);
+        paper.Hit(1);
+        EXPECT_THAT(BoxScore_Format(g_pGame), HasSubstr(std::string("  0  0  0 ") + pszAverage + "\n"))
+            << "season " << bSeasonGame << ", playoffs " << bPlayoffGame << ", all-star " << bAllStarGame;
+    }
+}
+
 TEST(BoxScore, TwoClubsOfOneCityAreToldApartByTheirFullNames)
 {
     PaperGame paper;
