@@ -66,7 +66,7 @@ bool DrawSteps(const BenchOptions& options, std::vector<double>& times)
 bool DrawGame(const BenchOptions& options, Json& result)
 {
     const ComputerGame game = ChooseGame(options);
-    if (game.iStadium < 0 || game.iStadium >= STADIUM_COUNT)
+    if (game.iStadium != HOME_CLUBS_PARK && (game.iStadium < 0 || game.iStadium >= STADIUM_COUNT))
         return Bench_Fail("There is no such park.");
     if (!Game_BuildComputerMatch(game))
         return Bench_Fail("The game's data could not be loaded.");
