@@ -44,7 +44,7 @@ struct TuningRecord {
     float fArgueOnClosePlayPct = 0.05f;
     float fPunchOutPct = 0.02f; ///< The plate umpire's showy call of a third strike.
 
-    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.45f;
+    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.54f;
     float fPassedBallZoneWidth = 3.5f, fPassedBallZoneLow = 0.8f, fPassedBallZoneHigh = 5, fPassedBallPct = 0.01f;
     float fDroppedThirdStrikeBonusPct = 0.01f;
 

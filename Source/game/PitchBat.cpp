@@ -263,7 +263,7 @@ int ResolveContact(const Matchup& matchup, float fHitAngle, float fPrecision, fl
     } else if (fDirection < 0.0f || fDirection > 90.0f || RANDOM_Chance(RANDOM_PLAY, 0.6f - 1.2f * fPrecision)) {
         SetHit(PB_DrawFoul(std::clamp(fDirection, 0.0f, 90.0f)));
     } else {
-        const float fTiming = 1.15f - 0.5f * std::fabs(fHitAngle) / 45.0f;
+        const float fTiming = 1.17f - 0.65f * std::fabs(fHitAngle) / 45.0f;
         SetHit(PB_DrawBallInPlay(matchup, fDirection,
                                  fQuality * fTiming * (0.5f + fPrecision) * (1.0f + 0.4f * g_pitch.plan.fHang)));
     }
