@@ -19,7 +19,7 @@ struct TuningRecord {
     float fHumanSlowestFielderSpeed = 18.5f, fHumanFastestFielderSpeed = 24.5f;
     float fComputerSlowestFielderSpeed = 18.5f, fComputerFastestFielderSpeed = 24.5f;
     float fCatchRadius = 4;
-    float fCatcherThrowPctComputer = 0.81f, fCatcherThrowPctHuman = 0.88f;
+    float fCatcherThrowPctComputer = 0.795f, fCatcherThrowPctHuman = 0.88f;
     float fFieldingErrorMultiplier = 1.95f, fThrowingErrorMultiplier = 1.95f, fCatchingErrorMultiplier = 1.95f;
 
     float fBounceGrass = 0.48f, fBounceTurf = 0.5f;
@@ -44,7 +44,7 @@ struct TuningRecord {
     float fArgueOnClosePlayPct = 0.05f;
     float fPunchOutPct = 0.02f; ///< The plate umpire's showy call of a third strike.
 
-    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.54f;
+    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.53f;
     float fPassedBallZoneWidth = 3.5f, fPassedBallZoneLow = 0.8f, fPassedBallZoneHigh = 5, fPassedBallPct = 0.01f;
     float fDroppedThirdStrikeBonusPct = 0.01f;
 

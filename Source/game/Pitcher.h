@@ -57,7 +57,7 @@ Vector3 Pitcher_GetReleasePoint();
 bool Pitcher_StartPickoff(GameRecord* pGame, int iBase);
 
 /// The chance that a throw over is a balk, in 3D and in the quick game alike.
-constexpr float PITCHER_BALK_CHANCE = 0.015f;
+constexpr float PITCHER_BALK_CHANCE = 0.019f;
 
 /// Notes whether this pitcher has a signature delivery, and which.
 void Pitcher_RecognizeSignature(const PlayerRecord* pPlayer);

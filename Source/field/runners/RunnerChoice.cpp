@@ -14,6 +14,8 @@ namespace {
 constexpr float HOLDER_TOO_NEAR_FT = 6.0f;
 constexpr float JUST_ARRIVED_SECONDS = 0.5f;
 constexpr float BATTED_BALL_DARING_SECONDS = 0.5f;
+/// A batter who sees the ball still rolling in the gap as he nears second goes for three.
+constexpr float TRIPLE_DARING_SECONDS = 1.4f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
@@ -112,7 +114,9 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -BATTED_BALL_DARING_SECONDS : 0.0f)) {
+    const bool bForThree = iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD;
+    const float fDaring = bForThree ? TRIPLE_DARING_SECONDS : BATTED_BALL_DARING_SECONDS;
+    if (fForward >= (g_ball.bBallHit ? -fDaring : 0.0f)) {
         return Go(iRunner);
     }
 
