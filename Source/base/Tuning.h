@@ -19,7 +19,7 @@ struct TuningRecord {
     float fHumanSlowestFielderSpeed = 18.5f, fHumanFastestFielderSpeed = 24.5f;
     float fComputerSlowestFielderSpeed = 18.5f, fComputerFastestFielderSpeed = 24.5f;
     float fCatchRadius = 4;
-    float fCatcherThrowPctComputer = 0.795f, fCatcherThrowPctHuman = 0.88f;
+    float fCatcherThrowPctComputer = 0.81f, fCatcherThrowPctHuman = 0.88f;
     float fFieldingErrorMultiplier = 1.95f, fThrowingErrorMultiplier = 1.95f, fCatchingErrorMultiplier = 1.95f;
 
     float fBounceGrass = 0.48f, fBounceTurf = 0.5f;
@@ -33,8 +33,8 @@ struct TuningRecord {
 
     float afPitchSpeedRatio[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}; ///< By PitchType less 1.
 
-    float fHumanSlowestRunnerSpeed = 24, fHumanFastestRunnerSpeed = 30;
-    float fComputerSlowestRunnerSpeed = 24, fComputerFastestRunnerSpeed = 30;
+    float fHumanSlowestRunnerSpeed = 24.5f, fHumanFastestRunnerSpeed = 30.5f;
+    float fComputerSlowestRunnerSpeed = 24.5f, fComputerFastestRunnerSpeed = 30.5f;
     float fDelayOutOfBox = 0.65f;
     float fHumanFuzzyTimeLow = -0.2f, fHumanFuzzyTimeHigh = 0.05f;
     float fComputerFuzzyTimeLow = -0.35f, fComputerFuzzyTimeHigh = 0.05f;

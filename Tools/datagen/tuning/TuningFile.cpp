@@ -18,7 +18,7 @@ human fastest fielder speed = 24.5
 computer slowest fielder speed = 18.5
 computer fastest fielder speed = 24.5
 catch radius = 4
-catcher throw pct computer = 0.795
+catcher throw pct computer = 0.81
 catcher throw pct human = 0.88
 fielding error factor multiplier = 1.95
 throwing error factor multiplier = 1.95
@@ -52,10 +52,10 @@ pitch speed ratio forkball = 1
 pitch speed ratio screwball = 1
 
 # Running. A runner misjudges a play by a time between the two fuzzy times, in seconds; below 0 he is bold.
-human slowest runner speed = 24
-human fastest runner speed = 30
-computer slowest runner speed = 24
-computer fastest runner speed = 30
+human slowest runner speed = 24.5
+human fastest runner speed = 30.5
+computer slowest runner speed = 24.5
+computer fastest runner speed = 30.5
 delay out of batters box = 0.65
 human team runner fuzzy time low = -0.2
 human team runner fuzzy time high = 0.05
@@ -108,15 +108,15 @@ skill level = 0
 catch radius = 5
 human slowest fielder speed = 20.5
 human fastest fielder speed = 26.5
-human slowest runner speed = 25.5
-human fastest runner speed = 31.5
+human slowest runner speed = 26
+human fastest runner speed = 32
 
 skill level = 1
 catch radius = 5
 human slowest fielder speed = 19.5
 human fastest fielder speed = 25.5
-human slowest runner speed = 25
-human fastest runner speed = 31
+human slowest runner speed = 25.5
+human fastest runner speed = 31.5
 
 # The level at which two computer clubs play.
 skill level = 2
@@ -130,8 +130,8 @@ skill level = 4
 catch radius = 4
 human slowest fielder speed = 18
 human fastest fielder speed = 24
-human slowest runner speed = 23.5
-human fastest runner speed = 29.5
+human slowest runner speed = 24
+human fastest runner speed = 30
 )";
 
 const DataSet tuning("tuning", [] { Data_Write("tune.txt", Bytes_FromText(TUNING_TEXT)); });
