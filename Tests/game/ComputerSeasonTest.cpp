@@ -119,9 +119,8 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
             continue;
         }
         saves.push_back(year.fSaves);
-        // A closer who loses the job late keeps the saves of his good months beside the runs of his bad one.
         if (year.fSaves >= 25) {
-            EXPECT_LT(fEarnedRunAverage, 6.5f)
+            EXPECT_LT(fEarnedRunAverage, 6.0f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }
