@@ -200,6 +200,24 @@ bool IsAt(const Vector3& vPlace)
     return MATH_Distance(Camera_GetPosition(), vPlace) < 0.01f;
 }
 
+/// A right-handed batter's close-up, from in front of him.
+constexpr Vector3 BATTERS_CLOSE_UP{4.3f, 5.2f, 9.75f};
+
+/// At the first choice of a pitch, with the right-handed batter's fidget due and the first-base coach standing here.
+ActorRecord& DueForTheBattersCloseUp(const Vector3& vCoach)
+{
+    ReachTheFirstChoice(false);
+    g_director.bFidgetShot = false;
+    g_director.fNextFidgetCheck = g_time.fNow - 1;
+    g_pitcher.iFidgetMs = 100000;
+    g_batter.iFidgetMs = 0;
+    g_batter.bBatsLeft = false;
+    ActorRecord& coach = Actor_Get(BASE_COACH_1B);
+    coach.bActive = true;
+    coach.vPosition = coach.vBodyPosition = vCoach;
+    return coach;
+}
+
 } // namespace
 
 TEST(Director, WhileAPersonChoosesHisPitchTheCameraStaysOnTheBatterAndTheZone)
@@ -224,40 +242,22 @@ TEST(Director, WhileAPersonChoosesHisPitchTheCameraStaysOnTheBatterAndTheZone)
 
 TEST(Director, NoCloseUpIsTakenFromWhereSomebodyStands)
 {
-    const Vector3 vCloseUp{4.3f, 5.2f, 9.75f}; // a right-handed batter's, from in front of him
     const struct {
         Vector3 vIntruder; ///< Where the first-base coach stands.
         bool bTaken;
     } cases[] = {{{40, 0, 100}, true}, {{4.3f, 0, 9.75f}, false}, {{5.5f, 0, 11}, false}};
     for (const auto& [vIntruder, bTaken] : cases) {
-        ReachTheFirstChoice(false);
-        g_director.bFidgetShot = false;
-        g_director.fNextFidgetCheck = g_time.fNow - 1;
-        g_pitcher.iFidgetMs = 100000;
-        g_batter.iFidgetMs = 0;
-        g_batter.bBatsLeft = false;
-        ActorRecord& coach = Actor_Get(BASE_COACH_1B);
-        coach.bActive = true;
-        coach.vPosition = coach.vBodyPosition = vIntruder;
+        DueForTheBattersCloseUp(vIntruder);
         Camera_DirectFrame();
-        EXPECT_EQ(IsAt(vCloseUp), bTaken) << vIntruder.x << ", " << vIntruder.z;
+        EXPECT_EQ(IsAt(BATTERS_CLOSE_UP), bTaken) << vIntruder.x << ", " << vIntruder.z;
     }
 }
 
 TEST(Director, ACloseUpThatSomebodyWalksIntoEndsThere)
 {
-    const Vector3 vCloseUp{4.3f, 5.2f, 9.75f}; // a right-handed batter's, from in front of him
-    ReachTheFirstChoice(false);
-    g_director.bFidgetShot = false;
-    g_director.fNextFidgetCheck = g_time.fNow - 1;
-    g_pitcher.iFidgetMs = 100000;
-    g_batter.iFidgetMs = 0;
-    g_batter.bBatsLeft = false;
-    ActorRecord& coach = Actor_Get(BASE_COACH_1B);
-    coach.bActive = true;
-    coach.vPosition = coach.vBodyPosition = {40, 0, 100};
+    ActorRecord& coach = DueForTheBattersCloseUp({40, 0, 100});
     Camera_DirectFrame();
-    ASSERT_TRUE(IsAt(vCloseUp));
+    ASSERT_TRUE(IsAt(BATTERS_CLOSE_UP));
     for (const Vector3 vStep : {Vector3{10, 0, 14}, Vector3{5.5f, 0, 11}}) {
         coach.vPosition = coach.vBodyPosition = vStep;
         Camera_DirectFrame();
