@@ -1,6 +1,7 @@
 #include "presentation/camera/Camera.h"
 
 #include "engine/Scene.h"
+#include "field/actors/Actor.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/world/GameWorld.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr float FAR_TARGET_FT = 5000.0f;
 constexpr float STEEPEST_PITCH = 179.9f;
 constexpr float VERTICAL_TO_HORIZONTAL = 0.8f;
+
+/// Nearer than this to a man, below the top of the tallest head, the camera would film the inside of his head or
+/// the back of his shirt.
+constexpr float CLEAR_OF_BODIES_FT = 3.0f;
+constexpr float TALLEST_FT = 7.0f;
 
 struct CameraMotion {
     bool bActive = false;
@@ -88,6 +94,36 @@ void AdvanceMotions()
         Advance(iChannel);
 }
 
+/// Where he will be once this step has moved him: the people move after the camera.
+Vector3 BodyThisStep(const ActorRecord& actor)
+{
+    return actor.vBodyPosition + actor.vVelocity * g_time.fStep;
+}
+
+/// The catcher and the plate umpire are left out of any picture taken this near them, so the camera may pass them.
+bool StandsInTheWay(int iActor, const Vector3& vCamera)
+{
+    const ActorRecord& actor = Actor_Get(iActor);
+    return actor.bActive && iActor != CATCHER && iActor != UMPIRE_HP &&
+           vCamera.y < actor.vBodyPosition.y + TALLEST_FT &&
+           MATH_GroundDistance(vCamera, BodyThisStep(actor)) < CLEAR_OF_BODIES_FT;
+}
+
+/// Whatever a shot asks, the camera steps sideways out of anybody it would stand in, as far as keeps it clear of him:
+/// that leaves a man in front of the lens off to the side of the picture rather than filling it.
+void StepOutOfBodies()
+{
+    const Vector3 vAhead = MATH_HeadingVector(camera.fHeading), vSide = MATH_HeadingVector(camera.fHeading + 90);
+    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
+        if (!StandsInTheWay(iActor, camera.vPosition))
+            continue;
+        const Vector3 vOff = camera.vPosition - BodyThisStep(Actor_Get(iActor));
+        const float fAhead = vOff.x * vAhead.x + vOff.z * vAhead.z, fAside = vOff.x * vSide.x + vOff.z * vSide.z;
+        const float fClearAside = std::sqrt(CLEAR_OF_BODIES_FT * CLEAR_OF_BODIES_FT - fAhead * fAhead) + 0.01f;
+        camera.vPosition += vSide * ((fAside >= 0 ? fClearAside : -fClearAside) - fAside);
+    }
+}
+
 void Camera_StepPath(CameraPath& path)
 {
     const Vector3& vGoal = path.points[path.iNext];
@@ -136,6 +172,14 @@ void PushToEngine()
 
 } // namespace
 
+bool Camera_IsClearOfBodies(const Vector3& vCamera)
+{
+    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
+        if (StandsInTheWay(iActor, vCamera))
+            return false;
+    return true;
+}
+
 void Camera_Reset()
 {
     camera = {};
@@ -152,6 +196,7 @@ void Camera_Update()
         camera.vPosition += Direction(camera.fHeading, camera.fPitch) * (g_camera.fFlySpeed * g_time.fStep);
     if (g_camera.path.bOn && !g_camera.path.points.empty())
         Camera_StepPath(g_camera.path);
+    StepOutOfBodies();
     Aim();
     PushToEngine();
 

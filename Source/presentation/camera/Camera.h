@@ -61,8 +61,13 @@ extern CameraState g_camera;
 
 void Camera_Reset();
 
-/// Once a frame: advances the moves and modes, and aims the engine's camera.
+/// Once a frame: advances the moves and modes, keeps the camera out of the people on the field, and aims the engine's
+/// camera.
 void Camera_Update();
+
+/// Whether a camera here would stand in nobody: the catcher and the plate umpire, who are left out of a picture taken
+/// this near them, do not count.
+bool Camera_IsClearOfBodies(const Vector3& vCamera);
 
 const Vector3& Camera_GetPosition();
 float Camera_GetX();

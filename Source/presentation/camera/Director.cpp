@@ -47,21 +47,6 @@ constexpr CameraView RIGHTY_CLOSE_UP = {{4.3f, 5.2f, 9.75f}, 101, 200, 40},
 
 Vector3 vCelebration;
 
-/// A fixed placement nearer than this to somebody would film the inside of his head or the back of his shirt.
-constexpr float CLEAR_OF_BODIES_FT = 3.0f;
-constexpr float TALLEST_FT = 7.0f;
-
-bool IsClearOfBodies(const Vector3& vCamera)
-{
-    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
-        const ActorRecord& actor = Actor_Get(iActor);
-        if (actor.bActive && vCamera.y < actor.vBodyPosition.y + TALLEST_FT &&
-            MATH_GroundDistance(vCamera, actor.vBodyPosition) < CLEAR_OF_BODIES_FT)
-            return false;
-    }
-    return true;
-}
-
 /// Across the line from home plate to centre field.
 CameraView Mirrored(const CameraView& view, bool bMirror = true)
 {
@@ -127,9 +112,10 @@ std::optional<CameraView> ChooseFidget()
 bool ShowFidget()
 {
     const std::optional<CameraView> view = ChooseFidget();
-    if (!view || !IsClearOfBodies(view->vPosition))
+    if (!view || !Camera_IsClearOfBodies(view->vPosition))
         return false;
     Cut(*view);
+    g_director.vFidgetSpot = view->vPosition;
     return true;
 }
 
@@ -138,7 +124,9 @@ void DirectFidgets()
     const bool bDue = g_time.fNow > g_director.fNextFidgetCheck;
     // A person choosing his pitch keeps the batter and the zone in sight, with the pitch key beside them.
     const bool bPersonChoosing = Side_PersonPitches(*g_pGame->pFielding) && !g_pGame->state.bDefenseMenusDone;
-    if (g_director.bFidgetShot && (bDue || g_pGame->state.bDefenseMenusDone)) {
+    // A close-up that somebody walks into, as a batter stepping out of the box may, ends there.
+    const bool bWalkedInto = g_director.bFidgetShot && !Camera_IsClearOfBodies(g_director.vFidgetSpot);
+    if (g_director.bFidgetShot && (bDue || g_pGame->state.bDefenseMenusDone || bWalkedInto)) {
         Cut(g_camera.home);
         g_director.bFidgetShot = false;
         g_director.fNextFidgetCheck = g_time.fNow + FIDGET_REST_SECONDS;

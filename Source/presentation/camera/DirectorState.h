@@ -24,6 +24,7 @@ struct DirectorState {
     PlayStyle style = PLAY_STYLES[2];
     int iSavedStyle = STYLE_OVERHEAD; ///< The fielding side's own, while the blimp view forces overhead.
     bool bFidgetShot = false;
+    Vector3 vFidgetSpot{}; ///< Where the fidget shot stands.
     float fNextFidgetCheck = 0;
     bool bCoachShot = false;
     bool bOverheadArmed = false;

@@ -66,6 +66,41 @@ TEST(Director, TheCameraIsOnWhatMatters)
     EXPECT_GT(nWalkUpSteps, 0);
 }
 
+TEST(Director, NoShotPutsTheCameraInsideABody)
+{
+    // Within this of a man's middle, below the top of his head, the camera films the inside of his head or nothing but
+    // his back. The catcher and the plate umpire are left out of a picture taken that near them.
+    constexpr float INSIDE_FT = 2.0f, HEAD_TOP_FT = 6.5f;
+    int nSteps = 0;
+    for (int iGame = 0; iGame < 24; ++iGame) {
+        // A person's side, helped in everything, sees the scenes that the computer's sides skip.
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(2, iGame)));
+        if (iGame % 3 == 2) {
+            TeamBlock& team = g_pGame->aTeams[iGame % 2];
+            team.iManagedBy = MANAGED_BY_HUMAN;
+            team.bAssistBatting = team.bAssistPitching = team.bAssistBaseRunning = 1;
+            team.bAssistFielding = team.bAssistThrowing = team.bAssistSubstitution = 1;
+        }
+        ASSERT_TRUE(Game_InitMatch(false));
+        while (!g_flow.bGameOver) {
+            Game_Frame();
+            ++nSteps;
+            const Vector3& vCamera = Camera_GetPosition();
+            for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
+                const ActorRecord& actor = Actor_Get(iActor);
+                if (!actor.bActive || iActor == CATCHER || iActor == UMPIRE_HP ||
+                    vCamera.y > actor.vBodyPosition.y + HEAD_TOP_FT)
+                    continue;
+                ASSERT_GE(MATH_GroundDistance(vCamera, actor.vBodyPosition), INSIDE_FT)
+                    << "game " << iGame << ", actor " << iActor << ", state " << g_pGame->state.iState << "."
+                    << g_pGame->state.iSubstate << ", ball phase " << g_ball.iPhase << ", camera at " << vCamera.x
+                    << ", " << vCamera.y << ", " << vCamera.z;
+            }
+        }
+    }
+    RecordProperty("steps", nSteps);
+}
+
 TEST(Director, TheBlimpViewMakesTheFieldersWatchFromOverheadUntilItChangesBack)
 {
     ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
@@ -165,6 +200,24 @@ bool IsAt(const Vector3& vPlace)
     return MATH_Distance(Camera_GetPosition(), vPlace) < 0.01f;
 }
 
+/// A right-handed batter's close-up, from in front of him.
+constexpr Vector3 BATTERS_CLOSE_UP{4.3f, 5.2f, 9.75f};
+
+/// At the first choice of a pitch, with the right-handed batter's fidget due and the first-base coach standing here.
+ActorRecord& DueForTheBattersCloseUp(const Vector3& vCoach)
+{
+    ReachTheFirstChoice(false);
+    g_director.bFidgetShot = false;
+    g_director.fNextFidgetCheck = g_time.fNow - 1;
+    g_pitcher.iFidgetMs = 100000;
+    g_batter.iFidgetMs = 0;
+    g_batter.bBatsLeft = false;
+    ActorRecord& coach = Actor_Get(BASE_COACH_1B);
+    coach.bActive = true;
+    coach.vPosition = coach.vBodyPosition = vCoach;
+    return coach;
+}
+
 } // namespace
 
 TEST(Director, WhileAPersonChoosesHisPitchTheCameraStaysOnTheBatterAndTheZone)
@@ -189,24 +242,27 @@ TEST(Director, WhileAPersonChoosesHisPitchTheCameraStaysOnTheBatterAndTheZone)
 
 TEST(Director, NoCloseUpIsTakenFromWhereSomebodyStands)
 {
-    const Vector3 vCloseUp{4.3f, 5.2f, 9.75f}; // a right-handed batter's, from in front of him
     const struct {
         Vector3 vIntruder; ///< Where the first-base coach stands.
         bool bTaken;
     } cases[] = {{{40, 0, 100}, true}, {{4.3f, 0, 9.75f}, false}, {{5.5f, 0, 11}, false}};
     for (const auto& [vIntruder, bTaken] : cases) {
-        ReachTheFirstChoice(false);
-        g_director.bFidgetShot = false;
-        g_director.fNextFidgetCheck = g_time.fNow - 1;
-        g_pitcher.iFidgetMs = 100000;
-        g_batter.iFidgetMs = 0;
-        g_batter.bBatsLeft = false;
-        ActorRecord& coach = Actor_Get(BASE_COACH_1B);
-        coach.bActive = true;
-        coach.vPosition = coach.vBodyPosition = vIntruder;
+        DueForTheBattersCloseUp(vIntruder);
         Camera_DirectFrame();
-        EXPECT_EQ(IsAt(vCloseUp), bTaken) << vIntruder.x << ", " << vIntruder.z;
+        EXPECT_EQ(IsAt(BATTERS_CLOSE_UP), bTaken) << vIntruder.x << ", " << vIntruder.z;
     }
+}
+
+TEST(Director, ACloseUpThatSomebodyWalksIntoEndsThere)
+{
+    ActorRecord& coach = DueForTheBattersCloseUp({40, 0, 100});
+    Camera_DirectFrame();
+    ASSERT_TRUE(IsAt(BATTERS_CLOSE_UP));
+    for (const Vector3 vStep : {Vector3{10, 0, 14}, Vector3{5.5f, 0, 11}}) {
+        coach.vPosition = coach.vBodyPosition = vStep;
+        Camera_DirectFrame();
+    }
+    EXPECT_TRUE(IsAt(g_camera.home.vPosition)) << "he came within a step of the lens";
 }
 
 TEST(Director, SomebodyTheCameraStandsInIsLeftOutOfThePicture)
