@@ -17,6 +17,8 @@
 #include "presentation/menus/ManageOnly.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/menus/PausePages.h"
+#include "presentation/overlays/HudPanel.h"
+#include "presentation/world/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -86,11 +88,14 @@ struct InGameMenus : testing::Test {
         Menu_FreeManageOnlyPanel();
         Menu_FreePausePanel();
         g_gfxOptions = gfxBefore;
+        g_world.iScreenWidth = pictureBefore.x;
+        g_world.iScreenHeight = pictureBefore.y;
     }
 
     virtual int Device() const { return KEYBOARD_DEVICE; }
 
     GfxOptions gfxBefore;
+    HudPoint pictureBefore = Hud_ScreenSize();
 
     static void Pause()
     {
@@ -259,6 +264,55 @@ TEST_F(InGameMenus, TheOptionPagesAnswerTheMouse)
     EXPECT_EQ(Menu_GetPage().title, "Graphics Options #2") << "a click on More turns the page";
     Click(11);
     EXPECT_EQ(Menu_GetPage().title, "Pause Menu");
+}
+
+void SendMouse(int iMessage, CPoint point)
+{
+    MSG msg{};
+    msg.message = iMessage;
+    msg.point = point;
+    Input_OnMouse(msg);
+}
+
+// The 3D picture fills the frame at every resolution, and the mouse reports where it is in the frame's 800 x 600.
+TEST_F(InGameMenus, ThePointerChoosesTheRowUnderItAtEveryResolution)
+{
+    const struct {
+        int iWidth, iHeight;
+    } pictures[] = {{640, 480},   {800, 600},   {1024, 768}, {1152, 864}, {1280, 960},
+                    {1280, 1024}, {1600, 1200}, {1280, 720}, {1366, 768}, {1920, 1080}};
+    for (const auto& [iWidth, iHeight] : pictures) {
+        g_world.iScreenWidth = iWidth;
+        g_world.iScreenHeight = iHeight;
+        Pause();
+        // The pointer over the middle of a pixel of the picture is in this pixel of the frame.
+        const auto pointer = [&](int x, int y) {
+            return CPoint{(2 * x + 1) * 800 / (2 * iWidth), (2 * y + 1) * 600 / (2 * iHeight)};
+        };
+        // The rows stand below one another from this corner, 185 by 21 pixels of the picture each.
+        const int iLeft = iWidth / 2 - 98, iTop = iHeight / 2 - 139;
+        const int nRows = static_cast<int>(Menu_GetPage().items.size());
+        const std::string size = std::to_string(iWidth) + " x " + std::to_string(iHeight);
+        for (int iRow = nRows - 1; iRow >= 0; --iRow) {
+            SendMouse(WM_LBUTTONDOWN, pointer(iLeft + 92, iTop + iRow * 21 + 10));
+            EXPECT_EQ(Menu_GetCurrentItem(), iRow) << size;
+        }
+        const CPoint outside[] = {pointer(iLeft - 4, iTop + 10), pointer(iLeft + 185 + 4, iTop + 3 * 21 + 10),
+                                  pointer(iLeft + 92, iTop - 40), pointer(iLeft + 92, iTop + nRows * 21 + 4)};
+        for (const CPoint point : outside) {
+            SendMouse(WM_MOUSEMOVE, point);
+            SendMouse(WM_LBUTTONUP, point);
+            Step();
+            EXPECT_EQ(Menu_GetCurrentItem(), 0) << size << ": " << point.x << ", " << point.y;
+            EXPECT_EQ(Menu_GetPage().title, "Pause Menu") << size;
+        }
+        g_pGame->settings.iGameSpeed = PACE_SLOWEST;
+        SendMouse(WM_LBUTTONUP, pointer(iLeft + 92, iTop + 9 * 21 + 10));
+        Step();
+        EXPECT_EQ(g_pGame->settings.iGameSpeed, PACE_FASTEST) << size << ": a click steps the row under the pointer";
+        Press(PAD_PAUSE);
+        Step(5);
+    }
 }
 
 /// A gamepad drives the same pages: its third button returns to the pause page, its second to the game.

@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/input/Input.h"
 #include "platform/ui/Ui.h"
+#include "presentation/overlays/HudPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,20 @@ struct {
     int iDragged = -1;
     CPoint dragPoint;
 } mouse;
+
+/// The picture's pixel under the middle of a pixel of the frame, which the picture fills at every resolution. A point
+/// left of or above the picture stays outside it.
+int FrameToPicture(int iFrame, int nFramePixels, int nPicturePixels)
+{
+    return static_cast<int>(std::floor((iFrame + 0.5) * nPicturePixels / nFramePixels));
+}
+
+CPoint InPicture(CPoint framePoint)
+{
+    const HudPoint picture = Hud_ScreenSize();
+    return {FrameToPicture(framePoint.x, FRAME_WIDTH, picture.x),
+            FrameToPicture(framePoint.y, FRAME_HEIGHT, picture.y)};
+}
 
 int FindRegion(CPoint point)
 {
@@ -102,27 +118,28 @@ bool Input_IsCursorShown()
 
 void Input_OnMouse(const MSG& msg)
 {
+    const CPoint point = InPicture(msg.point);
     switch (msg.message) {
     case WM_MOUSEMOVE:
         mouse.bButtonHeld = msg.wParam != 0;
         if (mouse.bButtonHeld && mouse.iDragged >= 0)
-            Drag(msg.point);
+            Drag(point);
         else
-            Report(HOT_OVER, msg.point);
+            Report(HOT_OVER, point);
         break;
     case WM_LBUTTONDOWN:
         mouse.bButtonHeld = true;
-        mouse.iDragged = FindRegion(msg.point);
-        mouse.dragPoint = msg.point;
-        Report(HOT_LEFT_DOWN, msg.point);
+        mouse.iDragged = FindRegion(point);
+        mouse.dragPoint = point;
+        Report(HOT_LEFT_DOWN, point);
         break;
     case WM_LBUTTONUP:
         mouse.bButtonHeld = false;
         mouse.iDragged = -1;
-        Report(HOT_LEFT_CLICK, msg.point);
+        Report(HOT_LEFT_CLICK, point);
         break;
-    case WM_RBUTTONDOWN: Report(HOT_RIGHT_DOWN, msg.point); break;
-    case WM_RBUTTONUP: Report(HOT_RIGHT_CLICK, msg.point); break;
+    case WM_RBUTTONDOWN: Report(HOT_RIGHT_DOWN, point); break;
+    case WM_RBUTTONUP: Report(HOT_RIGHT_CLICK, point); break;
     }
 }
 

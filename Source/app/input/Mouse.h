@@ -1,4 +1,5 @@
-// The mouse during a game: rectangles of the picture that react to it, in pixels of 800 x 600.
+// The mouse during a game: rectangles of the 3D picture that react to it, in the picture's own pixels at whatever
+// resolution it is drawn.
 #pragma once
 
 #include "platform/ui/Messages.h"
@@ -35,5 +36,5 @@ void Input_ClearHotRect();
 bool Input_IsMouseButtonHeld();
 bool Input_IsCursorShown();
 
-/// The main window passes its mouse messages on.
+/// The main window passes its mouse messages on, with points in the frame's 800 x 600, which the picture fills.
 void Input_OnMouse(const MSG& msg);
