@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,39 @@ protected:
         return message;
     }
 
+    /// Opens a box on a guest, lets a chat line come while it is up, and answers the box by `answer`; true when the
+    /// answer reached it. The chat is open before the box, or opens by itself for the line.
+    bool AnswerABoxThatAChatLineComesBehind(bool bChatFirst, const std::function<void(CWnd& ok)>& answer)
+    {
+        Open(false);
+        if (bChatFirst)
+            Shell_OpenChatDialog();
+        else
+            g_pNetSession->openChat = Shell_OpenChatDialog;
+        Driver_Run();
+        bool bAnswered = false;
+        Driver_Then([&bAnswered] {
+            DxError_ShowMessage("Remote player disconnected.");
+            bAnswered = true;
+        });
+        Driver_Then([] { ReceiveChat("are you there?"); });
+        Driver_Then([this, &answer] {
+            ASSERT_TRUE(Chat());
+            ASSERT_TRUE(MessageBoxOk());
+            answer(*MessageBoxOk());
+        });
+        Driver_Until([this, &bAnswered, start = Clock_Milliseconds()] {
+            if (!bAnswered && Clock_Milliseconds() - start > PATIENCE_MS)
+                if (CWnd* pOk = MessageBoxOk())
+                    dynamic_cast<CDialog*>(pOk->GetParent())->EndDialog(IDOK);
+            return bAnswered || Clock_Milliseconds() - start > PATIENCE_MS;
+        });
+        const std::int64_t start = Clock_Milliseconds();
+        Driver_Run();
+        TearDown();
+        return bAnswered && Clock_Milliseconds() - start < PATIENCE_MS;
+    }
+
     CFrameWnd frame;
     std::unique_ptr<CGameOptions_Dialog> pOptions;
 };
@@ -140,36 +174,24 @@ TEST_F(PeerBoxes, AChatLineOfThePeerIsShownIsolatedFromTheLinesAroundIt)
 // opened by itself for a line that came while the box was up.
 TEST_F(PeerBoxes, TheChatNeverCoversTheOkButtonOfABox)
 {
-    for (const bool bChatFirst : {true, false}) {
-        Open(false);
-        if (bChatFirst)
-            Shell_OpenChatDialog();
-        else
-            g_pNetSession->openChat = Shell_OpenChatDialog;
-        Driver_Run();
-        bool bAnswered = false;
-        Driver_Then([&bAnswered] {
-            DxError_ShowMessage("Remote player disconnected.");
-            bAnswered = true;
-        });
-        Driver_Then([] { ReceiveChat("are you there?"); });
-        Driver_Then([this] {
-            ASSERT_TRUE(Chat());
-            ASSERT_TRUE(MessageBoxOk());
-            Driver_Click(*MessageBoxOk());
-        });
-        Driver_Until([this, &bAnswered, start = Clock_Milliseconds()] {
-            if (!bAnswered && Clock_Milliseconds() - start > PATIENCE_MS)
-                if (CWnd* pOk = MessageBoxOk())
-                    dynamic_cast<CDialog*>(pOk->GetParent())->EndDialog(IDOK);
-            return bAnswered || Clock_Milliseconds() - start > PATIENCE_MS;
-        });
-        const std::int64_t start = Clock_Milliseconds();
-        Driver_Run();
-        EXPECT_TRUE(bAnswered);
-        EXPECT_LT(Clock_Milliseconds() - start, PATIENCE_MS)
+    for (const bool bChatFirst : {true, false})
+        EXPECT_TRUE(AnswerABoxThatAChatLineComesBehind(bChatFirst, [](CWnd& ok) { Driver_Click(ok); }))
             << (bChatFirst ? "chat open first" : "chat opened itself") << ": the click did not reach the box";
-        TearDown();
+}
+
+// The box keeps the keyboard too: its Enter and Escape never go to a chat that opened behind it.
+TEST_F(PeerBoxes, ABoxKeepsTheKeyboardFromAChatThatOpensBehindIt)
+{
+    for (const bool bChatFirst : {true, false}) {
+        for (const int iKey : {VK_RETURN, VK_ESCAPE}) {
+            const bool bAnswered = AnswerABoxThatAChatLineComesBehind(bChatFirst, [iKey](CWnd& ok) {
+                const CWnd* pFocus = CWnd::GetFocus();
+                EXPECT_TRUE(pFocus && pFocus->GetParent() == ok.GetParent()) << "the focus is not in the box";
+                Driver_PressKey(iKey);
+            });
+            EXPECT_TRUE(bAnswered) << (bChatFirst ? "chat open first" : "chat opened itself") << ": "
+                                   << (iKey == VK_RETURN ? "Enter" : "Escape") << " did not reach the box";
+        }
     }
 }
 

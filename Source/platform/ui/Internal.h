@@ -67,6 +67,11 @@ bool Window_PaintDirty();
 /// Puts the open message boxes back above everything, innermost uppermost.
 void Window_RaiseMessageBoxes();
 
+/// Whether the message box waiting for its answer holds the keyboard, and keeps it from this window: one that opens
+/// behind the box, as the chat does for a line that arrives, must not take its Enter and Escape. A click elsewhere
+/// still moves the focus.
+bool Window_KeyboardHeldByBox(const CWnd* pWindow);
+
 /// Deletes the objects that asked for it, unless a handler is running.
 void Window_DeleteDoomed();
 

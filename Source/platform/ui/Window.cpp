@@ -332,6 +332,22 @@ void CWnd::KeepAboveScreens()
     Window_RaiseMessageBoxes();
 }
 
+bool Window_KeyboardHeldByBox(const CWnd* pWindow)
+{
+    const std::vector<HWND>& modal = Queue_ModalStack();
+    const CWnd* pBox = modal.empty() ? nullptr : CWnd::FromHandle(modal.back());
+    const Peer* pBoxPeer = UiAccess::PeerOf(pBox);
+    if (!pBoxPeer || !pBoxPeer->bOverEverything)
+        return false;
+    const auto screenOf = [](const CWnd* pChild) {
+        while (pChild && pChild->GetParent() && pChild->GetParent()->GetParent())
+            pChild = pChild->GetParent();
+        return pChild;
+    };
+    const CWnd* pFocus = CWnd::GetFocus();
+    return pFocus && screenOf(pFocus) == pBox && screenOf(pWindow) != pBox;
+}
+
 void Window_RaiseMessageBoxes()
 {
     for (const HWND hwnd : Queue_ModalStack())
@@ -354,7 +370,7 @@ void CWnd::SetHandCursor(bool bHand)
 CWnd* CWnd::SetFocus()
 {
     CWnd* pEarlier = GetFocus();
-    if (pPeer && Queue_AcceptsInput(this))
+    if (pPeer && Queue_AcceptsInput(this) && !Window_KeyboardHeldByBox(this))
         pPeer->pWidget->setFocus();
     return pEarlier;
 }
