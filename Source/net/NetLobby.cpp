@@ -111,7 +111,7 @@ void Net_RefreshSessionPlayers(NetSessionTree& tree)
         NetSessionItem& session = tree.sessions[i];
         session.players.clear();
         const int iSession = static_cast<int>(i);
-        Net_AddPlayerItem(tree, iSession, session.game.hostName);
+        Net_AddPlayerItem(tree, iSession, Net_IsolatePeerText(session.game.hostName));
         if (session.game.nPlayers >= 2)
             Net_AddPlayerItem(tree, iSession, SECOND_PLAYER);
     }
@@ -126,7 +126,7 @@ std::vector<std::string> Net_SessionTreeLines(const NetSessionTree& tree)
 {
     std::vector<std::string> lines;
     for (const NetSessionItem& session : tree.sessions) {
-        lines.push_back(session.game.session + "  (" + session.game.address + ")");
+        lines.push_back(Net_IsolatePeerText(session.game.session) + "  (" + session.game.address + ")");
         for (const std::string& player : session.players)
             lines.push_back(PLAYER_INDENT + player);
     }

@@ -86,10 +86,10 @@ TEST(NetJoinList, AGameThatStopsAnsweringGoesAndOneSeenAgainKeepsItsLineAndSelec
     Search(tree, {Game("10.0.0.1"), Game("10.0.0.2", 2)});
     ASSERT_EQ(tree.sessions.size(), 2u);
     EXPECT_EQ(tree.iSelected, 1) << "a new game is selected";
-    EXPECT_EQ(
-        Net_SessionTreeLines(tree),
-        (std::vector<std::string>{"Ann's Vantor Baseball Game  (10.0.0.1)", "      Ann",
-                                  "Ann's Vantor Baseball Game  (10.0.0.2)", "      Ann", "      (a second player)"}));
+    EXPECT_EQ(Net_SessionTreeLines(tree),
+              (std::vector<std::string>{"\u2068Ann's Vantor Baseball Game\u2069  (10.0.0.1)", "      \u2068Ann\u2069",
+                                        "\u2068Ann's Vantor Baseball Game\u2069  (10.0.0.2)", "      \u2068Ann\u2069",
+                                        "      (a second player)"}));
     EXPECT_EQ(Net_SessionOfLine(tree, 4), 1);
     EXPECT_EQ(Net_FirstLineOfSession(tree, 1), 2);
 

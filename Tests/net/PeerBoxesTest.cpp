@@ -8,6 +8,7 @@
 #include "net/ChatDialog.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"
+#include "net/NetLobby.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
 #include "net/NetText.h"
@@ -47,6 +48,36 @@ TEST(NetText, APeersTextStandsInAnIsolateOfItsOwnThatNoMarkOfItsOwnCanLeave)
     };
     for (const auto& [pszText, pszShown] : cases)
         EXPECT_EQ(Net_IsolatePeerText(pszText), pszShown) << pszText;
+}
+
+/// Names another machine may choose, and what of each is shown between the isolate marks that hold it.
+constexpr struct {
+    const char* pszName;
+    const char* pszInside;
+} HOSTILE_NAMES[] = {
+    {"\u202Eevil", "\u202Eevil"},   // Right-to-left override.
+    {"\u200FAnn", "\u200FAnn"},     // Right-to-left mark.
+    {"a\u2069\u202Eb", "a\u202Eb"}, // Its own end of isolate would let the override out.
+    {"\u2067\u2066x", "x"},         // Isolates of its own that it never closes.
+};
+
+// The join list names the game and its host as the host's machine sent them; neither can turn the address after it.
+TEST(NetJoinList, TheHostsSessionAndNameStandInIsolatesOfTheirOwn)
+{
+    for (const auto& [pszName, pszInside] : HOSTILE_NAMES) {
+        NetSessionTree tree;
+        const LinkGame game = {.address = "10.0.0.1",
+                               .session = std::string(pszName) + "'s Vantor Baseball Game",
+                               .hostName = pszName,
+                               .nPlayers = 2};
+        Net_AddSessionItem(tree, game);
+        Net_RefreshSessionPlayers(tree);
+        const std::string inside = pszInside;
+        EXPECT_EQ(Net_SessionTreeLines(tree),
+                  (std::vector<std::string>{"\u2068" + inside + "'s Vantor Baseball Game\u2069  (10.0.0.1)",
+                                            "      \u2068" + inside + "\u2069", "      (a second player)"}))
+            << pszName;
+    }
 }
 
 /// A front end with a network session of two open, this machine the host or the guest.
@@ -286,6 +317,34 @@ TEST_F(PeerBoxes, TheHostsRepeatedGoAheadForALineupThatCannotPlayOpensOneBoxAndO
         EXPECT_EQ(nBoxes, nExpected) << pszWhat;
         EXPECT_EQ(iDeepest, nExpected) << pszWhat;
         EXPECT_TRUE(pLineups->IsWindow()) << pszWhat;
+        g_pNetSession->notify = nullptr;
+        pLineups->EndDialog(IDCANCEL);
+        TearDown();
+    }
+}
+
+// The lineup screen heads the other machine's column with its player's name, which cannot turn the side and team
+// written after it; this machine's own column keeps its name as it is.
+TEST_F(PeerBoxes, ThePeersNameHeadsItsLineupColumnInAnIsolateOfItsOwn)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
+    for (const auto& [pszName, pszInside] : HOSTILE_NAMES) {
+        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
+        Open(false);
+        g_pNetSession->SetPlayerName(0, "Me");
+        g_pNetSession->SetPlayerName(g_pNetSession->FindSlot(PEER), pszName);
+        g_pGame->bInProgress = false;
+        for (TeamBlock& team : g_pGame->aTeams)
+            team.iManagedBy = MANAGED_BY_HUMAN;
+        g_pGame->aTeams[SIDE_HOME].bRemoteSide = true;
+        auto pLineups = std::make_unique<CLineUp_Dialog>(SIDE_VISITORS);
+        pLineups->Create();
+        Driver_Run();
+        EXPECT_TRUE(pLineups->Item(CLineUp_Dialog::IDC_FIRST_HEADER).GetWindowText().starts_with("Me: VISITOR - "));
+        EXPECT_TRUE(pLineups->Item(CLineUp_Dialog::IDC_SECOND_HEADER)
+                        .GetWindowText()
+                        .starts_with("\u2068" + std::string(pszInside) + "\u2069: HOME - "))
+            << pLineups->Item(CLineUp_Dialog::IDC_SECOND_HEADER).GetWindowText();
         g_pNetSession->notify = nullptr;
         pLineups->EndDialog(IDCANCEL);
         TearDown();

@@ -11,6 +11,7 @@
 #include "net/NetErrors.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
+#include "net/NetText.h"
 #include "shell/lineups/BullpenDialog.h"
 #include "shell/lineups/LineupModel.h"
 #include "shell/lineups/ManagementRows.h"
@@ -295,13 +296,15 @@ void CLineUp_Dialog::SetUpNetworkPlay()
     ShowNetworkState();
 }
 
-/// The headers name the two players; before the game the host may start only once the other is ready.
+/// The headers name the two players, this machine's on the left; before the game the host may start only once the
+/// other is ready.
 void CLineUp_Dialog::ShowNetworkState()
 {
     for (int iColumn = 0; const Column& column : columns) {
         const bool bHome = column.iSide == SIDE_HOME;
+        const std::string name = iColumn == 0 ? Net_GetPlayerName(0) : Net_IsolatePeerText(Net_GetPlayerName(iColumn));
         Item(COLUMN_CONTROLS[iColumn].iHeader)
-            .SetWindowText(Text_Format("%s: %s - %s", Net_GetPlayerName(iColumn), bHome ? "HOME" : "VISITOR",
+            .SetWindowText(Text_Format("%s: %s - %s", name.c_str(), bHome ? "HOME" : "VISITOR",
                                        Season_SideName(g_season, *g_pGame, column.iSide).c_str()));
         ++iColumn;
     }
