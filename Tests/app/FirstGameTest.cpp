@@ -42,12 +42,7 @@ TEST(FirstGame, FromThePreferencesToAPauseAndAPitch)
     CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
-    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
-    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
-    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
-    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
-    Await("the game", [] { return g_app.iState == APPSTATE_GAME && g_flow.iStartPhase == GAME_START_RUNNING; });
-    TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
+    StartANewGameToTheFirstBatter();
     Driver_Then([] { Driver_PressKey(VK_ESCAPE); });
     Await("the pause", [] { return g_pGame->state.iState == ATBAT_WAIT_REMOTE; });
     TapUntil(VK_SPACE, "a pitch", [] { return g_pGame->state.iState == ATBAT_POST_PITCH; });
@@ -142,12 +137,7 @@ void StartPersonsGame(CGameApp& app)
 {
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
-    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
-    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
-    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
-    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
-    Await("the game", [] { return g_app.iState == APPSTATE_GAME && g_flow.iStartPhase == GAME_START_RUNNING; });
-    TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
+    StartANewGameToTheFirstBatter();
 }
 
 } // namespace

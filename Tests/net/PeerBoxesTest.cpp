@@ -83,7 +83,7 @@ TEST(NetJoinList, TheHostsSessionAndNameStandInIsolatesOfTheirOwn)
 /// A front end with a network session of two open, this machine the host or the guest.
 class PeerBoxes : public testing::Test {
 protected:
-    void Open(bool bHost)
+    void Open(bool bHost, const char* pszPeer = "Peer")
     {
         Ui_StartOffscreen();
         frame.Create("Test");
@@ -91,7 +91,7 @@ protected:
         Game_ClearRecord(g_pGame);
         g_app.iState = APPSTATE_SHELL;
         g_pGame->bNetwork = true;
-        Test_OpenTwoPlayerSession(bHost, LOCAL, PEER, "Peer", [](std::uint32_t, ByteSpan, bool) { return NET_OK; });
+        Test_OpenTwoPlayerSession(bHost, LOCAL, PEER, pszPeer, [](std::uint32_t, ByteSpan, bool) { return NET_OK; });
     }
 
     void TearDown() override
@@ -183,6 +183,22 @@ protected:
         Driver_Run();
         TearDown();
         return bAnswered && Clock_Milliseconds() - start < PATIENCE_MS;
+    }
+
+    /// The guest's lineup screen before a game of two people, its own visitors on the left, the host's team at home.
+    std::unique_ptr<CLineUp_Dialog> OpenGuestLineups(const char* pszPeer)
+    {
+        EXPECT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
+        Open(false, pszPeer);
+        g_pNetSession->SetPlayerName(0, "Me");
+        g_pGame->bInProgress = false;
+        for (TeamBlock& team : g_pGame->aTeams)
+            team.iManagedBy = MANAGED_BY_HUMAN;
+        g_pGame->aTeams[SIDE_HOME].bRemoteSide = true;
+        auto pLineups = std::make_unique<CLineUp_Dialog>(SIDE_VISITORS);
+        pLineups->Create();
+        Driver_Run();
+        return pLineups;
     }
 
     CFrameWnd frame;
@@ -291,15 +307,7 @@ TEST_F(PeerBoxes, TheHostsRepeatedGoAheadForALineupThatCannotPlayOpensOneBoxAndO
     };
     for (const auto& [pszWhat, idFrom, nExpected] : cases) {
         ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
-        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
-        Open(false);
-        g_pGame->bInProgress = false;
-        for (TeamBlock& team : g_pGame->aTeams)
-            team.iManagedBy = MANAGED_BY_HUMAN;
-        g_pGame->aTeams[SIDE_HOME].bRemoteSide = true;
-        auto pLineups = std::make_unique<CLineUp_Dialog>(SIDE_VISITORS);
-        pLineups->Create();
-        Driver_Run();
+        auto pLineups = OpenGuestLineups("Peer");
         g_pGame->aTeams[SIDE_VISITORS].aLineup[0].pPlayer = nullptr;
         NetLineupEditMsg goAhead = NetMsg_New<NetLineupEditMsg>(NETMSG_LINEUP_EDIT);
         goAhead.aiValues[0] = CLineUp_Dialog::IDC_PLAY_BALL;
@@ -329,17 +337,7 @@ TEST_F(PeerBoxes, ThePeersNameHeadsItsLineupColumnInAnIsolateOfItsOwn)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
     for (const auto& [pszName, pszInside] : HOSTILE_NAMES) {
-        ASSERT_TRUE(Game_BuildComputerMatch(Game_PickComputerGame(3, 0)));
-        Open(false);
-        g_pNetSession->SetPlayerName(0, "Me");
-        g_pNetSession->SetPlayerName(g_pNetSession->FindSlot(PEER), pszName);
-        g_pGame->bInProgress = false;
-        for (TeamBlock& team : g_pGame->aTeams)
-            team.iManagedBy = MANAGED_BY_HUMAN;
-        g_pGame->aTeams[SIDE_HOME].bRemoteSide = true;
-        auto pLineups = std::make_unique<CLineUp_Dialog>(SIDE_VISITORS);
-        pLineups->Create();
-        Driver_Run();
+        auto pLineups = OpenGuestLineups(pszName);
         EXPECT_TRUE(pLineups->Item(CLineUp_Dialog::IDC_FIRST_HEADER).GetWindowText().starts_with("Me: VISITOR - "));
         EXPECT_TRUE(pLineups->Item(CLineUp_Dialog::IDC_SECOND_HEADER)
                         .GetWindowText()

@@ -1,7 +1,5 @@
 // The pause page of the real program under the mouse, with the 3D picture at resolutions other than the frame's.
 #include "app/App.h"
-#include "app/menus/Menus.h"
-#include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/ui/Driver.h"
@@ -9,10 +7,8 @@
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/overlays/HudPanel.h"
-#include "shell/lineups/LineUpDialog.h"
-#include "shell/setup/GameOptionsDialog.h"
-#include "shell/setup/TeamSelectionDialog.h"
 
+#include "support/GameSteps.h"
 #include "support/ScreenSteps.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +39,7 @@ TEST_P(PauseMenuMouse, AClickInTheRealWindowStepsTheRowUnderThePointer)
         g_gfxOptions.iHeight = picture.cy;
         ASSERT_TRUE(GfxOptions_Apply());
     });
-    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_GAME); });
-    ClickOn("CGameOptions_Dialog", CGameOptions_Dialog::IDC_OK);
-    ClickOn("CTeamSelection_Dialog", CTeamSelection_Dialog::IDC_OK);
-    ClickOn("CLineUp_Dialog", CLineUp_Dialog::IDC_PLAY_BALL);
-    Await("the game", [] { return g_app.iState == APPSTATE_GAME && g_flow.iStartPhase == GAME_START_RUNNING; });
-    TapUntil(VK_SPACE, "the first batter", [] { return g_pGame->state.iState != ATBAT_SPECIAL; });
+    StartANewGameToTheFirstBatter();
     Driver_Then([] { Driver_PressKey(VK_ESCAPE); });
     Await("the pause page", [] { return Menu_IsOpen() && Menu_GetPage().title == "Pause Menu"; });
     Driver_Then([picture] {
