@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "app/menus/Menus.h"
+#include "base/Random.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Driver.h"
 #include "shell/lineups/Standings.h"
@@ -17,9 +18,13 @@
 #include "support/SeasonSteps.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
+
+/// The season of the Escape test, its schedule and games.
+constexpr std::uint32_t ESCAPE_SEASON_SEED = 1;
 
 /// A new season with club 3 the newcomer's, run from its calendar to the end of the regular season.
 void RunToThePlayoffs(CGameApp& app, std::string& lastScreen)
@@ -187,14 +192,14 @@ TEST(SeasonStandings, BesideTheCalendarTheyFollowItsRunAndLeaveWithIt)
     EXPECT_TRUE(bArrived);
 }
 
-// Off until it is sure of its interruption: on a loaded machine the question it waits for often never comes, and why
-// is not yet known.
-TEST(SeasonCalendar, DISABLED_ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
+TEST(SeasonCalendar, ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
 {
     CGameApp app;
     ASSERT_TRUE(app.InitInstance({}));
     ClickOn("CPreferences_Dialog", IDOK);
     Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    // The same schedule and the same games on every run.
+    Driver_Then([] { RANDOM_Seed(ESCAPE_SEASON_SEED); });
     ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[3]);
     ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
@@ -202,6 +207,7 @@ TEST(SeasonCalendar, DISABLED_ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
     Driver_Then([] {
         std::ranges::fill(g_season.options.abInterrupt, 0);
         g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
+        RANDOM_Seed(ESCAPE_SEASON_SEED);
     });
     CDialog* pCalendar = nullptr;
     Await("the calendar", [&] { return IsUp("CCalendar_Dialog") && (pCalendar = Driver_TopDialog()); });
@@ -209,21 +215,61 @@ TEST(SeasonCalendar, DISABLED_ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
     const auto hoverOn = [&] {
         return dynamic_cast<CHoverButton&>(*pCalendar->GetDlgItem(CCalendar_Dialog::IDC_ROSTER)).IsHoverEnabled();
     };
+    const auto playedGames = [] {
+        std::ptrdiff_t nPlayed = 0;
+        for (const auto& day : g_season.aSchedule)
+            nPlayed += std::ranges::count_if(day, &ScheduleGame::IsPlayed);
+        return nPlayed;
+    };
     ClickOn("CCalendar_Dialog", CCalendar_Dialog::IDC_QUICK_SIM_PLAYOFFS);
-    ClickOn("CMessage_Dialog", IDYES);
-    ClickOn("CMessage_Dialog", IDYES);
     int iStopDay = -1;
+    std::ptrdiff_t nPlayedAtStop = -1;
     bool bHoverInRun = true;
+    bool bRunning = false;
+    bool bRivalAhead = false;
     Await("the club behind", [&] {
-        if (!IsUp("CMessage_Dialog") || !calendar_busy)
-            return false;
-        iStopDay = g_season.cur_day;
-        bHoverInRun = hoverOn();
-        if (const CWnd* pNo = FindControl("CMessage_Dialog", IDNO))
-            Driver_Click(*pNo);
-        // Pressed and let go before the run looks at the keys again.
-        Driver_PressKey(VK_ESCAPE);
-        return true;
+        if (const std::string text = MessageText(); !text.empty()) {
+            if (text.find("is no longer in first position") == std::string::npos) {
+                // The run's own questions, which come before or after the club's first check as the schedule has it.
+                if (text.find("Quick Sim to the Playoffs?") == std::string::npos &&
+                    text.find("Sim these games for you?") == std::string::npos) {
+                    GiveUp("asked: " + text);
+                    return true;
+                }
+                bRunning = true;
+                AnswerYes();
+                return false;
+            }
+            if (!calendar_busy) {
+                GiveUp("asked outside the run: " + text);
+                return true;
+            }
+            iStopDay = g_season.cur_day;
+            nPlayedAtStop = playedGames();
+            bHoverInRun = hoverOn();
+            if (const CWnd* pNo = FindControl("CMessage_Dialog", IDNO))
+                Driver_Click(*pNo);
+            // Pressed and let go before the run looks at the keys again.
+            Driver_PressKey(VK_ESCAPE);
+            return true;
+        }
+        if (bRunning && !calendar_busy) {
+            GiveUp("the run ended on day " + std::to_string(g_season.cur_day) + " without the question");
+            return true;
+        }
+        if (calendar_busy && !bRivalAhead) {
+            // The club was level at the top when last checked, or the question would have come. A rival of its
+            // division now lies far ahead, so the club's next check finds it out of first place.
+            const TeamRecord& club = g_season.aTeams[3];
+            for (int iTeam = 0; iTeam < g_season.num_teams && !bRivalAhead; ++iTeam) {
+                TeamRecord& rival = g_season.aTeams[iTeam];
+                if (iTeam != 3 && rival.iLeague == club.iLeague && rival.iDivision == club.iDivision) {
+                    rival.nWins += 20;
+                    bRivalAhead = true;
+                }
+            }
+        }
+        return false;
     });
     Await("the end of the run", [] { return IsUp("CCalendar_Dialog") && !calendar_busy; });
 
@@ -231,7 +277,8 @@ TEST(SeasonCalendar, DISABLED_ATapOfEscapeStopsARunAndTheNextGameIsReadyToPlay)
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
         EXPECT_FALSE(season_over);
-        EXPECT_LE(g_season.cur_day, iStopDay + 1) << "the run stops after the game in progress";
+        EXPECT_LE(playedGames(), nPlayedAtStop + 1) << "the run stops after the game in progress";
+        EXPECT_LE(g_season.cur_day, iStopDay + 1);
         EXPECT_FALSE(bHoverInRun);
         EXPECT_TRUE(hoverOn()) << "after the run";
         EXPECT_TRUE(pCalendar->GetDlgItem(CCalendar_Dialog::IDC_PLAY_GAME)->IsWindowEnabled());

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 constexpr int SCREEN_STEP_PATIENCE_MS = 90000;
 
@@ -61,6 +62,15 @@ inline void ClickOn(const char* pszScreen, int iControl)
         EXPECT_EQ(Driver_FindLayoutFaults(*Driver_TopDialog()), std::vector<std::string>{}) << pszScreen;
         Driver_Click(*pControl);
     });
+}
+
+/// The text of the message on top, which comes before its answers; empty when no message is up.
+inline std::string MessageText()
+{
+    if (!IsUp("CMessage_Dialog"))
+        return {};
+    const std::vector<CWnd*> controls = Driver_TopDialog()->GetChildren();
+    return controls.empty() ? std::string() : controls.front()->GetWindowText();
 }
 
 /// Answers the message on top with its "Yes", or with "OK" where it only tells.
