@@ -59,8 +59,9 @@ int SeasonLayout::SeriesLength(int i, int j, const Round& round) const
         }
     }
     // Rather than leave a single game, the pair plays on past the round's end, or without a day off, but never
-    // into the days kept for tie-breakers.
-    const int nLongest = std::min(LONGEST_SERIES, LAST_GAME_DAY + 1 - round.iFirstDay);
+    // into the days kept for tie-breakers, nor beyond the longest run of days a club may play.
+    const int nLongest = std::min({LONGEST_SERIES, LAST_GAME_DAY + 1 - round.iFirstDay,
+                                   MOST_DAYS_ON - std::max(state[i].nDaysOn, state[j].nDaysOn)});
     if (const int nLonger = FirstSeriesLength(i, j, nMost + 1, nLongest); nLonger != NO_SERIES) {
         return nLonger;
     }

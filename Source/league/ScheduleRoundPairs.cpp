@@ -17,6 +17,8 @@ constexpr float BEHIND_PULL = 0.5f;
 constexpr float LEFT_OVER_PULL = 4.0f;
 /// How much less a pair counts that has met as often as planned.
 constexpr float OVERPLAY_PUSH = 12.0f;
+/// How much less a pair counts for each day that its series would take a club beyond the longest run of days on.
+constexpr float TIRED_PUSH = 10.0f;
 /// How much less a pair counts whose series would leave a club behind the pace for good.
 constexpr float UNFIT_PUSH = 30.0f;
 /// How much less a pair of the two leagues counts outside an interleague block.
@@ -74,6 +76,11 @@ float SeasonLayout::PairWeight(int i, int j, const Round& round, bool bBlock) co
     float fWeight = fDue + fBehindPull * (Behind(i) + Behind(j)) +
                     FILL_PULL * static_cast<float>(Playable(i, j, round)) + CROWDING_PULL * fCrowding +
                     IDLE_PULL * static_cast<float>(state[i].nDaysOff + state[j].nDaysOff);
+    // Where some clubs are left over, a club due a day off is one of them.
+    if (!bWeekly) {
+        const auto daysTooMany = [&](int k) { return std::max(0, state[k].nDaysOn + round.nDays - MOST_DAYS_ON); };
+        fWeight -= TIRED_PUSH * static_cast<float>(daysTooMany(i) + daysTooMany(j));
+    }
     // A pair whose series would leave one of them more games than the later rounds can hold comes last.
     fWeight -= FitsPace(i, j, round) ? 0.0f : UNFIT_PUSH;
     // A pair meets beyond its plan only when nothing else will do.

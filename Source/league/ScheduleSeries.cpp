@@ -9,14 +9,18 @@
 
 namespace {
 
-/// How long a season takes where clubs can always be paired off: 162 games from April 1 to September 30.
+/// How long a season takes where clubs can always be paired off: 162 games from April 1 to September 30,
 constexpr float DAYS_PER_GAME = 1.111f;
+/// the All-Star break included.
+constexpr int FULL_SEASON_DAYS = 183;
 /// The All-Star game's place in the season's days: July 10 in a full one.
 constexpr float ALL_STAR_SHARE = 0.546f;
 /// Days beyond the one the pace aims at that a schedule may run into before it counts as late.
 constexpr int LATE_DAYS = 3;
-/// The last rounds are laid again, up to this many times, when they leave games without a place.
+/// The last rounds are laid again, up to this many times, when they leave games without a place; one more where clubs
+/// are left over every round, whose last games are harder to pair.
 constexpr int ENDGAME_ROUNDS = 3;
+constexpr int LEFT_OVER_ENDGAME_ROUNDS = 4;
 constexpr int ENDGAME_TRIES = 40;
 /// A pair that has never met is taken to have met before the first round's last.
 constexpr int NEVER_MET = -2;
@@ -82,9 +86,12 @@ void SeasonLayout::ChooseRoundKind()
 
 void SeasonLayout::PlaceBreakAndLastDay(bool bAllStar)
 {
-    const float fDaysPerGame = DAYS_PER_GAME * fIdle;
-    const int nPlayingDays = static_cast<int>(std::ceil(fDaysPerGame * static_cast<float>(nGames)));
-    const int nSeasonDays = nPlayingDays + (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
+    const int nPlayingDays = static_cast<int>(std::ceil(DAYS_PER_GAME * fIdle * static_cast<float>(nGames)));
+    const int nRoomyDays = nPlayingDays + (bAllStar ? ALL_STAR_BREAK_DAYS : 0);
+    // Clubs that must sit out some days have those days on top of their days off, as long as the season still ends
+    // with a full one; beyond that, the days they sit out are their days off. A league whose clubs sit out more days
+    // than a full season has days off needs every day it has.
+    const int nSeasonDays = fIdle >= DAYS_PER_GAME ? nRoomyDays : std::min(nRoomyDays, FULL_SEASON_DAYS);
     iAllStarDay =
         bAllStar ? std::max(ALL_STAR_BREAK_DAYS / 2 + 1, static_cast<int>(std::lround(ALL_STAR_SHARE * nSeasonDays)))
                  : -1;
@@ -175,9 +182,10 @@ int SeasonLayout::Lay()
     }
     // The last rounds can leave a club with games and nobody to play them against: they are laid again, from
     // the same start, until every game has its place.
+    const int nEndgameRounds = bWeekly ? ENDGAME_ROUNDS : LEFT_OVER_ENDGAME_ROUNDS;
     int iEndgame = 0;
     while (iEndgame < std::ssize(rounds) && !IsBeyondAim(rounds[iEndgame]) &&
-           anRoundsAfter[iEndgame] >= ENDGAME_ROUNDS) {
+           anRoundsAfter[iEndgame] >= nEndgameRounds) {
         ++iEndgame;
     }
     LayRounds(0, iEndgame);
