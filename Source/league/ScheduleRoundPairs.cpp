@@ -157,56 +157,6 @@ void SeasonLayout::SwapInLeftOver(std::array<int, MAX_TEAMS>& partner, int& nPai
     }
 }
 
-void SeasonLayout::PairSecondHalves(std::vector<Series>& series, const Round& round, bool bBlock) const
-{
-    if (round.nDays != FOUR_DAY_ROUND || !anRoundGames.empty()) {
-        return;
-    }
-    std::array<int, MAX_TEAMS> aiSeries;
-    aiSeries.fill(-1);
-    std::array<bool, MAX_TEAMS> abFree{};
-    for (int iSeries = 0; iSeries < std::ssize(series); ++iSeries) {
-        const Series& one = series[iSeries];
-        aiSeries[one.i] = aiSeries[one.j] = iSeries;
-        const bool bEarly =
-            StartFaults(one.i, round, 0, HALF_ROUND) == 0 && StartFaults(one.j, round, 0, HALF_ROUND) == 0;
-        abFree[one.i] = abFree[one.j] = one.nGames == HALF_ROUND && !one.bShared && bEarly;
-    }
-    for (int x = 0; x < n; ++x) {
-        abFree[x] = aiSeries[x] < 0 ? state[x].nLeft > 0 && StartFaults(x, round, HALF_ROUND, HALF_ROUND) == 0
-                                    : abFree[x] && !MustRest(x, round);
-    }
-    std::vector<PairChoice> choices;
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            const bool bSameSeries = aiSeries[i] >= 0 && aiSeries[i] == aiSeries[j];
-            const auto inRound = [&](int k) { return aiSeries[k] >= 0 ? FOUR_DAY_ROUND : HALF_ROUND; };
-            if (abFree[i] && abFree[j] && !bSameSeries && MayMeet(i, j, round, bBlock) &&
-                LeavesSeries(i, j, HALF_ROUND) && LeavesGames(i, inRound(i)) && LeavesGames(j, inRound(j))) {
-                choices.push_back({PairWeight(i, j, round, bBlock), i, j});
-            }
-        }
-    }
-    Schedule_SortPairChoices(choices);
-    // A day has places for so many games.
-    int nSecondHalfGames = static_cast<int>(
-        std::ranges::count_if(series, [](const Series& one) { return one.iStart + one.nGames > HALF_ROUND; }));
-    for (const PairChoice& choice : choices) {
-        if (!abFree[choice.i] || !abFree[choice.j] || nSecondHalfGames >= GAMES_PER_DAY) {
-            continue;
-        }
-        ++nSecondHalfGames;
-        for (const int i : {choice.i, choice.j}) {
-            abFree[i] = false;
-            if (aiSeries[i] >= 0) {
-                series[aiSeries[i]].iStart = 0;
-                series[aiSeries[i]].bShared = true;
-            }
-        }
-        series.push_back({.i = choice.i, .j = choice.j, .iStart = HALF_ROUND, .nGames = HALF_ROUND, .bShared = true});
-    }
-}
-
 bool SeasonLayout::ShareSeries(int x, std::vector<Series>& series, const Round& round, bool bBlock) const
 {
     if (round.nDays != FOUR_DAY_ROUND) {

@@ -311,10 +311,6 @@ std::vector<Series> SeasonLayout::ChooseSeries(const Round& round, bool bBlock) 
         series.push_back({.i = i, .j = j, .iStart = ChooseStart({i, j}, round, nPlayed), .nGames = nPlayed});
         abPaired[i] = abPaired[j] = true;
     }
-    PairSecondHalves(series, round, bBlock);
-    for (const Series& one : series) {
-        abPaired[one.i] = abPaired[one.j] = true;
-    }
     for (int x = 0; x < n; ++x) {
         if (!abPaired[x] && state[x].nLeft > 0 && ShareSeries(x, series, round, bBlock)) {
             abPaired[x] = true;

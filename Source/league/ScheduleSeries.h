@@ -75,7 +75,7 @@ private:
     void LayRounds(int iFrom, int iTo);
     void LayRound(const Round& round, bool bBlock);
 
-    /// The series of the round: pairs first, then the halves of rounds of four days, then the clubs left over.
+    /// The series of the round: pairs first, then the clubs left over.
     std::vector<Series> ChooseSeries(const Round& round, bool bBlock) const;
 
     /// Places the round's series; the days each club plays in it.
@@ -138,10 +138,6 @@ private:
 
     /// A club left over takes the place of one of a pair, whose partner then meets another club left over.
     void SwapInLeftOver(std::array<int, MAX_TEAMS>& partner, int& nPairs, const Round& round, bool bBlock) const;
-
-    /// In a round of four days, the clubs whose series takes only its first half, and those without a series, meet
-    /// others of them in its second half, as long as neither is kept idle too long by it.
-    void PairSecondHalves(std::vector<Series>& series, const Round& round, bool bBlock) const;
 
     /// A club left without a partner in a round of four days plays two games against one of a pair, whose partner
     /// has the other two days against him: three clubs share a day's two places.
