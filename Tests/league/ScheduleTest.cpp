@@ -183,6 +183,7 @@ int LongestSeason(int iMode, bool bAllStar)
 
 constexpr int SEPT_27 = 179;
 constexpr int OCT_3 = 185;
+constexpr int OCT_5 = 187;
 
 } // namespace
 
@@ -193,7 +194,8 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
     // single game only against a club it meets once, is never idle more than two days in a row nor plays more than
     // twenty, and every club plays its games before the days kept for tie-breakers. Where the clubs can all be paired
     // off every day, a full season starts on April 1 and ends by the first days of October, with about twenty days off;
-    // where some clubs must be idle every day, it takes longer.
+    // where some clubs must be idle every day, though no more often than a full season has days off, the longest season
+    // ends by October 5 all the same.
     const struct {
         std::initializer_list<int> divisions;
         bool bCustom;
@@ -214,6 +216,8 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
         {{3, 0, 0, 3, 0, 0}, true, INTERLEAGUE_EVEN, true, true, true},
         // One league of four: its full season may end a day before September 27.
         {{2, 2, 0, 0, 0, 0}, true, INTERLEAGUE_FAVOR_INTERDIVISION, false, false, false},
+        // The most clubs the generator takes, more than a day's places.
+        {{6, 5, 5, 6, 5, 5}, true, INTERLEAGUE_EVEN, true, false, false},
     };
     for (const auto& [divisions, bCustom, iMode, bInterleagueGames, bAllStarAsked, bPairedOff] : cases) {
         MakeLeague(divisions, bCustom);
@@ -232,6 +236,9 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
                 ASSERT_TRUE(Schedule_Generate(&g_season, iMode, bInterleagueGames, bAllStar)) << where;
                 const Tally tally = CountSchedule();
                 EXPECT_LT(tally.iLastDay, SCHEDULE_DAYS - 3) << where;
+                if (nGames == lengths.front()) {
+                    EXPECT_LE(tally.iLastDay, OCT_5) << where;
+                }
                 if (bPairedOff && nGames == 162) {
                     EXPECT_GE(tally.iLastDay, SEPT_27) << where;
                     EXPECT_LE(tally.iLastDay, OCT_3) << where;
