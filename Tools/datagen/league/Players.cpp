@@ -34,6 +34,15 @@ constexpr PositionType POSITION_TYPES[NUM_POSITIONS] = {
     {},
 };
 
+/// Big leaguers are the best few of a far larger pool, so their gifts reach further above the middle than they fall
+/// short of it: stretches a draw in standard deviations beyond one deviation above the middle, by `fStretch` times the
+/// square of the excess. On a standard draw the mean rises by about 0.075 times the stretch.
+float StarTail(float fDeviations, float fStretch)
+{
+    const float fAbove = std::max(0.0f, fDeviations - 1.0f);
+    return fDeviations + fStretch * fAbove * fAbove;
+}
+
 /// One level of hitting, before it is split by hands.
 struct Hitting {
     float fAverage, fWalkPoints, fPowerPoints;
@@ -65,7 +74,8 @@ ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSp
     const float fExtraBases = (Player_BlendHands(rates.afSlugging) - fAverage) * PROFILE_AT_BATS;
     ProfileLine line{.fGames = fGames, .fAtBats = PROFILE_AT_BATS, .fHits = std::round(fAverage * PROFILE_AT_BATS)};
     line.fDoubles = std::round(std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f));
-    line.fTriples = std::round(std::min(fExtraBases * 0.08f, fSpeed * fSpeed * 0.09f));
+    // Triples belong to the fastest: a 10 for speed hits seven times as many as a 6.
+    line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, 0.0028f * std::pow(fSpeed, 3.9f)));
     line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
     line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.45f));
@@ -109,11 +119,13 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
 {
     Hitting hitting{0.145f, 0.035f, 0.04f};
     const bool bPitcher = Player_IsPitcher(&player);
+    // The stretched tails lift the middle a little, which the lower starting points give back.
     hitting.fAverage =
-        bPitcher ? 0.145f + 0.025f * dice.Bell() : LEAGUE_AVERAGE + 0.016f * fTalent + 0.015f * dice.Bell();
+        bPitcher ? 0.145f + 0.025f * dice.Bell()
+                 : LEAGUE_AVERAGE - 0.001f + 0.02f * StarTail(fTalent, 0.4f) + 0.019f * StarTail(dice.Bell(), 0.6f);
     if (!bPitcher) {
         hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
-        hitting.fPowerPoints = LEAGUE_POWER_POINTS + 0.024f * fTalent + 0.042f * fPower;
+        hitting.fPowerPoints = LEAGUE_POWER_POINTS - 0.003f + 0.024f * fTalent + 0.05f * StarTail(fPower, 0.2f);
     }
     const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
     player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
@@ -169,8 +181,9 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    player.pitchingLine =
-        TypicalLine(Player_GetAllowedRates(&player), 0.187f + 0.038f * fStuff, 5.8f, bStarter ? 24 : 60);
+    // A few power arms strike out half again as many as the next best.
+    const float fStrikeoutRate = 0.187f + 0.04f * StarTail(fStuff, 1.0f);
+    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
