@@ -34,7 +34,7 @@ constexpr int MOST_INNINGS = 40;
 /// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play.
 constexpr float INJURY_RISK = 1.0f;
 /// Errors for each point of a fielder's hands below perfect.
-constexpr float GROUND_BALL_ERRORS = 2.9f;
+constexpr float GROUND_BALL_ERRORS = 3.1f;
 constexpr float FLY_BALL_ERRORS = 0.7f;
 constexpr float DOUBLE_PLAY_CHANCE = 0.56f;
 /// Of the double plays with a force at third to be had, the share that the third baseman starts round the horn for
@@ -42,16 +42,18 @@ constexpr float DOUBLE_PLAY_CHANCE = 0.56f;
 constexpr float TRIPLE_PLAY_CHANCE = 0.075f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
-constexpr float STEAL_SUCCESS = 0.63f;
+constexpr float STEAL_SUCCESS = 0.645f;
 constexpr float STEAL_SPEED_EDGE = 0.05f;
 constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
 constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
 constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
 /// In 3D a runner given the sign still needs his jump; without one he stays.
-constexpr float STEAL_JUMP_CHANCE = 0.665f;
+constexpr float STEAL_JUMP_CHANCE = 0.73f;
 /// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
 constexpr float FOUL_FLY_CAUGHT = 0.075f;
+/// Of the fair balls hit in the air for outs, the share that an infielder catches.
+constexpr float INFIELD_FLY_SHARE = 0.21f;
 /// A man on third who breaks for home on a ground ball, and how often the infielder throws home to get him.
 constexpr float GROUND_BALL_GO_HOME = 0.69f;
 constexpr float GROUND_BALL_PLAY_AT_HOME = 0.3f;
@@ -63,8 +65,8 @@ constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
 /// Now and then the throw beats the man tagging from third; a line drive to an infielder now and then catches a
 /// runner off his base.
-constexpr float TAGGING_THROWN_OUT = 0.07f;
-constexpr float LINER_DOUBLES_OFF = 0.2f;
+constexpr float TAGGING_THROWN_OUT = 0.04f;
+constexpr float LINER_DOUBLES_OFF = 0.27f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -336,7 +338,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
 
 void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
 {
-    const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, 0.24f);
+    const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, INFIELD_FLY_SHARE);
     const int iFielder = bFoul ? FielderForFoulPop(fAngle) : FielderForFly(fAngle, bInfield);
     play.iFirstFielder = iFielder;
     if (!bFoul && Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
