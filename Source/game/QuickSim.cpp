@@ -31,8 +31,10 @@ constexpr int FOUR_BALLS = 4;
 constexpr int THREE_STRIKES = 3;
 /// A game that is still tied after this many innings goes on, but no longer than this.
 constexpr int MOST_INNINGS = 40;
-/// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play.
+/// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play. The pitcher's arm
+/// works on every pitch, and is hurt more often than any other man on the field.
 constexpr float INJURY_RISK = 1.0f;
+constexpr float PITCHER_INJURY_RISK = 3.0f;
 /// Errors for each point of a fielder's hands below perfect.
 constexpr float GROUND_BALL_ERRORS = 3.1f;
 constexpr float FLY_BALL_ERRORS = 0.7f;
@@ -714,7 +716,7 @@ void CheckForInjury(GameRecord* pGame)
         return;
     }
     Game_SaveLineupSnapshot(pGame);
-    if (Manager_CheckInjury(pGame, iSide, pPlayer, INJURY_RISK)) {
+    if (Manager_CheckInjury(pGame, iSide, pPlayer, iDraw == 1 ? PITCHER_INJURY_RISK : INJURY_RISK)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
         Clock_Advance(CLOCK_INJURY);
         Game_ApplySubstitutions(pGame);

@@ -266,6 +266,8 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nDoublePlays = 0;
     int nOffGroundBalls = 0;
     int nTriplePlays = 0;
+    int nInjuries = 0;
+    int nPitchersHurt = 0;
     std::array<int, CLUBS> anPlayed{};
     for (int iGame = 0; iGame < GAMES; ++iGame) {
         const ScheduleGame entry{.iHomeTeam = iGame % CLUBS, .iVisitingTeam = (iGame / CLUBS + 1 + iGame) % CLUBS};
@@ -289,6 +291,11 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         const auto events = EventLog_GetEvents();
         for (auto it = events.begin(); it != events.end(); ++it) {
             nTriplePlays += it->iType == EVENT_TRIPLE_PLAY;
+            if (it->iType == EVENT_INJURY) {
+                ++nInjuries;
+                const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
+                nPitchersHurt += pHurt && Player_IsPitcher(pHurt);
+            }
             if (it->iType != EVENT_DOUBLE_PLAY) {
                 continue;
             }
@@ -316,6 +323,9 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         {"balks", year.pitching.fBalks / fClubGames, 0.015f, 0.06f},
         {"share of double plays not off a ground ball",
          1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays), 0.08f, 0.3f},
+        // The pitcher's arm works on every pitch: of the men hurt in a game, he is more than any other.
+        {"share of the injured who are pitchers", static_cast<float>(nPitchersHurt) / static_cast<float>(nInjuries),
+         0.45f, 0.75f},
     };
     for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
         EXPECT_GE(fOurs, fLow) << pszWhat;
