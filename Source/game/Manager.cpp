@@ -134,7 +134,7 @@ int PlanForBatter(const GameRecord* pGame)
     }
     const float fGap = RateBat(pGame) - RateBat(pGame, 1);
     const float fChance = std::clamp(fGap + (pGame->iOuts == 1 && batting.IsLate() ? 0.25f : 0.0f), 0.0f, 0.5f) *
-                          (batting.IsLate() ? 1.52f : 0.65f);
+                          (batting.IsLate() ? 1.45f : 0.62f);
     if (Dugout_Decides(*pGame->pFielding, TENDENCY_INTENTIONAL_WALK, fChance)) {
         return DEFENSE_INTENTIONAL_WALK;
     }

@@ -36,12 +36,12 @@ constexpr int MOST_INNINGS = 40;
 constexpr float INJURY_RISK = 1.0f;
 constexpr float PITCHER_INJURY_RISK = 3.0f;
 /// Errors for each point of a fielder's hands below perfect.
-constexpr float GROUND_BALL_ERRORS = 3.1f;
-constexpr float FLY_BALL_ERRORS = 0.7f;
-constexpr float DOUBLE_PLAY_CHANCE = 0.56f;
+constexpr float GROUND_BALL_ERRORS = 2.7f;
+constexpr float FLY_BALL_ERRORS = 0.62f;
+constexpr float DOUBLE_PLAY_CHANCE = 0.57f;
 /// Of the double plays with a force at third to be had, the share that the third baseman starts round the horn for
 /// three outs.
-constexpr float TRIPLE_PLAY_CHANCE = 0.075f;
+constexpr float TRIPLE_PLAY_CHANCE = 0.065f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
 constexpr float STEAL_SUCCESS = 0.645f;
@@ -119,8 +119,11 @@ constexpr ExtraBase EXTRA_BASES[] = {
 constexpr float HARD_HIT_EXTRA_BASE = 0.6f;
 constexpr float RUNNING_EXTRA_BASE = 0.04f;
 /// Of the men who take the extra base, the share that the throw beats.
-constexpr float THROWN_OUT_AT_HOME = 0.12f;
-constexpr float THROWN_OUT_AT_THIRD = 0.1f;
+constexpr float THROWN_OUT_AT_HOME = 0.16f;
+constexpr float THROWN_OUT_AT_THIRD = 0.13f;
+/// Now and then the outfielder's throw in gets away when there are runners to throw at, and every man takes a base
+/// more than the hit gave him.
+constexpr float THROW_IN_GETS_AWAY = 0.025f;
 
 float ExtraBaseOnHit(int nHitBases, int iFrom, bool bHard, bool bRunning)
 {
@@ -226,6 +229,20 @@ void ForceRunners(const GameRecord* pGame, Movement& move)
     }
 }
 
+/// The outfielder's throw gets away: everybody moves up a base more, and the scorer charges him with the bases that
+/// the hit did not give.
+void ThrowInGetsAway(GameRecord* pGame, Movement& move, int iOutfielder)
+{
+    play.error = {.iEvent = EVENT_THROWING_ERROR, .iPosition = iOutfielder};
+    for (int iRunner = BATTER; iRunner <= ON_THIRD; ++iRunner) {
+        if (iRunner != BATTER && !Occupied(pGame, iRunner)) {
+            continue;
+        }
+        play.aRunners[iRunner].iBaseWithoutError = move.aiTo[iRunner];
+        move.aiTo[iRunner] = std::min(HOME_PLATE, move.aiTo[iRunner] + 1);
+    }
+}
+
 void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunning)
 {
     move.aiTo[BATTER] = nBases;
@@ -248,7 +265,11 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
             const int iOutfielder = POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3);
             play.iFirstFielder = iOutfielder;
             Out(move, iBase, OUT_TAG, iTo == HOME_PLATE ? POSITION_CATCHER : POSITION_THIRD_BASE, Bit(iOutfielder));
+            return;
         }
+    }
+    if (pGame->nRunners > 0 && RANDOM_Chance(RANDOM_PLAY, THROW_IN_GETS_AWAY)) {
+        ThrowInGetsAway(pGame, move, POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3));
     }
 }
 

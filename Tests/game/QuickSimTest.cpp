@@ -266,6 +266,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nDoublePlays = 0;
     int nOffGroundBalls = 0;
     int nTriplePlays = 0;
+    int nThrowingErrors = 0;
     int nInjuries = 0;
     int nPitchersHurt = 0;
     std::array<int, CLUBS> anPlayed{};
@@ -291,6 +292,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         const auto events = EventLog_GetEvents();
         for (auto it = events.begin(); it != events.end(); ++it) {
             nTriplePlays += it->iType == EVENT_TRIPLE_PLAY;
+            nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
             if (it->iType == EVENT_INJURY) {
                 ++nInjuries;
                 const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
@@ -323,6 +325,8 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         {"balks", year.pitching.fBalks / fClubGames, 0.015f, 0.06f},
         {"share of double plays not off a ground ball",
          1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays), 0.08f, 0.3f},
+        // Not every error puts the batter on: some are throws that let the men on base run on after a hit.
+        {"share of errors made on a throw", static_cast<float>(nThrowingErrors) / year.fielding.fErrors, 0.08f, 0.4f},
         // The pitcher's arm works on every pitch: of the men hurt in a game, he is more than any other.
         {"share of the injured who are pitchers", static_cast<float>(nPitchersHurt) / static_cast<float>(nInjuries),
          0.45f, 0.75f},

@@ -52,7 +52,7 @@ float StarTail(float fDeviations, const Tail& tail)
 }
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak.
-constexpr Tail POWER_TAIL = {.fStretch = 0.25f, .fReach = 1.0f};
+constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
 /// A few power arms strike out half again as many as the next best.
 constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.6f, .fStretch = 5.5f};
 
@@ -138,7 +138,7 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
                                       0.019f * StarTail(dice.Bell(), {.fStretch = 0.6f});
     if (!bPitcher) {
         hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
-        hitting.fPowerPoints = LEAGUE_POWER_POINTS - 0.003f + 0.024f * fTalent + 0.05f * StarTail(fPower, POWER_TAIL);
+        hitting.fPowerPoints = LEAGUE_POWER_POINTS - 0.005f + 0.024f * fTalent + 0.054f * StarTail(fPower, POWER_TAIL);
     }
     const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
     player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
