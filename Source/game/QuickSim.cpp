@@ -904,15 +904,17 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     const BattedBall ball = DeliverPitch(pGame, plate, signs, plan);
     Manager_OnPitchThrown(pGame);
     // A pitch that gets away matters only when somebody can run on it, and not on ball four or a pitch meant wide.
-    // Strike three dropped with first base open lets the batter run, as in 3D.
+    // Strike three dropped lets the batter run when first base is open or there are two out; otherwise he is out,
+    // but the men on base may still move up on it.
     const bool bToCatcher = ball.iResult == RESULT_BALL || ball.iResult == RESULT_STRIKE;
     const bool bStrikeThree = ball.iResult == RESULT_STRIKE && pGame->iStrikes == THREE_STRIKES - 1;
     const bool bBallFour = ball.iResult == RESULT_BALL && pGame->iBalls == FOUR_BALLS - 1;
     const bool bMeantWide = plan.iIntent == INTENT_WIDE_OF_RIGHTY || plan.iIntent == INTENT_WIDE_OF_LEFTY ||
                             signs.iDefense == DEFENSE_INTENTIONAL_WALK;
-    const bool bSomebodyRuns = bStrikeThree ? !Occupied(pGame, ON_FIRST) : pGame->nRunners > 0;
+    const bool bBatterMayRun = bStrikeThree && (!Occupied(pGame, ON_FIRST) || pGame->iOuts == 2);
+    const bool bSomebodyRuns = bBatterMayRun || pGame->nRunners > 0;
     const bool bMayGetAway = bToCatcher && !bBallFour && !bMeantWide && bSomebodyRuns && pGame->settings.bErrors;
-    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bStrikeThree) : 0;
+    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bBatterMayRun) : 0;
     // On the hit and run a pitch that isn't hit leaves the man on first stealing.
     const bool bStealing = signs.bHitAndRun && bToCatcher && iLoosePitch == 0;
 
@@ -921,7 +923,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     const bool bWalked = bBatterDone && ball.iResult == RESULT_BALL;
     if (iLoosePitch != 0) {
         EventLog_Add(iLoosePitch);
-        if (bStrikeThree) {
+        if (bBatterMayRun) {
             EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
             move.aiOutKind[BATTER] = OUT_NONE;
             move.aiTo[BATTER] = ON_FIRST;

@@ -267,6 +267,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nOffGroundBalls = 0;
     int nTriplePlays = 0;
     int nThrowingErrors = 0;
+    int nWildStrikeOuts = 0;
     int nInjuries = 0;
     int nPitchersHurt = 0;
     std::array<int, CLUBS> anPlayed{};
@@ -293,6 +294,9 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         for (auto it = events.begin(); it != events.end(); ++it) {
             nTriplePlays += it->iType == EVENT_TRIPLE_PLAY;
             nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
+            // Strike three gets away with first base taken and fewer than two out: he is out, the others run.
+            nWildStrikeOuts += it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
+                               (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
             if (it->iType == EVENT_INJURY) {
                 ++nInjuries;
                 const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
@@ -335,6 +339,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         EXPECT_GE(fOurs, fLow) << pszWhat;
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }
+    EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
     EXPECT_GE(nTriplePlays, 1) << "about five a year";
     EXPECT_LE(nTriplePlays, 15);
 }
