@@ -33,8 +33,8 @@ struct TuningRecord {
 
     float afPitchSpeedRatio[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}; ///< By PitchType less 1.
 
-    float fHumanSlowestRunnerSpeed = 24, fHumanFastestRunnerSpeed = 30;
-    float fComputerSlowestRunnerSpeed = 24, fComputerFastestRunnerSpeed = 30;
+    float fHumanSlowestRunnerSpeed = 24.5f, fHumanFastestRunnerSpeed = 30.5f;
+    float fComputerSlowestRunnerSpeed = 24.5f, fComputerFastestRunnerSpeed = 30.5f;
     float fDelayOutOfBox = 0.65f;
     float fHumanFuzzyTimeLow = -0.2f, fHumanFuzzyTimeHigh = 0.05f;
     float fComputerFuzzyTimeLow = -0.35f, fComputerFuzzyTimeHigh = 0.05f;
@@ -44,7 +44,7 @@ struct TuningRecord {
     float fArgueOnClosePlayPct = 0.05f;
     float fPunchOutPct = 0.02f; ///< The plate umpire's showy call of a third strike.
 
-    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.45f;
+    float fWildPitchZoneWidth = 5, fWildPitchZoneLow = 0.3f, fWildPitchZoneHigh = 6, fWildPitchPct = 0.53f;
     float fPassedBallZoneWidth = 3.5f, fPassedBallZoneLow = 0.8f, fPassedBallZoneHigh = 5, fPassedBallPct = 0.01f;
     float fDroppedThirdStrikeBonusPct = 0.01f;
 

@@ -113,12 +113,12 @@ float SacrificeChance(const GameRecord* pGame)
         return 0.0f;
     }
     if (IsPitcherUp(pGame)) {
-        return pGame->iOuts == 0 || iBases == ON_FIRST ? 0.85f : 0.3f;
+        return pGame->iOuts == 0 || iBases == ON_FIRST ? 0.9f : 0.4f;
     }
     if (pGame->iOuts > 0 || RateBat(pGame) >= STRONG_BAT || !outlook.IsClose()) {
         return 0.0f;
     }
-    return (OneRunMatters(outlook) ? 0.24f : 0.04f) * (RateBat(pGame) < WEAK_BAT ? 2.0f : 1.0f);
+    return (OneRunMatters(outlook) ? 0.28f : 0.05f) * (RateBat(pGame) < WEAK_BAT ? 2.0f : 1.0f);
 }
 
 /// With first base open and a run in scoring position, a good hitter may be passed for a worse one.
@@ -134,7 +134,7 @@ int PlanForBatter(const GameRecord* pGame)
     }
     const float fGap = RateBat(pGame) - RateBat(pGame, 1);
     const float fChance = std::clamp(fGap + (pGame->iOuts == 1 && batting.IsLate() ? 0.25f : 0.0f), 0.0f, 0.5f) *
-                          (batting.IsLate() ? 1.4f : 0.6f);
+                          (batting.IsLate() ? 1.45f : 0.62f);
     if (Dugout_Decides(*pGame->pFielding, TENDENCY_INTENTIONAL_WALK, fChance)) {
         return DEFENSE_INTENTIONAL_WALK;
     }

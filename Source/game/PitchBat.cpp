@@ -29,7 +29,7 @@ namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors, by PlateOutcome, make up for
 /// what they take away or give.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.02f, 0.42f, 1.9f, 0.83f, 0.89f, 0.94f, 1.0f}};
+constexpr PlateRates FIELD_ALLOWANCE = {{0.975f, 0.365f, 2.1f, 0.83f, 0.835f, 0.94f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {
@@ -264,7 +264,7 @@ int ResolveContact(const Matchup& matchup, float fHitAngle, float fPrecision, fl
     } else if (fDirection < 0.0f || fDirection > 90.0f || RANDOM_Chance(RANDOM_PLAY, 0.6f - 1.2f * fPrecision)) {
         SetHit(PB_DrawFoul(std::clamp(fDirection, 0.0f, 90.0f)));
     } else {
-        const float fTiming = 1.15f - 0.5f * std::fabs(fHitAngle) / 45.0f;
+        const float fTiming = 1.17f - 0.65f * std::fabs(fHitAngle) / 45.0f;
         SetHit(PB_DrawBallInPlay(matchup, fDirection,
                                  fQuality * fTiming * (0.5f + fPrecision) * (1.0f + 0.4f * g_pitch.plan.fHang)));
     }

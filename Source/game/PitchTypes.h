@@ -50,7 +50,7 @@ constexpr float ZONE_HALF_WIDTH_FT = 0.7083333f;
 constexpr float ZONE_HEIGHT_FT = 2.0f;
 
 /// A pitch farther inside than this hits the batter, feet from the middle of the plate.
-constexpr float HIT_BATTER_OFFSET_FT = 2.1f;
+constexpr float HIT_BATTER_OFFSET_FT = 2.02f;
 
 /// The coming pitch.
 struct PitchPlan {

@@ -62,7 +62,6 @@ constexpr float HEADING_TO_THIRD_BASE_SIDE = 135.0f;
 /// How long he holds the set position before the computer lets go, counted from the start of the state.
 constexpr float WINDUP_SET_SECONDS = 0.7f;
 constexpr float STRETCH_SET_SECONDS = 1.5f;
-constexpr float BALK_CHANCE = 0.015f;
 constexpr int SHORTEST_FIDGET_WAIT_MS = 1500;
 constexpr int FIDGET_WAIT_SPREAD_MS = 12000;
 
@@ -217,7 +216,7 @@ bool Pitcher_StartPickoff(GameRecord* pGame, int iBase)
     g_pitcher.fThrowStartTime = g_time.fNow;
     g_pitch.iPlayResult = RESULT_LIVE_AFTER_PITCH;
 
-    const bool bBalk = RANDOM_Chance(RANDOM_PLAY, BALK_CHANCE);
+    const bool bBalk = RANDOM_Chance(RANDOM_PLAY, PITCHER_BALK_CHANCE);
     ThrowOver(iBase, bBalk);
     Announcer_PickoffThrow(iBase);
     if (bBalk) {

@@ -60,6 +60,9 @@ Vector3 Pitcher_GetReleasePoint();
 /// Throws over to base 1 to 3; false when no runner is there.
 bool Pitcher_StartPickoff(GameRecord* pGame, int iBase);
 
+/// The chance that a throw over is a balk, in 3D and in the quick game alike.
+constexpr float PITCHER_BALK_CHANCE = 0.019f;
+
 /// Notes whether this pitcher has a signature delivery, and which.
 void Pitcher_RecognizeSignature(const PlayerRecord* pPlayer);
 

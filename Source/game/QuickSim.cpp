@@ -2,12 +2,14 @@
 
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "field/fielders/Defense.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/PitchModel.h"
+#include "game/Pitcher.h"
 #include "game/QuickPitch.h"
 #include "game/ScoreBook.h"
 #include "game/Scoring.h"
@@ -29,35 +31,44 @@ constexpr int FOUR_BALLS = 4;
 constexpr int THREE_STRIKES = 3;
 /// A game that is still tied after this many innings goes on, but no longer than this.
 constexpr int MOST_INNINGS = 40;
-/// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play.
+/// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play. The pitcher's arm
+/// works on every pitch, and is hurt more often than any other man on the field.
 constexpr float INJURY_RISK = 1.0f;
+constexpr float PITCHER_INJURY_RISK = 3.0f;
 /// Errors for each point of a fielder's hands below perfect.
-constexpr float GROUND_BALL_ERRORS = 2.9f;
-constexpr float FLY_BALL_ERRORS = 0.7f;
-constexpr float DOUBLE_PLAY_CHANCE = 0.65f;
+constexpr float GROUND_BALL_ERRORS = 2.7f;
+constexpr float FLY_BALL_ERRORS = 0.62f;
+constexpr float DOUBLE_PLAY_CHANCE = 0.57f;
+/// Of the double plays with a force at third to be had, the share that the third baseman starts round the horn for
+/// three outs.
+constexpr float TRIPLE_PLAY_CHANCE = 0.065f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
-constexpr float STEAL_SUCCESS = 0.54f;
+constexpr float STEAL_SUCCESS = 0.645f;
 constexpr float STEAL_SPEED_EDGE = 0.05f;
 constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
 constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
 constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
 /// In 3D a runner given the sign still needs his jump; without one he stays.
-constexpr float STEAL_JUMP_CHANCE = 0.7f;
-/// How many pitches get away is the field's own tuning; a catcher with worse hands than these lets more by.
-constexpr float SURE_CATCHER_HANDS = 0.98f;
+constexpr float STEAL_JUMP_CHANCE = 0.73f;
 /// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
 constexpr float FOUL_FLY_CAUGHT = 0.075f;
+/// Of the fair balls hit in the air for outs, the share that an infielder catches.
+constexpr float INFIELD_FLY_SHARE = 0.21f;
 /// A man on third who breaks for home on a ground ball, and how often the infielder throws home to get him.
 constexpr float GROUND_BALL_GO_HOME = 0.69f;
 constexpr float GROUND_BALL_PLAY_AT_HOME = 0.3f;
 /// On a fly to the outfield the man on third tags for home, and the man on second for third, most of all when the
 /// throw must come from right.
-constexpr float TAG_FROM_THIRD = 0.7f;
+constexpr float TAG_FROM_THIRD = 0.95f;
 constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
 constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
+/// Now and then the throw beats the man tagging from third; a line drive to an infielder now and then catches a
+/// runner off his base.
+constexpr float TAGGING_THROWN_OUT = 0.04f;
+constexpr float LINER_DOUBLES_OFF = 0.27f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -93,20 +104,26 @@ float ExtraBaseChance(float fBase, const PlayerRecord* pRunner)
 }
 
 /// How often an average runner takes a base more than the hit gives him: from first to third on a single, home
-/// from second on a single, home from first on a double. Nobody is thrown out trying.
+/// from second on a single, home from first on a double.
 struct ExtraBase {
     int nHitBases;
     int iFrom;
     float fChance;
 };
 constexpr ExtraBase EXTRA_BASES[] = {
-    {.nHitBases = 1, .iFrom = ON_FIRST, .fChance = 0.30f},
-    {.nHitBases = 1, .iFrom = ON_SECOND, .fChance = 0.62f},
-    {.nHitBases = 2, .iFrom = ON_FIRST, .fChance = 0.40f},
+    {.nHitBases = 1, .iFrom = ON_FIRST, .fChance = 0.36f},
+    {.nHitBases = 1, .iFrom = ON_SECOND, .fChance = 0.7f},
+    {.nHitBases = 2, .iFrom = ON_FIRST, .fChance = 0.48f},
 };
 /// A hard-hit ball reaches the outfielder sooner; a runner off with the pitch, or with two outs, gains a step.
 constexpr float HARD_HIT_EXTRA_BASE = 0.6f;
 constexpr float RUNNING_EXTRA_BASE = 0.04f;
+/// Of the men who take the extra base, the share that the throw beats.
+constexpr float THROWN_OUT_AT_HOME = 0.16f;
+constexpr float THROWN_OUT_AT_THIRD = 0.13f;
+/// Now and then the outfielder's throw in gets away when there are runners to throw at, and every man takes a base
+/// more than the hit gave him.
+constexpr float THROW_IN_GETS_AWAY = 0.025f;
 
 float ExtraBaseOnHit(int nHitBases, int iFrom, bool bHard, bool bRunning)
 {
@@ -212,6 +229,20 @@ void ForceRunners(const GameRecord* pGame, Movement& move)
     }
 }
 
+/// The outfielder's throw gets away: everybody moves up a base more, and the scorer charges him with the bases that
+/// the hit did not give.
+void ThrowInGetsAway(GameRecord* pGame, Movement& move, int iOutfielder)
+{
+    play.error = {.iEvent = EVENT_THROWING_ERROR, .iPosition = iOutfielder};
+    for (int iRunner = BATTER; iRunner <= ON_THIRD; ++iRunner) {
+        if (iRunner != BATTER && !Occupied(pGame, iRunner)) {
+            continue;
+        }
+        play.aRunners[iRunner].iBaseWithoutError = move.aiTo[iRunner];
+        move.aiTo[iRunner] = std::min(HOME_PLATE, move.aiTo[iRunner] + 1);
+    }
+}
+
 void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunning)
 {
     move.aiTo[BATTER] = nBases;
@@ -222,13 +253,23 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
         return;
     }
     AdvanceRunners(pGame, move, nBases, [&](int iFrom) { return ExtraBaseOnHit(nBases, iFrom, bHard, bRunning); });
-    // Now and then the outfielder throws out the man going for home.
-    for (int iBase = ON_SECOND; iBase >= ON_FIRST; --iBase) {
-        if (Occupied(pGame, iBase) && move.aiTo[iBase] == HOME_PLATE && iBase + nBases < HOME_PLATE &&
-            RANDOM_Chance(RANDOM_PLAY, 0.07f) && pGame->iOuts < 2) {
-            const int iOutfielder = POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3);
-            Out(move, iBase, OUT_TAG, POSITION_CATCHER, Bit(iOutfielder));
+    // Now and then the outfielder throws out a man who took the extra base, at the plate or at third. With two out
+    // that would end the inning before the batter reached, and the scorer would take his hit away.
+    for (int iBase = ON_SECOND; iBase >= ON_FIRST && pGame->iOuts < 2; --iBase) {
+        const int iTo = move.aiTo[iBase];
+        if (!Occupied(pGame, iBase) || iTo <= iBase + nBases) {
+            continue;
         }
+        if (RANDOM_Chance(RANDOM_PLAY, iTo == HOME_PLATE ? THROWN_OUT_AT_HOME : THROWN_OUT_AT_THIRD)) {
+            // The ball went through to him, so the batter has his hit.
+            const int iOutfielder = POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3);
+            play.iFirstFielder = iOutfielder;
+            Out(move, iBase, OUT_TAG, iTo == HOME_PLATE ? POSITION_CATCHER : POSITION_THIRD_BASE, Bit(iOutfielder));
+            return;
+        }
+    }
+    if (pGame->nRunners > 0 && RANDOM_Chance(RANDOM_PLAY, THROW_IN_GETS_AWAY)) {
+        ThrowInGetsAway(pGame, move, POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3));
     }
 }
 
@@ -262,6 +303,14 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
         const int iPivot = iFielder == POSITION_SHORTSTOP || iFielder == POSITION_THIRD_BASE ? POSITION_SECOND_BASE
                                                                                              : POSITION_SHORTSTOP;
         if (RANDOM_Chance(RANDOM_PLAY, fDoublePlay)) {
+            if (iOuts == 0 && Occupied(pGame, ON_SECOND) && iFielder == POSITION_THIRD_BASE &&
+                RANDOM_Chance(RANDOM_PLAY, TRIPLE_PLAY_CHANCE)) {
+                // He steps on third and starts it round the horn.
+                Out(move, ON_SECOND, OUT_FORCE, POSITION_THIRD_BASE, 0u);
+                Out(move, ON_FIRST, OUT_FORCE, POSITION_SECOND_BASE, uFielder);
+                Out(move, BATTER, OUT_FORCE, POSITION_FIRST_BASE, Bit(POSITION_SECOND_BASE));
+                return;
+            }
             Out(move, ON_FIRST, OUT_FORCE, iPivot, uFielder);
             Out(move, BATTER, OUT_FORCE, POSITION_FIRST_BASE, Bit(iPivot));
             if (Occupied(pGame, ON_SECOND)) {
@@ -312,7 +361,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
 
 void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
 {
-    const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, 0.28f);
+    const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, INFIELD_FLY_SHARE);
     const int iFielder = bFoul ? FielderForFoulPop(fAngle) : FielderForFly(fAngle, bInfield);
     play.iFirstFielder = iFielder;
     if (!bFoul && Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
@@ -325,12 +374,24 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
     }
     EventLog_Add(bFoul ? EVENT_FOUL_OUT : EVENT_FLY_OUT, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
     Out(move, BATTER, OUT_FLY, iFielder, 0u);
-    if (bInfield || bFoul || pGame->iOuts >= 2) {
+    if (bFoul || pGame->iOuts >= 2) {
+        return;
+    }
+    if (bInfield) {
+        // The lead runner is caught off his base and doubled up.
+        const int iLead = Occupied(pGame, ON_SECOND) ? ON_SECOND : Occupied(pGame, ON_FIRST) ? ON_FIRST : 0;
+        if (iLead > 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF)) {
+            const int iBaseman = iLead == ON_FIRST ? POSITION_FIRST_BASE : POSITION_SHORTSTOP;
+            Out(move, iLead, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : Bit(iFielder));
+        }
         return;
     }
     // A man on third tags up on a fly to the outfield, and sometimes the man on second, when third is free.
     if (Occupied(pGame, ON_THIRD) && RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(TAG_FROM_THIRD, pGame->apRunners[2]))) {
         move.aiTo[ON_THIRD] = HOME_PLATE;
+        if (RANDOM_Chance(RANDOM_PLAY, TAGGING_THROWN_OUT)) {
+            Out(move, ON_THIRD, OUT_TAG, POSITION_CATCHER, Bit(iFielder));
+        }
     }
     const bool bThirdFree = !Occupied(pGame, ON_THIRD) || move.aiTo[ON_THIRD] == HOME_PLATE;
     const float fTagFromSecond = iFielder == POSITION_RIGHT_FIELD    ? TAG_FROM_SECOND_RIGHT
@@ -526,27 +587,52 @@ void PlayBetweenPitches(GameRecord* pGame, Play makePlay)
     ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
 }
 
+/// The runner's try for the next base, as part of the play; the others hold.
+void Steal(GameRecord* pGame, Movement& move, int iFrom, int iDefense)
+{
+    PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
+    const int iBase = iFrom + 1;
+    if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
+        EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
+        move.aiTo[iFrom] = iBase;
+    } else {
+        EventLog_Add(EVENT_CAUGHT_STEALING, iBase, pRunner);
+        const int iCovering = iBase == ON_THIRD                  ? POSITION_THIRD_BASE
+                              : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_SHORTSTOP
+                                                                 : POSITION_SECOND_BASE;
+        Out(move, iFrom, OUT_CAUGHT_STEALING, iCovering, Bit(POSITION_CATCHER));
+    }
+    for (int iRunner = ON_FIRST; iRunner <= ON_THIRD; ++iRunner) {
+        if (iRunner != iFrom && Occupied(pGame, iRunner)) {
+            move.aiTo[iRunner] = iRunner;
+        }
+    }
+}
+
 void TrySteal(GameRecord* pGame, int iFrom, int iDefense)
 {
-    PlayBetweenPitches(pGame, [&](Movement& move) {
-        PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
-        const int iBase = iFrom + 1;
-        if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
-            EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
-            move.aiTo[iFrom] = iBase;
-        } else {
-            EventLog_Add(EVENT_CAUGHT_STEALING, iBase, pRunner);
-            const int iCovering = iBase == ON_THIRD                  ? POSITION_THIRD_BASE
-                                  : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_SHORTSTOP
-                                                                     : POSITION_SECOND_BASE;
-            Out(move, iFrom, OUT_CAUGHT_STEALING, iCovering, Bit(POSITION_CATCHER));
+    PlayBetweenPitches(pGame, [&](Movement& move) { Steal(pGame, move, iFrom, iDefense); });
+}
+
+/// As the catcher in 3D: EVENT_WILD_PITCH, EVENT_PASSED_BALL, or 0 when he holds it.
+int LoosePitch(const GameRecord* pGame, const PitchPlan& plan, bool bStrikeThree)
+{
+    switch (Fielder_RollForLoosePitch(g_aTuning[1 - pGame->iSideAtBat], plan,
+                                      Side_GetFielder(*pGame->pFielding, POSITION_CATCHER), bStrikeThree)) {
+    case BALL_ERROR_WILD_PITCH: return EVENT_WILD_PITCH;
+    case BALL_ERROR_PASSED_BALL: return EVENT_PASSED_BALL;
+    default: return 0;
+    }
+}
+
+/// Every runner takes a base on a pitch that gets away or a balk, beyond any that the play forced him to.
+void MoveEveryoneUp(const GameRecord* pGame, Movement& move)
+{
+    for (int iBase = ON_FIRST; iBase <= ON_THIRD; ++iBase) {
+        if (Occupied(pGame, iBase)) {
+            move.aiTo[iBase] = std::min(HOME_PLATE, std::max(move.aiTo[iBase], iBase + 1));
         }
-        for (int iRunner = ON_FIRST; iRunner <= ON_THIRD; ++iRunner) {
-            if (iRunner != iFrom && Occupied(pGame, iRunner)) {
-                move.aiTo[iRunner] = iRunner;
-            }
-        }
-    });
+    }
 }
 
 int PickoffBase(int iDefense)
@@ -570,6 +656,11 @@ void ThrowOver(GameRecord* pGame, int iBase)
     PlayBetweenPitches(pGame, [&](Movement& move) {
         EventLog_Add(EVENT_PICKOFF_THROW, iBase);
         Clock_Advance(CLOCK_PICKOFF);
+        if (RANDOM_Chance(RANDOM_PLAY, PITCHER_BALK_CHANCE)) {
+            Scoring_OnBalk();
+            MoveEveryoneUp(pGame, move);
+            return;
+        }
         const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
         if (RANDOM_Chance(RANDOM_PLAY, tuning.fPickoffCaughtLeaningPct)) {
             const int iBaseman = BasemanAt(iBase);
@@ -578,36 +669,6 @@ void ThrowOver(GameRecord* pGame, int iBase)
             Out(move, iBase, OUT_TAG, iBaseman, Bit(POSITION_PITCHER));
         }
     });
-}
-
-bool IsInZone(const PitchPlan& plan, float fWidth, float fLow, float fHigh)
-{
-    return std::abs(plan.fTargetX) <= 0.5f * fWidth && plan.fTargetY >= fLow && plan.fTargetY <= fHigh;
-}
-
-/// As the catcher in 3D: a pitch far from the zone is often wild, one just outside it now and then a passed ball.
-int LoosePitch(const GameRecord* pGame, const PitchPlan& plan)
-{
-    const TuningRecord& tuning = g_aTuning[1 - pGame->iSideAtBat];
-    if (IsInZone(plan, tuning.fPassedBallZoneWidth, tuning.fPassedBallZoneLow, tuning.fPassedBallZoneHigh)) {
-        return 0;
-    }
-    if (!IsInZone(plan, tuning.fWildPitchZoneWidth, tuning.fWildPitchZoneLow, tuning.fWildPitchZoneHigh)) {
-        return RANDOM_Chance(RANDOM_PLAY, tuning.fWildPitchPct) ? EVENT_WILD_PITCH : 0;
-    }
-    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
-    const float fClumsiness = pCatcher ? (SURE_CATCHER_HANDS - pCatcher->fHands) * 0.1f : 0.0f;
-    return RANDOM_Chance(RANDOM_PLAY, tuning.fPassedBallPct + fClumsiness) ? EVENT_PASSED_BALL : 0;
-}
-
-/// Every runner takes a base on a pitch that gets away, beyond any that the pitch forced him to.
-void MoveUpOnLoosePitch(const GameRecord* pGame, Movement& move)
-{
-    for (int iBase = ON_FIRST; iBase <= ON_THIRD; ++iBase) {
-        if (Occupied(pGame, iBase)) {
-            move.aiTo[iBase] = std::min(HOME_PLATE, std::max(move.aiTo[iBase], iBase + 1));
-        }
-    }
 }
 
 // ---- The plate appearance
@@ -676,7 +737,7 @@ void CheckForInjury(GameRecord* pGame)
         return;
     }
     Game_SaveLineupSnapshot(pGame);
-    if (Manager_CheckInjury(pGame, iSide, pPlayer, INJURY_RISK)) {
+    if (Manager_CheckInjury(pGame, iSide, pPlayer, iDraw == 1 ? PITCHER_INJURY_RISK : INJURY_RISK)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
         Clock_Advance(CLOCK_INJURY);
         Game_ApplySubstitutions(pGame);
@@ -843,15 +904,17 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     const BattedBall ball = DeliverPitch(pGame, plate, signs, plan);
     Manager_OnPitchThrown(pGame);
     // A pitch that gets away matters only when somebody can run on it, and not on ball four or a pitch meant wide.
-    // Strike three the quick game never drops.
+    // Strike three dropped lets the batter run when first base is open or there are two out; otherwise he is out,
+    // but the men on base may still move up on it.
     const bool bToCatcher = ball.iResult == RESULT_BALL || ball.iResult == RESULT_STRIKE;
     const bool bStrikeThree = ball.iResult == RESULT_STRIKE && pGame->iStrikes == THREE_STRIKES - 1;
     const bool bBallFour = ball.iResult == RESULT_BALL && pGame->iBalls == FOUR_BALLS - 1;
     const bool bMeantWide = plan.iIntent == INTENT_WIDE_OF_RIGHTY || plan.iIntent == INTENT_WIDE_OF_LEFTY ||
                             signs.iDefense == DEFENSE_INTENTIONAL_WALK;
-    const bool bMayGetAway =
-        bToCatcher && !bStrikeThree && !bBallFour && !bMeantWide && pGame->nRunners > 0 && pGame->settings.bErrors;
-    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan) : 0;
+    const bool bBatterMayRun = bStrikeThree && (!Occupied(pGame, ON_FIRST) || pGame->iOuts == 2);
+    const bool bSomebodyRuns = bBatterMayRun || pGame->nRunners > 0;
+    const bool bMayGetAway = bToCatcher && !bBallFour && !bMeantWide && bSomebodyRuns && pGame->settings.bErrors;
+    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bBatterMayRun) : 0;
     // On the hit and run a pitch that isn't hit leaves the man on first stealing.
     const bool bStealing = signs.bHitAndRun && bToCatcher && iLoosePitch == 0;
 
@@ -860,7 +923,18 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     const bool bWalked = bBatterDone && ball.iResult == RESULT_BALL;
     if (iLoosePitch != 0) {
         EventLog_Add(iLoosePitch);
-        MoveUpOnLoosePitch(pGame, move);
+        if (bBatterMayRun) {
+            EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
+            move.aiOutKind[BATTER] = OUT_NONE;
+            move.aiTo[BATTER] = ON_FIRST;
+        }
+        MoveEveryoneUp(pGame, move);
+    }
+    // Strike three with the runner going: the catcher's throw can make it two outs in one play.
+    const bool bThrowsThrough = bStealing && bStrikeThree && pGame->iOuts < OUTS_PER_HALF_INNING - 1 &&
+                                Occupied(pGame, ON_FIRST) && !Occupied(pGame, ON_SECOND);
+    if (bThrowsThrough) {
+        Steal(pGame, move, ON_FIRST, signs.iDefense);
     }
     if (!bBatterDone) {
         if (iLoosePitch != 0 || bStealing) {
@@ -872,7 +946,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
         return pGame->iOuts >= OUTS_PER_HALF_INNING ? PLATE_SIDE_OUT : PLATE_GOES_ON;
     }
     ClosePlateAppearance(pGame, plate, move, true);
-    if (bStealing && !bWalked && pGame->iOuts < OUTS_PER_HALF_INNING && Occupied(pGame, ON_FIRST) &&
+    if (bStealing && !bWalked && !bThrowsThrough && pGame->iOuts < OUTS_PER_HALF_INNING && Occupied(pGame, ON_FIRST) &&
         !Occupied(pGame, ON_SECOND)) {
         TrySteal(pGame, ON_FIRST, signs.iDefense);
     }

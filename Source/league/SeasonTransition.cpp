@@ -140,8 +140,9 @@ void ShiftTalent(PlayerRecord& player, float fChange)
     ShiftLine(player.battingLine, fChange, BATTER_SLOPES);
 }
 
-/// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches; and
-/// how far on-base (walks and hit batters) and slugging (power) lie above the average for each.
+/// How the Majors hit and pitch: their batters' average, and the average allowed by their pitchers' pitches; how far
+/// on-base (walks and hit batters) and slugging (power) lie above the average for each; and the share of their outs
+/// that are strikeouts in their typical seasons.
 struct MajorsLevel {
     float fBatting = 0.0f;
     float fAllowed = 0.0f;
@@ -149,7 +150,26 @@ struct MajorsLevel {
     float fAllowedOnBaseGap = 0.0f;
     float fBattingPowerGap = 0.0f;
     float fAllowedPowerGap = 0.0f;
+    float fBattingStrikeouts = 0.0f;
+    float fAllowedStrikeouts = 0.0f;
 };
+
+/// The share of his typical season's outs that are strikeouts.
+float StrikeoutsPerOut(const ProfileLine& line)
+{
+    const float fOuts = line.fAtBats - line.fHits;
+    return fOuts > 0.0f ? line.fStrikeouts / fOuts : 0.0f;
+}
+
+/// Strikes out more or fewer by the same factor, so that a strikeout artist stays as far above the rest.
+void ScaleStrikeouts(ProfileLine& line, float fFactor)
+{
+    const float fOuts = line.fAtBats - line.fHits;
+    if (fOuts <= 0.0f) {
+        return;
+    }
+    line.fStrikeouts = std::clamp(line.fStrikeouts * fFactor, std::min(FEWEST_STRIKEOUTS, fOuts), fOuts);
+}
 
 /// Moves on-base alone, against both hands.
 void ShiftOnBase(RateSplits& rates, float fChange)
@@ -205,14 +225,18 @@ MajorsLevel MeasureMajors(const SeasonRecord& season)
 {
     double batting = 0.0, allowed = 0.0, usage = 0.0;
     double battingGap = 0.0, allowedGap = 0.0, battingPower = 0.0, allowedPower = 0.0;
+    double battingStrikeouts = 0.0, allowedStrikeouts = 0.0;
     const auto batters = MajorsPlayers(season, false);
     for (const PlayerRecord* pBatter : batters) {
         const RateSplits& rates = pBatter->batting;
         batting += Player_BlendHands(rates.afAverage);
         battingGap += GapOf(rates, rates.afOnBase);
         battingPower += GapOf(rates, rates.afSlugging);
+        battingStrikeouts += StrikeoutsPerOut(pBatter->battingLine);
     }
-    for (const PlayerRecord* pPitcher : MajorsPlayers(season, true)) {
+    const auto pitchers = MajorsPlayers(season, true);
+    for (const PlayerRecord* pPitcher : pitchers) {
+        allowedStrikeouts += StrikeoutsPerOut(pPitcher->pitchingLine);
         for (const PitchRow& row :
              std::span(pPitcher->aPitches).first(std::min<int>(pPitcher->nPitchTypes, MAX_PITCH_ROWS))) {
             allowed += row.fUsage * Player_BlendHands(row.allowed.afAverage);
@@ -222,14 +246,18 @@ MajorsLevel MeasureMajors(const SeasonRecord& season)
         }
     }
     const double nBatters = static_cast<double>(batters.size());
+    const double nPitchers = static_cast<double>(pitchers.size());
     const auto perBatter = [&](double total) { return nBatters > 0 ? static_cast<float>(total / nBatters) : 0.0f; };
+    const auto perPitcher = [&](double total) { return nPitchers > 0 ? static_cast<float>(total / nPitchers) : 0.0f; };
     const auto perPitch = [&](double total) { return usage > 0.0 ? static_cast<float>(total / usage) : 0.0f; };
     return {.fBatting = perBatter(batting),
             .fAllowed = perPitch(allowed),
             .fBattingOnBaseGap = perBatter(battingGap),
             .fAllowedOnBaseGap = perPitch(allowedGap),
             .fBattingPowerGap = perBatter(battingPower),
-            .fAllowedPowerGap = perPitch(allowedPower)};
+            .fAllowedPowerGap = perPitch(allowedPower),
+            .fBattingStrikeouts = perBatter(battingStrikeouts),
+            .fAllowedStrikeouts = perPitcher(allowedStrikeouts)};
 }
 
 /// His arm, his range and his hands follow his talent: a pitcher's arm is his fastball too.
@@ -432,7 +460,8 @@ void ClearRecords(TeamRecord& team)
 
 /// Players grow and decline, the best stay longest and the new class is modelled on those who stayed, all of which
 /// would lift or sink the league as a whole over the years. Talent is measured against the Majors, so the new year's
-/// Majors are set back to the level of the old in average, walks and power, and only players move against each other.
+/// Majors are set back to the level of the old in average, walks, power and strikeouts, and only players move against
+/// each other. Nobody is chosen or kept for his strikeouts alone, so without this they would drift with whoever is.
 void HoldMajorsLevel(SeasonRecord* pSeason)
 {
     if (!levelAtClose) {
@@ -448,8 +477,12 @@ void HoldMajorsLevel(SeasonRecord* pSeason)
         Player_UpdateRatings(&player);
     }
     const MajorsLevel after = MeasureMajors(*pSeason);
+    const auto factorOf = [](float fWanted, float fNow) { return fNow > 0.0f ? fWanted / fNow : 1.0f; };
+    const float fBattingStrikeouts = factorOf(wanted.fBattingStrikeouts, after.fBattingStrikeouts);
+    const float fAllowedStrikeouts = factorOf(wanted.fAllowedStrikeouts, after.fAllowedStrikeouts);
     for (auto& [id, player] : pSeason->players.byId) {
         if (Player_IsPitcher(&player)) {
+            ScaleStrikeouts(player.pitchingLine, fAllowedStrikeouts);
             const float fPower = wanted.fAllowedPowerGap - after.fAllowedPowerGap;
             for (PitchRow& row : std::span(player.aPitches).first(std::min<int>(player.nPitchTypes, MAX_PITCH_ROWS))) {
                 ShiftOnBase(row.allowed, wanted.fAllowedOnBaseGap - after.fAllowedOnBaseGap);
@@ -461,6 +494,7 @@ void HoldMajorsLevel(SeasonRecord* pSeason)
             ShiftOnBase(player.batting, wanted.fBattingOnBaseGap - after.fBattingOnBaseGap);
             ShiftPower(player.batting, fPower);
             ShiftExtraBases(player.battingLine, fPower);
+            ScaleStrikeouts(player.battingLine, fBattingStrikeouts);
         }
         Player_UpdateRatings(&player);
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -69,8 +70,11 @@ TEST_F(QuickGame, TheBoxScoreNamesTheFieldersOfEachDoublePlayAsTheBallWentRound)
         SCOPED_TRACE("seed " + std::to_string(uSeed));
         const std::string boxScore = BoxScore_Format(g_pGame);
         for (const GameEvent* pDoublePlay : EventsOf(EVENT_DOUBLE_PLAY)) {
-            ++nDoublePlays;
             const std::vector<GameEvent> play = PlayBefore(pDoublePlay);
+            if (std::ranges::find(play, EVENT_GROUND_BALL, &GameEvent::iType) == play.end()) {
+                continue;
+            }
+            ++nDoublePlays;
             std::vector<GameEvent> forces;
             std::ranges::copy_if(play, std::back_inserter(forces),
                                  [](const GameEvent& event) { return event.iType == EVENT_FORCE_OUT; });
@@ -169,7 +173,8 @@ TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
             std::size_t nTold;
             float fScored;
         } endings[] = {
-            {"strikeout", CountPhrases(summary, {" struck out "}), line.fStrikeouts},
+            {"strikeout, the ball held or dropped",
+             CountPhrases(summary, {" struck out ", " reached base on dropped third strike"}), line.fStrikeouts},
             {"walk, intentional or not", CountPhrases(summary, {" walked"}), line.fWalks},
             {"hit by pitch", CountPhrases(summary, {" hit by pitch"}), line.fHitByPitch},
             {"hit",
@@ -247,4 +252,94 @@ TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
         ExpectBooksAddUp(*g_pGame);
     }
     Season_Free(&g_season);
+}
+
+TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    g_season.options.bSaveBoxScores = 0;
+    std::ranges::fill(g_aTuning, TuningRecord{});
+    constexpr int GAMES = 2430;
+    constexpr int CLUBS = 30;
+    book_audit::SideBooks year;
+    int nClubGames = 0;
+    int nDoublePlays = 0;
+    int nOffGroundBalls = 0;
+    int nTriplePlays = 0;
+    int nThrowingErrors = 0;
+    int nWildStrikeOuts = 0;
+    int nInjuries = 0;
+    int nPitchersHurt = 0;
+    std::array<int, CLUBS> anPlayed{};
+    for (int iGame = 0; iGame < GAMES; ++iGame) {
+        const ScheduleGame entry{.iHomeTeam = iGame % CLUBS, .iVisitingTeam = (iGame / CLUBS + 1 + iGame) % CLUBS};
+        if (entry.iHomeTeam == entry.iVisitingTeam) {
+            continue;
+        }
+        // Every starter takes his turn, not only the aces.
+        for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
+            g_season.aTeams[iTeam].iRotationTurn = anPlayed[iTeam]++ % ROTATION_SIZE;
+        }
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
+        Game_QuickSimulate(g_pGame);
+        for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+            const book_audit::SideBooks books = book_audit::BooksOf(*g_pGame, iSide);
+            year.batting += books.batting;
+            year.pitching += books.pitching;
+            year.fielding += books.fielding;
+            ++nClubGames;
+        }
+        const auto events = EventLog_GetEvents();
+        for (auto it = events.begin(); it != events.end(); ++it) {
+            nTriplePlays += it->iType == EVENT_TRIPLE_PLAY;
+            nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
+            // Strike three gets away with first base taken and fewer than two out: he is out, the others run.
+            nWildStrikeOuts += it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
+                               (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
+            if (it->iType == EVENT_INJURY) {
+                ++nInjuries;
+                const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
+                nPitchersHurt += pHurt && Player_IsPitcher(pHurt);
+            }
+            if (it->iType != EVENT_DOUBLE_PLAY) {
+                continue;
+            }
+            ++nDoublePlays;
+            const auto pitch = std::find_if(std::make_reverse_iterator(it), events.rend(),
+                                            [](const GameEvent& event) { return event.iType == EVENT_PITCH; });
+            nOffGroundBalls += std::any_of(std::make_reverse_iterator(it), pitch,
+                                           [](const GameEvent& event) { return event.iType == EVENT_GROUND_BALL; });
+        }
+    }
+    Season_Free(&g_season);
+
+    // Each within a band round the major leagues' figure of 2000, per club game.
+    const float fClubGames = static_cast<float>(nClubGames);
+    const float fAttempts = year.batting.fStolenBases + year.batting.fCaughtStealing;
+    const struct {
+        const char* pszWhat;
+        float fOurs, fLow, fHigh;
+    } figures[] = {
+        {"hit batters", year.batting.fHitByPitch / fClubGames, 0.29f, 0.36f},
+        {"share of steals that succeed", year.batting.fStolenBases / fAttempts, 0.64f, 0.74f},
+        {"sacrifice flies", year.batting.fSacrificeFlies / fClubGames, 0.27f, 0.36f},
+        {"wild pitches", year.pitching.fWildPitches / fClubGames, 0.27f, 0.36f},
+        {"passed balls", year.fielding.fPassedBalls / fClubGames, 0.045f, 0.09f},
+        {"balks", year.pitching.fBalks / fClubGames, 0.015f, 0.06f},
+        {"share of double plays not off a ground ball",
+         1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays), 0.08f, 0.3f},
+        // Not every error puts the batter on: some are throws that let the men on base run on after a hit.
+        {"share of errors made on a throw", static_cast<float>(nThrowingErrors) / year.fielding.fErrors, 0.08f, 0.4f},
+        // The pitcher's arm works on every pitch: of the men hurt in a game, he is more than any other.
+        {"share of the injured who are pitchers", static_cast<float>(nPitchersHurt) / static_cast<float>(nInjuries),
+         0.45f, 0.75f},
+    };
+    for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
+        EXPECT_GE(fOurs, fLow) << pszWhat;
+        EXPECT_LE(fOurs, fHigh) << pszWhat;
+    }
+    EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
+    EXPECT_GE(nTriplePlays, 1) << "about five a year";
+    EXPECT_LE(nTriplePlays, 15);
 }

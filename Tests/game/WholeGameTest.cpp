@@ -95,3 +95,35 @@ TEST(WholeGame, AGameLeftUnrecordedLeavesNoLinesToTheNextGame)
         EXPECT_EQ(Stats_GetPitching(&g_season.playerStats, id, YEAR_GAME).fGames, 0) << id;
     }
 }
+
+TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
+{
+    constexpr int GAMES = 200;
+    book_audit::SideBooks books;
+    int nClubGames = 0;
+    for (int iGame = 0; iGame < GAMES; ++iGame) {
+        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(11, iGame)));
+        Game_PlayToEnd();
+        for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
+            const book_audit::SideBooks side = book_audit::BooksOf(*g_pGame, iSide);
+            books.batting += side.batting;
+            books.pitching += side.pitching;
+            books.fielding += side.fielding;
+            ++nClubGames;
+        }
+    }
+    // Each within a band round the major leagues' figure of 2000, per club game, wide enough for 200 games.
+    const float fClubGames = static_cast<float>(nClubGames);
+    const BattingTotals& batting = books.batting;
+    const struct {
+        const char* pszWhat;
+        float fOurs, fLow, fHigh;
+    } figures[] = {
+        {"triples", batting.fTriples / fClubGames, 0.14f, 0.26f},
+        {"hit batters", batting.fHitByPitch / fClubGames, 0.27f, 0.38f},
+    };
+    for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
+        EXPECT_GE(fOurs, fLow) << pszWhat;
+        EXPECT_LE(fOurs, fHigh) << pszWhat;
+    }
+}

@@ -113,6 +113,38 @@ TEST_F(DefaultLeague, TheMajorsHitLikeTheMajors)
     EXPECT_NEAR((sum.fHits + sum.fDoubles + 2 * sum.fTriples + 3 * sum.fHomeRuns) / sum.fAtBats, 0.437f, 0.014f);
 }
 
+/// The best few of a league stand far above its middle: the batting title, the home run and triples leaders, the
+/// strikeout king. Each is measured against the median big leaguer.
+TEST_F(DefaultLeague, ItsStarsStandFarAboveTheMiddle)
+{
+    std::vector<float> averages, homeRuns, triples, strikeouts;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= NUM_CLUBS)
+            continue;
+        if (Player_IsPitcher(&player)) {
+            strikeouts.push_back(player.pitchingLine.fStrikeouts / player.pitchingLine.fAtBats);
+            continue;
+        }
+        averages.push_back(Player_BlendHands(player.batting.afAverage));
+        homeRuns.push_back(player.battingLine.fHomeRuns / player.battingLine.fAtBats);
+        triples.push_back(player.battingLine.fTriples / player.battingLine.fAtBats);
+    }
+    const auto rank = [](std::vector<float> values, std::size_t iRank) {
+        std::ranges::sort(values, std::greater());
+        return values[iRank - 1] / values[values.size() / 2];
+    };
+    struct Star {
+        const char* pszWhat;
+        std::vector<float>* pValues;
+        std::size_t iRank;
+        float fLeastOverMedian;
+    };
+    for (const Star& star : {Star{"batting average", &averages, 1, 1.3f}, Star{"batting average", &averages, 10, 1.18f},
+                             Star{"home runs", &homeRuns, 5, 2.5f}, Star{"triples", &triples, 1, 5.0f},
+                             Star{"strikeouts", &strikeouts, 1, 1.8f}})
+        EXPECT_GE(rank(*star.pValues, star.iRank), star.fLeastOverMedian) << star.pszWhat << " of rank " << star.iRank;
+}
+
 TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)
 {
     for (int iPair = 0; iPair < MAX_TEAMS * MAX_TEAMS; ++iPair) {

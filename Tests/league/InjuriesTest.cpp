@@ -27,6 +27,7 @@ TEST(Injuries, EachInjuryIsSomethingHurtSomewhereForAsLongAsSuchAnInjuryLasts)
     for (const bool bPitcher : {false, true}) {
         std::map<std::string, int> seen;
         int nShort = 0;
+        int nMonth = 0;
         constexpr int DRAWS = 4000;
         for (int i = 0; i < DRAWS; ++i) {
             const InjuryDraw injury = Injury_Draw(bPitcher);
@@ -35,6 +36,7 @@ TEST(Injuries, EachInjuryIsSomethingHurtSomewhereForAsLongAsSuchAnInjuryLasts)
             const std::string name = what + where;
             ++seen[name];
             nShort += injury.nDays <= 5;
+            nMonth += injury.nDays >= 30;
             for (const auto& [pszInjury, nLeast, nMost, bPitchersOnly] : lengths) {
                 if (name == pszInjury) {
                     EXPECT_GE(injury.nDays, nLeast) << name;
@@ -46,6 +48,10 @@ TEST(Injuries, EachInjuryIsSomethingHurtSomewhereForAsLongAsSuchAnInjuryLasts)
         EXPECT_GE(seen.size(), 10u) << (bPitcher ? "pitchers" : "batters");
         // Most injuries are knocks of a few days.
         EXPECT_NEAR(static_cast<double>(nShort) / DRAWS, 0.6, 0.08) << (bPitcher ? "pitchers" : "batters");
+        // But a pitcher's arm, once hurt, often keeps him off the mound for a month or more: one injury in five,
+        // twice a batter's share.
+        EXPECT_NEAR(static_cast<double>(nMonth) / DRAWS, bPitcher ? 0.2 : 0.1, 0.04)
+            << (bPitcher ? "pitchers" : "batters");
     }
     EXPECT_EQ(Injury_Describe(0).first, "injured");
     EXPECT_EQ(Injury_Describe(0).second, "");

@@ -62,7 +62,9 @@ constexpr Figure FIGURES[] = {
     {"bk", 0.033, false, PER_CLUB_GAME(t.pitching.fBalks)},
     {"sv", 0.242, false, PER_CLUB_GAME(t.pitching.fSaves)},
     {"cg", 0.048, false, PER_CLUB_GAME(t.pitching.fCompleteGames)},
-    {"sho", 0.042, false, PER_CLUB_GAME(t.pitching.fShutouts)},
+    // 2000's shutouts are the clubs' (a side that allowed no run, by one pitcher or by several): beside 0.048
+    // complete games they cannot be one pitcher's, since nearly every complete game would then be a shutout.
+    {"club_sho", 0.042, false, PER_CLUB_GAME(t.nClubShutouts)},
 };
 
 #undef PER_CLUB_GAME
@@ -202,6 +204,9 @@ void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
     for (const TeamBlock& team : game.aTeams) {
         tally.nLeftOnBase += team.anLineScore[LINE_SCORE_LEFT_ON_BASE];
     }
+    for (const int nRuns : game.aiRuns) {
+        tally.nClubShutouts += nRuns == 0;
+    }
 }
 
 Json Majors2000_CompareGames(const MajorsTally& tally)
@@ -220,6 +225,8 @@ Json Majors2000_CompareGames(const MajorsTally& tally)
             off.Text("", figure.pszName);
         }
     }
+    // Our pitchers' own complete-game shutouts, which 2000's table does not count apart.
+    figures.Nested("pitchers_sho", Json().Number("ours", PerClubGame(tally, tally.pitching.fShutouts)));
     // Five triple plays in 2,429 games.
     figures.Nested("tp_per_1000_games",
                    Json()

@@ -15,10 +15,11 @@ struct MajorsTally {
     FieldingTotals fielding;
     int nDoublePlays = 0; ///< Plays, not fielders credited: each double or triple play once.
     int nTriplePlays = 0;
-    int nLeftOnBase = 0; ///< Both clubs', as their line scores have them.
+    int nLeftOnBase = 0;   ///< Both clubs', as their line scores have them.
+    int nClubShutouts = 0; ///< Sides that allowed no run, however many pitchers it took.
 };
 
-/// Adds the double plays, triple plays and men left on base of the game just played.
+/// Adds the double plays, triple plays, men left on base and shutouts of the game just played.
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game);
 
 /// Each figure per club game beside 2000's, whether it lies within its tolerance (3% for the six main counts, 5% for

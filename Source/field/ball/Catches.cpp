@@ -34,6 +34,9 @@ constexpr float SET_FOR_BALL_SECONDS = 0.8f;
 constexpr float EASY_BALL_SPEED = 13.0f;
 
 constexpr float TAG_REACH_FT = 3.0f;
+/// A forced man on his way to the next base gives a fielder who has the ball away from any base a wide berth: a tag
+/// on the way ahead of a double play makes a triple play of a common ground ball.
+constexpr float PASSING_TAG_REACH_FT = 2.0f;
 constexpr float SLIDE_TAG_REACH_FT = 7.2f;
 constexpr float PLATE_BLOCK_REACH_FT = 9.5f;
 constexpr float AT_THE_PLATE_FT = 5.0f;
@@ -289,7 +292,11 @@ bool TryTag(int iHolder, int iRunner)
     const bool bSliding = Task_IsAnyOf(actor.iCurrentTask, TASK_SLIDE_HEAD_FIRST, TASK_SLIDE_FEET_FIRST);
     const bool bCollision = !bSliding && iHolder == CATCHER && runner.iNextBase == BASE_HOME &&
                             MATH_GroundLength(vHolder) < AT_THE_PLATE_FT;
-    const float fReach = bSliding ? SLIDE_TAG_REACH_FT : bCollision ? PLATE_BLOCK_REACH_FT : TAG_REACH_FT;
+    const bool bPassing = iRunner != BATTER_RUNNER && runner.iForcedBase > 0 && Actor_GetBaseAt(iHolder) == 0;
+    const float fReach = bSliding     ? SLIDE_TAG_REACH_FT
+                         : bCollision ? PLATE_BLOCK_REACH_FT
+                         : bPassing   ? PASSING_TAG_REACH_FT
+                                      : TAG_REACH_FT;
     if (MATH_GroundDistance(vHolder, actor.vBodyPosition) >= fReach || Actor_GetBaseAt(runner.iActor) != 0) {
         return false;
     }

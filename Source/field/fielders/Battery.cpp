@@ -173,27 +173,6 @@ void CatchPitch(bool bEntered)
     }
 }
 
-bool IsInZone(float fWidth, float fLow, float fHigh)
-{
-    const PitchPlan& plan = g_pitch.plan;
-    return MATH_Abs(plan.fTargetX) <= 0.5f * fWidth && plan.fTargetY >= fLow && plan.fTargetY <= fHigh;
-}
-
-BallErrorKind RollForLoosePitch(bool bStrikeThree)
-{
-    const TuningRecord& tuning = g_aTuning[1 - g_pGame->iSideAtBat];
-    if (!bStrikeThree && IsInZone(tuning.fPassedBallZoneWidth, tuning.fPassedBallZoneLow, tuning.fPassedBallZoneHigh)) {
-        return BALL_ERROR_NONE;
-    }
-    if (!IsInZone(tuning.fWildPitchZoneWidth, tuning.fWildPitchZoneLow, tuning.fWildPitchZoneHigh)) {
-        return RANDOM_Chance(RANDOM_PLAY, tuning.fWildPitchPct) ? BALL_ERROR_WILD_PITCH : BALL_ERROR_NONE;
-    }
-    const PlayerRecord* pCatcher = Actor_Get(CATCHER).pPlayer;
-    const float fClumsiness = pCatcher ? (SURE_CATCHER_HANDS - pCatcher->fHands) * 0.1f : 0.0f;
-    const float fChance = (bStrikeThree ? tuning.fDroppedThirdStrikeBonusPct : tuning.fPassedBallPct) + fClumsiness;
-    return RANDOM_Chance(RANDOM_PLAY, fChance) ? BALL_ERROR_PASSED_BALL : BALL_ERROR_NONE;
-}
-
 } // namespace
 
 void Defense_UpdateBattery()
@@ -220,11 +199,29 @@ void Defense_ClearCatcherSignal()
     g_defense.iCatcherStance = CATCHER_STANCE_NONE;
 }
 
+BallErrorKind Fielder_RollForLoosePitch(const TuningRecord& tuning, const PitchPlan& plan, const PlayerRecord* pCatcher,
+                                        bool bStrikeThree)
+{
+    const auto isInZone = [&](float fWidth, float fLow, float fHigh) {
+        return MATH_Abs(plan.fTargetX) <= 0.5f * fWidth && plan.fTargetY >= fLow && plan.fTargetY <= fHigh;
+    };
+    if (!bStrikeThree && isInZone(tuning.fPassedBallZoneWidth, tuning.fPassedBallZoneLow, tuning.fPassedBallZoneHigh)) {
+        return BALL_ERROR_NONE;
+    }
+    if (!isInZone(tuning.fWildPitchZoneWidth, tuning.fWildPitchZoneLow, tuning.fWildPitchZoneHigh)) {
+        return RANDOM_Chance(RANDOM_PLAY, tuning.fWildPitchPct) ? BALL_ERROR_WILD_PITCH : BALL_ERROR_NONE;
+    }
+    const float fClumsiness = pCatcher ? (SURE_CATCHER_HANDS - pCatcher->fHands) * 0.1f : 0.0f;
+    const float fChance = (bStrikeThree ? tuning.fDroppedThirdStrikeBonusPct : tuning.fPassedBallPct) + fClumsiness;
+    return RANDOM_Chance(RANDOM_PLAY, fChance) ? BALL_ERROR_PASSED_BALL : BALL_ERROR_NONE;
+}
+
 bool Fielder_CheckWildPitch()
 {
     const GameRecord& game = *g_pGame;
     const bool bStrikeThree = game.iStrikes >= 3;
-    const BallErrorKind iKind = RollForLoosePitch(bStrikeThree);
+    const BallErrorKind iKind = Fielder_RollForLoosePitch(g_aTuning[1 - game.iSideAtBat], g_pitch.plan,
+                                                          Actor_Get(CATCHER).pPlayer, bStrikeThree);
     if (iKind == BALL_ERROR_NONE || game.iMode != GAME_MODE_NORMAL || !game.settings.bErrors ||
         g_ball.iErrorKind != BALL_ERROR_NONE) {
         return false;

@@ -4,8 +4,11 @@
 
 #include "base/Math.h"
 #include "field/actors/Actor.h"
+#include "field/ball/Ball.h"
 
+struct PitchPlan;
 struct PlayerRecord;
+struct TuningRecord;
 
 constexpr Vector3 CATCHER_SPOT = {-5.0f, 0.0f, -5.0f};
 
@@ -66,6 +69,12 @@ void Defense_ReturnToSpots(bool bImmediate);
 
 /// As a pitch reaches the catcher: true when it gets past him, and then the ball's error kind says whose fault it is.
 bool Fielder_CheckWildPitch();
+
+/// Whether a pitch crossing where the plan says gets past this catcher, and whose fault it is: one far from the zone
+/// is often wild, one just outside it now and then passed, and strike three now and then dropped wherever it is.
+/// Draws from stream 0; the quick game rolls here too.
+BallErrorKind Fielder_RollForLoosePitch(const TuningRecord& tuning, const PitchPlan& plan, const PlayerRecord* pCatcher,
+                                        bool bStrikeThree);
 
 /// Forgets how the catcher has set up for the pitch.
 void Defense_ClearCatcherSignal();

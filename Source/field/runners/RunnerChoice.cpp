@@ -14,6 +14,10 @@ namespace {
 constexpr float HOLDER_TOO_NEAR_FT = 6.0f;
 constexpr float JUST_ARRIVED_SECONDS = 0.5f;
 constexpr float BATTED_BALL_DARING_SECONDS = 0.5f;
+/// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
+constexpr float STRETCH_FOR_THREE_SECONDS = 0.12f;
+/// A man on third who has tagged up on a fly wants this much to spare before he goes for home after the catch.
+constexpr float TAGGED_UP_CAUTION_SECONDS = 0.1f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
@@ -52,6 +56,15 @@ bool IsBatterTheLastOut()
     return g_pGame->iOuts == 2 && Runner_Get(BATTER_RUNNER).bActive && Runner_Get(BATTER_RUNNER).iBase == 0;
 }
 
+/// What the throw may beat him by and he still goes; below 0, what he wants to spare.
+float Daring(int iRunner)
+{
+    if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
+        return -TAGGED_UP_CAUTION_SECONDS;
+    }
+    return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
+}
+
 int ChooseTheLesserRisk(int iRunner, float fForwardMargin, float fBackMargin)
 {
     return GoIf(fForwardMargin > fBackMargin - (IsBatterTheLastOut() ? TWO_OUT_URGENCY_SECONDS : 0.0f), iRunner);
@@ -74,7 +87,9 @@ int ChooseFromBase(int iRunner)
         return Stay(iRunner);
     }
     const bool bJustArrived = g_time.fNow - Runner_Get(iRunner).fBaseTime < JUST_ARRIVED_SECONDS;
-    return GoIf(Runner_GetSafetyMargin(iRunner, Go(iRunner), nullptr, bJustArrived), iRunner);
+    float fForward = 0.0f;
+    Runner_GetSafetyMargin(iRunner, Go(iRunner), &fForward, bJustArrived);
+    return GoIf(fForward >= -Daring(iRunner), iRunner);
 }
 
 int ChooseBetweenBases(int iRunner)
@@ -87,7 +102,8 @@ int ChooseBetweenBases(int iRunner)
     }
     float fForward = 0.0f;
     float fBack = 0.0f;
-    if (Runner_GetSafetyMargin(iRunner, Go(iRunner), &fForward, true)) {
+    Runner_GetSafetyMargin(iRunner, Go(iRunner), &fForward, true);
+    if (fForward >= -Daring(iRunner)) {
         return Go(iRunner);
     }
     if (Runner_GetSafetyMargin(iRunner, Stay(iRunner), &fBack, true)) {
@@ -112,7 +128,7 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -BATTED_BALL_DARING_SECONDS : 0.0f)) {
+    if (fForward >= (g_ball.bBallHit ? -BATTED_BALL_DARING_SECONDS - Daring(iRunner) : 0.0f)) {
         return Go(iRunner);
     }
 

@@ -129,6 +129,34 @@ TEST(BasePlays, ARunnerTaggedOnHisWayIsOutAtTheBaseHeHadToReach)
     EXPECT_EQ(out.idPlayerB, Actor_Get(runner.iActor).pPlayer->id);
 }
 
+TEST(BasePlays, AForcedManGivesAFielderWithTheBallABerthOnHisWayAndTheBatterCannot)
+{
+    // A tag on the way ahead of the double play would make a triple play of a common grounder.
+    const struct {
+        int iRunner;
+        int iHolder;
+        float fFeet;
+        bool bTagged;
+    } cases[] = {
+        {RUNNER_FROM_SECOND, SHORTSTOP, 2.5f, false},
+        {RUNNER_FROM_SECOND, SHORTSTOP, 1.5f, true},
+        {BATTER_RUNNER, FIRST_BASEMAN, 2.5f, true},
+    };
+    for (const auto& [iRunner, iHolder, fFeet, bTagged] : cases) {
+        SCOPED_TRACE(testing::Message() << "runner " << iRunner << " at " << fFeet << " ft");
+        LiveBall field("12-");
+        FieldGrounder(field);
+        Runner_ComputeForces();
+        const RunnerRecord& runner = Runner_Get(iRunner);
+        const int iFrom = runner.iBase;
+        const Vector3 vOnHisWay = BaseTable[iFrom] + (BaseTable[iFrom + 1] - BaseTable[iFrom]) * 0.4f;
+        Actor_Get(runner.iActor).vPosition = Actor_Get(runner.iActor).vBodyPosition = vOnHisWay;
+        field.Hand(iHolder, vOnHisWay + Vector3{fFeet, 0.0f, 0.0f});
+        Ball_CheckBasePlays();
+        EXPECT_EQ(g_pGame->iOuts, bTagged ? 1 : 0);
+    }
+}
+
 TEST(BasePlays, TwoMenOnFirstAfterAGrounderLeaveItToTheBatterAndTheForcedManIsOutAtSecond)
 {
     LiveBall field("1--");

@@ -147,6 +147,8 @@ TEST_F(SeasonDriver, AStarterPassedOverIsStandInForByTheNextManAndTheRotationGoe
     PlayerRecord* pHurt = Season_FindPlayer(&g_season, rotation[0]);
     ASSERT_NE(pHurt, nullptr);
     pHurt->nInjuryDays = 30;
+    // Nobody else gets hurt in the two games, or a new rotation would be drawn up the next morning.
+    g_season.options.settings.bInjuries = 0;
     g_season.aSchedule[0][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
     g_season.aSchedule[1][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
     Select(1, 0);
@@ -509,6 +511,43 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
     for (const auto& [pszName, fTotal, fOnTheField, fLeeway] : figures) {
         EXPECT_NEAR(fTotal / static_cast<float>(nTeamGames), fOnTheField, fLeeway * fOnTheField) << pszName;
     }
+}
+
+TEST_F(SeasonDriver, AYearOfComputerClubsNeedsMoreArmsThanTheFiveStarters)
+{
+    // Arms get hurt and starters miss their turns, so that only some three of a club's pitchers work an inning for
+    // every game of the year (in 2000, 83 of the 30 clubs' pitchers); yet the starters who stay healthy finish their
+    // games as often as 2000's did. Three years, for chance to even out.
+    int nQualified = 0;
+    PitchingTotals pitching;
+    int nClubGames = 0;
+    for (const std::uint32_t uSeed : {5u, 6u, 7u}) {
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+        for (TeamRecord& team : g_season.aTeams) {
+            team.iManagedBy = MANAGED_BY_COMPUTER;
+        }
+        g_season.options.bSaveBoxScores = 0;
+        Shell_ResetClinchList();
+        season_over = sim_to_playoffs = false;
+        RANDOM_Seed(uSeed);
+        ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+        for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
+            Shell_ListRemainingGames();
+            sim_to_playoffs = true;
+            Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+        }
+        ASSERT_TRUE(season_over);
+        for (const auto& [id, player] : g_season.players.byId) {
+            const PitchingTotals line = Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
+            nQualified += player.iTeam != NO_TEAM && line.fOuts >= 3.0f * 162;
+        }
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            pitching += Stats_GetPitching(&g_season.teamStats, iTeam, g_season.iYear);
+            nClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+        }
+    }
+    EXPECT_LE(static_cast<float>(nQualified) / (3 * NUM_CLUBS), 3.9f) << "qualified pitchers a club";
+    EXPECT_NEAR(pitching.fCompleteGames / static_cast<float>(nClubGames), 0.048f, 0.01f) << "complete games";
 }
 
 TEST_F(SeasonDriver, PendingProposalsWaitForTheRoundOnTheEveOfTheDeadline)

@@ -34,6 +34,28 @@ constexpr PositionType POSITION_TYPES[NUM_POSITIONS] = {
     {},
 };
 
+/// Big leaguers are the best few of a far larger pool, so their gifts reach further above the middle than they fall
+/// short of it. A tail stretches a draw (in standard deviations) beyond `fFrom` by `fStretch` times the square of the
+/// excess, up to `fReach` past `fFrom`; further out it goes on at the slope it has reached there, so that the very
+/// best stand out without running away from the rest.
+struct Tail {
+    float fFrom = 1.0f;
+    float fStretch = 0.0f;
+    float fReach = 100.0f;
+};
+
+float StarTail(float fDeviations, const Tail& tail)
+{
+    const float fAbove = std::max(0.0f, fDeviations - tail.fFrom);
+    const float fCurved = std::min(fAbove, tail.fReach);
+    return fDeviations + tail.fStretch * fCurved * (2.0f * fAbove - fCurved);
+}
+
+/// The sluggers' power climbs steeply past the good, but the best of them is no freak.
+constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
+/// A few power arms strike out half again as many as the next best.
+constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.6f, .fStretch = 8.0f};
+
 /// One level of hitting, before it is split by hands.
 struct Hitting {
     float fAverage, fWalkPoints, fPowerPoints;
@@ -65,7 +87,8 @@ ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSp
     const float fExtraBases = (Player_BlendHands(rates.afSlugging) - fAverage) * PROFILE_AT_BATS;
     ProfileLine line{.fGames = fGames, .fAtBats = PROFILE_AT_BATS, .fHits = std::round(fAverage * PROFILE_AT_BATS)};
     line.fDoubles = std::round(std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f));
-    line.fTriples = std::round(std::min(fExtraBases * 0.08f, fSpeed * fSpeed * 0.09f));
+    // Triples belong to the fastest: a 10 for speed hits seven times as many as a 6.
+    line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, 0.0028f * std::pow(fSpeed, 3.9f)));
     line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
     line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.45f));
@@ -109,11 +132,13 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
 {
     Hitting hitting{0.145f, 0.035f, 0.04f};
     const bool bPitcher = Player_IsPitcher(&player);
-    hitting.fAverage =
-        bPitcher ? 0.145f + 0.025f * dice.Bell() : LEAGUE_AVERAGE + 0.016f * fTalent + 0.015f * dice.Bell();
+    // The stretched tails lift the middle a little, which the lower starting points give back.
+    hitting.fAverage = bPitcher ? 0.145f + 0.025f * dice.Bell()
+                                : LEAGUE_AVERAGE - 0.001f + 0.02f * StarTail(fTalent, {.fStretch = 0.4f}) +
+                                      0.019f * StarTail(dice.Bell(), {.fStretch = 0.6f});
     if (!bPitcher) {
         hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
-        hitting.fPowerPoints = LEAGUE_POWER_POINTS + 0.024f * fTalent + 0.042f * fPower;
+        hitting.fPowerPoints = LEAGUE_POWER_POINTS - 0.005f + 0.024f * fTalent + 0.054f * StarTail(fPower, POWER_TAIL);
     }
     const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
     player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
@@ -169,9 +194,9 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    player.pitchingLine =
-        TypicalLine(Player_GetAllowedRates(&player), 0.187f + 0.038f * fStuff, 5.8f, bStarter ? 24 : 60);
-    const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
+    const float fStrikeoutRate = 0.183f + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
+    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
+    const float fEndurance = bStarter ? 7.5f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
 

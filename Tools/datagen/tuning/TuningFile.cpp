@@ -52,10 +52,10 @@ pitch speed ratio forkball = 1
 pitch speed ratio screwball = 1
 
 # Running. A runner misjudges a play by a time between the two fuzzy times, in seconds; below 0 he is bold.
-human slowest runner speed = 24
-human fastest runner speed = 30
-computer slowest runner speed = 24
-computer fastest runner speed = 30
+human slowest runner speed = 24.5
+human fastest runner speed = 30.5
+computer slowest runner speed = 24.5
+computer fastest runner speed = 30.5
 delay out of batters box = 0.65
 human team runner fuzzy time low = -0.2
 human team runner fuzzy time high = 0.05
@@ -73,7 +73,7 @@ naked gun pct = 0.02
 wild pitch zone width = 5
 wild pitch zone y low = 0.3
 wild pitch zone y high = 6
-wild pitch percent = 0.45
+wild pitch percent = 0.53
 passed ball zone width = 3.5
 passed ball zone y low = 0.8
 passed ball zone y high = 5
@@ -108,15 +108,15 @@ skill level = 0
 catch radius = 5
 human slowest fielder speed = 20.5
 human fastest fielder speed = 26.5
-human slowest runner speed = 25.5
-human fastest runner speed = 31.5
+human slowest runner speed = 26
+human fastest runner speed = 32
 
 skill level = 1
 catch radius = 5
 human slowest fielder speed = 19.5
 human fastest fielder speed = 25.5
-human slowest runner speed = 25
-human fastest runner speed = 31
+human slowest runner speed = 25.5
+human fastest runner speed = 31.5
 
 # The level at which two computer clubs play.
 skill level = 2
@@ -130,8 +130,8 @@ skill level = 4
 catch radius = 4
 human slowest fielder speed = 18
 human fastest fielder speed = 24
-human slowest runner speed = 23.5
-human fastest runner speed = 29.5
+human slowest runner speed = 24
+human fastest runner speed = 30
 )";
 
 const DataSet tuning("tuning", [] { Data_Write("tune.txt", Bytes_FromText(TUNING_TEXT)); });
