@@ -167,6 +167,13 @@ struct RetiredRecord {
 static_assert(sizeof(ScheduleGame) == 52 && sizeof(PlayoffSeries) == 544 && sizeof(NewsItem) == 108);
 static_assert(sizeof(AwardsItem) == 2616 && sizeof(DraftInfo) == 296 && sizeof(RetiredRecord) == 240);
 
+/// Where a club stood when its interruptions were last checked, for the questions about a change of place.
+struct StandingSeen {
+    int iYear = -1;
+    int nGames = -1; ///< Its games played then.
+    float fBehind = 0;
+};
+
 /// Owns the players. Rosters point into it, so it can be moved but not copied. Players come and go through
 /// PlayerIndex.h alone, which keeps the look-up beside the map.
 struct PlayerIndex {
@@ -225,6 +232,9 @@ struct SeasonRecord {
     std::vector<AwardsItem> awards;
     std::vector<RetiredRecord> retired;
     DraftInfo draft;
+    /// Of each club, where its last check of interruptions found it. Not saved: a season that is loaded, made anew or
+    /// received knows none, so that the first check of each club compares with nothing of another season.
+    StandingSeen aStandingsSeen[MAX_TEAMS];
 };
 
 /// The one season, or the roster set that exhibitions are played from.

@@ -144,22 +144,13 @@ bool IsSeasonPlay()
            (g_pGame->bPlayoffGame && (state == MENUSTATE_SEASON || state == MENUSTATE_SEASON_SCREEN));
 }
 
-/// Where a club stood when its interruptions were last checked, for the questions about a change of place.
-struct StandingSeen {
-    int iYear = -1;
-    int nGames = -1; ///< Its games played then.
-    float fBehind = 0;
-};
-
-std::array<StandingSeen, MAX_TEAMS> standings_seen;
-
 /// The games behind that the club's last check found, and the club's place is remembered as it is now. None when
-/// that check was of another season, or never made: nothing is known to have changed.
+/// that check was of another year, or never made in this season: nothing is known to have changed.
 std::optional<float> TakeLastStanding(int iTeam, float fBehind)
 {
     const TeamRecord& team = g_season.aTeams[iTeam];
     const int nGames = team.nWins + team.nLosses;
-    StandingSeen& seen = standings_seen[iTeam];
+    StandingSeen& seen = g_season.aStandingsSeen[iTeam];
     const bool bKnown = seen.iYear == g_season.iYear && seen.nGames >= 0 && seen.nGames <= nGames;
     const float fBefore = seen.fBehind;
     seen = {.iYear = g_season.iYear, .nGames = nGames, .fBehind = fBehind};

@@ -225,6 +225,40 @@ TEST_F(SeasonDriver, TheStandingsInterruptionsComeWhenTheClubsPlaceChanges)
     }
 }
 
+TEST_F(SeasonDriver, ASeasonThatTakesThePlaceOfAnotherIsNotComparedWithIt)
+{
+    // Club 5, a person's, is checked while first. The season loaded after it, or made anew from the rosters, is of
+    // the same year, and there club 5 is a game behind club 6 with more games played: its first check knows of no
+    // change, and the next one sees it fall.
+    for (const bool bRosterOnly : {false, true}) {
+        const int iYear = g_season.iYear;
+        const auto setStandings = [](int nWins5, int nLosses5, int nWins6, int nLosses6) {
+            g_season.aTeams[5].iManagedBy = MANAGED_BY_HUMAN;
+            g_season.options.abInterrupt[INTERRUPT_NOT_FIRST] = 1;
+            g_season.aTeams[5].nWins = nWins5;
+            g_season.aTeams[5].nLosses = nLosses5;
+            g_season.aTeams[6].nWins = nWins6;
+            g_season.aTeams[6].nLosses = nLosses6;
+        };
+        answer = IDNO;
+        setStandings(1, 0, 0, 1);
+        Shell_CheckInterruptions(5);
+        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, bRosterOnly)) << Season_GetSlotError();
+        ASSERT_EQ(g_season.iYear, iYear);
+        setStandings(2, 2, 3, 1);
+        questions.clear();
+        EXPECT_FALSE(Shell_CheckInterruptions(5));
+        EXPECT_EQ(questions, std::vector<std::string>{}) << "roster only: " << bRosterOnly;
+
+        setStandings(4, 2, 3, 2);
+        EXPECT_FALSE(Shell_CheckInterruptions(5));
+        setStandings(4, 3, 4, 2);
+        EXPECT_FALSE(Shell_CheckInterruptions(5));
+        ASSERT_EQ(questions.size(), 1u) << "roster only: " << bRosterOnly;
+        EXPECT_NE(questions[0].find("is no longer in first position"), std::string::npos) << questions[0];
+    }
+}
+
 TEST_F(SeasonDriver, AStopAskedForAtADayChangeIsKept)
 {
     // A person's player heals overnight; the target game is the first of the next day.
