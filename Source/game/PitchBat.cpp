@@ -122,7 +122,7 @@ int ChooseIntent(const GameRecord* pGame)
 /// Pitchers bunt all the time, and the fast practise it; sluggers never do.
 float BuntingSkill(const PlayerRecord& batter)
 {
-    return batter.iMainPosition == POSITION_PITCHER ? 0.5f : std::clamp(0.2f + 0.07f * batter.fSpeed, 0.0f, 1.0f);
+    return batter.iMainPosition == POSITION_PITCHER ? 0.8f : std::clamp(0.4f + 0.07f * batter.fSpeed, 0.0f, 1.0f);
 }
 
 void SetHit(const BattedBall& hit)
