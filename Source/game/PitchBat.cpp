@@ -50,6 +50,9 @@ constexpr SkillEffect SKILL_LEVELS[] = {{1.35f, 0.75f, 1.6f, 0.33f},
 constexpr float SQUARE_CONTACT_SECONDS = 0.195f;
 constexpr float MOST_TIMING_HELP_SECONDS = 0.1f;
 
+/// With a runner stealing and no strike on him, the batter often gives him the pitch rather than foul away his jump.
+constexpr float TAKES_FOR_THE_RUNNER = 0.3f;
+
 constexpr float SQUEEZE_REACH_FT = 1.3f;
 constexpr float BUNTABLE_FT = 0.12f;
 
@@ -119,7 +122,7 @@ int ChooseIntent(const GameRecord* pGame)
 /// Pitchers bunt all the time, and the fast practise it; sluggers never do.
 float BuntingSkill(const PlayerRecord& batter)
 {
-    return batter.iMainPosition == POSITION_PITCHER ? 0.5f : std::clamp(0.2f + 0.07f * batter.fSpeed, 0.0f, 1.0f);
+    return batter.iMainPosition == POSITION_PITCHER ? 0.8f : std::clamp(0.4f + 0.07f * batter.fSpeed, 0.0f, 1.0f);
 }
 
 void SetHit(const BattedBall& hit)
@@ -154,6 +157,17 @@ void DecideOrderedSwing(const Matchup& matchup, Count count, bool bChop)
     OfferAtPitch(PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, CalledZone(), g_pitch.plan));
 }
 
+bool IsStealCall(int iOffenseCall)
+{
+    return iOffenseCall >= OFFENSE_STEAL_SECOND && iOffenseCall <= OFFENSE_DELAYED_STEAL_OF_HOME;
+}
+
+bool TakesForTheRunner(const GameRecord* pGame)
+{
+    return IsStealCall(Manager_GetOffenseCall()) && pGame->iStrikes == 0 &&
+           RANDOM_Chance(RANDOM_PLAY, TAKES_FOR_THE_RUNNER);
+}
+
 void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
 {
     SwingState& swing = g_batter.swing;
@@ -162,6 +176,9 @@ void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
     const int iCall = Manager_GetBatterCall();
     const Count count = CurrentCount(pGame);
     if (iCall == BATTER_CALL_TAKE || std::fabs(g_pitch.plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
+        return;
+    }
+    if (iCall == BATTER_CALL_NONE && TakesForTheRunner(pGame)) {
         return;
     }
     if (Batter_IsBuntCall(iCall)) {

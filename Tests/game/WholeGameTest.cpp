@@ -101,9 +101,15 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
     constexpr int GAMES = 200;
     book_audit::SideBooks books;
     int nClubGames = 0;
+    int nDoublePlays = 0;
+    int nTriplePlays = 0;
     for (int iGame = 0; iGame < GAMES; ++iGame) {
         ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(11, iGame)));
         Game_PlayToEnd();
+        for (const GameEvent& event : EventLog_GetEvents()) {
+            nDoublePlays += event.iType == EVENT_DOUBLE_PLAY;
+            nTriplePlays += event.iType == EVENT_TRIPLE_PLAY;
+        }
         for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
             const book_audit::SideBooks side = book_audit::BooksOf(*g_pGame, iSide);
             books.batting += side.batting;
@@ -115,12 +121,24 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
     // Each within a band round the major leagues' figure of 2000, per club game, wide enough for 200 games.
     const float fClubGames = static_cast<float>(nClubGames);
     const BattingTotals& batting = books.batting;
+    const float fStealAttempts = batting.fStolenBases + batting.fCaughtStealing;
+    // A double play on a ground ball is the batter's; the rest are liners, flies and strikeouts with a runner caught.
+    const float fOtherDoublePlays = static_cast<float>(nDoublePlays) - batting.fGroundedIntoDoublePlays;
     const struct {
         const char* pszWhat;
         float fOurs, fLow, fHigh;
     } figures[] = {
         {"triples", batting.fTriples / fClubGames, 0.14f, 0.26f},
         {"hit batters", batting.fHitByPitch / fClubGames, 0.27f, 0.38f},
+        {"stolen bases", batting.fStolenBases / fClubGames, 0.53f, 0.71f},
+        {"caught stealing", batting.fCaughtStealing / fClubGames, 0.21f, 0.34f},
+        {"share of steals made", fStealAttempts > 0 ? batting.fStolenBases / fStealAttempts : 0.0f, 0.64f, 0.76f},
+        {"sacrifice hits", batting.fSacrificeHits / fClubGames, 0.26f, 0.41f},
+        {"grounded into double plays", batting.fGroundedIntoDoublePlays / fClubGames, 0.68f, 0.93f},
+        // 2000 had 0.17 of the others; ours fall short yet, so this band only keeps them from sliding back.
+        {"other double plays", fOtherDoublePlays / fClubGames, 0.09f, 0.25f},
+        // Five in the 2,429 games of 2000.
+        {"triple plays a game", static_cast<float>(nTriplePlays) / static_cast<float>(GAMES), 0.0f, 0.01f},
     };
     for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
         EXPECT_GE(fOurs, fLow) << pszWhat;

@@ -4,6 +4,7 @@
 #include "field/ball/FieldMarkers.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/fielders/HumanFielding.h"
+#include "game/Batter.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/menus/ManageOnly.h"
@@ -170,7 +171,9 @@ void Defense_UpdateFidgets()
     case ATBAT_WAIT_REMOTE: FidgetWhileWaiting(state.bEntered); break;
     case ATBAT_PRE_PITCH: GetSetForPitch(state.bEntered); break;
     case ATBAT_POST_PITCH:
-        if (state.bEntered && g_ball.iPhase == BALL_PITCH && (Menu_GetAlignmentFlags() & ALIGN_BUNT_DEFENSE)) {
+        // The corners come in on the sign, or as soon as they see the batter square around.
+        if (state.bEntered && g_ball.iPhase == BALL_PITCH &&
+            ((Menu_GetAlignmentFlags() & ALIGN_BUNT_DEFENSE) || g_batter.swing.bBunt)) {
             ChargeForBunt();
         }
         break;

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float SHORTEST_LEAD_FT = 9.0f;
+/// Nobody holds a runner on at second, so he strays further off it.
+constexpr float EXTRA_LEAD_OFF_SECOND_FT = 5.0f;
 constexpr float SURE_CATCH_SPARE_SECONDS = 0.25f;
 constexpr float CLEARLY_FOUL_FT = 5.0f;
 constexpr float THROW_THROUGH_FT = 60.0f;
@@ -24,14 +26,21 @@ struct Jump {
     float fLatest;
 };
 constexpr Jump STEAL_JUMP = {0.1f, 0.75f};
+/// Unheld at second, he walks off with the pitcher's motion and is already moving when he breaks for third.
+constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
+/// On a full count the pitcher has to come to the plate, so the runners go on his first move.
+constexpr Jump FULL_COUNT_JUMP = {0.0f, 0.3f};
+/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch.
+constexpr float SENT_ON_FULL_COUNT = 0.35f;
 
 float GetLeadLimit(int iRunner)
 {
     const PlayerRecord* pPlayer = Runner_GetActor(iRunner).pPlayer;
     const float fSpeed = pPlayer ? pPlayer->fSpeed : 1.0f;
     const int nThrowsOver = g_runners.aiPickoffCounts[std::min(Runner_Get(iRunner).iBase, 3)];
-    return std::max(SHORTEST_LEAD_FT, 10.0f + 0.45f * fSpeed - 0.8f * static_cast<float>(nThrowsOver));
+    const float fExtra = Runner_Get(iRunner).iBase == BASE_SECOND ? EXTRA_LEAD_OFF_SECOND_FT : 0.0f;
+    return std::max(SHORTEST_LEAD_FT, 10.0f + fExtra + 0.45f * fSpeed - 0.8f * static_cast<float>(nThrowsOver));
 }
 
 void Runner_TakeLeads()
@@ -57,7 +66,7 @@ void Runner_TakeLeads()
     }
 }
 
-void StartOnPitch(int iRunner, Jump jump = STEAL_JUMP)
+void StartOnPitch(int iRunner, Jump jump)
 {
     RunnerPlan& plan = g_runners.aPlans[iRunner];
     if (!Runner_Get(iRunner).bActive || plan.bRunningOnPitch) {
@@ -68,22 +77,40 @@ void StartOnPitch(int iRunner, Jump jump = STEAL_JUMP)
     plan.bRunningOnPitch = true;
 }
 
+void StealOnPitch(int iRunner)
+{
+    StartOnPitch(iRunner, Runner_Get(iRunner).iBase == BASE_SECOND ? STEAL_FROM_SECOND_JUMP : STEAL_JUMP);
+}
+
+/// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw.
+void SendForcedRunnersOnFullCount()
+{
+    const GameRecord& game = *g_pGame;
+    if (game.iOuts >= 2 || game.iBalls != 3 || game.iStrikes != 2 || !Runner_IsBaseOccupied(BASE_FIRST) ||
+        Runner_IsBaseOccupied(BASE_THIRD) || !RANDOM_Chance(RANDOM_PLAY, SENT_ON_FULL_COUNT)) {
+        return;
+    }
+    for (int iBase = BASE_FIRST; iBase <= BASE_SECOND && Runner_IsBaseOccupied(iBase); ++iBase) {
+        StartOnPitch(iBase, FULL_COUNT_JUMP);
+    }
+}
+
 void Runner_StartStrategyRun()
 {
     switch (Manager_GetOffenseCall()) {
     case OFFENSE_STEAL_SECOND:
-    case OFFENSE_DELAYED_STEAL_OF_HOME: StartOnPitch(RUNNER_FROM_FIRST); break;
-    case OFFENSE_STEAL_THIRD: StartOnPitch(RUNNER_FROM_SECOND); break;
+    case OFFENSE_DELAYED_STEAL_OF_HOME: StealOnPitch(RUNNER_FROM_FIRST); break;
+    case OFFENSE_STEAL_THIRD: StealOnPitch(RUNNER_FROM_SECOND); break;
     case OFFENSE_STEAL_HOME:
-        StartOnPitch(RUNNER_FROM_THIRD);
+        StealOnPitch(RUNNER_FROM_THIRD);
         if (Runner_IsBaseOccupied(2)) {
-            StartOnPitch(RUNNER_FROM_SECOND);
-            StartOnPitch(RUNNER_FROM_FIRST);
+            StealOnPitch(RUNNER_FROM_SECOND);
+            StealOnPitch(RUNNER_FROM_FIRST);
         }
         break;
     case OFFENSE_DOUBLE_STEAL:
-        StartOnPitch(RUNNER_FROM_FIRST);
-        StartOnPitch(RUNNER_FROM_SECOND);
+        StealOnPitch(RUNNER_FROM_FIRST);
+        StealOnPitch(RUNNER_FROM_SECOND);
         break;
     case OFFENSE_HIT_AND_RUN:
         for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT; ++iRunner) {
@@ -91,9 +118,9 @@ void Runner_StartStrategyRun()
         }
         break;
     case OFFENSE_SQUEEZE:
-        StartOnPitch(RUNNER_FROM_THIRD);
-        StartOnPitch(RUNNER_FROM_FIRST);
-        StartOnPitch(RUNNER_FROM_SECOND);
+        StealOnPitch(RUNNER_FROM_THIRD);
+        StealOnPitch(RUNNER_FROM_FIRST);
+        StealOnPitch(RUNNER_FROM_SECOND);
         break;
     default: break;
     }
@@ -198,6 +225,7 @@ void Runner_UpdateComputer()
         if (g_pGame->state.bEntered) {
             Runner_StartStrategyRun();
             Runner_RunOnFullCountTwoOuts();
+            SendForcedRunnersOnFullCount();
         }
         Runner_TakeLeads();
     } else if (g_ball.bReturnThrow) {
@@ -213,7 +241,7 @@ void Runner_RunOnFullCountTwoOuts()
         return;
     }
     for (int iBase = 1; iBase <= 3 && Runner_IsBaseOccupied(iBase); ++iBase) {
-        StartOnPitch(iBase);
+        StartOnPitch(iBase, FULL_COUNT_JUMP);
     }
 }
 

@@ -16,8 +16,8 @@ constexpr float JUST_ARRIVED_SECONDS = 0.5f;
 constexpr float BATTED_BALL_DARING_SECONDS = 0.5f;
 /// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
 constexpr float STRETCH_FOR_THREE_SECONDS = 0.12f;
-/// A man on third who has tagged up on a fly wants this much to spare before he goes for home after the catch.
-constexpr float TAGGED_UP_CAUTION_SECONDS = 0.1f;
+/// A man on third who has tagged up on a fly goes for home after the catch unless the throw would beat him by more.
+constexpr float TAGGED_UP_DARING_SECONDS = 0.03f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
@@ -60,7 +60,7 @@ bool IsBatterTheLastOut()
 float Daring(int iRunner)
 {
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
-        return -TAGGED_UP_CAUTION_SECONDS;
+        return TAGGED_UP_DARING_SECONDS;
     }
     return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
 }

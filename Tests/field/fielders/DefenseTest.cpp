@@ -1,4 +1,5 @@
 #include "Ballgame.h"
+#include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/Pitcher.h"
@@ -69,6 +70,26 @@ TEST(Defense, WithBasesEmptyOnlyTheThirdBasemanChargesABunt)
     EXPECT_EQ(Actor_Get(THIRD_BASEMAN).vPosition, (Vector3{32, 0, 7}));
     for (const int iFielder : {FIRST_BASEMAN, SECOND_BASEMAN, SHORTSTOP}) {
         EXPECT_EQ(Actor_Get(iFielder).vPosition, g_defense.avSpots[iFielder]);
+    }
+}
+
+TEST(Defense, TheCornersChargeOnTheSignOrWhenTheySeeTheBatterSquareAround)
+{
+    const struct {
+        bool bSign, bSquared, bCharge;
+    } cases[] = {{false, false, false}, {false, true, true}, {true, false, true}};
+    for (const auto& [bSign, bSquared, bCharge] : cases) {
+        Ballgame game("1--");
+        Align(0, bSign ? std::uint32_t{ALIGN_BUNT_DEFENSE} : 0u);
+        g_batter.swing.bBunt = bSquared;
+        g_ball.iPhase = BALL_PITCH;
+        g_pGame->state = {.iState = ATBAT_POST_PITCH, .bEntered = true};
+        Defense_Update();
+        game.Run(4.0f);
+        const Vector3 vFirst = bCharge ? Vector3{7, 0, 32} : g_defense.avSpots[FIRST_BASEMAN];
+        const Vector3 vThird = bCharge ? Vector3{32, 0, 7} : g_defense.avSpots[THIRD_BASEMAN];
+        EXPECT_EQ(Actor_Get(FIRST_BASEMAN).vPosition, vFirst) << "sign " << bSign << ", squared " << bSquared;
+        EXPECT_EQ(Actor_Get(THIRD_BASEMAN).vPosition, vThird) << "sign " << bSign << ", squared " << bSquared;
     }
 }
 

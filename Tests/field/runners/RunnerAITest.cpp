@@ -7,21 +7,26 @@ namespace {
 constexpr Vector3 DEEP_CENTER = {245.0f, 0.0f, 245.0f};
 constexpr Vector3 BEHIND_SECOND_BASEMAN = {70.0f, 0.0f, 120.0f};
 
-TEST(RunnerAI, PickoffThrowsShortenTheLead)
+TEST(RunnerAI, PickoffThrowsShortenTheLeadAndNobodyHoldsHimOnAtSecond)
 {
     const struct {
+        int iBase;
         float fSpeed;
         int nThrows;
         float fLimit;
-    } cases[] = {{10.0f, 0, 14.5f}, {2.0f, 2, 9.3f}, {1.0f, 4, 9.0f}};
-    for (const auto& [fSpeed, nThrows, fLimit] : cases) {
-        BasePaths field("1--");
-        field.Player(RUNNER_FROM_FIRST)->fSpeed = fSpeed;
-        g_runners.aiPickoffCounts[BASE_FIRST] = nThrows;
+    } cases[] = {{BASE_FIRST, 10.0f, 0, 14.5f},
+                 {BASE_FIRST, 2.0f, 2, 9.3f},
+                 {BASE_FIRST, 1.0f, 4, 9.0f},
+                 {BASE_SECOND, 10.0f, 0, 19.5f},
+                 {BASE_SECOND, 2.0f, 2, 14.3f}};
+    for (const auto& [iBase, fSpeed, nThrows, fLimit] : cases) {
+        BasePaths field(iBase == BASE_FIRST ? "1--" : "-2-");
+        field.Player(iBase)->fSpeed = fSpeed;
+        g_runners.aiPickoffCounts[iBase] = nThrows;
         field.TakeLeads();
         field.Run(3.0f);
-        EXPECT_NEAR(g_runners.aPlans[RUNNER_FROM_FIRST].fLeadLimit, fLimit, 0.001f);
-        EXPECT_NEAR(field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST), fLimit + 2.0f, 2.0f);
+        EXPECT_NEAR(g_runners.aPlans[iBase].fLeadLimit, fLimit, 0.001f) << "off base " << iBase;
+        EXPECT_NEAR(field.FeetFromBase(iBase, iBase), fLimit + 2.0f, 2.5f) << "off base " << iBase;
         EXPECT_FALSE(Runner_HasConflict());
     }
 }
@@ -34,6 +39,40 @@ TEST(RunnerAI, OnlyForcedRunnersGoOnAFullCountWithTwoOuts)
     field.Pitch();
     EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iTargetBase, BASE_SECOND);
     EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, BASE_THIRD);
+}
+
+TEST(RunnerAI, WithAFullCountAndFewerOutsTheForcedMenAreSentNowAndThenButNeverWithAManOnThird)
+{
+    constexpr int PITCHES = 20;
+    const struct {
+        const char* pszBases;
+        bool bMaySend;
+    } cases[] = {{"1--", true}, {"12-", true}, {"1-3", false}, {"-2-", false}};
+    for (const auto& [pszBases, bMaySend] : cases) {
+        int nSent = 0;
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field(pszBases, 1);
+            RANDOM_Seed(static_cast<std::uint32_t>(100 + iPitch));
+            g_pGame->iBalls = 3;
+            g_pGame->iStrikes = 2;
+            field.Pitch();
+            const bool bSent = Runner_Get(RUNNER_FROM_FIRST).bActive && Runner_Get(RUNNER_FROM_FIRST).iTargetBase == 2;
+            nSent += bSent;
+            if (Runner_Get(RUNNER_FROM_SECOND).bActive) {
+                EXPECT_EQ(Runner_Get(RUNNER_FROM_SECOND).iTargetBase == 3, bSent)
+                    << pszBases << ": both go, or neither";
+            }
+            if (Runner_Get(RUNNER_FROM_THIRD).bActive) {
+                EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, BASE_THIRD) << pszBases;
+            }
+        }
+        if (bMaySend) {
+            EXPECT_GT(nSent, 0) << pszBases;
+            EXPECT_LT(nSent, PITCHES) << pszBases;
+        } else {
+            EXPECT_EQ(nSent, 0) << pszBases;
+        }
+    }
 }
 
 TEST(RunnerAI, OnBallFourWithTwoOutsTheManOnThirdGoesBackWhileTheCatcherHoldsTheBall)
