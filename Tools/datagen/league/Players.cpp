@@ -196,7 +196,7 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     const bool bStarter = order.iRole == ROLE_STARTER;
     const float fStrikeoutRate = 0.183f + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
     player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
-    const float fEndurance = bStarter ? 7.5f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
+    const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
 
