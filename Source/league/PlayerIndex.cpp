@@ -1,18 +1,34 @@
 #include "league/PlayerIndex.h"
 
 #include "league/GameRecord.h"
+#include "league/Roster.h"
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
-/// Clears everything that points at a player who is about to go.
-void Unlink(SeasonRecord* pSeason, PlayerRecord* pPlayer)
+bool HasInLineupOrRotation(const TeamRecord& team, int id)
 {
-    for (TeamRecord& team : pSeason->aTeams) {
+    const auto inLineup = [id](const auto& lineup) {
+        return std::ranges::count(lineup, id, &SeasonLineupSpot::id) > 0;
+    };
+    const auto inRotation = [id](const auto& rotation) { return std::ranges::count(rotation, id) > 0; };
+    return std::ranges::any_of(team.aLineups, inLineup) || std::ranges::any_of(team.aRotations, inRotation);
+}
+
+/// Clears everything that points at a player who is about to go, and returns the clubs whose lineups or rotations
+/// he leaves with a hole.
+std::vector<int> Unlink(SeasonRecord* pSeason, PlayerRecord* pPlayer)
+{
+    std::vector<int> holed;
+    for (int iTeam = 0; iTeam < MAX_TEAMS; iTeam++) {
+        TeamRecord& team = pSeason->aTeams[iTeam];
         std::ranges::replace(team.apRoster, pPlayer, nullptr);
+        if (HasInLineupOrRotation(team, pPlayer->id))
+            holed.push_back(iTeam);
         Team_RemoveFromLineups(&team, pPlayer->id);
     }
     PitchingPracticeBlock& practice = g_pGame->pitchingPractice;
@@ -20,6 +36,18 @@ void Unlink(SeasonRecord* pSeason, PlayerRecord* pPlayer)
         if (*ppChosen == pPlayer)
             *ppChosen = nullptr;
     }
+    return holed;
+}
+
+std::vector<int> Erase(SeasonRecord* pSeason, int id)
+{
+    PlayerRecord* pPlayer = Season_FindPlayer(pSeason, id);
+    if (!pPlayer)
+        return {};
+    std::vector<int> holed = Unlink(pSeason, pPlayer);
+    pSeason->players.lookUp.erase(id);
+    pSeason->players.byId.erase(id);
+    return holed;
 }
 
 bool IsStillNamed(const SeasonRecord& season, int id)
@@ -92,18 +120,16 @@ int Season_GetFreePlayerId(const SeasonRecord* pSeason)
 
 void Season_RemovePlayer(SeasonRecord* pSeason, int id)
 {
-    if (PlayerRecord* pPlayer = Season_FindPlayer(pSeason, id)) {
-        Unlink(pSeason, pPlayer);
-        pSeason->players.lookUp.erase(id);
-        pSeason->players.byId.erase(id);
-    }
+    for (const int iTeam : Erase(pSeason, id))
+        Roster_FillLineupHoles(pSeason, iTeam);
 }
 
 void Season_RemoveAllStarPlayers(SeasonRecord* pSeason)
 {
     const auto& byId = pSeason->players.byId;
+    // The squads go whole, so nobody is left to fill their places.
     while (!byId.empty() && byId.rbegin()->first >= FIRST_ALL_STAR_ID)
-        Season_RemovePlayer(pSeason, byId.rbegin()->first);
+        Erase(pSeason, byId.rbegin()->first);
     auto& nodes = pSeason->playerStats.nodes;
     nodes.erase(nodes.lower_bound(FIRST_ALL_STAR_ID), nodes.end());
 }

@@ -20,7 +20,8 @@ PlayerIndexStatus Season_AddPlayer(SeasonRecord* pSeason, const PlayerRecord& pl
 /// An id that a new real player can take, or NO_PLAYER when they have run out.
 int Season_GetFreePlayerId(const SeasonRecord* pSeason);
 
-/// Removes him from the index and from every roster, lineup and rotation. His statistics stay.
+/// Removes him from the index and from every roster, lineup and rotation; each place he leaves goes to the man the
+/// computer's order would put there. His statistics stay.
 void Season_RemovePlayer(SeasonRecord* pSeason, int id);
 
 /// Removes the temporary All-Star copies and their statistics.

@@ -5,6 +5,7 @@
 #include "game/Matchup.h"
 #include "game/Pitcher.h"
 #include "league/Ratings.h"
+#include "league/Roster.h"
 #include "league/SeasonRecord.h"
 #include "shell/players/PlayerTexts.h"
 
@@ -218,17 +219,20 @@ void ApplyPosition(int iNewPosition, PlayerRecord* p)
     p->iMainPosition = static_cast<std::int8_t>(iNewPosition);
     if (iOldPosition == iNewPosition)
         return;
-    TeamRecord* pTeam = Shell_GetPlayerTeam(p);
-    if (iOldPosition == POSITION_PITCHER) {
-        if (pTeam)
-            std::ranges::replace(pTeam->aRotations[LEVEL_MAJORS], static_cast<int>(p->id), NO_PLAYER);
+    if (iOldPosition != POSITION_PITCHER)
+        p->fArm = std::max(p->fArm, PITCHER_ARM);
+    const int iTeam = Shell_GetPlayerTeamIndex(p);
+    if (iTeam == NO_TEAM)
         return;
+    TeamRecord& team = g_season.aTeams[iTeam];
+    if (iOldPosition == POSITION_PITCHER) {
+        std::ranges::replace(team.aRotations[LEVEL_MAJORS], static_cast<int>(p->id), NO_PLAYER);
+    } else {
+        for (int iOrder = LINEUP_VS_LEFT; iOrder <= LINEUP_VS_RIGHT_DH; ++iOrder)
+            for (SeasonLineupSpot& spot : team.aLineups[iOrder])
+                if (spot.id == p->id)
+                    spot.id = NO_PLAYER;
     }
-    p->fArm = std::max(p->fArm, PITCHER_ARM);
-    for (int iOrder = LINEUP_VS_LEFT; pTeam && iOrder <= LINEUP_VS_RIGHT_DH; ++iOrder)
-        for (SeasonLineupSpot& spot : pTeam->aLineups[iOrder])
-            if (spot.id == p->id)
-                spot.id = NO_PLAYER;
 }
 
 void ApplyBio(const EditorForm& shown, const EditorForm& f, PlayerRecord* p)
@@ -488,6 +492,12 @@ std::string PlayerEditor_Validate(const EditorForm& form)
 
 void PlayerEditor_Apply(const EditorForm& shown, const EditorForm& edited, PlayerRecord* pPlayer)
 {
+    const int iOldPosition = pPlayer->iMainPosition;
     ApplyBio(shown, edited, pPlayer);
     ApplyProfiles(edited, pPlayer);
+    // A new position takes him out of the major-league rotation or batting orders; once he is rated as edited, each
+    // place he held goes to the man the computer's order would put there, who may be himself.
+    const int iTeam = Shell_GetPlayerTeamIndex(pPlayer);
+    if (pPlayer->iMainPosition != iOldPosition && iTeam != NO_TEAM)
+        Roster_FillLineupHoles(&g_season, iTeam);
 }

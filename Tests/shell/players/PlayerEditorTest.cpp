@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 
 namespace {
 
@@ -158,7 +160,7 @@ TEST_F(PlayerEditorTest, OkWritesOnlyWhatWasEdited)
     EXPECT_EQ(pPlayer->iBodyType, BODY_NORMAL) << "a body type that was only offered stays";
     EXPECT_EQ(pPlayer->iMainPosition, POSITION_FIRST_BASE);
     EXPECT_FLOAT_EQ(pPlayer->fArm, 7.0f);
-    EXPECT_EQ(club.aLineups[LINEUP_VS_LEFT][0].id, NO_PLAYER);
+    EXPECT_NE(club.aLineups[LINEUP_VS_LEFT][0].id, NO_PLAYER) << "the computer's pick took his place";
     EXPECT_EQ(club.aLineups[LINEUP_AAA][0].id, pPlayer->id) << "only the major-league orders";
     EXPECT_GE(pPlayer->nPitchTypes, 1);
     float fUsage = 0;
@@ -178,6 +180,63 @@ TEST_F(PlayerEditorTest, TheDisabledListHoldsTheInjuredFromEveryLevel)
     EXPECT_EQ(disabled, std::vector<PlayerRecord*>{pInjured});
     EXPECT_EQ(EditorSelection_CollectPlayers(club, -1, false),
               EditorSelection_CollectPlayers(club, EDITOR_MAJORS, false));
+}
+
+TEST_F(PlayerEditorTest, APlayerWhoChangesPositionOrLeavesTheLeagueLeavesNoEmptyPlace)
+{
+    const auto regular = [this] {
+        return Player(
+            std::ranges::find(club.aLineups[LINEUP_VS_RIGHT], POSITION_LEFT_FIELD, &SeasonLineupSpot::iPosition)->id);
+    };
+    const auto starter = [this] { return Player(club.aRotations[LEVEL_MAJORS][2]); };
+    const auto edit = [](PlayerRecord* pPlayer, int iPosition) {
+        const EditorForm shown = PlayerEditor_Fill(*pPlayer);
+        EditorForm edited = shown;
+        edited.choices[IDC_EDIT_POSITION] = iPosition - 1;
+        PlayerEditor_Apply(shown, edited, pPlayer);
+    };
+    const auto remove = [](PlayerRecord* pPlayer) { Season_RemovePlayer(&g_season, pPlayer->id); };
+    const struct {
+        const char* pszHow;
+        bool bPitcher;
+        std::function<void(PlayerRecord*)> leave;
+    } cases[] = {
+        {"the editor makes the left fielder a centre fielder", false,
+         [&](PlayerRecord* p) { edit(p, POSITION_CENTER_FIELD); }},
+        {"the left fielder is deleted", false, remove},
+        {"the editor makes a starter a left fielder", true, [&](PlayerRecord* p) { edit(p, POSITION_LEFT_FIELD); }},
+        {"a starter is deleted", true, remove},
+    };
+    for (const auto& [pszHow, bPitcher, leave] : cases) {
+        SCOPED_TRACE(pszHow);
+        SetUp();
+        // A natural left fielder better than anyone waits on the bench, so he is the computer's pick for the hole.
+        PlayerRecord* pBench = Sign(0, POSITION_LEFT_FIELD, -5);
+        pBench->iLevel = LEVEL_MAJORS;
+        pBench->iRole = ROLE_BENCH;
+        PlayerRecord* pGoing = bPitcher ? starter() : regular();
+        const int idGoing = pGoing->id;
+        std::vector<std::vector<SeasonLineupSpot>> before;
+        for (const auto& lineup : club.aLineups)
+            before.emplace_back(std::begin(lineup), std::end(lineup));
+        const std::vector<int> rotation(std::begin(club.aRotations[LEVEL_MAJORS]),
+                                        std::end(club.aRotations[LEVEL_MAJORS]));
+
+        leave(pGoing);
+        for (int iLineup = LINEUP_VS_LEFT; iLineup <= LINEUP_VS_RIGHT_DH; iLineup++) {
+            for (int iSpot = 0; iSpot < LINEUP_SIZE; iSpot++) {
+                const SeasonLineupSpot& was = before[iLineup][iSpot];
+                const SeasonLineupSpot& now = club.aLineups[iLineup][iSpot];
+                EXPECT_EQ(now.iPosition, was.iPosition) << iLineup << " " << iSpot;
+                EXPECT_EQ(now.id, was.id != idGoing ? was.id : pBench->id) << iLineup << " " << iSpot;
+            }
+        }
+        const std::span<const int> now(club.aRotations[LEVEL_MAJORS]);
+        EXPECT_EQ(std::ranges::count(now, NO_PLAYER), 0);
+        EXPECT_EQ(std::ranges::count(now, idGoing), 0);
+        for (const int id : rotation)
+            EXPECT_TRUE(id == idGoing || std::ranges::count(now, id) == 1) << id;
+    }
 }
 
 } // namespace
