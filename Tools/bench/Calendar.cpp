@@ -1,5 +1,7 @@
 // Runs a new season's calendar to the playoffs as a person does, with the QuickSIM button of the real program on a
-// real screen, and times the run: the same year as `season --box-scores`, but with the window alive throughout.
+// real screen, and times the run. It times the regular season only, the work that `season --box-scores` times as its
+// `regular_season_seconds` (its `seconds` also hold the schedule, the playoffs and the year's close), but with the
+// window alive throughout; the games are not the same ones, since the program makes its schedule before the seed.
 #include "app/App.h"
 #include "app/Shell.h"
 #include "app/menus/Menus.h"

@@ -721,7 +721,9 @@ bool RunSeason(const BenchOptions& options, Json& result)
         YearCounter counter;
         const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
         const auto nTradesBefore = countTrades();
+        const double regularStart = Bench_Seconds();
         PlayRegularSeason(counter);
+        const double regularSeconds = Bench_Seconds() - regularStart;
         const auto nTrades = countTrades() - nTradesBefore;
         const int nRegular = counter.nRegularGames;
         while (Shell_SimulatePlayoffGame(&counter)) {
@@ -775,6 +777,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("year", iSeasonYear)
                              .Number("games", counter.nGames)
                              .Number("seconds", Bench_Seconds() - start - readSeconds)
+                             .Number("regular_season_seconds", regularSeconds)
                              .Nested("wins", wins)
                              .Number("home_wins", counter.nHomeWins)
                              .Number("playoff_games", counter.nPlayoffGames)
