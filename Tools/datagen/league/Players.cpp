@@ -121,7 +121,9 @@ void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, 
     player.fArm = Rating(type.fArm + 0.8f * dice.Bell());
     player.fInfieldRange = Rating(fGlove - (bOutfielder ? 1.5f : 0.0f));
     player.fOutfieldRange = Rating((fGlove + fSpeed) / 2 - (bOutfielder ? 0.0f : 1.0f));
-    player.fHands = std::clamp(0.976f + 0.004f * fGlove + 0.006f * dice.Bell(), 0.94f, 0.997f);
+    // A catcher takes more pitches than anyone else takes balls, and only sure hands keep the job behind the plate.
+    const float fSureHands = player.iMainPosition == POSITION_CATCHER ? 0.004f : 0.0f;
+    player.fHands = std::clamp(0.976f + fSureHands + 0.004f * fGlove + 0.006f * dice.Bell(), 0.94f, 0.997f);
     player.afFamiliarity[player.iMainPosition - 1] = player.afFamiliarity[POSITION_DH - 1] = 1.0f;
     for (const int iOther : type.aiOthers)
         if (iOther != POSITION_NONE)
