@@ -145,6 +145,26 @@ TEST_F(DefaultLeague, ItsStarsStandFarAboveTheMiddle)
         EXPECT_GE(rank(*star.pValues, star.iRank), star.fLeastOverMedian) << star.pszWhat << " of rank " << star.iRank;
 }
 
+/// As in 2000, each league's strikeout king is far ahead of its next power arms: half again as many as the fifth best
+/// starter, by the strikeouts of his typical line.
+TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
+{
+    std::vector<float> strikeouts[2];
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= NUM_CLUBS ||
+            player.iRole != ROLE_STARTER || !Player_IsPitcher(&player))
+            continue;
+        const ProfileLine& line = player.pitchingLine;
+        strikeouts[g_season.aTeams[player.iTeam].iLeague].push_back(line.fStrikeouts / line.fAtBats);
+    }
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        std::vector<float>& league = strikeouts[iLeague];
+        ASSERT_GE(league.size(), 60u);
+        std::ranges::sort(league, std::greater());
+        EXPECT_GE(league[0] / league[4], 1.5f) << iLeague;
+    }
+}
+
 TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)
 {
     for (int iPair = 0; iPair < MAX_TEAMS * MAX_TEAMS; ++iPair) {

@@ -53,8 +53,8 @@ float StarTail(float fDeviations, const Tail& tail)
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak.
 constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
-/// A few power arms strike out half again as many as the next best.
-constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.6f, .fStretch = 8.0f};
+/// A few power arms strike out half again as many as the next best, and a league's best as many as any two others.
+constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
 
 /// One level of hitting, before it is split by hands.
 struct Hitting {
@@ -91,7 +91,7 @@ ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSp
     line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, 0.0028f * std::pow(fSpeed, 3.9f)));
     line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
-    line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.45f));
+    line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.5f));
     return line;
 }
 
@@ -121,7 +121,9 @@ void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, 
     player.fArm = Rating(type.fArm + 0.8f * dice.Bell());
     player.fInfieldRange = Rating(fGlove - (bOutfielder ? 1.5f : 0.0f));
     player.fOutfieldRange = Rating((fGlove + fSpeed) / 2 - (bOutfielder ? 0.0f : 1.0f));
-    player.fHands = std::clamp(0.976f + 0.004f * fGlove + 0.006f * dice.Bell(), 0.94f, 0.997f);
+    // A catcher takes more pitches than anyone else takes balls, and only sure hands keep the job behind the plate.
+    const float fSureHands = player.iMainPosition == POSITION_CATCHER ? 0.004f : 0.0f;
+    player.fHands = std::clamp(0.976f + fSureHands + 0.004f * fGlove + 0.006f * dice.Bell(), 0.94f, 0.997f);
     player.afFamiliarity[player.iMainPosition - 1] = player.afFamiliarity[POSITION_DH - 1] = 1.0f;
     for (const int iOther : type.aiOthers)
         if (iOther != POSITION_NONE)
@@ -194,7 +196,7 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    const float fStrikeoutRate = 0.183f + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
+    const float fStrikeoutRate = 0.18f + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
     player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
