@@ -86,7 +86,7 @@ bool IsClosersTurn(const Outlook& outlook, int iSide, bool bLookAhead)
 
 bool IsRestedCloser(const PlayerRecord& player)
 {
-    return player.iRole == ROLE_CLOSER && player.fFatigue < CLOSER_RESTED_FATIGUE;
+    return player.iRole == ROLE_CLOSER && Bullpen_IsCloserRested(player);
 }
 
 bool HasCloser(const TeamBlock& team)
@@ -293,6 +293,11 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
         return std::max(fRating, RATING_CHANGE);
     }
     return std::max(fRating, 0.0f);
+}
+
+bool Bullpen_IsCloserRested(const PlayerRecord& closer)
+{
+    return closer.fFatigue < CLOSER_RESTED_FATIGUE;
 }
 
 int Bullpen_CountRelievers(const TeamBlock& team, int nEnough)
