@@ -112,7 +112,10 @@ float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, cons
     }
     const bool bInningDone = (outlook.bFreshInning || outlook.bBatting) && line.fOuts >= 2.0f;
     const bool bTight = outlook.IsLate() && outlook.IsClose();
-    const float fNextInning = !bInningDone ? 0.0f : bTight ? 0.6f : 0.35f;
+    // A lead too big for the closer and short of a rout is kept in the last inning by a fresh arm: the man who got
+    // through the inning before hands it on.
+    const bool bFreshArm = outlook.IsLastInning() && outlook.iLead > LARGEST_SAVE_LEAD && !outlook.IsBlowout();
+    const float fNextInning = !bInningDone ? 0.0f : bFreshArm ? 1.0f : bTight ? 0.6f : 0.35f;
     return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.16f) * line.fRuns + fNextInning;
 }
 

@@ -149,6 +149,33 @@ TEST_F(ManagerTest, ACloserWhoPitchedTheLastTwoDaysSitsOutTheThirdSave)
     }
 }
 
+TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
+{
+    // The setup man pitched the inning before. A rout, or a lead with an inning still to come after this one, is his.
+    const struct {
+        int iInning, iLead;
+        bool bChanged;
+    } cases[] = {{9, 4, true}, {9, 6, true}, {9, 9, false}, {8, 4, false}, {9, -4, false}};
+    for (const auto& [iInning, iLead, bChanged] : cases) {
+        Start();
+        game.settings.bPitcherWarmup = 0;
+        game.iInning = iInning;
+        game.aiRuns[SIDE_VISITORS] = 5;
+        game.aiRuns[SIDE_HOME] = 5 + iLead;
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        const auto found = std::ranges::find(home.Players(), ROLE_RELIEVER, &PlayerRecord::iRole);
+        ASSERT_NE(found, home.Players().end());
+        PlayerRecord* pSetupMan = &*found;
+        pSetupMan->fEndurance = 3.0f;
+        Bullpen_BringIn(&game, SIDE_HOME, pSetupMan);
+        ScoreBook_CreditPitching(pSetupMan, {.fOuts = 3, .fHits = 1});
+        Throw(14);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher != pSetupMan, bChanged) << "inning " << iInning << ", lead " << iLead;
+        EXPECT_NE(home.pPitcher->iRole, ROLE_CLOSER) << "inning " << iInning << ", lead " << iLead;
+    }
+}
+
 TEST_F(ManagerTest, PitcherWhoWasHitForGivesWayWhenHisSideTakesTheField)
 {
     PlayerRecord* pStarter = visitors.pPitcher;
