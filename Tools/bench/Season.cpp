@@ -72,7 +72,7 @@ private:
 /// another man, why the closer did not take it.
 class CloserWatch {
 public:
-    enum Change { CHANGE_FAILING, CHANGE_HURT, CHANGE_GONE, CHANGE_OTHER, NUM_CHANGES };
+    enum Change { CHANGE_FAILING, CHANGE_GONE, CHANGE_OTHER, NUM_CHANGES };
     enum Miss { MISS_PITCHED, MISS_TIRED, MISS_RESTED, MISS_NONE, NUM_MISSES };
 
     void Note()
@@ -111,9 +111,9 @@ private:
         }
         const PlayerRecord* pOld = Season_FindPlayer(&g_season, found->second);
         found->second = id;
-        const bool bGone = !pOld || pOld->iTeam != iTeam || pOld->iLevel != LEVEL_MAJORS;
-        const Change iChange = bGone                      ? CHANGE_GONE
-                               : Player_IsSidelined(pOld) ? CHANGE_HURT
+        // Gone: traded, sent down, or hurt, which most often puts a man on the disabled list.
+        const bool bGone = !pOld || pOld->iTeam != iTeam || pOld->iLevel != LEVEL_MAJORS || Player_IsSidelined(pOld);
+        const Change iChange = bGone ? CHANGE_GONE
                                : Closer_IsFailing(Stats_GetPitching(&g_season.playerStats, pOld->id, g_season.iYear))
                                    ? CHANGE_FAILING
                                    : CHANGE_OTHER;
@@ -693,7 +693,6 @@ Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch)
         .Nested("clubs", ClubSaves(closers))
         .Nested("closer_changes", Json()
                                       .Number("failing", watch.anChanges[CloserWatch::CHANGE_FAILING])
-                                      .Number("hurt", watch.anChanges[CloserWatch::CHANGE_HURT])
                                       .Number("gone", watch.anChanges[CloserWatch::CHANGE_GONE])
                                       .Number("other", watch.anChanges[CloserWatch::CHANGE_OTHER]))
         .Nested("saves_not_the_closers", Json()
