@@ -86,7 +86,7 @@ bool IsClosersTurn(const Outlook& outlook, int iSide, bool bLookAhead)
 
 bool IsRestedCloser(const PlayerRecord& player)
 {
-    return player.iRole == ROLE_CLOSER && player.fFatigue < CLOSER_RESTED_FATIGUE;
+    return player.iRole == ROLE_CLOSER && Bullpen_IsCloserRested(player);
 }
 
 bool HasCloser(const TeamBlock& team)
@@ -112,7 +112,10 @@ float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, cons
     }
     const bool bInningDone = (outlook.bFreshInning || outlook.bBatting) && line.fOuts >= 2.0f;
     const bool bTight = outlook.IsLate() && outlook.IsClose();
-    const float fNextInning = !bInningDone ? 0.0f : bTight ? 0.6f : 0.35f;
+    // A lead too big for the closer and short of a rout is kept in the last inning by a fresh arm: the man who got
+    // through the inning before hands it on.
+    const bool bFreshArm = outlook.IsLastInning() && outlook.iLead > LARGEST_SAVE_LEAD && !outlook.IsBlowout();
+    const float fNextInning = !bInningDone ? 0.0f : bFreshArm ? 1.0f : bTight ? 0.6f : 0.35f;
     return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.16f) * line.fRuns + fNextInning;
 }
 
@@ -293,6 +296,11 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
         return std::max(fRating, RATING_CHANGE);
     }
     return std::max(fRating, 0.0f);
+}
+
+bool Bullpen_IsCloserRested(const PlayerRecord& closer)
+{
+    return closer.fFatigue < CLOSER_RESTED_FATIGUE;
 }
 
 int Bullpen_CountRelievers(const TeamBlock& team, int nEnough)

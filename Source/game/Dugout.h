@@ -54,6 +54,9 @@ void Dugout_UseBench(GameRecord* pGame, int iSide);
 /// Makes the fatigue that pitchers bring from earlier games tell on their pitches.
 void Bullpen_InitForGame(GameRecord* pGame);
 
+/// Whether a closer is rested enough to take the save: one who has pitched two days running sits out the third.
+bool Bullpen_IsCloserRested(const PlayerRecord& closer);
+
 /// Relievers who may still come in, the other starters not counted; the count stops at nEnough, for a manager who only
 /// needs to know whether he has that many.
 int Bullpen_CountRelievers(const TeamBlock& team, int nEnough = MAX_GAME_PLAYERS);

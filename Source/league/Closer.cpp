@@ -10,16 +10,19 @@
 
 namespace {
 
-/// A closer who has blown this share of his chances, once he has had enough of them to tell a bad month from a bad
-/// week, has lost his manager's trust.
-constexpr float LEAST_CONVERSION = 0.7f;
+/// A reliever who has lost more than this share of the leads he was given, and a couple of bad nights besides, once he
+/// has had enough of them to tell a bad month from a bad week, has lost his manager's trust. A lead kept is a save or,
+/// for a man who came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not
+/// against the saves he was never asked for.
+constexpr float MOST_LEADS_LOST = 0.3f;
+constexpr float BAD_NIGHTS_FORGIVEN = 1.5f;
 constexpr float CHANCES_TO_TELL = 10.0f;
 
 /// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
 constexpr struct {
     float fOuts;
     float fEarnedRunAverage;
-} FAILING_RUNS_ALLOWED[] = {{30.0f, 6.75f}, {45.0f, 5.5f}, {90.0f, 5.0f}};
+} FAILING_RUNS_ALLOWED[] = {{45.0f, 6.0f}, {90.0f, 5.5f}, {150.0f, 5.0f}};
 
 /// The outs after which his year counts as much as his ratings.
 constexpr float OUTS_OF_EQUAL_WEIGHT = 90.0f;
@@ -33,8 +36,10 @@ float EarnedRunAverage(const PitchingTotals& year)
 
 bool Closer_IsFailing(const PitchingTotals& year)
 {
-    const float fChances = year.fSaves + year.fBlownSaves;
-    const bool bBlowing = fChances >= CHANCES_TO_TELL && year.fSaves < LEAST_CONVERSION * fChances;
+    const float fLeadsKept = year.fSaves + year.fHolds;
+    const float fChances = fLeadsKept + year.fBlownSaves;
+    const bool bBlowing =
+        fChances >= CHANCES_TO_TELL && year.fBlownSaves > MOST_LEADS_LOST * fChances + BAD_NIGHTS_FORGIVEN;
     const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
         return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
     });

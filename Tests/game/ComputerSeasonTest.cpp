@@ -103,8 +103,10 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
         const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
+        // A closer who keeps converting his chances keeps the job through an average near five, as real ones did;
+        // one who gives up more than five and a half over thirty innings has lost it.
         if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90 &&
-            fEarnedRunAverage >= 5.0f) {
+            fEarnedRunAverage >= 5.5f) {
             // He keeps the job only when the whole bullpen is failing too.
             for (const auto& [idOther, other] : g_season.players.byId) {
                 const bool bOtherReliever = other.iTeam == player.iTeam && other.iLevel == LEVEL_MAJORS &&

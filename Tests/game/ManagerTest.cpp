@@ -30,6 +30,16 @@ struct ManagerTest : testing::Test {
         ASSERT_TRUE(Game_StartComputerGame(setup));
     }
 
+    /// Afresh, without warm-ups, in that inning with the home side fielding and leading by so many runs.
+    void StartInning(int iInning, int iHomeLead)
+    {
+        Start();
+        game.settings.bPitcherWarmup = 0;
+        game.iInning = iInning;
+        game.aiRuns[SIDE_VISITORS] = 5;
+        game.aiRuns[SIDE_HOME] = 5 + iHomeLead;
+    }
+
     void Throw(int nPitches)
     {
         for (int i = 0; i < nPitches; ++i) {
@@ -82,11 +92,7 @@ TEST_F(ManagerTest, CloserComesInOnlyToSave)
         bool bCloser;
     } cases[] = {{9, 1, true}, {9, 3, true}, {12, 2, true}, {9, 6, false}, {9, -1, false}, {7, 1, false}};
     for (const auto& [iInning, iLead, bCloser] : cases) {
-        Start();
-        game.settings.bPitcherWarmup = 0;
-        game.iInning = iInning;
-        game.aiRuns[SIDE_VISITORS] = 2;
-        game.aiRuns[SIDE_HOME] = 2 + iLead;
+        StartInning(iInning, iLead);
         Throw(160);
         NewBatter();
         EXPECT_NE(home.pPitcher, home.pStartingPitcher);
@@ -146,6 +152,29 @@ TEST_F(ManagerTest, ACloserWhoPitchedTheLastTwoDaysSitsOutTheThirdSave)
         NewBatter();
         EXPECT_NE(home.pPitcher, home.pStartingPitcher);
         EXPECT_EQ(home.pPitcher->iRole == ROLE_CLOSER, bCloser) << "closer's fatigue " << fCloserFatigue;
+    }
+}
+
+TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
+{
+    // The setup man pitched the inning before. A rout, or a lead with an inning still to come after this one, is his.
+    const struct {
+        int iInning, iLead;
+        bool bChanged;
+    } cases[] = {{9, 4, true}, {9, 6, true}, {9, 9, false}, {8, 4, false}, {9, -4, false}};
+    for (const auto& [iInning, iLead, bChanged] : cases) {
+        StartInning(iInning, iLead);
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        const auto found = std::ranges::find(home.Players(), ROLE_RELIEVER, &PlayerRecord::iRole);
+        ASSERT_NE(found, home.Players().end());
+        PlayerRecord* pSetupMan = &*found;
+        pSetupMan->fEndurance = 3.0f;
+        Bullpen_BringIn(&game, SIDE_HOME, pSetupMan);
+        ScoreBook_CreditPitching(pSetupMan, {.fOuts = 3, .fHits = 1});
+        Throw(14);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher != pSetupMan, bChanged) << "inning " << iInning << ", lead " << iLead;
+        EXPECT_NE(home.pPitcher->iRole, ROLE_CLOSER) << "inning " << iInning << ", lead " << iLead;
     }
 }
 

@@ -44,12 +44,24 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         const char* pszWhy;
     } cases[] = {
         {{.fOuts = 27, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, true, "one bad night in nine innings"},
-        {{.fOuts = 75, .fEarnedRuns = 14, .fSaves = 20, .fBlownSaves = 3}, true, "5.04 over 25 innings"},
+        {{.fOuts = 33, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, true, "7.36 over 11 innings, 8 of 9 saved"},
+        {{.fOuts = 75, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 3},
+         true,
+         "5.76 over 25 innings, 20 of 23 saved"},
+        {{.fOuts = 96, .fEarnedRuns = 18, .fSaves = 24, .fBlownSaves = 4},
+         true,
+         "5.06 over 32 innings, 24 of 28 saved"},
         {{.fOuts = 30, .fEarnedRuns = 4, .fSaves = 4, .fBlownSaves = 2}, true, "two of his first six chances blown"},
-        {{.fOuts = 45, .fEarnedRuns = 7, .fSaves = 6, .fBlownSaves = 4}, false, "four of ten chances blown"},
-        {{.fOuts = 33, .fEarnedRuns = 9, .fSaves = 8, .fBlownSaves = 1}, false, "7.36 over 11 innings"},
-        {{.fOuts = 75, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 3}, false, "5.76 over 25 innings"},
-        {{.fOuts = 96, .fEarnedRuns = 18, .fSaves = 24, .fBlownSaves = 4}, false, "5.06 over 32 innings"},
+        {{.fOuts = 45, .fEarnedRuns = 5, .fSaves = 6, .fBlownSaves = 4}, true, "four of his first ten chances blown"},
+        {{.fOuts = 180, .fEarnedRuns = 20, .fSaves = 38, .fBlownSaves = 7}, true, "seven of 45 chances blown"},
+        {{.fOuts = 150, .fEarnedRuns = 15, .fSaves = 4, .fBlownSaves = 6, .fHolds = 20},
+         true,
+         "a setup man's six leads lost beside his twenty holds"},
+        {{.fOuts = 45, .fEarnedRuns = 5, .fSaves = 5, .fBlownSaves = 5}, false, "five of ten chances blown"},
+        {{.fOuts = 90, .fEarnedRuns = 10, .fSaves = 13, .fBlownSaves = 9}, false, "nine of 22 chances blown"},
+        {{.fOuts = 45, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 1}, false, "7.20 over 15 innings"},
+        {{.fOuts = 96, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 4}, false, "5.63 over 32 innings"},
+        {{.fOuts = 156, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 5}, false, "5.19 over 52 innings"},
     };
     for (const auto& [year, bKeeps, pszWhy] : cases) {
         SetUp();

@@ -7,8 +7,11 @@
 #include "bench/Bench.h"
 #include "bench/Majors2000.h"
 #include "bench/StatWords.h"
+#include "game/Dugout.h"
 #include "game/EventLog.h"
 #include "game/GameSetup.h"
+#include "game/ScoreBook.h"
+#include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
 #include "league/Ratings.h"
@@ -65,6 +68,59 @@ private:
     std::map<int, int> anGames;
 };
 
+/// Who closed for each club, game by game: how often the job changed hands and why, and for each save that went to
+/// another man, why the closer did not take it.
+class CloserWatch {
+public:
+    enum Change { CHANGE_FAILING, CHANGE_GONE, CHANGE_OTHER, NUM_CHANGES };
+    enum Miss { MISS_PITCHED, MISS_TIRED, MISS_RESTED, MISS_NONE, NUM_MISSES };
+
+    void Note()
+    {
+        for (const TeamBlock& team : g_pGame->aTeams) {
+            if (team.iTeam < 0 || team.iTeam >= g_season.num_teams) {
+                continue;
+            }
+            const PlayerRecord* pCloser = nullptr;
+            for (const PlayerRecord& player : team.Players()) {
+                pCloser = player.iRole == ROLE_CLOSER ? &player : pCloser;
+            }
+            NoteCloser(team.iTeam, pCloser ? pCloser->id % MIRROR_ID_OFFSET : NO_PLAYER);
+            const PlayerRecord* pSaver = g_scoring.pSavingPitcher;
+            if (pSaver && pSaver != pCloser &&
+                std::ranges::count(team.Players(), pSaver, [](const auto& p) { return &p; })) {
+                const Miss iMiss = !pCloser                           ? MISS_NONE
+                                   : pCloser->nPitchesThrown > 0      ? MISS_PITCHED
+                                   : Bullpen_IsCloserRested(*pCloser) ? MISS_RESTED
+                                                                      : MISS_TIRED;
+                ++anMisses[iMiss];
+            }
+        }
+    }
+
+    std::map<int, int> closers; ///< By club, the id of the man who closed its last game.
+    int anChanges[NUM_CHANGES] = {};
+    int anMisses[NUM_MISSES] = {};
+
+private:
+    void NoteCloser(int iTeam, int id)
+    {
+        const auto [found, bFirst] = closers.try_emplace(iTeam, id);
+        if (bFirst || found->second == id) {
+            return;
+        }
+        const PlayerRecord* pOld = Season_FindPlayer(&g_season, found->second);
+        found->second = id;
+        // Gone: traded, sent down, or hurt, which most often puts a man on the disabled list.
+        const bool bGone = !pOld || pOld->iTeam != iTeam || pOld->iLevel != LEVEL_MAJORS || Player_IsSidelined(pOld);
+        const Change iChange = bGone ? CHANGE_GONE
+                               : Closer_IsFailing(Stats_GetPitching(&g_season.playerStats, pOld->id, g_season.iYear))
+                                   ? CHANGE_FAILING
+                                   : CHANGE_OTHER;
+        ++anChanges[iChange];
+    }
+};
+
 /// Counts what only the event logs know, game by game.
 class YearCounter : public SeasonRunView {
 public:
@@ -84,6 +140,7 @@ public:
             ++nRegularGames;
             nHomeWins += g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];
             Majors2000_CountGame(tally, *g_pGame);
+            closerWatch.Note();
         }
     }
 
@@ -95,6 +152,7 @@ public:
     int nPlayoffRuns = 0;
     std::uint64_t uHash = EVENT_HASH_START;
     PlayoffStarts playoffStarts;
+    CloserWatch closerWatch;
 };
 
 /// A season saved before its first game goes on as it was left: its league, schedule and managers.
@@ -565,8 +623,35 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures)
         .Number("pa_per_game_of_140_game_men", AtShare(perGame, 0.5f));
 }
 
-/// The saves leaders and what the clubs' closers (each club's saves leader) allowed.
-Json SavesAndClosers(ClubsAtWorkFigures& figures)
+/// For each league, the medians over its clubs of their save chances and of the share of their saves that their top
+/// saver took.
+Json ClubSaves(const std::vector<std::pair<float, float>>& topSavers)
+{
+    Json leagues;
+    for (const int iLeague : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
+        std::vector<float> chances, shares;
+        for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+            const PitchingTotals club = Stats_GetPitching(&g_season.teamStats, iTeam, g_season.iYear);
+            if (g_season.aTeams[iTeam].iLeague != iLeague || club.fSaves == 0) {
+                continue;
+            }
+            chances.push_back(club.fSaves + club.fBlownSaves);
+            shares.push_back(topSavers[iTeam].first / club.fSaves);
+        }
+        std::ranges::sort(chances);
+        std::ranges::sort(shares);
+        leagues.Nested(iLeague == LEAGUE_AMERICAN ? "al" : "nl",
+                       Json()
+                           .Number("median_chances", AtShare(chances, 0.5f))
+                           .Number("median_top_share", AtShare(shares, 0.5f))
+                           .Number("least_top_share", shares.empty() ? 0 : shares.front()));
+    }
+    return leagues;
+}
+
+/// The saves leaders and what the clubs' closers (each club's saves leader) allowed; how each league's clubs shared
+/// their saves, and how often and why the closer's job changed hands.
+Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch)
 {
     std::vector<float> saves;
     std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
@@ -604,7 +689,17 @@ Json SavesAndClosers(ClubsAtWorkFigures& figures)
         .Number("closers_20_saves", static_cast<double>(closerAverages.size()))
         .Number("closers_median_era", AtShare(closerAverages, 0.5f))
         .Number("closers_worst_era", fWorstCloser)
-        .Number("closers_era_5_5", nFailingClosers);
+        .Number("closers_era_5_5", nFailingClosers)
+        .Nested("clubs", ClubSaves(closers))
+        .Nested("closer_changes", Json()
+                                      .Number("failing", watch.anChanges[CloserWatch::CHANGE_FAILING])
+                                      .Number("gone", watch.anChanges[CloserWatch::CHANGE_GONE])
+                                      .Number("other", watch.anChanges[CloserWatch::CHANGE_OTHER]))
+        .Nested("saves_not_the_closers", Json()
+                                             .Number("closer_pitched", watch.anMisses[CloserWatch::MISS_PITCHED])
+                                             .Number("closer_tired", watch.anMisses[CloserWatch::MISS_TIRED])
+                                             .Number("closer_rested", watch.anMisses[CloserWatch::MISS_RESTED])
+                                             .Number("no_closer", watch.anMisses[CloserWatch::MISS_NONE]));
 }
 
 /// How good the men were who started in the playoffs, by their earned run average of the regular season.
@@ -666,13 +761,13 @@ Json Surnames()
 
 /// What a fan reads a season by: the playing time of the regulars, the closers, the playoff starters and the names,
 /// and the first two beside 2000.
-Json ClubsAtWork(const PlayoffStarts& playoffs, const MajorsTally& tally)
+Json ClubsAtWork(const YearCounter& counter, const MajorsTally& tally)
 {
     ClubsAtWorkFigures figures;
     Json clubs;
     clubs.Nested("regulars", RegularsPlayingTime(figures))
-        .Nested("saves", SavesAndClosers(figures))
-        .Nested("playoff_starters", PlayoffStarters(playoffs))
+        .Nested("saves", SavesAndClosers(figures, counter.closerWatch))
+        .Nested("playoff_starters", PlayoffStarters(counter.playoffStarts))
         .Nested("surnames", Surnames());
     return clubs.Nested("against_2000", Majors2000_CompareClubsAtWork(figures, tally));
 }
@@ -756,7 +851,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         tally.fielding = fielding;
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
             .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season))
-            .Nested("clubs_at_work", ClubsAtWork(counter.playoffStarts, tally));
+            .Nested("clubs_at_work", ClubsAtWork(counter, tally));
         const std::string champion = Season_ClubName(g_season, iChampion);
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.
