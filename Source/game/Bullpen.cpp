@@ -286,7 +286,9 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
     }
     fRating *= 1.0f + team.afProfile[TENDENCY_PITCHING_CHANGE];
 
-    const bool bCruising = bStarter && fRating < RATING_GET_UP;
+    // A starter whom his manager would not take out on his own account keeps a save game, and the closer comes in
+    // once he tires or men reach base: that is how complete games are pitched.
+    const bool bCruising = bStarter && fRating < RATING_CHANGE;
     if (IsClosersTurn(outlook, iSide, false) && pitcher.iRole != ROLE_CLOSER && !bCruising && HasCloser(team)) {
         return std::max(fRating, RATING_CHANGE);
     }

@@ -6,7 +6,9 @@
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -31,7 +33,7 @@ constexpr float HALF_WORTH_INJURY_DAYS = 120.0f;
 /// A trade must gain the club at least this much; nobody trades for nothing.
 constexpr float LEAST_GAIN = 0.05f;
 
-/// The clubs that a club looking for a trade calls, at most; it stops at the first that a swap suits.
+/// The clubs that a club looking for a trade calls.
 constexpr int TRADE_PARTNERS_ASKED = 6;
 
 float PlayerWorth(const PlayerRecord* pPlayer)
@@ -153,6 +155,21 @@ std::vector<Valued> TradeableMen(const Organization& organization)
     return men;
 }
 
+/// A swap already put to a club, or turned down by a person, is not put again; and a man whom his club has offered
+/// to a person stays with it until the person has answered.
+bool IsBarred(const SeasonRecord& season, int idGiven, int idWanted)
+{
+    const auto names = [=](const TradeRecord& trade) {
+        const int idA = trade.aIds[0][0], idB = trade.aIds[1][0];
+        return (idA == idGiven && idB == idWanted) || (idA == idWanted && idB == idGiven);
+    };
+    const auto offers = [=](const TradeRecord& offer) {
+        return offer.aIds[0][0] == idGiven || offer.aIds[0][0] == idWanted;
+    };
+    return std::ranges::any_of(season.trades, names) || std::ranges::any_of(season.tradeOffers, names) ||
+           std::ranges::any_of(season.declinedOffers, names) || std::ranges::any_of(season.tradeOffers, offers);
+}
+
 TradeRecord MakeSwap(const SeasonRecord* pSeason, int iTeam, int iPartner, int idGiven, int idWanted)
 {
     TradeRecord trade{.aiTeams = {iTeam, iPartner}, .iDay = pSeason->cur_day};
@@ -252,25 +269,23 @@ std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam
 std::optional<TradeRecord> Trade_LookForTrade(SeasonRecord* pSeason, int iTeam)
 {
     const int nClubs = std::min(pSeason->num_teams, NUM_CLUBS);
-    // A swap already put to a club, or turned down by a person, is not put again.
-    const auto wasOffered = [pSeason](int idGiven, int idWanted) {
-        const auto names = [=](const TradeRecord& trade) {
-            const int idA = trade.aIds[0][0], idB = trade.aIds[1][0];
-            return (idA == idGiven && idB == idWanted) || (idA == idWanted && idB == idGiven);
-        };
-        return std::ranges::any_of(pSeason->trades, names) || std::ranges::any_of(pSeason->tradeOffers, names) ||
-               std::ranges::any_of(pSeason->declinedOffers, names);
-    };
+    const auto isBarred = [pSeason](int idGiven, int idWanted) { return IsBarred(*pSeason, idGiven, idWanted); };
+    std::vector<int> calls;
     for (int iTry = 0; iTry < TRADE_PARTNERS_ASKED; ++iTry) {
         const int iPartner = RANDOM_Index(RANDOM_PLAY, nClubs);
-        if (iPartner == iTeam || pSeason->aTeams[iPartner].iKey == NO_TEAM)
-            continue;
-        if (const std::optional<TradeRecord> trade = Trade_FindSwap(pSeason, iTeam, iPartner, wasOffered)) {
-            if (pSeason->aTeams[iPartner].iManagedBy != MANAGED_BY_HUMAN)
-                return trade;
-            pSeason->tradeOffers.push_back(*trade);
-            return std::nullopt;
-        }
+        if (iPartner != iTeam && pSeason->aTeams[iPartner].iKey != NO_TEAM && std::ranges::count(calls, iPartner) == 0)
+            calls.push_back(iPartner);
+    }
+    const auto isPersons = [pSeason](int iPartner) { return pSeason->aTeams[iPartner].iManagedBy == MANAGED_BY_HUMAN; };
+    // An offer binds nobody until the person answers it, so every person's club called hears one; the men offered
+    // then stay where they are while the club deals with the first computer club that takes a swap.
+    for (const int iPartner : calls | std::views::filter(isPersons)) {
+        if (const std::optional<TradeRecord> offer = Trade_FindSwap(pSeason, iTeam, iPartner, isBarred))
+            pSeason->tradeOffers.push_back(*offer);
+    }
+    for (const int iPartner : calls | std::views::filter(std::not_fn(isPersons))) {
+        if (std::optional<TradeRecord> trade = Trade_FindSwap(pSeason, iTeam, iPartner, isBarred))
+            return trade;
     }
     return std::nullopt;
 }

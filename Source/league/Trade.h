@@ -30,7 +30,7 @@ TradeRecord Trade_AsOffered(TradeRecord trade);
 std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam, int iPartner,
                                           const std::function<bool(int idGiven, int idWanted)>& isRuledOut = {});
 
-/// A computer club calls a few others at random and proposes the first swap that suits both. A proposal to a club
-/// that a person manages joins the season's trade offers, for him to answer; one to a computer club, which has taken
-/// it, is returned to be carried out.
+/// A computer club calls a few others at random. Each club that a person manages among them is offered the swap
+/// that suits both, if any, which joins the season's trade offers for him to answer; the first computer club that
+/// takes a swap makes it with the caller, and the swap is returned to be carried out.
 std::optional<TradeRecord> Trade_LookForTrade(SeasonRecord* pSeason, int iTeam);

@@ -2,6 +2,7 @@
 
 #include "game/Dugout.h"
 #include "game/GameSetup.h"
+#include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
 #include "presentation/menus/ManageOnly.h"
@@ -90,6 +91,36 @@ TEST_F(ManagerTest, CloserComesInOnlyToSave)
         NewBatter();
         EXPECT_NE(home.pPitcher, home.pStartingPitcher);
         EXPECT_EQ(home.pPitcher->iRole == ROLE_CLOSER, bCloser) << "inning " << iInning << ", lead " << iLead;
+    }
+}
+
+TEST_F(ManagerTest, AStarterStillStrongInTheNinthKeepsHisSaveGameUntilHeTires)
+{
+    // He has given up hits and a run: no gem keeps him in, only his arm.
+    const struct {
+        int nPitches, nRunners;
+        bool bStarterStays;
+    } cases[] = {{95, 0, true}, {105, 0, true}, {105, 3, false}, {140, 0, false}};
+    for (const auto& [nPitches, nRunners, bStarterStays] : cases) {
+        Start();
+        game.settings.bPitcherWarmup = 0;
+        game.iInning = 9;
+        game.aiRuns[SIDE_VISITORS] = 1;
+        game.aiRuns[SIDE_HOME] = 2;
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        PlayerRecord* pStarter = home.pPitcher;
+        pStarter->fEndurance = 8.0f;
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 24, .fHits = 7, .fEarnedRuns = 1, .fRuns = 1});
+        Throw(nPitches);
+        if (nRunners > 0) {
+            game.iOuts = 1;
+            game.nRunners = nRunners;
+        }
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == pStarter, bStarterStays) << nPitches << " pitches, " << nRunners << " on";
+        if (!bStarterStays) {
+            EXPECT_EQ(home.pPitcher->iRole, ROLE_CLOSER) << nPitches << " pitches, " << nRunners << " on";
+        }
     }
 }
 

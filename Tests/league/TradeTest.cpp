@@ -87,6 +87,11 @@ TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
             if (const std::optional<TradeRecord> trade = Trade_LookForTrade(&g_season, iTeam)) {
                 ASSERT_EQ(g_season.trades.size(), nWaiting);
                 g_season.trades.push_back(*trade);
+                for (const TradeRecord& offer : g_season.tradeOffers) {
+                    for (const int iParty : {0, 1}) {
+                        EXPECT_NE(offer.aIds[0][0], trade->aIds[iParty][0]) << "a man on offer to the person was dealt";
+                    }
+                }
             }
         }
     }
@@ -113,6 +118,8 @@ TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
         }
     }
     EXPECT_GE(clubs.size(), 10u) << "clubs all round the league trade";
-    EXPECT_FALSE(g_season.tradeOffers.empty()) << "the person's club is called as often as any other";
+    // A club that finds a computer partner at once has made its other calls too, and his club is one of them as
+    // often as any other's: a handful of offers.
+    EXPECT_GE(g_season.tradeOffers.size(), 5u) << "the person's club is called as often as any other";
     Season_Free(&g_season);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -177,6 +178,12 @@ constexpr Leader LEADERS[] = {
      [](const PlayerYear& y) { return y.pitching.fOuts / 3.0; }},
 };
 
+// ---- Everyday men: the leaders came to the plate about 740 times, and the regulars mostly 600 to 700.
+
+constexpr double LEADER_PLATE_APPEARANCES = 740;
+constexpr double REGULARS_FEWEST_PLATE_APPEARANCES = 600;
+constexpr double REGULARS_MOST_PLATE_APPEARANCES = 700;
+
 Json Triple(const std::array<double, 3>& values)
 {
     Json json = Json::Array();
@@ -189,6 +196,16 @@ Json Triple(const std::array<double, 3>& values)
 bool Holds(double ours, double real, double tolerance)
 {
     return std::abs(ours - real) <= tolerance * std::abs(real);
+}
+
+const Figure& FigureNamed(std::string_view name)
+{
+    return *std::ranges::find(FIGURES, name, &Figure::pszName);
+}
+
+const Leader& LeaderNamed(std::string_view name)
+{
+    return *std::ranges::find(LEADERS, name, &Leader::pszName);
 }
 
 } // namespace
@@ -295,4 +312,26 @@ Json Majors2000_CompareLeaders(const SeasonRecord& season)
     return leagues.Nested("off", off)
         .Number("pitchers_per_club", season.num_teams > 0 ? double(nPitchersUsed) / season.num_teams : 0)
         .Number("pitchers_per_club_2000", 22.5);
+}
+
+Json Majors2000_CompareClubsAtWork(const ClubsAtWorkFigures& ours, const MajorsTally& tally)
+{
+    const Leader& saves = LeaderNamed("sv");
+    const double savesTop = std::max(saves.al[0], saves.nl[0]);
+    const Figure& savesPerClubGame = FigureNamed("sv");
+    const auto beside = [](double value, double real, double tolerance) {
+        return Json().Number("ours", value).Number("2000", real).Flag("holds", Holds(value, real, tolerance));
+    };
+    const double regulars = ours.regularsMedianPlateAppearances;
+    return Json()
+        .Nested("sv_1st", beside(ours.savesTop, savesTop, LEADER_TOLERANCE))
+        .Nested("sv_per_club_game", beside(savesPerClubGame.ours(tally), savesPerClubGame.real, TOLERANCE))
+        .Nested("leader_pa", beside(ours.leaderPlateAppearances, LEADER_PLATE_APPEARANCES, LEADER_TOLERANCE))
+        .Nested("regulars_median_pa", Json()
+                                          .Number("ours", regulars)
+                                          .Nested("2000", Json::Array()
+                                                              .Number("", REGULARS_FEWEST_PLATE_APPEARANCES)
+                                                              .Number("", REGULARS_MOST_PLATE_APPEARANCES))
+                                          .Flag("holds", regulars >= REGULARS_FEWEST_PLATE_APPEARANCES &&
+                                                             regulars <= REGULARS_MOST_PLATE_APPEARANCES));
 }

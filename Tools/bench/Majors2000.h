@@ -28,3 +28,14 @@ Json Majors2000_CompareGames(const MajorsTally& tally);
 /// The 1st, 5th and 10th of each league in the season's year beside 2000's (within 10%), the qualified batters and
 /// pitchers of each league, and the pitchers a club used.
 Json Majors2000_CompareLeaders(const SeasonRecord& season);
+
+/// What a fan reads a season's clubs at work by, as ours came to.
+struct ClubsAtWorkFigures {
+    double savesTop = 0;               ///< The most saves by one man in the majors.
+    double leaderPlateAppearances = 0; ///< The most plate appearances by one man.
+    double regularsMedianPlateAppearances = 0;
+};
+
+/// Each beside 2000's: the top saver (within 10%), the saves per club game of the games tallied (within 5%), the
+/// leader's plate appearances (within 10%) and the regulars' median, which lay between 600 and 700.
+Json Majors2000_CompareClubsAtWork(const ClubsAtWorkFigures& ours, const MajorsTally& tally);

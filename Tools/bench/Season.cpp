@@ -501,7 +501,7 @@ float EarnedRunAverage(const PitchingTotals& p)
 }
 
 /// How much the regulars of each club played: the eight (nine with the DH) who came to the plate most often.
-Json RegularsPlayingTime()
+Json RegularsPlayingTime(ClubsAtWorkFigures& figures)
 {
     struct Batter {
         float fPlateAppearances;
@@ -545,6 +545,8 @@ Json RegularsPlayingTime()
     const auto countFrom = [&](float fLeast) {
         return std::ranges::count_if(everyone, [&](float f) { return f >= fLeast; });
     };
+    figures.leaderPlateAppearances = everyone.empty() ? 0 : everyone[0];
+    figures.regularsMedianPlateAppearances = AtShare(regulars, 0.5f);
     return Json()
         .Number("leader_pa", everyone.empty() ? 0 : everyone[0])
         .Number("tenth_pa", everyone.size() >= 10 ? everyone[9] : 0)
@@ -564,7 +566,7 @@ Json RegularsPlayingTime()
 }
 
 /// The saves leaders and what the clubs' closers (each club's saves leader) allowed.
-Json SavesAndClosers()
+Json SavesAndClosers(ClubsAtWorkFigures& figures)
 {
     std::vector<float> saves;
     std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
@@ -592,6 +594,7 @@ Json SavesAndClosers()
         fWorstCloser = std::max(fWorstCloser, fAverage);
     }
     std::ranges::sort(closerAverages);
+    figures.savesTop = atRank(1);
     return Json()
         .Number("sv_1st", atRank(1))
         .Number("sv_5th", atRank(5))
@@ -661,14 +664,17 @@ Json Surnames()
         .Number("club_pairs", nClubPairs);
 }
 
-/// What a fan reads a season by: the playing time of the regulars, the closers, the playoff starters and the names.
-Json ClubsAtWork(const PlayoffStarts& playoffs)
+/// What a fan reads a season by: the playing time of the regulars, the closers, the playoff starters and the names,
+/// and the first two beside 2000.
+Json ClubsAtWork(const PlayoffStarts& playoffs, const MajorsTally& tally)
 {
-    return Json()
-        .Nested("regulars", RegularsPlayingTime())
-        .Nested("saves", SavesAndClosers())
+    ClubsAtWorkFigures figures;
+    Json clubs;
+    clubs.Nested("regulars", RegularsPlayingTime(figures))
+        .Nested("saves", SavesAndClosers(figures))
         .Nested("playoff_starters", PlayoffStarters(playoffs))
         .Nested("surnames", Surnames());
+    return clubs.Nested("against_2000", Majors2000_CompareClubsAtWork(figures, tally));
 }
 
 bool RunSeason(const BenchOptions& options, Json& result)
@@ -748,7 +754,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         tally.fielding = fielding;
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
             .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season))
-            .Nested("clubs_at_work", ClubsAtWork(counter.playoffStarts));
+            .Nested("clubs_at_work", ClubsAtWork(counter.playoffStarts, tally));
         const std::string champion = Season_ClubName(g_season, iChampion);
         const int iSeasonYear = g_season.iYear;
         // Reading the file back is no part of the year, so its time is left out of the year's seconds.
