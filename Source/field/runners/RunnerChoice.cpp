@@ -171,13 +171,19 @@ bool MustSeeBallThrough(int iRunner)
            g_time.fNow - g_ball.fContactTime < FREEZE_AFTER_CONTACT_SECONDS;
 }
 
+/// He stops where he is and waits to see.
+int Freeze(int iRunner)
+{
+    if (Runner_Get(iRunner).iAction != RUNNER_HOLD) {
+        Runner_SetAction(iRunner, RUNNER_STOP);
+    }
+    return Wait(iRunner);
+}
+
 int Runner_ChooseBaseOnHardHit(int iRunner, float fBallSpeed)
 {
     if (MustSeeBallThrough(iRunner)) {
-        if (Runner_Get(iRunner).iAction != RUNNER_HOLD) {
-            Runner_SetAction(iRunner, RUNNER_STOP);
-        }
-        return Wait(iRunner);
+        return Freeze(iRunner);
     }
     const auto pickup = Race_FindHardHitPickup(fBallSpeed);
     return pickup ? Runner_ChooseBaseAgainstFielder(iRunner, *pickup) : Go(iRunner);
@@ -312,6 +318,10 @@ int ChooseBeforeFielding(int iRunner)
     float fSpareTime = 0.0f;
     if (bInAir && Runner_IsFlyCatchable(&iFielder, &fSpareTime)) {
         return Runner_ChooseOnFlyBall(iRunner, iFielder);
+    }
+    // Nobody goes on a liner until it is through the infield: one caught doubles off whoever had gone.
+    if (Race_IsLinerInInfield()) {
+        return Freeze(iRunner);
     }
     if (Runner_IsWayBlocked(iRunner)) {
         return Stay(iRunner);

@@ -50,6 +50,35 @@ TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
     }
 }
 
+TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack)
+{
+    const struct {
+        const char* pszBases;
+        int iInfielder;
+    } cases[] = {{"1--", SHORTSTOP}, {"1--", SECOND_BASEMAN}, {"12-", SHORTSTOP}, {"-2-", SHORTSTOP}};
+    for (const auto& [pszBases, iInfielder] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << " liner to " << iInfielder + 1);
+        Ballgame game(pszBases);
+        const Vector3 vGlove = Actor_Get(iInfielder).vBodyPosition;
+        game.BatTo(RESULT_FLY_OUT, MATH_Heading(vGlove), MATH_GroundLength(vGlove), 0.9f);
+        float afLeads[RUNNER_COUNT] = {};
+        for (int iRunner = RUNNER_FROM_FIRST; iRunner <= RUNNER_FROM_SECOND; ++iRunner) {
+            afLeads[iRunner] = game.FeetFromBase(iRunner, iRunner);
+        }
+        ASSERT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_HELD; }));
+        EXPECT_EQ(g_ball.iHolder, iInfielder);
+        for (int iRunner = RUNNER_FROM_FIRST; iRunner <= RUNNER_FROM_SECOND; ++iRunner) {
+            if (Runner_Get(iRunner).bActive) {
+                EXPECT_LE(game.FeetFromBase(iRunner, iRunner), afLeads[iRunner] + 1.0f) << "runner " << iRunner;
+            }
+        }
+        EXPECT_TRUE(game.PlayOut());
+        // From his lead off first he is back before any throw; off second he may be doubled off.
+        EXPECT_EQ(game.StoreBases()[0], pszBases[0]);
+        EXPECT_GE(g_pGame->iOuts, 1);
+    }
+}
+
 TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
 {
     Ballgame game("---");
