@@ -79,6 +79,25 @@ TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack
     }
 }
 
+TEST(FieldingPlay, WithTwoOutsTheManOnSecondDaresTheThrowHomeOnAShallowerSingle)
+{
+    // Singles that drop in front of an ordinary arm in center field, from where the man scores easily to where he
+    // must stop at third.
+    int anSent[3] = {};
+    for (const int iOuts : {1, 2}) {
+        for (float fDistance = 176.0f; fDistance <= 250.0f; fDistance += 2.0f) {
+            SCOPED_TRACE(testing::Message() << iOuts << " out, single to " << fDistance << " ft");
+            Ballgame game("-2-", iOuts);
+            Actor_Get(CENTER_FIELDER).pPlayer->fArm = 5.0f;
+            game.BatTo(RESULT_SINGLE, 45.0f, fDistance, 2.5f);
+            EXPECT_TRUE(game.PlayOut());
+            anSent[iOuts] += game.StoreBases()[2] != '2'; // Scored, or out at the plate.
+        }
+    }
+    EXPECT_GT(anSent[2], anSent[1]);
+    EXPECT_GT(anSent[1], 0);
+}
+
 TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
 {
     Ballgame game("---");
