@@ -29,7 +29,7 @@ namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors, by PlateOutcome, make up for
 /// what they take away or give.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 0.365f, 2.1f, 0.83f, 0.835f, 0.94f, 1.0f}};
+constexpr PlateRates FIELD_ALLOWANCE = {{0.975f, 0.365f, 2.1f, 0.83f, 0.835f, 0.94f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {
