@@ -135,8 +135,8 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
         {"share of steals made", fStealAttempts > 0 ? batting.fStolenBases / fStealAttempts : 0.0f, 0.64f, 0.76f},
         {"sacrifice hits", batting.fSacrificeHits / fClubGames, 0.26f, 0.41f},
         {"grounded into double plays", batting.fGroundedIntoDoublePlays / fClubGames, 0.68f, 0.93f},
-        // 2000 had 0.17 of the others; ours fall short yet, so this band only keeps them from sliding back.
-        {"other double plays", fOtherDoublePlays / fClubGames, 0.09f, 0.25f},
+        // 2000 had 0.17 of the others: mostly liners caught in the infield and strikeouts with the runner thrown out.
+        {"other double plays", fOtherDoublePlays / fClubGames, 0.11f, 0.25f},
         // Five in the 2,429 games of 2000.
         {"triple plays a game", static_cast<float>(nTriplePlays) / static_cast<float>(GAMES), 0.0f, 0.01f},
     };

@@ -29,6 +29,11 @@ constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
 constexpr float WALL_HIT_SHARE = 0.15f;
+/// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
+constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
+constexpr struct {
+    float fLow, fHigh;
+} LINER_HANG_SECONDS = {0.7f, 1.1f};
 constexpr int CROWD_RISE_VOLUME = -1000;
 
 struct BatSound {
@@ -136,6 +141,14 @@ const Vector3& GetInfieldSpot(float fAngle)
     return fAngle < 10.0f ? FIRST_SPOT : fAngle < 45.0f ? SECOND_SPOT : fAngle <= 75.0f ? SHORT_SPOT : THIRD_SPOT;
 }
 
+int GetInfielderAt(float fAngle)
+{
+    return fAngle < 10.0f    ? FIRST_BASEMAN
+           : fAngle < 45.0f  ? SECOND_BASEMAN
+           : fAngle <= 75.0f ? SHORTSTOP
+                             : THIRD_BASEMAN;
+}
+
 float GetLongestBall()
 {
     return Target_GetLongestBall(&Ball_GetPlayer(BATTER));
@@ -241,6 +254,15 @@ BallLaunch& NoteLaunch(const Vector3& vVelocity)
                      .fHeading = MATH_Heading(vVelocity),
                      .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
     return g_ball.launch;
+}
+
+/// A liner is caught where the infielder stands, or a step from it: there is no time to run.
+void LaunchLinerAtInfielder(float fAngle)
+{
+    const ActorRecord& infielder = Actor_Get(GetInfielderAt(fAngle));
+    const Vector3 vFielder = infielder.bActive ? infielder.vBodyPosition : GetInfieldSpot(fAngle);
+    Target_SetVelocityToPoint(DrawPointInReach(vFielder, GetCatchRadius(), fAngle),
+                              Ball_Draw(LINER_HANG_SECONDS.fLow, LINER_HANG_SECONDS.fHigh));
 }
 
 // ---- Home runs
@@ -478,10 +500,11 @@ void Target_LaunchOutfieldFly(float fAngle)
     if (!Ball_Chance(0.95f)) {
         vFielder = HOME_PLATE;
     } else if (Ball_Chance(0.15f)) {
-        vFielder = GetInfieldSpot(fAngle);
-        if (Ball_Chance(0.2f)) {
-            fHangTime = Ball_Draw(1.5f, 1.8f);
+        if (Ball_Chance(LINER_SHARE_OF_INFIELD_OUTS)) {
+            LaunchLinerAtInfielder(fAngle);
+            return;
         }
+        vFielder = GetInfieldSpot(fAngle);
     }
     const float fReach = 0.75f * GetRunningReach(fHangTime) + GetCatchRadius();
     Target_SetVelocityToPoint(DrawPointInReach(vFielder, fReach, fAngle), fHangTime);

@@ -19,6 +19,8 @@ constexpr float STRETCH_FOR_THREE_SECONDS = 0.12f;
 /// A man on third who has tagged up on a fly goes for home after the catch unless the throw would beat him by more.
 constexpr float TAGGED_UP_DARING_SECONDS = 0.03f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
+/// With two outs a run should not wait for another hit: a man going home dares a throw that would beat him by this.
+constexpr float TWO_OUT_DARING_HOME_SECONDS = 0.3f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
 constexpr float CLEARLY_FOUL_FT = 5.0f;
@@ -61,6 +63,9 @@ float Daring(int iRunner)
 {
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
         return TAGGED_UP_DARING_SECONDS;
+    }
+    if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2) {
+        return TWO_OUT_DARING_HOME_SECONDS;
     }
     return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
 }
@@ -171,13 +176,19 @@ bool MustSeeBallThrough(int iRunner)
            g_time.fNow - g_ball.fContactTime < FREEZE_AFTER_CONTACT_SECONDS;
 }
 
+/// He stops where he is and waits to see.
+int Freeze(int iRunner)
+{
+    if (Runner_Get(iRunner).iAction != RUNNER_HOLD) {
+        Runner_SetAction(iRunner, RUNNER_STOP);
+    }
+    return Wait(iRunner);
+}
+
 int Runner_ChooseBaseOnHardHit(int iRunner, float fBallSpeed)
 {
     if (MustSeeBallThrough(iRunner)) {
-        if (Runner_Get(iRunner).iAction != RUNNER_HOLD) {
-            Runner_SetAction(iRunner, RUNNER_STOP);
-        }
-        return Wait(iRunner);
+        return Freeze(iRunner);
     }
     const auto pickup = Race_FindHardHitPickup(fBallSpeed);
     return pickup ? Runner_ChooseBaseAgainstFielder(iRunner, *pickup) : Go(iRunner);
@@ -312,6 +323,10 @@ int ChooseBeforeFielding(int iRunner)
     float fSpareTime = 0.0f;
     if (bInAir && Runner_IsFlyCatchable(&iFielder, &fSpareTime)) {
         return Runner_ChooseOnFlyBall(iRunner, iFielder);
+    }
+    // Nobody goes on a liner until it is through the infield: one caught doubles off whoever had gone.
+    if (Race_IsLinerInInfield()) {
+        return Freeze(iRunner);
     }
     if (Runner_IsWayBlocked(iRunner)) {
         return Stay(iRunner);

@@ -17,6 +17,8 @@ constexpr float RELAY_SECONDS = 0.2383f;
 constexpr float RECEIVER_AT_BASE_FT = 8.0f;
 constexpr float CUT_OFF_REACH_FT = 13.0f;
 constexpr float SHALLOWEST_INFIELD_FT = 60.0f;
+/// A batted ball that first comes down nearer the plate than this is a grounder, whatever its first hop looks like.
+constexpr float SHORTEST_LINER_FT = 85.0f;
 
 float GetCatchRadius()
 {
@@ -148,6 +150,13 @@ std::optional<BallPickup> Race_FindPickupInLine(float fBallSpeed)
 float Race_GetBallGroundSpeed()
 {
     return MATH_GroundLength(g_ball.vVelocity);
+}
+
+bool Race_IsLinerInInfield()
+{
+    return g_ball.iPhase == BALL_IN_AIR && g_ball.bLandingInsidePark && g_ball.fHangTime < READABLE_HANG_SECONDS &&
+           MATH_GroundLength(g_ball.vLanding) >= SHORTEST_LINER_FT &&
+           !Runner_IsBallPastInfield(g_ball.vPosition, g_ball.fLandingHeading);
 }
 
 bool Race_IsHardHit()

@@ -37,6 +37,10 @@ std::optional<BallPickup> Race_FindHardHitPickup(float fBallSpeed);
 /// The same, but for any fielder in the ball's line, before it has passed anyone.
 std::optional<BallPickup> Race_FindPickupInLine(float fBallSpeed);
 
+/// A batted ball on a line, too low to read, that comes down among the infielders or beyond them and has not yet got
+/// past them: one of them may take it on the fly.
+bool Race_IsLinerInInfield();
+
 float Race_GetBallGroundSpeed();
 bool Race_IsHardHit();
 

@@ -47,6 +47,38 @@ TEST(Launch, EachResultLandsWhereItsNameSays)
     }
 }
 
+TEST(Launch, ALinerOutComesAtTheInfielderWhereHeStandsAndPopUpsStillHangInTheAir)
+{
+    LiveBall field;
+    const struct {
+        int iInfielder;
+        float fAngle;
+        Vector3 vStanding; ///< Well away from where he would stand without a shift or a runner to hold.
+    } cases[] = {{SHORTSTOP, 60.0f, {95.0f, 0.0f, 95.0f}}, {FIRST_BASEMAN, 5.0f, {3.0f, 0.0f, 84.0f}}};
+    for (const auto& [iInfielder, fAngle, vStanding] : cases) {
+        Actor_Get(iInfielder).vPosition = Actor_Get(iInfielder).vBodyPosition = vStanding;
+        int nLiners = 0;
+        int nPopUps = 0;
+        for (int iTry = 0; iTry < 400; ++iTry) {
+            SCOPED_TRACE(testing::Message() << "fielder " << iInfielder << " try " << iTry);
+            g_ball.vPosition = {0.0f, 3.0f, 0.0f};
+            Target_LaunchBall(fAngle, RESULT_FLY_OUT, 0.0f);
+            const BallLaunch& launch = g_ball.launch;
+            if (launch.fLandingTime < 1.5f) {
+                ++nLiners;
+                ASSERT_LE(MATH_GroundDistance(launch.vLanding, vStanding), g_aTuning[SIDE_HOME].fCatchRadius + 0.01f);
+                ASSERT_GE(launch.fLandingTime, 0.6f);
+            } else if (MATH_GroundLength(launch.vLanding) < 150.0f) {
+                ++nPopUps;
+                ASSERT_GE(launch.fLandingTime, 2.4f);
+            }
+        }
+        // About one fly out in ten is a liner to an infielder, and some are pop-ups.
+        EXPECT_GT(nLiners, 20) << iInfielder;
+        EXPECT_GT(nPopUps, 0) << iInfielder;
+    }
+}
+
 TEST(Launch, AFoulNearALineStaysFoul)
 {
     LiveBall field;

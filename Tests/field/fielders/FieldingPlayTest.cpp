@@ -50,6 +50,54 @@ TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
     }
 }
 
+TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack)
+{
+    const struct {
+        const char* pszBases;
+        int iInfielder;
+    } cases[] = {{"1--", SHORTSTOP}, {"1--", SECOND_BASEMAN}, {"12-", SHORTSTOP}, {"-2-", SHORTSTOP}};
+    for (const auto& [pszBases, iInfielder] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << " liner to " << iInfielder + 1);
+        Ballgame game(pszBases);
+        const Vector3 vGlove = Actor_Get(iInfielder).vBodyPosition;
+        game.BatTo(RESULT_FLY_OUT, MATH_Heading(vGlove), MATH_GroundLength(vGlove), 0.9f);
+        float afLeads[RUNNER_COUNT] = {};
+        for (int iRunner = RUNNER_FROM_FIRST; iRunner <= RUNNER_FROM_SECOND; ++iRunner) {
+            afLeads[iRunner] = game.FeetFromBase(iRunner, iRunner);
+        }
+        ASSERT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_HELD; }));
+        EXPECT_EQ(g_ball.iHolder, iInfielder);
+        for (int iRunner = RUNNER_FROM_FIRST; iRunner <= RUNNER_FROM_SECOND; ++iRunner) {
+            if (Runner_Get(iRunner).bActive) {
+                EXPECT_LE(game.FeetFromBase(iRunner, iRunner), afLeads[iRunner] + 1.0f) << "runner " << iRunner;
+            }
+        }
+        EXPECT_TRUE(game.PlayOut());
+        // From his lead off first he is back before any throw; off second he may be doubled off.
+        EXPECT_EQ(game.StoreBases()[0], pszBases[0]);
+        EXPECT_GE(g_pGame->iOuts, 1);
+    }
+}
+
+TEST(FieldingPlay, WithTwoOutsTheManOnSecondDaresTheThrowHomeOnAShallowerSingle)
+{
+    // Singles that drop in front of an ordinary arm in center field, from where the man scores easily to where he
+    // must stop at third.
+    int anSent[3] = {};
+    for (const int iOuts : {1, 2}) {
+        for (float fDistance = 176.0f; fDistance <= 250.0f; fDistance += 2.0f) {
+            SCOPED_TRACE(testing::Message() << iOuts << " out, single to " << fDistance << " ft");
+            Ballgame game("-2-", iOuts);
+            Actor_Get(CENTER_FIELDER).pPlayer->fArm = 5.0f;
+            game.BatTo(RESULT_SINGLE, 45.0f, fDistance, 2.5f);
+            EXPECT_TRUE(game.PlayOut());
+            anSent[iOuts] += game.StoreBases()[2] != '2'; // Scored, or out at the plate.
+        }
+    }
+    EXPECT_GT(anSent[2], anSent[1]);
+    EXPECT_GT(anSent[1], 0);
+}
+
 TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
 {
     Ballgame game("---");
