@@ -137,11 +137,11 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
         {"grounded into double plays", batting.fGroundedIntoDoublePlays / fClubGames, 0.68f, 0.93f},
         // 2000 had 0.17 of the others: mostly liners caught in the infield and strikeouts with the runner thrown out.
         {"other double plays", fOtherDoublePlays / fClubGames, 0.11f, 0.25f},
-        // Five in the 2,429 games of 2000.
-        {"triple plays a game", static_cast<float>(nTriplePlays) / static_cast<float>(GAMES), 0.0f, 0.01f},
     };
     for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
         EXPECT_GE(fOurs, fLow) << pszWhat;
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }
+    // 2000 had five in its 2,429 games, under one in 200 games: too few to ask for any, this guards against too many.
+    EXPECT_LE(nTriplePlays, 2) << "triple plays";
 }

@@ -52,11 +52,18 @@ TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
 
 TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack)
 {
+    // From his lead off first he is back before any throw; the shortstop who catches it is nearer second than the man
+    // off it, and doubles him off.
     const struct {
         const char* pszBases;
         int iInfielder;
-    } cases[] = {{"1--", SHORTSTOP}, {"1--", SECOND_BASEMAN}, {"12-", SHORTSTOP}, {"-2-", SHORTSTOP}};
-    for (const auto& [pszBases, iInfielder] : cases) {
+        const char* pszBasesAfter;
+        int iOutsAfter;
+    } cases[] = {{"1--", SHORTSTOP, "1--", 1},
+                 {"1--", SECOND_BASEMAN, "1--", 1},
+                 {"12-", SHORTSTOP, "1--", 2},
+                 {"-2-", SHORTSTOP, "---", 2}};
+    for (const auto& [pszBases, iInfielder, pszBasesAfter, iOutsAfter] : cases) {
         SCOPED_TRACE(testing::Message() << pszBases << " liner to " << iInfielder + 1);
         Ballgame game(pszBases);
         const Vector3 vGlove = Actor_Get(iInfielder).vBodyPosition;
@@ -73,9 +80,8 @@ TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack
             }
         }
         EXPECT_TRUE(game.PlayOut());
-        // From his lead off first he is back before any throw; off second he may be doubled off.
-        EXPECT_EQ(game.StoreBases()[0], pszBases[0]);
-        EXPECT_GE(g_pGame->iOuts, 1);
+        EXPECT_EQ(game.StoreBases(), pszBasesAfter);
+        EXPECT_EQ(g_pGame->iOuts, iOutsAfter);
     }
 }
 

@@ -550,8 +550,9 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
 TEST_F(SeasonDriver, AYearOfComputerClubsNeedsMoreArmsThanTheFiveStarters)
 {
     // Arms get hurt and starters miss their turns, so that only some three of a club's pitchers work an inning for
-    // every game of the year (in 2000, 83 of the 30 clubs' pitchers); yet the starters who stay healthy finish their
-    // games as often as 2000's did. Three years, for chance to even out.
+    // every game of the year (in 2000, 83 of the 30 clubs' pitchers, 2.8 a club; these years give about 3.5, where
+    // healthier arms gave 4.1); yet the starters who stay healthy finish their games as often as 2000's did. Three
+    // years, for chance to even out.
     int nQualified = 0;
     PitchingTotals pitching;
     int nClubGames = 0;
@@ -580,7 +581,7 @@ TEST_F(SeasonDriver, AYearOfComputerClubsNeedsMoreArmsThanTheFiveStarters)
             nClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
         }
     }
-    EXPECT_LE(static_cast<float>(nQualified) / (3 * NUM_CLUBS), 3.9f) << "qualified pitchers a club";
+    EXPECT_LE(static_cast<float>(nQualified) / (3 * NUM_CLUBS), 3.6f) << "qualified pitchers a club";
     EXPECT_NEAR(pitching.fCompleteGames / static_cast<float>(nClubGames), 0.048f, 0.01f) << "complete games";
 }
 
