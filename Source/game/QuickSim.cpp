@@ -253,8 +253,8 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
         return;
     }
     AdvanceRunners(pGame, move, nBases, [&](int iFrom) { return ExtraBaseOnHit(nBases, iFrom, bHard, bRunning); });
-    // Now and then the outfielder throws out a man who took the extra base, at the plate or at third. With two out
-    // that would end the inning before the batter reached, and the scorer would take his hit away.
+    // Now and then, with fewer than two out, the outfielder throws out a man who took the extra base, at the plate or
+    // at third.
     for (int iBase = ON_SECOND; iBase >= ON_FIRST && pGame->iOuts < 2; --iBase) {
         const int iTo = move.aiTo[iBase];
         if (!Occupied(pGame, iBase) || iTo <= iBase + nBases) {
