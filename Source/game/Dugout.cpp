@@ -27,6 +27,7 @@ constexpr float DEFENDER_LEAST_GAIN = 0.08f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
+constexpr float PITCHER_INJURY_RISK = 3.0f;
 constexpr int LONGEST_SUSPENSION_DAYS = 3;
 
 /// Sides whose man the computer has replaced for now, until their person has seen the lineups.
@@ -329,6 +330,17 @@ void Dugout_UseBench(GameRecord* pGame, int iSide)
             }
         }
     }
+}
+
+float Manager_GetInjuryRisk(int iRole)
+{
+    return iRole == INJURY_ROLE_PITCHER ? PITCHER_INJURY_RISK : 1.0f;
+}
+
+InjuryRisk Manager_DrawInjuryRisk()
+{
+    const int iRole = RANDOM_Index(RANDOM_PLAY, INJURY_ROLES);
+    return {.iRole = iRole, .fRisk = Manager_GetInjuryRisk(iRole)};
 }
 
 bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, float fRisk)

@@ -37,11 +37,12 @@ int SideOfActor(const GameRecord* pGame, int iActor)
     return Actor_IsFielder(iActor) ? 1 - pGame->iSideAtBat : pGame->iSideAtBat;
 }
 
-/// The batter, the pitcher or the fielder who ended up with the ball.
-int DrawActorAtRisk()
+/// The actor in a role at risk: of the men in the field, the one who ended up with the ball.
+int ActorInRole(int iRole)
 {
     const int aiActors[] = {BATTER, PITCHER, Actor_IsFielder(g_ball.iHolder) ? g_ball.iHolder : CATCHER};
-    return aiActors[RANDOM_Index(RANDOM_PLAY, std::size(aiActors))];
+    static_assert(std::size(aiActors) == INJURY_ROLES);
+    return aiActors[iRole];
 }
 
 bool Eject(GameRecord* pGame, int iActor, int iUmpire)
@@ -70,11 +71,12 @@ bool MayCallGame(const GameRecord* pGame)
 bool Incidents_CheckInjury(GameRecord* pGame)
 {
     const bool bHitBatter = g_pitch.iPlayResult == RESULT_HIT_BY_PITCH;
-    const int iActor = bHitBatter ? BATTER : DrawActorAtRisk();
+    const InjuryRisk risk =
+        bHitBatter ? InjuryRisk{INJURY_ROLE_BATTER, HIT_BATTER_INJURY_RISK} : Manager_DrawInjuryRisk();
+    const int iActor = ActorInRole(risk.iRole);
     PlayerRecord* pPlayer = Actor_Get(iActor).pPlayer;
     Game_SaveLineupSnapshot(pGame);
-    if (!pPlayer ||
-        !Manager_CheckInjury(pGame, SideOfActor(pGame, iActor), pPlayer, bHitBatter ? HIT_BATTER_INJURY_RISK : 1.0f)) {
+    if (!pPlayer || !Manager_CheckInjury(pGame, SideOfActor(pGame, iActor), pPlayer, risk.fRisk)) {
         return false;
     }
     g_flow.bBrawlPending = false;

@@ -97,6 +97,19 @@ void Manager_TakeColdEntrance(PlayerRecord* pPitcher);
 /// How much the side's pitcher needs relieving: 1 or more means now.
 float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide);
 
+/// Who a play puts at risk of an injury: the batter, the pitcher or a man in the field.
+enum InjuryRole { INJURY_ROLE_BATTER, INJURY_ROLE_PITCHER, INJURY_ROLE_FIELDER, INJURY_ROLES };
+
+struct InjuryRisk {
+    int iRole = INJURY_ROLE_BATTER; ///< InjuryRole.
+    float fRisk = 1.0f;             ///< For Manager_CheckInjury.
+};
+
+/// Draws who a play puts at risk, each role as likely as another, with his risk: the pitcher's arm works on every
+/// pitch, and is hurt more often than any other man on the field.
+InjuryRisk Manager_DrawInjuryRisk();
+float Manager_GetInjuryRisk(int iRole);
+
 /// Rolls for an injury to a player who was in the play, at this many times the ordinary risk. An injured player is
 /// given his days out and replaced. False when he is unhurt, injuries are off or nobody could take his place.
 bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, float fRisk);

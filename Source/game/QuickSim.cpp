@@ -31,10 +31,6 @@ constexpr int FOUR_BALLS = 4;
 constexpr int THREE_STRIKES = 3;
 /// A game that is still tied after this many innings goes on, but no longer than this.
 constexpr int MOST_INNINGS = 40;
-/// The chance of an injury in a plate appearance, against Manager_CheckInjury's own for a play. The pitcher's arm
-/// works on every pitch, and is hurt more often than any other man on the field.
-constexpr float INJURY_RISK = 1.0f;
-constexpr float PITCHER_INJURY_RISK = 3.0f;
 /// Errors for each point of a fielder's hands below perfect.
 constexpr float GROUND_BALL_ERRORS = 2.7f;
 constexpr float FLY_BALL_ERRORS = 0.62f;
@@ -253,8 +249,8 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
         return;
     }
     AdvanceRunners(pGame, move, nBases, [&](int iFrom) { return ExtraBaseOnHit(nBases, iFrom, bHard, bRunning); });
-    // Now and then the outfielder throws out a man who took the extra base, at the plate or at third. With two out
-    // that would end the inning before the batter reached, and the scorer would take his hit away.
+    // Now and then, with fewer than two out, the outfielder throws out a man who took the extra base, at the plate or
+    // at third.
     for (int iBase = ON_SECOND; iBase >= ON_FIRST && pGame->iOuts < 2; --iBase) {
         const int iTo = move.aiTo[iBase];
         if (!Occupied(pGame, iBase) || iTo <= iBase + nBases) {
@@ -727,17 +723,18 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool 
 
 void CheckForInjury(GameRecord* pGame)
 {
-    const int iDraw = RANDOM_Index(RANDOM_PLAY, 3);
-    const int iSide = iDraw == 0 ? pGame->iSideAtBat : 1 - pGame->iSideAtBat;
+    const InjuryRisk risk = Manager_DrawInjuryRisk();
+    const int iSide = risk.iRole == INJURY_ROLE_BATTER ? pGame->iSideAtBat : 1 - pGame->iSideAtBat;
     TeamBlock& team = pGame->aTeams[iSide];
-    PlayerRecord* pPlayer = iDraw == 0   ? team.Batter()
-                            : iDraw == 1 ? team.pPitcher
-                                         : team.aLineup[RANDOM_Index(RANDOM_PLAY, LINEUP_SIZE)].pPlayer;
+    PlayerRecord* pPlayer = risk.iRole == INJURY_ROLE_BATTER ? team.Batter()
+                            : risk.iRole == INJURY_ROLE_PITCHER
+                                ? team.pPitcher
+                                : team.aLineup[RANDOM_Index(RANDOM_PLAY, LINEUP_SIZE)].pPlayer;
     if (!pPlayer) {
         return;
     }
     Game_SaveLineupSnapshot(pGame);
-    if (Manager_CheckInjury(pGame, iSide, pPlayer, iDraw == 1 ? PITCHER_INJURY_RISK : INJURY_RISK)) {
+    if (Manager_CheckInjury(pGame, iSide, pPlayer, risk.fRisk)) {
         EventLog_Add(EVENT_INJURY, 0, pPlayer);
         Clock_Advance(CLOCK_INJURY);
         Game_ApplySubstitutions(pGame);

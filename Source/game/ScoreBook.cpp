@@ -244,11 +244,12 @@ bool IsSacrificeBunt()
            std::ranges::none_of(BaseRunners(), IsOut);
 }
 
-/// He has no hit when a man ahead of him is forced, or is the object of an infielder's play.
+/// He has no hit when a man ahead of him is forced, or is the object of an infielder's play. A man who was not forced
+/// and is thrown out taking an extra base leaves the batter his hit, even as the third out before he reached first.
 bool IsFieldersChoice()
 {
     const bool bForcedOut = std::ranges::count(BaseRunners(), OUT_FORCE, &PlayRunner::iOutKind) > 0;
-    return bForcedOut || play.bPlayOnRunner || batter.iBase == 0;
+    return bForcedOut || play.bPlayOnRunner;
 }
 
 PlayRuling RuleOnBattedBall()

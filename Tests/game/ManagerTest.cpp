@@ -1,5 +1,6 @@
 #include "game/Manager.h"
 
+#include "base/Random.h"
 #include "game/Dugout.h"
 #include "game/GameSetup.h"
 #include "game/ScoreBook.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -303,5 +305,28 @@ TEST(WinProbability, IsTheSameWhateverWasAskedBefore)
     }
     for (size_t i = situations.size(); i-- > 0;) {
         ASSERT_EQ(Manager_GetWinProbability(&situations[i]), afForward[i]) << "situation " << i;
+    }
+}
+
+TEST(InjuryRisk, ThePitcherIsThreeTimesAsLikelyToBeHurtAsAnyOtherManInThePlay)
+{
+    const struct {
+        int iRole;
+        float fRisk;
+    } roles[] = {{INJURY_ROLE_BATTER, 1.0f}, {INJURY_ROLE_PITCHER, 3.0f}, {INJURY_ROLE_FIELDER, 1.0f}};
+    for (const auto& [iRole, fRisk] : roles) {
+        EXPECT_EQ(Manager_GetInjuryRisk(iRole), fRisk) << "role " << iRole;
+    }
+    // Each role comes up about as often, and always with its own risk.
+    RANDOM_Seed(5);
+    std::array<int, INJURY_ROLES> anDrawn{};
+    for (int i = 0; i < 3000; ++i) {
+        const InjuryRisk risk = Manager_DrawInjuryRisk();
+        ASSERT_TRUE(risk.iRole >= 0 && risk.iRole < INJURY_ROLES);
+        EXPECT_EQ(risk.fRisk, Manager_GetInjuryRisk(risk.iRole));
+        ++anDrawn[risk.iRole];
+    }
+    for (const int nDrawn : anDrawn) {
+        EXPECT_NEAR(nDrawn, 1000, 100);
     }
 }

@@ -144,3 +144,40 @@ TEST(Scorer, OnlyAHomeRunScoresBeyondTheWinningRun)
         EXPECT_EQ(paper.game.aiRuns[SIDE_HOME], nRuns);
     }
 }
+
+TEST(Scorer, BatterLosesHisHitOnlyToAForceOrAPlayOnARunnerAhead)
+{
+    // A man ahead of the batter is put out; when it is the third out, the batter may not yet have reached first.
+    const struct {
+        const char* pszPlay;
+        int iOuts, iRunner, iKind, iFirstFielder, iOutBase, iPutoutBy, iBatterBase;
+        PlayRuling iRuling;
+    } cases[] = {
+        {"forced at second", 0, 1, OUT_FORCE, POSITION_SHORTSTOP, 2, POSITION_SECOND_BASE, 1, RULING_FIELDERS_CHOICE},
+        {"tagged at third on a grounder", 2, 2, OUT_TAG, POSITION_SHORTSTOP, 3, POSITION_THIRD_BASE, 0,
+         RULING_FIELDERS_CHOICE},
+        {"thrown out at home on a single", 2, 2, OUT_TAG, POSITION_CENTER_FIELD, PLAY_HOME_PLATE, POSITION_CATCHER, 0,
+         RULING_SINGLE},
+        {"thrown out at home, batter on first", 1, 2, OUT_TAG, POSITION_CENTER_FIELD, PLAY_HOME_PLATE, POSITION_CATCHER,
+         1, RULING_SINGLE},
+    };
+    for (const auto& c : cases) {
+        PaperGame paper;
+        for (int i = 0; i < c.iOuts; ++i) {
+            paper.Strikeout();
+        }
+        paper.Hit(c.iRunner);
+        paper.Pitch();
+        PlayerRecord* pBatter = paper.game.pBatting->Batter();
+        paper.play.bGroundBall = c.iFirstFielder <= POSITION_SHORTSTOP;
+        paper.play.iHitBases = 1;
+        paper.play.iFirstFielder = c.iFirstFielder;
+        paper.play.uThrowers = 1u << c.iFirstFielder;
+        ScoreBook_EnterOut(c.iRunner, c.iKind, c.iOutBase, c.iPutoutBy);
+        paper.Reach(0, c.iBatterBase);
+        EXPECT_EQ(paper.EndPlay(), c.iRuling) << c.pszPlay;
+        const BattingTotals line = paper.Batting(pBatter);
+        EXPECT_EQ(std::pair(line.fAtBats, line.fHits), std::pair(1.0f, c.iRuling == RULING_SINGLE ? 1.0f : 0.0f))
+            << c.pszPlay;
+    }
+}
