@@ -16,9 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,9 @@ constexpr int FREE_AGENTS_PER_TEAM = 3;
 constexpr float AUTO_MANAGE_SCALE = 40.0f;
 /// A club keeps about as many players as it began with.
 constexpr int ORGANISATION_SIZE = 100;
+/// A rookie's surname is one that fewer than this many men of the league have: drawn again, so many times at most.
+constexpr int MOST_OF_A_SURNAME = 3;
+constexpr int SURNAME_DRAWS = 32;
 /// A Majors roster's batters and pitchers.
 constexpr std::size_t MAJORS_BATTERS_PER_CLUB = 14;
 constexpr std::size_t MAJORS_PITCHERS_PER_CLUB = 11;
@@ -386,8 +392,35 @@ void EstimateMinorLeagueLine(SeasonRecord* pSeason, const PlayerRecord& player)
                      player.id, HAND_BOTH, iYear, iLevel);
 }
 
-/// A new young player modelled on one already in the league, as he may have been at the rookie's age.
-PlayerRecord MakeRookie(const PlayerRecord& model, int id)
+/// How many men of the league have each surname.
+using SurnameCounts = std::map<std::string, int, std::less<>>;
+
+SurnameCounts CountSurnames(const SeasonRecord& season)
+{
+    SurnameCounts counts;
+    for (const auto& [id, player] : season.players.byId) {
+        ++counts[player.achLastName];
+    }
+    return counts;
+}
+
+/// A surname of the name tables that fewer than three men of the league have, where a few draws find one.
+const char* DrawSurname(const SurnameCounts& league)
+{
+    const char* pszName = nullptr;
+    for (int iDraw = 0; iDraw < SURNAME_DRAWS; ++iDraw) {
+        pszName = LAST_NAMES[RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(LAST_NAMES)))];
+        const auto found = league.find(std::string_view(pszName));
+        if (found == league.end() || found->second < MOST_OF_A_SURNAME) {
+            break;
+        }
+    }
+    return pszName;
+}
+
+/// A new young player modelled on one already in the league, as he may have been at the rookie's age; his surname
+/// is counted among the league's.
+PlayerRecord MakeRookie(const PlayerRecord& model, int id, SurnameCounts& league)
 {
     PlayerRecord rookie = model;
     rookie.id = static_cast<std::int16_t>(id);
@@ -401,9 +434,9 @@ PlayerRecord MakeRookie(const PlayerRecord& model, int id)
     rookie.nInjuryDays = rookie.nSuspensionDays = 0;
     rookie.iRole = Player_IsPitcher(&model) ? model.iRole : static_cast<std::uint8_t>(ROLE_NONE);
     const int iFirst = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(FIRST_NAMES)));
-    const int iLast = RANDOM_Index(RANDOM_PLAY, static_cast<int>(std::size(LAST_NAMES)));
     Text_Copy(rookie.achFirstName, FIRST_NAMES[iFirst]);
-    Text_Copy(rookie.achLastName, LAST_NAMES[iLast]);
+    Text_Copy(rookie.achLastName, DrawSurname(league));
+    ++league[rookie.achLastName];
     // Undo the growth from the rookie's age to the model's, so that he has it all ahead of him. A player grows on
     // each birthday, by what his new age brings.
     float fYouth = 0.0f;
@@ -574,13 +607,14 @@ void Season_CloseYear(SeasonRecord* pSeason)
     const int nIdle = std::max(0, static_cast<int>(nFreeAgents) - FREE_AGENTS_PER_TEAM * pSeason->num_teams);
     const int nRookies = std::max(0, nRetired + ROOKIES_PER_TEAM_EXTRA * pSeason->num_teams - nIdle);
     std::vector<int> rookieIds;
+    SurnameCounts surnames = CountSurnames(*pSeason);
     for (int i = 0; i < nRookies && !models.empty(); ++i) {
         const int id = Season_GetFreePlayerId(pSeason);
         if (id == NO_PLAYER) {
             break;
         }
         const PlayerRecord& model = *models[RANDOM_Index(RANDOM_PLAY, static_cast<int>(models.size()))];
-        Season_AddPlayer(pSeason, MakeRookie(model, id));
+        Season_AddPlayer(pSeason, MakeRookie(model, id, surnames));
         rookieIds.push_back(id);
     }
     DrawClassTogether(pSeason, rookieIds);
@@ -603,26 +637,40 @@ void Season_AssignRookies(SeasonRecord* pSeason)
         const TeamRecord& team = pSeason->aTeams[iTeam];
         return team.nWins + team.nLosses > 0 ? static_cast<float>(team.nWins) / (team.nWins + team.nLosses) : 0.5f;
     });
-    std::size_t iNext = 0;
-    for (bool bAnyRoom = true; bAnyRoom && iNext < pool.size();) {
+    // A club takes the best rookie left whose surname nobody of its organisation has, else the best left.
+    const auto choose = [&](const TeamRecord& team) {
+        const auto hasName = [&](const PlayerRecord* pRookie) {
+            return std::ranges::any_of(team.apRoster, [&](const PlayerRecord* pPlayer) {
+                return pPlayer && std::string_view(pPlayer->achLastName) == pRookie->achLastName;
+            });
+        };
+        const auto found = std::ranges::find_if(pool, [&](const PlayerRecord* p) { return p && !hasName(p); });
+        return found != pool.end() ? found : std::ranges::find_if(pool, std::identity{});
+    };
+    std::size_t nLeft = pool.size();
+    for (bool bAnyRoom = true; bAnyRoom && nLeft > 0;) {
         bAnyRoom = false;
         for (const int iTeam : order) {
             TeamRecord& team = pSeason->aTeams[iTeam];
             const auto nPlayers = std::ranges::count_if(team.apRoster, std::identity{});
             const int iSlot = Team_FindFreeSlot(&team);
-            if (iNext >= pool.size() || iSlot < 0 || nPlayers >= ORGANISATION_SIZE) {
+            if (nLeft == 0 || iSlot < 0 || nPlayers >= ORGANISATION_SIZE) {
                 continue;
             }
             bAnyRoom = true;
-            PlayerRecord* pRookie = pool[iNext++];
+            const auto chosen = choose(team);
+            PlayerRecord* pRookie = std::exchange(*chosen, nullptr);
+            --nLeft;
             pRookie->iTeam = static_cast<std::int8_t>(iTeam);
             pRookie->iLevel = LEVEL_ROOKIE;
             team.apRoster[iSlot] = pRookie;
         }
     }
     // Those nobody took look for a club on their own.
-    for (; iNext < pool.size(); ++iNext) {
-        pool[iNext]->iLevel = LEVEL_CUT;
+    for (PlayerRecord* pRookie : pool) {
+        if (pRookie) {
+            pRookie->iLevel = LEVEL_CUT;
+        }
     }
     for (int iTeam = 0; iTeam < pSeason->num_teams; ++iTeam) {
         Team_MakeJerseyNumbersUnique(&pSeason->aTeams[iTeam]);

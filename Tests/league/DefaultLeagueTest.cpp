@@ -1,7 +1,9 @@
+#include "base/Random.h"
 #include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
+#include "league/SeasonTransition.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,31 @@ TEST_F(DefaultLeague, NoClubHasTwoMenOfOneSurnameAndTheLeagueNoMoreThanThree)
         }
     }
     for (const auto& [name, nPlayers] : league) {
+        EXPECT_LE(nPlayers, 3) << name;
+    }
+}
+
+TEST_F(DefaultLeague, YearAfterYearNoClubHasTwoMajorLeaguersOfOneSurnameAndTheMajorsNoMoreThanThree)
+{
+    // Each new class brings hundreds of rookies; their names must keep the clubs' apart as the data set's do.
+    for (TeamRecord& team : g_season.aTeams) {
+        team.iManagedBy = MANAGED_BY_COMPUTER;
+    }
+    RANDOM_Seed(3);
+    for (int iYear = 0; iYear < 8; ++iYear) {
+        Season_CloseYear(&g_season);
+        Season_AssignRookies(&g_season);
+        Season_OpenNextYear(&g_season);
+    }
+    std::map<std::string, int> majors;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        std::set<std::string> club;
+        for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS)) {
+            EXPECT_TRUE(club.insert(pPlayer->achLastName).second) << iTeam << ' ' << pPlayer->achLastName;
+            ++majors[pPlayer->achLastName];
+        }
+    }
+    for (const auto& [name, nPlayers] : majors) {
         EXPECT_LE(nPlayers, 3) << name;
     }
 }

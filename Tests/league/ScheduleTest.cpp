@@ -144,22 +144,74 @@ Shape ReadShape(int iTeam, int iAllStarDay)
     return shape;
 }
 
-/// The stretches of days with interleague games, where fewer than four days without one part two stretches.
-int CountInterleagueBlocks()
+bool IsInterleague(const ScheduleGame& game)
 {
+    return game.IsScheduled() && !IsAllStarGame(game) &&
+           g_season.aTeams[game.iHomeTeam].iLeague != g_season.aTeams[game.iVisitingTeam].iLeague;
+}
+
+/// How the leagues meet: in blocks of days with interleague games, and each club's games against the other league in
+/// series.
+struct Interleague {
     int nBlocks = 0;
-    int iLastDay = -99;
+    int nDays = 0;      ///< Days with interleague games.
+    int nMostGames = 0; ///< A club's interleague games, at most.
+    int iLastDay = -1;
+    int nSingleGames = 0; ///< Interleague games that are not part of a series, all clubs told.
+    std::string where;    ///< The first of those.
+};
+
+/// A block ends after nBreakDays days on which half the clubs or more play and none against the other league: a day
+/// off between two series, when most clubs rest, does not part a block.
+Interleague ReadInterleague(int nBreakDays)
+{
+    Interleague shape;
+    int nLeagueDays = nBreakDays;
     for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
-        const bool bInterleague = std::ranges::any_of(g_season.aSchedule[iDay], [](const ScheduleGame& game) {
-            return game.IsScheduled() && !IsAllStarGame(game) &&
-                   g_season.aTeams[game.iHomeTeam].iLeague != g_season.aTeams[game.iVisitingTeam].iLeague;
-        });
-        if (bInterleague) {
-            nBlocks += iDay - iLastDay > 4;
-            iLastDay = iDay;
+        const auto& day = g_season.aSchedule[iDay];
+        const auto nGames = std::ranges::count_if(
+            day, [](const ScheduleGame& game) { return game.IsScheduled() && !IsAllStarGame(game); });
+        const bool bInterleague = std::ranges::any_of(day, IsInterleague);
+        shape.nBlocks += bInterleague && nLeagueDays >= nBreakDays;
+        shape.nDays += bInterleague;
+        shape.iLastDay = bInterleague ? iDay : shape.iLastDay;
+        nLeagueDays = bInterleague ? 0 : nLeagueDays + (4 * nGames >= g_season.num_teams);
+    }
+    // A series is a run of days against one club at one park.
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        std::array<std::pair<int, int>, SCHEDULE_DAYS + 2> days; // opponent, home club
+        days.fill({-1, -1});
+        for (int iDay = 0; iDay < SCHEDULE_DAYS; ++iDay) {
+            for (const ScheduleGame& game : g_season.aSchedule[iDay]) {
+                if (IsInterleague(game) && game.Involves(iTeam)) {
+                    days[iDay + 1] = {game.iHomeTeam == iTeam ? game.iVisitingTeam : game.iHomeTeam, game.iHomeTeam};
+                }
+            }
+        }
+        shape.nMostGames = std::max<int>(shape.nMostGames,
+                                         std::ranges::count_if(days, [](const auto& day) { return day.first >= 0; }));
+        for (int iDay = 1; iDay <= SCHEDULE_DAYS; ++iDay) {
+            if (days[iDay].first >= 0 && days[iDay] != days[iDay - 1] && days[iDay] != days[iDay + 1]) {
+                shape.where = shape.nSingleGames++ > 0
+                                  ? shape.where
+                                  : Text_Format("club %d against %d on %s", iTeam, days[iDay].first,
+                                                Season_FormatDayDate(iDay - 1).c_str());
+            }
         }
     }
-    return nBlocks;
+    return shape;
+}
+
+/// Whether the generator plays the leagues' games in blocks: where they meet, and every club has rivals of its own
+/// league and its league's clubs can be paired off among themselves, so that no odd club must meet the other league
+/// outside a block.
+bool PlaysInBlocks(bool bInterleagueGames)
+{
+    std::array<int, 2> clubs{};
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        ++clubs[g_season.aTeams[iTeam].iLeague == LEAGUE_AMERICAN ? 0 : 1];
+    }
+    return bInterleagueGames && clubs[0] >= 2 && clubs[1] >= 2 && clubs[0] % 2 == 0 && clubs[1] % 2 == 0;
 }
 
 /// Whether the set-up screen allows the league only even lengths: a league, or without interleague play a division,
@@ -181,6 +233,7 @@ int LongestSeason(int iMode, bool bAllStar)
     return EvenLengthsOnly(iMode) ? nMost - nMost % 2 : nMost;
 }
 
+constexpr int WEEK = 7;
 constexpr int SEPT_27 = 179;
 constexpr int OCT_3 = 185;
 constexpr int OCT_5 = 187;
@@ -195,7 +248,8 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
     // twenty, and every club plays its games before the days kept for tie-breakers. Where the clubs can all be paired
     // off every day, a full season starts on April 1 and ends by the first days of October, with about twenty days off;
     // where some clubs must be idle every day, though no more often than a full season has days off, the longest season
-    // ends by October 5 all the same.
+    // ends by October 5 all the same. Where the leagues' clubs can be paired off among themselves, the leagues meet in
+    // one or two blocks before the All-Star break, each club in series.
     const struct {
         std::initializer_list<int> divisions;
         bool bCustom;
@@ -243,9 +297,16 @@ TEST(Schedule, ASeasonIsPlayedInSeriesWithFewDaysOffInARowAndEndsByTheFirstDaysO
                     EXPECT_GE(tally.iLastDay, SEPT_27) << where;
                     EXPECT_LE(tally.iLastDay, OCT_3) << where;
                 }
-                if (!bCustom) {
-                    EXPECT_GE(CountInterleagueBlocks(), 1) << where;
-                    EXPECT_LE(CountInterleagueBlocks(), 3) << where;
+                if (PlaysInBlocks(bInterleagueGames) && nGames == lengths.front()) {
+                    // The default league reads as a fan reads a season; in a custom league the main block's spare
+                    // rounds, kept for clubs that missed a partner, may leave it a week without interleague games.
+                    const Interleague interleague = ReadInterleague(bCustom ? WEEK : 1);
+                    const int iMidsummer = tally.iAllStarDay >= 0 ? tally.iAllStarDay - 1 : tally.iLastDay * 3 / 5;
+                    EXPECT_GE(interleague.nBlocks, 1) << where;
+                    EXPECT_LE(interleague.nBlocks, 2) << where;
+                    EXPECT_LT(interleague.iLastDay, iMidsummer) << where;
+                    EXPECT_LE(interleague.nDays, 2 * interleague.nMostGames) << where;
+                    EXPECT_EQ(interleague.nSingleGames, 0) << where << ": " << interleague.where;
                 }
                 for (int iTeam = 0; iTeam < nClubs; ++iTeam) {
                     const Shape shape = ReadShape(iTeam, tally.iAllStarDay);
