@@ -20,6 +20,8 @@ constexpr float THROW_NOW_WINDOW_SECONDS = 0.35f;
 constexpr float OUTFIELD_ASSIST_AT_FIRST_SECONDS = 0.2f;
 constexpr float GET_IT_IN_DEPTH_FT = 140.0f;
 constexpr float SETTLED_FT = 5.0f;
+/// On a bunt the fielder leaves the sure out at first only for a lead runner he has by this much.
+constexpr float BUNT_LEAD_RUNNER_SECONDS = 0.5f;
 
 /// The margins that a play must beat, tried from the surest down.
 constexpr float MARGIN_LADDER[] = {0.31f, 0.21f, 0.11f, 0.01f, -0.09f, -0.19f, -0.29f, -0.39f, -0.49f, -0.59f};
@@ -238,13 +240,29 @@ void PlayOn(const RunnerOption& option, bool bOnlyRunner)
     }
 }
 
+bool IsBuntPlay()
+{
+    return g_fielders.iPlayState == FIELDER_PLAY_BUNT_FIRST || g_fielders.iPlayState == FIELDER_PLAY_BUNT_LAST;
+}
+
+/// A bunt leaves the batter out at first, unless the fielder lets it go for a runner ahead of him.
+bool HasBatterOnBunt(const RunnerOptions& options)
+{
+    const RunnerOption* pBatter = std::ranges::find(options, BATTER_RUNNER, &RunnerOption::iRunner);
+    return IsBuntPlay() && pBatter != options.end() && pBatter->fMargin > 0.0f;
+}
+
 bool TakeSurestOut(const RunnerOptions& options)
 {
+    const bool bBatterSure = HasBatterOnBunt(options);
     for (const float fThreshold : MARGIN_LADDER) {
         for (const RunnerOption& option : options) {
             const bool bTooFar =
                 IsOutfielderOnBatter(option.iRunner) && option.fMargin <= OUTFIELD_ASSIST_AT_FIRST_SECONDS;
-            if (option.fMargin > fThreshold && !bTooFar && !IsWhereHeWantsToBe(option)) {
+            const float fNeeded = bBatterSure && option.iRunner != BATTER_RUNNER
+                                      ? std::max(fThreshold, BUNT_LEAD_RUNNER_SECONDS)
+                                      : fThreshold;
+            if (option.fMargin > fNeeded && !bTooFar && !IsWhereHeWantsToBe(option)) {
                 PlayOn(option, options.nRows == 1);
                 return true;
             }

@@ -178,3 +178,27 @@ TEST(FieldingPlay, LongThrowHomeIsCutOffWhenNobodyIsGoingThere)
     EXPECT_NEAR(MATH_GroundLength(Fielder_GetCutOffPoint()), 60.0f, 15.0f);
     EXPECT_TRUE(game.StepUntil([] { return g_fielders.cutOff.bCutItOff; }));
 }
+
+TEST(FieldingPlay, OnABuntTheLeadRunnerIsPlayedOnlyWhenHeIsClearlyBeaten)
+{
+    const struct {
+        const char* pszName;
+        const char* pszBases;
+        float fAngle, fDistance;
+        int iBase;
+    } cases[] = {
+        {"first baseman, close at second", "1--", 25, 15, BASE_FIRST},
+        {"second baseman, close at second", "1--", 30, 15, BASE_FIRST},
+        {"third baseman, close at second", "1--", 60, 15, BASE_FIRST},
+        {"first baseman, close at second, two on", "12-", 35, 15, BASE_FIRST},
+        {"first baseman, down the line, dead at second", "1--", 5, 20, BASE_SECOND},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Ballgame game(c.pszBases);
+        game.BatTo(RESULT_SACRIFICE_BUNT, c.fAngle, c.fDistance, 0.3f);
+        ASSERT_TRUE(game.StepUntil([] { return g_fielders.iBaseThrownTo > 0; }));
+        EXPECT_EQ(g_fielders.iBaseThrownTo, c.iBase);
+        EXPECT_TRUE(game.PlayOut());
+    }
+}
