@@ -2,6 +2,7 @@
 // October.
 #include "base/Random.h"
 #include "league/Closer.h"
+#include "league/Form.h"
 #include "league/GameRecord.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -94,39 +96,54 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
 
 TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
 {
-    // In 2000 the leaders saved 42 and 45, and the tenth best of each league 32 and 24.
-    // The bullpens are looked at before each day's games, so the year's last games are judged as the next day would.
-    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        Closer_Review(&g_season, iTeam);
-    }
+    // In 2000 the clubs saved 0.242 of their games; the leaders saved 42 and 45, and the tenth best of each league 32
+    // and 24. The bullpens are read as the year left them: a closer who was failing lost the job on the day he was.
     std::vector<float> saves;
+    std::vector<float> leagueSaves[2];
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
         const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
         // A closer who keeps converting his chances keeps the job through an average near five, as real ones did;
-        // one who gives up more than five and a half over thirty innings has lost it.
-        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90 &&
-            fEarnedRunAverage >= 5.5f) {
+        // one who has blown too many or gives up more than five and a half over thirty innings has lost it.
+        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER &&
+            Closer_IsFailing(Form_Year(g_season, player, LEVEL_MAJORS))) {
             // He keeps the job only when the whole bullpen is failing too.
             for (const auto& [idOther, other] : g_season.players.byId) {
                 const bool bOtherReliever = other.iTeam == player.iTeam && other.iLevel == LEVEL_MAJORS &&
                                             Player_IsPitcher(&other) && other.iRole == ROLE_RELIEVER &&
                                             !Player_IsSidelined(&other);
-                EXPECT_FALSE(bOtherReliever && !Closer_IsFailing(Pitching(idOther)))
-                    << player.achLastName << " still closes after 30 innings at " << fEarnedRunAverage << " where "
-                    << other.achLastName << " would";
+                EXPECT_FALSE(bOtherReliever && !Closer_IsFailing(Form_Year(g_season, other, LEVEL_MAJORS)))
+                    << player.achLastName << " still closes at " << fEarnedRunAverage << " over " << year.fOuts / 3
+                    << " innings, " << year.fBlownSaves << " blown, where " << other.achLastName << " would";
             }
         }
         if (year.fSaves == 0) {
             continue;
         }
         saves.push_back(year.fSaves);
+        if (player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
+            leagueSaves[g_season.aTeams[player.iTeam].iLeague == LEAGUE_NATIONAL].push_back(year.fSaves);
+        }
         if (year.fSaves >= 25) {
             EXPECT_LT(fEarnedRunAverage, 6.0f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }
+    float fClubGames = 0;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        fClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    const float fSavesPerGame = std::reduce(saves.begin(), saves.end()) / fClubGames;
+    EXPECT_GE(fSavesPerGame, 0.21f) << "saves per club game";
+    EXPECT_LE(fSavesPerGame, 0.27f) << "saves per club game";
     std::ranges::sort(saves, std::greater{});
     EXPECT_LE(saves[0], 48);
     EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
+    // Each club has a man whose job the ninth is, and most keep him for months: a league without closers has its
+    // tenth man near a dozen.
+    for (std::vector<float>& league : leagueSaves) {
+        std::ranges::sort(league, std::greater{});
+        ASSERT_GE(league.size(), 10u);
+        EXPECT_GE(league[9], 15) << "the tenth best of a league";
+    }
 }
