@@ -2,7 +2,9 @@
 // October.
 #include "base/Random.h"
 #include "league/Closer.h"
+#include "league/Form.h"
 #include "league/GameRecord.h"
+#include "league/PlayerIndex.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +26,57 @@ float PlateAppearances(const BattingTotals& b)
 {
     return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
 }
+
+/// Watches the bullpens as the year is played. A closer who was failing at the end of a day, with an arm in his
+/// bullpen who was sound and not failing, has lost the job before the next day's games.
+class BullpenWatch : public SeasonRunView {
+public:
+    void OnGameRecorded() override
+    {
+        if (g_season.cur_day != iDay) {
+            for (const int id : failing) {
+                const PlayerRecord* pCloser = Season_FindPlayer(&g_season, id);
+                if (pCloser && pCloser->iRole == ROLE_CLOSER) {
+                    kept.push_back(std::string(pCloser->achLastName) + " on day " + std::to_string(g_season.cur_day));
+                }
+            }
+            nFailed += std::ssize(failing);
+            iDay = g_season.cur_day;
+        }
+        failing = FailingClosers();
+    }
+
+    /// The closers who were failing and whom a day's look at the bullpen should have replaced.
+    int nFailed = 0;
+    /// Those who were not.
+    std::vector<std::string> kept;
+
+private:
+    static bool IsFailing(const PlayerRecord& pitcher)
+    {
+        return Closer_IsFailing(Form_Year(g_season, pitcher, LEVEL_MAJORS));
+    }
+
+    static std::vector<int> FailingClosers()
+    {
+        std::vector<int> closers;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            const std::vector<PlayerRecord*> majors = Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS);
+            const auto closer = std::ranges::find(majors, ROLE_CLOSER, &PlayerRecord::iRole);
+            const bool bOther = std::ranges::any_of(majors, [](const PlayerRecord* pPlayer) {
+                return Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_RELIEVER && !Player_IsSidelined(pPlayer) &&
+                       !IsFailing(*pPlayer);
+            });
+            if (closer != majors.end() && bOther && IsFailing(**closer)) {
+                closers.push_back((*closer)->id);
+            }
+        }
+        return closers;
+    }
+
+    int iDay = -1;
+    std::vector<int> failing;
+};
 
 /// One regular season of 162 games of the default league, every club run by the computer, played once for all the
 /// tests of the year.
@@ -46,7 +101,7 @@ protected:
         for (int iRun = 0; iRun < 10 && !season_over; ++iRun) {
             Shell_ListRemainingGames();
             sim_to_playoffs = true;
-            Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+            Shell_RunSimulation(PLAY_SIMULATE, &bullpens, true);
         }
         ASSERT_TRUE(season_over);
     }
@@ -59,6 +114,8 @@ protected:
         Season_Free(&g_season);
         Game_ClearRecord(g_pGame);
     }
+
+    static inline BullpenWatch bullpens;
 
     static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
     static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
@@ -94,39 +151,44 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
 
 TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
 {
-    // In 2000 the leaders saved 42 and 45, and the tenth best of each league 32 and 24.
-    // The bullpens are looked at before each day's games, so the year's last games are judged as the next day would.
-    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        Closer_Review(&g_season, iTeam);
-    }
+    // In 2000 the clubs saved 0.242 of their games; the leaders saved 42 and 45, and the tenth best of each league 32
+    // and 24.
     std::vector<float> saves;
+    std::vector<float> leagueSaves[2];
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals year = Pitching(id);
         const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
-        // A closer who keeps converting his chances keeps the job through an average near five, as real ones did;
-        // one who gives up more than five and a half over thirty innings has lost it.
-        if (player.iLevel == LEVEL_MAJORS && player.iRole == ROLE_CLOSER && year.fOuts >= 90 &&
-            fEarnedRunAverage >= 5.5f) {
-            // He keeps the job only when the whole bullpen is failing too.
-            for (const auto& [idOther, other] : g_season.players.byId) {
-                const bool bOtherReliever = other.iTeam == player.iTeam && other.iLevel == LEVEL_MAJORS &&
-                                            Player_IsPitcher(&other) && other.iRole == ROLE_RELIEVER &&
-                                            !Player_IsSidelined(&other);
-                EXPECT_FALSE(bOtherReliever && !Closer_IsFailing(Pitching(idOther)))
-                    << player.achLastName << " still closes after 30 innings at " << fEarnedRunAverage << " where "
-                    << other.achLastName << " would";
-            }
-        }
         if (year.fSaves == 0) {
             continue;
         }
         saves.push_back(year.fSaves);
+        if (player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
+            leagueSaves[g_season.aTeams[player.iTeam].iLeague == LEAGUE_NATIONAL].push_back(year.fSaves);
+        }
         if (year.fSaves >= 25) {
             EXPECT_LT(fEarnedRunAverage, 6.0f)
                 << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
         }
     }
+    float fClubGames = 0;
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        fClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    const float fSavesPerGame = std::reduce(saves.begin(), saves.end()) / fClubGames;
+    EXPECT_GE(fSavesPerGame, 0.21f) << "saves per club game";
+    EXPECT_LE(fSavesPerGame, 0.27f) << "saves per club game";
     std::ranges::sort(saves, std::greater{});
     EXPECT_LE(saves[0], 48);
     EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
+    // Each club has a man whose job the ninth is, and most keep him for months: a league without closers has its
+    // tenth man near a dozen.
+    for (std::vector<float>& league : leagueSaves) {
+        std::ranges::sort(league, std::greater{});
+        ASSERT_GE(league.size(), 10u);
+        EXPECT_GE(league[9], 15) << "the tenth best of a league";
+    }
+    // A closer who has blown too many, or gives up more than five and a half over thirty innings, loses the job the
+    // next day, unless the whole bullpen is failing too. Some do fail in a year.
+    EXPECT_GT(bullpens.nFailed, 0) << "closers who failed";
+    EXPECT_EQ(bullpens.kept, std::vector<std::string>{}) << "failing closers who kept the job";
 }

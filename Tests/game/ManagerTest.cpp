@@ -163,7 +163,7 @@ TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
     const struct {
         int iInning, iLead;
         bool bChanged;
-    } cases[] = {{9, 4, true}, {9, 6, true}, {9, 9, false}, {8, 4, false}, {9, -4, false}};
+    } cases[] = {{9, 4, true}, {9, 6, true}, {9, 7, false}, {9, 9, false}, {8, 4, false}, {9, -4, false}};
     for (const auto& [iInning, iLead, bChanged] : cases) {
         StartInning(iInning, iLead);
         home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;

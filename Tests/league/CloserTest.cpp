@@ -57,11 +57,16 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         {{.fOuts = 150, .fEarnedRuns = 15, .fSaves = 4, .fBlownSaves = 6, .fHolds = 20},
          true,
          "a setup man's six leads lost beside his twenty holds"},
+        {{.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 4}, true, "four of his first eight blown"},
+        {{.fOuts = 60, .fEarnedRuns = 13, .fSaves = 14, .fBlownSaves = 2}, true, "5.85 over 20 innings"},
+        {{.fOuts = 165, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 4}, true, "4.91 over 55 innings"},
         {{.fOuts = 45, .fEarnedRuns = 5, .fSaves = 5, .fBlownSaves = 5}, false, "five of ten chances blown"},
         {{.fOuts = 90, .fEarnedRuns = 10, .fSaves = 13, .fBlownSaves = 9}, false, "nine of 22 chances blown"},
         {{.fOuts = 45, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 1}, false, "7.20 over 15 innings"},
+        {{.fOuts = 60, .fEarnedRuns = 14, .fSaves = 14, .fBlownSaves = 2}, false, "6.30 over 20 innings"},
         {{.fOuts = 96, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 4}, false, "5.63 over 32 innings"},
         {{.fOuts = 156, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 5}, false, "5.19 over 52 innings"},
+        {{.fOuts = 165, .fEarnedRuns = 31, .fSaves = 30, .fBlownSaves = 4}, false, "5.07 over 55 innings"},
     };
     for (const auto& [year, bKeeps, pszWhy] : cases) {
         SetUp();

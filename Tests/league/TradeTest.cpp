@@ -119,7 +119,8 @@ TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
     }
     EXPECT_GE(clubs.size(), 10u) << "clubs all round the league trade";
     // A club that finds a computer partner at once has made its other calls too, and his club is one of them as
-    // often as any other's: a handful of offers.
-    EXPECT_GE(g_season.tradeOffers.size(), 5u) << "the person's club is called as often as any other";
+    // often as any other's: about one call in five reaches him, some fifteen offers in a hundred calls, where clubs
+    // that stopped at the first swap that suited would make three or four.
+    EXPECT_GE(g_season.tradeOffers.size(), 10u) << "the person's club is called as often as any other";
     Season_Free(&g_season);
 }

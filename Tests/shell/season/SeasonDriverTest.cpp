@@ -674,10 +674,12 @@ TEST_F(SeasonDriver, TheDaysBeforeTheDeadlineBringTradesAmongComputerClubsAndOff
     }
     std::set<int> clubs;
     std::map<int, std::set<int>> clubsOfTheDay;
+    std::map<int, int> tradesAsked;
     int nTrades = 0;
     for (const NewsItem& item : std::span(g_season.news).subspan(nNewsBefore)) {
         if (item.iType == NEWS_TRADE) {
             clubs.insert({item.iTeam, item.iOtherTeam});
+            ++tradesAsked[item.iOtherTeam];
             clubsOfTheDay[item.iDay].insert({item.iTeam, item.iOtherTeam});
             EXPECT_LT(item.iDay, g_season.trade_deadline_day) << "no trade after the deadline";
             ++nTrades;
@@ -693,7 +695,20 @@ TEST_F(SeasonDriver, TheDaysBeforeTheDeadlineBringTradesAmongComputerClubsAndOff
     for (const auto& [iDay, dayClubs] : clubsOfTheDay) {
         EXPECT_LE(dayClubs.size(), 6u) << "on day " << iDay << " much of the league traded at once";
     }
+    // His club is called like any other, and hears every swap that suits it from a club that calls, where a computer
+    // club takes one only when it is the first called that a swap suits: at least as many offers as a computer club
+    // of his league took trades it was asked for.
+    int nAsked = 0, nLeagueClubs = 0;
+    for (int iTeam = 1; iTeam < NUM_CLUBS; ++iTeam) {
+        if (g_season.aTeams[iTeam].iLeague == g_season.aTeams[0].iLeague) {
+            nAsked += tradesAsked[iTeam];
+            ++nLeagueClubs;
+        }
+    }
+    ASSERT_GT(nLeagueClubs, 0);
     EXPECT_FALSE(g_season.tradeOffers.empty()) << "the person's club is called like any other";
+    EXPECT_GE(static_cast<float>(g_season.tradeOffers.size()), static_cast<float>(nAsked) / nLeagueClubs)
+        << "offers to the person against trades a computer club of his league was asked for";
     EXPECT_FALSE(clubs.contains(0)) << "the person answers offers himself";
 }
 
