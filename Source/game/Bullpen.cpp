@@ -178,11 +178,22 @@ void GetUp(TeamBlock& team, PlayerRecord* pReliever)
     pReliever->iStatus = STATUS_WARMING_UP;
 }
 
+/// A lead in the last inning too big for a save, which the men on base and the batter could bring within one if
+/// they all scored: the closer gets loose so that he is ready should they.
+bool IsSaveInSight(const Outlook& outlook, int nRunners)
+{
+    const int iLeadAfterAllScore = outlook.iLead - (nRunners + 1);
+    return !outlook.bBatting && outlook.IsLastInning() && outlook.iLead > LARGEST_SAVE_LEAD &&
+           iLeadAfterAllScore <= LARGEST_SAVE_LEAD;
+}
+
 void ManageWarmUps(GameRecord* pGame, int iSide)
 {
     TeamBlock& team = pGame->aTeams[iSide];
     const float fRating = Manager_GetPitcherChangeRating(pGame, iSide);
-    const bool bCloser = IsClosersTurn(Dugout_GetOutlook(pGame, iSide), iSide, true) && HasCloser(team);
+    const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
+    const bool bCloser =
+        (IsClosersTurn(outlook, iSide, true) || IsSaveInSight(outlook, pGame->nRunners)) && HasCloser(team);
     if (bCloser || fRating >= RATING_GET_UP) {
         GetUp(team, ChooseReliever(pGame, iSide, bCloser));
     } else if (fRating < RATING_SIT_DOWN) {

@@ -180,6 +180,27 @@ TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
     }
 }
 
+TEST_F(ManagerTest, TheCloserGetsLooseWhenTheMenOnAndTheBatterCouldMakeItASave)
+{
+    // With warm-ups on, a closer who starts throwing only once the lead is down to three is not ready to come in.
+    const struct {
+        int iInning, iLead, nRunners;
+        bool bWarms;
+    } cases[] = {{9, 2, 0, true},  {9, 4, 0, true},  {9, 4, 1, true},  {9, 5, 1, true},  {9, 7, 3, true},
+                 {9, 5, 0, false}, {9, 6, 1, false}, {9, 8, 3, false}, {8, 5, 2, false}, {9, -2, 2, false}};
+    for (const auto& [iInning, iLead, nRunners, bWarms] : cases) {
+        StartInning(iInning, iLead);
+        game.settings.bPitcherWarmup = 1;
+        game.iOuts = 1;
+        game.nRunners = nRunners;
+        NewBatter();
+        const bool bCloserWarming = std::ranges::any_of(
+            home.apWarmingUp, [](const PlayerRecord* pPlayer) { return pPlayer && pPlayer->iRole == ROLE_CLOSER; });
+        EXPECT_EQ(bCloserWarming, bWarms) << "inning " << iInning << ", lead " << iLead << ", " << nRunners << " on";
+        EXPECT_EQ(home.pPitcher, home.pStartingPitcher) << "inning " << iInning << ", lead " << iLead;
+    }
+}
+
 TEST_F(ManagerTest, PitcherWhoWasHitForGivesWayWhenHisSideTakesTheField)
 {
     PlayerRecord* pStarter = visitors.pPitcher;
