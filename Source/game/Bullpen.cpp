@@ -29,8 +29,6 @@ constexpr float RATING_GET_UP = 0.65f;
 constexpr float RATING_CHANGE = 1.0f;
 constexpr float RATING_CANNOT_WAIT = 1.5f;
 
-constexpr int LARGEST_SAVE_LEAD = 3;
-
 /// A closer who has pitched two days running sits out the third; the save then goes to somebody else.
 constexpr float CLOSER_RESTED_FATIGUE = 0.0075f;
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int LARGEST_SAVE_LEAD = 3;
 constexpr int LONG_SAVE_OUTS = 9;
 constexpr int STARTER_WIN_INNINGS = 5;
 constexpr int QUALITY_START_OUTS = 18;

@@ -42,6 +42,8 @@ enum PlayRuling {
 
 constexpr int PLAY_RUNNERS = 4;
 constexpr int PLAY_HOME_PLATE = 4;
+/// The largest lead that a reliever who finishes a win can save by the lead alone.
+constexpr int LARGEST_SAVE_LEAD = 3;
 
 struct PlayRunner {
     PlayerRecord* pPlayer = nullptr;

@@ -136,17 +136,22 @@ const Vector3& GetSpot(int iFielder)
     return g_defense.avSpots[iFielder];
 }
 
-const Vector3& GetInfieldSpot(float fAngle)
-{
-    return fAngle < 10.0f ? FIRST_SPOT : fAngle < 45.0f ? SECOND_SPOT : fAngle <= 75.0f ? SHORT_SPOT : THIRD_SPOT;
-}
-
 int GetInfielderAt(float fAngle)
 {
     return fAngle < 10.0f    ? FIRST_BASEMAN
            : fAngle < 45.0f  ? SECOND_BASEMAN
            : fAngle <= 75.0f ? SHORTSTOP
                              : THIRD_BASEMAN;
+}
+
+const Vector3& GetInfieldSpot(float fAngle)
+{
+    switch (GetInfielderAt(fAngle)) {
+    case FIRST_BASEMAN: return FIRST_SPOT;
+    case SECOND_BASEMAN: return SECOND_SPOT;
+    case SHORTSTOP: return SHORT_SPOT;
+    default: return THIRD_SPOT;
+    }
 }
 
 float GetLongestBall()

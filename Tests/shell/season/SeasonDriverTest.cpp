@@ -75,6 +75,16 @@ protected:
 
     static bool IsPlayed(int iDay, int iSlot) { return g_season.aSchedule[iDay][iSlot].IsPlayed(); }
 
+    /// Runs the calendar's QuickSIM to the playoffs, again where a run stops short, until the season is over.
+    static void SimulateToTheEnd()
+    {
+        for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
+            Shell_ListRemainingGames();
+            sim_to_playoffs = true;
+            Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
+        }
+    }
+
     std::vector<std::string> questions;
     CommandId answer = IDYES;
 };
@@ -370,11 +380,7 @@ TEST_F(SeasonDriver, AShortSeasonEndsWithAChampionAndGoesOnIntoTheNextYear)
     Shell_ListRemainingGames();
     sim_to_playoffs = true;
     Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
-    for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
-        Shell_ListRemainingGames();
-        sim_to_playoffs = true;
-        Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
-    }
+    SimulateToTheEnd();
     ASSERT_TRUE(season_over);
     int nGames = 0;
     for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
@@ -511,11 +517,7 @@ TEST_F(SeasonDriver, QuickGamesScoreAsTheGamesOnTheFieldDo)
     // common events, a third for the rare ones, room enough for chance but not for a fault.
     g_season.options.nGames = 40;
     ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
-    for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
-        Shell_ListRemainingGames();
-        sim_to_playoffs = true;
-        Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
-    }
+    SimulateToTheEnd();
     ASSERT_TRUE(season_over);
     BattingTotals batting;
     FieldingTotals fielding;
@@ -566,11 +568,7 @@ TEST_F(SeasonDriver, AYearOfComputerClubsNeedsMoreArmsThanTheFiveStarters)
         season_over = sim_to_playoffs = false;
         RANDOM_Seed(uSeed);
         ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
-        for (int iRun = 0; iRun < 5 && !season_over; ++iRun) {
-            Shell_ListRemainingGames();
-            sim_to_playoffs = true;
-            Shell_RunSimulation(PLAY_SIMULATE, nullptr, true);
-        }
+        SimulateToTheEnd();
         ASSERT_TRUE(season_over);
         for (const auto& [id, player] : g_season.players.byId) {
             const PitchingTotals line = Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
