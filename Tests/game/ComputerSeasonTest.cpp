@@ -1,6 +1,8 @@
 // A whole year of computer clubs, read as a fan reads a season: who played every day, who closed, who started in
 // October.
 #include "base/Random.h"
+#include "bench/ClubLines.h"
+#include "bench/Majors2000Table.h"
 #include "league/Closer.h"
 #include "league/Form.h"
 #include "league/GameRecord.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -78,6 +81,20 @@ private:
     std::vector<int> failing;
 };
 
+/// Watches the bullpens, and gathers each man's lines with each club he played for as the bench reads them.
+class YearWatch : public BullpenWatch {
+public:
+    void OnGameRecorded() override
+    {
+        BullpenWatch::OnGameRecorded();
+        if (!g_pGame->bAllStarGame) {
+            ClubLines_CountGame(clubLines, g_season, *g_pGame);
+        }
+    }
+
+    ClubLines clubLines;
+};
+
 /// One regular season of 162 games of the default league, every club run by the computer, played once for all the
 /// tests of the year.
 class ComputerSeason : public testing::Test {
@@ -115,7 +132,7 @@ protected:
         Game_ClearRecord(g_pGame);
     }
 
-    static inline BullpenWatch bullpens;
+    static inline YearWatch bullpens;
 
     static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
     static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
@@ -151,8 +168,7 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
 
 TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
 {
-    // In 2000 the clubs saved 0.242 of their games; the leaders saved 42 and 45, and the tenth best of each league 32
-    // and 24.
+    // As in 2000: so many saves a club game, and the top saver no more than a little above the best of 2000's.
     std::vector<float> saves;
     std::vector<float> leagueSaves[2];
     for (const auto& [id, player] : g_season.players.byId) {
@@ -175,10 +191,10 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
         fClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
     }
     const float fSavesPerGame = std::reduce(saves.begin(), saves.end()) / fClubGames;
-    EXPECT_GE(fSavesPerGame, 0.21f) << "saves per club game";
-    EXPECT_LE(fSavesPerGame, 0.27f) << "saves per club game";
+    EXPECT_NEAR(fSavesPerGame, MAJORS_2000_GAMES.saves, 0.11 * MAJORS_2000_GAMES.saves) << "saves per club game";
     std::ranges::sort(saves, std::greater{});
-    EXPECT_LE(saves[0], 48);
+    const Majors2000Leaders& savers = MAJORS_2000_LEADERS.saves;
+    EXPECT_LE(saves[0], 1.07 * std::max(savers.al[0], savers.nl[0]));
     EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
     // Each club has a man whose job the ninth is, and most keep him for months: a league without closers has its
     // tenth man near a dozen.
@@ -191,4 +207,47 @@ TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp
     // next day, unless the whole bullpen is failing too. Some do fail in a year.
     EXPECT_GT(bullpens.nFailed, 0) << "closers who failed";
     EXPECT_EQ(bullpens.kept, std::vector<std::string>{}) << "failing closers who kept the job";
+}
+
+TEST_F(ComputerSeason, EachClubsMenAddUpToItsBooksThoughSomeChangedClubs)
+{
+    // What the bench reads club by club: every man's lines with a club add up to the club's own books, those of the
+    // men traded in the year too, who count for each club they pitched for.
+    std::vector<ClubLine> clubs(NUM_CLUBS);
+    std::map<int, int> clubsOfMan;
+    for (const auto& [key, line] : bullpens.clubLines.byClubAndPlayer) {
+        const auto& [iTeam, id] = key;
+        ASSERT_TRUE(iTeam >= 0 && iTeam < NUM_CLUBS) << "club " << iTeam;
+        clubs[iTeam].batting += line.batting;
+        clubs[iTeam].pitching += line.pitching;
+        ++clubsOfMan[id];
+    }
+    EXPECT_GT(std::ranges::count_if(clubsOfMan, [](const auto& entry) { return entry.second > 1; }), 10)
+        << "men who played for two clubs";
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const BattingTotals batting = Stats_GetBatting(&g_season.teamStats, iTeam, g_season.iYear);
+        const PitchingTotals pitching = Stats_GetPitching(&g_season.teamStats, iTeam, g_season.iYear);
+        const struct {
+            const char* pszWhat;
+            float fMen, fClub;
+        } books[] = {
+            {"at bats", clubs[iTeam].batting.fAtBats, batting.fAtBats},
+            {"hits", clubs[iTeam].batting.fHits, batting.fHits},
+            {"home runs", clubs[iTeam].batting.fHomeRuns, batting.fHomeRuns},
+            {"stolen bases", clubs[iTeam].batting.fStolenBases, batting.fStolenBases},
+            {"outs pitched", clubs[iTeam].pitching.fOuts, pitching.fOuts},
+            {"pitchers' games", clubs[iTeam].pitching.fGames, pitching.fGames},
+            {"earned runs", clubs[iTeam].pitching.fEarnedRuns, pitching.fEarnedRuns},
+            {"strikeouts", clubs[iTeam].pitching.fStrikeouts, pitching.fStrikeouts},
+        };
+        for (const auto& [pszWhat, fMen, fClub] : books) {
+            EXPECT_EQ(fMen, fClub) << pszWhat << " of club " << iTeam;
+        }
+    }
+    // Nor does a man who changed clubs go uncounted by the club he left.
+    int nPitchersAtTheEnd = 0;
+    for (const auto& [id, player] : g_season.players.byId) {
+        nPitchersAtTheEnd += player.iTeam >= 0 && player.iTeam < NUM_CLUBS && Pitching(id).fGames > 0;
+    }
+    EXPECT_GT(ClubLines_PitchersPerClub(bullpens.clubLines, g_season) * NUM_CLUBS, nPitchersAtTheEnd);
 }

@@ -1,6 +1,7 @@
 #include "game/QuickSim.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "league/SeasonSlot.h"
@@ -314,28 +315,39 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     }
     Season_Free(&g_season);
 
-    // Each within a band round the major leagues' figure of 2000, per club game.
+    // Each within a share of the major leagues' figure of 2000, per club game, or of the share where it is one.
     const float fClubGames = static_cast<float>(nClubGames);
     const float fAttempts = year.batting.fStolenBases + year.batting.fCaughtStealing;
+    const Majors2000Games& majors = MAJORS_2000_GAMES;
+    const struct {
+        const char* pszWhat;
+        float fOurs;
+        double real, leeway;
+    } figures[] = {
+        {"hit batters", year.batting.fHitByPitch / fClubGames, majors.hitByPitch, 0.1},
+        {"share of steals that succeed", year.batting.fStolenBases / fAttempts, majors.stealSuccessShare, 0.06},
+        {"sacrifice flies", year.batting.fSacrificeFlies / fClubGames, majors.sacrificeFlies, 0.13},
+        {"wild pitches", year.pitching.fWildPitches / fClubGames, majors.wildPitches, 0.13},
+        {"passed balls", year.fielding.fPassedBalls / fClubGames, majors.passedBalls, 0.31},
+        {"balks", year.pitching.fBalks / fClubGames, majors.balks, 0.54},
+        {"share of double plays not off a ground ball",
+         1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays),
+         majors.notGroundBallDoublePlayShare, 0.52},
+    };
+    for (const auto& [pszWhat, fOurs, real, leeway] : figures) {
+        EXPECT_NEAR(fOurs, real, leeway * real) << pszWhat;
+    }
+    // Nor are these in 2000's table. Not every error puts the batter on: some are throws that let the men on base run
+    // on after a hit. And the pitcher's arm works on every pitch: of the men hurt in a game, he is more than any other.
     const struct {
         const char* pszWhat;
         float fOurs, fLow, fHigh;
-    } figures[] = {
-        {"hit batters", year.batting.fHitByPitch / fClubGames, 0.29f, 0.36f},
-        {"share of steals that succeed", year.batting.fStolenBases / fAttempts, 0.64f, 0.74f},
-        {"sacrifice flies", year.batting.fSacrificeFlies / fClubGames, 0.27f, 0.36f},
-        {"wild pitches", year.pitching.fWildPitches / fClubGames, 0.27f, 0.36f},
-        {"passed balls", year.fielding.fPassedBalls / fClubGames, 0.045f, 0.09f},
-        {"balks", year.pitching.fBalks / fClubGames, 0.015f, 0.06f},
-        {"share of double plays not off a ground ball",
-         1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays), 0.08f, 0.3f},
-        // Not every error puts the batter on: some are throws that let the men on base run on after a hit.
+    } shares[] = {
         {"share of errors made on a throw", static_cast<float>(nThrowingErrors) / year.fielding.fErrors, 0.08f, 0.4f},
-        // The pitcher's arm works on every pitch: of the men hurt in a game, he is more than any other.
         {"share of the injured who are pitchers", static_cast<float>(nPitchersHurt) / static_cast<float>(nInjuries),
          0.45f, 0.75f},
     };
-    for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
+    for (const auto& [pszWhat, fOurs, fLow, fHigh] : shares) {
         EXPECT_GE(fOurs, fLow) << pszWhat;
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }

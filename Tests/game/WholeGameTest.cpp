@@ -1,3 +1,4 @@
+#include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
@@ -118,29 +119,33 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
             ++nClubGames;
         }
     }
-    // Each within a band round the major leagues' figure of 2000, per club game, wide enough for 200 games.
+    // Each within a share of the major leagues' figure of 2000, per club game or of the share where it is one, wide
+    // enough for 200 games.
     const float fClubGames = static_cast<float>(nClubGames);
     const BattingTotals& batting = books.batting;
     const float fStealAttempts = batting.fStolenBases + batting.fCaughtStealing;
     // A double play on a ground ball is the batter's; the rest are liners, flies and strikeouts with a runner caught.
     const float fOtherDoublePlays = static_cast<float>(nDoublePlays) - batting.fGroundedIntoDoublePlays;
+    const Majors2000Games& majors = MAJORS_2000_GAMES;
     const struct {
         const char* pszWhat;
-        float fOurs, fLow, fHigh;
+        float fOurs;
+        double real, leeway;
     } figures[] = {
-        {"triples", batting.fTriples / fClubGames, 0.14f, 0.26f},
-        {"hit batters", batting.fHitByPitch / fClubGames, 0.27f, 0.38f},
-        {"stolen bases", batting.fStolenBases / fClubGames, 0.53f, 0.71f},
-        {"caught stealing", batting.fCaughtStealing / fClubGames, 0.21f, 0.34f},
-        {"share of steals made", fStealAttempts > 0 ? batting.fStolenBases / fStealAttempts : 0.0f, 0.64f, 0.76f},
-        {"sacrifice hits", batting.fSacrificeHits / fClubGames, 0.26f, 0.41f},
-        {"grounded into double plays", batting.fGroundedIntoDoublePlays / fClubGames, 0.68f, 0.93f},
-        // 2000 had 0.17 of the others: mostly liners caught in the infield and strikeouts with the runner thrown out.
-        {"other double plays", fOtherDoublePlays / fClubGames, 0.11f, 0.25f},
+        {"triples", batting.fTriples / fClubGames, majors.triples, 0.28},
+        {"hit batters", batting.fHitByPitch / fClubGames, majors.hitByPitch, 0.16},
+        {"stolen bases", batting.fStolenBases / fClubGames, majors.stolenBases, 0.11},
+        {"caught stealing", batting.fCaughtStealing / fClubGames, majors.caughtStealing, 0.22},
+        {"share of steals made", fStealAttempts > 0 ? batting.fStolenBases / fStealAttempts : 0.0f,
+         majors.stealSuccessShare, 0.06},
+        {"sacrifice hits", batting.fSacrificeHits / fClubGames, majors.sacrificeHits, 0.22},
+        {"grounded into double plays", batting.fGroundedIntoDoublePlays / fClubGames, majors.groundedIntoDoublePlays,
+         0.15},
+        {"other double plays", fOtherDoublePlays / fClubGames, majors.doublePlays - majors.groundedIntoDoublePlays,
+         0.34},
     };
-    for (const auto& [pszWhat, fOurs, fLow, fHigh] : figures) {
-        EXPECT_GE(fOurs, fLow) << pszWhat;
-        EXPECT_LE(fOurs, fHigh) << pszWhat;
+    for (const auto& [pszWhat, fOurs, real, leeway] : figures) {
+        EXPECT_NEAR(fOurs, real, leeway * real) << pszWhat;
     }
     // 2000 had five in its 2,429 games, under one in 200 games: too few to ask for any, this guards against too many.
     EXPECT_LE(nTriplePlays, 2) << "triple plays";

@@ -19,7 +19,6 @@ struct Series {
     int nGames = 0;
     double steps = 0;
     int nStalls = 0;
-    int nHomeWins = 0;
     std::uint64_t uHash = EVENT_HASH_START;
     MajorsTally tally;
 };
@@ -28,7 +27,6 @@ void AddGame(Series& series, const GameRecord& game)
 {
     ++series.nGames;
     series.nStalls += g_flow.nStalls + (g_flow.bGameOver ? 0 : 1);
-    series.nHomeWins += game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
     series.uHash = Game_HashEvents(series.uHash);
     MajorsTally& tally = series.tally;
     ++tally.nGames;
@@ -73,7 +71,7 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Number("steps", series.steps)
         .Number("seconds", Bench_Seconds() - start)
         .Number("stalls", series.nStalls)
-        .Number("home_wins", series.nHomeWins)
+        .Number("home_wins", series.tally.nHomeWins)
         .Text("hash", Text_Format("%016llx", static_cast<unsigned long long>(series.uHash)))
         .Nested("batting", StatTotalsToJson(series.tally.batting, BATTING_WORDS))
         .Nested("pitching", StatTotalsToJson(series.tally.pitching, PITCHING_WORDS))

@@ -1,5 +1,6 @@
 #include "bench/Majors2000.h"
 
+#include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "league/GameRecord.h"
 
@@ -7,24 +8,28 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-/// Within this share of 2000's figure a count holds: R, H, 2B, HR, BB and SO tightly, the rest more loosely, the rare
-/// ones (under 0.1 a club game) loosest of all.
+/// Within this share of 2000's figure ours holds: R, H, 2B, HR, BB and SO and the averages built on them tightly, the
+/// rest more loosely, the rare ones (under 0.1 a club game) loosest of all.
 constexpr double MAIN_TOLERANCE = 0.03;
 constexpr double TOLERANCE = 0.05;
 constexpr double RARE_TOLERANCE = 0.25;
 constexpr double RARE_BELOW = 0.1;
 constexpr double LEADER_TOLERANCE = 0.10;
 
+/// How tightly a figure holds: as a main count, or by its size per club game, or as a rare one whatever its unit.
+enum FigureBand { BAND_MAIN, BAND_BY_SIZE, BAND_RARE };
+
 struct Figure {
     const char* pszName;
-    double real; ///< Per club game in 2000, or a share where the figure is one.
-    bool bMain;
+    double real; ///< Per club game in 2000, or the rate or share where the figure is one.
+    FigureBand iBand;
     double (*ours)(const MajorsTally& tally);
 };
 
@@ -33,158 +38,145 @@ double PerClubGame(const MajorsTally& tally, double count)
     return tally.nGames > 0 ? count / (2.0 * tally.nGames) : 0.0;
 }
 
+double ShareOf(double part, double whole)
+{
+    return whole > 0 ? part / whole : 0.0;
+}
+
+double OnBaseAverage(const BattingTotals& b)
+{
+    return ShareOf(b.fHits + b.fWalks + b.fHitByPitch, b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies);
+}
+
+double SluggingAverage(const BattingTotals& b)
+{
+    return ShareOf(b.fHits + b.fDoubles + 2 * b.fTriples + 3 * b.fHomeRuns, b.fAtBats);
+}
+
+/// Each double play once, less those the batter grounded into.
+double NotGroundBallDoublePlayShare(const MajorsTally& tally)
+{
+    return ShareOf(tally.nDoublePlays - tally.batting.fGroundedIntoDoublePlays, tally.nDoublePlays);
+}
+
+double ClubWinsDeviation(const MajorsTally& tally)
+{
+    const auto n = static_cast<double>(tally.clubWins.size());
+    if (n == 0) {
+        return 0.0;
+    }
+    double sum = 0, squares = 0;
+    for (const int nWins : tally.clubWins) {
+        sum += nWins;
+        squares += double(nWins) * nWins;
+    }
+    return std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
+constexpr const Majors2000Games& REAL = MAJORS_2000_GAMES;
+
 #define PER_CLUB_GAME(expression) [](const MajorsTally& t) { return PerClubGame(t, (expression)); }
 
 constexpr Figure FIGURES[] = {
-    {"r", 5.140, true, PER_CLUB_GAME(t.batting.fRuns)},
-    {"h", 9.314, true, PER_CLUB_GAME(t.batting.fHits)},
-    {"2b", 1.832, true, PER_CLUB_GAME(t.batting.fDoubles)},
-    {"3b", 0.196, false, PER_CLUB_GAME(t.batting.fTriples)},
-    {"hr", 1.172, true, PER_CLUB_GAME(t.batting.fHomeRuns)},
-    {"bb", 3.754, true, PER_CLUB_GAME(t.batting.fWalks)},
-    {"ibb", 0.249, false, PER_CLUB_GAME(t.batting.fIntentionalWalks)},
-    {"so", 6.455, true, PER_CLUB_GAME(t.batting.fStrikeouts)},
-    {"sb", 0.602, false, PER_CLUB_GAME(t.batting.fStolenBases)},
-    {"cs", 0.272, false, PER_CLUB_GAME(t.batting.fCaughtStealing)},
-    {"sb_share", 0.688, false,
+    {"r", REAL.runs, BAND_MAIN, PER_CLUB_GAME(t.batting.fRuns)},
+    {"h", REAL.hits, BAND_MAIN, PER_CLUB_GAME(t.batting.fHits)},
+    {"2b", REAL.doubles, BAND_MAIN, PER_CLUB_GAME(t.batting.fDoubles)},
+    {"3b", REAL.triples, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fTriples)},
+    {"hr", REAL.homeRuns, BAND_MAIN, PER_CLUB_GAME(t.batting.fHomeRuns)},
+    {"bb", REAL.walks, BAND_MAIN, PER_CLUB_GAME(t.batting.fWalks)},
+    {"ibb", REAL.intentionalWalks, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fIntentionalWalks)},
+    {"so", REAL.strikeouts, BAND_MAIN, PER_CLUB_GAME(t.batting.fStrikeouts)},
+    {"sb", REAL.stolenBases, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fStolenBases)},
+    {"cs", REAL.caughtStealing, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fCaughtStealing)},
+    {"sb_share", REAL.stealSuccessShare, BAND_BY_SIZE,
      [](const MajorsTally& t) {
-         const double attempts = t.batting.fStolenBases + t.batting.fCaughtStealing;
-         return attempts > 0 ? t.batting.fStolenBases / attempts : 0.0;
+         return ShareOf(t.batting.fStolenBases, t.batting.fStolenBases + t.batting.fCaughtStealing);
      }},
-    {"hbp", 0.324, false, PER_CLUB_GAME(t.batting.fHitByPitch)},
-    {"sf", 0.312, false, PER_CLUB_GAME(t.batting.fSacrificeFlies)},
-    {"sh", 0.335, false, PER_CLUB_GAME(t.batting.fSacrificeHits)},
-    {"gidp", 0.802, false, PER_CLUB_GAME(t.batting.fGroundedIntoDoublePlays)},
-    {"dp", 0.970, false, PER_CLUB_GAME(t.nDoublePlays)},
-    {"e", 0.710, false, PER_CLUB_GAME(t.fielding.fErrors)},
-    {"lob", 7.319, false, PER_CLUB_GAME(t.nLeftOnBase)},
-    {"wp", 0.312, false, PER_CLUB_GAME(t.pitching.fWildPitches)},
-    {"pb", 0.066, false, PER_CLUB_GAME(t.fielding.fPassedBalls)},
-    {"bk", 0.033, false, PER_CLUB_GAME(t.pitching.fBalks)},
-    {"sv", 0.242, false, PER_CLUB_GAME(t.pitching.fSaves)},
-    {"cg", 0.048, false, PER_CLUB_GAME(t.pitching.fCompleteGames)},
-    // 2000's shutouts are the clubs' (a side that allowed no run, by one pitcher or by several): beside 0.048
-    // complete games they cannot be one pitcher's, since nearly every complete game would then be a shutout.
-    {"club_sho", 0.042, false, PER_CLUB_GAME(t.nClubShutouts)},
+    {"hbp", REAL.hitByPitch, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fHitByPitch)},
+    {"sf", REAL.sacrificeFlies, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fSacrificeFlies)},
+    {"sh", REAL.sacrificeHits, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fSacrificeHits)},
+    {"gidp", REAL.groundedIntoDoublePlays, BAND_BY_SIZE, PER_CLUB_GAME(t.batting.fGroundedIntoDoublePlays)},
+    {"dp", REAL.doublePlays, BAND_BY_SIZE, PER_CLUB_GAME(t.nDoublePlays)},
+    {"e", REAL.errors, BAND_BY_SIZE, PER_CLUB_GAME(t.fielding.fErrors)},
+    {"lob", REAL.leftOnBase, BAND_BY_SIZE, PER_CLUB_GAME(t.nLeftOnBase)},
+    {"wp", REAL.wildPitches, BAND_BY_SIZE, PER_CLUB_GAME(t.pitching.fWildPitches)},
+    {"pb", REAL.passedBalls, BAND_BY_SIZE, PER_CLUB_GAME(t.fielding.fPassedBalls)},
+    {"bk", REAL.balks, BAND_BY_SIZE, PER_CLUB_GAME(t.pitching.fBalks)},
+    {"sv", REAL.saves, BAND_BY_SIZE, PER_CLUB_GAME(t.pitching.fSaves)},
+    {"cg", REAL.completeGames, BAND_BY_SIZE, PER_CLUB_GAME(t.pitching.fCompleteGames)},
+    {"club_sho", REAL.clubShutouts, BAND_BY_SIZE, PER_CLUB_GAME(t.nClubShutouts)},
+    {"avg", REAL.battingAverage, BAND_MAIN,
+     [](const MajorsTally& t) { return ShareOf(t.batting.fHits, t.batting.fAtBats); }},
+    {"obp", REAL.onBaseAverage, BAND_MAIN, [](const MajorsTally& t) { return OnBaseAverage(t.batting); }},
+    {"slg", REAL.sluggingAverage, BAND_MAIN, [](const MajorsTally& t) { return SluggingAverage(t.batting); }},
+    {"era", REAL.earnedRunAverage, BAND_MAIN,
+     [](const MajorsTally& t) { return 27.0 * ShareOf(t.pitching.fEarnedRuns, t.pitching.fOuts); }},
+    {"not_gb_dp_share", REAL.notGroundBallDoublePlayShare, BAND_BY_SIZE, NotGroundBallDoublePlayShare},
+    {"home_win_share", REAL.homeWinShare, BAND_BY_SIZE,
+     [](const MajorsTally& t) { return ShareOf(t.nHomeWins, t.nGames); }},
+    {"tp_per_1000_games", REAL.triplePlaysPerThousandGames, BAND_RARE,
+     [](const MajorsTally& t) { return 1000.0 * ShareOf(t.nTriplePlays, t.nGames); }},
 };
+
+/// Only a season has clubs whose wins spread.
+constexpr Figure CLUB_WINS_DEVIATION = {"club_wins_sd", REAL.clubWinsDeviation, BAND_BY_SIZE, ClubWinsDeviation};
 
 #undef PER_CLUB_GAME
 
 double ToleranceOf(const Figure& figure)
 {
-    return figure.bMain ? MAIN_TOLERANCE : figure.real < RARE_BELOW ? RARE_TOLERANCE : TOLERANCE;
+    switch (figure.iBand) {
+    case BAND_MAIN: return MAIN_TOLERANCE;
+    case BAND_BY_SIZE: return figure.real < RARE_BELOW ? RARE_TOLERANCE : TOLERANCE;
+    case BAND_RARE: return RARE_TOLERANCE;
+    }
+    return RARE_TOLERANCE;
 }
 
 // ---- Leaders
 
-constexpr int LEAGUES = 2;
 constexpr std::array<int, 3> RANKS = {1, 5, 10};
-/// Qualifying for the batting and earned run average titles, per team game.
-constexpr double QUALIFYING_PLATE_APPEARANCES = 3.1;
-constexpr double QUALIFYING_INNINGS = 1.0;
-
-struct PlayerYear {
-    int iLeague = LEAGUE_NATIONAL;
-    BattingTotals batting;
-    PitchingTotals pitching;
-};
 
 double PlateAppearances(const BattingTotals& b)
 {
     return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
 }
 
+enum Qualifying { QUALIFY_NONE, QUALIFY_BATTER, QUALIFY_PITCHER };
+
 struct Leader {
     const char* pszName;
-    std::array<double, 3> al; ///< 1st, 5th and 10th.
-    std::array<double, 3> nl;
+    const Majors2000Leaders& real;
     bool bLowestFirst;
-    bool bBatterQualifies;
-    bool bPitcherQualifies;
-    double (*value)(const PlayerYear& year);
+    Qualifying iQualifying;
+    double (*value)(const LeagueYear& year);
 };
+
+constexpr const auto& REAL_LEADERS = MAJORS_2000_LEADERS;
 
 constexpr Leader LEADERS[] = {
-    {"avg",
-     {.372, .339, .327},
-     {.372, .334, .324},
-     false,
-     true,
-     false,
-     [](const PlayerYear& y) { return y.batting.fAtBats > 0 ? double(y.batting.fHits) / y.batting.fAtBats : 0.0; }},
-    {"hr",
-     {47, 41, 37},
-     {50, 44, 38},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.batting.fHomeRuns); }},
-    {"rbi",
-     {145, 137, 120},
-     {147, 123, 115},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.batting.fRunsBattedIn); }},
-    {"sb",
-     {46, 30, 25},
-     {62, 40, 28},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.batting.fStolenBases); }},
-    {"3b", {20, 8, 6}, {14, 9, 7}, false, false, false, [](const PlayerYear& y) { return double(y.batting.fTriples); }},
-    {"w",
-     {20, 17, 15},
-     {21, 18, 15},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.pitching.fWins); }},
-    {"sv",
-     {42, 34, 32},
-     {45, 30, 24},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.pitching.fSaves); }},
-    {"so",
-     {284, 188, 160},
-     {347, 200, 192},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.pitching.fStrikeouts); }},
-    {"era",
-     {1.74, 3.88, 4.17},
-     {2.58, 3.14, 3.63},
-     true,
-     false,
-     true,
-     [](const PlayerYear& y) {
-         return y.pitching.fOuts > 0 ? 27.0 * y.pitching.fEarnedRuns / y.pitching.fOuts : 99.0;
+    {"avg", REAL_LEADERS.battingAverage, false, QUALIFY_BATTER,
+     [](const LeagueYear& y) { return ShareOf(y.line.batting.fHits, y.line.batting.fAtBats); }},
+    {"hr", REAL_LEADERS.homeRuns, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.batting.fHomeRuns); }},
+    {"rbi", REAL_LEADERS.runsBattedIn, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.batting.fRunsBattedIn); }},
+    {"sb", REAL_LEADERS.stolenBases, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.batting.fStolenBases); }},
+    {"3b", REAL_LEADERS.triples, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.batting.fTriples); }},
+    {"w", REAL_LEADERS.wins, false, QUALIFY_NONE, [](const LeagueYear& y) { return double(y.line.pitching.fWins); }},
+    {"sv", REAL_LEADERS.saves, false, QUALIFY_NONE, [](const LeagueYear& y) { return double(y.line.pitching.fSaves); }},
+    {"so", REAL_LEADERS.strikeouts, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.pitching.fStrikeouts); }},
+    {"era", REAL_LEADERS.earnedRunAverage, true, QUALIFY_PITCHER,
+     [](const LeagueYear& y) {
+         return y.line.pitching.fOuts > 0 ? 27.0 * y.line.pitching.fEarnedRuns / y.line.pitching.fOuts : 99.0;
      }},
-    {"cg",
-     {9, 4, 3},
-     {8, 5, 4},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return double(y.pitching.fCompleteGames); }},
-    {"ip",
-     {238, 222, 212},
-     {251, 240, 218},
-     false,
-     false,
-     false,
-     [](const PlayerYear& y) { return y.pitching.fOuts / 3.0; }},
+    {"cg", REAL_LEADERS.completeGames, false, QUALIFY_NONE,
+     [](const LeagueYear& y) { return double(y.line.pitching.fCompleteGames); }},
+    {"ip", REAL_LEADERS.innings, false, QUALIFY_NONE, [](const LeagueYear& y) { return y.line.pitching.fOuts / 3.0; }},
 };
-
-// ---- Everyday men: the leaders came to the plate about 740 times, and the regulars mostly 600 to 700.
-
-constexpr double LEADER_PLATE_APPEARANCES = 740;
-constexpr double REGULARS_FEWEST_PLATE_APPEARANCES = 600;
-constexpr double REGULARS_MOST_PLATE_APPEARANCES = 700;
 
 Json Triple(const std::array<double, 3>& values)
 {
@@ -205,9 +197,61 @@ const Figure& FigureNamed(std::string_view name)
     return *std::ranges::find(FIGURES, name, &Figure::pszName);
 }
 
-const Leader& LeaderNamed(std::string_view name)
+void CompareFigure(const Figure& figure, const MajorsTally& tally, Json& figures, Json& off)
 {
-    return *std::ranges::find(LEADERS, name, &Leader::pszName);
+    const double ours = figure.ours(tally);
+    const bool bHolds = Holds(ours, figure.real, ToleranceOf(figure));
+    figures.Nested(figure.pszName, Json()
+                                       .Number("ours", ours)
+                                       .Number("2000", figure.real)
+                                       .Number("tolerance", ToleranceOf(figure))
+                                       .Flag("holds", bHolds));
+    if (!bHolds) {
+        off.Text("", figure.pszName);
+    }
+}
+
+bool Qualifies(const LeagueYear& year, Qualifying iQualifying, double teamGames)
+{
+    switch (iQualifying) {
+    case QUALIFY_NONE: return true;
+    case QUALIFY_BATTER:
+        return PlateAppearances(year.line.batting) >= MAJORS_2000_QUALIFYING_PLATE_APPEARANCES * teamGames;
+    case QUALIFY_PITCHER: return year.line.pitching.fOuts >= 3 * MAJORS_2000_QUALIFYING_INNINGS * teamGames;
+    }
+    return false;
+}
+
+/// The league's 1st, 5th and 10th in one figure beside 2000's; each rank's holding too.
+Json CompareLeader(const Leader& leader, int iLeague, std::span<const LeagueYear> years, double teamGames, bool& bHolds)
+{
+    std::vector<double> values;
+    for (const LeagueYear& year : years) {
+        if (year.iLeague == iLeague && Qualifies(year, leader.iQualifying, teamGames)) {
+            values.push_back(leader.value(year));
+        }
+    }
+    if (leader.bLowestFirst) {
+        std::ranges::sort(values);
+    } else {
+        std::ranges::sort(values, std::greater{});
+    }
+    std::array<double, 3> ours{};
+    const Majors2000Ranks& real = iLeague == LEAGUE_AMERICAN ? leader.real.al : leader.real.nl;
+    Json ranksHold = Json::Array();
+    bHolds = true;
+    for (std::size_t i = 0; i < RANKS.size(); ++i) {
+        const std::size_t iRank = static_cast<std::size_t>(RANKS[i]) - 1;
+        ours[i] = iRank < values.size() ? values[iRank] : 0.0;
+        const bool bRankHolds = Holds(ours[i], real[i], LEADER_TOLERANCE);
+        ranksHold.Flag("", bRankHolds);
+        bHolds &= bRankHolds;
+    }
+    return Json()
+        .Nested("ours", Triple(ours))
+        .Nested("2000", Triple(real))
+        .Flag("holds", bHolds)
+        .Nested("ranks_hold", ranksHold);
 }
 
 } // namespace
@@ -224,6 +268,7 @@ void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
     for (const int nRuns : game.aiRuns) {
         tally.nClubShutouts += nRuns == 0;
     }
+    tally.nHomeWins += game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
 }
 
 Json Majors2000_CompareGames(const MajorsTally& tally)
@@ -231,114 +276,68 @@ Json Majors2000_CompareGames(const MajorsTally& tally)
     Json figures;
     Json off = Json::Array();
     for (const Figure& figure : FIGURES) {
-        const double ours = figure.ours(tally);
-        const bool bHolds = Holds(ours, figure.real, ToleranceOf(figure));
-        figures.Nested(figure.pszName, Json()
-                                           .Number("ours", ours)
-                                           .Number("2000", figure.real)
-                                           .Number("tolerance", ToleranceOf(figure))
-                                           .Flag("holds", bHolds));
-        if (!bHolds) {
-            off.Text("", figure.pszName);
-        }
+        CompareFigure(figure, tally, figures, off);
+    }
+    if (!tally.clubWins.empty()) {
+        CompareFigure(CLUB_WINS_DEVIATION, tally, figures, off);
     }
     // Our pitchers' own complete-game shutouts, which 2000's table does not count apart.
     figures.Nested("pitchers_sho", Json().Number("ours", PerClubGame(tally, tally.pitching.fShutouts)));
-    // Five triple plays in 2,429 games.
-    figures.Nested("tp_per_1000_games",
-                   Json()
-                       .Number("ours", tally.nGames > 0 ? 1000.0 * tally.nTriplePlays / tally.nGames : 0)
-                       .Number("2000", 1000.0 * 5 / 2429));
     return Json().Nested("per_club_game", figures).Nested("off", off);
 }
 
-Json Majors2000_CompareLeaders(const SeasonRecord& season)
+Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines)
 {
-    std::vector<PlayerYear> years;
-    std::array<int, LEAGUES> anPitchersUsed{};
-    for (const auto& [id, player] : season.players.byId) {
-        if (player.iTeam < 0 || player.iTeam >= season.num_teams) {
-            continue;
-        }
-        const PlayerYear year = {.iLeague = season.aTeams[player.iTeam].iLeague,
-                                 .batting = Stats_GetBatting(&season.playerStats, id, season.iYear),
-                                 .pitching = Stats_GetPitching(&season.playerStats, id, season.iYear)};
-        anPitchersUsed[year.iLeague == LEAGUE_AMERICAN] += year.pitching.fGames > 0;
-        years.push_back(year);
-    }
+    const std::vector<LeagueYear> years = ClubLines_LeagueYears(lines, season);
     const double teamGames = season.options.nGames;
     Json leagues;
     Json off = Json::Array();
     for (const int iLeague : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
-        const char* pszLeague = iLeague == LEAGUE_AMERICAN ? "al" : "nl";
+        const bool bAmerican = iLeague == LEAGUE_AMERICAN;
+        const char* pszLeague = bAmerican ? "al" : "nl";
         Json league;
-        int nQualifiedBatters = 0;
-        int nQualifiedPitchers = 0;
-        for (const PlayerYear& year : years) {
-            nQualifiedBatters +=
-                year.iLeague == iLeague && PlateAppearances(year.batting) >= QUALIFYING_PLATE_APPEARANCES * teamGames;
-            nQualifiedPitchers += year.iLeague == iLeague && year.pitching.fOuts >= 3 * QUALIFYING_INNINGS * teamGames;
-        }
         for (const Leader& leader : LEADERS) {
-            std::vector<double> values;
-            for (const PlayerYear& year : years) {
-                const bool bQualified =
-                    (!leader.bBatterQualifies ||
-                     PlateAppearances(year.batting) >= QUALIFYING_PLATE_APPEARANCES * teamGames) &&
-                    (!leader.bPitcherQualifies || year.pitching.fOuts >= 3 * QUALIFYING_INNINGS * teamGames);
-                if (year.iLeague == iLeague && bQualified) {
-                    values.push_back(leader.value(year));
-                }
-            }
-            if (leader.bLowestFirst) {
-                std::ranges::sort(values);
-            } else {
-                std::ranges::sort(values, std::greater{});
-            }
-            std::array<double, 3> ours{};
-            const auto& real = iLeague == LEAGUE_AMERICAN ? leader.al : leader.nl;
             bool bHolds = true;
-            for (std::size_t i = 0; i < RANKS.size(); ++i) {
-                const std::size_t iRank = static_cast<std::size_t>(RANKS[i]) - 1;
-                ours[i] = iRank < values.size() ? values[iRank] : 0.0;
-                bHolds &= Holds(ours[i], real[i], LEADER_TOLERANCE);
-            }
-            league.Nested(leader.pszName,
-                          Json().Nested("ours", Triple(ours)).Nested("2000", Triple(real)).Flag("holds", bHolds));
+            league.Nested(leader.pszName, CompareLeader(leader, iLeague, years, teamGames, bHolds));
             if (!bHolds) {
                 off.Text("", std::string(pszLeague) + " " + leader.pszName);
             }
         }
-        league.Number("qualified_batters", nQualifiedBatters)
-            .Number("qualified_batters_2000", iLeague == LEAGUE_AMERICAN ? 82 : 74)
-            .Number("qualified_pitchers", nQualifiedPitchers)
-            .Number("qualified_pitchers_2000", iLeague == LEAGUE_AMERICAN ? 36 : 47);
+        const auto countQualified = [&](Qualifying iQualifying) {
+            return std::ranges::count_if(years, [&](const LeagueYear& year) {
+                return year.iLeague == iLeague && Qualifies(year, iQualifying, teamGames);
+            });
+        };
+        league.Number("qualified_batters", static_cast<double>(countQualified(QUALIFY_BATTER)))
+            .Number("qualified_batters_2000",
+                    bAmerican ? MAJORS_2000_CLUBS.qualifiedBattersAl : MAJORS_2000_CLUBS.qualifiedBattersNl)
+            .Number("qualified_pitchers", static_cast<double>(countQualified(QUALIFY_PITCHER)))
+            .Number("qualified_pitchers_2000",
+                    bAmerican ? MAJORS_2000_CLUBS.qualifiedPitchersAl : MAJORS_2000_CLUBS.qualifiedPitchersNl);
         leagues.Nested(pszLeague, league);
     }
-    const int nPitchersUsed = anPitchersUsed[0] + anPitchersUsed[1];
     return leagues.Nested("off", off)
-        .Number("pitchers_per_club", season.num_teams > 0 ? double(nPitchersUsed) / season.num_teams : 0)
-        .Number("pitchers_per_club_2000", 22.5);
+        .Number("pitchers_per_club", ClubLines_PitchersPerClub(lines, season))
+        .Number("pitchers_per_club_2000", MAJORS_2000_CLUBS.pitchersPerClub);
 }
 
 Json Majors2000_CompareClubsAtWork(const ClubsAtWorkFigures& ours, const MajorsTally& tally)
 {
-    const Leader& saves = LeaderNamed("sv");
-    const double savesTop = std::max(saves.al[0], saves.nl[0]);
+    const double savesTop = std::max(REAL_LEADERS.saves.al[0], REAL_LEADERS.saves.nl[0]);
     const Figure& savesPerClubGame = FigureNamed("sv");
     const auto beside = [](double value, double real, double tolerance) {
         return Json().Number("ours", value).Number("2000", real).Flag("holds", Holds(value, real, tolerance));
     };
     const double regulars = ours.regularsMedianPlateAppearances;
+    const double fewest = MAJORS_2000_CLUBS.regularsFewestPlateAppearances;
+    const double most = MAJORS_2000_CLUBS.regularsMostPlateAppearances;
     return Json()
         .Nested("sv_1st", beside(ours.savesTop, savesTop, LEADER_TOLERANCE))
         .Nested("sv_per_club_game", beside(savesPerClubGame.ours(tally), savesPerClubGame.real, TOLERANCE))
-        .Nested("leader_pa", beside(ours.leaderPlateAppearances, LEADER_PLATE_APPEARANCES, LEADER_TOLERANCE))
+        .Nested("leader_pa",
+                beside(ours.leaderPlateAppearances, MAJORS_2000_CLUBS.leaderPlateAppearances, LEADER_TOLERANCE))
         .Nested("regulars_median_pa", Json()
                                           .Number("ours", regulars)
-                                          .Nested("2000", Json::Array()
-                                                              .Number("", REGULARS_FEWEST_PLATE_APPEARANCES)
-                                                              .Number("", REGULARS_MOST_PLATE_APPEARANCES))
-                                          .Flag("holds", regulars >= REGULARS_FEWEST_PLATE_APPEARANCES &&
-                                                             regulars <= REGULARS_MOST_PLATE_APPEARANCES));
+                                          .Nested("2000", Json::Array().Number("", fewest).Number("", most))
+                                          .Flag("holds", regulars >= fewest && regulars <= most));
 }

@@ -1,11 +1,14 @@
-// The real major leagues of 2000, per club game and by their leaders, and ours printed beside them: what the games
-// and season benches are read against.
+// Ours printed beside the major leagues of 2000 (bench/Majors2000Table.h), per club game and by the leaders: what the
+// games and season benches are read against.
 #pragma once
 
 #include "bench/Bench.h"
+#include "bench/ClubLines.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "league/Stats.h"
+
+#include <vector>
 
 /// What a number of games came to, counted as the figures of 2000 count them.
 struct MajorsTally {
@@ -17,18 +20,22 @@ struct MajorsTally {
     int nTriplePlays = 0;
     int nLeftOnBase = 0;   ///< Both clubs', as their line scores have them.
     int nClubShutouts = 0; ///< Sides that allowed no run, however many pitchers it took.
+    int nHomeWins = 0;
+    std::vector<int> clubWins; ///< Of a season's clubs; empty for games apart from a season.
 };
 
-/// Adds the double plays, triple plays, men left on base and shutouts of the game just played.
+/// Adds the double plays, triple plays, men left on base, shutouts and the home club's win of the game just played.
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game);
 
-/// Each figure per club game beside 2000's, whether it lies within its tolerance (3% for the six main counts, 5% for
-/// the others above 0.1 a game, 25% for the rarer ones), and the names of those that do not.
+/// Each figure of 2000 per club game, or the rate or share where it is one, beside ours; whether ours lies within its
+/// tolerance (3% for R, H, 2B, HR, BB, SO and the batting, on-base, slugging and earned run averages built on them, 5%
+/// for the others above 0.1, 25% for the rarer ones), and the names of those that do not.
 Json Majors2000_CompareGames(const MajorsTally& tally);
 
-/// The 1st, 5th and 10th of each league in the season's year beside 2000's (within 10%), the qualified batters and
-/// pitchers of each league, and the pitchers a club used.
-Json Majors2000_CompareLeaders(const SeasonRecord& season);
+/// The 1st, 5th and 10th of each league in the season's year beside 2000's (within 10%, each rank and all three), the
+/// qualified batters and pitchers of each league, and the pitchers a club used: each man counted in each league and
+/// for each club with what he did there.
+Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines);
 
 /// What a fan reads a season's clubs at work by, as ours came to.
 struct ClubsAtWorkFigures {

@@ -138,16 +138,16 @@ public:
         }
         if (!g_pGame->bPlayoffGame && !g_pGame->bAllStarGame) {
             ++nRegularGames;
-            nHomeWins += g_pGame->aiRuns[SIDE_HOME] > g_pGame->aiRuns[SIDE_VISITORS];
             Majors2000_CountGame(tally, *g_pGame);
+            ClubLines_CountGame(clubLines, g_season, *g_pGame);
             closerWatch.Note();
         }
     }
 
     int nGames = 0;
     int nRegularGames = 0;
-    int nHomeWins = 0;
-    MajorsTally tally; ///< Only its plays and men left on base: the season's books hold the rest.
+    MajorsTally tally; ///< Only what the games tell: the season's books hold the rest.
+    ClubLines clubLines;
     int nPlayoffGames = 0;
     int nPlayoffRuns = 0;
     std::uint64_t uHash = EVENT_HASH_START;
@@ -558,8 +558,13 @@ float EarnedRunAverage(const PitchingTotals& p)
     return p.fOuts > 0 ? 27 * p.fEarnedRuns / p.fOuts : 0.0f;
 }
 
-/// How much the regulars of each club played: the eight (nine with the DH) who came to the plate most often.
-Json RegularsPlayingTime(ClubsAtWorkFigures& figures)
+float PlateAppearances(const BattingTotals& b)
+{
+    return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
+}
+
+/// How much the regulars of each club played for it: the eight (nine with the DH) who came to the plate most often.
+Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
 {
     struct Batter {
         float fPlateAppearances;
@@ -569,7 +574,7 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures)
     std::vector<float> everyone, perGame, catcherGames(g_season.num_teams, 0.0f);
     for (const auto& [id, player] : g_season.players.byId) {
         const BattingTotals b = Stats_GetBatting(&g_season.playerStats, id, g_season.iYear);
-        const float fPlateAppearances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
+        const float fPlateAppearances = PlateAppearances(b);
         if (Player_IsPitcher(&player) || fPlateAppearances == 0) {
             continue;
         }
@@ -577,11 +582,20 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures)
         if (b.fGames >= 140) {
             perGame.push_back(fPlateAppearances / b.fGames);
         }
-        if (player.iTeam >= 0 && player.iTeam < g_season.num_teams) {
-            clubs[player.iTeam].push_back({fPlateAppearances, b.fGames});
-            if (player.iMainPosition == POSITION_CATCHER) {
-                catcherGames[player.iTeam] = std::max(catcherGames[player.iTeam], b.fGames);
-            }
+    }
+    // A club's regulars and catchers by what they did for it: a man traded in the year is each club's for his part.
+    for (const auto& [key, line] : lines.byClubAndPlayer) {
+        const auto& [iTeam, id] = key;
+        const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, id);
+        const BattingTotals& b = line.batting;
+        const float fPlateAppearances = PlateAppearances(b);
+        if (!pPlayer || Player_IsPitcher(pPlayer) || fPlateAppearances == 0 || iTeam < 0 ||
+            iTeam >= g_season.num_teams) {
+            continue;
+        }
+        clubs[iTeam].push_back({fPlateAppearances, b.fGames});
+        if (pPlayer->iMainPosition == POSITION_CATCHER) {
+            catcherGames[iTeam] = std::max(catcherGames[iTeam], b.fGames);
         }
     }
     std::vector<float> regulars, regularGames;
@@ -651,18 +665,22 @@ Json ClubSaves(const std::vector<std::pair<float, float>>& topSavers)
 
 /// The saves leaders and what the clubs' closers (each club's saves leader) allowed; how each league's clubs shared
 /// their saves, and how often and why the closer's job changed hands.
-Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch)
+Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch, const ClubLines& lines)
 {
     std::vector<float> saves;
-    std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
     for (const auto& [id, player] : g_season.players.byId) {
         const PitchingTotals p = Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
-        if (p.fSaves == 0) {
-            continue;
+        if (p.fSaves > 0) {
+            saves.push_back(p.fSaves);
         }
-        saves.push_back(p.fSaves);
-        if (player.iTeam >= 0 && player.iTeam < g_season.num_teams && p.fSaves > closers[player.iTeam].first) {
-            closers[player.iTeam] = {p.fSaves, EarnedRunAverage(p)};
+    }
+    // A club's closer is the man who saved most for it, with what he allowed for it.
+    std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
+    for (const auto& [key, line] : lines.byClubAndPlayer) {
+        const int iTeam = key.first;
+        const PitchingTotals& p = line.pitching;
+        if (iTeam >= 0 && iTeam < g_season.num_teams && p.fSaves > closers[iTeam].first) {
+            closers[iTeam] = {p.fSaves, EarnedRunAverage(p)};
         }
     }
     std::ranges::sort(saves, std::greater{});
@@ -765,8 +783,8 @@ Json ClubsAtWork(const YearCounter& counter, const MajorsTally& tally)
 {
     ClubsAtWorkFigures figures;
     Json clubs;
-    clubs.Nested("regulars", RegularsPlayingTime(figures))
-        .Nested("saves", SavesAndClosers(figures, counter.closerWatch))
+    clubs.Nested("regulars", RegularsPlayingTime(figures, counter.clubLines))
+        .Nested("saves", SavesAndClosers(figures, counter.closerWatch, counter.clubLines))
         .Nested("playoff_starters", PlayoffStarters(counter.playoffStarts))
         .Nested("surnames", Surnames());
     return clubs.Nested("against_2000", Majors2000_CompareClubsAtWork(figures, tally));
@@ -830,8 +848,10 @@ bool RunSeason(const BenchOptions& options, Json& result)
         BattingTotals batting;
         PitchingTotals pitching;
         FieldingTotals fielding;
+        MajorsTally tally = counter.tally;
         for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
             wins.Number("", g_season.aTeams[iTeam].nWins);
+            tally.clubWins.push_back(g_season.aTeams[iTeam].nWins);
             batting += Stats_GetBatting(&g_season.teamStats, iTeam, g_season.iYear);
             pitching += Stats_GetPitching(&g_season.teamStats, iTeam, g_season.iYear);
             fielding += Stats_GetFielding(&g_season.teamStats, iTeam, g_season.iYear);
@@ -844,13 +864,12 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("fielding", StatTotalsToJson(fielding, FIELDING_WORDS))
             .Number("double_plays", counter.tally.nDoublePlays)
             .Nested("leaders", Leaders());
-        MajorsTally tally = counter.tally;
         tally.nGames = nRegular;
         tally.batting = batting;
         tally.pitching = pitching;
         tally.fielding = fielding;
         majors.Nested("against_2000", Majors2000_CompareGames(tally))
-            .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season))
+            .Nested("leaders_against_2000", Majors2000_CompareLeaders(g_season, counter.clubLines))
             .Nested("clubs_at_work", ClubsAtWork(counter, tally));
         const std::string champion = Season_ClubName(g_season, iChampion);
         const int iSeasonYear = g_season.iYear;
@@ -874,7 +893,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
                              .Number("seconds", Bench_Seconds() - start - readSeconds)
                              .Number("regular_season_seconds", regularSeconds)
                              .Nested("wins", wins)
-                             .Number("home_wins", counter.nHomeWins)
+                             .Number("home_wins", counter.tally.nHomeWins)
                              .Number("playoff_games", counter.nPlayoffGames)
                              .Number("playoff_runs", counter.nPlayoffRuns)
                              .Number("trades", static_cast<double>(nTrades))

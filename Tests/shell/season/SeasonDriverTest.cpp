@@ -4,6 +4,7 @@
 #include "base/File.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "game/Matchup.h"
 #include "league/GameRecord.h"
@@ -580,7 +581,8 @@ TEST_F(SeasonDriver, AYearOfComputerClubsNeedsMoreArmsThanTheFiveStarters)
         }
     }
     EXPECT_LE(static_cast<float>(nQualified) / (3 * NUM_CLUBS), 3.6f) << "qualified pitchers a club";
-    EXPECT_NEAR(pitching.fCompleteGames / static_cast<float>(nClubGames), 0.048f, 0.01f) << "complete games";
+    EXPECT_NEAR(pitching.fCompleteGames / static_cast<float>(nClubGames), MAJORS_2000_GAMES.completeGames, 0.01)
+        << "complete games";
 }
 
 TEST_F(SeasonDriver, PendingProposalsWaitForTheRoundOnTheEveOfTheDeadline)
