@@ -404,6 +404,11 @@ bool PB_IsIntentionalBall()
     return g_pitch.plan.iIntent == INTENT_WIDE_OF_RIGHTY || g_pitch.plan.iIntent == INTENT_WIDE_OF_LEFTY;
 }
 
+bool PB_IsIntentionalWalk()
+{
+    return PB_IsIntentionalBall() && Manager_GetDefensiveCall() != DEFENSE_PITCH_OUT;
+}
+
 int PB_ResolveSwing(GameRecord* pGame, float fHitAngle, float fAlong)
 {
     const int iGuess = g_batter.swing.iGuessedPitch;

@@ -67,6 +67,9 @@ float PB_GetHangFactor();
 /// True when the pitch is thrown wide on purpose to a catcher standing aside.
 bool PB_IsIntentionalBall();
 
+/// True when ball four was such a pitch meant to put the batter on; a pitch-out that misses gives him a plain walk.
+bool PB_IsIntentionalWalk();
+
 /// A person's swing, from the bat angle at contact (degrees) and the distance along the bat (feet; 1000 is a miss).
 /// Returns the play-result state, 0 for no contact.
 int PB_ResolveSwing(GameRecord* pGame, float fHitAngle, float fAlong);

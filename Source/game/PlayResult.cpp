@@ -221,7 +221,7 @@ void WatchAward(GameRecord* pGame)
 
 void AwardWalk()
 {
-    const bool bIntentional = PB_IsIntentionalBall();
+    const bool bIntentional = PB_IsIntentionalWalk();
     g_ball.iPhase = BALL_DEAD;
     g_ball.iDeadKind = DEAD_WALK;
     g_ball.bBallInAir = false;

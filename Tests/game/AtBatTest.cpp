@@ -2,12 +2,14 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "game/Batter.h"
+#include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "presentation/menus/ManageOnly.h"
 #include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,20 @@ protected:
             }
         }
         return entered;
+    }
+
+    /// The walk event of the plate appearance, or -1 when none came within the steps.
+    static int RunUntilWalk()
+    {
+        for (int iStep = 0; iStep < 2000; ++iStep) {
+            Game_Frame();
+            for (const GameEvent& event : EventLog_GetEvents()) {
+                if (event.iType == EVENT_WALK || event.iType == EVENT_INTENTIONAL_WALK) {
+                    return event.iType;
+                }
+            }
+        }
+        return -1;
     }
 
     static void FoulOffNextPitch()
@@ -133,4 +149,30 @@ TEST_F(AtBat, TheHomeClubSeesMoreOfItsBattedBallsFallIn)
     const int nVisitors = countHits(SIDE_VISITORS);
     EXPECT_GT(nHome, nVisitors);
     EXPECT_LT(nHome, nVisitors * 1.12f) << "an edge, not a rout";
+}
+
+TEST_F(AtBat, BallFourIsAnIntentionalWalkOnlyWhenThePersonOrderedOne)
+{
+    // He manages the club in the field, whose pitcher throws wide on both orders.
+    const struct {
+        std::uint32_t iOrder;
+        int iWalk;
+    } cases[] = {
+        {ORDER_INTENTIONAL_WALK, EVENT_INTENTIONAL_WALK},
+        {ORDER_PITCH_OUT, EVENT_WALK},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "order " << test.iOrder);
+        SetUp();
+        TeamBlock& fielding = g_pGame->aTeams[SIDE_HOME];
+        fielding.iManagedBy = MANAGED_BY_HUMAN;
+        fielding.bManageOnly = 1;
+        g_pGame->nHumanSides = 1;
+        RunUntilEntering(ATBAT_PRE_AT_BAT);
+        g_pGame->iBalls = 3;
+        Menu_SetManageOnlyFlags(test.iOrder);
+        RunUntilEntering(ATBAT_MENUS);
+        g_pGame->state.bDefenseMenusDone = true;
+        EXPECT_EQ(RunUntilWalk(), test.iWalk);
+    }
 }

@@ -2,6 +2,8 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameStates.h"
+#include "game/Manager.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "support/BookAudit.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace {
@@ -28,7 +31,84 @@ void CheckNobodyVanishes()
     }
 }
 
+/// Ten hours of play at the bench's step.
+constexpr int MOST_STEPS = 900000;
+
+/// What the pitches of one plate appearance came to.
+struct PlateAppearanceCount {
+    int nBalls = 0;
+    int nOthers = 0; ///< Strikes, fouls and hit batters.
+    bool bIntentional = false;
+};
+
+/// Plays the game step by step and gives the plate appearances, numbered from 0, in which a pitch went to the plate
+/// while the manager in the field meant to walk the batter.
+std::set<int> PlayNotingWalksMeant()
+{
+    std::set<int> meant;
+    int nSeen = 0;
+    int iPlate = -1;
+    for (int iStep = 0; !g_flow.bGameOver && iStep < MOST_STEPS; ++iStep) {
+        Game_Frame();
+        for (const GameEvent& event : EventLog_GetEvents(nSeen)) {
+            iPlate += event.iType == EVENT_PLATE_APPEARANCE;
+        }
+        nSeen = g_eventLog.nEvents;
+        if (g_pGame->state.iState == ATBAT_POST_PITCH && g_manager.iBatterPlan == DEFENSE_INTENTIONAL_WALK) {
+            meant.insert(iPlate);
+        }
+    }
+    return meant;
+}
+
+std::vector<PlateAppearanceCount> CountPlateAppearances()
+{
+    std::vector<PlateAppearanceCount> plates;
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType == EVENT_PLATE_APPEARANCE) {
+            plates.emplace_back();
+        } else if (plates.empty()) {
+            continue;
+        }
+        PlateAppearanceCount& plate = plates.back();
+        plate.nBalls += event.iType == EVENT_BALL;
+        plate.nOthers += event.iType == EVENT_CALLED_STRIKE || event.iType == EVENT_SWINGING_STRIKE ||
+                         event.iType == EVENT_FOUL || event.iType == EVENT_HIT_BY_PITCH;
+        plate.bIntentional |= event.iType == EVENT_INTENTIONAL_WALK;
+    }
+    return plates;
+}
+
 } // namespace
+
+TEST(WholeGame, EveryManWhomTheManagerMeansToWalkIsGivenFourWideOnesAndNobodyElse)
+{
+    constexpr int GAMES = 12;
+    // Ten times as keen as an average manager, so that a few games give many walks.
+    constexpr float KEEN_TO_WALK = 9.0f;
+    int nWalks = 0;
+    for (int iGame = 0; iGame < GAMES; ++iGame) {
+        SCOPED_TRACE(testing::Message() << "game " << iGame << " of seed 13");
+        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(13, iGame)));
+        for (TeamBlock& team : g_pGame->aTeams) {
+            team.afProfile[TENDENCY_INTENTIONAL_WALK] = KEEN_TO_WALK;
+        }
+        const std::set<int> meant = PlayNotingWalksMeant();
+        ASSERT_TRUE(g_flow.bGameOver);
+        const std::vector<PlateAppearanceCount> plates = CountPlateAppearances();
+        for (int iPlate = 0; iPlate < std::ssize(plates); ++iPlate) {
+            const PlateAppearanceCount& plate = plates[iPlate];
+            const bool bMeant = meant.contains(iPlate);
+            EXPECT_EQ(plate.bIntentional, bMeant) << "plate appearance " << iPlate;
+            if (bMeant) {
+                EXPECT_EQ(plate.nBalls, 4) << "plate appearance " << iPlate;
+                EXPECT_EQ(plate.nOthers, 0) << "plate appearance " << iPlate;
+            }
+            nWalks += plate.bIntentional;
+        }
+    }
+    EXPECT_GE(nWalks, GAMES);
+}
 
 TEST(WholeGame, EndsWithoutStallsAndWithBalancedBooks)
 {

@@ -311,7 +311,7 @@ void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
     Ball_ForceStrikeZoneOff();
 
     if (verdict.bWalk) {
-        const bool bIntentional = PB_IsIntentionalBall();
+        const bool bIntentional = PB_IsIntentionalWalk();
         EventLog_Add(bIntentional ? EVENT_INTENTIONAL_WALK : EVENT_WALK);
         Scoring_OnWalk(bIntentional);
         Runner_OrderAll(ORDER_BALL_FOUR);
