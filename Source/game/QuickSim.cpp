@@ -50,8 +50,10 @@ constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
 constexpr float STEAL_JUMP_CHANCE = 0.73f;
 /// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
 constexpr float FOUL_FLY_CAUGHT = 0.075f;
-/// Of the fair balls hit in the air for outs, the share that an infielder catches.
+/// Of the fair balls hit in the air for outs, the share that an infielder catches, and of those the share hit on a
+/// line rather than popped up.
 constexpr float INFIELD_FLY_SHARE = 0.21f;
+constexpr float INFIELD_LINER_SHARE = 0.45f;
 /// A man on third who breaks for home on a ground ball, and how often the infielder throws home to get him.
 constexpr float GROUND_BALL_GO_HOME = 0.69f;
 constexpr float GROUND_BALL_PLAY_AT_HOME = 0.3f;
@@ -62,9 +64,9 @@ constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
 constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
 /// Now and then the throw beats the man tagging from third; a line drive to an infielder now and then catches a
-/// runner off his base.
+/// runner off his base. On a pop-up the runners wait to see it caught and hold.
 constexpr float TAGGING_THROWN_OUT = 0.04f;
-constexpr float LINER_DOUBLES_OFF = 0.27f;
+constexpr float LINER_DOUBLES_OFF = 0.45f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -113,10 +115,12 @@ constexpr ExtraBase EXTRA_BASES[] = {
 };
 /// A hard-hit ball reaches the outfielder sooner; a runner off with the pitch, or with two outs, gains a step.
 constexpr float HARD_HIT_EXTRA_BASE = 0.6f;
-constexpr float RUNNING_EXTRA_BASE = 0.04f;
-/// Of the men who take the extra base, the share that the throw beats.
+constexpr float RUNNING_EXTRA_BASE = 0.12f;
+/// Of the men who take the extra base, the share that the throw beats; a man who was running as the ball was hit is a
+/// step ahead of it.
 constexpr float THROWN_OUT_AT_HOME = 0.16f;
 constexpr float THROWN_OUT_AT_THIRD = 0.13f;
+constexpr float RUNNING_THROWN_OUT = 0.5f;
 /// Now and then the outfielder's throw in gets away when there are runners to throw at, and every man takes a base
 /// more than the hit gave him.
 constexpr float THROW_IN_GETS_AWAY = 0.025f;
@@ -225,6 +229,14 @@ void ForceRunners(const GameRecord* pGame, Movement& move)
     }
 }
 
+/// The fielder misplays the ball that should have put the batter out, and he is on first.
+void ReachOnError(Movement& move, int iFielder, int iKind)
+{
+    play.error = {.iEvent = EVENT_FIELDING_ERROR, .iValue = iKind, .iPosition = iFielder, .bCostAnOut = true};
+    play.aRunners[BATTER].iBaseWithoutError = 0;
+    move.aiTo[BATTER] = ON_FIRST;
+}
+
 /// The outfielder's throw gets away: everybody moves up a base more, and the scorer charges him with the bases that
 /// the hit did not give.
 void ThrowInGetsAway(GameRecord* pGame, Movement& move, int iOutfielder)
@@ -239,6 +251,24 @@ void ThrowInGetsAway(GameRecord* pGame, Movement& move, int iOutfielder)
     }
 }
 
+bool Scores(const Movement& move, int iRunner)
+{
+    return move.aiOutKind[iRunner] == OUT_NONE && move.aiTo[iRunner] >= HOME_PLATE;
+}
+
+/// The home side, in its last turn at bat or later, wins the game with the men ahead of this runner who score.
+bool RunsAheadWin(const GameRecord* pGame, const Movement& move, int iRunner)
+{
+    if (pGame->iSideAtBat != SIDE_HOME || pGame->iInning < pGame->settings.iInnings) {
+        return false;
+    }
+    int nRuns = pGame->aiRuns[SIDE_HOME];
+    for (int iAhead = iRunner + 1; iAhead <= ON_THIRD; ++iAhead) {
+        nRuns += Occupied(pGame, iAhead) && Scores(move, iAhead);
+    }
+    return nRuns > pGame->aiRuns[SIDE_VISITORS];
+}
+
 void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunning)
 {
     move.aiTo[BATTER] = nBases;
@@ -249,14 +279,16 @@ void Hit(GameRecord* pGame, Movement& move, int nBases, bool bHard, bool bRunnin
         return;
     }
     AdvanceRunners(pGame, move, nBases, [&](int iFrom) { return ExtraBaseOnHit(nBases, iFrom, bHard, bRunning); });
-    // Now and then, with fewer than two out, the outfielder throws out a man who took the extra base, at the plate or
-    // at third.
-    for (int iBase = ON_SECOND; iBase >= ON_FIRST && pGame->iOuts < 2; --iBase) {
+    // Now and then the outfielder throws out a man who took the extra base, at the plate or at third; with two out
+    // that ends the inning, but the men ahead of him have scored. Once they have won the game nobody throws.
+    for (int iBase = ON_SECOND; iBase >= ON_FIRST; --iBase) {
         const int iTo = move.aiTo[iBase];
-        if (!Occupied(pGame, iBase) || iTo <= iBase + nBases) {
+        if (!Occupied(pGame, iBase) || iTo <= iBase + nBases || RunsAheadWin(pGame, move, iBase)) {
             continue;
         }
-        if (RANDOM_Chance(RANDOM_PLAY, iTo == HOME_PLATE ? THROWN_OUT_AT_HOME : THROWN_OUT_AT_THIRD)) {
+        const float fThrownOut =
+            (iTo == HOME_PLATE ? THROWN_OUT_AT_HOME : THROWN_OUT_AT_THIRD) * (bRunning ? RUNNING_THROWN_OUT : 1.0f);
+        if (RANDOM_Chance(RANDOM_PLAY, fThrownOut)) {
             // The ball went through to him, so the batter has his hit.
             const int iOutfielder = POSITION_LEFT_FIELD + RANDOM_Index(RANDOM_PLAY, 3);
             play.iFirstFielder = iOutfielder;
@@ -281,10 +313,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
     play.iFirstFielder = iFielder;
     play.bGroundBall = true;
     if (Misplays(pGame, iFielder, GROUND_BALL_ERRORS)) {
-        play.error = {
-            .iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_GROUND_BALL, .iPosition = iFielder, .bCostAnOut = true};
-        play.aRunners[BATTER].iBaseWithoutError = 0;
-        move.aiTo[BATTER] = ON_FIRST;
+        ReachOnError(move, iFielder, ERROR_ON_GROUND_BALL);
         ForceRunners(pGame, move);
         return;
     }
@@ -323,7 +352,9 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
             if (Occupied(pGame, ON_SECOND)) {
                 move.aiTo[ON_SECOND] = ON_THIRD;
             }
-            if (Occupied(pGame, ON_THIRD) && Occupied(pGame, ON_SECOND)) {
+            // The man on third scores when he is forced, or when he breaks for home as the play goes to second.
+            const bool bThirdForced = Occupied(pGame, ON_SECOND);
+            if (Occupied(pGame, ON_THIRD) && (bThirdForced || RANDOM_Chance(RANDOM_PLAY, GROUND_BALL_GO_HOME))) {
                 move.aiTo[ON_THIRD] = HOME_PLATE;
             }
             return;
@@ -355,16 +386,33 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
     }
 }
 
+/// Men on first and second, or the bases loaded, with fewer than two out: a fair pop-up that an infielder can take
+/// is an infield fly, and the batter is out whether it is caught or not.
+bool IsInfieldFlySituation(const GameRecord* pGame)
+{
+    return Occupied(pGame, ON_FIRST) && Occupied(pGame, ON_SECOND) && pGame->iOuts < 2;
+}
+
+/// A liner to an infielder catches the lead runner off his base now and then, and he is doubled up.
+void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder)
+{
+    const int iLead = Occupied(pGame, ON_SECOND) ? ON_SECOND : Occupied(pGame, ON_FIRST) ? ON_FIRST : 0;
+    if (iLead > 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF)) {
+        const int iBaseman = iLead == ON_FIRST ? POSITION_FIRST_BASE : POSITION_SHORTSTOP;
+        Out(move, iLead, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : Bit(iFielder));
+    }
+}
+
 void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
 {
     const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, INFIELD_FLY_SHARE);
+    const bool bLiner = bInfield && RANDOM_Chance(RANDOM_PLAY, INFIELD_LINER_SHARE);
     const int iFielder = bFoul ? FielderForFoulPop(fAngle) : FielderForFly(fAngle, bInfield);
     play.iFirstFielder = iFielder;
-    if (!bFoul && Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
-        play.error = {
-            .iEvent = EVENT_FIELDING_ERROR, .iValue = ERROR_ON_FLY_BALL, .iPosition = iFielder, .bCostAnOut = true};
-        play.aRunners[BATTER].iBaseWithoutError = 0;
-        move.aiTo[BATTER] = ON_FIRST;
+    // A liner to an infielder sticks or gets through for a hit; an infield fly is out whether it is caught or not.
+    const bool bInfieldFly = bInfield && !bLiner && IsInfieldFlySituation(pGame);
+    if (!bFoul && !bLiner && !bInfieldFly && Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
+        ReachOnError(move, iFielder, ERROR_ON_FLY_BALL);
         AdvanceRunners(pGame, move, 1, [](int) { return 0.3f; });
         return;
     }
@@ -373,13 +421,10 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
     if (bFoul || pGame->iOuts >= 2) {
         return;
     }
+    if (bLiner) {
+        DoubleOffLeadRunner(pGame, move, iFielder);
+    }
     if (bInfield) {
-        // The lead runner is caught off his base and doubled up.
-        const int iLead = Occupied(pGame, ON_SECOND) ? ON_SECOND : Occupied(pGame, ON_FIRST) ? ON_FIRST : 0;
-        if (iLead > 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF)) {
-            const int iBaseman = iLead == ON_FIRST ? POSITION_FIRST_BASE : POSITION_SHORTSTOP;
-            Out(move, iLead, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : Bit(iFielder));
-        }
         return;
     }
     // A man on third tags up on a fly to the outfield, and sometimes the man on second, when third is free.
@@ -399,14 +444,46 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
     }
 }
 
+/// A bunt comes to the first baseman or the third baseman by its angle, and in between to the pitcher or the catcher.
+int FielderForBunt(float fAngle)
+{
+    return fAngle < 30.0f                     ? POSITION_FIRST_BASE
+           : fAngle > 60.0f                   ? POSITION_THIRD_BASE
+           : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_PITCHER
+                                              : POSITION_CATCHER;
+}
+
+/// A bunt popped up comes down near the plate, where the catcher and the pitcher can take it as well as the corner man
+/// on its side.
+int FielderForBuntInTheAir(float fAngle)
+{
+    switch (RANDOM_Index(RANDOM_PLAY, 3)) {
+    case 0: return POSITION_CATCHER;
+    case 1: return POSITION_PITCHER;
+    default: return fAngle < 45.0f ? POSITION_FIRST_BASE : POSITION_THIRD_BASE;
+    }
+}
+
+/// The runners, who must see a bunt in the air land, hold. One that is dropped puts the batter on, and the men he
+/// forces move up.
+void BuntInTheAir(GameRecord* pGame, Movement& move, float fAngle)
+{
+    const int iFielder = FielderForBuntInTheAir(fAngle);
+    play.iFirstFielder = iFielder;
+    if (Misplays(pGame, iFielder, FLY_BALL_ERRORS)) {
+        ReachOnError(move, iFielder, ERROR_ON_FLY_BALL);
+        ForceRunners(pGame, move);
+        return;
+    }
+    EventLog_Add(EVENT_FLY_OUT, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
+    Out(move, BATTER, OUT_FLY, iFielder, 0u);
+}
+
 void BuntOnGround(GameRecord* pGame, Movement& move, float fAngle)
 {
     play.bGroundBall = true;
     play.bBunt = true;
-    const int iFielder = fAngle < 30.0f                     ? POSITION_FIRST_BASE
-                         : fAngle > 60.0f                   ? POSITION_THIRD_BASE
-                         : RANDOM_Chance(RANDOM_PLAY, 0.5f) ? POSITION_PITCHER
-                                                            : POSITION_CATCHER;
+    const int iFielder = FielderForBunt(fAngle);
     play.iFirstFielder = iFielder;
     LogGroundBallFielded(pGame, iFielder);
     if (RANDOM_Chance(RANDOM_PLAY, std::clamp(0.04f * Speed(pGame->pBatting->Batter()) - 0.12f, 0.02f, 0.3f))) {
@@ -489,10 +566,31 @@ void LogOutsOnTheBases(const GameRecord* pGame, const Movement& move)
     }
 }
 
-/// Enters the outs, then the runs from the lead runner back, and puts the runners on their new bases.
+/// The men who cross the plate ahead of a runner tagged out behind them score before the tag, even when it is the
+/// third out; a force, or the batter out before he reaches first, leaves no run to count.
+void ScoreAheadOfTagOuts(const Movement& move)
+{
+    int iTagged = BATTER;
+    while (iTagged < PLAY_RUNNERS && !(IsPutOut(move, iTagged) && move.aiOutKind[iTagged] == OUT_TAG)) {
+        ++iTagged;
+    }
+    for (int iRunner = ON_THIRD; iRunner > iTagged; --iRunner) {
+        if (play.aRunners[iRunner].pPlayer && Scores(move, iRunner)) {
+            ScoreBook_EnterRun(iRunner);
+        }
+    }
+}
+
+/// Enters the outs, then the runs from the lead runner back, and puts the runners on their new bases. The batter
+/// who hits the ball through stands on his base before any throw behind him is made.
 void Settle(GameRecord* pGame, const Movement& move)
 {
     LogOutsOnTheBases(pGame, move);
+    PlayRunner& batter = play.aRunners[BATTER];
+    if (play.iHitBases < HOME_PLATE && batter.pPlayer && move.aiOutKind[BATTER] == OUT_NONE) {
+        batter.iBase = move.aiTo[BATTER];
+    }
+    ScoreAheadOfTagOuts(move);
     for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
         if (IsPutOut(move, iRunner)) {
             play.uThrowers = move.auThrowers[iRunner];
@@ -704,11 +802,7 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool 
     case RESULT_SACRIFICE_BUNT:
     case RESULT_BUNT:
         if (ball.fFlag != 0.0f) {
-            FlyBall(pGame, move, 45.0f, false);
-            // The runners hold on a bunt popped up; one that is dropped puts the batter on and moves them up.
-            if (move.aiOutKind[BATTER] != OUT_NONE) {
-                move.aiTo = {0, ON_FIRST, ON_SECOND, ON_THIRD};
-            }
+            BuntInTheAir(pGame, move, ball.fAngle);
         } else {
             BuntOnGround(pGame, move, ball.fAngle);
         }

@@ -4,6 +4,8 @@
 #include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
+#include "game/ScoreBook.h"
+#include "game/Sides.h"
 #include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "presentation/world/Stadium.h"
@@ -17,6 +19,8 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,11 +159,13 @@ std::size_t CountPhrases(const std::string& text, std::initializer_list<std::str
 
 TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
 {
+    // Enough games that the ground outs and the fly outs are not a few afternoons' luck.
+    constexpr int SUMMARY_GAMES = 4 * GAMES;
     std::size_t nGroundOuts = 0;
     std::size_t nFlyOuts = 0;
     std::size_t nLooking = 0;
     std::size_t nSwinging = 0;
-    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+    for (std::uint32_t uSeed = 1; uSeed <= SUMMARY_GAMES; ++uSeed) {
         Play(uSeed);
         SCOPED_TRACE("seed " + std::to_string(uSeed));
         const std::string summary = UnwrappedSummary(BoxScore_Format(g_pGame));
@@ -197,8 +203,8 @@ TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
         nSwinging += CountPhrases(summary, {" struck out swinging"});
     }
     // Of a game's 27 outs, about a dozen come on the ground and as many in the air.
-    EXPECT_GE(nGroundOuts, GAMES * 8u);
-    EXPECT_GE(nFlyOuts, GAMES * 8u);
+    EXPECT_GE(nGroundOuts, SUMMARY_GAMES * 8u);
+    EXPECT_GE(nFlyOuts, SUMMARY_GAMES * 8u);
     EXPECT_GT(nLooking, 0u) << "a batter who takes strike three is called out";
     EXPECT_GT(nSwinging, nLooking);
 }
@@ -233,6 +239,95 @@ TEST_F(QuickGame, EveryFielderIsCreditedTheOutsMadeWhileHeHeldHisPlace)
     EXPECT_GT(nRelievers, GAMES) << "the bullpens came in";
 }
 
+namespace {
+
+constexpr int YEAR_GAMES = 2430;
+constexpr int LEAGUE_CLUBS = 30;
+
+/// Plays a year of the default league's games, every starter in his turn, and hands each finished game to `look`.
+template <typename Look>
+void PlayAYear(Look look)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    // The game's lines stay in the quick game's own tree, for the checks to read.
+    g_season.options.bSaveBoxScores = 0;
+    std::ranges::fill(g_aTuning, TuningRecord{});
+    std::array<int, LEAGUE_CLUBS> anPlayed{};
+    for (int iGame = 0; iGame < YEAR_GAMES; ++iGame) {
+        const ScheduleGame entry{.iHomeTeam = iGame % LEAGUE_CLUBS,
+                                 .iVisitingTeam = (iGame / LEAGUE_CLUBS + 1 + iGame) % LEAGUE_CLUBS};
+        if (entry.iHomeTeam == entry.iVisitingTeam) {
+            continue;
+        }
+        for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
+            g_season.aTeams[iTeam].iRotationTurn = anPlayed[iTeam]++ % ROTATION_SIZE;
+        }
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
+        Game_QuickSimulate(g_pGame);
+        look(*g_pGame);
+    }
+    Season_Free(&g_season);
+}
+
+/// A play as the log has it: the pitch, which holds the situation it was thrown in, and what followed up to the end
+/// of the plate appearance or the next pitch. The end holds the situation that the play left.
+struct LoggedPlay {
+    const GameEvent& pitch;
+    std::span<const GameEvent> events;
+
+    bool Has(int iType) const { return std::ranges::find(events, iType, &GameEvent::iType) != events.end(); }
+    const GameEvent* Find(int iType) const
+    {
+        const auto it = std::ranges::find(events, iType, &GameEvent::iType);
+        return it == events.end() ? nullptr : &*it;
+    }
+    std::size_t Count(int iType) const { return std::ranges::count(events, iType, &GameEvent::iType); }
+    const GameEvent& End() const { return events.empty() ? pitch : events.back(); }
+    /// The base the player stood on as the pitch was thrown; 0 for none.
+    int BaseOf(int id) const
+    {
+        const auto it = std::ranges::find(pitch.aidRunners, id);
+        return it == std::end(pitch.aidRunners) ? 0 : static_cast<int>(it - std::begin(pitch.aidRunners)) + 1;
+    }
+};
+
+template <typename Look>
+void ForEachPlay(Look look)
+{
+    const auto events = EventLog_GetEvents();
+    for (auto it = events.begin(); it != events.end(); ++it) {
+        if (it->iType != EVENT_PITCH) {
+            continue;
+        }
+        auto end = std::next(it);
+        while (end != events.end() && end->iType != EVENT_PITCH && end->iType != EVENT_PLATE_APPEARANCE_END) {
+            ++end;
+        }
+        look(LoggedPlay{.pitch = *it, .events = {std::next(it), end == events.end() ? end : std::next(end)}});
+    }
+}
+
+template <typename Look>
+void ForEachPlayOfAYear(Look look)
+{
+    PlayAYear([&](const GameRecord&) { ForEachPlay(look); });
+}
+
+void ExpectShareWithin(int nPart, int nWhole, float fLow, float fHigh)
+{
+    const float fShare = static_cast<float>(nPart) / static_cast<float>(nWhole);
+    EXPECT_GE(fShare, fLow);
+    EXPECT_LE(fShare, fHigh);
+}
+
+bool IsOn(const GameEvent& event, int iBase)
+{
+    return event.aidRunners[iBase - 1] != NO_PLAYER;
+}
+
+} // namespace
+
 TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
@@ -257,11 +352,6 @@ TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
 
 TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
 {
-    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
-    g_season.options.bSaveBoxScores = 0;
-    std::ranges::fill(g_aTuning, TuningRecord{});
-    constexpr int GAMES = 2430;
-    constexpr int CLUBS = 30;
     book_audit::SideBooks year;
     int nClubGames = 0;
     int nDoublePlays = 0;
@@ -271,21 +361,9 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nWildStrikeOuts = 0;
     int nInjuries = 0;
     int nPitchersHurt = 0;
-    std::array<int, CLUBS> anPlayed{};
-    for (int iGame = 0; iGame < GAMES; ++iGame) {
-        const ScheduleGame entry{.iHomeTeam = iGame % CLUBS, .iVisitingTeam = (iGame / CLUBS + 1 + iGame) % CLUBS};
-        if (entry.iHomeTeam == entry.iVisitingTeam) {
-            continue;
-        }
-        // Every starter takes his turn, not only the aces.
-        for (const int iTeam : {entry.iHomeTeam, entry.iVisitingTeam}) {
-            g_season.aTeams[iTeam].iRotationTurn = anPlayed[iTeam]++ % ROTATION_SIZE;
-        }
-        Season_BuildGame(g_pGame, &g_season, &entry);
-        RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
-        Game_QuickSimulate(g_pGame);
+    PlayAYear([&](const GameRecord& game) {
         for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
-            const book_audit::SideBooks books = book_audit::BooksOf(*g_pGame, iSide);
+            const book_audit::SideBooks books = book_audit::BooksOf(game, iSide);
             year.batting += books.batting;
             year.pitching += books.pitching;
             year.fielding += books.fielding;
@@ -312,8 +390,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
             nOffGroundBalls += std::any_of(std::make_reverse_iterator(it), pitch,
                                            [](const GameEvent& event) { return event.iType == EVENT_GROUND_BALL; });
         }
-    }
-    Season_Free(&g_season);
+    });
 
     // Each within a share of the major leagues' figure of 2000, per club game, or of the share where it is one.
     const float fClubGames = static_cast<float>(nClubGames);
@@ -354,4 +431,126 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
     EXPECT_GE(nTriplePlays, 1) << "about five a year";
     EXPECT_LE(nTriplePlays, 15);
+}
+
+TEST(QuickSeason, WithTwoOutARunnerIsThrownOutOnAHitWhileTheBatterKeepsItAndTheMenAheadScore)
+{
+    // Who is thrown out where tells the hit: from second at the plate or from first at third on a single, from first
+    // at the plate on a double.
+    int nThrownOut = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pTag = play.Find(EVENT_TAG_OUT);
+        if (play.pitch.iOuts != 2 || !pTag || !play.Has(EVENT_OUTFIELD_ASSIST)) {
+            return;
+        }
+        ++nThrownOut;
+        const int iFrom = play.BaseOf(pTag->idPlayerB);
+        const int iHit = iFrom == 1 && pTag->iValue == PLAY_HOME_PLATE ? EVENT_DOUBLE : EVENT_SINGLE;
+        EXPECT_TRUE(play.Has(iHit)) << "from " << iFrom << " out at " << pTag->iValue;
+        std::size_t nAhead = 0;
+        for (int iBase = iFrom + 1; iBase <= 3; ++iBase) {
+            nAhead += IsOn(play.pitch, iBase);
+        }
+        EXPECT_EQ(play.Count(EVENT_RUN), nAhead) << "the men ahead of him crossed the plate before the tag";
+        EXPECT_EQ(play.End().iOuts, OUTS_PER_HALF_INNING);
+    });
+    EXPECT_GE(nThrownOut, 100) << "about as often as with fewer out";
+}
+
+TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffAndAPopUpNobody)
+{
+    // About half of what the infielders catch in the air is a liner, which now and then catches the lead runner off his
+    // base; the rest are pop-ups, on which the runners hold.
+    int nCatches = 0;
+    int nDoubledOff = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
+        const bool bLeadRunner = IsOn(play.pitch, 1) || IsOn(play.pitch, 2);
+        if (!pCatch || pCatch->iValue < POSITION_FIRST_BASE || pCatch->iValue > POSITION_SHORTSTOP ||
+            play.pitch.iOuts >= 2 || !bLeadRunner) {
+            return;
+        }
+        ++nCatches;
+        nDoubledOff += play.Has(EVENT_DOUBLE_PLAY);
+    });
+    ExpectShareWithin(nDoubledOff, nCatches, 0.12f, 0.23f);
+}
+
+TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)
+{
+    // Men on first and second and fewer than two out: a pop-up to the middle of the infield, where no bunt goes, puts
+    // the batter out even if it is dropped; a liner there sticks or goes through.
+    int nInfieldFlies = 0;
+    PlayAYear([&](const GameRecord& game) {
+        const auto playsMiddle = [&](int id) {
+            const float fOuts = Stats_GetFielding(game.pStats, id, YEAR_GAME, POSITION_SECOND_BASE).fOutsPlayed +
+                                Stats_GetFielding(game.pStats, id, YEAR_GAME, POSITION_SHORTSTOP).fOutsPlayed;
+            return fOuts == Stats_GetFielding(game.pStats, id, YEAR_GAME).fOutsPlayed && fOuts > 0;
+        };
+        ForEachPlay([&](const LoggedPlay& play) {
+            if (!IsOn(play.pitch, 1) || !IsOn(play.pitch, 2) || play.pitch.iOuts >= 2) {
+                return;
+            }
+            const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
+            nInfieldFlies += pCatch && (pCatch->iValue == POSITION_SECOND_BASE || pCatch->iValue == POSITION_SHORTSTOP);
+            const GameEvent* pError = play.Find(EVENT_FIELDING_ERROR);
+            if (pError && pError->iValue == ERROR_ON_FLY_BALL) {
+                EXPECT_FALSE(playsMiddle(pError->idPlayerA)) << "a dropped infield fly";
+            }
+        });
+    });
+    EXPECT_GT(nInfieldFlies, 100);
+}
+
+TEST(QuickSeason, OnAForceAtSecondTheManOnThirdBreaksForHomeAndScores)
+{
+    // Men on first and third and fewer than two out: the infielder takes the force at second, and the man on third,
+    // who is not forced, goes home on the ground ball about as often as when the play goes to first.
+    int nForces = 0;
+    int nScored = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pForce = play.Find(EVENT_FORCE_OUT);
+        const bool bFirstAndThird = IsOn(play.pitch, 1) && !IsOn(play.pitch, 2) && IsOn(play.pitch, 3);
+        if (!bFirstAndThird || play.pitch.iOuts >= 2 || !play.Has(EVENT_GROUND_BALL) || !pForce ||
+            pForce->iValue != 2 || play.End().iOuts != play.pitch.iOuts + 1) {
+            return;
+        }
+        ++nForces;
+        nScored += play.Has(EVENT_RUN);
+    });
+    ASSERT_GE(nForces, 50);
+    ExpectShareWithin(nScored, nForces, 0.5f, 0.85f);
+}
+
+TEST(QuickSeason, ABuntPoppedUpIsCaughtNearThePlateAndTheRunnersHold)
+{
+    // Only a bunt is caught in the air in fair ground by the pitcher or the catcher.
+    int nPopped = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
+        if (!pCatch || (pCatch->iValue != POSITION_PITCHER && pCatch->iValue != POSITION_CATCHER)) {
+            return;
+        }
+        ++nPopped;
+        EXPECT_EQ(play.End().iOuts, play.pitch.iOuts + 1) << "the batter alone is out";
+        EXPECT_TRUE(std::ranges::equal(play.End().aidRunners, play.pitch.aidRunners)) << "the runners hold";
+    });
+    EXPECT_GE(nPopped, 20);
+}
+
+TEST(QuickSeason, NoThrowFollowsTheWinningRun)
+{
+    int nWalkOffs = 0;
+    PlayAYear([&](const GameRecord& game) {
+        std::optional<LoggedPlay> last;
+        ForEachPlay([&](const LoggedPlay& play) { last.emplace(play); });
+        const bool bWalkOff =
+            last && last->pitch.iSide == SIDE_HOME && game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
+        if (!bWalkOff || !last->Has(EVENT_RUN)) {
+            return;
+        }
+        ++nWalkOffs;
+        EXPECT_FALSE(last->Has(EVENT_OUTFIELD_ASSIST)) << "the game was over as the winning run crossed the plate";
+    });
+    EXPECT_GE(nWalkOffs, 100);
 }
