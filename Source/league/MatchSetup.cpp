@@ -27,9 +27,6 @@ constexpr std::size_t PLAYOFF_ROTATION_SIZE = 4;
 /// The outs after which a starter's year counts as much as his ratings.
 constexpr float STARTER_OUTS_OF_EQUAL_WEIGHT = 270.0f;
 
-/// A starter is fully rested once this many days have passed since his last start, four of them without a game.
-constexpr int STARTER_REST_DAYS = 5;
-
 /// A tired regular still plays rather than someone whose glove would cost this many runs.
 constexpr float WORST_STAND_IN_FIELDING = -0.35f;
 
@@ -151,31 +148,23 @@ PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
     return staff.empty() ? nullptr : *std::ranges::min_element(staff, {}, &PlayerRecord::fFatigue);
 }
 
-/// The days since the club played the game that lies this many of its games back; 0 when it has not played so many.
-int DaysSinceGamesAgo(const SeasonRecord& season, int iTeam, int nGamesAgo)
+bool HadDayOff(const SeasonRecord& season, int iTeam)
 {
-    int nGames = 0;
-    for (int iDay = std::min(season.cur_day, SCHEDULE_DAYS) - 1; iDay >= 0; --iDay) {
-        nGames += static_cast<int>(std::ranges::count_if(season.aSchedule[iDay], [iTeam](const ScheduleGame& game) {
-            return game.Involves(iTeam) && game.IsPlayed();
-        }));
-        if (nGames >= nGamesAgo)
-            return season.cur_day - iDay;
-    }
-    return 0;
+    const int iYesterday = season.cur_day - 1;
+    return iYesterday >= 0 && iYesterday < SCHEDULE_DAYS &&
+           std::ranges::none_of(season.aSchedule[iYesterday],
+                                [iTeam](const ScheduleGame& game) { return game.Involves(iTeam) && game.IsPlayed(); });
 }
 
-/// The ace started four games ago, on his turn; when off days have given him his full rest since, a computer club
-/// passes over its fifth man and sends the ace out again, as the turn of the rotation would have him do with none.
+/// The ace started four games back, so after a day off he has had his four days' rest when the fifth man's turn
+/// comes: a computer club gives him the ball, and the turn goes on from him.
 PlayerRecord* AceOnFullRest(const SeasonRecord& season, TeamBlock& block, int iTeam)
 {
     constexpr int FIFTH_TURN = ROTATION_SIZE - 1;
-    if (block.IsHuman() || season.aTeams[iTeam].iRotationTurn != FIFTH_TURN)
+    if (block.IsHuman() || season.aTeams[iTeam].iRotationTurn != FIFTH_TURN || !HadDayOff(season, iTeam))
         return nullptr;
     PlayerRecord* pAce = Team_FindPlayer(&block, block.aRotation[0]);
-    const bool bRested = pAce && !Player_IsSidelined(pAce) && pAce->fFatigue <= 0.0f &&
-                         DaysSinceGamesAgo(season, iTeam, FIFTH_TURN) >= STARTER_REST_DAYS;
-    return bRested ? pAce : nullptr;
+    return pAce && !Player_IsSidelined(pAce) && pAce->fFatigue <= 0.0f ? pAce : nullptr;
 }
 
 PlayerRecord* ChooseStarter(TeamBlock& block, int iTurn, bool bSeasonPlay)

@@ -112,7 +112,7 @@ TEST_F(MatchSetup, InThePlayoffsAComputerClubStartsItsBestRestedStarterWhateverT
     }
 }
 
-TEST_F(MatchSetup, OffDaysLetAComputerClubPassOverItsFifthStarterForItsRestedAce)
+TEST_F(MatchSetup, AfterADayOffAComputerClubPassesOverItsFifthStarterForItsRestedAce)
 {
     // The ace started the club's fourth game back. A day off takes 0.011 of an arm's tiredness away.
     const struct {
@@ -125,12 +125,19 @@ TEST_F(MatchSetup, OffDaysLetAComputerClubPassOverItsFifthStarterForItsRestedAce
         const char* pszWhy;
     } cases[] = {
         {{0, 1, 2, 3}, 4, 4, 0, MANAGED_BY_COMPUTER, false, 4, "no day off: the ace has had three days' rest"},
-        {{0, 2, 3, 4}, 5, 4, 0, MANAGED_BY_COMPUTER, false, 0, "a day off between: four days' rest"},
-        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_COMPUTER, false, 0, "a day off yesterday"},
-        {{0, 2, 3, 4}, 5, 3, 0, MANAGED_BY_COMPUTER, false, 3, "only the fifth man is passed over"},
-        {{0, 2, 3, 4}, 5, 4, 0.01f, MANAGED_BY_COMPUTER, false, 4, "the ace's arm is still tired"},
-        {{0, 2, 3, 4}, 5, 4, 0, MANAGED_BY_COMPUTER, true, 4, "the ace is hurt"},
-        {{0, 2, 3, 4}, 5, 4, 0, MANAGED_BY_HUMAN, false, 4, "a person's club goes by its turn"},
+        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_COMPUTER, false, 0, "a day off yesterday: four days' rest"},
+        {{0, 2, 3, 4},
+         5,
+         4,
+         0,
+         MANAGED_BY_COMPUTER,
+         false,
+         4,
+         "the day off came earlier: the fifth man keeps his turn"},
+        {{0, 1, 2, 3}, 5, 3, 0, MANAGED_BY_COMPUTER, false, 3, "only the fifth man is passed over"},
+        {{0, 1, 2, 3}, 5, 4, 0.01f, MANAGED_BY_COMPUTER, false, 4, "the ace's arm is still tired"},
+        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_COMPUTER, true, 4, "the ace is hurt"},
+        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_HUMAN, false, 4, "a person's club goes by its turn"},
     };
     for (const auto& [days, iToday, iTurn, fAceFatigue, iManagedBy, bInjuredAce, iStarter, pszWhy] : cases) {
         SetUp();
