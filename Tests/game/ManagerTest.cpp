@@ -6,6 +6,7 @@
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
+#include "league/SeasonRecord.h"
 #include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,37 @@ TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
         EXPECT_EQ(home.pPitcher != pSetupMan, bChanged) << "inning " << iInning << ", lead " << iLead;
         EXPECT_NE(home.pPitcher->iRole, ROLE_CLOSER) << "inning " << iInning << ", lead " << iLead;
     }
+}
+
+TEST_F(ManagerTest, InASeasonAManagerNoLongerTrustsACloseGameToARelieverWhoKeepsGettingHit)
+{
+    // The eighth, a run up, the starter spent: the best of the setup men comes in, unless his year has been a
+    // beating. Outside a season the ratings alone decide.
+    const StatsTree before = g_season.playerStats;
+    const struct {
+        bool bSeasonGame, bBeaten, bSameMan;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, true, true}};
+    int idFirstChoice = NO_PLAYER;
+    for (const auto& [bSeasonGame, bBeaten, bSameMan] : cases) {
+        StartInning(8, 1);
+        game.bSeasonGame = bSeasonGame;
+        if (idFirstChoice == NO_PLAYER) {
+            Throw(160);
+            NewBatter();
+            idFirstChoice = home.pPitcher->id;
+            ASSERT_EQ(home.pPitcher->iRole, ROLE_RELIEVER);
+            continue;
+        }
+        if (bBeaten) {
+            Stats_AddPitching(&g_season.playerStats, {.fOuts = 150, .fEarnedRuns = 45}, idFirstChoice, HAND_BOTH,
+                              g_season.iYear);
+        }
+        Throw(160);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher->id == idFirstChoice, bSameMan) << "season " << bSeasonGame << ", beaten " << bBeaten;
+        g_season.playerStats = before;
+    }
+    game.bSeasonGame = false;
 }
 
 TEST_F(ManagerTest, TheCloserGetsLooseWhenTheMenOnAndTheBatterCouldMakeItASave)
