@@ -35,6 +35,10 @@ constexpr float RATING_CANNOT_WAIT = 1.5f;
 /// outs: one who keeps getting hit is no longer trusted with a close game.
 constexpr float RELIEVER_OUTS_OF_EQUAL_WEIGHT = 90.0f;
 
+/// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
+/// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
+constexpr float COST_OF_FATIGUE = 500.0f;
+
 /// A closer who has pitched two days running sits out the third; the save then goes to somebody else.
 constexpr float CLOSER_RESTED_FATIGUE = 0.0075f;
 
@@ -137,7 +141,7 @@ float RelieverCost(const GameRecord* pGame, int iSide, const PlayerRecord& relie
     const bool bForOneBatter = pBatter && !outlook.bBatting && !outlook.bFreshInning;
     const int iHand = !bForOneBatter ? HAND_BOTH : PB_BatsLeft(*pBatter, reliever) ? HAND_LEFT : HAND_RIGHT;
 
-    float fCost = 200.0f * reliever.fFatigue;
+    float fCost = COST_OF_FATIGUE * reliever.fFatigue;
     if (outlook.nInningsLeft > 3) {
         fCost -= reliever.fEndurance;
     } else {

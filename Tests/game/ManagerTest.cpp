@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -210,6 +211,50 @@ TEST_F(ManagerTest, InASeasonAManagerNoLongerTrustsACloseGameToARelieverWhoKeeps
         g_season.playerStats = before;
     }
     game.bSeasonGame = false;
+}
+
+TEST_F(ManagerTest, ASetupManWhoPitchedYesterdayIsRestedThoughTheNextManIsARunWorse)
+{
+    // The eighth, a run up, the starter spent. Every other reliever is the setup man's double but for a worse
+    // pitch; one outing leaves a reliever 0.004 the next day, two in a row 0.008.
+    constexpr float WORSE = 0.036f;
+    const struct {
+        float fSetupMan, fOthers;
+        bool bSetupMan;
+    } cases[] = {{0.0f, 0.0f, true}, {0.004f, 0.0f, false}, {0.004f, 0.008f, true}};
+    for (const auto& [fSetupMan, fOthers, bSetupMan] : cases) {
+        StartInning(8, 1);
+        std::vector<PlayerRecord*> relievers;
+        for (PlayerRecord& player : home.Players()) {
+            if (player.iRole == ROLE_RELIEVER)
+                relievers.push_back(&player);
+        }
+        ASSERT_GE(relievers.size(), 2u);
+        PlayerRecord& setupMan = *relievers[0];
+        setupMan.fFatigue = fSetupMan;
+        for (PlayerRecord* pOther : std::span(relievers).subspan(1)) {
+            std::ranges::copy(setupMan.aPitches, pOther->aPitches);
+            pOther->nPitchTypes = setupMan.nPitchTypes;
+            pOther->iThrows = setupMan.iThrows;
+            pOther->fEndurance = setupMan.fEndurance;
+            pOther->fFatigue = fOthers;
+            for (PitchRow& row : pOther->aPitches) {
+                for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+                    row.allowed.afAverage[iHand] += WORSE;
+                    row.allowed.afOnBase[iHand] += WORSE;
+                    row.allowed.afSlugging[iHand] += 1.5f * WORSE;
+                }
+            }
+        }
+        const auto runs = [](const PlayerRecord& p) {
+            return Player_RunsPerGame(Player_GetAllowedRates(&p), HAND_BOTH);
+        };
+        const float fGap = runs(*relievers[1]) - runs(setupMan);
+        ASSERT_TRUE(fGap > 1.0f && fGap < 1.5f) << fGap;
+        Throw(160);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == &setupMan, bSetupMan) << "his fatigue " << fSetupMan << ", the others' " << fOthers;
+    }
 }
 
 TEST_F(ManagerTest, TheCloserGetsLooseWhenTheMenOnAndTheBatterCouldMakeItASave)
