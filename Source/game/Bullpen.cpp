@@ -6,7 +6,9 @@
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/Scoring.h"
+#include "league/Form.h"
 #include "league/Ratings.h"
+#include "league/SeasonRecord.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +30,14 @@ constexpr float RATING_SIT_DOWN = 0.45f;
 constexpr float RATING_GET_UP = 0.65f;
 constexpr float RATING_CHANGE = 1.0f;
 constexpr float RATING_CANNOT_WAIT = 1.5f;
+
+/// In a season a manager judges his relievers by the year too, which counts as much as their ratings after this many
+/// outs: one who keeps getting hit is no longer trusted with a close game.
+constexpr float RELIEVER_OUTS_OF_EQUAL_WEIGHT = 90.0f;
+
+/// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
+/// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
+constexpr float COST_OF_FATIGUE = 500.0f;
 
 /// A closer who has pitched two days running sits out the third; the save then goes to somebody else.
 constexpr float CLOSER_RESTED_FATIGUE = 0.0075f;
@@ -117,6 +127,12 @@ float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, cons
     return 0.75f * fWork + 5.0f * pitcher.fFatigue + (bTight ? 0.25f : 0.16f) * line.fRuns + fNextInning;
 }
 
+float RunsInACloseGame(const GameRecord* pGame, const PlayerRecord& reliever, int iHand)
+{
+    const float fRated = Player_RunsPerGame(Player_GetAllowedRates(&reliever), iHand);
+    return pGame->bSeasonGame ? Form_RunsAllowed(g_season, reliever, fRated, RELIEVER_OUTS_OF_EQUAL_WEIGHT) : fRated;
+}
+
 /// Lower is better. The best arms are kept for close games, and the long man for early trouble.
 float RelieverCost(const GameRecord* pGame, int iSide, const PlayerRecord& reliever, bool bClosersTurn)
 {
@@ -124,13 +140,12 @@ float RelieverCost(const GameRecord* pGame, int iSide, const PlayerRecord& relie
     const PlayerRecord* pBatter = pGame->aTeams[1 - iSide].Batter();
     const bool bForOneBatter = pBatter && !outlook.bBatting && !outlook.bFreshInning;
     const int iHand = !bForOneBatter ? HAND_BOTH : PB_BatsLeft(*pBatter, reliever) ? HAND_LEFT : HAND_RIGHT;
-    const float fRuns = Player_RunsPerGame(Player_GetAllowedRates(&reliever), iHand);
 
-    float fCost = 200.0f * reliever.fFatigue;
+    float fCost = COST_OF_FATIGUE * reliever.fFatigue;
     if (outlook.nInningsLeft > 3) {
         fCost -= reliever.fEndurance;
     } else {
-        fCost += outlook.IsClose() ? fRuns : -0.3f * Player_RunsAllowed(&reliever);
+        fCost += outlook.IsClose() ? RunsInACloseGame(pGame, reliever, iHand) : -0.3f * Player_RunsAllowed(&reliever);
     }
     if (reliever.iRole == ROLE_CLOSER) {
         const bool bTiedAtTheEnd = outlook.IsLastInning() && outlook.iLead == 0;

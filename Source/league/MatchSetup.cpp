@@ -148,6 +148,25 @@ PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
     return staff.empty() ? nullptr : *std::ranges::min_element(staff, {}, &PlayerRecord::fFatigue);
 }
 
+bool HadDayOff(const SeasonRecord& season, int iTeam)
+{
+    const int iYesterday = season.cur_day - 1;
+    return iYesterday >= 0 && iYesterday < SCHEDULE_DAYS &&
+           std::ranges::none_of(season.aSchedule[iYesterday],
+                                [iTeam](const ScheduleGame& game) { return game.Involves(iTeam) && game.IsPlayed(); });
+}
+
+/// The ace started four games back, so after a day off he has had his four days' rest when the fifth man's turn
+/// comes: a computer club gives him the ball, and the turn goes on from him.
+PlayerRecord* AceOnFullRest(const SeasonRecord& season, TeamBlock& block, int iTeam)
+{
+    constexpr int FIFTH_TURN = ROTATION_SIZE - 1;
+    if (block.IsHuman() || season.aTeams[iTeam].iRotationTurn != FIFTH_TURN || !HadDayOff(season, iTeam))
+        return nullptr;
+    PlayerRecord* pAce = Team_FindPlayer(&block, block.aRotation[0]);
+    return pAce && !Player_IsSidelined(pAce) && pAce->fFatigue <= 0.0f ? pAce : nullptr;
+}
+
 PlayerRecord* ChooseStarter(TeamBlock& block, int iTurn, bool bSeasonPlay)
 {
     const auto canStart = [bSeasonPlay](const PlayerRecord* p) { return p && !(bSeasonPlay && Player_IsSidelined(p)); };
@@ -223,6 +242,8 @@ void SetUpSide(GameRecord* pGame, int iSide, SeasonRecord* pSeason, int iTeam, b
     if (iSide == SIDE_VISITORS)
         SeparateSharedIds(pGame);
     PlayerRecord* pStarter = pGame->bPlayoffGame && !block.IsHuman() ? ChoosePlayoffStarter(*pSeason, block) : nullptr;
+    if (!pStarter && pGame->bSeasonGame)
+        pStarter = AceOnFullRest(*pSeason, block, iTeam);
     if (!pStarter)
         pStarter = ChooseStarter(block, pSeason->aTeams[iTeam].iRotationTurn, bSeasonPlay);
     block.pPitcher = block.pStartingPitcher = pStarter;

@@ -6,6 +6,7 @@
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
+#include "league/SeasonRecord.h"
 #include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -177,6 +179,81 @@ TEST_F(ManagerTest, ALeadTooBigForTheCloserIsKeptInTheNinthByAFreshArm)
         NewBatter();
         EXPECT_EQ(home.pPitcher != pSetupMan, bChanged) << "inning " << iInning << ", lead " << iLead;
         EXPECT_NE(home.pPitcher->iRole, ROLE_CLOSER) << "inning " << iInning << ", lead " << iLead;
+    }
+}
+
+TEST_F(ManagerTest, InASeasonAManagerNoLongerTrustsACloseGameToARelieverWhoKeepsGettingHit)
+{
+    // The eighth, a run up, the starter spent: the best of the setup men comes in, unless his year has been a
+    // beating. Outside a season the ratings alone decide.
+    const StatsTree before = g_season.playerStats;
+    const struct {
+        bool bSeasonGame, bBeaten, bSameMan;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, true, true}};
+    int idFirstChoice = NO_PLAYER;
+    for (const auto& [bSeasonGame, bBeaten, bSameMan] : cases) {
+        StartInning(8, 1);
+        game.bSeasonGame = bSeasonGame;
+        if (idFirstChoice == NO_PLAYER) {
+            Throw(160);
+            NewBatter();
+            idFirstChoice = home.pPitcher->id;
+            ASSERT_EQ(home.pPitcher->iRole, ROLE_RELIEVER);
+            continue;
+        }
+        if (bBeaten) {
+            Stats_AddPitching(&g_season.playerStats, {.fOuts = 150, .fEarnedRuns = 45}, idFirstChoice, HAND_BOTH,
+                              g_season.iYear);
+        }
+        Throw(160);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher->id == idFirstChoice, bSameMan) << "season " << bSeasonGame << ", beaten " << bBeaten;
+        g_season.playerStats = before;
+    }
+    game.bSeasonGame = false;
+}
+
+TEST_F(ManagerTest, ASetupManWhoPitchedYesterdayIsRestedThoughTheNextManIsARunWorse)
+{
+    // The eighth, a run up, the starter spent. Every other reliever is the setup man's double but for a worse
+    // pitch; one outing leaves a reliever 0.004 the next day, two in a row 0.008.
+    constexpr float WORSE = 0.036f;
+    const struct {
+        float fSetupMan, fOthers;
+        bool bSetupMan;
+    } cases[] = {{0.0f, 0.0f, true}, {0.004f, 0.0f, false}, {0.004f, 0.008f, true}};
+    for (const auto& [fSetupMan, fOthers, bSetupMan] : cases) {
+        StartInning(8, 1);
+        std::vector<PlayerRecord*> relievers;
+        for (PlayerRecord& player : home.Players()) {
+            if (player.iRole == ROLE_RELIEVER)
+                relievers.push_back(&player);
+        }
+        ASSERT_GE(relievers.size(), 2u);
+        PlayerRecord& setupMan = *relievers[0];
+        setupMan.fFatigue = fSetupMan;
+        for (PlayerRecord* pOther : std::span(relievers).subspan(1)) {
+            std::ranges::copy(setupMan.aPitches, pOther->aPitches);
+            pOther->nPitchTypes = setupMan.nPitchTypes;
+            pOther->iThrows = setupMan.iThrows;
+            pOther->fEndurance = setupMan.fEndurance;
+            pOther->fFatigue = fOthers;
+            for (PitchRow& row : pOther->aPitches) {
+                for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+                    row.allowed.afAverage[iHand] += WORSE;
+                    row.allowed.afOnBase[iHand] += WORSE;
+                    row.allowed.afSlugging[iHand] += 1.5f * WORSE;
+                }
+            }
+        }
+        const auto runs = [](const PlayerRecord& p) {
+            return Player_RunsPerGame(Player_GetAllowedRates(&p), HAND_BOTH);
+        };
+        const float fGap = runs(*relievers[1]) - runs(setupMan);
+        ASSERT_TRUE(fGap > 1.0f && fGap < 1.5f) << fGap;
+        Throw(160);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == &setupMan, bSetupMan) << "his fatigue " << fSetupMan << ", the others' " << fOthers;
     }
 }
 
