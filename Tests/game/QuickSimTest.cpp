@@ -158,7 +158,9 @@ TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
     std::size_t nFlyOuts = 0;
     std::size_t nLooking = 0;
     std::size_t nSwinging = 0;
-    for (std::uint32_t uSeed = 1; uSeed <= GAMES; ++uSeed) {
+    // Two dozen games, so that the count of the outs on the ground and in the air rests on enough batted balls.
+    constexpr std::uint32_t SUMMARY_GAMES = 2 * GAMES;
+    for (std::uint32_t uSeed = 1; uSeed <= SUMMARY_GAMES; ++uSeed) {
         Play(uSeed);
         SCOPED_TRACE("seed " + std::to_string(uSeed));
         const std::string summary = UnwrappedSummary(BoxScore_Format(g_pGame));
@@ -196,8 +198,8 @@ TEST_F(QuickGame, TheSummaryTellsHowEveryPlateAppearanceEndedAsTheScorerHasIt)
         nSwinging += CountPhrases(summary, {" struck out swinging"});
     }
     // Of a game's 27 outs, about a dozen come on the ground and as many in the air.
-    EXPECT_GE(nGroundOuts, GAMES * 8u);
-    EXPECT_GE(nFlyOuts, GAMES * 8u);
+    EXPECT_GE(nGroundOuts, SUMMARY_GAMES * 8u);
+    EXPECT_GE(nFlyOuts, SUMMARY_GAMES * 8u);
     EXPECT_GT(nLooking, 0u) << "a batter who takes strike three is called out";
     EXPECT_GT(nSwinging, nLooking);
 }
