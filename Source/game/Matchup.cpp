@@ -14,8 +14,16 @@ constexpr float PROFILE_APPEARANCES = 600.0f;
 constexpr float LEAST_EXTRA_BASE_SHARE = 0.005f;
 constexpr float USUAL_EXTRA_BASE_SHARES[] = {0.60465115f, 0.069767445f, 0.3255814f};
 
-/// On-base percentage counts hit batters, who are no walks.
-constexpr float WALK_SHARE_OF_FREE_PASSES = 0.92f;
+/// On-base percentage counts hit batters and intentional walks, and the matchup has neither: the pitch model hits
+/// its batters, and the manager orders the intentional walks. The unintentional share of the major leagues' free
+/// passes in 2000: (3.754 - 0.249) / (3.754 + 0.324) walks a club game.
+constexpr float WALK_SHARE_OF_FREE_PASSES = 0.8595f;
+
+/// The free passes and the walks of a plate appearance for the league's line of 2000, .270 with a .345 on-base
+/// percentage: a pitcher's wildness is his walks against these.
+constexpr float LEAGUE_FREE_PASSES = (0.345f - 0.270f) / (1.0f - 0.270f);
+constexpr float LEAGUE_LINE_WALKS =
+    LEAGUE_FREE_PASSES * WALK_SHARE_OF_FREE_PASSES / (1.0f - LEAGUE_FREE_PASSES * (1.0f - WALK_SHARE_OF_FREE_PASSES));
 
 constexpr float SPENT_FATIGUE = 0.06f;
 constexpr float FEET_PER_SECOND_PER_MPH = 22.0f / 15.0f;
@@ -45,8 +53,10 @@ PlateRates RatesFor(ProfileLine line, float fAverage, float fOnBase, float fSlug
 
     PlateRates rates = {{fSingles, profile.fDoubles, profile.fTriples, profile.fHomeRuns,
                          profile.fWalks * WALK_SHARE_OF_FREE_PASSES, fStrikeouts, fOuts - fStrikeouts}};
+    // By the plate appearances that end in one of these, as the league's rates are.
+    const float fAppearances = PROFILE_APPEARANCES - profile.fWalks * (1.0f - WALK_SHARE_OF_FREE_PASSES);
     for (float& fRate : rates.af) {
-        fRate /= PROFILE_APPEARANCES;
+        fRate /= fAppearances;
     }
     return rates;
 }
@@ -137,7 +147,7 @@ Matchup PB_BuildMatchupFrom(const MatchupInputs& inputs)
     const PlateRates pitching =
         RatesFor(inputs.pitchingLine, inputs.afAllowed[0], inputs.afAllowed[1], inputs.afAllowed[2]);
     matchup.rates = PB_CombineRates(inputs.hitting, pitching, inputs.factors);
-    matchup.fWildness = std::clamp(pitching.af[PLATE_WALK] / LEAGUE_RATES.af[PLATE_WALK], 0.4f, 2.2f);
+    matchup.fWildness = std::clamp(pitching.af[PLATE_WALK] / LEAGUE_LINE_WALKS, 0.4f, 2.2f);
 
     const float fPitcherGrounders =
         inputs.fPitcherGroundBalls > 0.0f ? inputs.fPitcherGroundBalls : inputs.fBatterGroundBalls;

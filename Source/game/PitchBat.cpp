@@ -27,9 +27,9 @@ PitchState g_pitch;
 
 namespace {
 
-/// A result only aims the ball, and the fielders then have their say. These factors, by PlateOutcome, make up for
-/// what they take away or give.
-constexpr PlateRates FIELD_ALLOWANCE = {{0.975f, 0.365f, 2.1f, 0.83f, 0.835f, 0.94f, 1.0f}};
+/// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
+/// make up for what they take away or give. No fielder takes part in a walk or a strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{1.015f, 0.378f, 2.17f, 0.9f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {
@@ -420,7 +420,7 @@ int PB_ResolveDerbySwing(GameRecord* pGame, float fHitAngle, float fAlong)
 {
     // Every swing is for the fences.
     Matchup matchup = CurrentMatchup(pGame);
-    matchup.rates = PB_CombineRates(matchup.rates, LEAGUE_RATES, {{0.2f, 1.0f, 0.2f, 6.0f, 0.1f, 0.1f, 1.0f}});
+    matchup.rates = PB_CombineRates(matchup.rates, LEAGUE_RATES, {{0.26f, 1.28f, 0.26f, 7.7f, 0.13f, 0.13f, 1.0f}});
     matchup.fGroundBalls = 0.15f;
     return ResolveContact(matchup, fHitAngle, ContactPrecision(pGame, fAlong), 1.0f);
 }

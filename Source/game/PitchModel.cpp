@@ -46,6 +46,9 @@ constexpr float BALL_TARGET_OUTSET_FT = 0.36f;
 constexpr float INTENTIONAL_BALL_X_FT = 3.0f;
 constexpr float BEAN_BALL_X_FT = 2.5f;
 
+constexpr float LEAST_RATE = 1e-5f;
+constexpr float LEAST_OUTS_IN_PLAY = 0.05f;
+
 constexpr float FOUL_POP_SHARE_OF_OUTS = 0.06f;
 constexpr float BLOOP_SHARE_OF_SINGLES = 0.55f;
 
@@ -250,12 +253,22 @@ PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, 
     PlateRates combined;
     float fTotal = 0.0f;
     for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i) {
-        combined.af[i] = std::max(1e-5f, batter.af[i] * pitcher.af[i] / LEAGUE_RATES.af[i] * factors.af[i]);
+        combined.af[i] = std::max(LEAST_RATE, batter.af[i] * pitcher.af[i] / LEAGUE_RATES.af[i]);
         fTotal += combined.af[i];
     }
-    for (float& fRate : combined.af) {
-        fRate /= fTotal;
+    // A factor makes more or fewer of its outcome out of outs in play: a park that turns fly balls into home runs, or
+    // a field that takes hits away, leaves the walks and strikeouts as they were.
+    static_assert(PLATE_OUT_IN_PLAY == NUM_PLATE_OUTCOMES - 1);
+    float fOthers = 0.0f;
+    for (int i = 0; i < PLATE_OUT_IN_PLAY; ++i) {
+        combined.af[i] *= factors.af[i] / fTotal;
+        fOthers += combined.af[i];
     }
+    const float fShrink = std::min(1.0f, (1.0f - LEAST_OUTS_IN_PLAY) / fOthers);
+    for (int i = 0; i < PLATE_OUT_IN_PLAY; ++i) {
+        combined.af[i] *= fShrink;
+    }
+    combined.af[PLATE_OUT_IN_PLAY] = 1.0f - fOthers * fShrink;
     return combined;
 }
 

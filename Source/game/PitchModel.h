@@ -23,8 +23,9 @@ struct PlateRates {
     float af[NUM_PLATE_OUTCOMES] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-/// The major leagues of 2000, which every player is measured against.
-constexpr PlateRates LEAGUE_RATES = {{0.1594f, 0.0478f, 0.0051f, 0.0306f, 0.0928f, 0.1683f, 0.4960f}};
+/// The major leagues of 2000, which every player is measured against: by a plate appearance that ends in an at-bat or
+/// a walk that was not ordered, as a matchup's do (34.45 at-bats and 3.505 such walks a club game).
+constexpr PlateRates LEAGUE_RATES = {{0.1611f, 0.0483f, 0.0052f, 0.0309f, 0.0923f, 0.1701f, 0.4921f}};
 
 /// What the pitch model works out from a matchup's walks and strikeouts, each when first asked for. It is kept with
 /// the matchup because every pitch asks again and the powers it takes are dear, and it holds only for the rates it was
@@ -66,8 +67,9 @@ enum SwingDecision {
     SWING_FULL = 2,
 };
 
-/// Combines a batter's and a pitcher's rates against the league's, applies the factors (park, skill, fatigue) and
-/// makes the chances add up to 1.
+/// Combines a batter's and a pitcher's rates against the league's and applies the factors (park, skill, fatigue).
+/// What the factors add to or take from an outcome comes out of or goes to the outs in play, whose own factor is
+/// not used; the chances add up to 1.
 PlateRates PB_CombineRates(const PlateRates& batter, const PlateRates& pitcher, const PlateRates& factors);
 
 /// What a plate umpire with a mind of his own does to the zone all game, in feet: he widens it all round, and sets it

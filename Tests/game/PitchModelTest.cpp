@@ -50,7 +50,7 @@ TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
     } cases[] = {{"league average", {}},
                  {"free swinger", {{1, 1, 1, 1, 0.5f, 1, 1}}},
                  {"contact hitter", {{1.2f, 1, 1, 0.5f, 1, 0.5f, 1}}},
-                 {"patient slugger", {{0.9f, 1, 1, 2.2f, 1.7f, 1.5f, 1}}},
+                 {"patient slugger", {{0.77f, 0.855f, 0.855f, 1.88f, 1.45f, 1.28f, 1}}},
                  {"power pitcher", {{0.8f, 0.8f, 1, 0.7f, 0.8f, 1.9f, 1}}}};
     for (const auto& [pszWho, factors] : cases) {
         const Matchup matchup = {.rates = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, factors)};
@@ -61,6 +61,57 @@ TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
         }
         EXPECT_NEAR(tally.fPitches, 3.8f, 0.4f) << pszWho;
         EXPECT_NEAR(tally.fHitBatters, 0.008f, 0.003f) << pszWho;
+    }
+}
+
+TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)
+{
+    // The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples,
+    // 117.2 home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters and 645.5 strikeouts. On-base
+    // percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
+    // manager's, so a matchup of two such men walks 350.5 times and strikes out 645.5 times in 3,795.5 at-bats and
+    // unordered walks.
+    const ProfileLine line = {.fAtBats = 3445.0f,
+                              .fHits = 931.4f,
+                              .fDoubles = 183.2f,
+                              .fTriples = 19.6f,
+                              .fHomeRuns = 117.2f,
+                              .fWalks = 375.4f,
+                              .fStrikeouts = 645.5f};
+    const float fAverage = 931.4f / 3445.0f;
+    const float fOnBase = 1339.2f / 3852.8f;
+    const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
+    const RateSplits rates = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
+    PlayerRecord batter;
+    batter.batting = rates;
+    batter.battingLine = line;
+    PlayerRecord pitcher;
+    pitcher.pitchingLine = line;
+    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = rates};
+
+    const Tally tally = PlayAppearances(PB_BuildMatchup(batter, pitcher, row));
+    EXPECT_NEAR(tally.afOutcomes[PLATE_WALK], 350.5f / 3795.5f, 0.04f * 350.5f / 3795.5f);
+    EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT], 645.5f / 3795.5f, 0.04f * 645.5f / 3795.5f);
+}
+
+TEST(PitchModel, FactorsTradeTheirOutcomeForOutsInPlay)
+{
+    // A park or a field makes hits out of outs in play or outs out of hits; no walk or strikeout changes hands.
+    const struct {
+        const char* pszWhat;
+        PlateRates factors;
+    } cases[] = {{"a field that takes hits away", {{0.9f, 0.4f, 2.0f, 0.85f, 1, 1, 1}}},
+                 {"a hitters' park", {{1.05f, 1.1f, 1.2f, 1.4f, 1, 1, 1}}},
+                 {"a park where batters walk and strike out more", {{1, 1, 1, 1, 1.1f, 1.05f, 1}}}};
+    for (const auto& [pszWhat, factors] : cases) {
+        const PlateRates combined = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, factors);
+        float fOthers = 0.0f;
+        for (int i = 0; i < PLATE_OUT_IN_PLAY; ++i) {
+            const float fExpected = LEAGUE_RATES.af[i] * factors.af[i];
+            EXPECT_NEAR(combined.af[i], fExpected, 1e-5f) << pszWhat << ", outcome " << i;
+            fOthers += fExpected;
+        }
+        EXPECT_NEAR(combined.af[PLATE_OUT_IN_PLAY], 1.0f - fOthers, 1e-5f) << pszWhat;
     }
 }
 

@@ -177,9 +177,10 @@ TEST(WholeGame, AGameLeftUnrecordedLeavesNoLinesToTheNextGame)
     }
 }
 
-TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
+TEST(WholeGame, FourHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
 {
-    constexpr int GAMES = 200;
+    // Over 200 games the hit batters alone stray past their band one time in twenty by the luck of the draw.
+    constexpr int GAMES = 400;
     book_audit::SideBooks books;
     int nClubGames = 0;
     int nDoublePlays = 0;
@@ -200,7 +201,7 @@ TEST(WholeGame, TwoHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
         }
     }
     // Each within a share of the major leagues' figure of 2000, per club game or of the share where it is one, wide
-    // enough for 200 games.
+    // enough for 400 games.
     const float fClubGames = static_cast<float>(nClubGames);
     const BattingTotals& batting = books.batting;
     const float fStealAttempts = batting.fStolenBases + batting.fCaughtStealing;
