@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -189,6 +190,79 @@ TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
         ASSERT_GE(league.size(), 60u);
         std::ranges::sort(league, std::greater());
         EXPECT_GE(league[0] / league[4], 1.5f) << iLeague;
+    }
+}
+
+namespace {
+
+/// The gifts of the majors' everyday men and bench, each with his league.
+struct Gifted {
+    float fValue;
+    int iLeague;
+};
+
+std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&))
+{
+    std::vector<Gifted> men;
+    for (const auto& [id, player] : g_season.players.byId)
+        if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+            !Player_IsPitcher(&player))
+            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague});
+    std::ranges::sort(men, std::greater(), &Gifted::fValue);
+    return men;
+}
+
+float Speed(const PlayerRecord& player)
+{
+    return player.fSpeed;
+}
+
+float HomeRuns(const PlayerRecord& player)
+{
+    return player.battingLine.fHomeRuns;
+}
+
+} // namespace
+
+/// Many men are quick, but the few true burners run far ahead of them.
+TEST_F(DefaultLeague, AFewBurnersStandFarAboveTheManyQuickMen)
+{
+    const std::vector<Gifted> men = MajorLeagueBatters(Speed);
+    EXPECT_GE(men[2].fValue - men[11].fValue, 0.7f);
+}
+
+/// A league's triples belong to a few burners, whose typical lines stand far above those of the merely fast.
+TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
+{
+    std::vector<float> triples[2];
+    for (const auto& [id, player] : g_season.players.byId)
+        if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+            !Player_IsPitcher(&player))
+            triples[g_season.aTeams[player.iTeam].iLeague].push_back(player.battingLine.fTriples /
+                                                                     player.battingLine.fAtBats);
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        std::vector<float>& league = triples[iLeague];
+        std::ranges::sort(league, std::greater());
+        EXPECT_GE(league[0] / league[4], 1.6f) << iLeague;
+    }
+}
+
+/// Whatever the draws, neither league is short of the majors' twelve fastest men or twelve best home-run bats: each
+/// has at least its share by its clubs.
+TEST_F(DefaultLeague, NeitherLeagueIsShortOfBurnersOrSluggers)
+{
+    constexpr std::size_t STARS = 12;
+    for (const auto gift : {Speed, HomeRuns}) {
+        const std::vector<Gifted> men = MajorLeagueBatters(gift);
+        for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+            const auto ofLeague = [&](int iTeam) { return g_season.aTeams[iTeam].iLeague == iLeague; };
+            const std::size_t nShare =
+                STARS * std::ranges::count_if(std::views::iota(0, NUM_CLUBS), ofLeague) / NUM_CLUBS;
+            const auto isStar = [&](const Gifted& man) {
+                return man.iLeague == iLeague && man.fValue >= men[STARS - 1].fValue;
+            };
+            EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare) << iLeague;
+        }
     }
 }
 

@@ -28,6 +28,25 @@ constexpr int MOST_OF_ONE_SURNAME = 3;
 constexpr int TRADE_DEADLINE_DAY = 122;
 constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
+/// Of the majors' fastest men and of its best home-run bats, this many are dealt between the leagues.
+constexpr std::size_t DEALT_STARS = 12;
+
+using Gift = float (*)(const PlayerRecord*);
+
+float Speed(const PlayerRecord* pPlayer)
+{
+    return pPlayer->fSpeed;
+}
+
+float HomeRuns(const PlayerRecord* pPlayer)
+{
+    return pPlayer->battingLine.fHomeRuns;
+}
+
+bool Holds(const std::vector<PlayerRecord*>& men, const PlayerRecord* pPlayer)
+{
+    return std::ranges::find(men, pPlayer) != men.end();
+}
 
 struct RosterPlace {
     int iPosition, iRole;
@@ -63,6 +82,7 @@ public:
             NameTeam(iTeam);
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
+        DealStars(Speed, DealStars(HomeRuns, {}));
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
         AddTeamStatistics();
@@ -174,6 +194,95 @@ private:
             }
         }
         Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    /// The majors' men with most of a gift, the most first.
+    std::vector<PlayerRecord*> FindStars(Gift gift)
+    {
+        std::vector<PlayerRecord*> men;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+            for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
+                if (!Player_IsPitcher(pPlayer))
+                    men.push_back(pPlayer);
+        std::ranges::stable_sort(men, std::greater(), gift);
+        men.resize(DEALT_STARS);
+        return men;
+    }
+
+    int LeagueOf(const PlayerRecord* pPlayer) const { return season.aTeams[pPlayer->iTeam].iLeague; }
+
+    /// A league's share of the stars, by its clubs.
+    std::size_t ShareOfStars(int iLeague) const
+    {
+        const auto inLeague = [&](const TeamRecord& team) { return team.iLeague == iLeague; };
+        return DEALT_STARS * std::ranges::count_if(season.aTeams, season.aTeams + NUM_CLUBS, inLeague) / NUM_CLUBS;
+    }
+
+    bool ClubHasSurname(int iTeam, const char* pszLast, const PlayerRecord* pExcept)
+    {
+        return std::ranges::any_of(Team_GetPlayers(&season.aTeams[iTeam], LEVEL_ANY), [&](const PlayerRecord* pOther) {
+            return pOther != pExcept && std::string_view(pOther->achLastName) == pszLast;
+        });
+    }
+
+    /// The man of a league's clubs at a star's position, none of the `kept`, who is worth most nearly what the star
+    /// is and whose name clashes with neither club.
+    PlayerRecord* FindPartner(const PlayerRecord& star, int iLeague, const std::vector<PlayerRecord*>& kept)
+    {
+        PlayerRecord* pPartner = nullptr;
+        const float fWorth = Player_CurrentValue(&star);
+        const auto nearer = [&](const PlayerRecord* pPlayer) {
+            return !pPartner ||
+                   std::abs(Player_CurrentValue(pPlayer) - fWorth) < std::abs(Player_CurrentValue(pPartner) - fWorth);
+        };
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            if (season.aTeams[iTeam].iLeague != iLeague)
+                continue;
+            for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
+                if (pPlayer->iMainPosition == star.iMainPosition && !Holds(kept, pPlayer) &&
+                    !ClubHasSurname(iTeam, star.achLastName, pPlayer) &&
+                    !ClubHasSurname(star.iTeam, pPlayer->achLastName, &star) && nearer(pPlayer))
+                    pPartner = pPlayer;
+        }
+        return pPartner;
+    }
+
+    void Swap(PlayerRecord* pFirst, PlayerRecord* pSecond)
+    {
+        const int aiTeams[] = {pFirst->iTeam, pSecond->iTeam};
+        for (PlayerRecord*& pSlot : season.aTeams[aiTeams[0]].apRoster)
+            if (pSlot == pFirst)
+                pSlot = pSecond;
+        for (PlayerRecord*& pSlot : season.aTeams[aiTeams[1]].apRoster)
+            if (pSlot == pSecond)
+                pSlot = pFirst;
+        std::swap(pFirst->iTeam, pSecond->iTeam);
+        for (const int iTeam : aiTeams) {
+            Team_MakeJerseyNumbersUnique(&season.aTeams[iTeam]);
+            Roster_AutoManage(&season, iTeam, 0.0f, true);
+        }
+    }
+
+    /// However the draws fall, neither league is short of the majors' stars of a gift: while one has fewer than its
+    /// share by its clubs, the other's last star goes to it for a man of his position worth about as much. The
+    /// `settled` stay where they are. Returns the stars.
+    std::vector<PlayerRecord*> DealStars(Gift gift, const std::vector<PlayerRecord*>& settled)
+    {
+        const std::vector<PlayerRecord*> stars = FindStars(gift);
+        std::vector<PlayerRecord*> kept = settled;
+        kept.insert(kept.end(), stars.begin(), stars.end());
+        for (const int iShort : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
+            for (auto it = stars.rbegin(); it != stars.rend(); ++it) {
+                const auto inShort = [&](const PlayerRecord* pPlayer) { return LeagueOf(pPlayer) == iShort; };
+                if (static_cast<std::size_t>(std::ranges::count_if(stars, inShort)) >= ShareOfStars(iShort))
+                    break;
+                if (inShort(*it) || Holds(settled, *it))
+                    continue;
+                if (PlayerRecord* pPartner = FindPartner(**it, iShort, kept))
+                    Swap(*it, pPartner);
+            }
+        }
+        return stars;
     }
 
     /// A club's totals are its players'. Its record follows from its runs, and the league's wins equal its losses.

@@ -14,6 +14,11 @@ constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POW
 constexpr float PROFILE_AT_BATS = 550;
 constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
 constexpr float STAR_TALENT = 1.5f;
+/// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
+/// burner's; the slowest men, a point or less above the plodder's, hardly ever get one.
+constexpr float TRIPLES_PER_SPEED_SQUARED = 0.095f, PLODDER_SPEED = 3.0f;
+constexpr float BURNER_SPEED = 8.2f;
+constexpr float BURNER_TRIPLES = 3.0f;
 
 /// What a position asks for, in standard deviations, and where else such a player can help out.
 struct PositionType {
@@ -55,6 +60,8 @@ float StarTail(float fDeviations, const Tail& tail)
 constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
 /// A few power arms strike out half again as many as the next best, and a league's best as many as any two others.
 constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
+/// Many men are quick, but only a few true burners run far ahead of them.
+constexpr Tail SPEED_TAIL = {.fFrom = 1.5f, .fStretch = 0.5f, .fReach = 0.6f};
 
 /// One level of hitting, before it is split by hands.
 struct Hitting {
@@ -81,14 +88,21 @@ RateSplits Split(const Hitting& hitting, float fLeftEdge)
     return rates;
 }
 
+/// Any man legs out a few triples, a fast one a few more; only the few true burners run into a score of them.
+float Triples(float fSpeed)
+{
+    const float fBurner = std::max(0.0f, fSpeed - BURNER_SPEED);
+    const float fStride = std::clamp(fSpeed - PLODDER_SPEED, 0.0f, 1.0f);
+    return TRIPLES_PER_SPEED_SQUARED * fSpeed * fSpeed * fStride + BURNER_TRIPLES * fBurner * fBurner;
+}
+
 ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSpeed, float fGames)
 {
     const float fAverage = Player_BlendHands(rates.afAverage), fOnBase = Player_BlendHands(rates.afOnBase);
     const float fExtraBases = (Player_BlendHands(rates.afSlugging) - fAverage) * PROFILE_AT_BATS;
     ProfileLine line{.fGames = fGames, .fAtBats = PROFILE_AT_BATS, .fHits = std::round(fAverage * PROFILE_AT_BATS)};
     line.fDoubles = std::round(std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f));
-    // Triples belong to the fastest: a 10 for speed hits seven times as many as a 6.
-    line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, 0.0028f * std::pow(fSpeed, 3.9f)));
+    line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, Triples(fSpeed)));
     line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
     line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.5f));
@@ -114,7 +128,7 @@ void InventLooks(Dice& dice, PlayerRecord& player, float fPower, const PlayerOrd
 
 void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, float fTalent)
 {
-    const float fSpeed = type.fSpeed + 0.8f * dice.Bell();
+    const float fSpeed = StarTail(type.fSpeed + 0.8f * dice.Bell(), SPEED_TAIL);
     const float fGlove = type.fGlove + 0.15f * fTalent + 0.7f * dice.Bell();
     const bool bOutfielder = player.iMainPosition >= POSITION_LEFT_FIELD;
     player.fSpeed = Rating(fSpeed);
