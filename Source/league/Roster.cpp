@@ -1,6 +1,7 @@
 #include "league/Roster.h"
 
 #include "league/Closer.h"
+#include "league/Form.h"
 #include "league/GameRecord.h"
 #include "league/Lineups.h"
 #include "league/Ratings.h"
@@ -27,6 +28,16 @@ constexpr float INCUMBENT_RUNS_PER_POINT = 0.001f;
 
 /// The share of a team's innings that one pitcher throws.
 constexpr float PITCHER_SHARE = 1.0f / 7;
+
+/// Scores a man of the bullpen for a turn of the rotation, which a club in the middle of its season gives him only
+/// when nobody else can start.
+constexpr float KEPT_IN_BULLPEN_RUNS = -1000.0f;
+
+/// Outs at the Majors this year after which the front office weighs what a pitcher allowed as much as his ratings:
+/// it sends a man down on a longer look than the manager takes to pick tonight's pitchers, about forty-five innings
+/// of relief or twenty starts.
+constexpr float STARTER_OUTS_OF_EQUAL_WEIGHT = 405.0f;
+constexpr float RELIEVER_OUTS_OF_EQUAL_WEIGHT = 135.0f;
 
 /// A major-league bench covers these first.
 constexpr int BACKUP_POSITIONS[] = {POSITION_CATCHER, POSITION_SHORTSTOP, POSITION_CENTER_FIELD};
@@ -67,11 +78,18 @@ struct Squad {
     int Size() const { return Count(batters) + Count(pitchers); }
 };
 
+/// Moves that are limited are those of a season under way, when a club runs its major-league staff as the year goes.
+bool IsMidSeason(int iLevel, float fLimitScale)
+{
+    return iLevel == LEVEL_MAJORS && fLimitScale > 0.0f;
+}
+
 /// Picks one level's players out of those not placed yet.
 class LevelPicker {
 public:
-    LevelPicker(Squad& unplaced, int iForLevel, float fLimitScale)
-        : pool(unplaced), iLevel(iForLevel), fIncumbentRuns(fLimitScale * INCUMBENT_RUNS_PER_POINT)
+    LevelPicker(const SeasonRecord& ofSeason, Squad& unplaced, int iForLevel, float fLimitScale)
+        : season(ofSeason), pool(unplaced), iLevel(iForLevel), fIncumbentRuns(fLimitScale * INCUMBENT_RUNS_PER_POINT),
+          bMidSeason(IsMidSeason(iForLevel, fLimitScale))
     {
     }
 
@@ -82,8 +100,10 @@ public:
             PickBackups(nBatters);
         while (Count(squad.batters) < nBatters && !pool.batters.empty())
             squad.Add(TakeBest(pool.batters, [this](const PlayerRecord* p) { return BenchRuns(p); }));
+        while (Count(squad.pitchers) < std::min(nPitchers, ROTATION_SIZE) && !pool.pitchers.empty())
+            PickStarter();
         while (Count(squad.pitchers) < nPitchers && !pool.pitchers.empty())
-            squad.Add(TakeBest(pool.pitchers, [this](const PlayerRecord* p) { return PitchingRuns(p); }));
+            PickReliever();
         return squad;
     }
 
@@ -107,11 +127,51 @@ private:
         return BattingRuns(pPlayer) + Player_FieldingRuns(pPlayer, iPosition) + fSurplus;
     }
 
+    /// In the middle of the season a manager judges a man by what he has allowed at the Majors as well.
+    float Judged(const PlayerRecord* pPlayer, float fRatedRuns, float fOutsOfEqualWeight) const
+    {
+        return bMidSeason ? Form_RunsAllowed(season, *pPlayer, fRatedRuns, fOutsOfEqualWeight) : fRatedRuns;
+    }
+
     float PitchingRuns(const PlayerRecord* pPlayer) const
     {
-        const bool bForRotation = Count(squad.pitchers) < ROTATION_SIZE;
-        const float fAllowed = bForRotation ? Lineup_RunsAsStarter(pPlayer) : Player_RunsAllowed(pPlayer);
+        const float fAllowed = Judged(pPlayer, Player_RunsAllowed(pPlayer), RELIEVER_OUTS_OF_EQUAL_WEIGHT);
         return Incumbency(pPlayer) - PITCHER_SHARE * fAllowed;
+    }
+
+    /// During the season a club keeps the men of its bullpen at their work: a turn of the rotation left free by a
+    /// starter gone to the disabled list goes to a starter from the farm, who is called up to take it. A man of the
+    /// bullpen who stood in for a start the day the starter was hurt is still one of the bullpen, by his year.
+    bool KeptInBullpen(const PlayerRecord* pPlayer) const
+    {
+        if (!bMidSeason || (pPlayer->iLevel != iLevel && pPlayer->iLevel != LEVEL_DISABLED))
+            return false;
+        const PitchingTotals year = Form_Year(season, *pPlayer);
+        return year.fGames > 0 ? 2 * year.fGamesStarted < year.fGames : pPlayer->iRole != ROLE_STARTER;
+    }
+
+    float StartingRuns(const PlayerRecord* pPlayer) const
+    {
+        const float fAllowed = Judged(pPlayer, Lineup_RunsAsStarter(pPlayer), STARTER_OUTS_OF_EQUAL_WEIGHT);
+        const float fBullpen = KeptInBullpen(pPlayer) ? KEPT_IN_BULLPEN_RUNS : 0.0f;
+        return Incumbency(pPlayer) - PITCHER_SHARE * fAllowed + fBullpen;
+    }
+
+    /// A starter kept on the staff without a turn of the rotation is one of the bullpen now.
+    void PickReliever()
+    {
+        PlayerRecord* pReliever = TakeBest(pool.pitchers, [this](const PlayerRecord* p) { return PitchingRuns(p); });
+        if (bMidSeason && pReliever->iRole == ROLE_STARTER)
+            pReliever->iRole = ROLE_RELIEVER;
+        squad.Add(pReliever);
+    }
+
+    void PickStarter()
+    {
+        PlayerRecord* pStarter = TakeBest(pool.pitchers, [this](const PlayerRecord* p) { return StartingRuns(p); });
+        if (bMidSeason)
+            pStarter->iRole = ROLE_STARTER;
+        squad.Add(pStarter);
     }
 
     void PickRegulars()
@@ -136,28 +196,30 @@ private:
         }
     }
 
+    const SeasonRecord& season;
     Squad& pool;
     Squad squad;
     int iLevel;
     float fIncumbentRuns;
+    bool bMidSeason;
 };
 
-Squad PickMajors(Squad& pool, int nSize, float fLimitScale)
+Squad PickMajors(const SeasonRecord& season, Squad& pool, int nSize, float fLimitScale)
 {
     const int nWantedPitchers = std::min(nSize * PITCHERS_PER_25 / 25, nSize - LINEUP_SIZE);
     const int nPitchers = std::min(Count(pool.pitchers), std::max(nWantedPitchers, nSize - Count(pool.batters)));
-    return LevelPicker(pool, LEVEL_MAJORS, fLimitScale).Pick(nSize - nPitchers, nPitchers);
+    return LevelPicker(season, pool, LEVEL_MAJORS, fLimitScale).Pick(nSize - nPitchers, nPitchers);
 }
 
 /// Shares what is left evenly among the levels still to fill, as long as that gives this one a playable team.
-Squad PickMinorLevel(Squad& pool, int iLevel, int nLevelsLeft, float fLimitScale)
+Squad PickMinorLevel(const SeasonRecord& season, Squad& pool, int iLevel, int nLevelsLeft, float fLimitScale)
 {
     const auto share = [nLevelsLeft](const Players& players) {
         return (Count(players) + nLevelsLeft - 1) / nLevelsLeft;
     };
     const int nBatters = std::clamp(share(pool.batters), MIN_MINOR_BATTERS, MAX_MINOR_BATTERS);
     const int nPitchers = std::clamp(share(pool.pitchers), MIN_MINOR_PITCHERS, MAX_MINOR_PITCHERS);
-    return LevelPicker(pool, iLevel, fLimitScale).Pick(nBatters, nPitchers);
+    return LevelPicker(season, pool, iLevel, fLimitScale).Pick(nBatters, nPitchers);
 }
 
 void SetLevel(const SeasonRecord* pSeason, PlayerRecord* pPlayer, int iLevel)
@@ -207,8 +269,9 @@ void AssignLevels(SeasonRecord* pSeason, int iTeam, Squad pool, float fLimitScal
 {
     int anRoom[NUM_LEVELS] = {};
     for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++) {
-        const Squad squad = iLevel == LEVEL_MAJORS ? PickMajors(pool, Roster_MajorsSize(pSeason), fLimitScale)
-                                                   : PickMinorLevel(pool, iLevel, iLastLevel - iLevel + 1, fLimitScale);
+        const Squad squad = iLevel == LEVEL_MAJORS
+                                ? PickMajors(*pSeason, pool, Roster_MajorsSize(pSeason), fLimitScale)
+                                : PickMinorLevel(*pSeason, pool, iLevel, iLastLevel - iLevel + 1, fLimitScale);
         for (const Players* pList : {&squad.batters, &squad.pitchers}) {
             for (PlayerRecord* pPlayer : *pList)
                 SetLevel(pSeason, pPlayer, iLevel);
@@ -230,12 +293,15 @@ void AssignLevels(SeasonRecord* pSeason, int iTeam, Squad pool, float fLimitScal
     }
 }
 
-/// Sets the rotation and returns the closer. A short staff fills the rotation first.
+/// Sets the rotation and returns the closer. A short staff fills the rotation first. In the middle of the season the
+/// turns go to the men the level's picks made starters.
 PlayerRecord* BuildRotation(const SeasonRecord& season, std::span<int, ROTATION_SIZE> rotation, Players& pitchers,
-                            int iLevel)
+                            int iLevel, bool bMidSeason)
 {
     for (int& id : rotation) {
-        const auto quality = [](const PlayerRecord* p) { return -Lineup_RunsAsStarter(p); };
+        const auto quality = [bMidSeason](const PlayerRecord* p) {
+            return std::pair(bMidSeason && p->iRole == ROLE_STARTER, -Lineup_RunsAsStarter(p));
+        };
         id = pitchers.empty() ? NO_PLAYER : TakeBest(pitchers, quality)->id;
     }
     return Closer_Choose(season, pitchers, iLevel);
@@ -262,14 +328,15 @@ bool IsBorrowed(const PlayerRecord* pPlayer, int iTeam)
     return iTeam >= NUM_CLUBS && pPlayer->iTeam != iTeam;
 }
 
-void OrganiseLevel(const SeasonRecord& season, TeamRecord& team, int iTeam, int iLevel)
+void OrganiseLevel(const SeasonRecord& season, TeamRecord& team, int iTeam, int iLevel, float fLimitScale)
 {
     const Players players = Team_GetPlayers(&team, iLevel);
     Squad squad;
     for (PlayerRecord* pPlayer : players)
         squad.Add(pPlayer);
     const std::span<int, ROTATION_SIZE> rotation = team.aRotations[iLevel];
-    const PlayerRecord* pCloser = BuildRotation(season, rotation, squad.pitchers, iLevel);
+    const bool bMidSeason = IsMidSeason(iLevel, fLimitScale) && iTeam < NUM_CLUBS;
+    const PlayerRecord* pCloser = BuildRotation(season, rotation, squad.pitchers, iLevel, bMidSeason);
 
     // Rather a reliever in the field than a hole in the order.
     while (iLevel == LEVEL_MAJORS && Count(squad.batters) < LINEUP_SIZE && !squad.pitchers.empty())
@@ -339,7 +406,7 @@ void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel
         AssignLevels(pSeason, iTeam, pool, fLimitScale, iFirstLevel, iLastLevel);
     }
     for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++)
-        OrganiseLevel(*pSeason, team, iTeam, iLevel);
+        OrganiseLevel(*pSeason, team, iTeam, iLevel, fLimitScale);
     SortRoster(pSeason, iTeam);
     season_changed |= pSeason == &g_season;
 }

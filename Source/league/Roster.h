@@ -8,8 +8,10 @@ struct TeamBlock;
 /// Sorts the whole organisation into its levels, best first, and sets positions, roles, the seven batting orders and
 /// the four rotations. The injured and suspended go on the disabled list and come off it; players for whom no level
 /// has room are released. `fLimitScale` limits the moves: 0 sorts by merit alone, and at 40 a player keeps his level
-/// unless another is clearly better. With `bKeepLevels` nobody who can play changes level. An All-Star team only gets
-/// its lineups and rotation.
+/// unless another is clearly better. Limited moves are those of a season under way: the club then judges its pitchers
+/// by what they allowed at the Majors this year as well as by their ratings, keeps the men of its bullpen there, and
+/// gives a turn of the rotation left free to a starter called up from the farm. With `bKeepLevels` nobody who can
+/// play changes level. An All-Star team only gets its lineups and rotation.
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
 
 /// The same for a range of levels only; the others keep their players and lineups.

@@ -1,4 +1,5 @@
 #include "league/Roster.h"
+#include "league/Ratings.h"
 #include "league/SeasonEvents.h"
 #include "league/SmallLeague.h"
 #include "league/Stats.h"
@@ -27,6 +28,18 @@ protected:
         EXPECT_EQ(ids.size(), 9u);
         EXPECT_EQ(positions.size(), 9u);
         EXPECT_FALSE(positions.contains(iLineup < LINEUP_VS_LEFT_DH ? POSITION_DH : POSITION_PITCHER));
+    }
+
+    /// The club's major-league pitchers of a role, best first by their ratings.
+    static std::vector<PlayerRecord*> MajorsPitchers(int iRole)
+    {
+        std::vector<PlayerRecord*> pitchers;
+        for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[0], LEVEL_MAJORS)) {
+            if (Player_IsPitcher(pPlayer) && pPlayer->iRole == iRole)
+                pitchers.push_back(pPlayer);
+        }
+        std::ranges::sort(pitchers, {}, Player_RunsAllowed);
+        return pitchers;
     }
 
     int IdAt(int iLineup, int iPosition)
@@ -82,6 +95,71 @@ TEST_F(Roster, TheInjuredAreReplacedFromBelowAndGetTheirPlacesBack)
     Player(idCatcher)->nInjuryDays = 0;
     Roster_AutoManage(&g_season, 0, 40, false);
     EXPECT_EQ(IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER), idCatcher);
+}
+
+TEST_F(Roster, AStarterOnTheDisabledListHasHisTurnTakenByAStarterCalledUpFromTheFarm)
+{
+    // The long man could start as well as anyone on the farm. He stands in the day the starter is hurt, but once the
+    // club has called a man up, he is back in the bullpen.
+    g_season.cur_day = 40;
+    PlayerRecord* pLongMan = MajorsPitchers(ROLE_RELIEVER).front();
+    pLongMan->fEndurance = 7;
+    Stats_AddPitching(&g_season.playerStats, {.fOuts = 60, .fGames = 15}, pLongMan->id, HAND_BOTH, g_season.iYear);
+    PlayerRecord* pHurt = Player(club.aRotations[LEVEL_MAJORS][0]);
+    pHurt->nInjuryDays = 20;
+    Team_RemoveFromLineups(&club, pHurt->id);
+    pHurt->iLevel = LEVEL_DISABLED;
+    Roster_FillLineupHoles(&g_season, 0);
+    ASSERT_EQ(std::ranges::count(club.aRotations[LEVEL_MAJORS], pLongMan->id), 1);
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(pHurt->iLevel, LEVEL_DISABLED);
+    EXPECT_EQ(pLongMan->iLevel, LEVEL_MAJORS);
+    EXPECT_EQ(pLongMan->iRole, ROLE_RELIEVER);
+    EXPECT_EQ(std::ranges::count(club.aRotations[LEVEL_MAJORS], pLongMan->id), 0);
+    const auto calledUp = [](int id) { return id != NO_PLAYER && Player(id)->iCallUpDay == 40; };
+    ASSERT_EQ(std::ranges::count_if(club.aRotations[LEVEL_MAJORS], calledUp), 1);
+    const PlayerRecord* pStandIn = Player(*std::ranges::find_if(club.aRotations[LEVEL_MAJORS], calledUp));
+    EXPECT_EQ(pStandIn->iLevel, LEVEL_MAJORS);
+    EXPECT_EQ(pStandIn->iRole, ROLE_STARTER);
+    EXPECT_EQ(club.nRosterCount, 25);
+
+    // Back from the list, he has his turn again, and the man who stood in for him has none.
+    pHurt->nInjuryDays = 0;
+    Roster_AutoManage(&g_season, 0, 40, false);
+    EXPECT_EQ(std::ranges::count(club.aRotations[LEVEL_MAJORS], pHurt->id), 1);
+    EXPECT_EQ(std::ranges::count(club.aRotations[LEVEL_MAJORS], pStandIn->id), 0);
+    EXPECT_TRUE(pStandIn->iLevel != LEVEL_MAJORS || pStandIn->iRole == ROLE_RELIEVER);
+}
+
+TEST_F(Roster, APitcherWhoIsHitHardAtTheMajorsLosesHisPlaceToAnArmFromTheFarm)
+{
+    // An earned run average of 13.5, over twenty innings of relief or ten starts: the ratings alone would keep either
+    // man where he is.
+    g_season.cur_day = 60;
+    const struct {
+        const char* pszWho;
+        float fOuts;
+        PlayerRecord* (*pick)();
+        bool (*stillThere)(const TeamRecord& club, const PlayerRecord* pPitcher);
+    } cases[] = {
+        {"reliever", 60, [] { return MajorsPitchers(ROLE_RELIEVER).front(); },
+         [](const TeamRecord&, const PlayerRecord* p) { return p->iLevel == LEVEL_MAJORS; }},
+        {"starter", 150, [] { return MajorsPitchers(ROLE_STARTER).front(); },
+         [](const TeamRecord& club, const PlayerRecord* p) {
+             return std::ranges::count(club.aRotations[LEVEL_MAJORS], p->id) > 0;
+         }},
+    };
+    for (const auto& [pszWho, fOuts, pick, stillThere] : cases) {
+        SCOPED_TRACE(pszWho);
+        PlayerRecord* pPitcher = pick();
+        Stats_AddPitching(&g_season.playerStats, {.fOuts = fOuts, .fEarnedRuns = fOuts / 2}, pPitcher->id, HAND_BOTH,
+                          g_season.iYear);
+        Roster_AutoManage(&g_season, 0, 0, false);
+        EXPECT_TRUE(stillThere(club, pPitcher)) << "before the season the ratings decide";
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_FALSE(stillThere(club, pPitcher));
+        EXPECT_EQ(club.nRosterCount, 25);
+    }
 }
 
 TEST_F(Roster, ManagingTheMinorsLeavesTheMajorsAloneAndReleasesTheSurplus)
