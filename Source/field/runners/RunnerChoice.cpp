@@ -19,7 +19,8 @@ constexpr float STRETCH_FOR_THREE_SECONDS = 0.12f;
 /// A man on third who has tagged up on a fly goes for home after the catch unless the throw would beat him by more.
 constexpr float TAGGED_UP_DARING_SECONDS = 0.03f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
-/// With two outs a run should not wait for another hit: a man going home dares a throw that would beat him by this.
+/// With two outs a run should not wait for another hit: a man going home on a batted ball dares a throw that would
+/// beat him by this. On a throw through to second he dares nothing, since the tag there can end the inning first.
 constexpr float TWO_OUT_DARING_HOME_SECONDS = 0.3f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
@@ -64,7 +65,7 @@ float Daring(int iRunner)
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
         return TAGGED_UP_DARING_SECONDS;
     }
-    if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2) {
+    if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
         return TWO_OUT_DARING_HOME_SECONDS;
     }
     return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
