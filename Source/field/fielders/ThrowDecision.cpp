@@ -321,11 +321,6 @@ bool GetBallBackIn(const RunnerOptions&)
     return true;
 }
 
-constexpr bool (*HOLDER_CHOICES[])(const RunnerOptions&) = {
-    ForceThirdOut,   EndInningWithDoublePlay, StopWinningRun, StopLateRun, StepOnFirstThenThrow,
-    StartDoublePlay, TakeSurestOut,           TryLoneRunner,  HitRelayMan, GetBallBackIn,
-};
-
 void HoldBall()
 {
     const int iHolder = Holder();
@@ -336,6 +331,27 @@ void HoldBall()
         Fielder_FaceHeading(iHolder, MATH_Heading(MOUND_CENTER - Fielder_Body(iHolder)));
     }
 }
+
+/// On a steal with a man standing on third the catcher has weighed the throw to second already: once he has kept the
+/// ball he doesn't throw it there after all and let the run in.
+bool KeepBallFromRunnerOnThird(const RunnerOptions& options)
+{
+    const RunnerRecord& fromThird = Runner_Get(RUNNER_FROM_THIRD);
+    const bool bHeldOnThird = fromThird.bActive && fromThird.iBase == BASE_THIRD && fromThird.iTargetBase == BASE_THIRD;
+    const bool bSteal = !g_ball.bBallHit && options.nForced == 0 && !Runner_Get(BATTER_RUNNER).bActive &&
+                        g_fielders.iPlayState == FIELDER_PLAY_ON_RUNNER;
+    if (!bSteal || !bHeldOnThird || Holder() != CATCHER) {
+        return false;
+    }
+    HoldBall();
+    return true;
+}
+
+constexpr bool (*HOLDER_CHOICES[])(const RunnerOptions&) = {
+    ForceThirdOut,        EndInningWithDoublePlay, StopWinningRun, StopLateRun,   KeepBallFromRunnerOnThird,
+    StepOnFirstThenThrow, StartDoublePlay,         TakeSurestOut,  TryLoneRunner, HitRelayMan,
+    GetBallBackIn,
+};
 
 // ---- Steals
 
@@ -371,14 +387,15 @@ bool SeemsSlowerThan(int iRunner, int iBase, float fBallTime)
     return iRunner >= 0 && Runner_GetTimeToBase(iRunner, iBase, false, false) >= fBallTime + fMisjudgement;
 }
 
+/// He throws on the man from first as he would with third empty, unless the man on third could score while the ball
+/// goes to second and back.
 bool CanThrowThroughToSecond(const StealPicture& picture)
 {
     if (picture.aiRunning[BASE_FIRST] < 0 || (InningsLeft() <= 0 && IsOneRunGame())) {
         return false;
     }
     const float fThrow = ThrowTimeToBase(BASE_SECOND);
-    return SeemsSlowerThan(picture.iStandingOnThird, BASE_HOME, 2.0f * fThrow) &&
-           SeemsSlowerThan(picture.aiRunning[BASE_FIRST], BASE_SECOND, fThrow);
+    return SeemsSlowerThan(picture.iStandingOnThird, BASE_HOME, 2.0f * fThrow);
 }
 
 /// 0 for no throw.

@@ -31,8 +31,9 @@ constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
 /// On a full count the pitcher has to come to the plate, so the runners go on his first move.
 constexpr Jump FULL_COUNT_JUMP = {0.0f, 0.3f};
-/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch.
-constexpr float SENT_ON_FULL_COUNT = 0.35f;
+/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch. Should
+/// the batter strike out, he is left to the catcher's throw and counts as a base stealer.
+constexpr float SENT_ON_FULL_COUNT = 0.3f;
 
 float GetLeadLimit(int iRunner)
 {

@@ -104,6 +104,42 @@ TEST(FieldingPlay, WithTwoOutsTheManOnSecondDaresTheThrowHomeOnAShallowerSingle)
     EXPECT_GT(anSent[1], 0);
 }
 
+namespace {
+
+/// The man on first is off with the pitch, and the catcher has it.
+void StartStealOfSecond(Ballgame& game)
+{
+    game.Pitch();
+    Runner_SetAction(RUNNER_FROM_FIRST, RUNNER_ADVANCE, BASE_SECOND);
+    g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch = true;
+    Defense_PlaceCatcher(-3.5f, -7.0f);
+    game.GiveBall(CATCHER);
+    Fielder_TakeSteal(CATCHER);
+}
+
+} // namespace
+
+TEST(FieldingPlay, WithTwoOutsTheManOnThirdDaresNoMoreOnAThrowThroughToSecondThanWithOne)
+{
+    // Throws through on a steal of second from weak arms and strong; with two outs he may dare only a batted ball.
+    int anSent[3] = {};
+    for (const int iOuts : {1, 2}) {
+        for (float fArm = 1.0f; fArm <= 10.0f; fArm += 0.5f) {
+            SCOPED_TRACE(testing::Message() << iOuts << " out, arm " << fArm);
+            Ballgame game("1-3", iOuts);
+            for (const int iFielder : {CATCHER, SECOND_BASEMAN, SHORTSTOP}) {
+                Actor_Get(iFielder).pPlayer->fArm = fArm;
+            }
+            StartStealOfSecond(game);
+            g_fielders.iStage = FIELDER_STAGE_HELD;
+            Fielder_ThrowOrRunToBase(BASE_SECOND);
+            EXPECT_TRUE(game.PlayOut());
+            anSent[iOuts] += game.StoreBases()[2] != '3'; // Scored, or out at the plate.
+        }
+    }
+    EXPECT_EQ(anSent[2], anSent[1]);
+}
+
 TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
 {
     Ballgame game("---");
@@ -151,6 +187,19 @@ TEST(FieldingPlay, CatcherThrowsForTheRunnerHeCanAffordToPlayOn)
         Fielder_UpdateAI(g_pGame);
         EXPECT_EQ(g_fielders.iBaseThrownTo, c.iBase) << c.pszBases;
     }
+}
+
+TEST(FieldingPlay, OnFirstAndThirdTheCatcherWhoKeepsTheBallOnTheStealStillHasItWhenTheRunnerIsIn)
+{
+    Ballgame game("1-3");
+    StartStealOfSecond(game);
+    Fielder_UpdateAI(g_pGame);
+    ASSERT_EQ(g_fielders.iBaseThrownTo, -1) << "the man on third could score on a throw through";
+    const float fEnd = g_time.fNow + 4.0f;
+    game.StepUntil([fEnd] { return g_time.fNow >= fEnd; });
+    EXPECT_EQ(game.Holders(), "2");
+    EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, BASE_SECOND);
+    EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, BASE_THIRD);
 }
 
 TEST(FieldingPlay, ReceiverGoesAfterTheThrowHeDropped)
