@@ -33,6 +33,12 @@ constexpr float MISSES_NEAR_MISS = 0.22f;
 constexpr float MISSES_PER_FOOT_OUTSIDE = 0.50f;
 constexpr float FOUL_SHARE_OF_CONTACT = 0.455f;
 
+/// How a matchup's strikeouts against the league's bend the batter's eye and bat: a strong arm also walks a few fewer.
+constexpr float PATIENCE_AT_LEAGUE_RATES = 1.025f;
+constexpr float PATIENCE_PER_STRIKEOUTS = 0.12f;
+constexpr float OVERMATCHED_PER_STRIKEOUTS = 0.80f;
+constexpr float OVERMATCHED_STEEPENING = 0.2f;
+
 /// Brings the mean quality of all contact to 1, so that the count and the location move hits about without adding any.
 constexpr float MEAN_CONTACT_QUALITY = 0.995f;
 
@@ -85,13 +91,17 @@ float AgainstLeague(const Matchup& matchup, PlateOutcome outcome)
 // that pitch-by-pitch play gives back the matchup's own rates.
 float Patience(const Matchup& matchup)
 {
-    return 1.04f * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) /
-           std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.07f);
+    return PATIENCE_AT_LEAGUE_RATES * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) /
+           std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), PATIENCE_PER_STRIKEOUTS);
 }
 
+/// A strikeout takes three strikes before the ball is put in play, so against a power arm each further miss adds
+/// fewer strikeouts than the last: past the league's rate the batter's plight climbs ever more steeply.
 float Overmatched(const Matchup& matchup)
 {
-    return std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), 0.80f) *
+    const float fStrikeouts = AgainstLeague(matchup, PLATE_STRIKEOUT);
+    const float fSteeper = OVERMATCHED_STEEPENING * std::max(0.0f, std::log(fStrikeouts));
+    return std::pow(fStrikeouts, OVERMATCHED_PER_STRIKEOUTS + fSteeper) *
            std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
 }
 

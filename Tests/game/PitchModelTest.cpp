@@ -64,6 +64,20 @@ TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
     }
 }
 
+/// A power arm, up to a strikeout king against a free swinger, strikes men out as often as his ratings ask, and walks
+/// them no more for it.
+TEST(PitchModel, AStrongArmStrikesOutAsManyAsHisRatesAsk)
+{
+    for (const float fTimesLeague : {1.5f, 2.0f, 2.5f, 3.0f}) {
+        const Matchup matchup = {.rates =
+                                     PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, {{1, 1, 1, 1, 1, fTimesLeague, 1}})};
+        const Tally tally = PlayAppearances(matchup);
+        for (const int iOutcome : {PLATE_STRIKEOUT, PLATE_WALK})
+            EXPECT_NEAR(tally.afOutcomes[iOutcome] / matchup.rates.af[iOutcome], 1.0f, 0.05f)
+                << fTimesLeague << " times the league's strikeouts, outcome " << iOutcome;
+    }
+}
+
 TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)
 {
     // The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples,

@@ -141,6 +141,41 @@ TEST_F(DefaultLeague, TheMajorsHitLikeTheMajors)
     EXPECT_NEAR((sum.fHits + sum.fDoubles + 2 * sum.fTriples + 3 * sum.fHomeRuns) / sum.fAtBats, 0.437f, 0.014f);
 }
 
+/// The rates of the majors' typical lines, each man's weighted by how much he played last season, are the league's of
+/// 2000: batting .270/.345/.437 and .187 strikeouts an at-bat, and the arms strike out as many.
+TEST_F(DefaultLeague, ItsMenAsTheyPlayAreTheLeagueOf2000)
+{
+    struct Weighed {
+        float fWeight = 0, fAverage = 0, fOnBase = 0, fSlugging = 0, fStrikeouts = 0;
+        void Add(float fPlayed, const RateSplits& rates, const ProfileLine& line)
+        {
+            fWeight += fPlayed;
+            fAverage += fPlayed * Player_BlendHands(rates.afAverage);
+            fOnBase += fPlayed * Player_BlendHands(rates.afOnBase);
+            fSlugging += fPlayed * Player_BlendHands(rates.afSlugging);
+            fStrikeouts += fPlayed * line.fStrikeouts / line.fAtBats;
+        }
+    } batters, pitchers;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= NUM_CLUBS)
+            continue;
+        if (Player_IsPitcher(&player)) {
+            const PitchingTotals pitched = Stats_GetPitching(&g_season.playerStats, id, 2000);
+            pitchers.Add(pitched.fOuts + pitched.fHits + pitched.fWalks, Player_GetAllowedRates(&player),
+                         player.pitchingLine);
+        }
+        const BattingTotals batted = Stats_GetBatting(&g_season.playerStats, id, 2000);
+        batters.Add(batted.fAtBats + batted.fWalks, player.batting, player.battingLine);
+    }
+    for (const auto& [pszWho, weighed] : {std::pair{"batters", batters}, std::pair{"pitchers", pitchers}}) {
+        ASSERT_GT(weighed.fWeight, 0) << pszWho;
+        EXPECT_NEAR(weighed.fAverage / weighed.fWeight, 0.270f, 0.003f) << pszWho;
+        EXPECT_NEAR(weighed.fOnBase / weighed.fWeight, 0.345f, 0.003f) << pszWho;
+        EXPECT_NEAR(weighed.fSlugging / weighed.fWeight, 0.437f, 0.006f) << pszWho;
+        EXPECT_NEAR(weighed.fStrikeouts / weighed.fWeight, 0.187f, 0.003f) << pszWho;
+    }
+}
+
 /// The best few of a league stand far above its middle: the batting title, the home run and triples leaders, the
 /// strikeout king. Each is measured against the median big leaguer.
 TEST_F(DefaultLeague, ItsStarsStandFarAboveTheMiddle)
@@ -174,7 +209,8 @@ TEST_F(DefaultLeague, ItsStarsStandFarAboveTheMiddle)
 }
 
 /// As in 2000, each league's strikeout king is far ahead of its next power arms: half again as many as the fifth best
-/// starter, by the strikeouts of his typical line.
+/// starter, by the strikeouts of his typical line. But he is no freak: the best arm of 2000 struck out fewer than two
+/// men in five of his at-bats.
 TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
 {
     std::vector<float> strikeouts[2];
@@ -190,6 +226,7 @@ TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
         ASSERT_GE(league.size(), 60u);
         std::ranges::sort(league, std::greater());
         EXPECT_GE(league[0] / league[4], 1.5f) << iLeague;
+        EXPECT_LE(league[0], 0.40f) << iLeague;
     }
 }
 

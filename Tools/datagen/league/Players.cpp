@@ -12,6 +12,11 @@ namespace {
 // league's.
 constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.164f;
 constexpr float PROFILE_AT_BATS = 550;
+/// The best arm of 2000 struck out nearly two men in five of his at-bats, and no arm strikes out more.
+constexpr float BEST_STRIKEOUT_RATE = 0.40f;
+/// The strikeouts of a middling arm's at-bats, a little below the league's: the few power arms far above him make up
+/// the rest.
+constexpr float PITCHER_STRIKEOUT_RATE = 0.177f;
 constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
 constexpr float STAR_TALENT = 1.5f;
 /// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
@@ -105,7 +110,7 @@ ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSp
     line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, Triples(fSpeed)));
     line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
-    line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, 0.5f));
+    line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, BEST_STRIKEOUT_RATE));
     return line;
 }
 
@@ -196,6 +201,9 @@ void InventRepertoire(Dice& dice, PlayerRecord& player, const Hitting& allowed)
     }
 }
 
+/// The innings go mostly to the better arms, so a middling one allows a few more hits than the league got.
+constexpr Hitting MIDDLING_ARM = {.fAverage = 0.002f, .fWalkPoints = 0.0f, .fPowerPoints = 0.001f};
+
 void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
 {
     constexpr float FIELDER_ON_THE_MOUND = -5.0f;
@@ -205,12 +213,12 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     if (bPitcher)
         player.fArm = Rating(0.5f + 0.7f * fStuff + (order.iRole == ROLE_CLOSER ? 0.6f : 0.0f));
 
-    Hitting allowed{LEAGUE_AVERAGE - 0.012f * fTalent - 0.008f * fStuff};
+    Hitting allowed{LEAGUE_AVERAGE + MIDDLING_ARM.fAverage - 0.012f * fTalent - 0.008f * fStuff};
     allowed.fWalkPoints = LEAGUE_WALK_POINTS - 0.008f * fTalent + 0.012f * dice.Bell();
-    allowed.fPowerPoints = LEAGUE_POWER_POINTS - 0.018f * fTalent + 0.015f * dice.Bell();
+    allowed.fPowerPoints = LEAGUE_POWER_POINTS + MIDDLING_ARM.fPowerPoints - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    const float fStrikeoutRate = 0.18f + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
+    const float fStrikeoutRate = PITCHER_STRIKEOUT_RATE + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
     player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
