@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "bench/Bench.h"
 #include "bench/Majors2000.h"
+#include "bench/Pairings.h"
 #include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -16,9 +17,6 @@
 #include <filesystem>
 
 namespace {
-
-/// A season of the default league pairs clubs of different leagues in about one game of ten.
-constexpr int GAMES_A_INTERLEAGUE_GAME = 10;
 
 struct Series {
     int nGames = 0;
@@ -55,24 +53,6 @@ bool KeepBoxScore(const std::filesystem::path& folder, int iGame)
                                       std::filesystem::copy_options::overwrite_existing, error);
 }
 
-/// The demo's pairing plays clubs of the two leagues against each other in half its games, where a season does so in
-/// one of ten; the bench keeps the demo's home club and finds him a visitor of the other league in one game of ten and
-/// of his own in the rest, so that its books compare with a season's.
-ComputerGame SeasonLikeGame(std::uint32_t uSeed, int iGame)
-{
-    ComputerGame game = Game_PickComputerGame(uSeed, iGame);
-    const bool bInterleague = iGame % GAMES_A_INTERLEAGUE_GAME == 0;
-    const int iHomeLeague = g_season.aTeams[game.iHomeTeam].iLeague;
-    for (int iStep = 0; iStep < g_season.num_teams; ++iStep) {
-        const bool bOtherLeague = g_season.aTeams[game.iVisitingTeam].iLeague != iHomeLeague;
-        if (game.iVisitingTeam != game.iHomeTeam && bOtherLeague == bInterleague) {
-            break;
-        }
-        game.iVisitingTeam = (game.iVisitingTeam + 1) % g_season.num_teams;
-    }
-    return game;
-}
-
 bool RunGames(const BenchOptions& options, Json& result)
 {
     const auto uSeed = static_cast<std::uint32_t>(options.Number("--seed", 1));
@@ -83,7 +63,7 @@ bool RunGames(const BenchOptions& options, Json& result)
         return Bench_Fail("The game's data could not be loaded.");
     }
     for (int iGame = 0; iGame < options.Number("--count", 1); ++iGame) {
-        if (!Game_StartComputerGame(SeasonLikeGame(uSeed, iGame))) {
+        if (!Game_StartComputerGame(Pairings_SeasonLikeGame(g_season, uSeed, iGame))) {
             return Bench_Fail("The game's data could not be loaded.");
         }
         series.steps += Game_PlayToEnd();
