@@ -162,12 +162,6 @@ bool IsStealCall(int iOffenseCall)
     return iOffenseCall >= OFFENSE_STEAL_SECOND && iOffenseCall <= OFFENSE_DELAYED_STEAL_OF_HOME;
 }
 
-bool TakesForTheRunner(const GameRecord* pGame)
-{
-    return IsStealCall(Manager_GetOffenseCall()) && pGame->iStrikes == 0 &&
-           RANDOM_Chance(RANDOM_PLAY, TAKES_FOR_THE_RUNNER);
-}
-
 void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
 {
     SwingState& swing = g_batter.swing;
@@ -178,7 +172,7 @@ void DecideComputerSwing(const GameRecord* pGame, const Matchup& matchup)
     if (iCall == BATTER_CALL_TAKE || std::fabs(g_pitch.plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
         return;
     }
-    if (iCall == BATTER_CALL_NONE && TakesForTheRunner(pGame)) {
+    if (iCall == BATTER_CALL_NONE && PB_TakesForTheRunner(pGame)) {
         return;
     }
     if (Batter_IsBuntCall(iCall)) {
@@ -289,6 +283,12 @@ int ResolveContact(const Matchup& matchup, float fHitAngle, float fPrecision, fl
 }
 
 } // namespace
+
+bool PB_TakesForTheRunner(const GameRecord* pGame)
+{
+    return IsStealCall(Manager_GetOffenseCall()) && pGame->iStrikes == 0 &&
+           RANDOM_Chance(RANDOM_PLAY, TAKES_FOR_THE_RUNNER);
+}
 
 void PB_InitForGame(const GameRecord* pGame)
 {

@@ -80,3 +80,6 @@ int PB_ResolveBunt(GameRecord* pGame);
 
 /// At the release: times the computer batter's swing from the seconds left to the plate.
 void PB_TimeComputerSwing(float fTimeToPlate, bool bDucking);
+
+/// With no strike on him, a batter given no sign of his own now and then lets the pitch go by for the man stealing.
+bool PB_TakesForTheRunner(const GameRecord* pGame);

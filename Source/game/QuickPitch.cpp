@@ -1,6 +1,7 @@
 #include "game/QuickPitch.h"
 
 #include "game/Matchup.h"
+#include "game/PitchBat.h"
 #include "game/PitchModel.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -101,7 +102,8 @@ BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* p
     }
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
     const BattedBall taken = {fOutside > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, TAKEN_PITCH};
-    if (signs.iBatterCall == BATTER_CALL_TAKE) {
+    if (signs.iBatterCall == BATTER_CALL_TAKE ||
+        (signs.iBatterCall == BATTER_CALL_NONE && PB_TakesForTheRunner(pGame))) {
         return taken;
     }
     if (signs.iBatterCall != BATTER_CALL_NONE) {

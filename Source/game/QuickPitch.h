@@ -12,7 +12,8 @@ struct GameRecord;
 struct PitchSigns {
     int iDefense = DEFENSE_NONE;
     int iBatterCall = BATTER_CALL_NONE;
-    bool bHitAndRun = false; ///< The man on first goes with the pitch, and the batter chops at it.
+    bool bHitAndRun = false;    ///< The man on first goes with the pitch, and the batter chops at it.
+    unsigned uRunnersGoing = 0; ///< The men off with the pitch, on a steal or the hit and run: 1 << base for each.
 };
 
 /// Draws this game's plate umpire, before its first pitch.

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/fielders/Defense.h"
+#include "field/runners/RunnerAI.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
@@ -40,14 +41,14 @@ constexpr float DOUBLE_PLAY_CHANCE = 0.57f;
 constexpr float TRIPLE_PLAY_CHANCE = 0.065f;
 /// An average thief against an average catcher, and what moves his chance: his legs and the catcher's arm by the
 /// point above 5, a left-hander who faces first, and a pitch-out that puts the ball in the catcher's hand at once.
-constexpr float STEAL_SUCCESS = 0.645f;
+constexpr float STEAL_SUCCESS = 0.64f;
 constexpr float STEAL_SPEED_EDGE = 0.05f;
 constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
 constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
 constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
-/// In 3D a runner given the sign still needs his jump; without one he stays.
-constexpr float STEAL_JUMP_CHANCE = 0.73f;
+/// Now and then the men given the sign miss their jump, and stay.
+constexpr float STEAL_JUMP_CHANCE = 0.85f;
 /// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
 constexpr float FOUL_FLY_CAUGHT = 0.075f;
 /// Of the fair balls hit in the air for outs, the share that an infielder catches, and of those the share hit on a
@@ -63,10 +64,14 @@ constexpr float TAG_FROM_THIRD = 0.95f;
 constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
 constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
-/// Now and then the throw beats the man tagging from third; a line drive to an infielder now and then catches a
-/// runner off his base. On a pop-up the runners wait to see it caught and hold.
+/// Now and then the throw beats the man tagging from third, or the man tagging from second; a line drive to an
+/// infielder now and then catches the lead runner off his base, and more often than not a man who was off with the
+/// pitch.
+/// On a pop-up the runners wait to see it caught and hold.
 constexpr float TAGGING_THROWN_OUT = 0.04f;
+constexpr float TAGGING_THROWN_OUT_AT_THIRD = 0.03f;
 constexpr float LINER_DOUBLES_OFF = 0.45f;
+constexpr float LINER_DOUBLES_OFF_RUNNER = 0.6f;
 
 /// Bases in the order that runner indices count them: the batter, then first to third.
 constexpr int BATTER = 0;
@@ -171,6 +176,12 @@ int FielderForFoulPop(float fAngle)
 unsigned Bit(int iPosition)
 {
     return 1u << iPosition;
+}
+
+/// Of the men going with the pitch, given as 1 << base, the base of the one furthest along; 0 for none.
+int LeadRunnerGoing(unsigned uRunnersGoing)
+{
+    return uRunnersGoing == 0 ? 0 : std::bit_width(uRunnersGoing) - 1;
 }
 
 /// A fielder who misplays the ball: the worse his hands, the likelier.
@@ -307,7 +318,7 @@ void LogGroundBallFielded(const GameRecord* pGame, int iFielder)
     EventLog_Add(EVENT_GROUND_BALL, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
 }
 
-void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoing)
+void GroundBall(GameRecord* pGame, Movement& move, float fAngle, unsigned uRunnersGoing)
 {
     const int iFielder = FielderForGroundBall(fAngle);
     play.iFirstFielder = iFielder;
@@ -321,7 +332,7 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
     const unsigned uFielder = Bit(iFielder);
     const int iOuts = pGame->iOuts;
     // A man off with the pitch is too far along to be forced; the play goes to first.
-    const bool bForceAtSecond = Occupied(pGame, ON_FIRST) && iOuts < 2 && !bRunnerGoing;
+    const bool bForceAtSecond = Occupied(pGame, ON_FIRST) && iOuts < 2 && !(uRunnersGoing & Bit(ON_FIRST));
     if (bForceAtSecond) {
         const float fDoublePlay =
             std::clamp(DOUBLE_PLAY_CHANCE - 0.06f * (Speed(pGame->pBatting->Batter()) - 5.0f), 0.2f, 0.8f);
@@ -378,7 +389,8 @@ void GroundBall(GameRecord* pGame, Movement& move, float fAngle, bool bRunnerGoi
             }
             const bool bForced = iBase == ON_FIRST || (iBase == ON_SECOND && Occupied(pGame, ON_FIRST)) ||
                                  (iBase == ON_THIRD && bBasesLoaded);
-            const bool bGoes = bForced || (iBase == ON_THIRD ? bGoesHome : RANDOM_Chance(RANDOM_PLAY, 0.6f));
+            const bool bGoes = bForced || (uRunnersGoing & Bit(iBase)) != 0 ||
+                               (iBase == ON_THIRD ? bGoesHome : RANDOM_Chance(RANDOM_PLAY, 0.6f));
             const int iNext = iBase + 1;
             const bool bFree = iNext == HOME_PLATE || move.aiTo[iNext] != iNext || !Occupied(pGame, iNext);
             move.aiTo[iBase] = bGoes && bFree ? iNext : iBase;
@@ -393,17 +405,28 @@ bool IsInfieldFlySituation(const GameRecord* pGame)
     return Occupied(pGame, ON_FIRST) && Occupied(pGame, ON_SECOND) && pGame->iOuts < 2;
 }
 
-/// A liner to an infielder catches the lead runner off his base now and then, and he is doubled up.
-void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder)
+int BasemanAt(int iBase)
 {
-    const int iLead = Occupied(pGame, ON_SECOND) ? ON_SECOND : Occupied(pGame, ON_FIRST) ? ON_FIRST : 0;
-    if (iLead > 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF)) {
-        const int iBaseman = iLead == ON_FIRST ? POSITION_FIRST_BASE : POSITION_SHORTSTOP;
-        Out(move, iLead, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : Bit(iFielder));
+    return iBase == ON_FIRST ? POSITION_FIRST_BASE : iBase == ON_SECOND ? POSITION_SHORTSTOP : POSITION_THIRD_BASE;
+}
+
+/// A liner to an infielder catches the lead runner off his base now and then, and a man who was off with the pitch
+/// more often than not; he is doubled up.
+void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder, unsigned uRunnersGoing)
+{
+    int iLead = ON_THIRD;
+    while (iLead >= ON_FIRST && !Occupied(pGame, iLead)) {
+        --iLead;
+    }
+    const bool bGoing = uRunnersGoing != 0;
+    const int iOff = bGoing ? LeadRunnerGoing(uRunnersGoing) : iLead;
+    if (iOff >= ON_FIRST && RANDOM_Chance(RANDOM_PLAY, bGoing ? LINER_DOUBLES_OFF_RUNNER : LINER_DOUBLES_OFF)) {
+        const int iBaseman = BasemanAt(iOff);
+        Out(move, iOff, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : Bit(iFielder));
     }
 }
 
-void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
+void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul, unsigned uRunnersGoing)
 {
     const bool bInfield = !bFoul && RANDOM_Chance(RANDOM_PLAY, INFIELD_FLY_SHARE);
     const bool bLiner = bInfield && RANDOM_Chance(RANDOM_PLAY, INFIELD_LINER_SHARE);
@@ -422,7 +445,7 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
         return;
     }
     if (bLiner) {
-        DoubleOffLeadRunner(pGame, move, iFielder);
+        DoubleOffLeadRunner(pGame, move, iFielder, uRunnersGoing);
     }
     if (bInfield) {
         return;
@@ -441,6 +464,9 @@ void FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFoul)
     if (Occupied(pGame, ON_SECOND) && bThirdFree &&
         RANDOM_Chance(RANDOM_PLAY, ExtraBaseChance(fTagFromSecond, pGame->apRunners[1]))) {
         move.aiTo[ON_SECOND] = ON_THIRD;
+        if (!RunsAheadWin(pGame, move, ON_SECOND) && RANDOM_Chance(RANDOM_PLAY, TAGGING_THROWN_OUT_AT_THIRD)) {
+            Out(move, ON_SECOND, OUT_TAG, POSITION_THIRD_BASE, Bit(iFielder));
+        }
     }
 }
 
@@ -627,16 +653,17 @@ void ClosePlay(GameRecord* pGame, int nRunnersBefore, int iOutsBefore, int iRuns
 
 // ---- Steals
 
-int StealTarget(const GameRecord* pGame, int iCall)
+/// The men whom the steal sign sends, as 1 << base: the man on first for second, the man on second for third, or on
+/// the double steal both, while the base ahead of each is open or being left.
+unsigned StealersSent(const GameRecord* pGame, int iCall)
 {
-    if ((iCall == OFFENSE_STEAL_SECOND || iCall == OFFENSE_DOUBLE_STEAL) && Occupied(pGame, ON_FIRST) &&
-        !Occupied(pGame, ON_SECOND)) {
-        return ON_FIRST;
+    const bool bForSecond =
+        iCall == OFFENSE_STEAL_SECOND || iCall == OFFENSE_DOUBLE_STEAL || iCall == OFFENSE_DELAYED_STEAL_OF_HOME;
+    const bool bForThird = iCall == OFFENSE_STEAL_THIRD || iCall == OFFENSE_DOUBLE_STEAL;
+    if (!bForThird || !Occupied(pGame, ON_SECOND) || Occupied(pGame, ON_THIRD)) {
+        return bForSecond && Occupied(pGame, ON_FIRST) && !Occupied(pGame, ON_SECOND) ? Bit(ON_FIRST) : 0u;
     }
-    if (iCall == OFFENSE_STEAL_THIRD && Occupied(pGame, ON_SECOND) && !Occupied(pGame, ON_THIRD)) {
-        return ON_SECOND;
-    }
-    return 0;
+    return Bit(ON_SECOND) | (iCall == OFFENSE_DOUBLE_STEAL && Occupied(pGame, ON_FIRST) ? Bit(ON_FIRST) : 0u);
 }
 
 /// The catcher's arm as it throws from behind the plate: the field slows the throw of a man who isn't a catcher.
@@ -664,7 +691,8 @@ float StealSuccess(const GameRecord* pGame, const PlayerRecord* pRunner, int iFr
     return std::clamp(fSafe, 0.1f, 0.95f);
 }
 
-/// A steal or a throw over is a play of its own, made before the pitch, in which the batter takes no part.
+/// A steal or a throw over is a play of its own, in which the batter takes no part: the throw over comes before the
+/// pitch, the steal on a pitch that he let go by or missed.
 template <typename Play>
 void PlayBetweenPitches(GameRecord* pGame, Play makePlay)
 {
@@ -681,12 +709,16 @@ void PlayBetweenPitches(GameRecord* pGame, Play makePlay)
     ClosePlay(pGame, nRunnersBefore, iOutsBefore, iRunsBefore);
 }
 
-/// The runner's try for the next base, as part of the play; the others hold.
-void Steal(GameRecord* pGame, Movement& move, int iFrom, int iDefense)
+/// The try of the men going for the next base, as part of the play: the catcher throws at the lead man. On a double
+/// steal the man behind him takes his base on the throw, and is credited with a steal only if both make it. The
+/// others hold.
+void Steal(GameRecord* pGame, Movement& move, unsigned uRunnersGoing, int iDefense)
 {
+    const int iFrom = LeadRunnerGoing(uRunnersGoing);
     PlayerRecord* pRunner = pGame->apRunners[iFrom - 1];
     const int iBase = iFrom + 1;
-    if (RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense))) {
+    const bool bSafe = RANDOM_Chance(RANDOM_PLAY, StealSuccess(pGame, pRunner, iFrom, iDefense));
+    if (bSafe) {
         EventLog_Add(EVENT_STOLEN_BASE, iBase, pRunner);
         move.aiTo[iFrom] = iBase;
     } else {
@@ -697,15 +729,20 @@ void Steal(GameRecord* pGame, Movement& move, int iFrom, int iDefense)
         Out(move, iFrom, OUT_CAUGHT_STEALING, iCovering, Bit(POSITION_CATCHER));
     }
     for (int iRunner = ON_FIRST; iRunner <= ON_THIRD; ++iRunner) {
-        if (iRunner != iFrom && Occupied(pGame, iRunner)) {
-            move.aiTo[iRunner] = iRunner;
+        if (iRunner == iFrom || !Occupied(pGame, iRunner)) {
+            continue;
+        }
+        const bool bTrailing = (uRunnersGoing & Bit(iRunner)) != 0;
+        move.aiTo[iRunner] = bTrailing ? iRunner + 1 : iRunner;
+        if (bTrailing && bSafe) {
+            EventLog_Add(EVENT_STOLEN_BASE, iRunner + 1, pGame->apRunners[iRunner - 1]);
         }
     }
 }
 
-void TrySteal(GameRecord* pGame, int iFrom, int iDefense)
+void TrySteal(GameRecord* pGame, unsigned uRunnersGoing, int iDefense)
 {
-    PlayBetweenPitches(pGame, [&](Movement& move) { Steal(pGame, move, iFrom, iDefense); });
+    PlayBetweenPitches(pGame, [&](Movement& move) { Steal(pGame, move, uRunnersGoing, iDefense); });
 }
 
 /// As the catcher in 3D: EVENT_WILD_PITCH, EVENT_PASSED_BALL, or 0 when he holds it.
@@ -717,6 +754,16 @@ int LoosePitch(const GameRecord* pGame, const PitchPlan& plan, bool bStrikeThree
     case BALL_ERROR_PASSED_BALL: return EVENT_PASSED_BALL;
     default: return 0;
     }
+}
+
+/// Ball four moves up only the men it forces: those from first on, with nobody missing behind them.
+bool WalkLeavesAManUnforced(const GameRecord* pGame)
+{
+    int nForced = 0;
+    while (nForced < ON_THIRD && Occupied(pGame, nForced + 1)) {
+        ++nForced;
+    }
+    return pGame->nRunners > nForced;
 }
 
 /// Every runner takes a base on a pitch that gets away or a balk, beyond any that the play forced him to.
@@ -737,11 +784,6 @@ int PickoffBase(int iDefense)
     case DEFENSE_PICKOFF_THIRD: return ON_THIRD;
     default: return 0;
     }
-}
-
-int BasemanAt(int iBase)
-{
-    return iBase == ON_FIRST ? POSITION_FIRST_BASE : iBase == ON_SECOND ? POSITION_SHORTSTOP : POSITION_THIRD_BASE;
 }
 
 /// Now and then a throw over catches the runner leaning the wrong way.
@@ -785,10 +827,10 @@ void ConsultBenches(GameRecord* pGame, bool bHalfInningStarts)
 enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
 
 /// What the ball put in play does, as one play.
-void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool bHitAndRun)
+void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, unsigned uRunnersGoing)
 {
     play.iAct = ACT_BATTED_BALL;
-    const bool bRunning = bHitAndRun || pGame->iOuts == 2;
+    const bool bRunning = uRunnersGoing != 0 || pGame->iOuts == 2;
     switch (ball.iResult) {
     case RESULT_SINGLE: Hit(pGame, move, 1, false, bRunning); break;
     case RESULT_HARD_SINGLE: Hit(pGame, move, 1, true, bRunning); break;
@@ -797,8 +839,8 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool 
     case RESULT_TRIPLE:
     case RESULT_HARD_TRIPLE: Hit(pGame, move, 3, false, bRunning); break;
     case RESULT_HOME_RUN: Hit(pGame, move, HOME_PLATE, false, bRunning); break;
-    case RESULT_FLY_OUT: FlyBall(pGame, move, ball.fAngle, false); break;
-    case RESULT_FOUL_POP: FlyBall(pGame, move, ball.fAngle, true); break;
+    case RESULT_FLY_OUT: FlyBall(pGame, move, ball.fAngle, false, uRunnersGoing); break;
+    case RESULT_FOUL_POP: FlyBall(pGame, move, ball.fAngle, true, uRunnersGoing); break;
     case RESULT_SACRIFICE_BUNT:
     case RESULT_BUNT:
         if (ball.fFlag != 0.0f) {
@@ -807,7 +849,7 @@ void BallInPlay(GameRecord* pGame, const BattedBall& ball, Movement& move, bool 
             BuntOnGround(pGame, move, ball.fAngle);
         }
         break;
-    default: GroundBall(pGame, move, ball.fAngle, bHitAndRun); break;
+    default: GroundBall(pGame, move, ball.fAngle, uRunnersGoing); break;
     }
     if (play.iFirstFielder == POSITION_NONE && move.aiTo[BATTER] > 0 && move.aiTo[BATTER] < HOME_PLATE) {
         const bool bInfieldHit = ball.iResult == RESULT_SINGLE && ball.fFlag == 0.0f;
@@ -885,27 +927,54 @@ void ClosePlateAppearance(GameRecord* pGame, PlateAppearance& plate, const Movem
     plate.bPlayOpen = false;
 }
 
-/// Whatever play on the bases the signs start before the pitch; false when it ended the half-inning.
-bool PlayBeforePitch(GameRecord* pGame, PlateAppearance& plate, const PitchSigns& signs, bool* pbPitchGoes)
+/// The throw over that the signs call for, a play of its own before the pitch; false when there is none to make.
+bool ThrowsOver(GameRecord* pGame, PlateAppearance& plate, const PitchSigns& signs)
 {
-    *pbPitchGoes = true;
     const int iPickoff = PickoffBase(signs.iDefense);
-    const int iFrom = iPickoff > 0 ? 0 : StealTarget(pGame, Manager_GetOffenseCall());
-    const bool bThrowOver = iPickoff > 0 && Occupied(pGame, iPickoff);
-    if (!bThrowOver && !(iFrom > 0 && RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE))) {
-        return true;
+    if (iPickoff == 0 || !Occupied(pGame, iPickoff)) {
+        return false;
     }
     if (plate.bPlayOpen) {
         ClosePlateAppearance(pGame, plate, Movement{}, false);
     }
-    if (bThrowOver) {
-        // The pitcher gets the ball back and takes new signs.
-        ThrowOver(pGame, iPickoff);
-        *pbPitchGoes = false;
-    } else {
-        TrySteal(pGame, iFrom, signs.iDefense);
+    ThrowOver(pGame, iPickoff);
+    return true;
+}
+
+/// On a full count with fewer than two out and third base open, now and then the forced men are sent with the pitch,
+/// so that a ground ball can't be turned into two.
+unsigned SentOnFullCount(const GameRecord* pGame)
+{
+    const bool bFullCount = pGame->iBalls == FOUR_BALLS - 1 && pGame->iStrikes == THREE_STRIKES - 1;
+    if (!bFullCount || pGame->iOuts >= 2 || !Occupied(pGame, ON_FIRST) || Occupied(pGame, ON_THIRD) ||
+        !RANDOM_Chance(RANDOM_PLAY, RUNNER_SENT_ON_FULL_COUNT)) {
+        return 0u;
     }
-    return pGame->iOuts < OUTS_PER_HALF_INNING;
+    return Bit(ON_FIRST) | (Occupied(pGame, ON_SECOND) ? Bit(ON_SECOND) : 0u);
+}
+
+/// The men off with the pitch, as 1 << base: on the hit and run the man on first, on the steal sign the thieves once
+/// they have their jump, and on a full count perhaps the forced men.
+unsigned RunnersGoing(const GameRecord* pGame, const PitchSigns& signs)
+{
+    if (signs.bHitAndRun) {
+        return Bit(ON_FIRST);
+    }
+    if (signs.iDefense == DEFENSE_INTENTIONAL_WALK || PickoffBase(signs.iDefense) > 0) {
+        return 0u;
+    }
+    const unsigned uSent = StealersSent(pGame, Manager_GetOffenseCall());
+    if (uSent == 0) {
+        return SentOnFullCount(pGame);
+    }
+    return RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE) ? uSent : 0u;
+}
+
+/// The lead man who went with the pitch is still where he stood, with the base ahead of him open: ball four did not
+/// force him, so he runs on.
+bool StillHasAStealOn(const GameRecord* pGame, int iFrom, const PlayerRecord* pRunner)
+{
+    return pGame->iOuts < OUTS_PER_HALF_INNING && pGame->apRunners[iFrom - 1] == pRunner && !Occupied(pGame, iFrom + 1);
 }
 
 BattedBall DeliverPitch(GameRecord* pGame, PlateAppearance& plate, const PitchSigns& signs, PitchPlan& plan)
@@ -951,7 +1020,7 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
         if (ball.fFlag != 0.0f && RANDOM_Chance(RANDOM_PLAY, FOUL_FLY_CAUGHT)) {
             play.iAct = ACT_BATTED_BALL;
             // Angles past the first-base line count down from 360.
-            FlyBall(pGame, move, ball.fAngle > 180.0f ? 0.0f : ball.fAngle, true);
+            FlyBall(pGame, move, ball.fAngle > 180.0f ? 0.0f : ball.fAngle, true, signs.uRunnersGoing);
             return true;
         }
         if (pGame->iStrikes < THREE_STRIKES - 1) {
@@ -966,7 +1035,7 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
         move.aiTo[BATTER] = ON_FIRST;
         ForceRunners(pGame, move);
         return true;
-    default: BallInPlay(pGame, ball, move, signs.bHitAndRun); return true;
+    default: BallInPlay(pGame, ball, move, signs.uRunnersGoing); return true;
     }
 }
 
@@ -974,17 +1043,16 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
 PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
 {
     Manager_MakePitchCalls(pGame);
-    const PitchSigns signs = {.iDefense = Manager_GetDefensiveCall(),
-                              .iBatterCall = Manager_GetBatterCall(),
-                              .bHitAndRun =
-                                  Manager_GetOffenseCall() == OFFENSE_HIT_AND_RUN && Occupied(pGame, ON_FIRST)};
-    bool bPitchGoes = true;
-    if (!PlayBeforePitch(pGame, plate, signs, &bPitchGoes)) {
-        return PLATE_SIDE_OUT;
+    PitchSigns signs = {.iDefense = Manager_GetDefensiveCall(),
+                        .iBatterCall = Manager_GetBatterCall(),
+                        .bHitAndRun = Manager_GetOffenseCall() == OFFENSE_HIT_AND_RUN && Occupied(pGame, ON_FIRST)};
+    if (ThrowsOver(pGame, plate, signs)) {
+        // The pitcher gets the ball back and takes new signs.
+        return pGame->iOuts >= OUTS_PER_HALF_INNING ? PLATE_SIDE_OUT : PLATE_GOES_ON;
     }
-    if (!bPitchGoes) {
-        return PLATE_GOES_ON;
-    }
+    signs.uRunnersGoing = RunnersGoing(pGame, signs);
+    const int iLeadGoing = LeadRunnerGoing(signs.uRunnersGoing);
+    const PlayerRecord* pLeadGoing = iLeadGoing > 0 ? pGame->apRunners[iLeadGoing - 1] : nullptr;
 
     OpenPlay(pGame, plate);
     EventLog_Add(EVENT_PITCH);
@@ -994,7 +1062,8 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     PitchPlan plan;
     const BattedBall ball = DeliverPitch(pGame, plate, signs, plan);
     Manager_OnPitchThrown(pGame);
-    // A pitch that gets away matters only when somebody can run on it, and not on ball four or a pitch meant wide.
+    // A pitch that gets away matters only when somebody can run on it, and not on a pitch meant wide; on ball four only
+    // to a man whom the walk does not move up.
     // Strike three dropped lets the batter run when first base is open or there are two out; otherwise he is out,
     // but the men on base may still move up on it.
     const bool bToCatcher = ball.iResult == RESULT_BALL || ball.iResult == RESULT_STRIKE;
@@ -1004,14 +1073,15 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
                             signs.iDefense == DEFENSE_INTENTIONAL_WALK;
     const bool bBatterMayRun = bStrikeThree && (!Occupied(pGame, ON_FIRST) || pGame->iOuts == 2);
     const bool bSomebodyRuns = bBatterMayRun || pGame->nRunners > 0;
-    const bool bMayGetAway = bToCatcher && !bBallFour && !bMeantWide && bSomebodyRuns && pGame->settings.bErrors;
+    const bool bMayGetAway = bToCatcher && (!bBallFour || WalkLeavesAManUnforced(pGame)) && !bMeantWide &&
+                             bSomebodyRuns && pGame->settings.bErrors;
     const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bBatterMayRun) : 0;
-    // On the hit and run a pitch that isn't hit leaves the man on first stealing.
-    const bool bStealing = signs.bHitAndRun && bToCatcher && iLoosePitch == 0;
+    // A pitch that isn't hit leaves the man who went with it stealing; one fouled off sends him back, and one hit finds
+    // him running.
+    const bool bStealing = iLeadGoing > 0 && bToCatcher && iLoosePitch == 0;
 
     Movement move;
     const bool bBatterDone = CountPitch(pGame, ball, signs, move);
-    const bool bWalked = bBatterDone && ball.iResult == RESULT_BALL;
     if (iLoosePitch != 0) {
         EventLog_Add(iLoosePitch);
         if (bBatterMayRun) {
@@ -1021,25 +1091,26 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
         }
         MoveEveryoneUp(pGame, move);
     }
-    // Strike three with the runner going: the catcher's throw can make it two outs in one play.
-    const bool bThrowsThrough = bStealing && bStrikeThree && pGame->iOuts < OUTS_PER_HALF_INNING - 1 &&
-                                Occupied(pGame, ON_FIRST) && !Occupied(pGame, ON_SECOND);
+    // Strike three with the runner going: the catcher's throw can make it two outs in one play, scored as a strikeout
+    // and a man caught stealing.
+    const bool bThrowsThrough = bStealing && bStrikeThree && pGame->iOuts < OUTS_PER_HALF_INNING - 1;
     if (bThrowsThrough) {
-        Steal(pGame, move, ON_FIRST, signs.iDefense);
+        Steal(pGame, move, signs.uRunnersGoing, signs.iDefense);
     }
     if (!bBatterDone) {
         if (iLoosePitch != 0 || bStealing) {
             ClosePlateAppearance(pGame, plate, move, false);
         }
         if (bStealing) {
-            TrySteal(pGame, ON_FIRST, signs.iDefense);
+            TrySteal(pGame, signs.uRunnersGoing, signs.iDefense);
         }
         return pGame->iOuts >= OUTS_PER_HALF_INNING ? PLATE_SIDE_OUT : PLATE_GOES_ON;
     }
     ClosePlateAppearance(pGame, plate, move, true);
-    if (bStealing && !bWalked && !bThrowsThrough && pGame->iOuts < OUTS_PER_HALF_INNING && Occupied(pGame, ON_FIRST) &&
-        !Occupied(pGame, ON_SECOND)) {
-        TrySteal(pGame, ON_FIRST, signs.iDefense);
+    // Ball four moves the man who went with the pitch only if it forces him; one it doesn't force runs on, and has a
+    // steal of his own.
+    if (bStealing && !bThrowsThrough && StillHasAStealOn(pGame, iLeadGoing, pLeadGoing)) {
+        TrySteal(pGame, signs.uRunnersGoing, signs.iDefense);
     }
     if (!Game_IsOver()) {
         CheckForInjury(pGame);

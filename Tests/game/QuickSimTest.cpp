@@ -409,7 +409,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         {"balks", year.pitching.fBalks / fClubGames, majors.balks, 0.54},
         {"share of double plays not off a ground ball",
          1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays),
-         majors.notGroundBallDoublePlayShare, 0.52},
+         majors.notGroundBallDoublePlayShare, 0.2},
     };
     for (const auto& [pszWhat, fOurs, real, leeway] : figures) {
         EXPECT_NEAR(fOurs, real, leeway * real) << pszWhat;
@@ -457,23 +457,118 @@ TEST(QuickSeason, WithTwoOutARunnerIsThrownOutOnAHitWhileTheBatterKeepsItAndTheM
     EXPECT_GE(nThrownOut, 100) << "about as often as with fewer out";
 }
 
-TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffAndAPopUpNobody)
+namespace {
+
+bool IsStrikeThree(const GameEvent& event)
 {
-    // About half of what the infielders catch in the air is a liner, which now and then catches the lead runner off his
-    // base; the rest are pop-ups, on which the runners hold.
-    int nCatches = 0;
-    int nDoubledOff = 0;
+    return (event.iType == EVENT_CALLED_STRIKE || event.iType == EVENT_SWINGING_STRIKE) && event.iStrikes == 3;
+}
+
+/// Every man on the bases below him at the pitch: ball four moves him up.
+bool WalkForces(const GameEvent& pitch, int iBase)
+{
+    for (int iBelow = 1; iBelow < iBase; ++iBelow) {
+        if (!IsOn(pitch, iBelow)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(QuickSeason, AStealGoesWithThePitchAndOnlyAPitchNotHitLeavesHimStealing)
+{
+    // A pitch fouled off sends him back and one hit finds him running, so every steal follows a ball or a strike.
+    // Strike three with fewer than two out lets the catcher throw him out as well: a strikeout, a man caught stealing
+    // and one double play. Ball four credits a steal only to a man it does not force on.
+    int nSteals = 0;
+    int nStrikeOutThrowOuts = 0;
+    PlayAYear([&](const GameRecord&) {
+        const auto events = EventLog_GetEvents();
+        const GameEvent* pPitch = nullptr;
+        const GameEvent* pCall = nullptr;
+        bool bWalked = false;
+        for (auto it = events.begin(); it != events.end(); ++it) {
+            if (it->iType == EVENT_PITCH) {
+                pPitch = &*it;
+                pCall = &*std::next(it);
+                bWalked = false;
+            }
+            bWalked |= it->iType == EVENT_WALK;
+            if ((it->iType != EVENT_STOLEN_BASE && it->iType != EVENT_CAUGHT_STEALING) || !pPitch) {
+                continue;
+            }
+            ++nSteals;
+            const int iCall = pCall->iType;
+            EXPECT_TRUE(iCall == EVENT_BALL || iCall == EVENT_CALLED_STRIKE || iCall == EVENT_SWINGING_STRIKE)
+                << "event " << iCall << " after the pitch";
+            const int iFrom = it->iValue - 1;
+            if (bWalked) {
+                EXPECT_EQ(pPitch->aidRunners[iFrom - 1], it->idPlayerA) << "he went from where he stood";
+                EXPECT_FALSE(WalkForces(*pPitch, iFrom)) << "the walk gave him the base";
+            }
+            if (it->iType == EVENT_CAUGHT_STEALING && IsStrikeThree(*pCall) && pPitch->iOuts < 2) {
+                ++nStrikeOutThrowOuts;
+                const auto next = std::next(it);
+                const bool bDoublePlay = std::find_if(next, std::min(next + 8, events.end()), [](const GameEvent& e) {
+                                             return e.iType == EVENT_DOUBLE_PLAY;
+                                         }) != std::min(next + 8, events.end());
+                EXPECT_TRUE(bDoublePlay) << "the strikeout and the throw are one play";
+            }
+        }
+    });
+    EXPECT_GE(nSteals, 3000) << "about two a game";
+    EXPECT_GE(nStrikeOutThrowOuts, 100);
+}
+
+TEST(QuickSeason, ABallFourThatGetsAwayMovesUpTheMenTheWalkDoesNot)
+{
+    // The walk gives the forced men their bases; the wild pitch or passed ball is charged for a man it moves beyond.
+    int nGotAway = 0;
     ForEachPlayOfAYear([&](const LoggedPlay& play) {
-        const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
-        const bool bLeadRunner = IsOn(play.pitch, 1) || IsOn(play.pitch, 2);
-        if (!pCatch || pCatch->iValue < POSITION_FIRST_BASE || pCatch->iValue > POSITION_SHORTSTOP ||
-            play.pitch.iOuts >= 2 || !bLeadRunner) {
+        if (!play.Has(EVENT_WALK) || !(play.Has(EVENT_WILD_PITCH) || play.Has(EVENT_PASSED_BALL))) {
             return;
         }
-        ++nCatches;
-        nDoubledOff += play.Has(EVENT_DOUBLE_PLAY);
+        ++nGotAway;
+        bool bUnforced = false;
+        for (int iBase = 1; iBase <= 3; ++iBase) {
+            bUnforced |= IsOn(play.pitch, iBase) && !WalkForces(play.pitch, iBase);
+        }
+        EXPECT_TRUE(bUnforced) << "somebody could take a base the walk did not give him";
+    });
+    EXPECT_GE(nGotAway, 20);
+}
+
+TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody)
+{
+    // About half of what the infielders catch in the air is a liner, which now and then catches the lead runner off his
+    // base, the man on third as well as those behind him; the rest are pop-ups, on which the runners hold. On a fly to
+    // the outfield the throw now and then beats the man tagging from second to third.
+    int nCatches = 0;
+    int nDoubledOff = 0;
+    int nDoubledOffThird = 0;
+    int nTaggingOutAtThird = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
+        if (!pCatch || play.pitch.iOuts >= 2) {
+            return;
+        }
+        const bool bInfielder = pCatch->iValue >= POSITION_FIRST_BASE && pCatch->iValue <= POSITION_SHORTSTOP;
+        if (const GameEvent* pTag = play.Find(EVENT_TAG_OUT)) {
+            const int iFrom = play.BaseOf(pTag->idPlayerB);
+            nDoubledOffThird += bInfielder && iFrom == 3 && pTag->iValue == 3;
+            nTaggingOutAtThird += !bInfielder && iFrom == 2 && pTag->iValue == 3 && play.Has(EVENT_OUTFIELD_ASSIST);
+            EXPECT_TRUE(play.Has(EVENT_DOUBLE_PLAY)) << "the catch and the tag are one play";
+        }
+        if (bInfielder && (IsOn(play.pitch, 1) || IsOn(play.pitch, 2))) {
+            ++nCatches;
+            nDoubledOff += play.Has(EVENT_DOUBLE_PLAY);
+        }
     });
     ExpectShareWithin(nDoubledOff, nCatches, 0.12f, 0.23f);
+    EXPECT_GE(nDoubledOffThird, 10);
+    EXPECT_GE(nTaggingOutAtThird, 10);
 }
 
 TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)

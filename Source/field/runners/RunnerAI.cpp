@@ -31,9 +31,6 @@ constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
 /// On a full count the pitcher has to come to the plate, so the runners go on his first move.
 constexpr Jump FULL_COUNT_JUMP = {0.0f, 0.3f};
-/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch. Should
-/// the batter strike out, he is left to the catcher's throw and counts as a base stealer.
-constexpr float SENT_ON_FULL_COUNT = 0.3f;
 
 float GetLeadLimit(int iRunner)
 {
@@ -88,7 +85,7 @@ void SendForcedRunnersOnFullCount()
 {
     const GameRecord& game = *g_pGame;
     if (game.iOuts >= 2 || game.iBalls != 3 || game.iStrikes != 2 || !Runner_IsBaseOccupied(BASE_FIRST) ||
-        Runner_IsBaseOccupied(BASE_THIRD) || !RANDOM_Chance(RANDOM_PLAY, SENT_ON_FULL_COUNT)) {
+        Runner_IsBaseOccupied(BASE_THIRD) || !RANDOM_Chance(RANDOM_PLAY, RUNNER_SENT_ON_FULL_COUNT)) {
         return;
     }
     for (int iBase = BASE_FIRST; iBase <= BASE_SECOND && Runner_IsBaseOccupied(iBase); ++iBase) {
