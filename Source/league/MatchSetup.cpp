@@ -21,6 +21,10 @@ constexpr int DEFAULT_FIELDING_CAMERA = 2;
 /// The computer gives a regular the day off from this much fatigue.
 constexpr float REST_FATIGUE = 0.006f;
 
+/// However little his position tires him, an everyday regular is given a day off about once in this many of his
+/// club's games, in a day game after a night game, one man at a time.
+constexpr int GAMES_FOR_A_DAY_OFF = 30;
+
 /// A computer club's staff in the playoffs, where the days off let the best pitch more often.
 constexpr std::size_t PLAYOFF_ROTATION_SIZE = 4;
 
@@ -148,12 +152,27 @@ PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
     return staff.empty() ? nullptr : *std::ranges::min_element(staff, {}, &PlayerRecord::fFatigue);
 }
 
-bool HadDayOff(const SeasonRecord& season, int iTeam)
+/// Whether the club played yesterday a game that passes the test.
+template <typename Test>
+bool PlayedYesterday(const SeasonRecord& season, int iTeam, Test test)
 {
     const int iYesterday = season.cur_day - 1;
     return iYesterday >= 0 && iYesterday < SCHEDULE_DAYS &&
-           std::ranges::none_of(season.aSchedule[iYesterday],
-                                [iTeam](const ScheduleGame& game) { return game.Involves(iTeam) && game.IsPlayed(); });
+           std::ranges::any_of(season.aSchedule[iYesterday], [iTeam, &test](const ScheduleGame& game) {
+               return game.Involves(iTeam) && game.IsPlayed() && test(game);
+           });
+}
+
+bool HadDayOff(const SeasonRecord& season, int iTeam)
+{
+    return !PlayedYesterday(season, iTeam, [](const ScheduleGame&) { return true; });
+}
+
+bool IsDayAfterNight(const GameRecord& game, const SeasonRecord& season, int iTeam)
+{
+    return game.bSeasonGame && game.settings.iDayNight == TIME_DAY &&
+           PlayedYesterday(season, iTeam,
+                           [](const ScheduleGame& yesterday) { return yesterday.iDayNight == TIME_NIGHT; });
 }
 
 /// The ace started four games back, so after a day off he has had his four days' rest when the fifth man's turn
@@ -220,17 +239,50 @@ PlayerRecord* FindStandIn(TeamBlock& block, const LineupSlot& slot, int iHand)
     return pBest;
 }
 
+/// Puts the best man on the bench in the regular's place, when there is one fit to play there.
+void SitRegular(TeamBlock& block, LineupSlot& slot, int iHand)
+{
+    if (PlayerRecord* pStandIn = FindStandIn(block, slot, iHand)) {
+        slot.pPlayer->iStatus = STATUS_AVAILABLE;
+        pStandIn->iStatus = STATUS_IN_GAME;
+        Place(slot, pStandIn);
+    }
+}
+
 void RestTiredRegulars(TeamBlock& block, int iHand)
 {
     for (LineupSlot& slot : block.aLineup) {
-        if (!slot.pPlayer || slot.iPosition == POSITION_PITCHER || !NeedsRest(slot.pPlayer))
+        if (slot.pPlayer && slot.iPosition != POSITION_PITCHER && NeedsRest(slot.pPlayer))
+            SitRegular(block, slot, iHand);
+    }
+}
+
+/// The games of his club's year that the regular has missed.
+float GamesMissed(const SeasonRecord& season, const TeamRecord& team, const PlayerRecord& player)
+{
+    const float fGames = Stats_GetBatting(&season.playerStats, player.id, season.iYear).fGames;
+    return static_cast<float>(team.nWins + team.nLosses) - fGames;
+}
+
+/// The day game after a night game is a regular's day off: the computer sits the one who has missed the fewest games,
+/// when that is fewer than his share of days off so far.
+void GiveDayOff(TeamBlock& block, const SeasonRecord& season, int iHand)
+{
+    const TeamRecord& team = season.aTeams[block.iTeam];
+    const float fDaysOffDue = static_cast<float>((team.nWins + team.nLosses) / GAMES_FOR_A_DAY_OFF);
+    LineupSlot* pMostPlayed = nullptr;
+    float fFewestMissed = fDaysOffDue;
+    for (LineupSlot& slot : block.aLineup) {
+        if (!slot.pPlayer || slot.iPosition == POSITION_PITCHER)
             continue;
-        if (PlayerRecord* pStandIn = FindStandIn(block, slot, iHand)) {
-            slot.pPlayer->iStatus = STATUS_AVAILABLE;
-            pStandIn->iStatus = STATUS_IN_GAME;
-            Place(slot, pStandIn);
+        const float fMissed = GamesMissed(season, team, *slot.pPlayer);
+        if (fMissed < fFewestMissed) {
+            pMostPlayed = &slot;
+            fFewestMissed = fMissed;
         }
     }
+    if (pMostPlayed)
+        SitRegular(block, *pMostPlayed, iHand);
 }
 
 void SetUpSide(GameRecord* pGame, int iSide, SeasonRecord* pSeason, int iTeam, bool bSeasonPlay)
@@ -327,8 +379,11 @@ void Season_BuildGame(GameRecord* pGame, SeasonRecord* pSeason, const ScheduleGa
     Season_BuildGameLineups(pGame, pSeason);
     for (int iSide = 0; iSide < NUM_SIDES; iSide++) {
         TeamBlock& block = pGame->aTeams[iSide];
-        if (bSeasonPlay && (bRestForPeople || !block.IsHuman()))
+        if (bSeasonPlay && (bRestForPeople || !block.IsHuman())) {
             RestTiredRegulars(block, OpposingHand(pGame, iSide));
+            if (IsDayAfterNight(*pGame, *pSeason, block.iTeam))
+                GiveDayOff(block, *pSeason, OpposingHand(pGame, iSide));
+        }
         for (PlayerRecord& player : block.Players())
             player.fWarmUp = !pGame->settings.bPitcherWarmup || &player == block.pPitcher ? 1.0f : 0.0f;
     }

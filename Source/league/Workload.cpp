@@ -4,8 +4,8 @@
 
 namespace {
 
-/// A full game in the field at a position that asks the least of a man, a fifth more than the 0.0035 of a day's rest,
-/// so that even a first baseman needs a day off every few weeks that the off days of the schedule do not give him.
+/// A full game in the field at a position that asks the least of a man, a fifth more than the 0.0035 of a day's rest:
+/// the off days of the schedule all but make up the difference, so a first baseman's days off are his manager's.
 constexpr float FULL_GAME_FATIGUE = 0.0042f;
 
 /// What each position asks beyond that, indexed by PlayerPosition. Squatting behind the plate wears a man out.

@@ -77,6 +77,54 @@ TEST_F(MatchSetup, TiredRegularsRestUnlessAPersonDecides)
     }
 }
 
+TEST_F(MatchSetup, AnEverydayRegularSitsADayGameAfterANightGameOnceADayOffIsDue)
+{
+    // Sixty games into the year two days off are due. The regulars have played 58 but the first two of the order.
+    const struct {
+        int iYesterday, iToday;
+        float fFirstGames, fSecondGames;
+        int iManagedBy;
+        int iSitting; ///< The place in the order of the one who sits, or -1.
+        const char* pszWhy;
+    } cases[] = {
+        {TIME_NIGHT, TIME_DAY, 60, 59, MANAGED_BY_COMPUTER, 0, "the one who has missed the fewest, and only he"},
+        {TIME_NIGHT, TIME_DAY, 59, 60, MANAGED_BY_COMPUTER, 1, "the second has missed fewer"},
+        {TIME_NIGHT, TIME_DAY, 58, 58, MANAGED_BY_COMPUTER, -1, "all have had their days off"},
+        {TIME_NIGHT, TIME_NIGHT, 60, 60, MANAGED_BY_COMPUTER, -1, "two night games"},
+        {TIME_DAY, TIME_DAY, 60, 60, MANAGED_BY_COMPUTER, -1, "a good night's sleep"},
+        {-1, TIME_DAY, 60, 60, MANAGED_BY_COMPUTER, -1, "a day off yesterday"},
+        {TIME_NIGHT, TIME_DAY, 60, 60, MANAGED_BY_HUMAN, -1, "a person's club plays whom he chose"},
+    };
+    for (const auto& [iYesterday, iToday, fFirstGames, fSecondGames, iManagedBy, iSitting, pszWhy] : cases) {
+        SetUp();
+        g_pGame->bSeasonGame = true;
+        club.iManagedBy = iManagedBy;
+        club.nWins = club.nLosses = 30;
+        g_season.cur_day = 1;
+        if (iYesterday >= 0) {
+            g_season.aSchedule[0][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
+            g_season.aSchedule[0][0].iDayNight = iYesterday;
+        }
+        Build(0, 1);
+        std::vector<int> order;
+        for (const LineupSlot& slot : home.aLineup) {
+            if (slot.iPosition == POSITION_PITCHER)
+                continue;
+            const float fGames = order.empty() ? fFirstGames : order.size() == 1 ? fSecondGames : 58;
+            order.push_back(slot.pPlayer->id);
+            Stats_AddBatting(&g_season.playerStats, {.fGames = fGames}, order.back(), HAND_LEFT, g_season.iYear);
+        }
+        ScheduleGame entry{.iHomeTeam = 0, .iVisitingTeam = 1};
+        entry.iDayNight = iToday;
+        Season_BuildGame(g_pGame, &g_season, &entry, 0, false);
+        for (int i = 0; i < std::ssize(order); ++i) {
+            EXPECT_EQ(GameDay_IsInLineup(SIDE_HOME, Team_FindPlayer(&home, order[i])), i != iSitting)
+                << pszWhy << ": the " << i + 1 << "th";
+        }
+        TearDown();
+    }
+}
+
 TEST_F(MatchSetup, InThePlayoffsAComputerClubStartsItsBestRestedStarterWhateverTheTurn)
 {
     // The rotation is in order of merit, and a day off takes 0.011 of an arm's tiredness away.
