@@ -245,8 +245,9 @@ constexpr int YEAR_GAMES = 2430;
 constexpr int LEAGUE_CLUBS = 30;
 
 /// Plays a year of the default league's games, every starter in his turn, and hands each finished game to `look`.
+/// Each year's games draw from seeds of their own.
 template <typename Look>
-void PlayAYear(Look look)
+void PlayAYear(Look look, int iYear = 0)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
     // The game's lines stay in the quick game's own tree, for the checks to read.
@@ -263,7 +264,7 @@ void PlayAYear(Look look)
             g_season.aTeams[iTeam].iRotationTurn = anPlayed[iTeam]++ % ROTATION_SIZE;
         }
         Season_BuildGame(g_pGame, &g_season, &entry);
-        RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
+        RANDOM_Seed(static_cast<std::uint32_t>(iYear * YEAR_GAMES + iGame + 1));
         Game_QuickSimulate(g_pGame);
         look(*g_pGame);
     }
@@ -356,7 +357,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nClubGames = 0;
     int nDoublePlays = 0;
     int nOffGroundBalls = 0;
-    int nTriplePlays = 0;
     int nThrowingErrors = 0;
     int nWildStrikeOuts = 0;
     int nInjuries = 0;
@@ -371,7 +371,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         }
         const auto events = EventLog_GetEvents();
         for (auto it = events.begin(); it != events.end(); ++it) {
-            nTriplePlays += it->iType == EVENT_TRIPLE_PLAY;
             nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
             // Strike three gets away with first base taken and fewer than two out: he is out, the others run.
             nWildStrikeOuts += it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
@@ -429,8 +428,23 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }
     EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
-    EXPECT_GE(nTriplePlays, 1) << "about five a year";
-    EXPECT_LE(nTriplePlays, 15);
+}
+
+TEST(QuickSeason, TriplePlaysComeAboutFiveAYear)
+{
+    // 2000 had five; one year's few are a matter of luck, so the count is taken over several.
+    constexpr int YEARS = 4;
+    int nTriplePlays = 0;
+    for (int iYear = 0; iYear < YEARS; ++iYear) {
+        PlayAYear(
+            [&](const GameRecord&) {
+                nTriplePlays += static_cast<int>(std::ranges::count_if(
+                    EventLog_GetEvents(), [](const GameEvent& event) { return event.iType == EVENT_TRIPLE_PLAY; }));
+            },
+            iYear);
+    }
+    EXPECT_GE(nTriplePlays, 2 * YEARS);
+    EXPECT_LE(nTriplePlays, 12 * YEARS);
 }
 
 TEST(QuickSeason, WithTwoOutARunnerIsThrownOutOnAHitWhileTheBatterKeepsItAndTheMenAheadScore)
