@@ -262,8 +262,7 @@ void RecordPlayers(GameRecord* pGame, SeasonRecord* pSeason, ScheduleGame* pEntr
             const PitchingTotals pitching = pGameNode ? Stats_GetPitching(*pGameNode, YEAR_GAME) : PitchingTotals{};
             const bool bPlayed = batting.fGames > 0 || pitching.fGames > 0;
             const FieldingTotals fielding = pGameNode ? Stats_GetFielding(*pGameNode, YEAR_GAME) : FieldingTotals{};
-            const GameWork work{.fPlateAppearances = batting.fAtBats + batting.fWalks + batting.fHitByPitch +
-                                                     batting.fSacrificeFlies + batting.fSacrificeHits,
+            const GameWork work{.fPlateAppearances = batting.PlateAppearances(),
                                 .fOutsInTheField = fielding.fOutsPlayed,
                                 .bPitched = pitching.fGames > 0,
                                 .bStarted = &copy == block.pStartingPitcher};

@@ -41,6 +41,9 @@ struct BattingTotals {
     float fSacrificeHits = 0;
     float fPinchAtBats = 0;
     float fPinchHits = 0;
+
+    /// Every time he came to the plate and the scorer counted it: at-bats, walks, hit by pitches and sacrifices.
+    float PlateAppearances() const { return fAtBats + fWalks + fHitByPitch + fSacrificeFlies + fSacrificeHits; }
 };
 
 struct PitchingTotals {

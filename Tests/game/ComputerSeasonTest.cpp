@@ -25,11 +25,6 @@
 
 namespace {
 
-float PlateAppearances(const BattingTotals& b)
-{
-    return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
-}
-
 /// Watches the bullpens as the year is played. A closer who was failing at the end of a day, with an arm in his
 /// bullpen who was sound and not failing, has lost the job before the next day's games.
 class BullpenWatch : public SeasonRunView {
@@ -147,7 +142,7 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     std::vector<float> everyone;
     for (const auto& [id, player] : g_season.players.byId) {
         if (!Player_IsPitcher(&player) && player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
-            clubs[player.iTeam].push_back(PlateAppearances(Batting(id)));
+            clubs[player.iTeam].push_back(Batting(id).PlateAppearances());
             everyone.push_back(clubs[player.iTeam].back());
         }
     }

@@ -115,8 +115,7 @@ inline void ExpectSideAddsUp(const GameRecord& game, int iSide)
         EXPECT_LE(line.fEarnedRuns, line.fRuns) << player.achLastName;
     }
     // Every man who came to the plate scored, was left on base or was put out.
-    EXPECT_EQ(batting.fAtBats + batting.fWalks + batting.fHitByPitch + batting.fSacrificeFlies + batting.fSacrificeHits,
-              pitching.fOuts + batting.fRuns + static_cast<float>(nLeftOnBase));
+    EXPECT_EQ(batting.PlateAppearances(), pitching.fOuts + batting.fRuns + static_cast<float>(nLeftOnBase));
 
     // Three outs end every half-inning but the game's last, which ends with the winning run.
     const auto aiOuts = OutsByInning(iSide);

@@ -137,11 +137,6 @@ double ToleranceOf(const Figure& figure)
 
 constexpr std::array<int, 3> RANKS = {1, 5, 10};
 
-double PlateAppearances(const BattingTotals& b)
-{
-    return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
-}
-
 enum Qualifying { QUALIFY_NONE, QUALIFY_BATTER, QUALIFY_PITCHER };
 
 struct Leader {
@@ -216,7 +211,7 @@ bool Qualifies(const LeagueYear& year, Qualifying iQualifying, double teamGames)
     switch (iQualifying) {
     case QUALIFY_NONE: return true;
     case QUALIFY_BATTER:
-        return PlateAppearances(year.line.batting) >= MAJORS_2000_QUALIFYING_PLATE_APPEARANCES * teamGames;
+        return year.line.batting.PlateAppearances() >= MAJORS_2000_QUALIFYING_PLATE_APPEARANCES * teamGames;
     case QUALIFY_PITCHER: return year.line.pitching.fOuts >= 3 * MAJORS_2000_QUALIFYING_INNINGS * teamGames;
     }
     return false;

@@ -341,12 +341,12 @@ Json Leaders()
         fInnings = std::max(fInnings, p.fOuts / 3);
         fStrikeouts = std::max(fStrikeouts, p.fStrikeouts);
         fCompleteGames = std::max(fCompleteGames, p.fCompleteGames);
-        const float fPlateAppearances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies;
-        if (fPlateAppearances >= fQualify && b.fAtBats > 0) {
+        if (b.PlateAppearances() >= fQualify && b.fAtBats > 0) {
             fAverage = std::max(fAverage, b.fHits / b.fAtBats);
             const float fBases = b.fHits + b.fDoubles + 2 * b.fTriples + 3 * b.fHomeRuns;
+            const float fOnBaseChances = b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies;
             regulars.emplace_back(player.fRunProduction,
-                                  (b.fHits + b.fWalks + b.fHitByPitch) / fPlateAppearances + fBases / b.fAtBats);
+                                  (b.fHits + b.fWalks + b.fHitByPitch) / fOnBaseChances + fBases / b.fAtBats);
         }
         if (p.fOuts >= 3 * static_cast<float>(g_season.options.nGames)) {
             fEarnedRunAverage = std::min(fEarnedRunAverage, 27 * p.fEarnedRuns / p.fOuts);
@@ -558,11 +558,6 @@ float EarnedRunAverage(const PitchingTotals& p)
     return p.fOuts > 0 ? 27 * p.fEarnedRuns / p.fOuts : 0.0f;
 }
 
-float PlateAppearances(const BattingTotals& b)
-{
-    return b.fAtBats + b.fWalks + b.fHitByPitch + b.fSacrificeFlies + b.fSacrificeHits;
-}
-
 /// How much the regulars of each club played for it: the eight (nine with the DH) who came to the plate most often.
 Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
 {
@@ -574,7 +569,7 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
     std::vector<float> everyone, perGame, catcherGames(g_season.num_teams, 0.0f);
     for (const auto& [id, player] : g_season.players.byId) {
         const BattingTotals b = Stats_GetBatting(&g_season.playerStats, id, g_season.iYear);
-        const float fPlateAppearances = PlateAppearances(b);
+        const float fPlateAppearances = b.PlateAppearances();
         if (Player_IsPitcher(&player) || fPlateAppearances == 0) {
             continue;
         }
@@ -588,7 +583,7 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
         const auto& [iTeam, id] = key;
         const PlayerRecord* pPlayer = Season_FindPlayer(&g_season, id);
         const BattingTotals& b = line.batting;
-        const float fPlateAppearances = PlateAppearances(b);
+        const float fPlateAppearances = b.PlateAppearances();
         if (!pPlayer || Player_IsPitcher(pPlayer) || fPlateAppearances == 0 || iTeam < 0 ||
             iTeam >= g_season.num_teams) {
             continue;

@@ -158,7 +158,7 @@ void Row_SetBatting(CPlayerListRow& row, const BattingTotals& t, StatFormulas fo
          {STATCOL_PBA, Rate(t.fPinchHits, t.fPinchAtBats)},
          {STATCOL_SB_PCT, std::min(std::round(Rate(100 * t.fStolenBases, t.fStolenBases + t.fCaughtStealing)), 100.0f)},
          {STATCOL_TB, fTotalBases},
-         {STATCOL_TPA, t.fAtBats + t.fWalks + t.fHitByPitch + t.fSacrificeHits + t.fSacrificeFlies},
+         {STATCOL_TPA, t.PlateAppearances()},
          {STATCOL_RC, fRunsCreated},
          {STATCOL_RC27, Rate(27 * fRunsCreated, t.fAtBats - t.fHits + t.fGroundedIntoDoublePlays + t.fCaughtStealing)},
          {STATCOL_EQA, Rate(0.333f * (t.fHits + fTotalBases + t.fWalks + t.fStolenBases),
