@@ -360,10 +360,15 @@ void SettleCaughtPitch(const Verdict& verdict)
 
 void SettleLoosePitch(const Verdict& verdict)
 {
+    // A batter who may not run on strike three is out all the same.
+    const bool bDroppedThirdStrike = verdict.bStrikeout && Runner_Get(BATTER_RUNNER).bActive;
+    if (verdict.bStrikeout && !bDroppedThirdStrike) {
+        RingUpBatter();
+    }
     Ball_GetPastCatcher();
     const bool bWildPitch = g_ball.iErrorKind == BALL_ERROR_WILD_PITCH;
     const BannerId iBanner = bWildPitch ? BANNER_WILD_PITCH : BANNER_PASSED_BALL;
-    Hud_ShowBanner(verdict.bStrikeout ? BANNER_DROPPED_THIRD_STRIKE : iBanner);
+    Hud_ShowBanner(bDroppedThirdStrike ? BANNER_DROPPED_THIRD_STRIKE : iBanner);
     // The scorer charges it, and the strikeout, from the log.
     EventLog_Add(bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL);
     Runner_ScheduleReturnToBase();
@@ -371,7 +376,7 @@ void SettleLoosePitch(const Verdict& verdict)
     Scoring_ClearOutKinds();
     Runner_CancelSteals();
 
-    if (verdict.bStrikeout) {
+    if (bDroppedThirdStrike) {
         EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
     }
     // The ball is loose, and the side in the field has to go after it from its own machine.

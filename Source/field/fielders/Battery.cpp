@@ -219,9 +219,12 @@ BallErrorKind Fielder_RollForLoosePitch(const TuningRecord& tuning, const PitchP
 bool Fielder_CheckWildPitch()
 {
     const GameRecord& game = *g_pGame;
-    const bool bStrikeThree = game.iStrikes >= 3;
+    // Strike three dropped lets the batter run when first base is open or there are two out; otherwise he is out, but
+    // the men on base may still move up on it.
+    const bool bBatterMayRun =
+        game.iStrikes >= 3 && (game.apRunners[0] == nullptr || game.iOuts == OUTS_PER_HALF_INNING - 1);
     const BallErrorKind iKind = Fielder_RollForLoosePitch(g_aTuning[1 - game.iSideAtBat], g_pitch.plan,
-                                                          Actor_Get(CATCHER).pPlayer, bStrikeThree);
+                                                          Actor_Get(CATCHER).pPlayer, bBatterMayRun);
     if (iKind == BALL_ERROR_NONE || game.iMode != GAME_MODE_NORMAL || !game.settings.bErrors ||
         g_ball.iErrorKind != BALL_ERROR_NONE) {
         return false;
@@ -230,11 +233,11 @@ bool Fielder_CheckWildPitch()
     // It matters only when somebody can run on it.
     const int iIntent = g_pitch.plan.iIntent;
     const bool bIntended = iIntent == INTENT_WIDE_OF_RIGHTY || iIntent == INTENT_WIDE_OF_LEFTY;
-    if (bStrikeThree ? game.apRunners[0] != nullptr : game.iBalls >= 4 || bIntended || game.nRunners == 0) {
+    if (!bBatterMayRun && (game.iBalls >= 4 || bIntended || game.nRunners == 0)) {
         return false;
     }
     g_ball.iErrorKind = iKind;
-    if (bStrikeThree) {
+    if (bBatterMayRun) {
         Runner_MakeBatterRunner();
         Runner_ComputeForces();
         Runner_OrderAll(ORDER_BALL_IN_PLAY);

@@ -147,17 +147,27 @@ TEST(PitchEnd, BallFourStaysLiveOnlyForAThiefWhoIsNotForced)
     }
 }
 
-TEST(PitchEnd, AWildThirdStrikeIsNoOutYet)
+TEST(PitchEnd, AWildThirdStrikeFreesTheBatterOnlyWithFirstOpenOrTwoOut)
 {
-    LiveBall field;
-    g_pGame->settings.bErrors = 1;
-    g_aTuning[SIDE_HOME].fWildPitchPct = 1.1f;
-    g_pGame->iStrikes = 2;
-    field.Release(0.0f, 0.1f);
-    g_batter.swing.bSwung = true;
-    ASSERT_TRUE(field.StepWhile(BALL_PITCH));
-    EXPECT_EQ(g_ball.iPhase, BALL_ON_GROUND);
-    EXPECT_LT(g_ball.vVelocity.x + g_ball.vVelocity.z, 0.0f);
-    EXPECT_EQ(g_pGame->iOuts, 0);
-    EXPECT_EQ(field.CountEvents(EVENT_DROPPED_THIRD_STRIKE), 1);
+    const struct {
+        const char* pszBases;
+        int iOutsBefore, iOuts;
+        bool bBatterRuns;
+    } cases[] = {{"---", 0, 0, true}, {"1--", 0, 1, false}, {"1--", 2, 2, true}, {"12-", 1, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pszBases) + ", " + std::to_string(c.iOutsBefore) + " out");
+        LiveBall field(c.pszBases, c.iOutsBefore);
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fWildPitchPct = 1.1f;
+        g_pGame->iStrikes = 2;
+        field.Release(0.0f, 0.1f);
+        g_batter.swing.bSwung = true;
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        EXPECT_EQ(g_ball.iPhase, BALL_ON_GROUND);
+        EXPECT_LT(g_ball.vVelocity.x + g_ball.vVelocity.z, 0.0f);
+        EXPECT_EQ(g_pGame->iOuts, c.iOuts);
+        EXPECT_EQ(Runner_Get(BATTER_RUNNER).bActive, c.bBatterRuns);
+        EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 1);
+        EXPECT_EQ(field.CountEvents(EVENT_DROPPED_THIRD_STRIKE), c.bBatterRuns ? 1 : 0);
+    }
 }

@@ -96,16 +96,19 @@ TEST(Defense, TheCornersChargeOnTheSignOrWhenTheySeeTheBatterSquareAround)
 TEST(Defense, PitchGetsAwayOnlyWhenSomebodyCanRunOnIt)
 {
     constexpr float DIRT = 0.1f, LOW = 0.5f, BELT = 3.0f;
+    // On strike three the batter runs with first base open or two out; otherwise only the men on base can move up.
     const struct {
         const char* pszBases;
-        int iBalls, iStrikes;
+        int iBalls, iStrikes, iOuts;
         float fHeight;
         BallErrorKind iExpected;
+        bool bBatterRuns;
     } cases[] = {
-        {"1--", 1, 0, DIRT, BALL_ERROR_WILD_PITCH}, {"1--", 1, 0, LOW, BALL_ERROR_PASSED_BALL},
-        {"1--", 0, 1, BELT, BALL_ERROR_NONE},       {"---", 1, 0, DIRT, BALL_ERROR_NONE},
-        {"1--", 4, 0, DIRT, BALL_ERROR_NONE},       {"---", 0, 3, BELT, BALL_ERROR_PASSED_BALL},
-        {"1--", 0, 3, DIRT, BALL_ERROR_NONE},
+        {"1--", 1, 0, 0, DIRT, BALL_ERROR_WILD_PITCH, false}, {"1--", 1, 0, 0, LOW, BALL_ERROR_PASSED_BALL, false},
+        {"1--", 0, 1, 0, BELT, BALL_ERROR_NONE, false},       {"---", 1, 0, 0, DIRT, BALL_ERROR_NONE, false},
+        {"1--", 4, 0, 0, DIRT, BALL_ERROR_NONE, false},       {"---", 0, 3, 0, BELT, BALL_ERROR_PASSED_BALL, true},
+        {"1--", 0, 3, 0, DIRT, BALL_ERROR_WILD_PITCH, false}, {"1--", 0, 3, 0, BELT, BALL_ERROR_NONE, false},
+        {"1--", 0, 3, 2, BELT, BALL_ERROR_PASSED_BALL, true}, {"12-", 0, 3, 2, DIRT, BALL_ERROR_WILD_PITCH, true},
     };
     for (const auto& c : cases) {
         const Ballgame game(c.pszBases);
@@ -114,13 +117,14 @@ TEST(Defense, PitchGetsAwayOnlyWhenSomebodyCanRunOnIt)
         g_pGame->settings.bErrors = true;
         g_pGame->iBalls = c.iBalls;
         g_pGame->iStrikes = c.iStrikes;
+        g_pGame->iOuts = c.iOuts;
         g_pitch.plan = {.fTargetY = c.fHeight};
 
         SCOPED_TRACE(&c - cases);
         const bool bGotAway = Fielder_CheckWildPitch();
         EXPECT_EQ(g_ball.iErrorKind, c.iExpected);
         EXPECT_EQ(bGotAway, c.iExpected != BALL_ERROR_NONE);
-        EXPECT_EQ(Runner_Get(BATTER_RUNNER).bActive, bGotAway && c.iStrikes == 3);
+        EXPECT_EQ(Runner_Get(BATTER_RUNNER).bActive, c.bBatterRuns);
     }
 }
 
