@@ -24,6 +24,12 @@ constexpr struct {
     float fEarnedRunAverage;
 } FAILING_RUNS_ALLOWED[] = {{45.0f, 6.0f}, {90.0f, 5.5f}, {150.0f, 5.0f}};
 
+/// Nor does a manager keep a closer who is shaky both ways, though neither alone would cost him the job: one who has
+/// lost more than a fifth of his leads and allowed this many earned runs a game over twenty innings.
+constexpr float SHAKY_LEADS_LOST = 0.2f;
+constexpr float SHAKY_EARNED_RUN_AVERAGE = 5.25f;
+constexpr float SHAKY_OUTS_TO_TELL = 60.0f;
+
 /// The outs after which his year counts as much as his ratings.
 constexpr float OUTS_OF_EQUAL_WEIGHT = 90.0f;
 
@@ -43,7 +49,9 @@ bool Closer_IsFailing(const PitchingTotals& year)
     const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
         return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
     });
-    return bBlowing || bHit;
+    const bool bShaky = fChances >= CHANCES_TO_TELL && year.fBlownSaves > SHAKY_LEADS_LOST * fChances &&
+                        year.fOuts >= SHAKY_OUTS_TO_TELL && EarnedRunAverage(year) >= SHAKY_EARNED_RUN_AVERAGE;
+    return bBlowing || bHit || bShaky;
 }
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)

@@ -60,6 +60,8 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         {{.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 4}, true, "four of his first eight blown"},
         {{.fOuts = 60, .fEarnedRuns = 13, .fSaves = 14, .fBlownSaves = 2}, true, "5.85 over 20 innings"},
         {{.fOuts = 165, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 4}, true, "4.91 over 55 innings"},
+        {{.fOuts = 99, .fEarnedRuns = 15, .fSaves = 24, .fBlownSaves = 7}, true, "4.09 over 33 innings, 7 of 31 blown"},
+        {{.fOuts = 54, .fEarnedRuns = 11, .fSaves = 8, .fBlownSaves = 3}, true, "5.50 over 18 innings, 3 of 11 blown"},
         {{.fOuts = 45, .fEarnedRuns = 5, .fSaves = 5, .fBlownSaves = 5}, false, "five of ten chances blown"},
         {{.fOuts = 90, .fEarnedRuns = 10, .fSaves = 13, .fBlownSaves = 9}, false, "nine of 22 chances blown"},
         {{.fOuts = 45, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 1}, false, "7.20 over 15 innings"},
@@ -67,6 +69,12 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         {{.fOuts = 96, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 4}, false, "5.63 over 32 innings"},
         {{.fOuts = 156, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 5}, false, "5.19 over 52 innings"},
         {{.fOuts = 165, .fEarnedRuns = 31, .fSaves = 30, .fBlownSaves = 4}, false, "5.07 over 55 innings"},
+        {{.fOuts = 74, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 6},
+         false,
+         "5.84 over 25 innings, 6 of 26 blown"},
+        {{.fOuts = 99, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 7},
+         false,
+         "5.45 over 33 innings, 7 of 31 blown"},
     };
     for (const auto& [year, bKeeps, pszWhy] : cases) {
         SetUp();
