@@ -31,10 +31,6 @@ constexpr float RATING_GET_UP = 0.65f;
 constexpr float RATING_CHANGE = 1.0f;
 constexpr float RATING_CANNOT_WAIT = 1.5f;
 
-/// In a season a manager judges his relievers by the year too, which counts as much as their ratings after this many
-/// outs: one who keeps getting hit is no longer trusted with a close game.
-constexpr float RELIEVER_OUTS_OF_EQUAL_WEIGHT = 90.0f;
-
 /// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
 /// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
 constexpr float COST_OF_FATIGUE = 500.0f;
@@ -130,7 +126,9 @@ float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, cons
 float RunsInACloseGame(const GameRecord* pGame, const PlayerRecord& reliever, int iHand)
 {
     const float fRated = Player_RunsPerGame(Player_GetAllowedRates(&reliever), iHand);
-    return pGame->bSeasonGame ? Form_RunsAllowed(g_season, reliever, fRated, RELIEVER_OUTS_OF_EQUAL_WEIGHT) : fRated;
+    // In a season he judges his relievers by the year too: one who keeps getting hit is no longer trusted with a
+    // close game.
+    return pGame->bSeasonGame ? Form_RunsAllowed(g_season, reliever, fRated, FORM_FOR_TONIGHT.fRelieverOuts) : fRated;
 }
 
 /// Lower is better. The best arms are kept for close games, and the long man for early trouble.

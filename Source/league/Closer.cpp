@@ -30,9 +30,6 @@ constexpr float SHAKY_LEADS_LOST = 0.2f;
 constexpr float SHAKY_EARNED_RUN_AVERAGE = 5.25f;
 constexpr float SHAKY_OUTS_TO_TELL = 60.0f;
 
-/// The outs after which his year counts as much as his ratings.
-constexpr float OUTS_OF_EQUAL_WEIGHT = 90.0f;
-
 float EarnedRunAverage(const PitchingTotals& year)
 {
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
@@ -68,7 +65,7 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
         }
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
-            Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), OUTS_OF_EQUAL_WEIGHT, iLevel) +
+            Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +
             (bFailing ? 100.0f : 0.0f);
         if (fMerit < fBest) {
             pBest = pPitcher;

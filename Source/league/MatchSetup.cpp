@@ -28,9 +28,6 @@ constexpr int GAMES_FOR_A_DAY_OFF = 30;
 /// A computer club's staff in the playoffs, where the days off let the best pitch more often.
 constexpr std::size_t PLAYOFF_ROTATION_SIZE = 4;
 
-/// The outs after which a starter's year counts as much as his ratings.
-constexpr float STARTER_OUTS_OF_EQUAL_WEIGHT = 270.0f;
-
 /// A tired regular still plays rather than someone whose glove would cost this many runs.
 constexpr float WORST_STAND_IN_FIELDING = -0.35f;
 
@@ -142,7 +139,7 @@ PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
             staff.push_back(pPitcher);
     }
     const auto merit = [&](const PlayerRecord* p) {
-        return Form_RunsAllowed(season, *p, Lineup_RunsAsStarter(p), STARTER_OUTS_OF_EQUAL_WEIGHT);
+        return Form_RunsAllowed(season, *p, Lineup_RunsAsStarter(p), FORM_FOR_TONIGHT.fStarterOuts);
     };
     std::ranges::stable_sort(staff, {}, merit);
     staff.resize(std::min<std::size_t>(staff.size(), PLAYOFF_ROTATION_SIZE));

@@ -33,12 +33,6 @@ constexpr float PITCHER_SHARE = 1.0f / 7;
 /// when nobody else can start.
 constexpr float KEPT_IN_BULLPEN_RUNS = -1000.0f;
 
-/// Outs at the Majors this year after which the front office weighs what a pitcher allowed as much as his ratings:
-/// it sends a man down on a longer look than the manager takes to pick tonight's pitchers, about forty-five innings
-/// of relief or twenty starts.
-constexpr float STARTER_OUTS_OF_EQUAL_WEIGHT = 405.0f;
-constexpr float RELIEVER_OUTS_OF_EQUAL_WEIGHT = 135.0f;
-
 /// A major-league bench covers these first.
 constexpr int BACKUP_POSITIONS[] = {POSITION_CATCHER, POSITION_SHORTSTOP, POSITION_CENTER_FIELD};
 
@@ -135,7 +129,7 @@ private:
 
     float PitchingRuns(const PlayerRecord* pPlayer) const
     {
-        const float fAllowed = Judged(pPlayer, Player_RunsAllowed(pPlayer), RELIEVER_OUTS_OF_EQUAL_WEIGHT);
+        const float fAllowed = Judged(pPlayer, Player_RunsAllowed(pPlayer), FORM_FOR_THE_STAFF.fRelieverOuts);
         return Incumbency(pPlayer) - PITCHER_SHARE * fAllowed;
     }
 
@@ -152,7 +146,7 @@ private:
 
     float StartingRuns(const PlayerRecord* pPlayer) const
     {
-        const float fAllowed = Judged(pPlayer, Lineup_RunsAsStarter(pPlayer), STARTER_OUTS_OF_EQUAL_WEIGHT);
+        const float fAllowed = Judged(pPlayer, Lineup_RunsAsStarter(pPlayer), FORM_FOR_THE_STAFF.fStarterOuts);
         const float fBullpen = KeptInBullpen(pPlayer) ? KEPT_IN_BULLPEN_RUNS : 0.0f;
         return Incumbency(pPlayer) - PITCHER_SHARE * fAllowed + fBullpen;
     }
