@@ -238,27 +238,15 @@ struct Gifted {
     int iLeague;
 };
 
-using Gift = float (*)(const PlayerRecord&);
-
-std::vector<Gifted> MajorLeaguers(Gift gift, bool (*inPool)(const PlayerRecord&))
+std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&))
 {
     std::vector<Gifted> men;
     for (const auto& [id, player] : g_season.players.byId)
-        if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS && inPool(player))
+        if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+            !Player_IsPitcher(&player))
             men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague});
     std::ranges::sort(men, std::greater(), &Gifted::fValue);
     return men;
-}
-
-std::vector<Gifted> MajorLeagueBatters(Gift gift)
-{
-    return MajorLeaguers(gift, [](const PlayerRecord& player) { return !Player_IsPitcher(&player); });
-}
-
-std::vector<Gifted> MajorLeagueStarters(Gift gift)
-{
-    return MajorLeaguers(
-        gift, [](const PlayerRecord& player) { return Player_IsPitcher(&player) && player.iRole == ROLE_STARTER; });
 }
 
 float Speed(const PlayerRecord& player)
@@ -269,18 +257,6 @@ float Speed(const PlayerRecord& player)
 float HomeRuns(const PlayerRecord& player)
 {
     return player.battingLine.fHomeRuns;
-}
-
-float Strikeouts(const PlayerRecord& player)
-{
-    return player.pitchingLine.fStrikeouts / player.pitchingLine.fAtBats;
-}
-
-/// The fewer men on base and bases he allows, the stingier.
-float Stinginess(const PlayerRecord& player)
-{
-    const RateSplits allowed = Player_GetAllowedRates(&player);
-    return -Player_BlendHands(allowed.afOnBase) - Player_BlendHands(allowed.afSlugging);
 }
 
 } // namespace
@@ -308,30 +284,21 @@ TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
     }
 }
 
-/// Whatever the draws, neither league is short of the majors' twelve fastest men, twelve best home-run bats, twelve
-/// best strikeout arms or twelve stingiest starters: each has at least its share by its clubs. Each league has one of
-/// the two best strikeout arms, its king.
-TEST_F(DefaultLeague, NeitherLeagueIsShortOfBurnersSluggersPowerArmsOrAces)
+/// Whatever the draws, neither league is short of the majors' twelve fastest men or twelve best home-run bats: each
+/// has at least its share by its clubs.
+TEST_F(DefaultLeague, NeitherLeagueIsShortOfBurnersOrSluggers)
 {
-    const struct {
-        const char* pszGift;
-        std::vector<Gifted> men;
-        std::size_t nStars;
-    } gifts[] = {{"speed", MajorLeagueBatters(Speed), 12},
-                 {"home runs", MajorLeagueBatters(HomeRuns), 12},
-                 {"strikeouts", MajorLeagueStarters(Strikeouts), 12},
-                 {"strikeouts of the kings", MajorLeagueStarters(Strikeouts), 2},
-                 {"stinginess", MajorLeagueStarters(Stinginess), 12}};
-    for (const auto& [pszGift, men, nStars] : gifts) {
+    constexpr std::size_t STARS = 12;
+    for (const auto gift : {Speed, HomeRuns}) {
+        const std::vector<Gifted> men = MajorLeagueBatters(gift);
         for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
             const auto ofLeague = [&](int iTeam) { return g_season.aTeams[iTeam].iLeague == iLeague; };
-            const std::size_t nShare = std::max<std::size_t>(
-                1, nStars * std::ranges::count_if(std::views::iota(0, NUM_CLUBS), ofLeague) / NUM_CLUBS);
+            const std::size_t nShare =
+                STARS * std::ranges::count_if(std::views::iota(0, NUM_CLUBS), ofLeague) / NUM_CLUBS;
             const auto isStar = [&](const Gifted& man) {
-                return man.iLeague == iLeague && man.fValue >= men[nStars - 1].fValue;
+                return man.iLeague == iLeague && man.fValue >= men[STARS - 1].fValue;
             };
-            EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare)
-                << pszGift << ' ' << iLeague;
+            EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare) << iLeague;
         }
     }
 }

@@ -28,14 +28,10 @@ constexpr int MOST_OF_ONE_SURNAME = 3;
 constexpr int TRADE_DEADLINE_DAY = 122;
 constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
-/// Of the majors' fastest men, best home-run bats, power arms and aces, this many are dealt between the leagues; of
-/// the power arms, the best few first, so that each league has its strikeout king.
-constexpr std::size_t DEALT_STARS = 12, DEALT_KINGS = 2;
+/// Of the majors' fastest men and of its best home-run bats, this many are dealt between the leagues.
+constexpr std::size_t DEALT_STARS = 12;
 
 using Gift = float (*)(const PlayerRecord*);
-
-/// The men among whom a gift's stars are found: the everyday men and bench, or the starting arms.
-enum class Pool { BATTERS, STARTERS };
 
 float Speed(const PlayerRecord* pPlayer)
 {
@@ -45,29 +41,6 @@ float Speed(const PlayerRecord* pPlayer)
 float HomeRuns(const PlayerRecord* pPlayer)
 {
     return pPlayer->battingLine.fHomeRuns;
-}
-
-float Strikeouts(const PlayerRecord* pPlayer)
-{
-    return pPlayer->pitchingLine.fStrikeouts / pPlayer->pitchingLine.fAtBats;
-}
-
-/// An ace allows the fewest men on base and the fewest bases.
-float Stinginess(const PlayerRecord* pPlayer)
-{
-    const RateSplits allowed = Player_GetAllowedRates(pPlayer);
-    return -Player_BlendHands(allowed.afOnBase) - Player_BlendHands(allowed.afSlugging);
-}
-
-Pool PoolOf(const PlayerRecord* pPlayer)
-{
-    return Player_IsPitcher(pPlayer) ? Pool::STARTERS : Pool::BATTERS;
-}
-
-bool InPool(const PlayerRecord* pPlayer, Pool pool)
-{
-    return pool == Pool::STARTERS ? Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER
-                                  : !Player_IsPitcher(pPlayer);
 }
 
 bool Holds(const std::vector<PlayerRecord*>& men, const PlayerRecord* pPlayer)
@@ -109,9 +82,7 @@ public:
             NameTeam(iTeam);
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
-        DealStars({Speed, Pool::BATTERS}, DealStars({HomeRuns, Pool::BATTERS}, {}));
-        const std::vector<PlayerRecord*> kings = DealStars({Strikeouts, Pool::STARTERS, DEALT_KINGS}, {});
-        DealStars({Stinginess, Pool::STARTERS}, DealStars({Strikeouts, Pool::STARTERS}, kings));
+        DealStars(Speed, DealStars(HomeRuns, {}));
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
         AddTeamStatistics();
@@ -225,33 +196,26 @@ private:
         Roster_AutoManage(&season, iTeam, 0.0f, true);
     }
 
-    /// The stars of a gift in their pool, the most gifted first.
-    struct Stars {
-        Gift gift;
-        Pool pool;
-        std::size_t nStars = DEALT_STARS;
-    };
-
-    std::vector<PlayerRecord*> FindStars(const Stars& stars)
+    /// The majors' men with most of a gift, the most first.
+    std::vector<PlayerRecord*> FindStars(Gift gift)
     {
         std::vector<PlayerRecord*> men;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
-                if (InPool(pPlayer, stars.pool))
+                if (!Player_IsPitcher(pPlayer))
                     men.push_back(pPlayer);
-        std::ranges::stable_sort(men, std::greater(), stars.gift);
-        men.resize(stars.nStars);
+        std::ranges::stable_sort(men, std::greater(), gift);
+        men.resize(DEALT_STARS);
         return men;
     }
 
     int LeagueOf(const PlayerRecord* pPlayer) const { return season.aTeams[pPlayer->iTeam].iLeague; }
 
-    /// A league's share of `nStars`, by its clubs, and at least one.
-    std::size_t ShareOfStars(int iLeague, std::size_t nStars) const
+    /// A league's share of the stars, by its clubs.
+    std::size_t ShareOfStars(int iLeague) const
     {
         const auto inLeague = [&](const TeamRecord& team) { return team.iLeague == iLeague; };
-        const std::size_t nClubs = std::ranges::count_if(season.aTeams, season.aTeams + NUM_CLUBS, inLeague);
-        return std::max<std::size_t>(1, nStars * nClubs / NUM_CLUBS);
+        return DEALT_STARS * std::ranges::count_if(season.aTeams, season.aTeams + NUM_CLUBS, inLeague) / NUM_CLUBS;
     }
 
     bool ClubHasSurname(int iTeam, const char* pszLast, const PlayerRecord* pExcept)
@@ -261,8 +225,8 @@ private:
         });
     }
 
-    /// The man of a league's clubs at a star's position and of his pool, none of the `kept`, who is worth most nearly
-    /// what the star is and whose name clashes with neither club.
+    /// The man of a league's clubs at a star's position, none of the `kept`, who is worth most nearly what the star
+    /// is and whose name clashes with neither club.
     PlayerRecord* FindPartner(const PlayerRecord& star, int iLeague, const std::vector<PlayerRecord*>& kept)
     {
         PlayerRecord* pPartner = nullptr;
@@ -275,8 +239,8 @@ private:
             if (season.aTeams[iTeam].iLeague != iLeague)
                 continue;
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
-                if (pPlayer->iMainPosition == star.iMainPosition && InPool(pPlayer, PoolOf(&star)) &&
-                    !Holds(kept, pPlayer) && !ClubHasSurname(iTeam, star.achLastName, pPlayer) &&
+                if (pPlayer->iMainPosition == star.iMainPosition && !Holds(kept, pPlayer) &&
+                    !ClubHasSurname(iTeam, star.achLastName, pPlayer) &&
                     !ClubHasSurname(star.iTeam, pPlayer->achLastName, &star) && nearer(pPlayer))
                     pPartner = pPlayer;
         }
@@ -302,16 +266,15 @@ private:
     /// However the draws fall, neither league is short of the majors' stars of a gift: while one has fewer than its
     /// share by its clubs, the other's last star goes to it for a man of his position worth about as much. The
     /// `settled` stay where they are. Returns the stars.
-    std::vector<PlayerRecord*> DealStars(const Stars& gifted, const std::vector<PlayerRecord*>& settled)
+    std::vector<PlayerRecord*> DealStars(Gift gift, const std::vector<PlayerRecord*>& settled)
     {
-        const std::vector<PlayerRecord*> stars = FindStars(gifted);
+        const std::vector<PlayerRecord*> stars = FindStars(gift);
         std::vector<PlayerRecord*> kept = settled;
         kept.insert(kept.end(), stars.begin(), stars.end());
         for (const int iShort : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
             for (auto it = stars.rbegin(); it != stars.rend(); ++it) {
                 const auto inShort = [&](const PlayerRecord* pPlayer) { return LeagueOf(pPlayer) == iShort; };
-                if (static_cast<std::size_t>(std::ranges::count_if(stars, inShort)) >=
-                    ShareOfStars(iShort, stars.size()))
+                if (static_cast<std::size_t>(std::ranges::count_if(stars, inShort)) >= ShareOfStars(iShort))
                     break;
                 if (inShort(*it) || Holds(settled, *it))
                     continue;

@@ -16,7 +16,7 @@ constexpr float PROFILE_AT_BATS = 550;
 constexpr float BEST_STRIKEOUT_RATE = 0.40f;
 /// The strikeouts of a middling arm's at-bats, a little below the league's: the few power arms far above him make up
 /// the rest.
-constexpr float PITCHER_STRIKEOUT_RATE = 0.178f;
+constexpr float PITCHER_STRIKEOUT_RATE = 0.177f;
 constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
 constexpr float STAR_TALENT = 1.5f;
 /// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
@@ -63,9 +63,8 @@ float StarTail(float fDeviations, const Tail& tail)
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak.
 constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
-/// A few power arms strike out half again as many as the next best, and the few best of the majors stand far above
-/// them; the curve is gentle enough that only they come near the most an arm strikes out.
-constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.6f, .fStretch = 22.0f};
+/// A few power arms strike out half again as many as the next best, and a league's best as many as any two others.
+constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
 /// Many men are quick, but only a few true burners run far ahead of them.
 constexpr Tail SPEED_TAIL = {.fFrom = 1.5f, .fStretch = 0.5f, .fReach = 0.6f};
 
