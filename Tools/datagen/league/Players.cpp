@@ -21,7 +21,7 @@ constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, S
 constexpr float STAR_TALENT = 1.5f;
 /// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
 /// burner's; the slowest men, a point or less above the plodder's, hardly ever get one.
-constexpr float TRIPLES_PER_SPEED_SQUARED = 0.095f, PLODDER_SPEED = 3.0f;
+constexpr float TRIPLES_PER_SPEED_SQUARED = 0.1f, PLODDER_SPEED = 3.0f;
 constexpr float BURNER_SPEED = 8.2f;
 constexpr float BURNER_TRIPLES = 3.0f;
 
