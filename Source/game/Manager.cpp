@@ -25,6 +25,9 @@ constexpr float SLAP_HITTER_EXTRA_BASES = 0.09f;
 constexpr float PULL_HITTER_SHARE = 0.48f;
 constexpr float DEAD_PULL_HITTER_SHARE = 0.56f;
 constexpr int MOST_PICKOFFS_PER_BATTER = 3;
+/// Where the pitcher bats, a run is harder to come by and the manager runs more; with the designated hitter he waits
+/// for the long ball.
+constexpr float STEALS_WITHOUT_DH = 1.2f, STEALS_WITH_DH = 0.8f;
 
 struct OrderEffect {
     std::uint32_t iOrders; ///< All of these are given.
@@ -154,7 +157,8 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
     const float fEdge = std::max(0.0f, runner.fSpeed - 3.0f - 0.15f * fArm);
-    return 0.0102f * fEdge * fEdge * (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? 0.7f : 1.0f);
+    const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
+    return 0.0102f * fRule * fEdge * fEdge * (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? 0.7f : 1.0f);
 }
 
 int ChooseSteal(const GameRecord* pGame)

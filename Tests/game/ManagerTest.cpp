@@ -358,6 +358,27 @@ TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
               Manager_GetMatchupWinProbability(&game, visitors.pPitcher, home.pPitcher) + 0.005f);
 }
 
+/// Where the pitcher bats a run is harder to come by, and the manager sends a quick man on first far more often.
+TEST_F(ManagerTest, AManagerRunsMoreWhereThePitcherBats)
+{
+    constexpr int PITCHES = 4000;
+    PlayerRecord runner = *visitors.aLineup[0].pPlayer;
+    runner.fSpeed = 7.0f;
+    int anSteals[2] = {};
+    for (const bool bUseDH : {false, true}) {
+        game.settings.bUseDH = bUseDH;
+        game.apRunners[0] = &runner;
+        game.nRunners = 1;
+        RANDOM_Seed(7);
+        for (int i = 0; i < PITCHES; ++i) {
+            Manager_MakePitchCalls(&game);
+            anSteals[bUseDH] += Manager_GetOffenseCall() == OFFENSE_STEAL_SECOND;
+        }
+    }
+    EXPECT_GT(anSteals[true], PITCHES / 100);
+    EXPECT_GT(anSteals[false], 1.3f * static_cast<float>(anSteals[true]));
+}
+
 TEST(WinProbability, AgreesWithBaseballExperience)
 {
     const struct {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace {
@@ -232,19 +231,26 @@ TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
 
 namespace {
 
-/// The gifts of the majors' everyday men and bench, each with his league.
+/// The gifts of the majors' everyday men and bench, each with his league and club.
 struct Gifted {
     float fValue;
     int iLeague;
+    int iTeam;
 };
 
-std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&))
+/// Half of a full season's at-bats in the majors, last season.
+bool IsEstablished(const PlayerRecord& player)
+{
+    return Stats_GetBatting(&g_season.playerStats, player.id, 2000).fAtBats >= 300;
+}
+
+std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool bEstablishedOnly = false)
 {
     std::vector<Gifted> men;
     for (const auto& [id, player] : g_season.players.byId)
         if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
-            !Player_IsPitcher(&player))
-            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague});
+            !Player_IsPitcher(&player) && (!bEstablishedOnly || IsEstablished(player)))
+            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam});
     std::ranges::sort(men, std::greater(), &Gifted::fValue);
     return men;
 }
@@ -284,23 +290,50 @@ TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
     }
 }
 
-/// Whatever the draws, neither league is short of the majors' twelve fastest men or twelve best home-run bats: each
-/// has at least its share by its clubs.
-TEST_F(DefaultLeague, NeitherLeagueIsShortOfBurnersOrSluggers)
+/// Whatever the draws, the league whose pitchers bat holds two in three of the twelve fastest of the majors'
+/// established men, who played half of last season, and seven of its twelve best home-run bats; the other league the
+/// rest.
+TEST_F(DefaultLeague, TheNationalLeagueHoldsMostOfTheEstablishedBurnersAndSluggers)
 {
     constexpr std::size_t STARS = 12;
-    for (const auto gift : {Speed, HomeRuns}) {
-        const std::vector<Gifted> men = MajorLeagueBatters(gift);
+    const struct {
+        const char* pszGift;
+        float (*gift)(const PlayerRecord&);
+        std::size_t nNational;
+    } cases[] = {{"speed", Speed, 8}, {"home runs", HomeRuns, 7}};
+    for (const auto& [pszGift, gift, nNational] : cases) {
+        const std::vector<Gifted> men = MajorLeagueBatters(gift, true);
         for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
-            const auto ofLeague = [&](int iTeam) { return g_season.aTeams[iTeam].iLeague == iLeague; };
-            const std::size_t nShare =
-                STARS * std::ranges::count_if(std::views::iota(0, NUM_CLUBS), ofLeague) / NUM_CLUBS;
             const auto isStar = [&](const Gifted& man) {
                 return man.iLeague == iLeague && man.fValue >= men[STARS - 1].fValue;
             };
-            EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare) << iLeague;
+            const std::size_t nShare = iLeague == LEAGUE_NATIONAL ? nNational : STARS - nNational;
+            EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare)
+                << pszGift << ' ' << iLeague;
         }
     }
+}
+
+/// Each of the majors' two dozen best established home-run bats has a club of his own: two of them would take turns
+/// at first base where the pitcher bats.
+TEST_F(DefaultLeague, NoClubHoldsTwoOfTheBestHomeRunBats)
+{
+    constexpr std::size_t SLUGGERS = 24;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns, true);
+    std::set<int> clubs;
+    for (const Gifted& man : men) {
+        if (man.fValue <= men[SLUGGERS].fValue)
+            break;
+        EXPECT_TRUE(clubs.insert(man.iTeam).second) << man.iTeam << " with " << man.fValue;
+    }
+}
+
+/// The sluggers' power climbs steeply past the good, but the best of them is no freak: the tenth best home-run bat of
+/// the majors comes close to the first.
+TEST_F(DefaultLeague, TheBestHomeRunBatsAreManyAndNoneIsAFreak)
+{
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
+    EXPECT_GE(men[9].fValue, 0.85f * men[0].fValue) << men[0].fValue;
 }
 
 TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)

@@ -30,18 +30,41 @@ constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
 /// Of the majors' fastest men and of its best home-run bats, this many are dealt between the leagues.
 constexpr std::size_t DEALT_STARS = 12;
+/// Of the majors' best home-run bats, so many play each for a club of his own.
+constexpr std::size_t SPREAD_SLUGGERS = 24;
+/// An established big leaguer had half of a full season's at-bats in the majors last year.
+constexpr float ESTABLISHED_AT_BATS = 300;
 
-using Gift = float (*)(const PlayerRecord*);
+/// How much of a gift an established big leaguer has; nothing for the others.
+using Gift = float (*)(const PlayerRecord* pPlayer, const SeasonRecord& season);
 
-float Speed(const PlayerRecord* pPlayer)
+/// He played at least half of last season in the majors.
+bool IsEstablished(const PlayerRecord* pPlayer, const SeasonRecord& season)
 {
-    return pPlayer->fSpeed;
+    return Stats_GetBatting(&season.playerStats, pPlayer->id, STATS_YEAR).fAtBats >= ESTABLISHED_AT_BATS;
 }
 
-float HomeRuns(const PlayerRecord* pPlayer)
+float Speed(const PlayerRecord* pPlayer, const SeasonRecord& season)
 {
-    return pPlayer->battingLine.fHomeRuns;
+    return IsEstablished(pPlayer, season) ? pPlayer->fSpeed : 0.0f;
 }
+
+/// By his typical line.
+float HomeRuns(const PlayerRecord* pPlayer, const SeasonRecord& season)
+{
+    return IsEstablished(pPlayer, season) ? pPlayer->battingLine.fHomeRuns : 0.0f;
+}
+
+/// How the majors' stars of a gift are dealt between the leagues: the National League holds `nNational` of the
+/// DEALT_STARS, the American the rest.
+struct StarDeal {
+    Gift gift;
+    std::size_t nNational;
+};
+
+/// As in 2000, the league whose pitchers bat holds more than its clubs' share of the best home-run bats, and two in
+/// three of the burners: its clubs play for one run.
+constexpr StarDeal SLUGGERS = {.gift = HomeRuns, .nNational = 7}, BURNERS = {.gift = Speed, .nNational = 8};
 
 bool Holds(const std::vector<PlayerRecord*>& men, const PlayerRecord* pPlayer)
 {
@@ -82,7 +105,9 @@ public:
             NameTeam(iTeam);
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
-        DealStars(Speed, DealStars(HomeRuns, {}));
+        const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, {});
+        SpreadStars(FindStars(HomeRuns, SPREAD_SLUGGERS));
+        DealStars(BURNERS, sluggers);
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
         AddTeamStatistics();
@@ -197,25 +222,24 @@ private:
     }
 
     /// The majors' men with most of a gift, the most first.
-    std::vector<PlayerRecord*> FindStars(Gift gift)
+    std::vector<PlayerRecord*> FindStars(Gift gift, std::size_t nStars = DEALT_STARS)
     {
         std::vector<PlayerRecord*> men;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
                 if (!Player_IsPitcher(pPlayer))
                     men.push_back(pPlayer);
-        std::ranges::stable_sort(men, std::greater(), gift);
-        men.resize(DEALT_STARS);
+        std::ranges::stable_sort(men, std::greater(),
+                                 [&](const PlayerRecord* pPlayer) { return gift(pPlayer, season); });
+        men.resize(nStars);
         return men;
     }
 
     int LeagueOf(const PlayerRecord* pPlayer) const { return season.aTeams[pPlayer->iTeam].iLeague; }
 
-    /// A league's share of the stars, by its clubs.
-    std::size_t ShareOfStars(int iLeague) const
+    static std::size_t ShareOfStars(const StarDeal& deal, int iLeague)
     {
-        const auto inLeague = [&](const TeamRecord& team) { return team.iLeague == iLeague; };
-        return DEALT_STARS * std::ranges::count_if(season.aTeams, season.aTeams + NUM_CLUBS, inLeague) / NUM_CLUBS;
+        return iLeague == LEAGUE_NATIONAL ? deal.nNational : DEALT_STARS - deal.nNational;
     }
 
     bool ClubHasSurname(int iTeam, const char* pszLast, const PlayerRecord* pExcept)
@@ -225,9 +249,10 @@ private:
         });
     }
 
-    /// The man of a league's clubs at a star's position, none of the `kept`, who is worth most nearly what the star
+    /// The man of the `open` clubs at a star's position, none of the `kept`, who is worth most nearly what the star
     /// is and whose name clashes with neither club.
-    PlayerRecord* FindPartner(const PlayerRecord& star, int iLeague, const std::vector<PlayerRecord*>& kept)
+    template <typename Open>
+    PlayerRecord* FindPartner(const PlayerRecord& star, const Open& open, const std::vector<PlayerRecord*>& kept)
     {
         PlayerRecord* pPartner = nullptr;
         const float fWorth = Player_CurrentValue(&star);
@@ -236,7 +261,7 @@ private:
                    std::abs(Player_CurrentValue(pPlayer) - fWorth) < std::abs(Player_CurrentValue(pPartner) - fWorth);
         };
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-            if (season.aTeams[iTeam].iLeague != iLeague)
+            if (!open(iTeam))
                 continue;
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
                 if (pPlayer->iMainPosition == star.iMainPosition && !Holds(kept, pPlayer) &&
@@ -263,26 +288,47 @@ private:
         }
     }
 
-    /// However the draws fall, neither league is short of the majors' stars of a gift: while one has fewer than its
-    /// share by its clubs, the other's last star goes to it for a man of his position worth about as much. The
-    /// `settled` stay where they are. Returns the stars.
-    std::vector<PlayerRecord*> DealStars(Gift gift, const std::vector<PlayerRecord*>& settled)
+    /// However the draws fall, each league holds its share of the majors' stars of a gift: while one has fewer, the
+    /// other's last star goes to it for a man of his position worth about as much. The `settled` stay where they are.
+    /// Returns the stars.
+    std::vector<PlayerRecord*> DealStars(const StarDeal& deal, const std::vector<PlayerRecord*>& settled)
     {
-        const std::vector<PlayerRecord*> stars = FindStars(gift);
+        const std::vector<PlayerRecord*> stars = FindStars(deal.gift);
         std::vector<PlayerRecord*> kept = settled;
         kept.insert(kept.end(), stars.begin(), stars.end());
         for (const int iShort : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
             for (auto it = stars.rbegin(); it != stars.rend(); ++it) {
                 const auto inShort = [&](const PlayerRecord* pPlayer) { return LeagueOf(pPlayer) == iShort; };
-                if (static_cast<std::size_t>(std::ranges::count_if(stars, inShort)) >= ShareOfStars(iShort))
+                if (static_cast<std::size_t>(std::ranges::count_if(stars, inShort)) >= ShareOfStars(deal, iShort))
                     break;
-                if (inShort(*it) || Holds(settled, *it))
-                    continue;
-                if (PlayerRecord* pPartner = FindPartner(**it, iShort, kept))
-                    Swap(*it, pPartner);
+                if (!inShort(*it) && !Holds(settled, *it))
+                    MoveToLeague(**it, iShort, kept);
             }
         }
         return stars;
+    }
+
+    /// Trades him to a club of the league for a man of his position worth about as much, none of the `kept`.
+    void MoveToLeague(PlayerRecord& star, int iLeague, const std::vector<PlayerRecord*>& kept)
+    {
+        const auto inLeague = [&](int iTeam) { return season.aTeams[iTeam].iLeague == iLeague; };
+        if (PlayerRecord* pPartner = FindPartner(star, inLeague, kept))
+            Swap(&star, pPartner);
+    }
+
+    /// No club holds two of the `stars`: the lesser of two goes to a club of his league that has none of them, for a
+    /// man of his position worth about as much.
+    void SpreadStars(const std::vector<PlayerRecord*>& stars)
+    {
+        const auto starsOf = [&](int iTeam) { return std::ranges::count(stars, iTeam, &PlayerRecord::iTeam); };
+        for (auto it = stars.rbegin(); it != stars.rend(); ++it) {
+            if (starsOf((*it)->iTeam) < 2)
+                continue;
+            const int iLeague = LeagueOf(*it);
+            const auto open = [&](int iTeam) { return season.aTeams[iTeam].iLeague == iLeague && starsOf(iTeam) == 0; };
+            if (PlayerRecord* pPartner = FindPartner(**it, open, stars))
+                Swap(*it, pPartner);
+        }
     }
 
     /// A club's totals are its players'. Its record follows from its runs, and the league's wins equal its losses.

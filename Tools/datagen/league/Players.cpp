@@ -61,8 +61,10 @@ float StarTail(float fDeviations, const Tail& tail)
     return fDeviations + tail.fStretch * fCurved * (2.0f * fAbove - fCurved);
 }
 
-/// The sluggers' power climbs steeply past the good, but the best of them is no freak.
-constexpr Tail POWER_TAIL = {.fStretch = 0.15f, .fReach = 0.3f};
+/// The sluggers' power climbs steeply past the good, so that many hit forty home runs; but the best of them is no
+/// freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes much past them.
+constexpr Tail POWER_TAIL = {.fStretch = 0.5f, .fReach = 0.6f};
+constexpr float MOST_POWER_POINTS = 0.32f;
 /// A few power arms strike out half again as many as the next best, and a league's best as many as any two others.
 constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
 /// Many men are quick, but only a few true burners run far ahead of them.
@@ -159,7 +161,8 @@ void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower
                                       0.019f * StarTail(dice.Bell(), {.fStretch = 0.6f});
     if (!bPitcher) {
         hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
-        hitting.fPowerPoints = LEAGUE_POWER_POINTS - 0.005f + 0.024f * fTalent + 0.054f * StarTail(fPower, POWER_TAIL);
+        hitting.fPowerPoints = std::min(
+            LEAGUE_POWER_POINTS - 0.008f + 0.024f * fTalent + 0.054f * StarTail(fPower, POWER_TAIL), MOST_POWER_POINTS);
     }
     const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
     player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
