@@ -35,6 +35,26 @@ float EarnedRunAverage(const PitchingTotals& year)
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
 }
 
+/// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
+/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him, unless
+/// the stand-in has by now saved more games than he has.
+PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
+{
+    PlayerRecord* pHolder = nullptr;
+    float fMostSaves = -1.0f;
+    for (PlayerRecord* pPitcher : relievers) {
+        if (pPitcher->iRole != ROLE_CLOSER || Player_IsSidelined(pPitcher)) {
+            continue;
+        }
+        const PitchingTotals year = Form_Year(season, *pPitcher, iLevel);
+        if (!Closer_IsFailing(year) && year.fSaves > fMostSaves) {
+            pHolder = pPitcher;
+            fMostSaves = year.fSaves;
+        }
+    }
+    return pHolder;
+}
+
 } // namespace
 
 bool Closer_IsFailing(const PitchingTotals& year)
@@ -53,6 +73,9 @@ bool Closer_IsFailing(const PitchingTotals& year)
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
+    if (PlayerRecord* pHolder = JobHolder(season, relievers, iLevel)) {
+        return pHolder;
+    }
     PlayerRecord* pBest = nullptr;
     float fBest = std::numeric_limits<float>::max();
     for (PlayerRecord* pPitcher : relievers) {
@@ -60,9 +83,6 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
             continue;
         }
         const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
-        if (pPitcher->iRole == ROLE_CLOSER && !bFailing) {
-            return pPitcher;
-        }
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
             Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +

@@ -107,3 +107,30 @@ TEST_F(Closer, AFailedCloserIsNotGivenTheJobBackWhenTheClubIsSortedAgain)
     Roster_AutoManage(&g_season, 0, 40, false);
     EXPECT_EQ(FindCloser(), pFailed);
 }
+
+TEST_F(Closer, GetsTheJobBackFromTheDisabledListUnlessHisStandInHasSavedMore)
+{
+    const struct {
+        float fStandInSaves;
+        bool bBackToHim;
+    } cases[] = {{3, true}, {12, false}};
+    for (const auto& [fStandInSaves, bBackToHim] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        GiveYear(pCloser, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = 10, .fBlownSaves = 1});
+        pCloser->nInjuryDays = 15;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        PlayerRecord* pStandIn = FindCloser();
+        ASSERT_NE(pStandIn, nullptr);
+        ASSERT_NE(pStandIn, pCloser);
+        GiveYear(pStandIn, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = fStandInSaves, .fBlownSaves = 1});
+
+        pCloser->nInjuryDays = 0;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        ASSERT_EQ(pCloser->iLevel, LEVEL_MAJORS) << fStandInSaves;
+        EXPECT_EQ(FindCloser(), bBackToHim ? pCloser : pStandIn) << "stand-in's saves: " << fStandInSaves;
+        EXPECT_EQ((bBackToHim ? pStandIn : pCloser)->iRole, ROLE_RELIEVER) << "stand-in's saves: " << fStandInSaves;
+        TearDown();
+    }
+}
