@@ -1,6 +1,7 @@
 #include "league/Closer.h"
 
 #include "league/Form.h"
+#include "league/Injuries.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
 
@@ -43,7 +44,8 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
     PlayerRecord* pHolder = nullptr;
     float fMostSaves = -1.0f;
     for (PlayerRecord* pPitcher : relievers) {
-        if (pPitcher->iRole != ROLE_CLOSER || Player_IsSidelined(pPitcher)) {
+        // A closer who is day to day is still the closer; the bullpen covers the ninth for a night or two.
+        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher)) {
             continue;
         }
         const PitchingTotals year = Form_Year(season, *pPitcher, iLevel);

@@ -1,6 +1,7 @@
 #include "league/Closer.h"
 
 #include "league/Ratings.h"
+#include "league/Roster.h"
 #include "league/SmallLeague.h"
 
 #include <algorithm>
@@ -127,10 +128,32 @@ TEST_F(Closer, GetsTheJobBackFromTheDisabledListUnlessHisStandInHasSavedMore)
         GiveYear(pStandIn, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = fStandInSaves, .fBlownSaves = 1});
 
         pCloser->nInjuryDays = 0;
+        g_season.cur_day += 15;
         Roster_AutoManage(&g_season, 0, 40, false);
         ASSERT_EQ(pCloser->iLevel, LEVEL_MAJORS) << fStandInSaves;
         EXPECT_EQ(FindCloser(), bBackToHim ? pCloser : pStandIn) << "stand-in's saves: " << fStandInSaves;
         EXPECT_EQ((bBackToHim ? pStandIn : pCloser)->iRole, ROLE_RELIEVER) << "stand-in's saves: " << fStandInSaves;
+        TearDown();
+    }
+}
+
+TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
+{
+    const struct {
+        int nInjuryDays;
+        bool bKeeps;
+    } cases[] = {{1, true}, {7, true}, {8, false}, {30, false}};
+    for (const auto& [nInjuryDays, bKeeps] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        PlayerRecord* pNext = BestOtherReliever();
+        pCloser->nInjuryDays = static_cast<std::int16_t>(nInjuryDays);
+        EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << nInjuryDays << " days out";
+        EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << nInjuryDays << " days out";
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(pCloser->iLevel, bKeeps ? LEVEL_MAJORS : LEVEL_DISABLED) << nInjuryDays << " days out";
+        EXPECT_EQ(pCloser->iRole == ROLE_CLOSER, bKeeps) << nInjuryDays << " days out";
         TearDown();
     }
 }
