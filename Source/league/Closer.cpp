@@ -19,11 +19,13 @@ constexpr float MOST_LEADS_LOST = 0.3f;
 constexpr float BAD_NIGHTS_FORGIVEN = 1.5f;
 constexpr float CHANCES_TO_TELL = 10.0f;
 
-/// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
+/// Or whose runs are far out of line, so many earned runs a game over so many outs: the more he has pitched, the less
+/// it takes. A closer who keeps his leads keeps his job through a run of hard innings; it takes runs far above the
+/// league's to cost it him.
 constexpr struct {
     float fOuts;
     float fEarnedRunAverage;
-} FAILING_RUNS_ALLOWED[] = {{45.0f, 6.0f}, {90.0f, 5.5f}, {150.0f, 5.0f}};
+} FAILING_RUNS_ALLOWED[] = {{60.0f, 8.0f}, {120.0f, 7.0f}, {180.0f, 6.25f}};
 
 /// Nor does a manager keep a closer who is shaky both ways, though neither alone would cost him the job: one who has
 /// lost more than a fifth of his leads and allowed this many earned runs a game over twenty innings.
