@@ -1,6 +1,7 @@
 #include "league/Closer.h"
 
 #include "league/Form.h"
+#include "league/Injuries.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
 
@@ -18,11 +19,13 @@ constexpr float MOST_LEADS_LOST = 0.3f;
 constexpr float BAD_NIGHTS_FORGIVEN = 1.5f;
 constexpr float CHANCES_TO_TELL = 10.0f;
 
-/// Or who allows so many earned runs a game over so many outs: the more he has pitched, the less it takes.
+/// Or whose runs are far out of line, so many earned runs a game over so many outs: the more he has pitched, the less
+/// it takes. A closer who keeps his leads keeps his job through a run of hard innings; it takes runs far above the
+/// league's to cost it him.
 constexpr struct {
     float fOuts;
     float fEarnedRunAverage;
-} FAILING_RUNS_ALLOWED[] = {{45.0f, 6.0f}, {90.0f, 5.5f}, {150.0f, 5.0f}};
+} FAILING_RUNS_ALLOWED[] = {{60.0f, 8.0f}, {120.0f, 7.0f}, {180.0f, 6.25f}};
 
 /// Nor does a manager keep a closer who is shaky both ways, though neither alone would cost him the job: one who has
 /// lost more than a fifth of his leads and allowed this many earned runs a game over twenty innings.
@@ -33,6 +36,27 @@ constexpr float SHAKY_OUTS_TO_TELL = 60.0f;
 float EarnedRunAverage(const PitchingTotals& year)
 {
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
+}
+
+/// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
+/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him, unless
+/// the stand-in has by now saved more games than he has.
+PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
+{
+    PlayerRecord* pHolder = nullptr;
+    float fMostSaves = -1.0f;
+    for (PlayerRecord* pPitcher : relievers) {
+        // A closer who is day to day is still the closer; the bullpen covers the ninth for a night or two.
+        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher)) {
+            continue;
+        }
+        const PitchingTotals year = Form_Year(season, *pPitcher, iLevel);
+        if (!Closer_IsFailing(year) && year.fSaves > fMostSaves) {
+            pHolder = pPitcher;
+            fMostSaves = year.fSaves;
+        }
+    }
+    return pHolder;
 }
 
 } // namespace
@@ -53,6 +77,9 @@ bool Closer_IsFailing(const PitchingTotals& year)
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
+    if (PlayerRecord* pHolder = JobHolder(season, relievers, iLevel)) {
+        return pHolder;
+    }
     PlayerRecord* pBest = nullptr;
     float fBest = std::numeric_limits<float>::max();
     for (PlayerRecord* pPitcher : relievers) {
@@ -60,9 +87,6 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
             continue;
         }
         const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
-        if (pPitcher->iRole == ROLE_CLOSER && !bFailing) {
-            return pPitcher;
-        }
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
             Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +

@@ -12,7 +12,8 @@ struct SeasonRecord;
 /// runs allowed over enough innings to tell.
 bool Closer_IsFailing(const PitchingTotals& year);
 
-/// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt;
+/// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt, and of
+/// two who have it (a closer back from the disabled list and his stand-in) the one with more saves this year;
 /// otherwise the best of those who are not failing, by his ratings and, the more he has pitched, by his year.
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel);
 

@@ -1,12 +1,19 @@
 #include "league/Injuries.h"
 
 #include "base/Random.h"
+#include "league/PlayerRecord.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
 namespace {
+
+/// A man out longer than this goes on the disabled list; one out this long or less is day to day.
+constexpr int DAY_TO_DAY_MOST_DAYS = 7;
+
+/// The fewest days a man spends on the disabled list.
+constexpr int DISABLED_LIST_DAYS = 15;
 
 struct Injury {
     const char* pszWhat;
@@ -67,4 +74,23 @@ std::pair<std::string, std::string> Injury_Describe(InjuryKind iKind)
         return {"injured", ""};
     }
     return {INJURIES[iKind - 1].pszWhat, INJURIES[iKind - 1].pszWhere};
+}
+
+bool Injury_NeedsDisabledList(const PlayerRecord& player)
+{
+    return player.nInjuryDays > DAY_TO_DAY_MOST_DAYS;
+}
+
+void Injury_PlaceOnDisabledList(PlayerRecord& player, int iDay)
+{
+    if (player.iLevel == LEVEL_DISABLED) {
+        return;
+    }
+    player.iLevel = LEVEL_DISABLED;
+    player.iDisabledListDay = static_cast<std::int16_t>(iDay);
+}
+
+bool Injury_MayLeaveDisabledList(const PlayerRecord& player, int iDay)
+{
+    return !Player_IsSidelined(&player) && iDay >= player.iDisabledListDay + DISABLED_LIST_DAYS;
 }

@@ -152,7 +152,9 @@ struct PlayerRecord {
     std::int16_t nLastAbsenceDays = 0; ///< Until the announcer has remarked on his return.
     std::int16_t nSuspensionDays = 0;
     std::uint8_t iInjury = 0; ///< InjuryKind of his last injury.
-    std::uint8_t aSpare71[6] = {};
+    std::uint8_t spare71 = 0;
+    std::int16_t iDisabledListDay = 0; ///< The season day on which he last went on the disabled list.
+    std::uint8_t aSpare74[3] = {};
     std::uint8_t iLevel = LEVEL_MAJORS; ///< PlayerLevel.
     std::int16_t iCallUpDay = 0;        ///< The season day on which he last came up to the Majors.
     float fFatigue = 0;                 ///< His condition: 0 is fresh.

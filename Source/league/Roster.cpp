@@ -3,6 +3,7 @@
 #include "league/Closer.h"
 #include "league/Form.h"
 #include "league/GameRecord.h"
+#include "league/Injuries.h"
 #include "league/Lineups.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
@@ -236,8 +237,16 @@ void Release(SeasonRecord* pSeason, int iTeam, PlayerRecord* pPlayer)
     Season_AddNewsItem(pSeason, item);
 }
 
+/// Whether the man stays on the disabled list, or goes on it, rather than be placed at a level.
+bool IsForTheList(const SeasonRecord& season, const PlayerRecord* pPlayer)
+{
+    if (pPlayer->iLevel == LEVEL_DISABLED)
+        return !Injury_MayLeaveDisabledList(*pPlayer, season.cur_day);
+    return Injury_NeedsDisabledList(*pPlayer);
+}
+
 /// Takes the sidelined players of the managed levels out, and returns those who are to be placed.
-Squad GatherPool(TeamRecord& team, int iFirstLevel, int iLastLevel, bool bKeepLevels)
+Squad GatherPool(const SeasonRecord& season, TeamRecord& team, int iFirstLevel, int iLastLevel, bool bKeepLevels)
 {
     Squad pool;
     for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_ANY)) {
@@ -246,12 +255,12 @@ Squad GatherPool(TeamRecord& team, int iFirstLevel, int iLastLevel, bool bKeepLe
             bOnALevel ? pPlayer->iLevel >= iFirstLevel && pPlayer->iLevel <= iLastLevel : iFirstLevel == LEVEL_MAJORS;
         if (!bManaged)
             continue;
-        if (!Player_IsSidelined(pPlayer)) {
+        if (!IsForTheList(season, pPlayer)) {
             if (!bKeepLevels)
                 pool.Add(pPlayer);
         } else if (iFirstLevel == LEVEL_MAJORS) {
             // Only whoever runs the Majors brings players back from this list, so nobody else may put them on it.
-            pPlayer->iLevel = LEVEL_DISABLED;
+            Injury_PlaceOnDisabledList(*pPlayer, season.cur_day);
         } else {
             pool.Add(pPlayer);
         }
@@ -396,7 +405,7 @@ void Manage(SeasonRecord* pSeason, int iTeam, float fLimitScale, int iFirstLevel
     for (PlayerRecord* pPlayer : Team_GetPlayers(&team, LEVEL_ANY))
         Player_UpdateRatings(pPlayer);
     if (iTeam < NUM_CLUBS) {
-        const Squad pool = GatherPool(team, iFirstLevel, iLastLevel, bKeepLevels);
+        const Squad pool = GatherPool(*pSeason, team, iFirstLevel, iLastLevel, bKeepLevels);
         AssignLevels(pSeason, iTeam, pool, fLimitScale, iFirstLevel, iLastLevel);
     }
     for (int iLevel = iFirstLevel; iLevel <= iLastLevel; iLevel++)

@@ -4,6 +4,7 @@
 #include "league/Closer.h"
 #include "league/Clubs.h"
 #include "league/GameRecord.h"
+#include "league/Injuries.h"
 #include "league/PlayerIndex.h"
 #include "league/Ratings.h"
 #include "league/Roster.h"
@@ -229,7 +230,7 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
             pSeason->options.abInterrupt[INTERRUPT_PLAYER_HEALED]) {
             last_healed_player = pPlayer;
         }
-        bReady |= pPlayer->iLevel == LEVEL_DISABLED && !Player_IsSidelined(pPlayer);
+        bReady |= pPlayer->iLevel == LEVEL_DISABLED && Injury_MayLeaveDisabledList(*pPlayer, pSeason->cur_day);
     }
     // The healed come back at the club's weekly look at its roster, as if from a rehabilitation assignment.
     const bool bReturning = bReady && (pSeason->cur_day + iTeam) % ROSTER_REVIEW_DAYS == 0;

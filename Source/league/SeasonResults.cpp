@@ -225,9 +225,10 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, float f
         return;
     }
     TeamRecord& team = pSeason->aTeams[pPlayer->iTeam];
-    if (MayMoveInjured(*pSeason, team)) {
+    // A man who is day to day keeps his places, and the game's manager plays another there until he is fit.
+    if (MayMoveInjured(*pSeason, team) && Injury_NeedsDisabledList(*pPlayer)) {
         Team_RemoveFromLineups(&team, pPlayer->id);
-        pPlayer->iLevel = LEVEL_DISABLED;
+        Injury_PlaceOnDisabledList(*pPlayer, pSeason->cur_day);
         Roster_FillLineupHoles(pSeason, pPlayer->iTeam);
     }
     if (bNewInjury && team.iManagedBy == MANAGED_BY_HUMAN && pSeason->options.abInterrupt[INTERRUPT_PLAYER_INJURED]) {

@@ -34,7 +34,7 @@ public:
         if (g_season.cur_day != iDay) {
             for (const int id : failing) {
                 const PlayerRecord* pCloser = Season_FindPlayer(&g_season, id);
-                if (pCloser && pCloser->iRole == ROLE_CLOSER) {
+                if (pCloser && pCloser->iRole == ROLE_CLOSER && !HasPlayedOut(pCloser->iTeam)) {
                     kept.push_back(std::string(pCloser->achLastName) + " on day " + std::to_string(g_season.cur_day));
                 }
             }
@@ -50,6 +50,14 @@ public:
     std::vector<std::string> kept;
 
 private:
+    /// A club whose schedule is played out has no next day on which to change its closer, while a tie-break game
+    /// is still to come for others.
+    static bool HasPlayedOut(int iTeam)
+    {
+        return iTeam >= 0 && iTeam < NUM_CLUBS &&
+               g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses >= g_season.options.nGames;
+    }
+
     static bool IsFailing(const PlayerRecord& pitcher)
     {
         return Closer_IsFailing(Form_Year(g_season, pitcher, LEVEL_MAJORS));

@@ -1,6 +1,7 @@
 #include "league/Closer.h"
 
 #include "league/Ratings.h"
+#include "league/Roster.h"
 #include "league/SmallLeague.h"
 
 #include <algorithm>
@@ -64,11 +65,15 @@ TEST_F(Closer, KeepsTheJobThroughABadNightButNotThroughABadMonth)
         {{.fOuts = 54, .fEarnedRuns = 11, .fSaves = 8, .fBlownSaves = 3}, true, "5.50 over 18 innings, 3 of 11 blown"},
         {{.fOuts = 45, .fEarnedRuns = 5, .fSaves = 5, .fBlownSaves = 5}, false, "five of ten chances blown"},
         {{.fOuts = 90, .fEarnedRuns = 10, .fSaves = 13, .fBlownSaves = 9}, false, "nine of 22 chances blown"},
-        {{.fOuts = 45, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 1}, false, "7.20 over 15 innings"},
-        {{.fOuts = 60, .fEarnedRuns = 14, .fSaves = 14, .fBlownSaves = 2}, false, "6.30 over 20 innings"},
-        {{.fOuts = 96, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 4}, false, "5.63 over 32 innings"},
-        {{.fOuts = 156, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 5}, false, "5.19 over 52 innings"},
-        {{.fOuts = 165, .fEarnedRuns = 31, .fSaves = 30, .fBlownSaves = 4}, false, "5.07 over 55 innings"},
+        // Leads kept outweigh runs that are high but not far out of line.
+        {{.fOuts = 45, .fEarnedRuns = 12, .fSaves = 10, .fBlownSaves = 1}, true, "7.20 over 15 innings, 10 of 11"},
+        {{.fOuts = 60, .fEarnedRuns = 14, .fSaves = 14, .fBlownSaves = 2}, true, "6.30 over 20 innings, 14 of 16"},
+        {{.fOuts = 96, .fEarnedRuns = 20, .fSaves = 24, .fBlownSaves = 4}, true, "5.63 over 32 innings, 24 of 28"},
+        {{.fOuts = 156, .fEarnedRuns = 30, .fSaves = 30, .fBlownSaves = 5}, true, "5.19 over 52 innings, 30 of 35"},
+        {{.fOuts = 165, .fEarnedRuns = 31, .fSaves = 30, .fBlownSaves = 4}, true, "5.07 over 55 innings, 30 of 34"},
+        {{.fOuts = 60, .fEarnedRuns = 18, .fSaves = 14, .fBlownSaves = 2}, false, "8.10 over 20 innings"},
+        {{.fOuts = 120, .fEarnedRuns = 32, .fSaves = 25, .fBlownSaves = 3}, false, "7.20 over 40 innings"},
+        {{.fOuts = 180, .fEarnedRuns = 42, .fSaves = 35, .fBlownSaves = 4}, false, "6.30 over 60 innings"},
         {{.fOuts = 74, .fEarnedRuns = 16, .fSaves = 20, .fBlownSaves = 6},
          false,
          "5.84 over 25 innings, 6 of 26 blown"},
@@ -106,4 +111,53 @@ TEST_F(Closer, AFailedCloserIsNotGivenTheJobBackWhenTheClubIsSortedAgain)
     Stats_ClearYear(&g_season.playerStats, g_season.iYear);
     Roster_AutoManage(&g_season, 0, 40, false);
     EXPECT_EQ(FindCloser(), pFailed);
+}
+
+TEST_F(Closer, GetsTheJobBackFromTheDisabledListUnlessHisStandInHasSavedMore)
+{
+    const struct {
+        float fStandInSaves;
+        bool bBackToHim;
+    } cases[] = {{3, true}, {12, false}};
+    for (const auto& [fStandInSaves, bBackToHim] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        GiveYear(pCloser, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = 10, .fBlownSaves = 1});
+        pCloser->nInjuryDays = 15;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        PlayerRecord* pStandIn = FindCloser();
+        ASSERT_NE(pStandIn, nullptr);
+        ASSERT_NE(pStandIn, pCloser);
+        GiveYear(pStandIn, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = fStandInSaves, .fBlownSaves = 1});
+
+        pCloser->nInjuryDays = 0;
+        g_season.cur_day += 15;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        ASSERT_EQ(pCloser->iLevel, LEVEL_MAJORS) << fStandInSaves;
+        EXPECT_EQ(FindCloser(), bBackToHim ? pCloser : pStandIn) << "stand-in's saves: " << fStandInSaves;
+        EXPECT_EQ((bBackToHim ? pStandIn : pCloser)->iRole, ROLE_RELIEVER) << "stand-in's saves: " << fStandInSaves;
+        TearDown();
+    }
+}
+
+TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
+{
+    const struct {
+        int nInjuryDays;
+        bool bKeeps;
+    } cases[] = {{1, true}, {7, true}, {8, false}, {30, false}};
+    for (const auto& [nInjuryDays, bKeeps] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        PlayerRecord* pNext = BestOtherReliever();
+        pCloser->nInjuryDays = static_cast<std::int16_t>(nInjuryDays);
+        EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << nInjuryDays << " days out";
+        EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << nInjuryDays << " days out";
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(pCloser->iLevel, bKeeps ? LEVEL_MAJORS : LEVEL_DISABLED) << nInjuryDays << " days out";
+        EXPECT_EQ(pCloser->iRole == ROLE_CLOSER, bKeeps) << nInjuryDays << " days out";
+        TearDown();
+    }
 }

@@ -93,8 +93,40 @@ TEST_F(Roster, TheInjuredAreReplacedFromBelowAndGetTheirPlacesBack)
     ExpectLegalLineup(LINEUP_VS_RIGHT);
 
     Player(idCatcher)->nInjuryDays = 0;
+    g_season.cur_day = 55;
     Roster_AutoManage(&g_season, 0, 40, false);
     EXPECT_EQ(IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER), idCatcher);
+}
+
+TEST_F(Roster, AManOnTheDisabledListServesFifteenDaysAndOneDayToDayStaysOnTheRoster)
+{
+    const struct {
+        int nInjuryDays;
+        int iLevelThen;  ///< Where the club has him 14 days after he was hurt, healed or not,
+        int iLevelLater; ///< and 15 days after.
+    } cases[] = {
+        {3, LEVEL_MAJORS, LEVEL_MAJORS},    {7, LEVEL_MAJORS, LEVEL_MAJORS},      {8, LEVEL_DISABLED, LEVEL_MAJORS},
+        {10, LEVEL_DISABLED, LEVEL_MAJORS}, {20, LEVEL_DISABLED, LEVEL_DISABLED},
+    };
+    for (const auto& [nInjuryDays, iLevelThen, iLevelLater] : cases) {
+        SetUp();
+        g_season.cur_day = 40;
+        const int idCatcher = IdAt(LINEUP_VS_RIGHT, POSITION_CATCHER);
+        PlayerRecord* pHurt = Player(idCatcher);
+        pHurt->nInjuryDays = static_cast<std::int16_t>(nInjuryDays);
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(pHurt->iLevel, nInjuryDays > 7 ? LEVEL_DISABLED : LEVEL_MAJORS) << nInjuryDays;
+
+        pHurt->nInjuryDays = static_cast<std::int16_t>(std::max(0, nInjuryDays - 14));
+        g_season.cur_day = 54;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(pHurt->iLevel, iLevelThen) << nInjuryDays << " days out, 14 days on";
+        pHurt->nInjuryDays = static_cast<std::int16_t>(std::max(0, nInjuryDays - 15));
+        g_season.cur_day = 55;
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(pHurt->iLevel, iLevelLater) << nInjuryDays << " days out, 15 days on";
+        TearDown();
+    }
 }
 
 TEST_F(Roster, AStarterOnTheDisabledListHasHisTurnTakenByAStarterCalledUpFromTheFarm)

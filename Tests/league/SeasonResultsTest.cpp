@@ -105,6 +105,32 @@ TEST_F(GameResult, AnInjuredRegularsSpotGoesToTheBenchAndAComputerClubCallsUpAMa
     }
 }
 
+TEST_F(GameResult, AComputerClubKeepsAManWhoIsDayToDayOnItsRosterAndInItsLineups)
+{
+    const struct {
+        int nInjuryDays;
+        bool bOnTheList;
+    } cases[] = {{1, false}, {7, false}, {8, true}, {40, true}};
+    for (const auto& [nInjuryDays, bOnTheList] : cases) {
+        SetUp();
+        g_season.cur_day = 30;
+        const int id = Copy(SIDE_HOME).id;
+        Copy(SIDE_HOME).nInjuryDays = static_cast<std::int16_t>(nInjuryDays);
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+
+        EXPECT_EQ(Original(SIDE_HOME).iLevel, bOnTheList ? LEVEL_DISABLED : LEVEL_MAJORS) << nInjuryDays;
+        if (bOnTheList) {
+            EXPECT_EQ(Original(SIDE_HOME).iDisabledListDay, 30) << nInjuryDays;
+        }
+        const auto& lineups = g_season.aTeams[0].aLineups;
+        const bool bInALineup = std::any_of(lineups, lineups + LINEUP_AAA, [&](const auto& lineup) {
+            return std::ranges::count(lineup, id, &SeasonLineupSpot::id) > 0;
+        });
+        EXPECT_EQ(bInALineup, !bOnTheList) << nInjuryDays;
+        EXPECT_EQ(g_season.news.back().iType, NEWS_INJURY) << nInjuryDays;
+    }
+}
+
 TEST_F(GameResult, AnEjectedManSitsOutTheDaysOfHisSuspensionOnlyWhileTheSeasonHasThem)
 {
     for (const bool bSuspensions : {true, false}) {
@@ -116,7 +142,7 @@ TEST_F(GameResult, AnEjectedManSitsOutTheDaysOfHisSuspensionOnlyWhileTheSeasonHa
         Season_RecordGameResult(g_pGame, &g_season, &entry, false);
 
         EXPECT_EQ(ejected.nSuspensionDays, bSuspensions ? 2 : 0);
-        EXPECT_EQ(ejected.iLevel, bSuspensions ? LEVEL_DISABLED : LEVEL_MAJORS);
+        EXPECT_EQ(ejected.iLevel, LEVEL_MAJORS) << "the disabled list is for the injured";
         EXPECT_EQ(std::ranges::count(g_season.news, NEWS_SUSPENSION, &NewsItem::iType) - nNewsBefore,
                   bSuspensions ? 1 : 0);
         // A man brought suspended by the rosters sits out nothing once the season is without suspensions.
