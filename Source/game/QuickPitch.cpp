@@ -18,7 +18,7 @@ constexpr float TAKEN_PITCH = 1.0f;
 /// The outcome model only aims the ball, and in 3D the field then has its say. These factors on the hits, by
 /// PlateOutcome, stand for what the field adds or takes away, so that a quick season scores as the major leagues did,
 /// a little above a 3D game. No fielder takes part in a walk or a strikeout.
-constexpr PlateRates QUICK_ALLOWANCE = {{0.962f, 1.0f, 0.95f, 0.882f, 1.0f, 1.0f, 1.0f}};
+constexpr PlateRates QUICK_ALLOWANCE = {{0.975f, 1.0f, 1.0f, 0.9f, 1.0f, 1.0f, 1.0f}};
 
 PlateRates QuickParkFactors(const GameRecord* pGame)
 {

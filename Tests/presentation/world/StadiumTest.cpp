@@ -218,4 +218,23 @@ TEST(Stadium, TuningCanOverrideTheParkFactors)
     }
 }
 
+/// A league that plays in its clubs' own parks hits as the league does: over the thirty home parks every factor
+/// averages one, however far Coors Field and Dodger Stadium stand from it.
+TEST(Stadium, TheClubsHomeParksTogetherPlayLikeTheLeague)
+{
+    constexpr int HOME_CLUBS = 30;
+    ParkFactors afMean{};
+    for (int iTeam = 0; iTeam < HOME_CLUBS; ++iTeam) {
+        const ParkFactors& afFactors = Stadium_GetInfo(Stadium_GetHomePark(iTeam)).afParkFactors;
+        for (int i = 0; i < PARK_FACTOR_COUNT; ++i) {
+            afMean[i] += afFactors[i] / HOME_CLUBS;
+        }
+    }
+    for (int i = 0; i < PARK_FACTOR_COUNT; ++i) {
+        EXPECT_NEAR(afMean[i], 1.0f, 0.001f) << "factor " << i;
+    }
+    EXPECT_EQ(Stadium_GetInfo(STADIUM_COORS).afParkFactors, HITTERS_PARK_FACTORS);
+    EXPECT_EQ(Stadium_GetInfo(STADIUM_DODGER).afParkFactors, PITCHERS_PARK_FACTORS);
+}
+
 } // namespace
