@@ -146,15 +146,22 @@ void TrySteal(GameRecord* pGame, unsigned uRunnersGoing, int iDefense)
     PlayBetweenPitches(pGame, [&](Movement& move) { Steal(pGame, move, uRunnersGoing, iDefense); });
 }
 
-/// As the catcher in 3D: EVENT_WILD_PITCH, EVENT_PASSED_BALL, or 0 when he holds it.
-int LoosePitch(const GameRecord* pGame, const PitchPlan& plan, bool bStrikeThree)
+bool RollsOnlyADribble()
 {
-    switch (Fielder_RollForLoosePitch(g_aTuning[1 - pGame->iSideAtBat], plan,
-                                      Side_GetFielder(*pGame->pFielding, POSITION_CATCHER), bStrikeThree)) {
-    case BALL_ERROR_WILD_PITCH: return EVENT_WILD_PITCH;
-    case BALL_ERROR_PASSED_BALL: return EVENT_PASSED_BALL;
-    default: return 0;
+    const float fSpeed = RANDOM_Range(RANDOM_PLAY, LOOSE_THIRD_STRIKE_SLOWEST_FPS, LOOSE_THIRD_STRIKE_FASTEST_FPS);
+    return fSpeed < LOOSE_PITCH_DRIBBLER_FPS;
+}
+
+/// As the catcher in 3D: EVENT_WILD_PITCH, EVENT_PASSED_BALL, or 0 when he holds it. A third strike that only dribbles
+/// away stays in front of him: he throws the batter out, nobody moves up, and the pitch is charged to nobody.
+int LoosePitch(const GameRecord* pGame, const PitchPlan& plan, bool bStrikeThree, bool bBatterMayRun)
+{
+    const BallErrorKind iKind = Fielder_RollForLoosePitch(
+        g_aTuning[1 - pGame->iSideAtBat], plan, Side_GetFielder(*pGame->pFielding, POSITION_CATCHER), bBatterMayRun);
+    if (iKind == BALL_ERROR_NONE || (bStrikeThree && RollsOnlyADribble())) {
+        return 0;
     }
+    return iKind == BALL_ERROR_WILD_PITCH ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
 }
 
 /// Ball four moves up only the men it forces: those from first on, with nobody missing behind them.
@@ -448,7 +455,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
     const bool bSomebodyRuns = bBatterMayRun || pGame->nRunners > 0;
     const bool bMayGetAway = bToCatcher && (!bBallFour || WalkLeavesAManUnforced(pGame)) && !bMeantWide &&
                              bSomebodyRuns && pGame->settings.bErrors;
-    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bBatterMayRun) : 0;
+    const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bStrikeThree, bBatterMayRun) : 0;
     // A pitch that isn't hit leaves the man who went with it stealing; one fouled off sends him back, and one hit finds
     // him running.
     const bool bStealing = iLeadGoing > 0 && bToCatcher && iLoosePitch == 0;

@@ -404,7 +404,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         {"share of steals that succeed", year.batting.fStolenBases / fAttempts, majors.stealSuccessShare, 0.06},
         {"sacrifice flies", year.batting.fSacrificeFlies / fClubGames, majors.sacrificeFlies, 0.13},
         {"wild pitches", year.pitching.fWildPitches / fClubGames, majors.wildPitches, 0.13},
-        {"passed balls", year.fielding.fPassedBalls / fClubGames, majors.passedBalls, 0.31},
+        {"passed balls", year.fielding.fPassedBalls / fClubGames, majors.passedBalls, 0.2},
         {"balks", year.pitching.fBalks / fClubGames, majors.balks, 0.54},
         {"share of double plays not off a ground ball",
          1.0f - static_cast<float>(nOffGroundBalls) / static_cast<float>(nDoublePlays),

@@ -181,6 +181,7 @@ struct BallState {
     float fThrowFlightTime = 0.0f;
     float afBaseArrivalTimes[5] = {}; ///< By base 1-4: when a throw was last caught there.
     BallErrorKind iErrorKind = BALL_ERROR_NONE;
+    int iLoosePitchEvent = 0; ///< EVENT_WILD_PITCH or EVENT_PASSED_BALL, until a runner moves up on it; 0 none.
     BallErrorReport errorReport;
     bool bBalk = false;      ///< The pickoff move under way is a balk; the game flow sets it.
     bool bBallLoose = false; ///< It got away from a receiver, on a throw or a tag.

@@ -369,8 +369,8 @@ void SettleLoosePitch(const Verdict& verdict)
     const bool bWildPitch = g_ball.iErrorKind == BALL_ERROR_WILD_PITCH;
     const BannerId iBanner = bWildPitch ? BANNER_WILD_PITCH : BANNER_PASSED_BALL;
     Hud_ShowBanner(bDroppedThirdStrike ? BANNER_DROPPED_THIRD_STRIKE : iBanner);
-    // The scorer charges it, and the strikeout, from the log.
-    EventLog_Add(bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL);
+    // The scorer charges it, and the strikeout, from the log, once somebody has moved up on it.
+    g_ball.iLoosePitchEvent = bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
     Runner_ScheduleReturnToBase();
     Announcer_WildPitchCall();
     Scoring_ClearOutKinds();
@@ -385,16 +385,16 @@ void SettleLoosePitch(const Verdict& verdict)
 
 Vector3 DrawLoosePitchVelocity()
 {
-    constexpr float DRIBBLER_SPEED = 15.0f;
-
     const float fRise =
         g_time.fStep > 0.0f ? 0.2f * (g_ball.vPosition.y - g_ball.vLastPosition.y) / g_time.fStep : 0.0f;
     if (g_ball.iErrorKind == BALL_ERROR_WILD_PITCH) {
         const float fSpeed = Ball_Draw(35.0f, 80.0f);
         return Ball_MakeVelocity(Ball_Draw(180.0f, 270.0f), fSpeed, fRise);
     }
-    const float fSpeed = g_pGame->iStrikes >= STRIKES_FOR_OUT ? Ball_Draw(2.0f, 42.0f) : Ball_Draw(25.0f, 70.0f);
-    const float fHeading = fSpeed < DRIBBLER_SPEED ? Ball_Draw(0.0f, 359.5f) : Ball_Draw(145.0f, 305.0f);
+    const float fSpeed = g_pGame->iStrikes >= STRIKES_FOR_OUT
+                             ? Ball_Draw(LOOSE_THIRD_STRIKE_SLOWEST_FPS, LOOSE_THIRD_STRIKE_FASTEST_FPS)
+                             : Ball_Draw(25.0f, 70.0f);
+    const float fHeading = fSpeed < LOOSE_PITCH_DRIBBLER_FPS ? Ball_Draw(0.0f, 359.5f) : Ball_Draw(145.0f, 305.0f);
     return Ball_MakeVelocity(fHeading, fSpeed, fRise);
 }
 
@@ -441,6 +441,15 @@ void Ball_EndPitch(bool bDeferred)
     } else {
         SettleCaughtPitch(verdict);
     }
+}
+
+void Ball_ChargeLoosePitch()
+{
+    if (g_ball.iLoosePitchEvent == 0 || g_pGame->iOuts >= OUTS_PER_HALF_INNING) {
+        return;
+    }
+    EventLog_Add(g_ball.iLoosePitchEvent);
+    g_ball.iLoosePitchEvent = 0;
 }
 
 void Ball_GetPastCatcher()

@@ -10,3 +10,7 @@ bool Ball_MayStillCheckSwing();
 
 /// A wild pitch or passed ball rolls toward the backstop.
 void Ball_GetPastCatcher();
+
+/// A loose pitch is charged only when a runner, the batter among them, moves up on it: a third strike that the catcher
+/// smothers and throws on to first is no wild pitch or passed ball. The runners call this as they gain a base.
+void Ball_ChargeLoosePitch();

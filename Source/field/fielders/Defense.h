@@ -12,6 +12,12 @@ struct TuningRecord;
 
 constexpr Vector3 CATCHER_SPOT = {-5.0f, 0.0f, -5.0f};
 
+/// How fast a third strike that gets past the catcher rolls away, in feet a second. One slower than a dribbler stays
+/// in front of him, and he has time to throw the batter out.
+constexpr float LOOSE_THIRD_STRIKE_SLOWEST_FPS = 2.0f;
+constexpr float LOOSE_THIRD_STRIKE_FASTEST_FPS = 42.0f;
+constexpr float LOOSE_PITCH_DRIBBLER_FPS = 15.0f;
+
 enum CatcherStance : int {
     CATCHER_STANCE_NONE = 0,
     CATCHER_STANCE_OUTSIDE = 1,

@@ -3,6 +3,7 @@
 
 #include "base/Random.h"
 #include "engine/StadiumAnims.h"
+#include "field/ball/PitchEnd.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerShared.h"
 #include "game/EventLog.h"
@@ -376,6 +377,9 @@ void Runner_ReachBase(int iActor, int iBase)
     }
     if (iRunner != BATTER_RUNNER && bGained && runner.bStealing && g_pGame->iOuts < OUTS_PER_INNING) {
         CreditSteal(iRunner, iBase);
+    }
+    if (bGained) {
+        Ball_ChargeLoosePitch();
     }
     RecordArrival(runner, iBase);
     if (iBase == BASE_HOME) {

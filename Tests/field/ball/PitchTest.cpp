@@ -167,7 +167,42 @@ TEST(PitchEnd, AWildThirdStrikeFreesTheBatterOnlyWithFirstOpenOrTwoOut)
         EXPECT_LT(g_ball.vVelocity.x + g_ball.vVelocity.z, 0.0f);
         EXPECT_EQ(g_pGame->iOuts, c.iOuts);
         EXPECT_EQ(Runner_Get(BATTER_RUNNER).bActive, c.bBatterRuns);
-        EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 1);
+        EXPECT_EQ(g_ball.iLoosePitchEvent, EVENT_WILD_PITCH);
         EXPECT_EQ(field.CountEvents(EVENT_DROPPED_THIRD_STRIKE), c.bBatterRuns ? 1 : 0);
+    }
+}
+
+// The scorer charges a wild pitch or passed ball only when a runner, the batter among them, moves up on it.
+TEST(PitchEnd, ALoosePitchIsChargedOnceSomebodyMovesUpOnIt)
+{
+    const struct {
+        const char* pszCase;
+        int iRunner, iBase; ///< Who gains a base, and which; iRunner -1 when nobody does.
+        int iOutsBefore;
+        int nCharged;
+    } cases[] = {
+        {"thrown out at first, nobody moves", -1, 0, 0, 0},
+        {"the batter reaches first", BATTER_RUNNER, BASE_FIRST, 0, 1},
+        {"the man on second takes third", RUNNER_FROM_SECOND, BASE_THIRD, 0, 1},
+        {"a base taken after the third out", BATTER_RUNNER, BASE_FIRST, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        LiveBall field("-2-");
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fWildPitchPct = g_aTuning[SIDE_HOME].fDroppedThirdStrikeBonusPct = 1.1f;
+        g_pGame->iStrikes = 2;
+        field.Release(0.0f, 2.5f);
+        g_batter.swing.bSwung = true;
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        ASSERT_TRUE(Runner_Get(BATTER_RUNNER).bActive);
+        EXPECT_EQ(field.CountEvents(EVENT_PASSED_BALL), 0) << "charged before anybody moved";
+        g_pGame->iOuts = c.iOutsBefore;
+        if (c.iRunner >= 0) {
+            Runner_ReachBase(BATTER + c.iRunner, c.iBase);
+            Runner_ReachBase(BATTER + c.iRunner, c.iBase + 1);
+        }
+        EXPECT_EQ(field.CountEvents(EVENT_PASSED_BALL), c.nCharged);
+        EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 0);
     }
 }
