@@ -26,6 +26,8 @@ struct Jump {
     float fLatest;
 };
 constexpr Jump STEAL_JUMP = {0.1f, 0.75f};
+/// A left-hander comes set facing the man on first, who can't go until he sees him commit to the plate.
+constexpr Jump STEAL_ON_LEFT_HANDER_JUMP = {0.2f, 0.85f};
 /// Unheld at second, he walks off with the pitcher's motion and is already moving when he breaks for third.
 constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
@@ -75,9 +77,19 @@ void StartOnPitch(int iRunner, Jump jump)
     plan.bRunningOnPitch = true;
 }
 
+Jump GetStealJump(int iRunner)
+{
+    const int iBase = Runner_Get(iRunner).iBase;
+    if (iBase == BASE_SECOND) {
+        return STEAL_FROM_SECOND_JUMP;
+    }
+    const PlayerRecord* pPitcher = g_pGame->pFielding->pPitcher;
+    return iBase == BASE_FIRST && pPitcher && pPitcher->iThrows == HAND_LEFT ? STEAL_ON_LEFT_HANDER_JUMP : STEAL_JUMP;
+}
+
 void StealOnPitch(int iRunner)
 {
-    StartOnPitch(iRunner, Runner_Get(iRunner).iBase == BASE_SECOND ? STEAL_FROM_SECOND_JUMP : STEAL_JUMP);
+    StartOnPitch(iRunner, GetStealJump(iRunner));
 }
 
 /// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw.

@@ -1,5 +1,6 @@
 #include "support/BasePaths.h"
 
+#include "game/Manager.h"
 #include "game/Scoring.h"
 
 namespace {
@@ -179,6 +180,27 @@ TEST(RunnerAI, AFielderInterceptsOnlyABallHeCanGetInFrontOf)
     EXPECT_NEAR(fTime, fReaction + 11.0f / fSpeed + 88.0f / (60.0f + fSpeed), 0.01f);
     EXPECT_NEAR(vMeeting.x, 60.0f * 88.0f / (60.0f + fSpeed), 0.2f);
     EXPECT_FALSE(Fielder_InterceptBall(SHORTSTOP, 60.0f, &fTime, &vMeeting.x, &vMeeting.z));
+}
+
+TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)
+{
+    // The same draws against either arm; a jump 0.1 s later costs a runner about 2 ft once he is on his way.
+    constexpr int PITCHES = 20;
+    float afFeetGone[2] = {};
+    for (const int iThrows : {HAND_RIGHT, HAND_LEFT}) {
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field("1--");
+            RANDOM_Seed(static_cast<std::uint32_t>(300 + iPitch));
+            g_pGame->pFielding->pPitcher->iThrows = iThrows;
+            g_manager.iOffenseCall = OFFENSE_STEAL_SECOND;
+            field.Pitch();
+            field.Run(1.0f);
+            afFeetGone[iThrows == HAND_LEFT] += field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST) / PITCHES;
+        }
+    }
+    g_manager.iOffenseCall = OFFENSE_NONE;
+    EXPECT_GT(afFeetGone[0] - afFeetGone[1], 1.5f)
+        << "off a right-hander " << afFeetGone[0] << " ft, off a left-hander " << afFeetGone[1] << " ft";
 }
 
 } // namespace
