@@ -30,6 +30,8 @@ constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
 /// Of the majors' fastest men and of its best home-run bats, this many are dealt between the leagues.
 constexpr std::size_t DEALT_STARS = 12;
+/// A strikeout king works a full season.
+constexpr float KING_PLAYING_TIME = 1.0f;
 
 using Gift = float (*)(const PlayerRecord*);
 
@@ -41,6 +43,11 @@ float Speed(const PlayerRecord* pPlayer)
 float HomeRuns(const PlayerRecord* pPlayer)
 {
     return pPlayer->battingLine.fHomeRuns;
+}
+
+float StrikeoutRate(const PlayerRecord* pPlayer)
+{
+    return pPlayer->pitchingLine.fStrikeouts / pPlayer->pitchingLine.fAtBats;
 }
 
 bool Holds(const std::vector<PlayerRecord*>& men, const PlayerRecord* pPlayer)
@@ -82,6 +89,7 @@ public:
             NameTeam(iTeam);
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
+        CrownKingsAndAce();
         DealStars(Speed, DealStars(HomeRuns, {}));
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
@@ -194,6 +202,45 @@ private:
             }
         }
         Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    /// A league's starter of the majors who strikes out the most men of his at-bats; of two alike, the first signed.
+    PlayerRecord* BestPowerArm(int iLeague)
+    {
+        PlayerRecord* pBest = nullptr;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            if (season.aTeams[iTeam].iLeague != iLeague)
+                continue;
+            for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
+                if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER &&
+                    (!pBest || StrikeoutRate(pPlayer) > StrikeoutRate(pBest)))
+                    pBest = pPlayer;
+        }
+        return pBest;
+    }
+
+    /// However the draws fall, each league has one strikeout king far above its other power arms: its best. Of the
+    /// two, the one who allows less is the best arm of his time, far above any other at keeping runs off.
+    void CrownKingsAndAce()
+    {
+        PlayerRecord* apKings[] = {BestPowerArm(LEAGUE_AMERICAN), BestPowerArm(LEAGUE_NATIONAL)};
+        const PlayerRecord* pAce = std::ranges::min(apKings, {}, Player_RunsAllowed);
+        for (PlayerRecord* pKing : apKings) {
+            if (pKing == pAce)
+                Players_CrownAce(*pKing);
+            else
+                Players_CrownStrikeoutKing(*pKing);
+            DrawPastAnew(*pKing);
+        }
+    }
+
+    /// His past seasons, to fit the man he has become.
+    void DrawPastAnew(PlayerRecord& player)
+    {
+        if (Stats_RemovePlayer(&season.playerStats, player.id) != STATS_OK)
+            Data_Fail("a crowned arm has no past to draw anew");
+        Players_InventHistory(dice, player, KING_PLAYING_TIME, season.playerStats);
+        Roster_AutoManage(&season, player.iTeam, 0.0f, true);
     }
 
     /// The majors' men with most of a gift, the most first.
