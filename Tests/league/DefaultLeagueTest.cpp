@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
+#include "league/Ratings.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 
@@ -207,26 +208,73 @@ TEST_F(DefaultLeague, ItsStarsStandFarAboveTheMiddle)
         EXPECT_GE(rank(*star.pValues, star.iRank), star.fLeastOverMedian) << star.pszWhat << " of rank " << star.iRank;
 }
 
-/// As in 2000, each league's strikeout king is far ahead of its next power arms: half again as many as the fifth best
-/// starter, by the strikeouts of his typical line. But he is no freak: the best arm of 2000 struck out fewer than two
-/// men in five of his at-bats.
+namespace {
+
+/// A league's starters of the majors, each once.
+std::vector<const PlayerRecord*> MajorLeagueStarters(int iLeague)
+{
+    std::vector<const PlayerRecord*> starters;
+    for (const auto& [id, player] : g_season.players.byId)
+        if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+            player.iRole == ROLE_STARTER && Player_IsPitcher(&player) &&
+            g_season.aTeams[player.iTeam].iLeague == iLeague)
+            starters.push_back(&player);
+    return starters;
+}
+
+float StrikeoutRate(const PlayerRecord* pPlayer)
+{
+    return pPlayer->pitchingLine.fStrikeouts / pPlayer->pitchingLine.fAtBats;
+}
+
+} // namespace
+
+/// As in 2000, each league's strikeout king is far ahead of its next power arms: a sixth more than the next best and
+/// half again as many as the fifth best starter, by the strikeouts of his typical line. But he is no freak: the best
+/// arm of 2000 struck out fewer than two men in five of his at-bats.
 TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
 {
-    std::vector<float> strikeouts[2];
-    for (const auto& [id, player] : g_season.players.byId) {
-        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= NUM_CLUBS ||
-            player.iRole != ROLE_STARTER || !Player_IsPitcher(&player))
-            continue;
-        const ProfileLine& line = player.pitchingLine;
-        strikeouts[g_season.aTeams[player.iTeam].iLeague].push_back(line.fStrikeouts / line.fAtBats);
-    }
     for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
-        std::vector<float>& league = strikeouts[iLeague];
+        std::vector<float> league;
+        std::ranges::transform(MajorLeagueStarters(iLeague), std::back_inserter(league), StrikeoutRate);
         ASSERT_GE(league.size(), 60u);
         std::ranges::sort(league, std::greater());
+        EXPECT_GE(league[0] / league[1], 1.15f) << iLeague;
         EXPECT_GE(league[0] / league[4], 1.5f) << iLeague;
         EXPECT_LE(league[0], 0.40f) << iLeague;
     }
+}
+
+/// A strikeout king works deep into his games as a league's workhorses do, unless he is the ace, whom so few men reach
+/// that he lasts anyway.
+TEST_F(DefaultLeague, EachStrikeoutKingButTheAceLastsAsLongAsTheWorkhorses)
+{
+    std::vector<const PlayerRecord*> leagues[2], kings;
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        leagues[iLeague] = MajorLeagueStarters(iLeague);
+        std::ranges::sort(leagues[iLeague], std::greater(), &PlayerRecord::fEndurance);
+        kings.push_back(std::ranges::max(leagues[iLeague], {}, StrikeoutRate));
+    }
+    const PlayerRecord* pAce = std::ranges::min(kings, {}, Player_RunsAllowed);
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        const PlayerRecord* pKing = kings[iLeague];
+        if (pKing != pAce) {
+            EXPECT_GE(pKing->fEndurance, leagues[iLeague][4]->fEndurance) << iLeague;
+        }
+    }
+}
+
+/// As in 2000, the majors have one ace far above every other arm at keeping runs off, by what his typical line
+/// allows: a strikeout king, who allows not three runs in four of what the next stingiest starter does.
+TEST_F(DefaultLeague, TheMajorsHaveOneAceFarAboveTheOtherArms)
+{
+    std::vector<const PlayerRecord*> starters = MajorLeagueStarters(LEAGUE_NATIONAL);
+    std::ranges::copy(MajorLeagueStarters(LEAGUE_AMERICAN), std::back_inserter(starters));
+    std::ranges::sort(starters, {}, Player_RunsAllowed);
+    const PlayerRecord* pAce = starters[0];
+    EXPECT_LE(Player_RunsAllowed(pAce), 0.75f * Player_RunsAllowed(starters[1]));
+    const std::vector<const PlayerRecord*> league = MajorLeagueStarters(g_season.aTeams[pAce->iTeam].iLeague);
+    EXPECT_EQ(std::ranges::max(league, {}, StrikeoutRate)->id, pAce->id);
 }
 
 namespace {

@@ -34,6 +34,8 @@ constexpr std::size_t DEALT_STARS = 12;
 constexpr std::size_t SPREAD_SLUGGERS = 24;
 /// An established big leaguer had half of a full season's at-bats in the majors last year.
 constexpr float ESTABLISHED_AT_BATS = 300;
+/// A strikeout king works a full season.
+constexpr float KING_PLAYING_TIME = 1.0f;
 
 /// How much of a gift an established big leaguer has; nothing for the others.
 using Gift = float (*)(const PlayerRecord* pPlayer, const SeasonRecord& season);
@@ -65,6 +67,11 @@ struct StarDeal {
 /// As in 2000, the league whose pitchers bat holds more than its clubs' share of the best home-run bats, and two in
 /// three of the burners: its clubs play for one run.
 constexpr StarDeal SLUGGERS = {.gift = HomeRuns, .nNational = 7}, BURNERS = {.gift = Speed, .nNational = 8};
+
+float StrikeoutRate(const PlayerRecord* pPlayer)
+{
+    return pPlayer->pitchingLine.fStrikeouts / pPlayer->pitchingLine.fAtBats;
+}
 
 bool Holds(const std::vector<PlayerRecord*>& men, const PlayerRecord* pPlayer)
 {
@@ -105,6 +112,7 @@ public:
             NameTeam(iTeam);
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
+        CrownKingsAndAce();
         const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, {});
         SpreadStars(FindStars(HomeRuns, SPREAD_SLUGGERS));
         DealStars(BURNERS, sluggers);
@@ -219,6 +227,45 @@ private:
             }
         }
         Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    /// A league's starter of the majors who strikes out the most men of his at-bats; of two alike, the first signed.
+    PlayerRecord* BestPowerArm(int iLeague)
+    {
+        PlayerRecord* pBest = nullptr;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            if (season.aTeams[iTeam].iLeague != iLeague)
+                continue;
+            for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
+                if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER &&
+                    (!pBest || StrikeoutRate(pPlayer) > StrikeoutRate(pBest)))
+                    pBest = pPlayer;
+        }
+        return pBest;
+    }
+
+    /// However the draws fall, each league has one strikeout king far above its other power arms: its best. As in
+    /// 2000, the American League's is the best arm of his time, far above any other at keeping runs off.
+    void CrownKingsAndAce()
+    {
+        PlayerRecord* apKings[] = {BestPowerArm(LEAGUE_AMERICAN), BestPowerArm(LEAGUE_NATIONAL)};
+        const PlayerRecord* pAce = apKings[0];
+        for (PlayerRecord* pKing : apKings) {
+            if (pKing == pAce)
+                Players_CrownAce(*pKing);
+            else
+                Players_CrownStrikeoutKing(*pKing);
+            DrawPastAnew(*pKing);
+        }
+    }
+
+    /// His past seasons, to fit the man he has become.
+    void DrawPastAnew(PlayerRecord& player)
+    {
+        if (Stats_RemovePlayer(&season.playerStats, player.id) != STATS_OK)
+            Data_Fail("a crowned arm has no past to draw anew");
+        Players_InventHistory(dice, player, KING_PLAYING_TIME, season.playerStats);
+        Roster_AutoManage(&season, player.iTeam, 0.0f, true);
     }
 
     /// The majors' men with most of a gift, the most first.

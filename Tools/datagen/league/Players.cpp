@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -12,13 +13,16 @@ namespace {
 // league's.
 constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.164f;
 constexpr float PROFILE_AT_BATS = 550;
-/// The best arm of 2000 struck out nearly two men in five of his at-bats, and no arm strikes out more.
-constexpr float BEST_STRIKEOUT_RATE = 0.40f;
-/// The strikeouts of a middling arm's at-bats, a little below the league's: the few power arms far above him make up
-/// the rest.
-constexpr float PITCHER_STRIKEOUT_RATE = 0.177f;
+/// The best arm of 2000 struck out nearly two men in five of his at-bats, and no arm strikes out more. Of the starters
+/// only a league's strikeout king comes near him: the next starters of 2000 struck out under three in ten.
+constexpr float BEST_STRIKEOUT_RATE = 0.40f, BEST_UNCROWNED_STRIKEOUT_RATE = 0.30f;
+/// The strikeouts of a middling arm's at-bats, a little below the league's: the power arms above him make up the rest.
+/// Each standard deviation of stuff adds a few more.
+constexpr float PITCHER_STRIKEOUT_RATE = 0.180f, STRIKEOUTS_PER_STUFF = 0.032f;
 constexpr int PLAIN_STANCES = 5, SIGNATURE_STANCES = 23, PLAIN_DELIVERIES = 4, SIGNATURE_DELIVERIES = 11;
 constexpr float STAR_TALENT = 1.5f;
+/// A pitcher's typical line is drawn as though he ran as an average man.
+constexpr float PITCHERS_SPEED = 5.8f;
 /// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
 /// burner's; the slowest men, a point or less above the plodder's, hardly ever get one.
 constexpr float TRIPLES_PER_SPEED_SQUARED = 0.1f, PLODDER_SPEED = 3.0f;
@@ -65,8 +69,10 @@ float StarTail(float fDeviations, const Tail& tail)
 /// freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes much past them.
 constexpr Tail POWER_TAIL = {.fStretch = 0.5f, .fReach = 0.6f};
 constexpr float MOST_POWER_POINTS = 0.32f;
-/// A few power arms strike out half again as many as the next best, and a league's best as many as any two others.
-constexpr Tail STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
+/// The starters' power arms strike out more and more as their stuff climbs past the good. A reliever throws his
+/// hardest for an inning or two, so the best of the bullpen strike out as many men as a league's strikeout king.
+constexpr Tail STARTERS_STRIKEOUT_TAIL = {.fFrom = 1.2f, .fStretch = 1.0f};
+constexpr Tail RELIEVERS_STRIKEOUT_TAIL = {.fFrom = 1.5f, .fStretch = 30.0f};
 /// Many men are quick, but only a few true burners run far ahead of them.
 constexpr Tail SPEED_TAIL = {.fFrom = 1.5f, .fStretch = 0.5f, .fReach = 0.6f};
 
@@ -204,6 +210,12 @@ void InventRepertoire(Dice& dice, PlayerRecord& player, const Hitting& allowed)
     }
 }
 
+/// The strikeouts of an arm's at-bats by his stuff, in standard deviations.
+float StrikeoutRate(float fStuff, const Tail& tail)
+{
+    return PITCHER_STRIKEOUT_RATE + STRIKEOUTS_PER_STUFF * StarTail(fStuff, tail);
+}
+
 /// The innings go mostly to the better arms, so a middling one allows a few more hits than the league got.
 constexpr Hitting MIDDLING_ARM = {.fAverage = 0.002f, .fWalkPoints = 0.0f, .fPowerPoints = 0.001f};
 
@@ -221,8 +233,11 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     allowed.fPowerPoints = LEAGUE_POWER_POINTS + MIDDLING_ARM.fPowerPoints - 0.018f * fTalent + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
     const bool bStarter = order.iRole == ROLE_STARTER;
-    const float fStrikeoutRate = PITCHER_STRIKEOUT_RATE + 0.04f * StarTail(fStuff, STRIKEOUT_TAIL);
-    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, 5.8f, bStarter ? 24 : 60);
+    const float fStrikeoutRate =
+        bStarter ? std::min(StrikeoutRate(fStuff, STARTERS_STRIKEOUT_TAIL), BEST_UNCROWNED_STRIKEOUT_RATE)
+                 : StrikeoutRate(fStuff, RELIEVERS_STRIKEOUT_TAIL);
+    player.pitchingLine =
+        TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
@@ -233,7 +248,48 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
         player.iDelivery = PLAIN_DELIVERIES + dice.Between(0, SIGNATURE_DELIVERIES - 1);
 }
 
+/// A king who is no ace works deep into his games, as the workhorses do.
+constexpr float KING_ENDURANCE = 9.5f;
+/// The best arm of his time keeps the hits off as no other: of what a man of his other gifts would allow, he allows
+/// this share of the hits and of the bases they bring.
+constexpr float ACE_HITS_SHARE = 0.65f;
+/// More of the ace's at-bats end in weak outs, and a few fewer in strikeouts than the other king's: the best arm of
+/// 2000 struck out 37 men in a hundred of his at-bats. So few men reach against him that he lasts deep into his
+/// games without a workhorse's endurance.
+constexpr float ACE_STRIKEOUT_RATE = 0.37f;
+
+void KeepHitsOff(RateSplits& allowed)
+{
+    for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+        const float fHitsKeptOff = (1.0f - ACE_HITS_SHARE) * allowed.afAverage[iHand];
+        allowed.afAverage[iHand] -= fHitsKeptOff;
+        allowed.afOnBase[iHand] -= fHitsKeptOff;
+        allowed.afSlugging[iHand] *= ACE_HITS_SHARE;
+    }
+}
+
+/// His typical line anew, from what he allows and how many he strikes out.
+void RedrawPitchingLine(PlayerRecord& player, float fStrikeoutRate)
+{
+    const float fGames = player.pitchingLine.fGames;
+    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, fGames);
+    Player_UpdateRatings(&player);
+}
+
 } // namespace
+
+void Players_CrownStrikeoutKing(PlayerRecord& player)
+{
+    player.fEndurance = std::max(player.fEndurance, KING_ENDURANCE);
+    RedrawPitchingLine(player, BEST_STRIKEOUT_RATE);
+}
+
+void Players_CrownAce(PlayerRecord& player)
+{
+    for (PitchRow& row : std::span(player.aPitches, player.nPitchTypes))
+        KeepHitsOff(row.allowed);
+    RedrawPitchingLine(player, ACE_STRIKEOUT_RATE);
+}
 
 PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order)
 {
