@@ -7,6 +7,11 @@
 #include "presentation/world/GameWorld.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <vector>
 
 CameraState g_camera;
 
@@ -20,6 +25,8 @@ constexpr float VERTICAL_TO_HORIZONTAL = 0.8f;
 /// the back of his shirt.
 constexpr float CLEAR_OF_BODIES_FT = 3.0f;
 constexpr float TALLEST_FT = 7.0f;
+/// How far past the edge of somebody's room a step out of it goes.
+constexpr float STEP_MARGIN_FT = 0.01f;
 
 struct CameraMotion {
     bool bActive = false;
@@ -94,34 +101,73 @@ void AdvanceMotions()
         Advance(iChannel);
 }
 
-/// Where he will be once this step has moved him: the people move after the camera.
-Vector3 BodyThisStep(const ActorRecord& actor)
+/// Where he stands, and where he will be once this step has moved him: the people move after the camera, and a man
+/// who has stopped may still carry the speed of his last run.
+std::array<Vector3, 2> BodyPlaces(const ActorRecord& actor)
 {
-    return actor.vBodyPosition + actor.vVelocity * g_time.fStep;
+    return {actor.vBodyPosition, actor.vBodyPosition + actor.vVelocity * g_time.fStep};
 }
 
 /// The catcher and the plate umpire are left out of any picture taken this near them, so the camera may pass them.
-bool StandsInTheWay(int iActor, const Vector3& vCamera)
+bool CanStandInTheWay(int iActor, float fCameraHeight)
 {
     const ActorRecord& actor = Actor_Get(iActor);
     return actor.bActive && iActor != CATCHER && iActor != UMPIRE_HP &&
-           vCamera.y < actor.vBodyPosition.y + TALLEST_FT &&
-           MATH_GroundDistance(vCamera, BodyThisStep(actor)) < CLEAR_OF_BODIES_FT;
+           fCameraHeight < actor.vBodyPosition.y + TALLEST_FT;
 }
 
-/// Whatever a shot asks, the camera steps sideways out of anybody it would stand in, as far as keeps it clear of him:
-/// that leaves a man in front of the lens off to the side of the picture rather than filling it.
+bool StandsInTheWay(int iActor, const Vector3& vCamera)
+{
+    if (!CanStandInTheWay(iActor, vCamera.y))
+        return false;
+    return std::ranges::any_of(BodyPlaces(Actor_Get(iActor)), [&](const Vector3& vBody) {
+        return MATH_GroundDistance(vCamera, vBody) < CLEAR_OF_BODIES_FT;
+    });
+}
+
+/// Sideways steps of the camera, from where it is, that would leave it too near somebody.
+struct BlockedSteps {
+    float fFrom, fTo;
+};
+
+bool IsOpenStep(std::span<const BlockedSteps> blocked, float fStep)
+{
+    return std::ranges::none_of(blocked,
+                                [&](const BlockedSteps& steps) { return fStep > steps.fFrom && fStep < steps.fTo; });
+}
+
+/// The shortest sideways step clear of everybody: none, or one just past an edge of somebody's room.
+float ShortestOpenStep(std::span<const BlockedSteps> blocked)
+{
+    if (IsOpenStep(blocked, 0))
+        return 0;
+    float fShortest = std::numeric_limits<float>::max();
+    for (const BlockedSteps& steps : blocked)
+        for (const float fStep : {steps.fFrom - STEP_MARGIN_FT, steps.fTo + STEP_MARGIN_FT})
+            if (std::abs(fStep) < std::abs(fShortest) && IsOpenStep(blocked, fStep))
+                fShortest = fStep;
+    return fShortest;
+}
+
+/// Whatever a shot asks, the camera steps sideways out of anybody it would stand in, as little as keeps it clear of
+/// everybody: that leaves a man in front of the lens off to the side of the picture rather than filling it.
 void StepOutOfBodies()
 {
     const Vector3 vAhead = MATH_HeadingVector(camera.fHeading), vSide = MATH_HeadingVector(camera.fHeading + 90);
+    std::vector<BlockedSteps> blocked;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
-        if (!StandsInTheWay(iActor, camera.vPosition))
+        if (!CanStandInTheWay(iActor, camera.vPosition.y))
             continue;
-        const Vector3 vOff = camera.vPosition - BodyThisStep(Actor_Get(iActor));
-        const float fAhead = vOff.x * vAhead.x + vOff.z * vAhead.z, fAside = vOff.x * vSide.x + vOff.z * vSide.z;
-        const float fClearAside = std::sqrt(CLEAR_OF_BODIES_FT * CLEAR_OF_BODIES_FT - fAhead * fAhead) + 0.01f;
-        camera.vPosition += vSide * ((fAside >= 0 ? fClearAside : -fClearAside) - fAside);
+        for (const Vector3& vBody : BodyPlaces(Actor_Get(iActor))) {
+            const Vector3 vOff = camera.vPosition - vBody;
+            const float fAhead = vOff.x * vAhead.x + vOff.z * vAhead.z, fAside = vOff.x * vSide.x + vOff.z * vSide.z;
+            if (std::abs(fAhead) >= CLEAR_OF_BODIES_FT)
+                continue;
+            const float fHalfWidth = std::sqrt(CLEAR_OF_BODIES_FT * CLEAR_OF_BODIES_FT - fAhead * fAhead);
+            blocked.push_back({-fAside - fHalfWidth, -fAside + fHalfWidth});
+        }
     }
+    camera.vPosition += vSide * ShortestOpenStep(blocked);
 }
 
 void Camera_StepPath(CameraPath& path)

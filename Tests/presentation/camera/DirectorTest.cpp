@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -285,4 +287,69 @@ TEST(Director, SomebodyTheCameraStandsInIsLeftOutOfThePicture)
         Actor_UpdateVisibility(BATTER);
         EXPECT_EQ(batter.bHidden, bHidden) << vCamera.x << ", " << vCamera.y << ", " << vCamera.z;
     }
+}
+
+namespace {
+
+/// Somebody near the line the camera glides along.
+struct Passer {
+    int iActor;
+    Vector3 vAt, vVelocity;
+    bool bMoves; ///< Or he stands, whatever speed he still carries.
+};
+
+/// The nearest the camera comes to any of them below the top of his head while it glides over four seconds from the
+/// low view behind the plate out over the right side of the field, turned as when it set off; nobody else is on the
+/// field.
+float NearestPass(std::span<const Passer> passers)
+{
+    constexpr float STEP_SECONDS = 0.04f, HEAD_ROOM_FT = 7.0f;
+    constexpr int GLIDE_STEPS = 100;
+    for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
+        Actor_Get(iActor).bActive = false;
+    for (const Passer& passer : passers) {
+        ActorRecord& actor = Actor_Get(passer.iActor);
+        actor.bActive = true;
+        actor.vPosition = actor.vBodyPosition = passer.vAt;
+        actor.vVelocity = passer.vVelocity;
+    }
+    g_time.fStep = STEP_SECONDS;
+    Camera_StopLookAt();
+    Camera_StopAllMotion();
+    Camera_SetView({{-10.25f, 3, -10.25f}, 88, 45, 40});
+    Camera_MoveTo(Vector3{119, 15.7f, 80.4f}, GLIDE_STEPS * STEP_SECONDS);
+    float fNearest = 1000;
+    for (int iStep = 0; iStep < GLIDE_STEPS; ++iStep) {
+        g_time.fNow += STEP_SECONDS;
+        Camera_Update();
+        for (const Passer& passer : passers) {
+            ActorRecord& actor = Actor_Get(passer.iActor);
+            if (passer.bMoves)
+                actor.vPosition = actor.vBodyPosition += passer.vVelocity * STEP_SECONDS;
+            if (Camera_GetY() < actor.vBodyPosition.y + HEAD_ROOM_FT)
+                fNearest = std::min(fNearest, MATH_GroundDistance(Camera_GetPosition(), actor.vBodyPosition));
+        }
+    }
+    return fNearest;
+}
+
+} // namespace
+
+TEST(Camera, AGlideKeepsClearOfEverybodyItPasses)
+{
+    // Nearer than this the picture is the inside of a head or the back of a shirt.
+    constexpr float CLEAR_FT = 3.0f;
+    const struct {
+        const char* szWho;
+        std::vector<Passer> passers;
+    } cases[] = {
+        {"the batter back in the box, still carrying the speed of his run to first",
+         {{BATTER, {2.12f, 0, -2.12f}, {28.83f, 0, 0}, false}}},
+        {"a runner crossing its line", {{BASERUNNER1, {5.25f, 0, 13.6f}, {0, 0, -27}, true}}},
+        {"two men standing shoulder to shoulder across its line",
+         {{BASE_COACH_1B, {4, 0, 1.5f}, {}, false}, {ON_DECK_BATTER, {6, 0, -2}, {}, false}}},
+    };
+    ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(2, 0)));
+    for (const auto& [szWho, passers] : cases)
+        EXPECT_GE(NearestPass(passers), CLEAR_FT) << szWho;
 }
