@@ -16,6 +16,10 @@
 namespace {
 
 constexpr float PITCHES_PER_ENDURANCE = 14.0f;
+/// The managers of the day held their starters near one pitch count, whatever the arm: a workhorse is let go some
+/// way past it and a five-inning man is taken out short of it, each by this share of what his stamina differs by.
+constexpr float STARTERS_PITCH_COUNT = 105.0f;
+constexpr float STAMINA_HEEDED = 0.5f;
 constexpr float FRESH_SHARE_OF_STAMINA = 0.7f;
 constexpr float MOST_FATIGUE = 0.15f;
 
@@ -99,9 +103,15 @@ bool HasCloser(const TeamBlock& team)
                                [](const PlayerRecord& player) { return IsRestedCloser(player) && CanRelieve(player); });
 }
 
+/// The pitches that his manager lets a starter throw before he thinks of taking him out.
+float PitchesAllowed(const PlayerRecord& starter)
+{
+    return STARTERS_PITCH_COUNT + STAMINA_HEEDED * (Stamina(starter) - STARTERS_PITCH_COUNT);
+}
+
 float RateStarter(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
 {
-    const float fWork = static_cast<float>(pitcher.nPitchesThrown) / Stamina(pitcher);
+    const float fWork = static_cast<float>(pitcher.nPitchesThrown) / PitchesAllowed(pitcher);
     const float fShelling = 0.03f * line.fRuns + 0.16f * std::max(0.0f, line.fRuns - 4.0f);
     const float fGem = line.fHits == 0.0f ? 0.5f : line.fRuns == 0.0f ? 0.15f : 0.0f;
     const float fNextInning = outlook.bFreshInning || outlook.bBatting ? 0.2f * fWork : 0.0f;

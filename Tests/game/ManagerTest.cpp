@@ -134,6 +134,27 @@ TEST_F(ManagerTest, AStarterStillStrongInTheNinthKeepsHisSaveGameUntilHeTires)
     }
 }
 
+TEST_F(ManagerTest, AWorkhorseIsLetGoOnlyAFewPitchesPastTheCountEveryStarterIsHeldTo)
+{
+    // Tied in the eighth, nobody on, two runs given up: only the pitch count speaks. The workhorse's arm would bear
+    // 133 pitches and the five-inning man's 84; their manager lets the one go to about 120 and the other past 90.
+    const struct {
+        float fEndurance;
+        int nPitches;
+        bool bStarterStays;
+    } cases[] = {{9.5f, 110, true}, {9.5f, 130, false}, {6.0f, 90, true}, {6.0f, 100, false}};
+    for (const auto& [fEndurance, nPitches, bStarterStays] : cases) {
+        StartInning(8, 0);
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        PlayerRecord* pStarter = home.pPitcher;
+        pStarter->fEndurance = fEndurance;
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 21, .fHits = 6, .fEarnedRuns = 2, .fRuns = 2});
+        Throw(nPitches);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == pStarter, bStarterStays) << "endurance " << fEndurance << ", " << nPitches;
+    }
+}
+
 TEST_F(ManagerTest, ACloserWhoPitchedTheLastTwoDaysSitsOutTheThirdSave)
 {
     // One outing leaves a reliever 0.004 the next day, two in a row 0.008.

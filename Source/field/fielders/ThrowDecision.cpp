@@ -355,7 +355,8 @@ constexpr bool (*HOLDER_CHOICES[])(const RunnerOptions&) = {
 
 // ---- Steals
 
-/// The runners as the catcher sees them, by the base they left; -1 none.
+/// The runners as the catcher sees them, by the base they left; -1 none. A man bound only for the base that ball four
+/// gave him cannot be put out there, so he is not running as far as the catcher is concerned.
 struct StealPicture {
     int aiRunning[BASE_HOME] = {-1, -1, -1, -1};
     int nRunning = 0;
@@ -370,7 +371,7 @@ StealPicture LookAtRunners()
         if (!runner.bActive || runner.iBase >= BASE_HOME) {
             continue;
         }
-        if (runner.iTargetBase != runner.iBase) {
+        if (runner.iTargetBase != runner.iBase && runner.iTargetBase > runner.iAwardedBase) {
             picture.aiRunning[runner.iBase] = i;
             ++picture.nRunning;
         } else if (runner.iBase == BASE_THIRD) {

@@ -189,6 +189,23 @@ TEST(FieldingPlay, CatcherThrowsForTheRunnerHeCanAffordToPlayOn)
     }
 }
 
+TEST(FieldingPlay, OnBallFourTheCatcherMakesNoThrowToTheBaseTheWalkGave)
+{
+    // The man from first was running on the pitch, but second is his by the walk: a throw there retires nobody, and
+    // with a man on third it would only send him home.
+    for (const char* pszBases : {"1--", "1-3"}) {
+        Ballgame game(pszBases, 2);
+        game.Pitch();
+        Runner_SetAction(RUNNER_FROM_FIRST, RUNNER_ADVANCE, BASE_SECOND);
+        Runner_OrderAll(ORDER_BALL_FOUR);
+        Defense_PlaceCatcher(-3.5f, -7.0f);
+        game.GiveBall(CATCHER);
+        Fielder_TakeSteal(CATCHER);
+        Fielder_UpdateAI(g_pGame);
+        EXPECT_EQ(g_fielders.iBaseThrownTo, -1) << pszBases;
+    }
+}
+
 TEST(FieldingPlay, OnFirstAndThirdTheCatcherWhoKeepsTheBallOnTheStealStillHasItWhenTheRunnerIsIn)
 {
     Ballgame game("1-3");
