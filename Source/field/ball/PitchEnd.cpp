@@ -229,6 +229,14 @@ void ShowCallBanner(const Verdict& verdict)
     }
 }
 
+/// A man who is only getting back to the base he held, from a lead, is going nowhere.
+bool IsOnTheMove(const RunnerRecord& runner)
+{
+    const Vector3& vRunner = Actor_Get(runner.iActor).vBodyPosition;
+    const bool bAdvancing = runner.iAction == RUNNER_ADVANCE && runner.iTargetBase > runner.iBaseAtPitch;
+    return bAdvancing || MATH_GroundDistance(vRunner, BaseTable[runner.iBaseAtPitch]) > STRAYED_FT;
+}
+
 /// Runners whom the walk forces get their base for nothing. True when one of the others is on the move.
 bool SettleRunnersOnWalk()
 {
@@ -241,9 +249,7 @@ bool SettleRunnersOnWalk()
             runner.bStealing = false;
             runner.bStealCreditPending = false;
         } else if (runner.bActive) {
-            const Vector3& vRunner = Actor_Get(runner.iActor).vBodyPosition;
-            bStraying |= runner.iAction == RUNNER_ADVANCE ||
-                         MATH_GroundDistance(vRunner, BaseTable[runner.iBaseAtPitch]) > STRAYED_FT;
+            bStraying |= IsOnTheMove(runner);
         }
     }
     return bStraying;

@@ -363,6 +363,12 @@ struct StealPicture {
     int iStandingOnThird = -1;
 };
 
+/// A man bound only for a base he has been given can't be put out getting there.
+bool IsTakingGivenBase(const RunnerRecord& runner)
+{
+    return runner.iAwardedBase > 0 && runner.iTargetBase <= runner.iAwardedBase;
+}
+
 StealPicture LookAtRunners()
 {
     StealPicture picture;
@@ -371,7 +377,7 @@ StealPicture LookAtRunners()
         if (!runner.bActive || runner.iBase >= BASE_HOME) {
             continue;
         }
-        if (runner.iTargetBase != runner.iBase && runner.iTargetBase > runner.iAwardedBase) {
+        if (runner.iTargetBase != runner.iBase && !IsTakingGivenBase(runner)) {
             picture.aiRunning[runner.iBase] = i;
             ++picture.nRunning;
         } else if (runner.iBase == BASE_THIRD) {

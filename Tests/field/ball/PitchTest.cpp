@@ -1,5 +1,7 @@
 #include "field/ball/LiveBall.h"
 
+#include <vector>
+
 TEST(PitchFlight, EveryPitchCrossesThePlateAtItsTargetOnTime)
 {
     LiveBall field;
@@ -133,17 +135,49 @@ TEST(PitchEnd, ALateSwingAtABallHoldsUpTheCall)
     }
 }
 
-TEST(PitchEnd, BallFourStaysLiveOnlyForAThiefWhoIsNotForced)
+TEST(PitchEnd, BallFourStaysLiveOnlyForARunnerOnTheMoveWhomItDoesNotForce)
 {
-    for (const auto& [iThief, bLive] : {std::pair{RUNNER_FROM_FIRST, false}, {RUNNER_FROM_SECOND, true}}) {
-        LiveBall field(iThief == RUNNER_FROM_FIRST ? "1--" : "-2-");
+    // Each runner's feet off the base he held, toward the next, as ball four comes, and the base he is making for.
+    struct Move {
+        int iRunner;
+        float fOffFt;
+        int iTarget;
+    };
+    const struct {
+        const char* pszCase;
+        const char* pszBases;
+        std::vector<Move> moves;
+        bool bLive;
+    } cases[] = {
+        {"the forced man on first steals", "1--", {{RUNNER_FROM_FIRST, 0.0f, BASE_SECOND}}, false},
+        {"the man on second steals third", "-2-", {{RUNNER_FROM_SECOND, 0.0f, BASE_THIRD}}, true},
+        {"the man on first goes and the one on third gets back from his lead",
+         "1-3",
+         {{RUNNER_FROM_FIRST, 0.0f, BASE_SECOND}, {RUNNER_FROM_THIRD, 12.0f, BASE_THIRD}},
+         false},
+        {"the man on first goes and the one on third breaks for home",
+         "1-3",
+         {{RUNNER_FROM_FIRST, 0.0f, BASE_SECOND}, {RUNNER_FROM_THIRD, 12.0f, BASE_HOME}},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        LiveBall field(c.pszBases);
         g_pGame->iBalls = 3;
         field.Release(-1.5f, 2.5f);
-        Runner_SetAction(iThief, RUNNER_ADVANCE, iThief + 1);
+        for (const auto& [iRunner, fOffFt, iTarget] : c.moves) {
+            const int iBase = Runner_Get(iRunner).iBase;
+            ActorRecord& runner = Actor_Get(BATTER + iRunner);
+            runner.vPosition = runner.vBodyPosition =
+                BaseTable[iBase] + (BaseTable[iBase + 1] - BaseTable[iBase]) * (fOffFt / BASE_PATH_FT);
+            Runner_SetAction(iRunner, RUNNER_ADVANCE, iTarget);
+        }
         ASSERT_TRUE(field.StepWhile(BALL_PITCH));
-        EXPECT_EQ(g_pGame->state.iNextState, bLive ? ATBAT_POST_PITCH : ATBAT_TAKE_BASE);
-        EXPECT_EQ(Runner_Get(iThief).bStealing, bLive);
-        EXPECT_EQ(field.CountEvents(EVENT_WALK), bLive ? 1 : 0);
+        EXPECT_EQ(g_pGame->state.iNextState, c.bLive ? ATBAT_POST_PITCH : ATBAT_TAKE_BASE);
+        EXPECT_EQ(field.CountEvents(EVENT_WALK), c.bLive ? 1 : 0);
+        const Move& last = c.moves.back();
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).bStealing, false) << "a base that the walk gives is not stolen";
+        EXPECT_EQ(Runner_Get(last.iRunner).bStealing, last.iTarget > Runner_Get(last.iRunner).iBase && c.bLive);
     }
 }
 

@@ -172,20 +172,32 @@ TEST(FieldingPlay, TiedInTheNinthTheBatterIsRetiredWhenTheRunnerStaysOnThird)
 
 TEST(FieldingPlay, CatcherThrowsForTheRunnerHeCanAffordToPlayOn)
 {
+    // Ball four gives the man who went with it the base he is making for: nobody can put him out there.
     const struct {
         const char* pszBases;
-        int iThief, iInning, iBase;
-    } cases[] = {{"1--", 1, 1, BASE_SECOND}, {"-2-", 2, 1, BASE_THIRD}, {"1-3", 1, 9, -1}};
+        int iThief, iInning;
+        bool bBallFour;
+        int iBase;
+    } cases[] = {
+        {"1--", 1, 1, false, BASE_SECOND},
+        {"-2-", 2, 1, false, BASE_THIRD},
+        {"1-3", 1, 9, false, -1},
+        {"1--", 1, 1, true, -1},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszBases << (c.bBallFour ? " on ball four" : ""));
         Ballgame game(c.pszBases);
         g_pGame->iInning = c.iInning;
         game.Pitch();
         Runner_SetAction(c.iThief, RUNNER_ADVANCE, c.iThief + 1);
+        if (c.bBallFour) {
+            Runner_OrderAll(ORDER_BALL_FOUR);
+        }
         Defense_PlaceCatcher(-3.5f, -7.0f);
         game.GiveBall(CATCHER);
         Fielder_TakeSteal(CATCHER);
         Fielder_UpdateAI(g_pGame);
-        EXPECT_EQ(g_fielders.iBaseThrownTo, c.iBase) << c.pszBases;
+        EXPECT_EQ(g_fielders.iBaseThrownTo, c.iBase);
     }
 }
 
