@@ -28,6 +28,10 @@ constexpr int MOST_PICKOFFS_PER_BATTER = 3;
 /// Where the pitcher bats, a run is harder to come by and the manager runs more; with the designated hitter he waits
 /// for the long ball.
 constexpr float STEALS_WITHOUT_DH = 1.2f, STEALS_WITH_DH = 0.8f;
+/// A runner's chance to go on a pitch grows with the square of his legs' edge over the catcher's arm; a left-hander,
+/// facing first, holds him closer.
+constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
+constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
 
 struct OrderEffect {
     std::uint32_t iOrders; ///< All of these are given.
@@ -158,7 +162,8 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
     const float fEdge = std::max(0.0f, runner.fSpeed - 3.0f - 0.15f * fArm);
     const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
-    return 0.0102f * fRule * fEdge * fEdge * (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? 0.7f : 1.0f);
+    return STEAL_CHANCE_PER_EDGE_SQUARED * fRule * fEdge * fEdge *
+           (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? STEALS_OFF_A_LEFT_HANDER : 1.0f);
 }
 
 int ChooseSteal(const GameRecord* pGame)

@@ -39,6 +39,19 @@ constexpr float FOUL_TIP_TIMING_SECONDS = 0.1f;
 constexpr float FOUL_TIP_RANGE_FT = 2.5f;
 constexpr float FOUL_TIP_CHANCE = 0.2f;
 
+/// How a pitch that gets past the catcher leaves him, in feet a second and degrees of heading: a wild pitch fast and
+/// behind him, a passed ball toward the backstop, a dribbler anywhere at his feet.
+struct Headings {
+    float fFrom, fTo;
+};
+constexpr float WILD_PITCH_SLOWEST_FPS = 35.0f;
+constexpr float WILD_PITCH_FASTEST_FPS = 80.0f;
+constexpr Headings WILD_PITCH_HEADINGS = {180.0f, 270.0f};
+constexpr float PASSED_BALL_SLOWEST_FPS = 25.0f;
+constexpr float PASSED_BALL_FASTEST_FPS = 70.0f;
+constexpr Headings PASSED_BALL_HEADINGS = {145.0f, 305.0f};
+constexpr Headings DRIBBLER_HEADINGS = {0.0f, 359.5f};
+
 /// A runner farther than this from his base is worth a throw.
 constexpr float STRAYED_FT = 25.0f;
 
@@ -394,13 +407,14 @@ Vector3 DrawLoosePitchVelocity()
     const float fRise =
         g_time.fStep > 0.0f ? 0.2f * (g_ball.vPosition.y - g_ball.vLastPosition.y) / g_time.fStep : 0.0f;
     if (g_ball.iErrorKind == BALL_ERROR_WILD_PITCH) {
-        const float fSpeed = Ball_Draw(35.0f, 80.0f);
-        return Ball_MakeVelocity(Ball_Draw(180.0f, 270.0f), fSpeed, fRise);
+        const float fSpeed = Ball_Draw(WILD_PITCH_SLOWEST_FPS, WILD_PITCH_FASTEST_FPS);
+        return Ball_MakeVelocity(Ball_Draw(WILD_PITCH_HEADINGS.fFrom, WILD_PITCH_HEADINGS.fTo), fSpeed, fRise);
     }
     const float fSpeed = g_pGame->iStrikes >= STRIKES_FOR_OUT
                              ? Ball_Draw(LOOSE_THIRD_STRIKE_SLOWEST_FPS, LOOSE_THIRD_STRIKE_FASTEST_FPS)
-                             : Ball_Draw(25.0f, 70.0f);
-    const float fHeading = fSpeed < LOOSE_PITCH_DRIBBLER_FPS ? Ball_Draw(0.0f, 359.5f) : Ball_Draw(145.0f, 305.0f);
+                             : Ball_Draw(PASSED_BALL_SLOWEST_FPS, PASSED_BALL_FASTEST_FPS);
+    const Headings& headings = fSpeed < LOOSE_PITCH_DRIBBLER_FPS ? DRIBBLER_HEADINGS : PASSED_BALL_HEADINGS;
+    const float fHeading = Ball_Draw(headings.fFrom, headings.fTo);
     return Ball_MakeVelocity(fHeading, fSpeed, fRise);
 }
 
