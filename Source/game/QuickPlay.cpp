@@ -56,6 +56,8 @@ constexpr float TAGGING_THROWN_OUT = 0.04f;
 constexpr float TAGGING_THROWN_OUT_AT_THIRD = 0.03f;
 constexpr float LINER_DOUBLES_OFF = 0.45f;
 constexpr float LINER_DOUBLES_OFF_RUNNER = 0.6f;
+// The man behind him is nearer his base and needs a second throw.
+constexpr float LINER_DOUBLES_OFF_TRAILER = 0.35f;
 
 PlayFacts& play = g_scoring.play;
 
@@ -416,9 +418,17 @@ void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder, 
     }
     const bool bGoing = uRunnersGoing != 0;
     const int iOff = bGoing ? QuickPlay_LeadRunnerGoing(uRunnersGoing) : iLead;
-    if (iOff >= QUICK_ON_FIRST && RANDOM_Chance(RANDOM_PLAY, bGoing ? LINER_DOUBLES_OFF_RUNNER : LINER_DOUBLES_OFF)) {
-        const int iBaseman = QuickPlay_BasemanAt(iOff);
-        QuickPlay_Out(move, iOff, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : QuickPlay_Bit(iFielder));
+    if (iOff < QUICK_ON_FIRST || !RANDOM_Chance(RANDOM_PLAY, bGoing ? LINER_DOUBLES_OFF_RUNNER : LINER_DOUBLES_OFF)) {
+        return;
+    }
+    const int iBaseman = QuickPlay_BasemanAt(iOff);
+    QuickPlay_Out(move, iOff, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : QuickPlay_Bit(iFielder));
+    // With nobody out, a man behind him who was off with the pitch as well can be caught too: a triple play.
+    const unsigned uTrailing = uRunnersGoing & (QuickPlay_Bit(iOff) - 1u) & ~QuickPlay_Bit(QUICK_BATTER);
+    if (pGame->iOuts == 0 && uTrailing != 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF_TRAILER)) {
+        const int iTrail = QuickPlay_LeadRunnerGoing(uTrailing);
+        const int iTrailBaseman = QuickPlay_BasemanAt(iTrail);
+        QuickPlay_Out(move, iTrail, OUT_TAG, iTrailBaseman, QuickPlay_Bit(iBaseman));
     }
 }
 

@@ -430,21 +430,34 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
 }
 
-TEST(QuickSeason, TriplePlaysComeAboutFiveAYear)
+TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
 {
-    // 2000 had five; one year's few are a matter of luck, so the count is taken over several.
+    // 2000 had five; one year's few are a matter of luck, so the count is taken over several. Most go round the horn
+    // from third; the rest are a liner caught with two men off with the pitch, both doubled up.
     constexpr int YEARS = 4;
-    int nTriplePlays = 0;
+    int nGroundBalls = 0;
+    int nLiners = 0;
     for (int iYear = 0; iYear < YEARS; ++iYear) {
         PlayAYear(
             [&](const GameRecord&) {
-                nTriplePlays += static_cast<int>(std::ranges::count_if(
-                    EventLog_GetEvents(), [](const GameEvent& event) { return event.iType == EVENT_TRIPLE_PLAY; }));
+                ForEachPlay([&](const LoggedPlay& play) {
+                    if (!play.Has(EVENT_TRIPLE_PLAY)) {
+                        return;
+                    }
+                    EXPECT_EQ(play.pitch.iOuts, 0);
+                    EXPECT_EQ(play.End().iOuts, 3);
+                    const bool bLiner = play.Has(EVENT_FLY_OUT);
+                    EXPECT_NE(bLiner, play.Has(EVENT_GROUND_BALL));
+                    nLiners += bLiner;
+                    nGroundBalls += !bLiner;
+                });
             },
             iYear);
     }
-    EXPECT_GE(nTriplePlays, 2 * YEARS);
-    EXPECT_LE(nTriplePlays, 12 * YEARS);
+    EXPECT_GE(nGroundBalls + nLiners, 3 * YEARS);
+    EXPECT_LE(nGroundBalls + nLiners, 9 * YEARS);
+    EXPECT_GE(nLiners, 2);
+    EXPECT_GT(nGroundBalls, nLiners);
 }
 
 TEST(QuickSeason, WithTwoOutARunnerIsThrownOutOnAHitWhileTheBatterKeepsItAndTheMenAheadScore)
