@@ -1,6 +1,7 @@
 #include "shell/rosters/RosterMoves.h"
 
 #include "base/Text.h"
+#include "league/Injuries.h"
 #include "league/PlayerIndex.h"
 #include "league/Roster.h"
 #include "league/SeasonRecord.h"
@@ -95,6 +96,9 @@ void Shell_SetPlayerLevel(int id, int iLevel, int iTeam)
         pPlayer->iRole = ROLE_RELIEVER;
     if (pPlayer->iLevel != LEVEL_MAJORS && iLevel == LEVEL_MAJORS)
         pPlayer->iCallUpDay = static_cast<std::int16_t>(g_season.cur_day);
+    // The list's fifteen days count from the day he goes on it, whoever sends him.
+    if (iLevel == LEVEL_DISABLED)
+        Injury_PlaceOnDisabledList(*pPlayer, g_season.cur_day);
     pPlayer->iLevel = static_cast<std::uint8_t>(iLevel);
 }
 

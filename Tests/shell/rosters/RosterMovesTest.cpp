@@ -1,5 +1,6 @@
 #include "shell/rosters/RosterMoves.h"
 #include "base/Random.h"
+#include "league/Injuries.h"
 #include "league/Lineups.h"
 #include "league/Trade.h"
 #include "shell/lineups/Rotation.h"
@@ -376,4 +377,21 @@ TEST_F(RosterMoves, ThePagesAndMessagesNameTheClubsOfATwoClubCityInFull)
     std::ranges::fill(g_season.aTeams[iVisitors].apRoster, nullptr);
     EXPECT_THAT(Shell_CheckOrganizationSize(iVisitors),
                 testing::StartsWith(visitors + " has an insufficient number of players in their organization.\n"));
+}
+
+TEST_F(RosterMoves, AManSentToTheDisabledListByHandServesHisFifteenDaysFromThatDay)
+{
+    PlayerRecord* pPlayer = FirstAt(PERSON, LEVEL_MAJORS, false);
+    pPlayer->iDisabledListDay = 3; // an earlier stint
+    g_season.cur_day = 40;
+    Shell_SetPlayerLevel(pPlayer->id, LEVEL_DISABLED, PERSON);
+    EXPECT_EQ(pPlayer->iLevel, LEVEL_DISABLED);
+    EXPECT_EQ(pPlayer->iDisabledListDay, 40);
+    EXPECT_FALSE(Injury_MayLeaveDisabledList(*pPlayer, 54));
+    EXPECT_TRUE(Injury_MayLeaveDisabledList(*pPlayer, 55));
+
+    // Moving a man who is already on it keeps his day.
+    g_season.cur_day = 45;
+    Shell_SetPlayerLevel(pPlayer->id, LEVEL_DISABLED, PERSON);
+    EXPECT_EQ(pPlayer->iDisabledListDay, 40);
 }
