@@ -18,6 +18,7 @@
 #include "league/Roster.h"
 #include "league/Schedule.h"
 #include "league/SeasonRecord.h"
+#include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 #include "platform/ui/Dialog.h"
@@ -632,20 +633,40 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
         .Number("pa_per_game_of_140_game_men", AtShare(perGame, 0.5f));
 }
 
+/// A club's year in the ninth: its wins, saves and blown saves, and what its top saver did for it.
+Json ClubSavesRow(int iTeam, const PitchingTotals& club, const PitchingTotals& topSaver)
+{
+    int nWins = 0, nLosses = 0;
+    Season_GetTeamRecord(&g_season, iTeam, g_season.iYear, &nWins, &nLosses);
+    return Json()
+        .Number("club", iTeam)
+        .Number("w", nWins)
+        .Number("sv", club.fSaves)
+        .Number("bs", club.fBlownSaves)
+        .Number("top_sv", topSaver.fSaves)
+        .Number("top_bs", topSaver.fBlownSaves)
+        .Number("top_holds", topSaver.fHolds)
+        .Number("top_g", topSaver.fGames)
+        .Number("top_ip", topSaver.fOuts / 3.0f)
+        .Number("top_era", EarnedRunAverage(topSaver));
+}
+
 /// For each league, the medians over its clubs of their save chances and of the share of their saves that their top
-/// saver took.
-Json ClubSaves(const std::vector<std::pair<float, float>>& topSavers)
+/// saver took, and each club's row.
+Json ClubSaves(const std::vector<PitchingTotals>& topSavers)
 {
     Json leagues;
     for (const int iLeague : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
         std::vector<float> chances, shares;
+        Json clubs = Json::Array();
         for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
             const PitchingTotals club = Stats_GetPitching(&g_season.teamStats, iTeam, g_season.iYear);
             if (g_season.aTeams[iTeam].iLeague != iLeague || club.fSaves == 0) {
                 continue;
             }
             chances.push_back(club.fSaves + club.fBlownSaves);
-            shares.push_back(topSavers[iTeam].first / club.fSaves);
+            shares.push_back(topSavers[iTeam].fSaves / club.fSaves);
+            clubs.Nested("", ClubSavesRow(iTeam, club, topSavers[iTeam]));
         }
         std::ranges::sort(chances);
         std::ranges::sort(shares);
@@ -653,7 +674,8 @@ Json ClubSaves(const std::vector<std::pair<float, float>>& topSavers)
                        Json()
                            .Number("median_chances", AtShare(chances, 0.5f))
                            .Number("median_top_share", AtShare(shares, 0.5f))
-                           .Number("least_top_share", shares.empty() ? 0 : shares.front()));
+                           .Number("least_top_share", shares.empty() ? 0 : shares.front())
+                           .Nested("by_club", clubs));
     }
     return leagues;
 }
@@ -670,12 +692,12 @@ Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch, cons
         }
     }
     // A club's closer is the man who saved most for it, with what he allowed for it.
-    std::vector<std::pair<float, float>> closers(g_season.num_teams, {0.0f, 0.0f}); // saves, earned run average
+    std::vector<PitchingTotals> closers(g_season.num_teams);
     for (const auto& [key, line] : lines.byClubAndPlayer) {
         const int iTeam = key.first;
         const PitchingTotals& p = line.pitching;
-        if (iTeam >= 0 && iTeam < g_season.num_teams && p.fSaves > closers[iTeam].first) {
-            closers[iTeam] = {p.fSaves, EarnedRunAverage(p)};
+        if (iTeam >= 0 && iTeam < g_season.num_teams && p.fSaves > closers[iTeam].fSaves) {
+            closers[iTeam] = p;
         }
     }
     std::ranges::sort(saves, std::greater{});
@@ -683,10 +705,11 @@ Json SavesAndClosers(ClubsAtWorkFigures& figures, const CloserWatch& watch, cons
     std::vector<float> closerAverages;
     int nFailingClosers = 0;
     float fWorstCloser = 0;
-    for (const auto& [fSaves, fAverage] : closers) {
-        if (fSaves < 20) {
+    for (const PitchingTotals& closer : closers) {
+        if (closer.fSaves < 20) {
             continue;
         }
+        const float fAverage = EarnedRunAverage(closer);
         closerAverages.push_back(fAverage);
         nFailingClosers += fAverage >= 5.5f;
         fWorstCloser = std::max(fWorstCloser, fAverage);
