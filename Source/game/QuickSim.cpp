@@ -164,16 +164,6 @@ int LoosePitch(const GameRecord* pGame, const PitchPlan& plan, bool bStrikeThree
     return iKind == BALL_ERROR_WILD_PITCH ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
 }
 
-/// Ball four moves up only the men it forces: those from first on, with nobody missing behind them.
-bool WalkLeavesAManUnforced(const GameRecord* pGame)
-{
-    int nForced = 0;
-    while (nForced < QUICK_ON_THIRD && QuickPlay_Occupied(pGame, nForced + 1)) {
-        ++nForced;
-    }
-    return pGame->nRunners > nForced;
-}
-
 /// Every runner takes a base on a pitch that gets away or a balk, beyond any that the play forced him to.
 void MoveEveryoneUp(const GameRecord* pGame, Movement& move)
 {
@@ -453,7 +443,7 @@ PlateEnd PlayPitch(GameRecord* pGame, PlateAppearance& plate)
                             signs.iDefense == DEFENSE_INTENTIONAL_WALK;
     const bool bBatterMayRun = bStrikeThree && (!QuickPlay_Occupied(pGame, QUICK_ON_FIRST) || pGame->iOuts == 2);
     const bool bSomebodyRuns = bBatterMayRun || pGame->nRunners > 0;
-    const bool bMayGetAway = bToCatcher && (!bBallFour || WalkLeavesAManUnforced(pGame)) && !bMeantWide &&
+    const bool bMayGetAway = bToCatcher && (!bBallFour || Fielder_WalkLeavesAManUnforced(*pGame)) && !bMeantWide &&
                              bSomebodyRuns && pGame->settings.bErrors;
     const int iLoosePitch = bMayGetAway ? LoosePitch(pGame, plan, bStrikeThree, bBatterMayRun) : 0;
     // A pitch that isn't hit leaves the man who went with it stealing; one fouled off sends him back, and one hit finds

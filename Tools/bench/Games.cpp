@@ -83,6 +83,7 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Nested("pitching", StatTotalsToJson(series.tally.pitching, PITCHING_WORDS))
         .Nested("fielding", StatTotalsToJson(series.tally.fielding, FIELDING_WORDS))
         .Number("double_plays", series.tally.nDoublePlays)
+        .Nested("double_play_kinds", Majors2000_DoublePlayKinds(series.tally))
         .Nested("against_2000", Majors2000_CompareGames(series.tally));
     return true;
 }

@@ -257,6 +257,7 @@ void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
         tally.nDoublePlays += event.iType == EVENT_DOUBLE_PLAY;
         tally.nTriplePlays += event.iType == EVENT_TRIPLE_PLAY;
     }
+    DoublePlays_Count(EventLog_GetEvents(), tally.doublePlayKinds);
     for (const TeamBlock& team : game.aTeams) {
         tally.nLeftOnBase += team.anLineScore[LINE_SCORE_LEFT_ON_BASE];
     }
@@ -279,6 +280,17 @@ Json Majors2000_CompareGames(const MajorsTally& tally)
     // Our pitchers' own complete-game shutouts, which 2000's table does not count apart.
     figures.Nested("pitchers_sho", Json().Number("ours", PerClubGame(tally, tally.pitching.fShutouts)));
     return Json().Nested("per_club_game", figures).Nested("off", off);
+}
+
+Json Majors2000_DoublePlayKinds(const MajorsTally& tally)
+{
+    Json kinds;
+    for (int iKind = 0; iKind < DOUBLE_PLAY_KIND_COUNT; ++iKind) {
+        const int nPlays = tally.doublePlayKinds[iKind];
+        kinds.Nested(DOUBLE_PLAY_KIND_NAMES[iKind],
+                     Json().Number("count", nPlays).Number("share", ShareOf(nPlays, tally.nDoublePlays)));
+    }
+    return kinds;
 }
 
 Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines)

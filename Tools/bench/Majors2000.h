@@ -4,6 +4,7 @@
 
 #include "bench/Bench.h"
 #include "bench/ClubLines.h"
+#include "bench/DoublePlays.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "league/Stats.h"
@@ -18,19 +19,24 @@ struct MajorsTally {
     FieldingTotals fielding;
     int nDoublePlays = 0; ///< Plays, not fielders credited: each double or triple play once.
     int nTriplePlays = 0;
+    DoublePlayKinds doublePlayKinds{};
     int nLeftOnBase = 0;   ///< Both clubs', as their line scores have them.
     int nClubShutouts = 0; ///< Sides that allowed no run, however many pitchers it took.
     int nHomeWins = 0;
     std::vector<int> clubWins; ///< Of a season's clubs; empty for games apart from a season.
 };
 
-/// Adds the double plays, triple plays, men left on base, shutouts and the home club's win of the game just played.
+/// Adds the double plays (by kind), triple plays, men left on base, shutouts and the home club's win of the game just
+/// played.
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game);
 
 /// Each figure of 2000 per club game, or the rate or share where it is one, beside ours; whether ours lies within its
 /// tolerance (3% for R, H, 2B, HR, BB, SO and the batting, on-base, slugging and earned run averages built on them, 5%
 /// for the others above 0.1, 25% for the rarer ones), and the names of those that do not.
 Json Majors2000_CompareGames(const MajorsTally& tally);
+
+/// Each kind of double play: how many, and its share of them all.
+Json Majors2000_DoublePlayKinds(const MajorsTally& tally);
 
 /// The 1st, 5th and 10th of each league in the season's year beside 2000's (within 10%, each rank and all three), the
 /// qualified batters and pitchers of each league, and the pitchers a club used: each man counted in each league and

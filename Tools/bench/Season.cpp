@@ -881,6 +881,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("pitching", StatTotalsToJson(pitching, PITCHING_WORDS))
             .Nested("fielding", StatTotalsToJson(fielding, FIELDING_WORDS))
             .Number("double_plays", counter.tally.nDoublePlays)
+            .Nested("double_play_kinds", Majors2000_DoublePlayKinds(counter.tally))
             .Nested("leaders", Leaders());
         tally.nGames = nRegular;
         tally.batting = batting;

@@ -313,6 +313,15 @@ void ThrowBehindRunner()
     g_ball.iPickoffBase = -1;
 }
 
+/// Ball four with the ball still in play: the batter and the men he forces have their bases.
+void SendBatterToFirst()
+{
+    const bool bIntentional = PB_IsIntentionalWalk();
+    EventLog_Add(bIntentional ? EVENT_INTENTIONAL_WALK : EVENT_WALK);
+    Scoring_OnWalk(bIntentional);
+    Runner_OrderAll(ORDER_BALL_FOUR);
+}
+
 void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
 {
     BringCatcherToHisFeet();
@@ -330,10 +339,7 @@ void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
     Ball_ForceStrikeZoneOff();
 
     if (verdict.bWalk) {
-        const bool bIntentional = PB_IsIntentionalWalk();
-        EventLog_Add(bIntentional ? EVENT_INTENTIONAL_WALK : EVENT_WALK);
-        Scoring_OnWalk(bIntentional);
-        Runner_OrderAll(ORDER_BALL_FOUR);
+        SendBatterToFirst();
     }
     if (g_ball.iPickoffBase > 0 && !bRunnerMoving) {
         ThrowBehindRunner();
@@ -397,6 +403,8 @@ void SettleLoosePitch(const Verdict& verdict)
 
     if (bDroppedThirdStrike) {
         EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
+    } else if (verdict.bWalk) {
+        SendBatterToFirst();
     }
     // The ball is loose, and the side in the field has to go after it from its own machine.
     Game_MeetInPlace(SYNCH_WILDPITCH);

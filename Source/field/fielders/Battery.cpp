@@ -3,6 +3,7 @@
 #include "app/input/Input.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "field/ball/BallCommon.h"
 #include "field/ball/PitchFlight.h"
 #include "field/ball/Throws.h"
 #include "field/fielders/Defense.h"
@@ -216,6 +217,15 @@ BallErrorKind Fielder_RollForLoosePitch(const TuningRecord& tuning, const PitchP
     return RANDOM_Chance(RANDOM_PLAY, fChance) ? BALL_ERROR_PASSED_BALL : BALL_ERROR_NONE;
 }
 
+bool Fielder_WalkLeavesAManUnforced(const GameRecord& game)
+{
+    int nForced = 0;
+    while (nForced < BASE_THIRD && game.apRunners[nForced] != nullptr) {
+        ++nForced;
+    }
+    return game.nRunners > nForced;
+}
+
 bool Fielder_CheckWildPitch()
 {
     const GameRecord& game = *g_pGame;
@@ -230,10 +240,11 @@ bool Fielder_CheckWildPitch()
         return false;
     }
 
-    // It matters only when somebody can run on it.
+    // It matters only when somebody can run on it: on ball four, a man whom the walk does not move up.
     const int iIntent = g_pitch.plan.iIntent;
     const bool bIntended = iIntent == INTENT_WIDE_OF_RIGHTY || iIntent == INTENT_WIDE_OF_LEFTY;
-    if (!bBatterMayRun && (game.iBalls >= 4 || bIntended || game.nRunners == 0)) {
+    const bool bWalkMovesEveryone = game.iBalls >= BALLS_FOR_WALK && !Fielder_WalkLeavesAManUnforced(game);
+    if (!bBatterMayRun && (bWalkMovesEveryone || bIntended || game.nRunners == 0)) {
         return false;
     }
     g_ball.iErrorKind = iKind;

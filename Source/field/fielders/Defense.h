@@ -6,6 +6,7 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 
+struct GameRecord;
 struct PitchPlan;
 struct PlayerRecord;
 struct TuningRecord;
@@ -81,6 +82,10 @@ bool Fielder_CheckWildPitch();
 /// Draws from stream 0; the quick game rolls here too.
 BallErrorKind Fielder_RollForLoosePitch(const TuningRecord& tuning, const PitchPlan& plan, const PlayerRecord* pCatcher,
                                         bool bStrikeThree);
+
+/// Ball four moves up only the men it forces, those from first on with nobody missing behind them: true when a man on
+/// base is not among them, so that a pitch getting away can still matter. Both engines ask.
+bool Fielder_WalkLeavesAManUnforced(const GameRecord& game);
 
 /// Forgets how the catcher has set up for the pitch.
 void Defense_ClearCatcherSignal();

@@ -352,6 +352,8 @@ void Runner_ReachBase(int iActor, int iBase)
     const int iRunner = iActor - BATTER;
     RunnerRecord& runner = Runner_Get(iRunner);
     const bool bGained = iBase > runner.iBase;
+    // A base given to him, as ball four gives the batter and the men he forces theirs, is not one he moved up to.
+    const bool bGiven = runner.iAwardedBase >= iBase;
     g_runners.aPlans[iRunner].bRunningOnPitch = false;
     if (bGained) {
         Runner_RedrawFuzzyTime(iRunner);
@@ -378,7 +380,7 @@ void Runner_ReachBase(int iActor, int iBase)
     if (iRunner != BATTER_RUNNER && bGained && runner.bStealing && g_pGame->iOuts < OUTS_PER_INNING) {
         CreditSteal(iRunner, iBase);
     }
-    if (bGained) {
+    if (bGained && !bGiven) {
         Ball_ChargeLoosePitch();
     }
     RecordArrival(runner, iBase);

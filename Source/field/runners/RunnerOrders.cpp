@@ -87,11 +87,14 @@ void WalkBatter()
         Runner_Get(BATTER_RUNNER).iAwardedBase = BASE_FIRST;
     }
     Runner_ComputeForces();
-    ForEachRunner(RUNNER_FROM_FIRST, [](int iRunner) {
+    // A man whom the walk does not force may run at his own risk on a pitch that has got away.
+    const bool bPitchGotAway =
+        g_ball.iErrorKind == BALL_ERROR_WILD_PITCH || g_ball.iErrorKind == BALL_ERROR_PASSED_BALL;
+    ForEachRunner(RUNNER_FROM_FIRST, [bPitchGotAway](int iRunner) {
         const RunnerRecord& runner = Runner_Get(iRunner);
         if (runner.iForcedBase > 0) {
             AwardBase(iRunner, runner.iForcedBase);
-        } else if (!runner.bStealing) {
+        } else if (!runner.bStealing && !bPitchGotAway) {
             AwardBase(iRunner, runner.iBase);
         }
     });

@@ -240,3 +240,35 @@ TEST(PitchEnd, ALoosePitchIsChargedOnceSomebodyMovesUpOnIt)
         EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 0);
     }
 }
+
+// Ball four moves up the batter and the men he forces; a pitch in the dirt that gets away then matters only to a man
+// the walk leaves where he is, and is charged only once one of them moves up on it.
+TEST(PitchEnd, BallFourGetsAwayOnlyToTheManTheWalkDoesNotForce)
+{
+    const struct {
+        const char* pszBases;
+        int iFreeRunner; ///< -1 when the walk forces everybody on.
+    } cases[] = {{"1--", -1}, {"12-", -1}, {"-2-", RUNNER_FROM_SECOND}, {"1-3", RUNNER_FROM_THIRD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszBases);
+        LiveBall field(c.pszBases);
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fWildPitchPct = 1.1f;
+        g_pGame->iBalls = 3;
+        field.Release(0.0f, 0.1f);
+        ASSERT_TRUE(field.StepWhile(BALL_PITCH));
+        const bool bMatters = c.iFreeRunner >= 0;
+        EXPECT_EQ(g_ball.iLoosePitchEvent, bMatters ? EVENT_WILD_PITCH : 0);
+        if (!bMatters) {
+            continue;
+        }
+        EXPECT_EQ(field.CountEvents(EVENT_WALK), 1);
+        Runner_ReachBase(BATTER, BASE_FIRST);
+        if (Runner_Get(RUNNER_FROM_FIRST).bActive) {
+            Runner_ReachBase(BATTER + RUNNER_FROM_FIRST, BASE_SECOND);
+        }
+        EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 0) << "charged for the bases the walk gave";
+        Runner_ReachBase(BATTER + c.iFreeRunner, Runner_Get(c.iFreeRunner).iBase + 1);
+        EXPECT_EQ(field.CountEvents(EVENT_WILD_PITCH), 1);
+    }
+}
