@@ -265,6 +265,7 @@ void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
         tally.nClubShutouts += nRuns == 0;
     }
     tally.nHomeWins += game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
+    Baserunning_CountGame(tally.baserunning, EventLog_GetEvents());
 }
 
 Json Majors2000_CompareGames(const MajorsTally& tally)
@@ -279,7 +280,10 @@ Json Majors2000_CompareGames(const MajorsTally& tally)
     }
     // Our pitchers' own complete-game shutouts, which 2000's table does not count apart.
     figures.Nested("pitchers_sho", Json().Number("ours", PerClubGame(tally, tally.pitching.fShutouts)));
-    return Json().Nested("per_club_game", figures).Nested("off", off);
+    return Json()
+        .Nested("per_club_game", figures)
+        .Nested("off", off)
+        .Nested("baserunning", Baserunning_Compare(tally.baserunning, tally.batting));
 }
 
 Json Majors2000_DoublePlayKinds(const MajorsTally& tally)

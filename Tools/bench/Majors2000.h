@@ -2,6 +2,7 @@
 // games and season benches are read against.
 #pragma once
 
+#include "bench/Baserunning.h"
 #include "bench/Bench.h"
 #include "bench/ClubLines.h"
 #include "bench/DoublePlays.h"
@@ -24,10 +25,11 @@ struct MajorsTally {
     int nClubShutouts = 0; ///< Sides that allowed no run, however many pitchers it took.
     int nHomeWins = 0;
     std::vector<int> clubWins; ///< Of a season's clubs; empty for games apart from a season.
+    BaserunningTally baserunning;
 };
 
-/// Adds the double plays (by kind), triple plays, men left on base, shutouts and the home club's win of the game just
-/// played.
+/// Adds the double plays (by kind), triple plays, men left on base, shutouts, the home club's win and the baserunning
+/// of the game just played.
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game);
 
 /// Each figure of 2000 per club game, or the rate or share where it is one, beside ours; whether ours lies within its

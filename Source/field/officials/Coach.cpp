@@ -140,7 +140,9 @@ void Coach_SignalThirdBase()
             continue;
         }
         g_coaches.abSignalled[iRunner] = true;
-        const SignalLook& signal = SIGNALS[ChooseSignal(iRunner)];
+        const CoachSignal iSignal = ChooseSignal(iRunner);
+        g_coaches.abWavedHome[iRunner] = iSignal == COACH_SIGNAL_GO;
+        const SignalLook& signal = SIGNALS[iSignal];
         DEBUG_Trace("%s", signal.pszShout);
         Actor_Get(BASE_COACH_3B).fHeading = 0.0f;
         Actor_SetTask(BASE_COACH_3B, Runner_PickTask(signal.iFirstTask, signal.iLastTask));
@@ -233,6 +235,14 @@ bool Coach_MustHoldRunner(int iRunner)
         return Coach_CheckHardHitBall(iRunner);
     }
     return Coach_IsThrowHomeFaster(iRunner, Race_GetPickupAt(Race_GetBallPointAhead(1.0f)));
+}
+
+std::optional<bool> Coach_WavedHome(int iRunner)
+{
+    if (!Actor_Get(BASE_COACH_3B).bActive || !g_coaches.abSignalled[iRunner]) {
+        return std::nullopt;
+    }
+    return g_coaches.abWavedHome[iRunner];
 }
 
 CoachSignal Coach_ChooseSignalAfterFielding(int iRunner)

@@ -3,6 +3,8 @@
 
 #include "base/Math.h"
 
+#include <optional>
+
 struct CoachLooks {
     int iAppearance;
     int iBodyKind;
@@ -13,6 +15,7 @@ struct CoachLooks {
 
 struct CoachState {
     bool abSignalled[4] = {}; ///< By runner: he has had his sign on this play.
+    bool abWavedHome[4] = {}; ///< By runner: the sign was to go on home.
     bool bWavedToSecond = false;
 };
 
@@ -32,6 +35,9 @@ void Coach_Update();
 
 /// Before the ball is fielded: true when a runner rounding third wouldn't beat the throw home.
 bool Coach_MustHoldRunner(int iRunner);
+
+/// For a runner rounding third: whether the coach waved him home. Nothing when there is no coach or he gave no sign.
+std::optional<bool> Coach_WavedHome(int iRunner);
 
 enum CoachSignal : int { COACH_SIGNAL_GO = 0, COACH_SIGNAL_STOP = 1, COACH_SIGNAL_SLIDE = 2 };
 

@@ -213,6 +213,9 @@ void CrossPlate(int iRunner)
 void GoOnFromBase(int iRunner)
 {
     const RunnerRecord& runner = Runner_Get(iRunner);
+    if (runner.iBase == runner.iTargetBase && Runner_RoundBase(iRunner)) {
+        return;
+    }
     if (runner.iBase != runner.iTargetBase) {
         Runner_SetAction(iRunner, RUNNER_ADVANCE, runner.iTargetBase);
     } else if (!runner.bOverranFirst) {

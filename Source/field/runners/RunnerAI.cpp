@@ -3,6 +3,7 @@
 
 #include "base/Random.h"
 #include "base/Trace.h"
+#include "field/officials/Coach.h"
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
 #include "game/Batter.h"
@@ -215,6 +216,17 @@ void DecideWhoGoesOnContact(bool (&abGoes)[RUNNER_COUNT])
     }
 }
 
+/// Rounding third, an unforced runner goes as the coach signs him; elsewhere he reads the play himself.
+int ChooseWhenRounding(int iRunner)
+{
+    const RunnerRecord& runner = Runner_Get(iRunner);
+    const std::optional<bool> waved = Coach_WavedHome(iRunner);
+    if (runner.iBase != BASE_THIRD || runner.iForcedBase > 0 || !waved) {
+        return Runner_ChooseTargetBase(iRunner);
+    }
+    return *waved && !Runner_IsWayBlocked(iRunner) ? BASE_HOME : BASE_THIRD;
+}
+
 } // namespace
 
 bool Runner_IsComputerControlled()
@@ -290,6 +302,24 @@ void Runner_PlanAutoAdvance()
             Runner_SetAction(iRunner, RUNNER_ADVANCE, runner.iBase + (abGoes[iRunner] ? 1 : 0));
         }
     }
+}
+
+bool Runner_RoundBase(int iRunner)
+{
+    const RunnerRecord& runner = Runner_Get(iRunner);
+    const bool bBallLive = Runner_IsState(ATBAT_POST_PITCH) && g_ball.bBallHit && g_ball.iPhase != BALL_DEAD;
+    if (!bBallLive || iRunner == BATTER_RUNNER || !runner.bActive || runner.iBase >= BASE_HOME ||
+        !Runner_IsComputerControlled() || !Runner_IsSettledIn(iRunner, TASK_RUNNER_RUN)) {
+        return false;
+    }
+    g_runners.bNoDecision = false;
+    const int iChoice = ChooseWhenRounding(iRunner);
+    g_runners.aPlans[iRunner].iChosenBase = iChoice;
+    if (iChoice <= runner.iBase || (g_runners.bNoDecision && !g_ball.bHeldThisPlay)) {
+        return false;
+    }
+    Runner_SetAction(iRunner, RUNNER_ADVANCE, iChoice);
+    return runner.iTargetBase == iChoice;
 }
 
 void Runner_DrawFuzzyTime(int iRunner)

@@ -27,6 +27,10 @@ void Runner_TryDelayedStealOfHome();
 /// At contact, frees the runners who started with the pitch to choose again; only a squeeze stays on.
 void Runner_ClearStealPlans();
 
+/// A runner who reaches the base he was bound for at full speed while a batted ball is live judges the next one as he
+/// rounds the bag, and goes on without pulling up; true when he does.
+bool Runner_RoundBase(int iRunner);
+
 /// Resets a runner's plan and draws his reaction time.
 void Runner_DrawFuzzyTime(int iRunner);
 void Runner_RedrawFuzzyTime(int iRunner);

@@ -1,5 +1,6 @@
 // Which base a computer-run runner heads for while the ball is live.
 #include "base/Random.h"
+#include "field/officials/Coach.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
@@ -339,12 +340,23 @@ int ChooseBeforeFielding(int iRunner)
     return bInAir ? ChooseOnDroppingBall(iRunner) : ChooseOnGroundBall(iRunner);
 }
 
+/// Held up at third by his coach, he stays there until a throw or a misplay gives him a new chance.
+bool IsHeldAtThird(int iRunner)
+{
+    const std::optional<bool> waved = Coach_WavedHome(iRunner);
+    return Runner_Get(iRunner).iBase == BASE_THIRD && waved && !*waved && g_ball.iPhase != BALL_FIELDING &&
+           !g_ball.bBallLoose && g_ball.iErrorKind == BALL_ERROR_NONE;
+}
+
 } // namespace
 
 int Runner_ChooseTargetBase(int iRunner)
 {
     if (const int iForcedBase = Runner_Get(iRunner).iForcedBase; iForcedBase > 0) {
         return iForcedBase;
+    }
+    if (IsHeldAtThird(iRunner)) {
+        return Stay(iRunner);
     }
     return g_ball.bHeldThisPlay ? ChooseAfterFielding(iRunner) : ChooseBeforeFielding(iRunner);
 }

@@ -34,7 +34,9 @@ Leg MeasureLeg(int iRunner, int iBase, float fSpeed)
     const ActorRecord& actor = Runner_GetActor(iRunner);
     const int iTask = actor.iCurrentTask;
     const float fDistance = Runner_GetDistanceToBase(iRunner, iBase);
-    const float fTurnAround = iBase == runner.iNextBase ? 0.0f : TURN_AROUND_SECONDS;
+    // Running on from the bag he has just reached is rounding it, not turning round.
+    const bool bRounding = iBase == runner.iNextBase + 1 && Runner_GetBaseUnder(iRunner) == runner.iNextBase;
+    const float fTurnAround = iBase == runner.iNextBase || bRounding ? 0.0f : TURN_AROUND_SECONDS;
     const float fTurnLeft = std::max(0.0f, 1.0f - runner.startTurn.fProgress);
     const float fFromTurnEnd = MATH_GroundDistance(runner.startTurn.vAhead, BaseTable[iBase]);
 

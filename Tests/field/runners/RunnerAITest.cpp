@@ -204,3 +204,44 @@ TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)
 }
 
 } // namespace
+
+TEST(RunnerAI, OnABallInTheDeepGapTheRunnersRoundTheBasesWithoutPullingUp)
+{
+    const struct {
+        const char* pszBases;
+        int iRunner;
+        int iRounded;
+        int iGoal;
+    } cases[] = {{"-2-", RUNNER_FROM_SECOND, BASE_THIRD, BASE_HOME},
+                 {"1--", RUNNER_FROM_FIRST, BASE_SECOND, BASE_THIRD}};
+    for (const auto& [pszBases, iRunner, iRounded, iGoal] : cases) {
+        SCOPED_TRACE(pszBases);
+        BasePaths field(pszBases);
+        field.Pitch();
+        field.Hit({150.0f, 0.0f, 340.0f}, 1.0f);
+        field.Land();
+        bool bPulledUp = false;
+        for (int iStep = 0; iStep < 200 && Runner_Get(iRunner).iBase < iGoal; ++iStep) {
+            field.Run(0.04f);
+            const bool bOnTheBag = field.FeetFromBase(iRunner, iRounded) < 1.0f;
+            bPulledUp |= bOnTheBag && Actor_Get(BATTER + iRunner).iCurrentTask != TASK_RUNNER_RUN;
+        }
+        EXPECT_FALSE(bPulledUp) << "He stopped on the base he was rounding.";
+        EXPECT_GE(Runner_Get(iRunner).iBase, iGoal);
+    }
+}
+
+TEST(RunnerAI, RoundingThirdHeGoesHomeOrHoldsAsTheCoachSigns)
+{
+    for (const bool bWaved : {true, false}) {
+        SCOPED_TRACE(bWaved ? "waved home" : "held");
+        BasePaths field("-2-");
+        field.Pitch();
+        field.Hit({150.0f, 0.0f, 340.0f}, 1.0f);
+        field.Land();
+        g_coaches.abSignalled[RUNNER_FROM_SECOND] = true;
+        g_coaches.abWavedHome[RUNNER_FROM_SECOND] = bWaved;
+        field.Run(8.0f);
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_SECOND).iBase, bWaved ? BASE_HOME : BASE_THIRD);
+    }
+}
