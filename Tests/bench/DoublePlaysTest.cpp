@@ -80,3 +80,47 @@ TEST(DoublePlays, AGameCountsEachDoublePlayOnceAndNoTriplePlay)
     expected[DOUBLE_PLAY_STRIKEOUT_CAUGHT_STEALING] = 1;
     EXPECT_EQ(kinds, expected);
 }
+
+TEST(DoublePlays, AGroundBallToAnInfielderWithAManOnFirstAndFewerThanTwoOutIsAChance)
+{
+    GameEvent twoOut = Pitch();
+    twoOut.iOuts = 2;
+    GameEvent secondOnly = Pitch();
+    secondOnly.aidRunners[0] = -1;
+    const GameEvent groundBall = Event(EVENT_GROUND_BALL, 6);
+    const std::vector<GameEvent> events = {
+        Pitch(),
+        groundBall,
+        Event(EVENT_FORCE_OUT, 2, ON_FIRST),
+        Event(EVENT_FORCE_OUT, 1, BATTER),
+        Event(EVENT_DOUBLE_PLAY),
+        Pitch(),
+        groundBall,
+        Event(EVENT_FORCE_OUT, 2, ON_FIRST),
+        Pitch(),
+        groundBall,
+        Event(EVENT_FORCE_OUT, 1, BATTER),
+        Pitch(),
+        groundBall,
+        Event(EVENT_SINGLE),
+        Pitch(),
+        Event(EVENT_GROUND_BALL, 8), // an outfielder's
+        twoOut,
+        groundBall,
+        Event(EVENT_FORCE_OUT, 2, ON_FIRST),
+        secondOnly,
+        groundBall,
+        Event(EVENT_FORCE_OUT, 1, BATTER),
+        Pitch(),
+        Event(EVENT_FLY_OUT, 6),
+        Event(EVENT_TAG_OUT, 1, ON_FIRST),
+        Event(EVENT_DOUBLE_PLAY),
+    };
+    GroundBallChances chances;
+    DoublePlays_CountGroundBallChances(events, chances);
+    EXPECT_EQ(chances.nChances, 4);
+    EXPECT_EQ(chances.nDoublePlays, 1);
+    EXPECT_EQ(chances.nLeadOutOnly, 1);
+    EXPECT_EQ(chances.nBatterOutOnly, 1);
+    EXPECT_EQ(chances.nNoOut, 1);
+}

@@ -56,6 +56,34 @@ DoublePlayKind ClassifyAfterCatch(const GameEvent& pitch, const GameEvent& caugh
                                                : DOUBLE_PLAY_OUTFIELD_CATCH_DOUBLED_OFF;
 }
 
+/// A ground ball to an infielder with a man on first and fewer than two out.
+bool IsGroundBallChance(const GameEvent& pitch, Events play)
+{
+    const auto groundBall = std::ranges::find(play, EVENT_GROUND_BALL, &GameEvent::iType);
+    return pitch.aidRunners[0] >= 0 && pitch.iOuts < 2 && groundBall != play.end() &&
+           groundBall->iValue <= POSITION_SHORTSTOP;
+}
+
+void CountGroundBallChance(const GameEvent& pitch, Events play, GroundBallChances& chances)
+{
+    ++chances.nChances;
+    const auto isMultipleOut = [](const GameEvent& event) {
+        return event.iType == EVENT_DOUBLE_PLAY || event.iType == EVENT_TRIPLE_PLAY;
+    };
+    if (std::ranges::any_of(play, isMultipleOut)) {
+        ++chances.nDoublePlays;
+        return;
+    }
+    const auto isOutOf = [](int idRunner) {
+        return [idRunner](const GameEvent& event) { return IsOutOnBases(event) && event.idPlayerB == idRunner; };
+    };
+    const bool bBatterOut = std::ranges::any_of(play, isOutOf(pitch.idPlayerB));
+    const bool bAnyOut = std::ranges::any_of(play, IsOutOnBases);
+    chances.nBatterOutOnly += bBatterOut;
+    chances.nLeadOutOnly += bAnyOut && !bBatterOut;
+    chances.nNoOut += !bAnyOut;
+}
+
 } // namespace
 
 DoublePlayKind DoublePlays_Classify(Events events, int iDoublePlay)
@@ -86,5 +114,19 @@ void DoublePlays_Count(Events events, DoublePlayKinds& kinds)
         if (events[iEvent].iType == EVENT_DOUBLE_PLAY) {
             ++kinds[DoublePlays_Classify(events, iEvent)];
         }
+    }
+}
+
+void DoublePlays_CountGroundBallChances(Events events, GroundBallChances& chances)
+{
+    const auto isPitch = [](const GameEvent& event) { return event.iType == EVENT_PITCH; };
+    auto pitch = std::ranges::find_if(events, isPitch);
+    while (pitch != events.end()) {
+        const auto next = std::find_if(std::next(pitch), events.end(), isPitch);
+        const Events play(std::next(pitch), next);
+        if (IsGroundBallChance(*pitch, play)) {
+            CountGroundBallChance(*pitch, play, chances);
+        }
+        pitch = next;
     }
 }

@@ -34,3 +34,15 @@ DoublePlayKind DoublePlays_Classify(std::span<const GameEvent> events, int iDoub
 
 /// Adds each double play of the log to its kind; triple plays are left out.
 void DoublePlays_Count(std::span<const GameEvent> events, DoublePlayKinds& kinds);
+
+/// The ground balls that an infielder fields first with a man on first and fewer than two out, and how they ended.
+struct GroundBallChances {
+    int nChances = 0;
+    int nDoublePlays = 0; ///< Triple plays too.
+    int nLeadOutOnly = 0; ///< A man ahead of the batter put out, the batter safe.
+    int nBatterOutOnly = 0;
+    int nNoOut = 0;
+};
+
+/// Adds the log's ground-ball double-play chances.
+void DoublePlays_CountGroundBallChances(std::span<const GameEvent> events, GroundBallChances& chances);

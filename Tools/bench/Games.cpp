@@ -84,6 +84,7 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Nested("fielding", StatTotalsToJson(series.tally.fielding, FIELDING_WORDS))
         .Number("double_plays", series.tally.nDoublePlays)
         .Nested("double_play_kinds", Majors2000_DoublePlayKinds(series.tally))
+        .Nested("ground_ball_chances", Majors2000_GroundBallChances(series.tally))
         .Nested("against_2000", Majors2000_CompareGames(series.tally));
     return true;
 }

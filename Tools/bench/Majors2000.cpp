@@ -258,6 +258,7 @@ void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
         tally.nTriplePlays += event.iType == EVENT_TRIPLE_PLAY;
     }
     DoublePlays_Count(EventLog_GetEvents(), tally.doublePlayKinds);
+    DoublePlays_CountGroundBallChances(EventLog_GetEvents(), tally.groundBallChances);
     for (const TeamBlock& team : game.aTeams) {
         tally.nLeftOnBase += team.anLineScore[LINE_SCORE_LEFT_ON_BASE];
     }
@@ -295,6 +296,18 @@ Json Majors2000_DoublePlayKinds(const MajorsTally& tally)
                      Json().Number("count", nPlays).Number("share", ShareOf(nPlays, tally.nDoublePlays)));
     }
     return kinds;
+}
+
+Json Majors2000_GroundBallChances(const MajorsTally& tally)
+{
+    const GroundBallChances& chances = tally.groundBallChances;
+    return Json()
+        .Number("count", chances.nChances)
+        .Number("double_plays", chances.nDoublePlays)
+        .Number("lead_out_only", chances.nLeadOutOnly)
+        .Number("batter_out_only", chances.nBatterOutOnly)
+        .Number("no_out", chances.nNoOut)
+        .Number("double_play_share", ShareOf(chances.nDoublePlays, chances.nChances));
 }
 
 Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines)

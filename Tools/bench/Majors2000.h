@@ -21,6 +21,7 @@ struct MajorsTally {
     int nDoublePlays = 0; ///< Plays, not fielders credited: each double or triple play once.
     int nTriplePlays = 0;
     DoublePlayKinds doublePlayKinds{};
+    GroundBallChances groundBallChances;
     int nLeftOnBase = 0;   ///< Both clubs', as their line scores have them.
     int nClubShutouts = 0; ///< Sides that allowed no run, however many pitchers it took.
     int nHomeWins = 0;
@@ -39,6 +40,9 @@ Json Majors2000_CompareGames(const MajorsTally& tally);
 
 /// Each kind of double play: how many, and its share of them all.
 Json Majors2000_DoublePlayKinds(const MajorsTally& tally);
+
+/// The ground-ball double-play chances, how each kind of ending came, and the share turned into double plays.
+Json Majors2000_GroundBallChances(const MajorsTally& tally);
 
 /// The 1st, 5th and 10th of each league in the season's year beside 2000's (within 10%, each rank and all three), the
 /// qualified batters and pitchers of each league, and the pitchers a club used: each man counted in each league and

@@ -882,6 +882,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
             .Nested("fielding", StatTotalsToJson(fielding, FIELDING_WORDS))
             .Number("double_plays", counter.tally.nDoublePlays)
             .Nested("double_play_kinds", Majors2000_DoublePlayKinds(counter.tally))
+            .Nested("ground_ball_chances", Majors2000_GroundBallChances(counter.tally))
             .Nested("leaders", Leaders());
         tally.nGames = nRegular;
         tally.batting = batting;
