@@ -143,13 +143,28 @@ float OrganizationValue(const Organization& organization, int idLeaving, const V
                             false);
 }
 
-/// The club's major leaguers who can be traded: nobody who is sidelined.
-std::vector<Valued> TradeableMen(const Organization& organization)
+/// The ace, the best of the club's big-league starters by what he does now, or NO_PLAYER. He takes the ball on
+/// opening day, every fifth day after and in the games that decide a race, so the club builds its staff around him:
+/// a swap that is worth for worth leaves a hole in the rotation that no bat fills, and the club does not deal him.
+int ClubAce(const SeasonRecord* pSeason, int iTeam)
+{
+    const PlayerRecord* pAce = nullptr;
+    for (const PlayerRecord* pPlayer : Team_GetPlayers(&pSeason->aTeams[iTeam], LEVEL_MAJORS)) {
+        if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER &&
+            (!pAce || Player_CurrentValue(pPlayer) > Player_CurrentValue(pAce)))
+            pAce = pPlayer;
+    }
+    return pAce ? pAce->id : NO_PLAYER;
+}
+
+/// The club's major leaguers who can be traded: nobody who is sidelined, nor its ace.
+std::vector<Valued> TradeableMen(const Organization& organization, int idAce)
 {
     std::vector<Valued> men;
     for (const std::vector<Valued>* pKind : {&organization.batters, &organization.pitchers}) {
-        std::ranges::copy_if(*pKind, std::back_inserter(men), [](const Valued& valued) {
-            return valued.pPlayer->iLevel == LEVEL_MAJORS && !Player_IsSidelined(valued.pPlayer);
+        std::ranges::copy_if(*pKind, std::back_inserter(men), [idAce](const Valued& valued) {
+            return valued.pPlayer->iLevel == LEVEL_MAJORS && !Player_IsSidelined(valued.pPlayer) &&
+                   valued.pPlayer->id != idAce;
         });
     }
     return men;
@@ -217,7 +232,9 @@ bool Trade_CpuAccepts(const SeasonRecord* pSeason, const TradeRecord& trade, flo
     const float fScore = Roster_OrganizationValue(pSeason, iAsked, leaving, arriving) - fBefore;
     if (pfScore)
         *pfScore = fScore;
-    return fScore >= LEAST_GAIN;
+    const bool bGivesAce =
+        iAsked >= 0 && iAsked < MAX_TEAMS && std::ranges::count(leaving, ClubAce(pSeason, iAsked)) > 0;
+    return fScore >= LEAST_GAIN && !bGivesAce;
 }
 
 TradeRecord Trade_AsOffered(TradeRecord trade)
@@ -243,8 +260,8 @@ std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam
         int idWanted;
     };
     std::vector<Candidate> candidates;
-    const std::vector<Valued> wanted = TradeableMen(partner);
-    for (const Valued& given : TradeableMen(own)) {
+    const std::vector<Valued> wanted = TradeableMen(partner, ClubAce(pSeason, iPartner));
+    for (const Valued& given : TradeableMen(own, ClubAce(pSeason, iTeam))) {
         for (const Valued& asked : wanted) {
             if (isRuledOut && isRuledOut(given.pPlayer->id, asked.pPlayer->id))
                 continue;

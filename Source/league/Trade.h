@@ -15,7 +15,8 @@ struct TradeRecord;
 float Roster_OrganizationValue(const SeasonRecord* pSeason, int iTeam, std::span<const int> leaving = {},
                                std::span<const PlayerRecord* const> arriving = {});
 
-/// Whether the asked club, the trade's second, takes it. The score is what it gains; a place of -1 takes no part.
+/// Whether the asked club, the trade's second, takes it: it gains by it, and does not give its ace (the best of its
+/// big-league starters). The score is what it gains; a place of -1 takes no part.
 /// `pfValueBefore` passes a value of its organisation computed before; null computes it.
 bool Trade_CpuAccepts(const SeasonRecord* pSeason, const TradeRecord& trade, float* pfScore = nullptr,
                       const float* pfValueBefore = nullptr);
@@ -25,8 +26,8 @@ TradeRecord Trade_AsOffered(TradeRecord trade);
 
 /// The swap of one of the club's major leaguers for one of the partner's that gains the club most while the partner
 /// gains too, each by the reckoning of Trade_CpuAccepts: a person is offered only what the computer would take in his
-/// place. Nobody sidelined is traded; `isRuledOut` (given id, wanted id) may bar more swaps. None when no swap suits
-/// both.
+/// place. Nobody sidelined is traded, nor either club's ace; `isRuledOut` (given id, wanted id) may bar more swaps.
+/// None when no swap suits both.
 std::optional<TradeRecord> Trade_FindSwap(const SeasonRecord* pSeason, int iTeam, int iPartner,
                                           const std::function<bool(int idGiven, int idWanted)>& isRuledOut = {});
 

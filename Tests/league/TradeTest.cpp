@@ -67,6 +67,47 @@ TEST_F(TwoClubs, ClubsThatLackNothingDoNotTrade)
     EXPECT_FALSE(Trade_FindSwap(&g_season, 0, 0)) << "a club never trades with itself";
 }
 
+TEST_F(TwoClubs, AClubKeepsItsAceWhateverItIsOffered)
+{
+    Stock(0, POSITION_SHORTSTOP, POSITION_CATCHER);
+    Stock(1, POSITION_CATCHER, POSITION_SHORTSTOP);
+    // Each club's ace stands far above its other starters, and the second club lacks the catcher that the first has
+    // plenty of: a swap of its ace for one gains it as much as a swap of any other arm would.
+    int aidAces[2] = {NO_PLAYER, NO_PLAYER};
+    for (const int iTeam : {0, 1}) {
+        for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS)) {
+            if (aidAces[iTeam] == NO_PLAYER && pPlayer->iRole == ROLE_STARTER) {
+                pPlayer->aPitches[0].allowed = EvenRates(0.255f, 0.325f, 0.410f);
+                aidAces[iTeam] = pPlayer->id;
+            }
+        }
+        ASSERT_NE(aidAces[iTeam], NO_PLAYER);
+    }
+    const auto firsts = Team_GetPlayers(&g_season.aTeams[0], LEVEL_MAJORS);
+    const auto catcher = std::ranges::find(firsts, POSITION_CATCHER, &PlayerRecord::iMainPosition);
+    ASSERT_NE(catcher, firsts.end());
+    const int idCatcher = (*catcher)->id;
+    TradeRecord trade{.aiTeams = {0, 1}};
+    trade.aIds[0][0] = idCatcher;
+    trade.aIds[1][0] = aidAces[1];
+    float fScore = 0;
+    EXPECT_FALSE(Trade_CpuAccepts(&g_season, trade, &fScore)) << "the second club gives its ace";
+    EXPECT_GT(fScore, 0.5f) << "though by worth alone it would gain";
+
+    const auto allButTheirAce = [&](int, int idWanted) { return idWanted != aidAces[1]; };
+    EXPECT_FALSE(Trade_FindSwap(&g_season, 0, 1, allButTheirAce)) << "a club asks for another's ace";
+    const auto allButOurAce = [&](int idGiven, int) { return idGiven != aidAces[1]; };
+    EXPECT_FALSE(Trade_FindSwap(&g_season, 1, 0, allButOurAce)) << "a club offers its own ace";
+    // Any other arm of its rotation may go for the catcher.
+    const auto starters = Team_GetPlayers(&g_season.aTeams[1], LEVEL_MAJORS);
+    const auto other = std::ranges::find_if(starters, [&](const PlayerRecord* pPlayer) {
+        return pPlayer->iRole == ROLE_STARTER && pPlayer->id != aidAces[1];
+    });
+    ASSERT_NE(other, starters.end());
+    trade.aIds[1][0] = (*other)->id;
+    EXPECT_TRUE(Trade_CpuAccepts(&g_season, trade));
+}
+
 TEST(Trades, ClubsThatCallAroundProposeSwapsThatSuitBothAndOfferThemToThePerson)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
