@@ -14,7 +14,6 @@ namespace {
 
 constexpr float HOLDER_TOO_NEAR_FT = 6.0f;
 constexpr float JUST_ARRIVED_SECONDS = 0.5f;
-constexpr float BATTED_BALL_DARING_SECONDS = 0.5f;
 /// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
 constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
 /// A man on third who has tagged up on a fly goes for home after the catch only when he would beat the throw by this
@@ -61,7 +60,8 @@ bool IsBatterTheLastOut()
     return g_pGame->iOuts == 2 && Runner_Get(BATTER_RUNNER).bActive && Runner_Get(BATTER_RUNNER).iBase == 0;
 }
 
-/// What the throw may beat him by and he still goes; below 0, what he wants to spare.
+/// What the throw may beat him by and he still goes; below 0, what he wants to spare. A man on base who goes on a
+/// batted ball wants to beat the tag as well; the batter's stretch is the batter's own gamble.
 float Daring(int iRunner)
 {
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
@@ -70,7 +70,10 @@ float Daring(int iRunner)
     if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
         return TWO_OUT_DARING_HOME_SECONDS;
     }
-    return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
+    if (iRunner == BATTER_RUNNER) {
+        return Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
+    }
+    return g_ball.bBallHit ? -RACE_TAG_SECONDS : 0.0f;
 }
 
 int ChooseTheLesserRisk(int iRunner, float fForwardMargin, float fBackMargin)
@@ -136,7 +139,7 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -BATTED_BALL_DARING_SECONDS - Daring(iRunner) : 0.0f)) {
+    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f)) {
         return Go(iRunner);
     }
 

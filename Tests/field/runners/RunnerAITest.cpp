@@ -245,3 +245,27 @@ TEST(RunnerAI, RoundingThirdHeGoesHomeOrHoldsAsTheCoachSigns)
         EXPECT_EQ(Runner_Get(RUNNER_FROM_SECOND).iBase, bWaved ? BASE_HOME : BASE_THIRD);
     }
 }
+
+TEST(RunnerAI, OnASingleAManOnBaseTakesTheExtraBaseOnlyWhenHeWouldBeatTheThrowAndTheTag)
+{
+    // The fielders stand where they are. On the nearer balls he would beat the throw to the base by less than a
+    // quarter of a second, too little to beat the tag of a sliding man as well; the coach holds the man from second.
+    const struct {
+        const char* pszBases;
+        int iRunner;
+        float fHeading, fFeet;
+        int iBase;
+    } cases[] = {{"-2-", RUNNER_FROM_SECOND, 45.0f, 158.0f, BASE_THIRD},
+                 {"-2-", RUNNER_FROM_SECOND, 45.0f, 200.0f, BASE_HOME},
+                 {"1--", RUNNER_FROM_FIRST, 70.0f, 150.0f, BASE_SECOND},
+                 {"1--", RUNNER_FROM_FIRST, 70.0f, 200.0f, BASE_THIRD}};
+    for (const auto& [pszBases, iRunner, fHeading, fFeet, iBase] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << ", single to " << fHeading << " degrees, " << fFeet << " ft");
+        BasePaths field(pszBases, 1);
+        field.Pitch();
+        field.Hit(MATH_HeadingVector(fHeading) * fFeet, 1.0f);
+        field.Land();
+        field.Run(6.0f);
+        EXPECT_EQ(Runner_Get(iRunner).iTargetBase, iBase);
+    }
+}
