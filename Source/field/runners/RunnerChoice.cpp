@@ -16,9 +16,9 @@ constexpr float HOLDER_TOO_NEAR_FT = 6.0f;
 constexpr float JUST_ARRIVED_SECONDS = 0.5f;
 /// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
 constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
-/// A man on third who has tagged up on a fly goes for home after the catch only when he would beat the throw by this
-/// much: with fewer than two outs the run has other ways to score, and an out at the plate ends the rally.
-constexpr float TAGGED_UP_SPARE_SECONDS = 0.04f;
+/// A man on third who has tagged up on a fly goes for home after the catch when the throw would beat him by no more
+/// than this: an outfielder's long throw seldom arrives on the line, in time for the tag.
+constexpr float TAGGED_UP_DARING_SECONDS = 0.1f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 /// With two outs a run should not wait for another hit: a man going home on a batted ball dares a throw that would
 /// beat him by this. On a throw through to second he dares nothing, since the tag there can end the inning first.
@@ -65,7 +65,7 @@ bool IsBatterTheLastOut()
 float Daring(int iRunner)
 {
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
-        return -TAGGED_UP_SPARE_SECONDS;
+        return TAGGED_UP_DARING_SECONDS;
     }
     if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
         return TWO_OUT_DARING_HOME_SECONDS;
