@@ -29,7 +29,7 @@ namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
 /// make up for what they take away or give. No fielder takes part in a walk or a strikeout.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.015f, 0.378f, 2.17f, 0.9f, 1.0f, 1.0f, 1.0f}};
+constexpr PlateRates FIELD_ALLOWANCE = {{1.015f, 0.48f, 1.8f, 0.9f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int STRIKE_THREE = 3;
 constexpr int FIRST_BASE = 1;
-constexpr float THROW_TO_FIRST_FT = 15.0f;
+constexpr float THROW_AT_BASE_FT = 15.0f; ///< A throw aimed farther from every base goes to a relay man.
 
 PlayFacts& play = g_scoring.play;
 
@@ -37,6 +37,17 @@ int PositionOf(int iFielder)
 bool IsInfielder(int iPosition)
 {
     return iPosition != POSITION_NONE && iPosition <= POSITION_SHORTSTOP;
+}
+
+/// The base the throw in flight is aimed at; 0 when it goes to a relay man.
+int ThrowBase()
+{
+    for (int iBase = FIRST_BASE; iBase <= PLAY_HOME_PLATE; ++iBase) {
+        if (MATH_GroundDistance(g_fielders.vThrowTarget, BaseTable[iBase]) <= THROW_AT_BASE_FT) {
+            return iBase;
+        }
+    }
+    return 0;
 }
 
 void CreditGamePlayed(const PlayerRecord* pPlayer)
@@ -316,12 +327,15 @@ void Scoring_OnThrow(int iFielder)
 {
     play.uThrowers |= 1u << PositionOf(iFielder);
     const RunnerRecord& batter = Runner_Get(BATTER_RUNNER);
+    const int iThrowBase = ThrowBase();
     if (++play.nThrows == 1 && g_ball.bBallHit && batter.iBase == 0 && IsInfielder(play.iFirstFielder)) {
-        play.bPlayOnRunner |= play.nRunnersBefore > 0 &&
-                              MATH_GroundDistance(g_fielders.vThrowTarget, BaseTable[FIRST_BASE]) > THROW_TO_FIRST_FT;
+        play.bPlayOnRunner |= play.nRunnersBefore > 0 && iThrowBase != FIRST_BASE;
     }
-    // A batter who had pulled up, or was not yet at first, takes any further base on the throw.
-    if (batter.bActive && play.nRunnersBefore > 0 && (batter.iBase == 0 || batter.iBase == batter.iTargetBase)) {
+    // The hit is worth the bases he was bound for when the throw went after a man ahead of him, or when he had pulled
+    // up or was not yet at first; any further base he takes on the throw.
+    const bool bPlayOnAnother = iThrowBase != 0 && iThrowBase != batter.iTargetBase;
+    const bool bShortOfFirstOrPulledUp = batter.iBase == 0 || batter.iBase == batter.iTargetBase;
+    if (batter.bActive && play.nRunnersBefore > 0 && (bShortOfFirstOrPulledUp || bPlayOnAnother)) {
         Scoring_SetHitBases(std::max(FIRST_BASE, batter.iTargetBase));
     }
 }

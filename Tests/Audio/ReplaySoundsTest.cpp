@@ -107,7 +107,7 @@ protected:
 TEST_F(ReplaySounds, EveryKindOfPlayersVoiceIsHeardAgainInTheReplay)
 {
     std::map<VoiceKind, int> nReplayed;
-    for (std::uint32_t uSeed = 1; uSeed <= 10 && std::ssize(nReplayed) < VOICE_KIND_COUNT; ++uSeed) {
+    for (std::uint32_t uSeed = 1; uSeed <= 20 && std::ssize(nReplayed) < VOICE_KIND_COUNT; ++uSeed) {
         OpenMatch(uSeed);
         for (bool bRecording = false; !g_flow.bGameOver && std::ssize(nReplayed) < VOICE_KIND_COUNT;) {
             Game_Frame();

@@ -1,3 +1,4 @@
+#include "field/fielders/Ballgame.h"
 #include "support/PaperGame.h"
 
 #include <gtest/gtest.h>
@@ -179,5 +180,34 @@ TEST(Scorer, BatterLosesHisHitOnlyToAForceOrAPlayOnARunnerAhead)
         const BattingTotals line = paper.Batting(pBatter);
         EXPECT_EQ(std::pair(line.fAtBats, line.fHits), std::pair(1.0f, c.iRuling == RULING_SINGLE ? 1.0f : 0.0f))
             << c.pszPlay;
+    }
+}
+
+TEST(Scorer, BatterWhoGoesOnBecauseTheThrowWentAfterAnotherManHasOnlyTheBasesHeWasBoundFor)
+{
+    // A single to center with a man on second; the batter ends on third whatever the throw was.
+    constexpr Vector3 RELAY_MAN = {60.0f, 0.0f, 60.0f};
+    const struct {
+        const char* pszPlay;
+        Vector3 vThrow;
+        int iBatterBase, iBoundFor, nHitBases;
+    } cases[] = {
+        {"throw home, batter short of first", HOME_PLATE, 0, BASE_FIRST, 1},
+        {"throw home, batter pulled up on first", HOME_PLATE, BASE_FIRST, BASE_FIRST, 1},
+        {"throw home, batter rounding first for second", HOME_PLATE, BASE_FIRST, BASE_SECOND, 2},
+        {"throw to third, batter rounding second for home", BaseTable[BASE_THIRD], BASE_SECOND, BASE_HOME, 3},
+        {"throw to the relay man, batter rounding first", RELAY_MAN, BASE_FIRST, BASE_SECOND, 3},
+        {"throw to second at the batter", BaseTable[BASE_SECOND], BASE_FIRST, BASE_SECOND, 3},
+    };
+    for (const auto& c : cases) {
+        Ballgame game("-2-");
+        game.BatTo(RESULT_SINGLE, 45.0f, 200.0f, 2.5f);
+        RunnerRecord& batter = Runner_Get(BATTER_RUNNER);
+        batter.iBase = c.iBatterBase;
+        batter.iTargetBase = c.iBoundFor;
+        g_fielders.vThrowTarget = c.vThrow;
+        Scoring_OnThrow(CENTER_FIELDER);
+        Scoring_RunnerReachedBase(BATTER_RUNNER, BASE_THIRD);
+        EXPECT_EQ(Scoring_GetHitBases(), c.nHitBases) << c.pszPlay;
     }
 }

@@ -152,7 +152,7 @@ void Coach_SignalThirdBase()
 bool Coach_IsThrowHomeFaster(int iRunner, const BallPickup& pickup)
 {
     const float fDefense = Race_GetPickupTime(pickup) + Race_GetDeliveryTime(pickup.iFielder, pickup.vPoint, BASE_HOME);
-    return Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) >= fDefense;
+    return Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) + RACE_TAG_SECONDS >= fDefense;
 }
 
 bool Coach_CheckHardHitBall(int iRunner)
@@ -250,7 +250,9 @@ CoachSignal Coach_ChooseSignalAfterFielding(int iRunner)
     if (!Runner_GetSafetyMargin(iRunner, BASE_THIRD, nullptr, true)) {
         return COACH_SIGNAL_SLIDE;
     }
-    if (Runner_GetSafetyMargin(iRunner, BASE_HOME, nullptr, true)) {
+    float fHomeMargin = 0.0f;
+    Runner_GetSafetyMargin(iRunner, BASE_HOME, &fHomeMargin, true);
+    if (fHomeMargin > RACE_TAG_SECONDS) {
         return COACH_SIGNAL_GO;
     }
     const Vector3& vThird = BaseTable[BASE_THIRD];

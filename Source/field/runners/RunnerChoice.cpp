@@ -14,12 +14,11 @@ namespace {
 
 constexpr float HOLDER_TOO_NEAR_FT = 6.0f;
 constexpr float JUST_ARRIVED_SECONDS = 0.5f;
-constexpr float BATTED_BALL_DARING_SECONDS = 0.5f;
 /// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
 constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
-/// A man on third who has tagged up on a fly goes for home after the catch only when he would beat the throw by this
-/// much: with fewer than two outs the run has other ways to score, and an out at the plate ends the rally.
-constexpr float TAGGED_UP_SPARE_SECONDS = 0.04f;
+/// A man on third who has tagged up on a fly goes for home after the catch when the throw would beat him by no more
+/// than this: an outfielder's long throw seldom arrives on the line, in time for the tag.
+constexpr float TAGGED_UP_DARING_SECONDS = 0.1f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 /// With two outs a run should not wait for another hit: a man going home on a batted ball dares a throw that would
 /// beat him by this. On a throw through to second he dares nothing, since the tag there can end the inning first.
@@ -61,16 +60,20 @@ bool IsBatterTheLastOut()
     return g_pGame->iOuts == 2 && Runner_Get(BATTER_RUNNER).bActive && Runner_Get(BATTER_RUNNER).iBase == 0;
 }
 
-/// What the throw may beat him by and he still goes; below 0, what he wants to spare.
+/// What the throw may beat him by and he still goes; below 0, what he wants to spare. A man on base who goes on a
+/// batted ball wants to beat the tag as well; the batter's stretch is the batter's own gamble.
 float Daring(int iRunner)
 {
     if (iRunner == RUNNER_FROM_THIRD && g_runners.aPlans[iRunner].bTagUp) {
-        return -TAGGED_UP_SPARE_SECONDS;
+        return TAGGED_UP_DARING_SECONDS;
     }
     if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
         return TWO_OUT_DARING_HOME_SECONDS;
     }
-    return iRunner == BATTER_RUNNER && Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
+    if (iRunner == BATTER_RUNNER) {
+        return Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
+    }
+    return g_ball.bBallHit ? -RACE_TAG_SECONDS : 0.0f;
 }
 
 int ChooseTheLesserRisk(int iRunner, float fForwardMargin, float fBackMargin)
@@ -136,7 +139,7 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -BATTED_BALL_DARING_SECONDS - Daring(iRunner) : 0.0f)) {
+    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f)) {
         return Go(iRunner);
     }
 

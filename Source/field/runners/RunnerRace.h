@@ -16,6 +16,9 @@ struct BallPickup {
 /// From glove to throwing hand.
 constexpr float RACE_RELEASE_SECONDS = 0.27245f;
 
+/// A sliding runner is tagged some feet short of the base, so he must beat the throw there by this much.
+constexpr float RACE_TAG_SECONDS = 0.15f;
+
 float Race_GetThrowTime(int iFielder, const Vector3& vFrom, int iBase);
 float Race_GetCarryTime(int iFielder, const Vector3& vFrom, int iBase);
 

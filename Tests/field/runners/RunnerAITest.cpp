@@ -107,10 +107,22 @@ TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
 
 TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
 {
-    for (const bool bDeep : {true, false}) {
+    // On a catch 230 ft out in center an arm of 9 would beat him home by a hair, which he dares; one of 10 by more.
+    const Vector3 MEDIUM_CENTER = MATH_HeadingVector(45.0f) * 230.0f;
+    const struct {
+        const char* pszFly;
+        Vector3 vCatch;
+        int iFielder;
+        float fArm;
+        int iBase;
+    } cases[] = {{"deep", DEEP_CENTER, CENTER_FIELDER, 5.0f, BASE_HOME},
+                 {"shallow", BEHIND_SECOND_BASEMAN, SECOND_BASEMAN, 5.0f, BASE_THIRD},
+                 {"medium, good arm", MEDIUM_CENTER, CENTER_FIELDER, 9.0f, BASE_HOME},
+                 {"medium, strong arm", MEDIUM_CENTER, CENTER_FIELDER, 10.0f, BASE_THIRD}};
+    for (const auto& [pszFly, vCatch, iFielder, fArm, iBase] : cases) {
+        SCOPED_TRACE(pszFly);
         BasePaths field("--3");
-        const Vector3 vCatch = bDeep ? DEEP_CENTER : BEHIND_SECOND_BASEMAN;
-        const int iFielder = bDeep ? CENTER_FIELDER : SECOND_BASEMAN;
+        Actor_Get(iFielder).pPlayer->fArm = fArm;
         field.Pitch();
         field.Hit(vCatch, 5.0f);
         field.Run(5.0f);
@@ -120,7 +132,7 @@ TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
         EXPECT_EQ(Runner_CountOffBase(), 0);
         field.GiveBall(iFielder);
         field.Run(6.0f);
-        EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, bDeep ? BASE_HOME : BASE_THIRD);
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, iBase);
     }
 }
 
@@ -243,5 +255,29 @@ TEST(RunnerAI, RoundingThirdHeGoesHomeOrHoldsAsTheCoachSigns)
         g_coaches.abWavedHome[RUNNER_FROM_SECOND] = bWaved;
         field.Run(8.0f);
         EXPECT_EQ(Runner_Get(RUNNER_FROM_SECOND).iBase, bWaved ? BASE_HOME : BASE_THIRD);
+    }
+}
+
+TEST(RunnerAI, OnASingleAManOnBaseTakesTheExtraBaseOnlyWhenHeWouldBeatTheThrowAndTheTag)
+{
+    // The fielders stand where they are. On the nearer balls he would beat the throw to the base by less than a
+    // quarter of a second, too little to beat the tag of a sliding man as well; the coach holds the man from second.
+    const struct {
+        const char* pszBases;
+        int iRunner;
+        float fHeading, fFeet;
+        int iBase;
+    } cases[] = {{"-2-", RUNNER_FROM_SECOND, 45.0f, 158.0f, BASE_THIRD},
+                 {"-2-", RUNNER_FROM_SECOND, 45.0f, 200.0f, BASE_HOME},
+                 {"1--", RUNNER_FROM_FIRST, 70.0f, 150.0f, BASE_SECOND},
+                 {"1--", RUNNER_FROM_FIRST, 70.0f, 200.0f, BASE_THIRD}};
+    for (const auto& [pszBases, iRunner, fHeading, fFeet, iBase] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << ", single to " << fHeading << " degrees, " << fFeet << " ft");
+        BasePaths field(pszBases, 1);
+        field.Pitch();
+        field.Hit(MATH_HeadingVector(fHeading) * fFeet, 1.0f);
+        field.Land();
+        field.Run(6.0f);
+        EXPECT_EQ(Runner_Get(iRunner).iTargetBase, iBase);
     }
 }
