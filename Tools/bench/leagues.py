@@ -101,15 +101,26 @@ def cell(value, real, tolerance):
     return text + ('*' if is_off(value, real, tolerance) else ' ')
 
 
+def spread(values, real):
+    return (max(values) - min(values)) / real
+
+
+def seed_spread(runs, name, real):
+    """Of one league: how far apart its seasons lie, as a share of 2000's."""
+    return spread([f[name][0] for f in map(figures, runs) if name in f], real)
+
+
 def summary(leagues):
-    """Name -> (2000's, median over all runs, leagues off, spread of the league medians as a share of 2000's)."""
+    """Name -> (2000's, median over all runs, leagues off, spread of the league medians and the median spread of one
+    league's seasons, as shares of 2000's). A spread across leagues well above the seasons' is the draw's."""
     per_league = [medians(runs) for runs in leagues.values()]
     overall = medians([majors for runs in leagues.values() for majors in runs])
     out = {}
     for name, (value, real, tolerance) in overall.items():
         values = [m[name][0] for m in per_league if name in m]
         off = sum(is_off(v, real, tolerance) for v in values)
-        out[name] = (real, cell(value, real, tolerance), f'{off}/{len(values)}', (max(values) - min(values)) / real)
+        seeds = statistics.median(seed_spread(runs, name, real) for runs in leagues.values())
+        out[name] = (real, cell(value, real, tolerance), f'{off}/{len(values)}', spread(values, real), seeds)
     return out, per_league
 
 
@@ -118,10 +129,10 @@ def show(outs):
     if len(outs) == 1:
         leagues = loaded[0]
         total, per_league = summary(leagues)
-        print(f'{"":16} {"2000":>7} ' + ' '.join(f'{d:>8}' for d in leagues) + '      all   off  spread')
-        for name, (real, overall, off, spread) in total.items():
+        print(f'{"":16} {"2000":>7} ' + ' '.join(f'{d:>8}' for d in leagues) + '      all   off  spread  seeds')
+        for name, (real, overall, off, across, seeds) in total.items():
             cells = ' '.join(f'{cell(*m[name]):>8}' for m in per_league)
-            print(f'{name:16} {real:7.3f} {cells} {overall:>8} {off:>5} {spread:6.1%}')
+            print(f'{name:16} {real:7.3f} {cells} {overall:>8} {off:>5} {across:6.1%} {seeds:6.1%}')
         return
     totals = [summary(leagues)[0] for leagues in loaded]
     print(f'{"":16} {"2000":>7} ' + ' '.join(f'{os.path.basename(out.rstrip("/"))[:18]:>18}' for out in outs))
