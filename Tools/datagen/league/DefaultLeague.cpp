@@ -37,6 +37,8 @@ constexpr float ESTABLISHED_AT_BATS = 300;
 /// A strikeout king works a full season.
 constexpr float KING_PLAYING_TIME = 1.0f;
 
+std::uint64_t uLeagueDice = DEFAULT_LEAGUE_DICE;
+
 /// How much of a gift an established big leaguer has; nothing for the others.
 using Gift = float (*)(const PlayerRecord* pPlayer, const SeasonRecord& season);
 
@@ -439,7 +441,7 @@ private:
     }
 
     SeasonRecord& season;
-    Dice dice{2002};
+    Dice dice{uLeagueDice};
     Dice nameDice{1954}; ///< Apart, so that the names are no part of who the players are.
     int idNextAllStar = FIRST_ALL_STAR_ID;
     std::set<std::string> takenNames;
@@ -466,6 +468,11 @@ void Generate()
 const DataSet league("league", Generate);
 
 } // namespace
+
+void DefaultLeague_DrawWith(std::uint64_t uDice)
+{
+    uLeagueDice = uDice;
+}
 
 void DefaultLeague_Build(SeasonRecord& season)
 {
