@@ -586,7 +586,8 @@ TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody
             const int iFrom = play.BaseOf(pTag->idPlayerB);
             nDoubledOffThird += bInfielder && iFrom == 3 && pTag->iValue == 3;
             nTaggingOutAtThird += !bInfielder && iFrom == 2 && pTag->iValue == 3 && play.Has(EVENT_OUTFIELD_ASSIST);
-            EXPECT_TRUE(play.Has(EVENT_DOUBLE_PLAY)) << "the catch and the tag are one play";
+            EXPECT_TRUE(play.Has(EVENT_DOUBLE_PLAY) || play.Has(EVENT_TRIPLE_PLAY))
+                << "the catch and the tag are one play";
         }
         if (bInfielder && (IsOn(play.pitch, 1) || IsOn(play.pitch, 2))) {
             ++nCatches;
