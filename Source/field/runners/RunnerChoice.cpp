@@ -20,9 +20,6 @@ constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
 /// than this: an outfielder's long throw seldom arrives on the line, in time for the tag.
 constexpr float TAGGED_UP_DARING_SECONDS = 0.1f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
-/// With two outs a run should not wait for another hit: a man going home on a batted ball dares a throw that would
-/// beat him by this. On a throw through to second he dares nothing, since the tag there can end the inning first.
-constexpr float TWO_OUT_DARING_HOME_SECONDS = 0.3f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
 constexpr float CLEARLY_FOUL_FT = 5.0f;
@@ -68,7 +65,8 @@ float Daring(int iRunner)
         return TAGGED_UP_DARING_SECONDS;
     }
     if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
-        return TWO_OUT_DARING_HOME_SECONDS;
+        // Not on a throw through to second: the tag there can end the inning first.
+        return RACE_TWO_OUT_DARING_HOME_SECONDS;
     }
     if (iRunner == BATTER_RUNNER) {
         return Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;

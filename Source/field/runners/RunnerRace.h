@@ -19,6 +19,10 @@ constexpr float RACE_RELEASE_SECONDS = 0.27245f;
 /// A sliding runner is tagged some feet short of the base, so he must beat the throw there by this much.
 constexpr float RACE_TAG_SECONDS = 0.15f;
 
+/// With two outs a run should not wait for another hit: a man going home on a batted ball, and the coach who sends
+/// him, dare a throw that would beat him by this.
+constexpr float RACE_TWO_OUT_DARING_HOME_SECONDS = 0.3f;
+
 float Race_GetThrowTime(int iFielder, const Vector3& vFrom, int iBase);
 float Race_GetCarryTime(int iFielder, const Vector3& vFrom, int iBase);
 
