@@ -1,9 +1,11 @@
 // Which base a computer-run runner heads for while the ball is live.
 #include "base/Random.h"
+#include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
+#include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "presentation/world/Walls.h"
@@ -55,6 +57,25 @@ int Wait(int iRunner)
 bool IsBatterTheLastOut()
 {
     return g_pGame->iOuts == 2 && Runner_Get(BATTER_RUNNER).bActive && Runner_Get(BATTER_RUNNER).iBase == 0;
+}
+
+/// With fewer than two outs the infield back gives up the run for the out at first on a ball on the ground that a
+/// fielder behind the man on third plays. He breaks for home when he would beat the ball there by way of first.
+bool IsRunGivenUp(int iRunner, int iFielder, const Vector3& vFrom, float fPickupTime)
+{
+    if (iRunner != RUNNER_FROM_THIRD || Runner_Get(iRunner).iBase != BASE_THIRD || !g_ball.bBallHit ||
+        g_ball.bBallInAir || g_batter.swing.bBunt || g_pGame->iOuts >= 2 || !Defense_GivesUpRunOnGrounder(iFielder)) {
+        return false;
+    }
+    const float fDefense = fPickupTime + Race_GetDeliveryHomeByFirst(iFielder, vFrom);
+    return fDefense - Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) >= RACE_TAG_SECONDS;
+}
+
+bool IsRunGivenUpToHolder(int iRunner)
+{
+    const int iHolder = g_ball.iHolder;
+    return g_ball.iPhase == BALL_HELD && iHolder >= 0 &&
+           IsRunGivenUp(iRunner, iHolder, Actor_Get(iHolder).vBodyPosition, 0.0f);
 }
 
 /// What the throw may beat him by and he still goes; below 0, what he wants to spare. A man on base who goes on a
@@ -112,7 +133,7 @@ int ChooseBetweenBases(int iRunner)
     float fForward = 0.0f;
     float fBack = 0.0f;
     Runner_GetSafetyMargin(iRunner, Go(iRunner), &fForward, true);
-    if (fForward >= -Daring(iRunner)) {
+    if (fForward >= -Daring(iRunner) || IsRunGivenUpToHolder(iRunner)) {
         return Go(iRunner);
     }
     if (Runner_GetSafetyMargin(iRunner, Stay(iRunner), &fBack, true)) {
@@ -137,7 +158,8 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f)) {
+    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f) ||
+        IsRunGivenUp(iRunner, pickup.iFielder, pickup.vPoint, fPickupTime)) {
         return Go(iRunner);
     }
 

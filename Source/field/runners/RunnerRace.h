@@ -32,6 +32,10 @@ float Race_GetDeliveryTime(int iFielder, const Vector3& vFrom, int iBase, float 
 /// Until the fielder has the ball in his throwing hand.
 float Race_GetPickupTime(const BallPickup& pickup);
 
+/// Of the ball from a fielder to first, then home from there: a run given up for the out at first can still be cut
+/// off by the first baseman's throw.
+float Race_GetDeliveryHomeByFirst(int iFielder, const Vector3& vFrom);
+
 /// The pickup by the fielder nearest a ground point.
 BallPickup Race_GetPickupAt(const Vector3& vPoint);
 
