@@ -180,6 +180,17 @@ void Defense_ComputeInfieldSpots()
     }
 }
 
+bool Defense_IsInfieldIn()
+{
+    return (Menu_GetAlignmentFlags() & ALIGN_IF_DEPTH_MASK) == ALIGN_IF_DEPTH_SHALLOW;
+}
+
+bool Defense_GivesUpRunOnGrounder(int iFielder)
+{
+    const bool bBehindRunner = iFielder == FIRST_BASEMAN || iFielder == SECOND_BASEMAN || iFielder == SHORTSTOP;
+    return bBehindRunner && !Defense_IsInfieldIn();
+}
+
 void Defense_ComputeOutfieldSpots()
 {
     const auto& afAngles = OUTFIELD_ANGLES[GetSetting(ALIGN_OF_SPREAD_MASK, ALIGN_OF_SPREAD_NORMAL)];

@@ -3,6 +3,7 @@
 
 #include "base/Random.h"
 #include "field/ball/Throws.h"
+#include "field/fielders/Defense.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
@@ -190,13 +191,36 @@ bool StopWinningRun(const RunnerOptions& options)
     return false;
 }
 
+bool CanPlayOn(const RunnerOption& option)
+{
+    const bool bTooFar = IsOutfielderOnBatter(option.iRunner) && option.fMargin <= OUTFIELD_ASSIST_AT_FIRST_SECONDS;
+    return !bTooFar && !IsWhereHeWantsToBe(option);
+}
+
+/// An unforced man going home on a ground ball, let go for an out elsewhere; the infield is drawn in when that run
+/// matters.
+bool IsRunGivenUp(const RunnerOption& option)
+{
+    return option.iPlayBase == BASE_HOME && !option.bForced && g_ball.bBallHit && g_pGame->iOuts < 2 &&
+           Defense_GivesUpRunOnGrounder(Holder());
+}
+
+/// An out that the fielder would take in place of the run he gives up.
+bool HasOutForRun(const RunnerOptions& options)
+{
+    return std::ranges::any_of(options, [](const RunnerOption& option) {
+        return option.fMargin > 0.0f && CanPlayOn(option) && !IsRunGivenUp(option);
+    });
+}
+
 bool StopLateRun(const RunnerOptions& options)
 {
     if (InningsLeft() >= 4 || FieldingLead() > 2 || FieldingLead() < -2) {
         return false;
     }
+    const bool bOutForRun = HasOutForRun(options);
     for (const RunnerOption& option : options) {
-        if (option.iPlayBase != BASE_HOME || option.fMargin <= 0.0f) {
+        if (option.iPlayBase != BASE_HOME || option.fMargin <= 0.0f || (bOutForRun && IsRunGivenUp(option))) {
             continue;
         }
         if (option.bForced) {
@@ -255,14 +279,13 @@ bool HasBatterOnBunt(const RunnerOptions& options)
 bool TakeSurestOut(const RunnerOptions& options)
 {
     const bool bBatterSure = HasBatterOnBunt(options);
+    const bool bOutForRun = HasOutForRun(options);
     for (const float fThreshold : MARGIN_LADDER) {
         for (const RunnerOption& option : options) {
-            const bool bTooFar =
-                IsOutfielderOnBatter(option.iRunner) && option.fMargin <= OUTFIELD_ASSIST_AT_FIRST_SECONDS;
             const float fNeeded = bBatterSure && option.iRunner != BATTER_RUNNER
                                       ? std::max(fThreshold, BUNT_LEAD_RUNNER_SECONDS)
                                       : fThreshold;
-            if (option.fMargin > fNeeded && !bTooFar && !IsWhereHeWantsToBe(option)) {
+            if (option.fMargin > fNeeded && CanPlayOn(option) && !(bOutForRun && IsRunGivenUp(option))) {
                 PlayOn(option, options.nRows == 1);
                 return true;
             }

@@ -28,6 +28,8 @@ constexpr float SIGNAL_RANGE_FT = 30.0f;
 constexpr float FAR_FOUL_FT = 15.0f;
 constexpr float HOLDER_NEAR_THIRD_FT = 30.0f;
 constexpr float THROW_NEAR_THIRD_FT = 20.0f;
+/// A ball still rolling, or coming back off the wall, is judged where it will be this long from now.
+constexpr float BALL_AHEAD_SECONDS = 1.0f;
 
 struct SignalLook {
     const char* pszShout;
@@ -120,11 +122,9 @@ void SignalFirstBase()
     }
 }
 
+/// He judges every man for himself, one who has set off for home of his own accord as well.
 CoachSignal ChooseSignal(int iRunner)
 {
-    if (Runner_Get(iRunner).iTargetBase == BASE_HOME) {
-        return COACH_SIGNAL_GO;
-    }
     if (g_ball.bHeldThisPlay) {
         return Coach_ChooseSignalAfterFielding(iRunner);
     }
@@ -152,7 +152,13 @@ void Coach_SignalThirdBase()
 bool Coach_IsThrowHomeFaster(int iRunner, const BallPickup& pickup)
 {
     const float fDefense = Race_GetPickupTime(pickup) + Race_GetDeliveryTime(pickup.iFielder, pickup.vPoint, BASE_HOME);
-    return Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) + RACE_TAG_SECONDS >= fDefense;
+    const float fDaring = g_pGame->iOuts == 2 ? RACE_TWO_OUT_DARING_HOME_SECONDS : 0.0f;
+    return Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) + RACE_TAG_SECONDS - fDaring >= fDefense;
+}
+
+bool Coach_CheckBallAhead(int iRunner)
+{
+    return Coach_IsThrowHomeFaster(iRunner, Race_GetPickupAt(Race_GetBallPointAhead(BALL_AHEAD_SECONDS)));
 }
 
 bool Coach_CheckHardHitBall(int iRunner)
@@ -219,8 +225,9 @@ void Coach_Update()
 
 bool Coach_MustHoldRunner(int iRunner)
 {
+    // A ball off the wall comes back to the fielder who plays the carom.
     if (g_ball.bHitWall) {
-        return false;
+        return Coach_CheckBallAhead(iRunner);
     }
     if (g_ball.iPhase == BALL_IN_AIR && !g_ball.bLandingInsidePark) {
         return !Race_MayLeaveParkFair();
@@ -234,7 +241,7 @@ bool Coach_MustHoldRunner(int iRunner)
     if (Race_IsHardHit()) {
         return Coach_CheckHardHitBall(iRunner);
     }
-    return Coach_IsThrowHomeFaster(iRunner, Race_GetPickupAt(Race_GetBallPointAhead(1.0f)));
+    return Coach_CheckBallAhead(iRunner);
 }
 
 std::optional<bool> Coach_WavedHome(int iRunner)

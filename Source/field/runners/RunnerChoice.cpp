@@ -1,9 +1,11 @@
 // Which base a computer-run runner heads for while the ball is live.
 #include "base/Random.h"
+#include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
+#include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "presentation/world/Walls.h"
@@ -20,9 +22,6 @@ constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
 /// than this: an outfielder's long throw seldom arrives on the line, in time for the tag.
 constexpr float TAGGED_UP_DARING_SECONDS = 0.1f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
-/// With two outs a run should not wait for another hit: a man going home on a batted ball dares a throw that would
-/// beat him by this. On a throw through to second he dares nothing, since the tag there can end the inning first.
-constexpr float TWO_OUT_DARING_HOME_SECONDS = 0.3f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;
 constexpr float CLEARLY_FOUL_FT = 5.0f;
@@ -60,6 +59,25 @@ bool IsBatterTheLastOut()
     return g_pGame->iOuts == 2 && Runner_Get(BATTER_RUNNER).bActive && Runner_Get(BATTER_RUNNER).iBase == 0;
 }
 
+/// With fewer than two outs the infield back gives up the run for the out at first on a ball on the ground that a
+/// fielder behind the man on third plays. He breaks for home when he would beat the ball there by way of first.
+bool IsRunGivenUp(int iRunner, int iFielder, const Vector3& vFrom, float fPickupTime)
+{
+    if (iRunner != RUNNER_FROM_THIRD || Runner_Get(iRunner).iBase != BASE_THIRD || !g_ball.bBallHit ||
+        g_ball.bBallInAir || g_batter.swing.bBunt || g_pGame->iOuts >= 2 || !Defense_GivesUpRunOnGrounder(iFielder)) {
+        return false;
+    }
+    const float fDefense = fPickupTime + Race_GetDeliveryHomeByFirst(iFielder, vFrom);
+    return fDefense - Runner_GetTimeToBase(iRunner, BASE_HOME, true, false) >= RACE_TAG_SECONDS;
+}
+
+bool IsRunGivenUpToHolder(int iRunner)
+{
+    const int iHolder = g_ball.iHolder;
+    return g_ball.iPhase == BALL_HELD && iHolder >= 0 &&
+           IsRunGivenUp(iRunner, iHolder, Actor_Get(iHolder).vBodyPosition, 0.0f);
+}
+
 /// What the throw may beat him by and he still goes; below 0, what he wants to spare. A man on base who goes on a
 /// batted ball wants to beat the tag as well; the batter's stretch is the batter's own gamble.
 float Daring(int iRunner)
@@ -68,7 +86,8 @@ float Daring(int iRunner)
         return TAGGED_UP_DARING_SECONDS;
     }
     if (Go(iRunner) == BASE_HOME && g_pGame->iOuts == 2 && g_ball.bBallHit) {
-        return TWO_OUT_DARING_HOME_SECONDS;
+        // Not on a throw through to second: the tag there can end the inning first.
+        return RACE_TWO_OUT_DARING_HOME_SECONDS;
     }
     if (iRunner == BATTER_RUNNER) {
         return Go(iRunner) == BASE_THIRD ? STRETCH_FOR_THREE_SECONDS : 0.0f;
@@ -114,7 +133,7 @@ int ChooseBetweenBases(int iRunner)
     float fForward = 0.0f;
     float fBack = 0.0f;
     Runner_GetSafetyMargin(iRunner, Go(iRunner), &fForward, true);
-    if (fForward >= -Daring(iRunner)) {
+    if (fForward >= -Daring(iRunner) || IsRunGivenUpToHolder(iRunner)) {
         return Go(iRunner);
     }
     if (Runner_GetSafetyMargin(iRunner, Stay(iRunner), &fBack, true)) {
@@ -139,7 +158,8 @@ int Runner_ChooseBaseAgainstFielder(int iRunner, const BallPickup& pickup)
 {
     const float fPickupTime = Race_GetPickupTime(pickup);
     const float fForward = GetMargin(iRunner, Go(iRunner), pickup, fPickupTime, 0.0f);
-    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f)) {
+    if (fForward >= (g_ball.bBallHit ? -Daring(iRunner) : 0.0f) ||
+        IsRunGivenUp(iRunner, pickup.iFielder, pickup.vPoint, fPickupTime)) {
         return Go(iRunner);
     }
 

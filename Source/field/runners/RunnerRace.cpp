@@ -115,6 +115,12 @@ float Race_GetDeliveryTime(int iFielder, const Vector3& vFrom, int iBase, float 
     return std::min(Race_GetThrowTime(iFielder, vFrom, iBase) + fWindUp, Race_GetCarryTime(iFielder, vFrom, iBase));
 }
 
+float Race_GetDeliveryHomeByFirst(int iFielder, const Vector3& vFrom)
+{
+    return Race_GetDeliveryTime(iFielder, vFrom, BASE_FIRST) +
+           Race_GetDeliveryTime(FIRST_BASEMAN, BaseTable[BASE_FIRST], BASE_HOME, RELAY_SECONDS);
+}
+
 float Race_GetPickupTime(const BallPickup& pickup)
 {
     const bool bHasToReact = pickup.fCatchTime == 0.0f && pickup.fDistance > 0.0f;

@@ -19,6 +19,10 @@ constexpr float RACE_RELEASE_SECONDS = 0.27245f;
 /// A sliding runner is tagged some feet short of the base, so he must beat the throw there by this much.
 constexpr float RACE_TAG_SECONDS = 0.15f;
 
+/// With two outs a run should not wait for another hit: a man going home on a batted ball, and the coach who sends
+/// him, dare a throw that would beat him by this.
+constexpr float RACE_TWO_OUT_DARING_HOME_SECONDS = 0.3f;
+
 float Race_GetThrowTime(int iFielder, const Vector3& vFrom, int iBase);
 float Race_GetCarryTime(int iFielder, const Vector3& vFrom, int iBase);
 
@@ -27,6 +31,10 @@ float Race_GetDeliveryTime(int iFielder, const Vector3& vFrom, int iBase, float 
 
 /// Until the fielder has the ball in his throwing hand.
 float Race_GetPickupTime(const BallPickup& pickup);
+
+/// Of the ball from a fielder to first, then home from there: a run given up for the out at first can still be cut
+/// off by the first baseman's throw.
+float Race_GetDeliveryHomeByFirst(int iFielder, const Vector3& vFrom);
 
 /// The pickup by the fielder nearest a ground point.
 BallPickup Race_GetPickupAt(const Vector3& vPoint);

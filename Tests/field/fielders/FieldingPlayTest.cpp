@@ -280,3 +280,44 @@ TEST(FieldingPlay, OnABuntTheLeadRunnerIsPlayedOnlyWhenHeIsClearlyBeaten)
         EXPECT_TRUE(game.PlayOut());
     }
 }
+
+TEST(FieldingPlay, WithTheInfieldBackTheRunFromThirdIsGivenUpForTheOutAtFirst)
+{
+    // Early in the game, nobody out, grounders to short: a chopper to an infield of weak arms and a hard one to strong
+    // arms. The infield back takes the sure out at first and lets the man on third go, even one it could get at the
+    // plate; he breaks for home when he would beat the ball there by way of first. Drawn in, it throws home on a man
+    // who goes, and he holds.
+    const struct {
+        const char* pszName;
+        std::uint32_t iDepth;
+        float fFeet, fArm;
+        bool bSentHome;
+        int iBaseThrownTo;
+        int iRunnerTarget;
+    } cases[] = {
+        {"back, chopper", ALIGN_IF_DEPTH_NORMAL, 20.0f, 3.0f, false, BASE_FIRST, BASE_HOME},
+        {"back, hard grounder", ALIGN_IF_DEPTH_NORMAL, 45.0f, 7.0f, false, BASE_FIRST, BASE_THIRD},
+        {"back, hard grounder, sent home", ALIGN_IF_DEPTH_NORMAL, 45.0f, 7.0f, true, BASE_FIRST, BASE_HOME},
+        {"in, chopper", ALIGN_IF_DEPTH_SHALLOW, 20.0f, 3.0f, false, BASE_FIRST, BASE_THIRD},
+        {"in, hard grounder, sent home", ALIGN_IF_DEPTH_SHALLOW, 45.0f, 7.0f, true, BASE_HOME, BASE_HOME},
+    };
+    for (const auto& [pszName, iDepth, fFeet, fArm, bSentHome, iBaseThrownTo, iRunnerTarget] : cases) {
+        SCOPED_TRACE(pszName);
+        Ballgame game("--3");
+        g_pGame->iInning = 3;
+        for (const int iFielder : {FIRST_BASEMAN, SECOND_BASEMAN, SHORTSTOP}) {
+            Actor_Get(iFielder).pPlayer->fArm = fArm;
+        }
+        Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_IF_DEPTH_MASK) | iDepth);
+        Defense_ComputeInfieldSpots();
+        Defense_ResetForPitch();
+        game.BatTo(RESULT_GROUND_OUT, 57.0f, fFeet, 0.4f);
+        if (bSentHome) {
+            game.LeaveToPerson();
+            Runner_SetAction(RUNNER_FROM_THIRD, RUNNER_ADVANCE, BASE_HOME);
+        }
+        ASSERT_TRUE(game.StepUntil([] { return g_ball.bDetached; }));
+        EXPECT_EQ(g_fielders.iBaseThrownTo, iBaseThrownTo);
+        EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, iRunnerTarget);
+    }
+}

@@ -91,26 +91,46 @@ TEST(StagedScenes, AnArgumentIsFaceToFaceAcrossTheBase)
 
 TEST(Coach, HeReadsTheBallForARunnerComingIntoThird)
 {
+    constexpr float OUTFIELD_ARM_MPH = 80.0f;
+    // He judges a man who has set off for home of his own accord like any other, and a ball that has come back off
+    // the wall by the fielder who plays the carom.
     const struct {
         const char* pszPlay;
         Vector3 vBall;
+        bool bOffWall;
         int iHolder;
         int iTarget;
         int iFirstTask;
     } cases[] = {
-        {"already going home", {92, 0, 15}, THIRD_BASEMAN, BASE_HOME, TASK_COACH_GO_A},
-        {"foul fly", {200, 0, -16}, ACTOR_NONE, BASE_THIRD, TASK_COACH_STOP_A},
-        {"far from everybody", {20, 0, 420}, ACTOR_NONE, BASE_THIRD, TASK_COACH_GO_A},
-        {"left fielder has it", {265, 0, 85}, LEFT_FIELDER, BASE_THIRD, TASK_COACH_STOP_A},
-        {"waiting at the bag", {92, 0, 15}, THIRD_BASEMAN, BASE_THIRD, TASK_COACH_SLIDE_A},
+        {"set off for home, third baseman has it", {92, 0, 15}, false, THIRD_BASEMAN, BASE_HOME, TASK_COACH_SLIDE_A},
+        {"foul fly", {200, 0, -16}, false, ACTOR_NONE, BASE_THIRD, TASK_COACH_STOP_A},
+        {"far from everybody", {20, 0, 420}, false, ACTOR_NONE, BASE_THIRD, TASK_COACH_GO_A},
+        {"left fielder has it", {265, 0, 85}, false, LEFT_FIELDER, BASE_THIRD, TASK_COACH_STOP_A},
+        {"waiting at the bag", {92, 0, 15}, false, THIRD_BASEMAN, BASE_THIRD, TASK_COACH_SLIDE_A},
+        {"off the wall to the left fielder", {250, 0, 95}, true, ACTOR_NONE, BASE_THIRD, TASK_COACH_STOP_A},
+        {"set off for home, off the wall to the left fielder",
+         {250, 0, 95},
+         true,
+         ACTOR_NONE,
+         BASE_HOME,
+         TASK_COACH_STOP_A},
+        {"off the wall in the far corner", {330, 0, 10}, true, ACTOR_NONE, BASE_THIRD, TASK_COACH_GO_A},
     };
-    for (const auto& [pszPlay, vBall, iHolder, iTarget, iFirstTask] : cases) {
+    for (const auto& [pszPlay, vBall, bOffWall, iHolder, iTarget, iFirstTask] : cases) {
         SCOPED_TRACE(pszPlay);
         BasePaths field("-2-");
+        for (TuningRecord& tuning : g_aTuning) {
+            tuning.fComputerMinThrowMph = tuning.fHumanMinThrowMph = OUTFIELD_ARM_MPH;
+            tuning.fComputerMaxThrowMph = tuning.fHumanMaxThrowMph = OUTFIELD_ARM_MPH;
+        }
         field.LeaveToPerson();
         field.Pitch();
         Runner_SetAction(RUNNER_FROM_SECOND, RUNNER_ADVANCE, iTarget);
         field.Hit(vBall, 4.0f);
+        if (bOffWall) {
+            field.Land();
+            g_ball.bHitWall = true;
+        }
         if (iHolder != ACTOR_NONE) {
             field.GiveBall(iHolder);
         }
