@@ -4,6 +4,7 @@
 #include "bench/Majors2000Table.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
+#include "game/GameSetup.h"
 #include "game/ScoreBook.h"
 #include "game/Sides.h"
 #include "league/SeasonSlot.h"
@@ -29,13 +30,19 @@ namespace {
 
 constexpr int GAMES = 12;
 
+/// The park and the clubs' tuning stay as the last game left them, a season's last game in its home club's park: a
+/// quick game played here is in a neutral park, by the tuning's own values.
+void ClearWhatTheLastGameLeft()
+{
+    g_stadium.afParkFactors = NEUTRAL_PARK_FACTORS;
+    std::ranges::fill(g_aTuning, TuningRecord{});
+}
+
 class QuickGame : public SmallLeague {
 protected:
     static void Play(std::uint32_t uSeed)
     {
-        // The park and the clubs' tuning are whatever the last game left: these games are in a neutral park.
-        g_stadium.afParkFactors = NEUTRAL_PARK_FACTORS;
-        std::ranges::fill(g_aTuning, TuningRecord{});
+        ClearWhatTheLastGameLeft();
         Build(0, 1);
         RANDOM_Seed(uSeed);
         Game_QuickSimulate(g_pGame);
@@ -252,7 +259,7 @@ void PlayAYear(Look look, int iYear = 0)
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
     // The game's lines stay in the quick game's own tree, for the checks to read.
     g_season.options.bSaveBoxScores = 0;
-    std::ranges::fill(g_aTuning, TuningRecord{});
+    ClearWhatTheLastGameLeft();
     std::array<int, LEAGUE_CLUBS> anPlayed{};
     for (int iGame = 0; iGame < YEAR_GAMES; ++iGame) {
         const ScheduleGame entry{.iHomeTeam = iGame % LEAGUE_CLUBS,
@@ -334,6 +341,7 @@ TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
     // The game's lines stay in the quick game's own tree, for the checks to read.
     g_season.options.bSaveBoxScores = 0;
+    ClearWhatTheLastGameLeft();
     constexpr int GAMES = 2430;
     constexpr int CLUBS = 30;
     // The first game that fails tells enough.
@@ -349,6 +357,20 @@ TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
         ExpectBooksAddUp(*g_pGame);
     }
     Season_Free(&g_season);
+}
+
+TEST(QuickSeason, AYearPlaysTheSameWhateverParkTheGameBeforeItWasPlayedIn)
+{
+    const auto hashAYear = [] {
+        std::uint64_t uHash = EVENT_HASH_START;
+        PlayAYear([&](const GameRecord&) { uHash = Game_HashEvents(uHash); });
+        return uHash;
+    };
+    const std::uint64_t uFirst = hashAYear();
+    // A season that ends in a hitters' park leaves it behind, and a game by other tuning leaves its records.
+    g_stadium.afParkFactors = HITTERS_PARK_FACTORS;
+    g_aTuning[SIDE_HOME].fWildPitchPct = 0;
+    EXPECT_EQ(hashAYear(), uFirst);
 }
 
 TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
