@@ -876,6 +876,7 @@ void Net_EndSession()
     Session().Close();
     g_pGame->bNetwork = false;
     Net_RestoreOwnSeason();
+    Net_RestoreOwnTuning();
 }
 
 const char* Net_GetPlayerName(int iSlot)

@@ -19,7 +19,9 @@
 #include "shell/lineups/Substitutions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,8 @@ struct ChunkReceive {
 
 /// The other side's alignment when it came before this machine started the game; it sends it only once.
 Bytes earlyAlignment;
+/// The player's own tuning, kept while the network game plays by the sides' skill levels or by the host's.
+std::optional<std::array<TuningRecord, NUM_SIDES>> ownTuning;
 
 /// Of the changes the other machine's player makes in a pause, those not yet taken here. The messages may come
 /// before this machine has left the barrier that began the pause, where it takes the lineups it compares with later;
@@ -155,6 +159,12 @@ void ReadyWaitingPitchers(TeamBlock& team, const NetAlignmentMsg& message)
     }
 }
 
+void KeepOwnTuning()
+{
+    if (!ownTuning)
+        ownTuning = std::to_array(g_aTuning);
+}
+
 void DispatchChat(ByteSpan message, std::uint32_t idFrom)
 {
     NetChatMsg chat;
@@ -171,6 +181,7 @@ void DispatchTuning(ByteSpan message, std::uint32_t idFrom)
     if (InGame() || s.bHost || idFrom != s.idHost || !NetMsg_Read(message, tuning) ||
         !std::ranges::all_of(tuning.aTuning, Tuning_IsValid))
         return;
+    KeepOwnTuning();
     std::ranges::copy(tuning.aTuning, g_aTuning);
     Session().bTuningReceived = true;
 }
@@ -506,6 +517,7 @@ void Net_SendSetupMessage(const GameSettings* pSettings, int iCode, std::string_
 
 void Net_SendTuning()
 {
+    KeepOwnTuning();
     for (int iSide = 0; iSide < NUM_SIDES; ++iSide)
         Tuning_ReadFile(g_aTuning[iSide], g_pGame->aTeams[iSide].iSkill);
     if (Session().nPlayers < 2)
@@ -514,6 +526,12 @@ void Net_SendTuning()
     std::ranges::copy(g_aTuning, message.aTuning);
     Net_SendMessage(message, NET_SEND_FLUSH);
     Session().bTuningReceived = true;
+}
+
+void Net_RestoreOwnTuning()
+{
+    if (ownTuning)
+        std::ranges::copy(*std::exchange(ownTuning, std::nullopt), g_aTuning);
 }
 
 bool Net_TuningReceived()

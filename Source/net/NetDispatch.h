@@ -49,6 +49,8 @@ void Net_SendLineupEdit(int a, int b, int c, int d, int e);
 void Net_ApplyDefensiveAlignment(ByteSpan message);
 void Net_SendSetupMessage(const GameSettings* pSettings, int iCode, std::string_view text);
 void Net_SendTuning();
+/// Puts back the player's own tuning, which the network game set aside for its own; later games play by it.
+void Net_RestoreOwnTuning();
 bool Net_TuningReceived();
 void Net_ClearTuningReceived();
 

@@ -4,6 +4,7 @@
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"
@@ -302,7 +303,38 @@ TEST_F(Sending, TuningTakenBeforeTheGameStandsUntilItsEnd)
     EXPECT_EQ(g_aTuning[SIDE_VISITORS].fCatchRadius, 6) << "when the game starts";
     Net_DispatchMessage(TuningMessage(8), PEER);
     EXPECT_EQ(g_aTuning[SIDE_VISITORS].fCatchRadius, 6) << "when the host sends it again during the game";
+    Net_RestoreOwnTuning();
     Game_ClearRecord(g_pGame);
+    std::ranges::fill(g_aTuning, TuningRecord{});
+}
+
+TEST_F(Sending, AfterTheNetworkGameLaterGamesPlayByThePlayersOwnTuning)
+{
+    TuningRecord own;
+    Tuning_ReadFile(own, SKILL_PRO);
+    const struct {
+        const char* pszCase;
+        bool bHost;
+    } cases[] = {
+        {"the host, who read each side's skill level", true},
+        {"the guest, who took the host's", false},
+    };
+    for (const auto& [pszCase, bHost] : cases) {
+        Become(bHost);
+        g_pGame->bNetwork = true;
+        std::ranges::fill(g_aTuning, own);
+        if (bHost) {
+            for (TeamBlock& team : g_pGame->aTeams)
+                team.iSkill = SKILL_ROOKIE;
+            Net_SendTuning();
+        } else {
+            Net_DispatchMessage(TuningMessage(6), PEER);
+        }
+        ASSERT_NE(g_aTuning[SIDE_HOME].fCatchRadius, own.fCatchRadius) << pszCase << ": the network game's own";
+        Net_EndSession();
+        for (const TuningRecord& tuning : g_aTuning)
+            EXPECT_EQ(std::memcmp(&tuning, &own, sizeof(own)), 0) << pszCase;
+    }
     std::ranges::fill(g_aTuning, TuningRecord{});
 }
 
