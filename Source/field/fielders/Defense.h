@@ -64,8 +64,9 @@ void Defense_ComputeOutfieldSpots();
 /// The infield is drawn in to cut a run off at the plate; otherwise it plays back and gives up the run for an out.
 bool Defense_IsInfieldIn();
 
-/// With the infield back, a first or second baseman or shortstop who fields a ground ball lets a man on third score
-/// for the out at first. The pitcher and third baseman play the ball in front of him and can hold or get him.
+/// With the infield back and fewer than two out, a first or second baseman or shortstop who fields a batted ball lets
+/// a man on third score for the out at first. The pitcher and third baseman play the ball in front of him and can hold
+/// or get him.
 bool Defense_GivesUpRunOnGrounder(int iFielder);
 
 /// Gives the fielders' actors the fielding team's players, wherever they stand.

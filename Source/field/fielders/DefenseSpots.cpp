@@ -188,7 +188,7 @@ bool Defense_IsInfieldIn()
 bool Defense_GivesUpRunOnGrounder(int iFielder)
 {
     const bool bBehindRunner = iFielder == FIRST_BASEMAN || iFielder == SECOND_BASEMAN || iFielder == SHORTSTOP;
-    return bBehindRunner && !Defense_IsInfieldIn();
+    return g_ball.bBallHit && g_pGame->iOuts < 2 && bBehindRunner && !Defense_IsInfieldIn();
 }
 
 void Defense_ComputeOutfieldSpots()

@@ -201,8 +201,7 @@ bool CanPlayOn(const RunnerOption& option)
 /// matters.
 bool IsRunGivenUp(const RunnerOption& option)
 {
-    return option.iPlayBase == BASE_HOME && !option.bForced && g_ball.bBallHit && g_pGame->iOuts < 2 &&
-           Defense_GivesUpRunOnGrounder(Holder());
+    return option.iPlayBase == BASE_HOME && !option.bForced && Defense_GivesUpRunOnGrounder(Holder());
 }
 
 /// An out that the fielder would take in place of the run he gives up.

@@ -63,8 +63,8 @@ bool IsBatterTheLastOut()
 /// fielder behind the man on third plays. He breaks for home when he would beat the ball there by way of first.
 bool IsRunGivenUp(int iRunner, int iFielder, const Vector3& vFrom, float fPickupTime)
 {
-    if (iRunner != RUNNER_FROM_THIRD || Runner_Get(iRunner).iBase != BASE_THIRD || !g_ball.bBallHit ||
-        g_ball.bBallInAir || g_batter.swing.bBunt || g_pGame->iOuts >= 2 || !Defense_GivesUpRunOnGrounder(iFielder)) {
+    if (iRunner != RUNNER_FROM_THIRD || Runner_Get(iRunner).iBase != BASE_THIRD || g_ball.bBallInAir ||
+        g_batter.swing.bBunt || !Defense_GivesUpRunOnGrounder(iFielder)) {
         return false;
     }
     const float fDefense = fPickupTime + Race_GetDeliveryHomeByFirst(iFielder, vFrom);
