@@ -32,6 +32,15 @@ constexpr float STEALS_WITHOUT_DH = 1.2f, STEALS_WITH_DH = 0.8f;
 /// facing first, holds him closer.
 constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
 constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
+/// The fielding side's leads at which its manager puts a man on base on purpose. Late he does it only in a close game
+/// he means to hold: never to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the
+/// inning.
+constexpr int EARLY_WALK_LEAST_LEAD = -4, EARLY_WALK_MOST_LEAD = 2;
+constexpr int LATE_WALK_LEAST_LEAD = -2, LATE_WALK_MOST_LEAD = 0;
+constexpr float MOST_WALK_REASON = 0.5f;
+constexpr float EARLY_WALK_READINESS = 0.62f, LATE_WALK_READINESS = 1.45f;
+constexpr float LATE_BAT_GAP_WEIGHT = 2.5f;
+constexpr float LATE_DOUBLE_PLAY_SET_UP = 0.25f;
 
 struct OrderEffect {
     std::uint32_t iOrders; ///< All of these are given.
@@ -128,6 +137,24 @@ float SacrificeChance(const GameRecord* pGame)
     return (OneRunMatters(outlook) ? 0.28f : 0.05f) * (RateBat(pGame) < WEAK_BAT ? 2.0f : 1.0f);
 }
 
+bool MayWalkOnPurpose(const Outlook& batting)
+{
+    const int iFieldingLead = -batting.iLead;
+    return batting.IsLate() ? iFieldingLead >= LATE_WALK_LEAST_LEAD && iFieldingLead <= LATE_WALK_MOST_LEAD
+                            : iFieldingLead >= EARLY_WALK_LEAST_LEAD && iFieldingLead <= EARLY_WALK_MOST_LEAD;
+}
+
+/// By how much the man up is the better bat than the next. Late in a close game, where one out may save it, the gap
+/// weighs more, and with one out a walk also sets up the double play.
+float WalkChance(const GameRecord* pGame, const Outlook& batting, float fBatGap)
+{
+    if (!batting.IsLate()) {
+        return std::clamp(fBatGap, 0.0f, MOST_WALK_REASON) * EARLY_WALK_READINESS;
+    }
+    const float fDoublePlay = pGame->iOuts == 1 ? LATE_DOUBLE_PLAY_SET_UP : 0.0f;
+    return std::clamp(LATE_BAT_GAP_WEIGHT * fBatGap + fDoublePlay, 0.0f, MOST_WALK_REASON) * LATE_WALK_READINESS;
+}
+
 /// With first base open and a run in scoring position, a good hitter may be passed for a worse one.
 int PlanForBatter(const GameRecord* pGame)
 {
@@ -136,13 +163,11 @@ int PlanForBatter(const GameRecord* pGame)
         return DEFENSE_NONE;
     }
     const Outlook batting = BattersOutlook(pGame);
-    if (batting.iLead < -2 || batting.iLead > 4 || IsPitcherUp(pGame) || (batting.IsLate() && batting.iLead < 0)) {
+    if (!MayWalkOnPurpose(batting) || IsPitcherUp(pGame)) {
         return DEFENSE_NONE;
     }
     const float fGap = RateBat(pGame) - RateBat(pGame, 1);
-    const float fChance = std::clamp(fGap + (pGame->iOuts == 1 && batting.IsLate() ? 0.25f : 0.0f), 0.0f, 0.5f) *
-                          (batting.IsLate() ? 1.45f : 0.62f);
-    if (Dugout_Decides(*pGame->pFielding, TENDENCY_INTENTIONAL_WALK, fChance)) {
+    if (Dugout_Decides(*pGame->pFielding, TENDENCY_INTENTIONAL_WALK, WalkChance(pGame, batting, fGap))) {
         return DEFENSE_INTENTIONAL_WALK;
     }
     return fGap > 0.15f && RateBat(pGame) >= STRONG_BAT ? DEFENSE_PITCH_AROUND : DEFENSE_NONE;

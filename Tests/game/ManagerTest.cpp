@@ -373,6 +373,46 @@ TEST_F(ManagerTest, OrdersCombineAndCountOnlyForASideThatIsManaged)
     EXPECT_EQ(Manager_GetDefensiveCall(), DEFENSE_BEAN_BALL);
 }
 
+/// With a man on second, one out and the best bat up before the pitcher, late he passes him only in a close game: never
+/// to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the inning. Early even four
+/// down he may still pass a good hitter for a poor one.
+TEST_F(ManagerTest, AManagerWalksAManOnPurposeOnlyWhileTheGameIsHisToSave)
+{
+    constexpr int BATTERS = 400;
+    const struct {
+        int iInning;
+        int iFieldingLead;
+        bool bWalks;
+    } cases[] = {
+        {.iInning = 8, .iFieldingLead = -3, .bWalks = false}, {.iInning = 7, .iFieldingLead = -4, .bWalks = false},
+        {.iInning = 9, .iFieldingLead = -2, .bWalks = true},  {.iInning = 8, .iFieldingLead = 0, .bWalks = true},
+        {.iInning = 8, .iFieldingLead = 1, .bWalks = false},  {.iInning = 3, .iFieldingLead = -4, .bWalks = true},
+        {.iInning = 3, .iFieldingLead = -5, .bWalks = false},
+    };
+    for (const auto& [iInning, iFieldingLead, bWalks] : cases) {
+        StartInning(iInning, iFieldingLead);
+        // The best bat up, the pitcher after him.
+        LineupSlot* pBest = std::ranges::max_element(visitors.aLineup, {}, [](const LineupSlot& slot) {
+            return Player_IsPitcher(slot.pPlayer) ? 0.0f : Player_BattingRuns(slot.pPlayer, HAND_RIGHT);
+        });
+        std::swap(visitors.aLineup[0].pPlayer, pBest->pPlayer);
+        std::swap(visitors.aLineup[1].pPlayer, Dugout_FindSlot(visitors, visitors.pPitcher)->pPlayer);
+        visitors.iBatter = 0;
+        game.apRunners[1] = visitors.aLineup[5].pPlayer;
+        game.nRunners = 1;
+        game.iOuts = 1;
+        RANDOM_Seed(7);
+        int nWalks = 0;
+        for (int i = 0; i < BATTERS; ++i) {
+            g_manager.bPlanned = false;
+            Manager_MakePitchCalls(&game);
+            nWalks += Manager_GetDefensiveCall() == DEFENSE_INTENTIONAL_WALK;
+        }
+        EXPECT_TRUE(bWalks ? nWalks > BATTERS / 20 : nWalks == 0)
+            << "inning " << iInning << ", fielding lead " << iFieldingLead << ": " << nWalks << " walks";
+    }
+}
+
 TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
 {
     EXPECT_GT(Manager_GetMatchupWinProbability(&game, visitors.aLineup[2].pPlayer, home.pPitcher),
