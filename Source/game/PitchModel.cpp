@@ -41,6 +41,11 @@ constexpr float OVERMATCHED_STEEPENING = 0.2f;
 
 /// Brings the mean quality of all contact to 1, so that the count and the location move hits about without adding any.
 constexpr float MEAN_CONTACT_QUALITY = 0.995f;
+/// A home run goes with the square of the quality and a single with its root, and contact spread about its mean has a
+/// higher mean square and a lower mean root than ordinary contact. These are the means over a season's contact, the
+/// pitches that tired arms hang included, so that a matchup's batted balls give back its rates.
+constexpr float MEAN_SQUARED_CONTACT_QUALITY = 1.026f;
+constexpr float MEAN_ROOT_CONTACT_QUALITY = 0.997f;
 
 constexpr float SCATTER_FT = 0.40f;
 constexpr float SLIP_CHANCE = 0.05f;
@@ -411,8 +416,9 @@ BattedBall PB_DrawBallInPlay(const Matchup& matchup, float fAngle, float fQualit
 {
     const float* afRates = matchup.rates.af;
     const float fInPlay = 1.0f - afRates[PLATE_WALK] - afRates[PLATE_STRIKEOUT];
-    float afWeights[] = {afRates[PLATE_SINGLE] * std::sqrt(fQuality), afRates[PLATE_DOUBLE] * fQuality,
-                         afRates[PLATE_TRIPLE] * fQuality, afRates[PLATE_HOME_RUN] * fQuality * fQuality, 0.0f};
+    float afWeights[] = {afRates[PLATE_SINGLE] * std::sqrt(fQuality) / MEAN_ROOT_CONTACT_QUALITY,
+                         afRates[PLATE_DOUBLE] * fQuality, afRates[PLATE_TRIPLE] * fQuality,
+                         afRates[PLATE_HOME_RUN] * fQuality * fQuality / MEAN_SQUARED_CONTACT_QUALITY, 0.0f};
     afWeights[4] = std::max(0.1f * fInPlay, fInPlay - afWeights[0] - afWeights[1] - afWeights[2] - afWeights[3]);
 
     switch (DrawIndex(afWeights)) {
@@ -450,13 +456,13 @@ BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, floa
     return {bSacrifice ? RESULT_SACRIFICE_BUNT : RESULT_BUNT, fAngle, bPoppedUp ? 1.0f : 0.0f};
 }
 
-BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare)
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare, float fTiredness)
 {
     const StrikeZone zone;
     PitchPlan plan;
     plan.iIntent = PB_ChooseIntent(matchup, count, fCare);
     PB_AimPitch(&plan, zone, matchup.bBatsLeft);
-    PB_ThrowPitch(&plan, zone, matchup.fWildness, 0.0f);
+    PB_ThrowPitch(&plan, zone, matchup.fWildness, fTiredness);
     if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
         return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
     }

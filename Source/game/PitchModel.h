@@ -126,5 +126,5 @@ BattedBall PB_DrawFoul(float fAngle);
 BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, float fSkill, bool bSacrifice);
 
 /// One whole pitch for the quick simulation: RESULT_BALL, RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball
-/// in play.
-BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f);
+/// in play. Tiredness runs from 0 to 1.
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f);

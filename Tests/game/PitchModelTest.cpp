@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -13,18 +14,27 @@ struct Tally {
     float fPitches = 0.0f;
 };
 
+/// How many plate appearances are played, and how tired the arm is in each: `nTirednessSteps` steps of tiredness from
+/// fresh up to `fMostTiredness`, in turn.
+struct Appearances {
+    int nPlayed = 60000;
+    float fMostTiredness = 0.0f;
+    int nTirednessSteps = 1;
+};
+
 /// Per plate appearance, played out pitch by pitch.
-Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f)
+Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearances& appearances = {})
 {
-    constexpr int APPEARANCES = 60000;
-    constexpr float ONE = 1.0f / APPEARANCES;
+    const float ONE = 1.0f / static_cast<float>(appearances.nPlayed);
     RANDOM_Seed(7);
     Tally tally;
-    for (int i = 0; i < APPEARANCES; ++i) {
+    for (int i = 0; i < appearances.nPlayed; ++i) {
+        const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
+                                 static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
         Count count;
         int iResult = RESULT_BALL;
         while (iResult <= RESULT_FOUL && count.iBalls < 4 && count.iStrikes < 3) {
-            iResult = PB_SimulatePitch(matchup, count, fCare).iResult;
+            iResult = PB_SimulatePitch(matchup, count, fCare, fTiredness).iResult;
             count.iBalls += iResult == RESULT_BALL;
             count.iStrikes += iResult == RESULT_STRIKE || (iResult == RESULT_FOUL && count.iStrikes < 2);
             tally.fPitches += ONE;
@@ -62,6 +72,20 @@ TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
         EXPECT_NEAR(tally.fPitches, 3.8f, 0.4f) << pszWho;
         EXPECT_NEAR(tally.fHitBatters, 0.008f, 0.003f) << pszWho;
     }
+}
+
+/// The count, the location and the pitch that hangs spread the quality of contact about its mean, and a home run,
+/// which goes with its square, gains more from good contact than it loses from poor. Yet over the arms of a season,
+/// from fresh to tiring, a league's men hit as many home runs and singles a plate appearance as their rates say.
+TEST(PitchModel, ContactOfEveryQualityGivesBackTheMatchupsHits)
+{
+    const Matchup matchup = {.rates = LEAGUE_RATES};
+    const Tally tally =
+        PlayAppearances(matchup, 0.0f, {.nPlayed = 400000, .fMostTiredness = 0.34f, .nTirednessSteps = 9});
+    const float fPlayed = 1.0f - tally.fHitBatters;
+    for (const int iOutcome : {PLATE_SINGLE, PLATE_DOUBLE, PLATE_HOME_RUN})
+        EXPECT_NEAR(tally.afOutcomes[iOutcome] / fPlayed / matchup.rates.af[iOutcome], 1.0f, 0.015f)
+            << "outcome " << iOutcome;
 }
 
 /// A power arm, up to a strikeout king against a free swinger, strikes men out as often as his ratings ask, and walks
