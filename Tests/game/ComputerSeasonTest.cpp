@@ -148,10 +148,12 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     // In 2000 a club's regulars came to the plate 600 to 700 times, and the leaders some 740.
     std::vector<std::vector<float>> clubs(NUM_CLUBS);
     std::vector<float> everyone;
+    float fMostGames = 0;
     for (const auto& [id, player] : g_season.players.byId) {
         if (!Player_IsPitcher(&player) && player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
             clubs[player.iTeam].push_back(Batting(id).PlateAppearances());
             everyone.push_back(clubs[player.iTeam].back());
+            fMostGames = std::max(fMostGames, Batting(id).fGames);
         }
     }
     std::vector<float> regulars;
@@ -164,8 +166,10 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     EXPECT_GE(regulars[regulars.size() / 2], 590) << "the median regular";
     EXPECT_GE(everyone[0], 710) << "the leader";
     EXPECT_GE(everyone[29], 650) << "the thirtieth";
-    // Nor do they play every day: even the least tiring positions take a day off now and then.
-    EXPECT_LE(everyone[0], 760) << "the leader";
+    // Nor do they play every day: even the least tiring positions take a day off now and then, and no leadoff man of
+    // the time came to the plate 780 times.
+    EXPECT_LT(fMostGames, 162) << "the most games";
+    EXPECT_LE(everyone[0], 780) << "the leader";
     EXPECT_LT(std::ranges::count_if(everyone, [](float f) { return f >= 700; }), 40) << "men with 700";
 }
 
