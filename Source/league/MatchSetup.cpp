@@ -7,6 +7,7 @@
 #include "league/Prefs.h"
 #include "league/Ratings.h"
 #include "league/Roster.h"
+#include "league/Rotation.h"
 #include "league/SeasonRecord.h"
 
 #include <algorithm>
@@ -160,27 +161,11 @@ bool PlayedYesterday(const SeasonRecord& season, int iTeam, Test test)
            });
 }
 
-bool HadDayOff(const SeasonRecord& season, int iTeam)
-{
-    return !PlayedYesterday(season, iTeam, [](const ScheduleGame&) { return true; });
-}
-
 bool IsDayAfterNight(const GameRecord& game, const SeasonRecord& season, int iTeam)
 {
     return game.bSeasonGame && game.settings.iDayNight == TIME_DAY &&
            PlayedYesterday(season, iTeam,
                            [](const ScheduleGame& yesterday) { return yesterday.iDayNight == TIME_NIGHT; });
-}
-
-/// The ace started four games back, so after a day off he has had his four days' rest when the fifth man's turn
-/// comes: a computer club gives him the ball, and the turn goes on from him.
-PlayerRecord* AceOnFullRest(const SeasonRecord& season, TeamBlock& block, int iTeam)
-{
-    constexpr int FIFTH_TURN = ROTATION_SIZE - 1;
-    if (block.IsHuman() || season.aTeams[iTeam].iRotationTurn != FIFTH_TURN || !HadDayOff(season, iTeam))
-        return nullptr;
-    PlayerRecord* pAce = Team_FindPlayer(&block, block.aRotation[0]);
-    return pAce && !Player_IsSidelined(pAce) && pAce->fFatigue <= 0.0f ? pAce : nullptr;
 }
 
 PlayerRecord* ChooseStarter(TeamBlock& block, int iTurn, bool bSeasonPlay)
@@ -292,7 +277,7 @@ void SetUpSide(GameRecord* pGame, int iSide, SeasonRecord* pSeason, int iTeam, b
         SeparateSharedIds(pGame);
     PlayerRecord* pStarter = pGame->bPlayoffGame && !block.IsHuman() ? ChoosePlayoffStarter(*pSeason, block) : nullptr;
     if (!pStarter && pGame->bSeasonGame)
-        pStarter = AceOnFullRest(*pSeason, block, iTeam);
+        pStarter = Rotation_ChooseInsteadOfTurn(block, pSeason->aTeams[iTeam].iRotationTurn);
     if (!pStarter)
         pStarter = ChooseStarter(block, pSeason->aTeams[iTeam].iRotationTurn, bSeasonPlay);
     block.pPitcher = block.pStartingPitcher = pStarter;

@@ -6,6 +6,7 @@
 #include "league/Injuries.h"
 #include "league/PlayerIndex.h"
 #include "league/Roster.h"
+#include "league/Rotation.h"
 #include "league/Workload.h"
 
 #include <algorithm>
@@ -237,9 +238,12 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, float f
 }
 
 /// The turn after the man who started. When the one whose turn it was had to be passed over, his stand-in is the
-/// next in the rotation, and he must not be sent out again the next day.
+/// next in the rotation, and he must not be sent out again the next day. A fifth man who filled in for a tired arm
+/// leaves the turn to him.
 int NextRotationTurn(const TeamBlock& block, int iTurn)
 {
+    if (Rotation_FifthManFilledIn(block, iTurn))
+        return iTurn;
     const PlayerRecord* pStarter = block.pStartingPitcher;
     const auto it =
         pStarter ? std::ranges::find(block.aRotation, static_cast<int>(pStarter->id)) : std::end(block.aRotation);

@@ -34,9 +34,9 @@ constexpr float PLATE_APPEARANCES_IN_A_GAME = 4.2f;
 /// outing hardly shows: more than a day's rest gives back, so that one who pitched yesterday is left to rest first.
 constexpr float RELIEF_FATIGUE = 0.015f;
 
-/// Whatever his pitch count, a starter's arm needs four days' rest, at 0.011 a day, before he is fresh again; a long
-/// outing tires it more than that on its own.
-constexpr float STARTER_REST_FATIGUE = 0.044f;
+/// Whatever his pitch count, a starter's arm needs the rest of the day he pitched and four more, at 0.011 a day, before
+/// he is fresh again: four days' rest, not three. A long outing tires it more than that on its own.
+constexpr float STARTER_REST_FATIGUE = 0.055f;
 
 float ShareOfGame(const GameWork& work)
 {

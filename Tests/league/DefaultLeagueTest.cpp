@@ -246,7 +246,7 @@ TEST_F(DefaultLeague, EachLeagueHasAPowerArmFarAboveItsOtherStarters)
 }
 
 /// A strikeout king works deep into his games as a league's workhorses do, unless he is the ace, whom so few men reach
-/// that he lasts anyway.
+/// that he lasts anyway. The ace's league has a workhorse of its own, who lasts as long as the other king.
 TEST_F(DefaultLeague, EachStrikeoutKingButTheAceLastsAsLongAsTheWorkhorses)
 {
     std::vector<const PlayerRecord*> leagues[2], kings;
@@ -262,10 +262,25 @@ TEST_F(DefaultLeague, EachStrikeoutKingButTheAceLastsAsLongAsTheWorkhorses)
             EXPECT_GE(pKing->fEndurance, leagues[iLeague][4]->fEndurance) << iLeague;
         }
     }
+    const int iAceLeague = g_season.aTeams[pAce->iTeam].iLeague;
+    const std::vector<const PlayerRecord*>& aceLeague = leagues[iAceLeague];
+    const PlayerRecord* pWorkhorse = aceLeague[0] != pAce ? aceLeague[0] : aceLeague[1];
+    EXPECT_GE(pWorkhorse->fEndurance, kings[1 - iAceLeague]->fEndurance);
+}
+
+/// As in 2000, the National League's strikeout king keeps runs off as well as all but one of its other starters, by
+/// what his typical line allows.
+TEST_F(DefaultLeague, TheNationalKingIsOneOfItsLeaguesTwoStingiestStarters)
+{
+    std::vector<const PlayerRecord*> league = MajorLeagueStarters(LEAGUE_NATIONAL);
+    const PlayerRecord* pKing = std::ranges::max(league, {}, StrikeoutRate);
+    std::ranges::sort(league, {}, Player_RunsAllowed);
+    EXPECT_LE(std::ranges::find(league, pKing) - league.begin(), 1);
 }
 
 /// As in 2000, the majors have one ace far above every other arm at keeping runs off, by what his typical line
-/// allows: a strikeout king, who allows not three runs in four of what the next stingiest starter does.
+/// allows: a strikeout king, who allows not three runs in four of what the next stingiest starter does. He was a slight
+/// man, held to fewer pitches than most.
 TEST_F(DefaultLeague, TheMajorsHaveOneAceFarAboveTheOtherArms)
 {
     std::vector<const PlayerRecord*> starters = MajorLeagueStarters(LEAGUE_NATIONAL);
@@ -273,8 +288,11 @@ TEST_F(DefaultLeague, TheMajorsHaveOneAceFarAboveTheOtherArms)
     std::ranges::sort(starters, {}, Player_RunsAllowed);
     const PlayerRecord* pAce = starters[0];
     EXPECT_LE(Player_RunsAllowed(pAce), 0.75f * Player_RunsAllowed(starters[1]));
-    const std::vector<const PlayerRecord*> league = MajorLeagueStarters(g_season.aTeams[pAce->iTeam].iLeague);
+    std::vector<const PlayerRecord*> league = MajorLeagueStarters(g_season.aTeams[pAce->iTeam].iLeague);
     EXPECT_EQ(std::ranges::max(league, {}, StrikeoutRate)->id, pAce->id);
+    // His club holds him to fewer pitches than most starters are allowed.
+    std::ranges::sort(league, {}, &PlayerRecord::fEndurance);
+    EXPECT_LT(pAce->fEndurance, league[league.size() / 2]->fEndurance);
 }
 
 namespace {

@@ -160,43 +160,35 @@ TEST_F(MatchSetup, InThePlayoffsAComputerClubStartsItsBestRestedStarterWhateverT
     }
 }
 
-TEST_F(MatchSetup, AfterADayOffAComputerClubPassesOverItsFifthStarterForItsRestedAce)
+TEST_F(MatchSetup, AComputerClubKeepsItsStartersOnFourDaysRest)
 {
-    // The ace started the club's fourth game back. A day off takes 0.011 of an arm's tiredness away.
+    // A start leaves an arm 0.055 tired and a day takes 0.011 away: one that pitched on the club's fourth game back
+    // is still 0.011 tired when he has had only three days' rest, as when the club has played every day since.
     const struct {
-        std::vector<int> days; ///< On which the club played, the ace's start first.
-        int iToday, iTurn;
-        float fAceFatigue;
+        int iTurn;
+        std::vector<float> fatigue; ///< Of the rotation's slots, in order.
         int iManagedBy;
         bool bInjuredAce;
         int iStarter;
         const char* pszWhy;
     } cases[] = {
-        {{0, 1, 2, 3}, 4, 4, 0, MANAGED_BY_COMPUTER, false, 4, "no day off: the ace has had three days' rest"},
-        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_COMPUTER, false, 0, "a day off yesterday: four days' rest"},
-        {{0, 2, 3, 4},
-         5,
-         4,
-         0,
-         MANAGED_BY_COMPUTER,
-         false,
-         4,
-         "the day off came earlier: the fifth man keeps his turn"},
-        {{0, 1, 2, 3}, 5, 3, 0, MANAGED_BY_COMPUTER, false, 3, "only the fifth man is passed over"},
-        {{0, 1, 2, 3}, 5, 4, 0.01f, MANAGED_BY_COMPUTER, false, 4, "the ace's arm is still tired"},
-        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_COMPUTER, true, 4, "the ace is hurt"},
-        {{0, 1, 2, 3}, 5, 4, 0, MANAGED_BY_HUMAN, false, 4, "a person's club goes by its turn"},
+        {4, {0.011f}, MANAGED_BY_COMPUTER, false, 4, "no day off: the ace has had three days' rest"},
+        {4, {}, MANAGED_BY_COMPUTER, false, 0, "a day off since his start: four days' rest, and the fifth man waits"},
+        {3, {}, MANAGED_BY_COMPUTER, false, 3, "only the fifth man is passed over"},
+        {4, {}, MANAGED_BY_COMPUTER, true, 4, "the ace is hurt"},
+        {4, {}, MANAGED_BY_HUMAN, false, 4, "a person's club goes by its turn"},
+        {1, {0, 0.011f}, MANAGED_BY_COMPUTER, false, 4, "the second man has had three days' rest: the fifth fills in"},
+        {1, {0, 0.011f, 0, 0, 0.011f}, MANAGED_BY_COMPUTER, false, 1, "the fifth man is no fresher: the turn stands"},
+        {2, {0, 0, 0.011f}, MANAGED_BY_HUMAN, false, 2, "a person's man pitches when his turn comes"},
     };
-    for (const auto& [days, iToday, iTurn, fAceFatigue, iManagedBy, bInjuredAce, iStarter, pszWhy] : cases) {
+    for (const auto& [iTurn, fatigue, iManagedBy, bInjuredAce, iStarter, pszWhy] : cases) {
         SetUp();
         g_pGame->bSeasonGame = true;
-        for (const int iDay : days)
-            g_season.aSchedule[iDay][0] = {.iHomeTeam = 0, .iVisitingTeam = 1, .nHomeRuns = 3, .nVisitingRuns = 2};
-        g_season.cur_day = iToday;
         club.iManagedBy = iManagedBy;
         club.iRotationTurn = iTurn;
         const auto& rotation = club.aRotations[LEVEL_MAJORS];
-        Player(rotation[0])->fFatigue = fAceFatigue;
+        for (std::size_t i = 0; i < fatigue.size(); ++i)
+            Player(rotation[i])->fFatigue = fatigue[i];
         Player(rotation[0])->nInjuryDays = bInjuredAce ? 10 : 0;
         Build(0, 1);
         EXPECT_EQ(home.pStartingPitcher->id, rotation[iStarter]) << pszWhy;

@@ -192,14 +192,44 @@ TEST_F(GameResult, TheGameGoesIntoTheYearAndStreaksAndTiredArmsRest)
     EXPECT_EQ(Stats_GetPitching(&g_season.teamStats, 0, iYear).fWins, 1) << "the club's own line";
     EXPECT_EQ(entry.decisions.idWinner, starter.id);
 
+    // The night of the start is the first of his nights' rest, so he pitches again on the fifth day after it with
+    // four days' rest, and on the fourth with only three.
     PlayerRecord& rested = *Season_FindPlayer(&g_season, starter.id);
-    EXPECT_FLOAT_EQ(rested.fFatigue, 0.044f) << "a start needs four days' rest, however short";
-    for (int iDay = 0; iDay < 3; ++iDay) {
+    EXPECT_FLOAT_EQ(rested.fFatigue, 0.055f) << "a start needs four days' rest, however short";
+    for (int iNight = 0; iNight < 4; ++iNight) {
         Season_RunDailyRosterWork(&g_season, 0, true);
     }
     EXPECT_GT(rested.fFatigue, 0.0f) << "three days' rest";
     Season_RunDailyRosterWork(&g_season, 0, true);
-    EXPECT_EQ(rested.fFatigue, 0.0f) << "four days' rest after a start";
+    EXPECT_LT(rested.fFatigue, 0.001f) << "four days' rest after a start";
+}
+
+TEST_F(GameResult, AFifthManWhoFillsInForATiredArmLeavesHimTheTurn)
+{
+    // Club 0 is run by the computer. A day takes 0.011 of an arm's tiredness away.
+    const struct {
+        float fSecondManFatigue;
+        int iStarter, iNextTurn;
+        const char* pszWhy;
+    } cases[] = {
+        {0.011f, 4, 1, "three days' rest: the fifth man fills in, and the second man goes tomorrow"},
+        {0.0f, 1, 2, "rested: the second man takes his turn"},
+    };
+    for (const auto& [fSecondManFatigue, iStarter, iNextTurn, pszWhy] : cases) {
+        SetUp();
+        TeamRecord& club = g_season.aTeams[0];
+        const auto& rotation = club.aRotations[LEVEL_MAJORS];
+        club.iRotationTurn = 1;
+        for (const int id : rotation)
+            Season_FindPlayer(&g_season, id)->fFatigue = 0.0f;
+        Season_FindPlayer(&g_season, rotation[1])->fFatigue = fSecondManFatigue;
+        Season_BuildGame(g_pGame, &g_season, &entry);
+        g_pGame->aiRuns[SIDE_HOME] = 4;
+        g_pGame->aiRuns[SIDE_VISITORS] = 2;
+        EXPECT_EQ(g_pGame->aTeams[SIDE_HOME].pStartingPitcher->id, rotation[iStarter]) << pszWhy;
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+        EXPECT_EQ(club.iRotationTurn, iNextTurn) << pszWhy;
+    }
 }
 
 TEST_F(GameResult, AGameKeptInItsOwnTreeCountsOnceAsOneKeptInTheSeasonsDoes)

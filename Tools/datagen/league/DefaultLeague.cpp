@@ -231,23 +231,34 @@ private:
         Roster_AutoManage(&season, iTeam, 0.0f, true);
     }
 
-    /// A league's starter of the majors who strikes out the most men of his at-bats; of two alike, the first signed.
-    PlayerRecord* BestPowerArm(int iLeague)
+    /// A league's starters of the majors, in the order they were signed.
+    std::vector<PlayerRecord*> LeagueStarters(int iLeague)
     {
-        PlayerRecord* pBest = nullptr;
+        std::vector<PlayerRecord*> starters;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
             if (season.aTeams[iTeam].iLeague != iLeague)
                 continue;
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
-                if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER &&
-                    (!pBest || StrikeoutRate(pPlayer) > StrikeoutRate(pBest)))
-                    pBest = pPlayer;
+                if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER)
+                    starters.push_back(pPlayer);
         }
+        return starters;
+    }
+
+    /// A league's starter of the majors who strikes out the most men of his at-bats; of two alike, the first signed.
+    PlayerRecord* BestPowerArm(int iLeague)
+    {
+        PlayerRecord* pBest = nullptr;
+        for (PlayerRecord* pPlayer : LeagueStarters(iLeague))
+            if (!pBest || StrikeoutRate(pPlayer) > StrikeoutRate(pBest))
+                pBest = pPlayer;
         return pBest;
     }
 
     /// However the draws fall, each league has one strikeout king far above its other power arms: its best. As in
-    /// 2000, the American League's is the best arm of his time, far above any other at keeping runs off.
+    /// 2000, the American League's is the best arm of his time, far above any other at keeping runs off, and its
+    /// most enduring other starter is the workhorse who finishes more of his games than anybody; the National
+    /// League's king is its workhorse too.
     void CrownKingsAndAce()
     {
         PlayerRecord* apKings[] = {BestPowerArm(LEAGUE_AMERICAN), BestPowerArm(LEAGUE_NATIONAL)};
@@ -259,6 +270,21 @@ private:
                 Players_CrownStrikeoutKing(*pKing);
             DrawPastAnew(*pKing);
         }
+        if (PlayerRecord* pWorkhorse = MostEnduringArm(LEAGUE_AMERICAN, pAce)) {
+            Players_MakeWorkhorse(*pWorkhorse);
+            Roster_AutoManage(&season, pWorkhorse->iTeam, 0.0f, true);
+        }
+    }
+
+    /// A league's starter of the majors, other than the `except`, with the most endurance; of two alike, the first
+    /// signed.
+    PlayerRecord* MostEnduringArm(int iLeague, const PlayerRecord* pExcept)
+    {
+        PlayerRecord* pMost = nullptr;
+        for (PlayerRecord* pPlayer : LeagueStarters(iLeague))
+            if (pPlayer != pExcept && (!pMost || pPlayer->fEndurance > pMost->fEndurance))
+                pMost = pPlayer;
+        return pMost;
     }
 
     /// His past seasons, to fit the man he has become.

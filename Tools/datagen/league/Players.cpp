@@ -216,30 +216,47 @@ float StrikeoutRate(float fStuff, const Tail& tail)
     return PITCHER_STRIKEOUT_RATE + STRIKEOUTS_PER_STUFF * StarTail(fStuff, tail);
 }
 
+/// The starters of 2000 worked alike: a few workhorses finished many of their games, the others few, so their
+/// endurance spreads little beyond what their talent gives.
+constexpr float STARTERS_ENDURANCE_SPREAD = 0.3f;
+
 /// The innings go mostly to the better arms, so a middling one allows a few more hits than the league got.
 constexpr Hitting MIDDLING_ARM = {.fAverage = 0.002f, .fWalkPoints = 0.0f, .fPowerPoints = 0.001f};
+
+/// Past the arms that each league crowns, the best starters of 2000 were a pack: an ERA under three was a king's, and
+/// the good arms below them kept runs off much alike, though the best of them still lasted longest. At keeping runs
+/// off, a starter's talent counts at this share past the good.
+constexpr float PACK_FROM = 1.0f, PACK_SHARE = 0.5f;
+
+float InThePack(float fTalent)
+{
+    return fTalent - (1.0f - PACK_SHARE) * std::max(0.0f, fTalent - PACK_FROM);
+}
 
 void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
 {
     constexpr float FIELDER_ON_THE_MOUND = -5.0f;
     const bool bPitcher = Player_IsPitcher(&player);
+    const bool bStarter = order.iRole == ROLE_STARTER;
     const float fTalent = bPitcher ? order.fTalent : FIELDER_ON_THE_MOUND;
+    const float fKeepsOff = bStarter ? InThePack(fTalent) : fTalent;
     const float fStuff = 0.6f * fTalent + 0.8f * dice.Bell();
     if (bPitcher)
         player.fArm = Rating(0.5f + 0.7f * fStuff + (order.iRole == ROLE_CLOSER ? 0.6f : 0.0f));
 
-    Hitting allowed{LEAGUE_AVERAGE + MIDDLING_ARM.fAverage - 0.012f * fTalent - 0.008f * fStuff};
-    allowed.fWalkPoints = LEAGUE_WALK_POINTS - 0.008f * fTalent + 0.012f * dice.Bell();
-    allowed.fPowerPoints = LEAGUE_POWER_POINTS + MIDDLING_ARM.fPowerPoints - 0.018f * fTalent + 0.015f * dice.Bell();
+    Hitting allowed{LEAGUE_AVERAGE + MIDDLING_ARM.fAverage - 0.012f * fKeepsOff - 0.008f * fStuff};
+    allowed.fWalkPoints = LEAGUE_WALK_POINTS - 0.008f * fKeepsOff + 0.012f * dice.Bell();
+    allowed.fPowerPoints = LEAGUE_POWER_POINTS + MIDDLING_ARM.fPowerPoints - 0.018f * fKeepsOff + 0.015f * dice.Bell();
     InventRepertoire(dice, player, allowed);
-    const bool bStarter = order.iRole == ROLE_STARTER;
     const float fStrikeoutRate =
         bStarter ? std::min(StrikeoutRate(fStuff, STARTERS_STRIKEOUT_TAIL), BEST_UNCROWNED_STRIKEOUT_RATE)
                  : StrikeoutRate(fStuff, RELIEVERS_STRIKEOUT_TAIL);
     player.pitchingLine =
         TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, bStarter ? 24 : 60);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
-    player.fEndurance = std::round(std::clamp(fEndurance + 0.5f * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
+    const float fEnduranceSpread = bStarter ? STARTERS_ENDURANCE_SPREAD : 0.5f;
+    player.fEndurance =
+        std::round(std::clamp(fEndurance + fEnduranceSpread * dice.Bell(), 1.0f, 10.0f) * 10.0f) / 10.0f;
     player.fPitchGroundBallShare = std::clamp(0.45f + 0.06f * dice.Bell(), 0.3f, 0.65f);
 
     const float fStyle = dice.Unit();
@@ -252,19 +269,27 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
 constexpr float KING_ENDURANCE = 9.5f;
 /// The best arm of his time keeps the hits off as no other: of what a man of his other gifts would allow, he allows
 /// this share of the hits and of the bases they bring.
-constexpr float ACE_HITS_SHARE = 0.65f;
+constexpr float ACE_HITS_SHARE = 0.60f;
 /// More of the ace's at-bats end in weak outs, and a few fewer in strikeouts than the other king's: the best arm of
-/// 2000 struck out 37 men in a hundred of his at-bats. So few men reach against him that he lasts deep into his
-/// games without a workhorse's endurance.
-constexpr float ACE_STRIKEOUT_RATE = 0.37f;
+/// 2000 struck out 37 men in a hundred of his at-bats. He was a slight man, whom his club held to fewer pitches than
+/// its other starters, but so few men reach against him that he lasts deep into his games all the same: some 220
+/// innings of them.
+constexpr float ACE_STRIKEOUT_RATE = 0.37f, ACE_ENDURANCE = 6.6f;
 
-void KeepHitsOff(RateSplits& allowed)
+/// The National League's king of 2000 kept runs off as only its best other arm did, at some three in five of the
+/// league's: he allows this share of what a man of his other gifts would.
+constexpr float KING_HITS_SHARE = 0.87f;
+
+/// Of what he would allow, he allows `fShare` of the hits and of the bases they bring.
+void KeepHitsOff(PlayerRecord& player, float fShare)
 {
-    for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
-        const float fHitsKeptOff = (1.0f - ACE_HITS_SHARE) * allowed.afAverage[iHand];
-        allowed.afAverage[iHand] -= fHitsKeptOff;
-        allowed.afOnBase[iHand] -= fHitsKeptOff;
-        allowed.afSlugging[iHand] *= ACE_HITS_SHARE;
+    for (PitchRow& row : std::span(player.aPitches, player.nPitchTypes)) {
+        for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
+            const float fHitsKeptOff = (1.0f - fShare) * row.allowed.afAverage[iHand];
+            row.allowed.afAverage[iHand] -= fHitsKeptOff;
+            row.allowed.afOnBase[iHand] -= fHitsKeptOff;
+            row.allowed.afSlugging[iHand] *= fShare;
+        }
     }
 }
 
@@ -281,14 +306,21 @@ void RedrawPitchingLine(PlayerRecord& player, float fStrikeoutRate)
 void Players_CrownStrikeoutKing(PlayerRecord& player)
 {
     player.fEndurance = std::max(player.fEndurance, KING_ENDURANCE);
+    KeepHitsOff(player, KING_HITS_SHARE);
     RedrawPitchingLine(player, BEST_STRIKEOUT_RATE);
 }
 
 void Players_CrownAce(PlayerRecord& player)
 {
-    for (PitchRow& row : std::span(player.aPitches, player.nPitchTypes))
-        KeepHitsOff(row.allowed);
+    player.fEndurance = std::min(player.fEndurance, ACE_ENDURANCE);
+    KeepHitsOff(player, ACE_HITS_SHARE);
     RedrawPitchingLine(player, ACE_STRIKEOUT_RATE);
+}
+
+void Players_MakeWorkhorse(PlayerRecord& player)
+{
+    player.fEndurance = std::max(player.fEndurance, KING_ENDURANCE);
+    Player_UpdateRatings(&player);
 }
 
 PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order)
