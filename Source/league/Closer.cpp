@@ -11,13 +11,23 @@
 
 namespace {
 
-/// A reliever who has lost more than this share of the leads he was given, and a couple of bad nights besides, once he
-/// has had enough of them to tell a bad month from a bad week, has lost his manager's trust. A lead kept is a save or,
-/// for a man who came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not
-/// against the saves he was never asked for.
-constexpr float MOST_LEADS_LOST = 0.3f;
-constexpr float BAD_NIGHTS_FORGIVEN = 1.5f;
-constexpr float CHANCES_TO_TELL = 10.0f;
+/// A reliever is the pen's plain best when his ratings allow this many runs a game fewer than any other fit arm's.
+constexpr float PLAIN_BEST_RUNS = 0.25f;
+
+/// How many of the leads he was given a reliever may lose before his manager's trust is gone: more than a share of
+/// them, and some bad nights besides, once he has had enough chances to tell. A lead kept is a save or, for a man who
+/// came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not against the saves he
+/// was never asked for.
+struct Leash {
+    float fMostLeadsLost;
+    float fBadNightsForgiven;
+    float fChancesToTell;
+};
+
+/// The pen's plain best arm has nobody better behind him, so his manager waits out a bad week to tell it from a bad
+/// month. A man hardly better than the arms before him, or worse, loses the ninth at his first run of blown leads.
+constexpr Leash PATIENT_LEASH = {.fMostLeadsLost = 0.3f, .fBadNightsForgiven = 1.5f, .fChancesToTell = 10.0f};
+constexpr Leash SHORT_LEASH = {.fMostLeadsLost = 0.15f, .fBadNightsForgiven = 0.5f, .fChancesToTell = 6.0f};
 
 /// Or whose runs are far out of line, so many earned runs a game over so many outs: the more he has pitched, the less
 /// it takes. A closer who keeps his leads keeps his job through a run of hard innings; it takes runs far above the
@@ -38,6 +48,35 @@ float EarnedRunAverage(const PitchingTotals& year)
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
 }
 
+float LeadChances(const PitchingTotals& year)
+{
+    return year.fSaves + year.fHolds + year.fBlownSaves;
+}
+
+bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
+{
+    const float fChances = LeadChances(year);
+    return fChances >= leash.fChancesToTell &&
+           year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
+}
+
+/// Whether his ratings put him plainly above every other fit arm of the bullpen.
+bool IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher)
+{
+    const float fHis = Player_RunsAllowed(&pitcher);
+    return std::ranges::none_of(relievers, [&](const PlayerRecord* pOther) {
+        return pOther != &pitcher && !Player_IsSidelined(pOther) && Player_RunsAllowed(pOther) < fHis + PLAIN_BEST_RUNS;
+    });
+}
+
+/// Failing by the patient rule, or, for a man who is not the pen's plain best, by the short leash.
+bool HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher,
+                  int iLevel)
+{
+    const PitchingTotals year = Form_Year(season, pitcher, iLevel);
+    return Closer_IsFailing(year) || (!IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
+}
+
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
 /// from the disabled list finds the man who stood in for him still named closer: the job goes back to him, unless
 /// the stand-in has by now saved more games than he has.
@@ -50,10 +89,10 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
         if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher)) {
             continue;
         }
-        const PitchingTotals year = Form_Year(season, *pPitcher, iLevel);
-        if (!Closer_IsFailing(year) && year.fSaves > fMostSaves) {
+        const float fSaves = Form_Year(season, *pPitcher, iLevel).fSaves;
+        if (!HasLostTrust(season, relievers, *pPitcher, iLevel) && fSaves > fMostSaves) {
             pHolder = pPitcher;
-            fMostSaves = year.fSaves;
+            fMostSaves = fSaves;
         }
     }
     return pHolder;
@@ -63,14 +102,12 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
 
 bool Closer_IsFailing(const PitchingTotals& year)
 {
-    const float fLeadsKept = year.fSaves + year.fHolds;
-    const float fChances = fLeadsKept + year.fBlownSaves;
-    const bool bBlowing =
-        fChances >= CHANCES_TO_TELL && year.fBlownSaves > MOST_LEADS_LOST * fChances + BAD_NIGHTS_FORGIVEN;
+    const float fChances = LeadChances(year);
+    const bool bBlowing = IsBlowingLeads(year, PATIENT_LEASH);
     const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
         return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
     });
-    const bool bShaky = fChances >= CHANCES_TO_TELL && year.fBlownSaves > SHAKY_LEADS_LOST * fChances &&
+    const bool bShaky = fChances >= PATIENT_LEASH.fChancesToTell && year.fBlownSaves > SHAKY_LEADS_LOST * fChances &&
                         year.fOuts >= SHAKY_OUTS_TO_TELL && EarnedRunAverage(year) >= SHAKY_EARNED_RUN_AVERAGE;
     return bBlowing || bHit || bShaky;
 }
@@ -86,7 +123,7 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
         if (Player_IsSidelined(pPitcher)) {
             continue;
         }
-        const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
+        const bool bFailing = HasLostTrust(season, relievers, *pPitcher, iLevel);
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
             Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +

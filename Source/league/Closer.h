@@ -1,5 +1,6 @@
 // Who closes for a computer club. The man with the job keeps it through a bad night, but not through a bad month:
-// a closer who keeps blowing saves, or whose runs allowed pile up, gives the ninth inning to another reliever.
+// a closer who keeps blowing saves, or whose runs allowed pile up, gives the ninth inning to another reliever. A closer
+// whom the ratings do not put plainly above the rest of his bullpen loses it sooner, at his first run of blown leads.
 #pragma once
 
 #include "league/Stats.h"
@@ -8,13 +9,14 @@
 
 struct SeasonRecord;
 
-/// Whether his year so far is one for which a manager takes the job away: too many of his chances blown, or too many
-/// runs allowed over enough innings to tell.
+/// Whether his year so far is one for which a manager takes the job away even from the best arm of his bullpen: too
+/// many of his chances blown, or too many runs allowed over enough innings to tell.
 bool Closer_IsFailing(const PitchingTotals& year);
 
 /// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt, and of
 /// two who have it (a closer back from the disabled list and his stand-in) the one with more saves this year;
-/// otherwise the best of those who are not failing, by his ratings and, the more he has pitched, by his year.
+/// otherwise the best of those who are not failing, by his ratings and, the more he has pitched, by his year. A man
+/// who is not plainly the best of `relievers` by his ratings is failing once he has lost a few of his first chances.
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel);
 
 /// The daily look at a club's bullpen: a failing closer gives his role to the best other reliever. True when

@@ -161,3 +161,32 @@ TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
         TearDown();
     }
 }
+
+TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeads)
+{
+    const struct {
+        bool bPlainBest;
+        PitchingTotals year;
+        bool bKeeps;
+        const char* pszWhy;
+    } cases[] = {
+        {true, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, true, "the pen's best, 3 of 7 blown"},
+        {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, false, "one of two alike, 3 of 7"},
+        {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 6, .fBlownSaves = 1}, true, "one of two alike, 1 of 7"},
+        {false, {.fOuts = 15, .fEarnedRuns = 3, .fSaves = 2, .fBlownSaves = 3}, true, "one of two alike, too soon"},
+    };
+    for (const auto& [bPlainBest, year, bKeeps, pszWhy] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        PlayerRecord* pNext = BestOtherReliever();
+        if (!bPlainBest) {
+            std::ranges::copy(pCloser->aPitches, pNext->aPitches);
+            pNext->nPitchTypes = pCloser->nPitchTypes;
+        }
+        GiveYear(pCloser, year);
+        EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << pszWhy;
+        EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << pszWhy;
+        TearDown();
+    }
+}
