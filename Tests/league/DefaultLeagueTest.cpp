@@ -453,3 +453,27 @@ TEST_F(DefaultLeague, OnlyTheClubsOfTheTwoClubCitiesAreNamedInFull)
     EXPECT_EQ(named.size(), static_cast<std::size_t>(NUM_CLUBS)) << "every club named apart";
     EXPECT_EQ(Season_ClubName(g_season, NO_TEAM), "");
 }
+
+/// As in 2000, most American League clubs close with a man plainly the best arm of their bullpen, a quarter of a run a
+/// game better by his ratings than any other, who keeps the job all year; few National League clubs have one, and
+/// their closers come and go.
+TEST_F(DefaultLeague, MostAmericanLeagueClubsCloseWithTheirPensBestArmAndFewNationalLeagueClubsDo)
+{
+    constexpr float PLAIN_BEST_RUNS = 0.25f;
+    int anClubs[2] = {}, anPlainBest[2] = {};
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const std::vector<PlayerRecord*> majors = Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS);
+        const auto closer = std::ranges::find(majors, ROLE_CLOSER, &PlayerRecord::iRole);
+        ASSERT_NE(closer, majors.end()) << iTeam;
+        float fBestOther = 100.0f;
+        for (const PlayerRecord* pPlayer : majors) {
+            if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_RELIEVER)
+                fBestOther = std::min(fBestOther, Player_RunsAllowed(pPlayer));
+        }
+        const int iLeague = g_season.aTeams[iTeam].iLeague;
+        ++anClubs[iLeague];
+        anPlainBest[iLeague] += fBestOther >= Player_RunsAllowed(*closer) + PLAIN_BEST_RUNS;
+    }
+    EXPECT_GT(2 * anPlainBest[LEAGUE_AMERICAN], anClubs[LEAGUE_AMERICAN]);
+    EXPECT_LE(4 * anPlainBest[LEAGUE_NATIONAL], anClubs[LEAGUE_NATIONAL]);
+}

@@ -103,6 +103,11 @@ constexpr RosterPlace ROSTER_PLACES[] = {
     {POSITION_PITCHER, ROLE_RELIEVER, -0.8f, 0.9f, true},
 };
 
+/// As in 2000, the American League's clubs closed with a proven man, plainly the best arm of his bullpen, who kept the
+/// job all year; many National League clubs closed with one hardly better than his set-up men, and went through two or
+/// three closers. A big-league closer's talent beyond his roster place's, by LeagueId.
+constexpr float CLOSER_EDGE[] = {-0.4f, 0.7f};
+
 class LeagueBuilder {
 public:
     explicit LeagueBuilder(SeasonRecord& target) : season(target) {}
@@ -222,13 +227,20 @@ private:
             for (const RosterPlace& place : ROSTER_PLACES) {
                 if (place.bMajorsOnly && iLevel != LEVEL_MAJORS)
                     continue;
-                PlayerRecord* pPlayer = Sign(place, iLevel, LEVEL_TALENT[iLevel] + fStrength, iTeam);
+                const float fTalent = LEVEL_TALENT[iLevel] + fStrength + CloserEdge(place, iLevel, iTeam);
+                PlayerRecord* pPlayer = Sign(place, iLevel, fTalent, iTeam);
                 const auto it = numbers.begin() + dice.Between(0, std::min<int>(40, numbers.size() - 1));
                 pPlayer->iUniform = *it;
                 numbers.erase(it);
             }
         }
         Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    float CloserEdge(const RosterPlace& place, int iLevel, int iTeam) const
+    {
+        const bool bCloser = iLevel == LEVEL_MAJORS && place.iRole == ROLE_CLOSER;
+        return bCloser ? CLOSER_EDGE[season.aTeams[iTeam].iLeague] : 0.0f;
     }
 
     /// A league's starter of the majors who strikes out the most men of his at-bats; of two alike, the first signed.
