@@ -60,21 +60,12 @@ bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
            year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
 }
 
-/// Whether his ratings put him plainly above every other fit arm of the bullpen.
-bool IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher)
-{
-    const float fHis = Player_RunsAllowed(&pitcher);
-    return std::ranges::none_of(relievers, [&](const PlayerRecord* pOther) {
-        return pOther != &pitcher && !Player_IsSidelined(pOther) && Player_RunsAllowed(pOther) < fHis + PLAIN_BEST_RUNS;
-    });
-}
-
 /// Failing by the patient rule, or, for a man who is not the pen's plain best, by the short leash.
 bool HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher,
                   int iLevel)
 {
     const PitchingTotals year = Form_Year(season, pitcher, iLevel);
-    return Closer_IsFailing(year) || (!IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
+    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
 }
 
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
@@ -99,6 +90,14 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
 }
 
 } // namespace
+
+bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher)
+{
+    const float fHis = Player_RunsAllowed(&pitcher);
+    return std::ranges::none_of(relievers, [&](const PlayerRecord* pOther) {
+        return pOther != &pitcher && !Player_IsSidelined(pOther) && Player_RunsAllowed(pOther) < fHis + PLAIN_BEST_RUNS;
+    });
+}
 
 bool Closer_IsFailing(const PitchingTotals& year)
 {

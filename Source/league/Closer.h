@@ -9,6 +9,10 @@
 
 struct SeasonRecord;
 
+/// Whether his ratings put him plainly above every other fit arm of `relievers`, a quarter of a run a game better than
+/// any: the pen's proven closer, whom his manager trusts through a bad week.
+bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher);
+
 /// Whether his year so far is one for which a manager takes the job away even from the best arm of his bullpen: too
 /// many of his chances blown, or too many runs allowed over enough innings to tell.
 bool Closer_IsFailing(const PitchingTotals& year);

@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "base/Text.h"
+#include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/Ratings.h"
@@ -454,26 +455,27 @@ TEST_F(DefaultLeague, OnlyTheClubsOfTheTwoClubCitiesAreNamedInFull)
     EXPECT_EQ(Season_ClubName(g_season, NO_TEAM), "");
 }
 
-/// As in 2000, most American League clubs close with a man plainly the best arm of their bullpen, a quarter of a run a
+/// As in 2000, every American League club closes with a man plainly the best arm of its bullpen, a quarter of a run a
 /// game better by his ratings than any other, who keeps the job all year; few National League clubs have one, and
 /// their closers come and go.
-TEST_F(DefaultLeague, MostAmericanLeagueClubsCloseWithTheirPensBestArmAndFewNationalLeagueClubsDo)
+TEST_F(DefaultLeague, EveryAmericanLeagueClubClosesWithItsPensBestArmAndFewNationalLeagueClubsDo)
 {
-    constexpr float PLAIN_BEST_RUNS = 0.25f;
     int anClubs[2] = {}, anPlainBest[2] = {};
+    float afCloserRuns[2] = {};
     for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        const std::vector<PlayerRecord*> majors = Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS);
-        const auto closer = std::ranges::find(majors, ROLE_CLOSER, &PlayerRecord::iRole);
-        ASSERT_NE(closer, majors.end()) << iTeam;
-        float fBestOther = 100.0f;
-        for (const PlayerRecord* pPlayer : majors) {
-            if (Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_RELIEVER)
-                fBestOther = std::min(fBestOther, Player_RunsAllowed(pPlayer));
-        }
+        std::vector<PlayerRecord*> relievers;
+        for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS))
+            if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER)
+                relievers.push_back(pPlayer);
+        const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+        ASSERT_NE(closer, relievers.end()) << iTeam;
         const int iLeague = g_season.aTeams[iTeam].iLeague;
         ++anClubs[iLeague];
-        anPlainBest[iLeague] += fBestOther >= Player_RunsAllowed(*closer) + PLAIN_BEST_RUNS;
+        anPlainBest[iLeague] += Closer_IsPlainBest(relievers, **closer);
+        afCloserRuns[iLeague] += Player_RunsAllowed(*closer);
     }
-    EXPECT_GT(2 * anPlainBest[LEAGUE_AMERICAN], anClubs[LEAGUE_AMERICAN]);
+    EXPECT_EQ(anPlainBest[LEAGUE_AMERICAN], anClubs[LEAGUE_AMERICAN]);
     EXPECT_LE(4 * anPlainBest[LEAGUE_NATIONAL], anClubs[LEAGUE_NATIONAL]);
+    const auto perClub = [&](int iLeague) { return afCloserRuns[iLeague] / static_cast<float>(anClubs[iLeague]); };
+    EXPECT_LT(perClub(LEAGUE_AMERICAN) + 0.5f, perClub(LEAGUE_NATIONAL)) << "a closer's runs a game, by the ratings";
 }
