@@ -14,6 +14,9 @@ namespace {
 /// A reliever is the pen's plain best when his ratings allow this many runs a game fewer than any other fit arm's.
 constexpr float PLAIN_BEST_RUNS = 0.25f;
 
+/// Between two men named closer, the pen's plain best has the job whatever their saves: more than a season holds.
+constexpr float PROVEN_CLOSERS_CLAIM = 1000.0f;
+
 /// How many of the leads he was given a reliever may lose before his manager's trust is gone: more than a share of
 /// them, and some bad nights besides, once he has had enough chances to tell. A lead kept is a save or, for a man who
 /// came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not against the saves he
@@ -69,21 +72,23 @@ bool HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> rel
 }
 
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
-/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him, unless
-/// the stand-in has by now saved more games than he has.
+/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him if he is
+/// the pen's plain best, as a proven closer's does, or else unless the stand-in has by now saved more games than he.
 PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
     PlayerRecord* pHolder = nullptr;
-    float fMostSaves = -1.0f;
+    float fClaim = -1.0f;
     for (PlayerRecord* pPitcher : relievers) {
         // A closer who is day to day is still the closer; the bullpen covers the ninth for a night or two.
-        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher)) {
+        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher) ||
+            HasLostTrust(season, relievers, *pPitcher, iLevel)) {
             continue;
         }
         const float fSaves = Form_Year(season, *pPitcher, iLevel).fSaves;
-        if (!HasLostTrust(season, relievers, *pPitcher, iLevel) && fSaves > fMostSaves) {
+        const float fHisClaim = fSaves + (Closer_IsPlainBest(relievers, *pPitcher) ? PROVEN_CLOSERS_CLAIM : 0.0f);
+        if (fHisClaim > fClaim) {
             pHolder = pPitcher;
-            fMostSaves = fSaves;
+            fClaim = fHisClaim;
         }
     }
     return pHolder;
