@@ -63,14 +63,6 @@ bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
            year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
 }
 
-/// Failing by the patient rule, or, for a man who is not the pen's plain best, by the short leash.
-bool HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher,
-                  int iLevel)
-{
-    const PitchingTotals year = Form_Year(season, pitcher, iLevel);
-    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
-}
-
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
 /// from the disabled list finds the man who stood in for him still named closer: the job goes back to him if he is
 /// the pen's plain best, as a proven closer's does, or else unless the stand-in has by now saved more games than he.
@@ -81,7 +73,7 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
     for (PlayerRecord* pPitcher : relievers) {
         // A closer who is day to day is still the closer; the bullpen covers the ninth for a night or two.
         if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher) ||
-            HasLostTrust(season, relievers, *pPitcher, iLevel)) {
+            Closer_HasLostTrust(season, relievers, *pPitcher, iLevel)) {
             continue;
         }
         const float fSaves = Form_Year(season, *pPitcher, iLevel).fSaves;
@@ -116,6 +108,13 @@ bool Closer_IsFailing(const PitchingTotals& year)
     return bBlowing || bHit || bShaky;
 }
 
+bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers,
+                         const PlayerRecord& pitcher, int iLevel)
+{
+    const PitchingTotals year = Form_Year(season, pitcher, iLevel);
+    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
+}
+
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
     if (PlayerRecord* pHolder = JobHolder(season, relievers, iLevel)) {
@@ -127,7 +126,7 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
         if (Player_IsSidelined(pPitcher)) {
             continue;
         }
-        const bool bFailing = HasLostTrust(season, relievers, *pPitcher, iLevel);
+        const bool bFailing = Closer_HasLostTrust(season, relievers, *pPitcher, iLevel);
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
             Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +

@@ -17,11 +17,15 @@ bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRe
 /// many of his chances blown, or too many runs allowed over enough innings to tell.
 bool Closer_IsFailing(const PitchingTotals& year);
 
+/// Whether his manager no longer trusts him with a lead: failing, or, for a man who is not plainly the best of
+/// `relievers`, having lost a few of his first chances.
+bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers,
+                         const PlayerRecord& pitcher, int iLevel);
+
 /// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt, and of
 /// two who have it (a closer back from the disabled list and his stand-in) the pen's plain best, or else the one with
 /// more saves this year; otherwise the best of those who are not failing, by his ratings and, the more he has pitched,
-/// by his year. A man who is not plainly the best of `relievers` by his ratings is failing once he has lost a few of
-/// his first chances.
+/// by his year: none who has lost his manager's trust while another keeps it.
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel);
 
 /// The daily look at a club's bullpen: a failing closer gives his role to the best other reliever. True when
