@@ -88,6 +88,17 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
 
 } // namespace
 
+std::vector<PlayerRecord*> Closer_Bullpen(const SeasonRecord& season, int iTeam)
+{
+    std::vector<PlayerRecord*> relievers;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS)) {
+        if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER) {
+            relievers.push_back(pPlayer);
+        }
+    }
+    return relievers;
+}
+
 bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher)
 {
     const float fHis = Player_RunsAllowed(&pitcher);
@@ -141,15 +152,9 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
 
 bool Closer_Review(SeasonRecord* pSeason, int iTeam)
 {
-    std::vector<PlayerRecord*> relievers;
-    PlayerRecord* pCloser = nullptr;
-    for (PlayerRecord* pPlayer : Team_GetPlayers(&pSeason->aTeams[iTeam], LEVEL_MAJORS)) {
-        if (!Player_IsPitcher(pPlayer) || pPlayer->iRole == ROLE_STARTER) {
-            continue;
-        }
-        relievers.push_back(pPlayer);
-        pCloser = pPlayer->iRole == ROLE_CLOSER ? pPlayer : pCloser;
-    }
+    const std::vector<PlayerRecord*> relievers = Closer_Bullpen(*pSeason, iTeam);
+    const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+    PlayerRecord* pCloser = closer == relievers.end() ? nullptr : *closer;
     PlayerRecord* pChosen = Closer_Choose(*pSeason, relievers, LEVEL_MAJORS);
     if (!pChosen || pChosen == pCloser) {
         return false;

@@ -6,8 +6,12 @@
 #include "league/Stats.h"
 
 #include <span>
+#include <vector>
 
 struct SeasonRecord;
+
+/// A club's big-league bullpen: its pitchers outside the rotation, the closer among them.
+std::vector<PlayerRecord*> Closer_Bullpen(const SeasonRecord& season, int iTeam);
 
 /// Whether his ratings put him plainly above every other fit arm of `relievers`, a quarter of a run a game better than
 /// any: the pen's proven closer, whom his manager trusts through a bad week.

@@ -69,10 +69,7 @@ private:
     {
         std::vector<int> closers;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-            std::vector<PlayerRecord*> relievers;
-            for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS))
-                if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER)
-                    relievers.push_back(pPlayer);
+            const std::vector<PlayerRecord*> relievers = Closer_Bullpen(g_season, iTeam);
             const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
             const bool bOther = std::ranges::any_of(relievers, [&](const PlayerRecord* pPlayer) {
                 return pPlayer->iRole == ROLE_RELIEVER && !Player_IsSidelined(pPlayer) &&

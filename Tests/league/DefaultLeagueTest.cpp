@@ -463,10 +463,7 @@ TEST_F(DefaultLeague, EveryAmericanLeagueClubClosesWithItsPensBestArmAndFewNatio
     int anClubs[2] = {}, anPlainBest[2] = {};
     float afCloserRuns[2] = {};
     for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        std::vector<PlayerRecord*> relievers;
-        for (PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS))
-            if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER)
-                relievers.push_back(pPlayer);
+        const std::vector<PlayerRecord*> relievers = Closer_Bullpen(g_season, iTeam);
         const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
         ASSERT_NE(closer, relievers.end()) << iTeam;
         const int iLeague = g_season.aTeams[iTeam].iLeague;

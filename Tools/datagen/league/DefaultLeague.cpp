@@ -416,20 +416,10 @@ private:
         }
     }
 
-    /// A club's big-league bullpen, its closer among them.
-    std::vector<PlayerRecord*> Bullpen(int iTeam) const
-    {
-        std::vector<PlayerRecord*> relievers;
-        for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
-            if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER)
-                relievers.push_back(pPlayer);
-        return relievers;
-    }
-
     /// Whether he would close for the club as the plain best of its bullpen, in the place of its closer.
     bool WouldBeProvenCloser(int iTeam, PlayerRecord* pCandidate) const
     {
-        std::vector<PlayerRecord*> relievers = Bullpen(iTeam);
+        std::vector<PlayerRecord*> relievers = Closer_Bullpen(season, iTeam);
         std::ranges::replace_if(
             relievers, [](const PlayerRecord* pPlayer) { return pPlayer->iRole == ROLE_CLOSER; }, pCandidate);
         return Closer_IsPlainBest(relievers, *pCandidate);
@@ -443,7 +433,7 @@ private:
         for (int iOther = 0; iOther < NUM_CLUBS; ++iOther) {
             if (season.aTeams[iOther].iLeague != LEAGUE_NATIONAL)
                 continue;
-            for (PlayerRecord* pPlayer : Bullpen(iOther))
+            for (PlayerRecord* pPlayer : Closer_Bullpen(season, iOther))
                 if (WouldBeProvenCloser(iTeam, pPlayer) && !ClubHasSurname(iTeam, pPlayer->achLastName, &closer) &&
                     !ClubHasSurname(iOther, closer.achLastName, pPlayer) &&
                     (!pFound || Player_RunsAllowed(pPlayer) > Player_RunsAllowed(pFound)))
@@ -457,7 +447,7 @@ private:
     void DealClosers()
     {
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-            const std::vector<PlayerRecord*> relievers = Bullpen(iTeam);
+            const std::vector<PlayerRecord*> relievers = Closer_Bullpen(season, iTeam);
             const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
             if (season.aTeams[iTeam].iLeague != LEAGUE_AMERICAN || closer == relievers.end() ||
                 Closer_IsPlainBest(relievers, **closer))
