@@ -39,8 +39,9 @@ constexpr float RATING_CANNOT_WAIT = 1.5f;
 /// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
 constexpr float COST_OF_FATIGUE = 500.0f;
 
-/// A closer who has pitched two days running sits out the third; the save then goes to somebody else.
-constexpr float CLOSER_RESTED_FATIGUE = 0.0075f;
+/// As in 2000, a closer who has pitched two days running goes a third if neither outing was long (0.008 left of two
+/// short ones), but never a fourth (0.012); then the save goes to somebody else.
+constexpr float CLOSER_RESTED_FATIGUE = 0.0095f;
 
 /// The pitches he is good for.
 float Stamina(const PlayerRecord& pitcher)

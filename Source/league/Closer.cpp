@@ -11,13 +11,26 @@
 
 namespace {
 
-/// A reliever who has lost more than this share of the leads he was given, and a couple of bad nights besides, once he
-/// has had enough of them to tell a bad month from a bad week, has lost his manager's trust. A lead kept is a save or,
-/// for a man who came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not
-/// against the saves he was never asked for.
-constexpr float MOST_LEADS_LOST = 0.3f;
-constexpr float BAD_NIGHTS_FORGIVEN = 1.5f;
-constexpr float CHANCES_TO_TELL = 10.0f;
+/// A reliever is the pen's plain best when his ratings allow this many runs a game fewer than any other fit arm's.
+constexpr float PLAIN_BEST_RUNS = 0.25f;
+
+/// Between two men named closer, the pen's plain best has the job whatever their saves: more than a season holds.
+constexpr float PROVEN_CLOSERS_CLAIM = 1000.0f;
+
+/// How many of the leads he was given a reliever may lose before his manager's trust is gone: more than a share of
+/// them, and some bad nights besides, once he has had enough chances to tell. A lead kept is a save or, for a man who
+/// came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not against the saves he
+/// was never asked for.
+struct Leash {
+    float fMostLeadsLost;
+    float fBadNightsForgiven;
+    float fChancesToTell;
+};
+
+/// The pen's plain best arm has nobody better behind him, so his manager waits out a bad week to tell it from a bad
+/// month. A man hardly better than the arms before him, or worse, loses the ninth at his first run of blown leads.
+constexpr Leash PATIENT_LEASH = {.fMostLeadsLost = 0.3f, .fBadNightsForgiven = 1.5f, .fChancesToTell = 10.0f};
+constexpr Leash SHORT_LEASH = {.fMostLeadsLost = 0.15f, .fBadNightsForgiven = 0.5f, .fChancesToTell = 6.0f};
 
 /// Or whose runs are far out of line, so many earned runs a game over so many outs: the more he has pitched, the less
 /// it takes. A closer who keeps his leads keeps his job through a run of hard innings; it takes runs far above the
@@ -38,22 +51,36 @@ float EarnedRunAverage(const PitchingTotals& year)
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
 }
 
+float LeadChances(const PitchingTotals& year)
+{
+    return year.fSaves + year.fHolds + year.fBlownSaves;
+}
+
+bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
+{
+    const float fChances = LeadChances(year);
+    return fChances >= leash.fChancesToTell &&
+           year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
+}
+
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
-/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him, unless
-/// the stand-in has by now saved more games than he has.
+/// from the disabled list finds the man who stood in for him still named closer: the job goes back to him if he is
+/// the pen's plain best, as a proven closer's does, or else unless the stand-in has by now saved more games than he.
 PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
     PlayerRecord* pHolder = nullptr;
-    float fMostSaves = -1.0f;
+    float fClaim = -1.0f;
     for (PlayerRecord* pPitcher : relievers) {
         // A closer who is day to day is still the closer; the bullpen covers the ninth for a night or two.
-        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher)) {
+        if (pPitcher->iRole != ROLE_CLOSER || Injury_NeedsDisabledList(*pPitcher) ||
+            Closer_HasLostTrust(season, relievers, *pPitcher, iLevel)) {
             continue;
         }
-        const PitchingTotals year = Form_Year(season, *pPitcher, iLevel);
-        if (!Closer_IsFailing(year) && year.fSaves > fMostSaves) {
+        const float fSaves = Form_Year(season, *pPitcher, iLevel).fSaves;
+        const float fHisClaim = fSaves + (Closer_IsPlainBest(relievers, *pPitcher) ? PROVEN_CLOSERS_CLAIM : 0.0f);
+        if (fHisClaim > fClaim) {
             pHolder = pPitcher;
-            fMostSaves = year.fSaves;
+            fClaim = fHisClaim;
         }
     }
     return pHolder;
@@ -61,18 +88,42 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
 
 } // namespace
 
+std::vector<PlayerRecord*> Closer_Bullpen(const SeasonRecord& season, int iTeam)
+{
+    std::vector<PlayerRecord*> relievers;
+    for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS)) {
+        if (Player_IsPitcher(pPlayer) && pPlayer->iRole != ROLE_STARTER) {
+            relievers.push_back(pPlayer);
+        }
+    }
+    return relievers;
+}
+
+bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRecord& pitcher)
+{
+    const float fHis = Player_RunsAllowed(&pitcher);
+    return std::ranges::none_of(relievers, [&](const PlayerRecord* pOther) {
+        return pOther != &pitcher && !Player_IsSidelined(pOther) && Player_RunsAllowed(pOther) < fHis + PLAIN_BEST_RUNS;
+    });
+}
+
 bool Closer_IsFailing(const PitchingTotals& year)
 {
-    const float fLeadsKept = year.fSaves + year.fHolds;
-    const float fChances = fLeadsKept + year.fBlownSaves;
-    const bool bBlowing =
-        fChances >= CHANCES_TO_TELL && year.fBlownSaves > MOST_LEADS_LOST * fChances + BAD_NIGHTS_FORGIVEN;
+    const float fChances = LeadChances(year);
+    const bool bBlowing = IsBlowingLeads(year, PATIENT_LEASH);
     const bool bHit = std::ranges::any_of(FAILING_RUNS_ALLOWED, [&](const auto& limit) {
         return year.fOuts >= limit.fOuts && EarnedRunAverage(year) >= limit.fEarnedRunAverage;
     });
-    const bool bShaky = fChances >= CHANCES_TO_TELL && year.fBlownSaves > SHAKY_LEADS_LOST * fChances &&
+    const bool bShaky = fChances >= PATIENT_LEASH.fChancesToTell && year.fBlownSaves > SHAKY_LEADS_LOST * fChances &&
                         year.fOuts >= SHAKY_OUTS_TO_TELL && EarnedRunAverage(year) >= SHAKY_EARNED_RUN_AVERAGE;
     return bBlowing || bHit || bShaky;
+}
+
+bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers,
+                         const PlayerRecord& pitcher, int iLevel)
+{
+    const PitchingTotals year = Form_Year(season, pitcher, iLevel);
+    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
 }
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
@@ -86,7 +137,7 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
         if (Player_IsSidelined(pPitcher)) {
             continue;
         }
-        const bool bFailing = Closer_IsFailing(Form_Year(season, *pPitcher, iLevel));
+        const bool bFailing = Closer_HasLostTrust(season, relievers, *pPitcher, iLevel);
         // Anyone who is not failing comes before anyone who is.
         const float fMerit =
             Form_RunsAllowed(season, *pPitcher, Player_RunsAllowed(pPitcher), FORM_FOR_TONIGHT.fRelieverOuts, iLevel) +
@@ -101,15 +152,9 @@ PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* 
 
 bool Closer_Review(SeasonRecord* pSeason, int iTeam)
 {
-    std::vector<PlayerRecord*> relievers;
-    PlayerRecord* pCloser = nullptr;
-    for (PlayerRecord* pPlayer : Team_GetPlayers(&pSeason->aTeams[iTeam], LEVEL_MAJORS)) {
-        if (!Player_IsPitcher(pPlayer) || pPlayer->iRole == ROLE_STARTER) {
-            continue;
-        }
-        relievers.push_back(pPlayer);
-        pCloser = pPlayer->iRole == ROLE_CLOSER ? pPlayer : pCloser;
-    }
+    const std::vector<PlayerRecord*> relievers = Closer_Bullpen(*pSeason, iTeam);
+    const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+    PlayerRecord* pCloser = closer == relievers.end() ? nullptr : *closer;
     PlayerRecord* pChosen = Closer_Choose(*pSeason, relievers, LEVEL_MAJORS);
     if (!pChosen || pChosen == pCloser) {
         return false;

@@ -63,17 +63,19 @@ private:
         return Closer_IsFailing(Form_Year(g_season, pitcher, LEVEL_MAJORS));
     }
 
+    /// Failing closers with another arm in the bullpen whom the manager, by his own judgement, still trusts with a
+    /// lead: one hardly better than the rest of his pen is not, once he has lost a few of his first chances.
     static std::vector<int> FailingClosers()
     {
         std::vector<int> closers;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-            const std::vector<PlayerRecord*> majors = Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS);
-            const auto closer = std::ranges::find(majors, ROLE_CLOSER, &PlayerRecord::iRole);
-            const bool bOther = std::ranges::any_of(majors, [](const PlayerRecord* pPlayer) {
-                return Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_RELIEVER && !Player_IsSidelined(pPlayer) &&
-                       !IsFailing(*pPlayer);
+            const std::vector<PlayerRecord*> relievers = Closer_Bullpen(g_season, iTeam);
+            const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+            const bool bOther = std::ranges::any_of(relievers, [&](const PlayerRecord* pPlayer) {
+                return pPlayer->iRole == ROLE_RELIEVER && !Player_IsSidelined(pPlayer) &&
+                       !Closer_HasLostTrust(g_season, relievers, *pPlayer, LEVEL_MAJORS);
             });
-            if (closer != majors.end() && bOther && IsFailing(**closer)) {
+            if (closer != relievers.end() && bOther && IsFailing(**closer)) {
                 closers.push_back((*closer)->id);
             }
         }

@@ -155,13 +155,14 @@ TEST_F(ManagerTest, AWorkhorseIsLetGoOnlyAFewPitchesPastTheCountEveryStarterIsHe
     }
 }
 
-TEST_F(ManagerTest, ACloserWhoPitchedTheLastTwoDaysSitsOutTheThirdSave)
+TEST_F(ManagerTest, ACloserGoesAThirdDayRunningAfterTwoShortOutingsButNeverAFourth)
 {
-    // One outing leaves a reliever 0.004 the next day, two in a row 0.008.
+    // One outing leaves a reliever 0.004 the next day, two short ones in a row 0.008, and three 0.012; a long outing
+    // tires him beyond that.
     const struct {
         float fCloserFatigue;
         bool bCloser;
-    } cases[] = {{0.0f, true}, {0.004f, true}, {0.008f, false}};
+    } cases[] = {{0.0f, true}, {0.004f, true}, {0.008f, true}, {0.0105f, false}, {0.012f, false}};
     for (const auto& [fCloserFatigue, bCloser] : cases) {
         Start();
         game.settings.bPitcherWarmup = 0;

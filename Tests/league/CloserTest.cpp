@@ -5,6 +5,7 @@
 #include "league/SmallLeague.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,16 +114,22 @@ TEST_F(Closer, AFailedCloserIsNotGivenTheJobBackWhenTheClubIsSortedAgain)
     EXPECT_EQ(FindCloser(), pFailed);
 }
 
-TEST_F(Closer, GetsTheJobBackFromTheDisabledListUnlessHisStandInHasSavedMore)
+TEST_F(Closer, GetsTheJobBackFromTheDisabledListIfProvenOrElseUnlessHisStandInHasSavedMore)
 {
+    // A proven closer, plainly the best of his pen, gets the job back however well his stand-in did.
     const struct {
         float fStandInSaves;
-        bool bBackToHim;
-    } cases[] = {{3, true}, {12, false}};
-    for (const auto& [fStandInSaves, bBackToHim] : cases) {
+        bool bPlainBest, bBackToHim;
+    } cases[] = {{3, true, true}, {12, true, true}, {3, false, true}, {12, false, false}};
+    for (const auto& [fStandInSaves, bPlainBest, bBackToHim] : cases) {
         SetUp();
         PlayerRecord* pCloser = FindCloser();
         ASSERT_NE(pCloser, nullptr);
+        if (!bPlainBest) {
+            PlayerRecord* pNext = BestOtherReliever();
+            std::ranges::copy(pCloser->aPitches, pNext->aPitches);
+            pNext->nPitchTypes = pCloser->nPitchTypes;
+        }
         GiveYear(pCloser, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = 10, .fBlownSaves = 1});
         pCloser->nInjuryDays = 15;
         Roster_AutoManage(&g_season, 0, 40, false);
@@ -134,9 +141,11 @@ TEST_F(Closer, GetsTheJobBackFromTheDisabledListUnlessHisStandInHasSavedMore)
         pCloser->nInjuryDays = 0;
         g_season.cur_day += 15;
         Roster_AutoManage(&g_season, 0, 40, false);
-        ASSERT_EQ(pCloser->iLevel, LEVEL_MAJORS) << fStandInSaves;
-        EXPECT_EQ(FindCloser(), bBackToHim ? pCloser : pStandIn) << "stand-in's saves: " << fStandInSaves;
-        EXPECT_EQ((bBackToHim ? pStandIn : pCloser)->iRole, ROLE_RELIEVER) << "stand-in's saves: " << fStandInSaves;
+        const std::string why =
+            "stand-in's saves " + std::to_string(static_cast<int>(fStandInSaves)) + (bPlainBest ? ", proven" : "");
+        ASSERT_EQ(pCloser->iLevel, LEVEL_MAJORS) << why;
+        EXPECT_EQ(FindCloser(), bBackToHim ? pCloser : pStandIn) << why;
+        EXPECT_EQ((bBackToHim ? pStandIn : pCloser)->iRole, ROLE_RELIEVER) << why;
         TearDown();
     }
 }
@@ -158,6 +167,35 @@ TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
         Roster_AutoManage(&g_season, 0, 40, false);
         EXPECT_EQ(pCloser->iLevel, bKeeps ? LEVEL_MAJORS : LEVEL_DISABLED) << nInjuryDays << " days out";
         EXPECT_EQ(pCloser->iRole == ROLE_CLOSER, bKeeps) << nInjuryDays << " days out";
+        TearDown();
+    }
+}
+
+TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeads)
+{
+    const struct {
+        bool bPlainBest;
+        PitchingTotals year;
+        bool bKeeps;
+        const char* pszWhy;
+    } cases[] = {
+        {true, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, true, "the pen's best, 3 of 7 blown"},
+        {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, false, "one of two alike, 3 of 7"},
+        {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 6, .fBlownSaves = 1}, true, "one of two alike, 1 of 7"},
+        {false, {.fOuts = 15, .fEarnedRuns = 3, .fSaves = 2, .fBlownSaves = 3}, true, "one of two alike, too soon"},
+    };
+    for (const auto& [bPlainBest, year, bKeeps, pszWhy] : cases) {
+        SetUp();
+        PlayerRecord* pCloser = FindCloser();
+        ASSERT_NE(pCloser, nullptr);
+        PlayerRecord* pNext = BestOtherReliever();
+        if (!bPlainBest) {
+            std::ranges::copy(pCloser->aPitches, pNext->aPitches);
+            pNext->nPitchTypes = pCloser->nPitchTypes;
+        }
+        GiveYear(pCloser, year);
+        EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << pszWhy;
+        EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << pszWhy;
         TearDown();
     }
 }

@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "base/Text.h"
+#include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/Ratings.h"
@@ -470,4 +471,26 @@ TEST_F(DefaultLeague, OnlyTheClubsOfTheTwoClubCitiesAreNamedInFull)
     }
     EXPECT_EQ(named.size(), static_cast<std::size_t>(NUM_CLUBS)) << "every club named apart";
     EXPECT_EQ(Season_ClubName(g_season, NO_TEAM), "");
+}
+
+/// As in 2000, every American League club closes with a man plainly the best arm of its bullpen, a quarter of a run a
+/// game better by his ratings than any other, who keeps the job all year; few National League clubs have one, and
+/// their closers come and go.
+TEST_F(DefaultLeague, EveryAmericanLeagueClubClosesWithItsPensBestArmAndFewNationalLeagueClubsDo)
+{
+    int anClubs[2] = {}, anPlainBest[2] = {};
+    float afCloserRuns[2] = {};
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const std::vector<PlayerRecord*> relievers = Closer_Bullpen(g_season, iTeam);
+        const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+        ASSERT_NE(closer, relievers.end()) << iTeam;
+        const int iLeague = g_season.aTeams[iTeam].iLeague;
+        ++anClubs[iLeague];
+        anPlainBest[iLeague] += Closer_IsPlainBest(relievers, **closer);
+        afCloserRuns[iLeague] += Player_RunsAllowed(*closer);
+    }
+    EXPECT_EQ(anPlainBest[LEAGUE_AMERICAN], anClubs[LEAGUE_AMERICAN]);
+    EXPECT_LE(4 * anPlainBest[LEAGUE_NATIONAL], anClubs[LEAGUE_NATIONAL]);
+    const auto perClub = [&](int iLeague) { return afCloserRuns[iLeague] / static_cast<float>(anClubs[iLeague]); };
+    EXPECT_LT(perClub(LEAGUE_AMERICAN) + 0.5f, perClub(LEAGUE_NATIONAL)) << "a closer's runs a game, by the ratings";
 }

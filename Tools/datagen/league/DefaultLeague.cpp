@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/league/Players.h"
+#include "league/Closer.h"
 #include "league/Clubs.h"
 #include "league/Names.h"
 #include "league/PlayerIndex.h"
@@ -103,6 +104,30 @@ constexpr RosterPlace ROSTER_PLACES[] = {
     {POSITION_PITCHER, ROLE_RELIEVER, -0.8f, 0.9f, true},
 };
 
+/// As in 2000, the American League's clubs closed with a proven man, plainly the best arm of his bullpen, who kept the
+/// job all year; many National League clubs closed with one hardly better than his set-up men, and went through two or
+/// three closers. A big-league closer's talent beyond his roster place's, by LeagueId. His club's set-up men, the
+/// relievers signed right after him, make up what he gains or lacks between them: a pen is as strong in one league as
+/// in the other, and only its shape differs.
+constexpr float CLOSER_EDGE[] = {-0.4f, 0.7f};
+constexpr std::ptrdiff_t SET_UP_MEN = 2;
+
+constexpr std::ptrdiff_t PlacesAfterTheCloser(const RosterPlace& place)
+{
+    return &place - std::ranges::find(ROSTER_PLACES, ROLE_CLOSER, &RosterPlace::iRole);
+}
+
+constexpr bool IsSetUpPlace(const RosterPlace& place)
+{
+    const std::ptrdiff_t nAfter = PlacesAfterTheCloser(place);
+    return nAfter >= 1 && nAfter <= SET_UP_MEN;
+}
+
+static_assert(std::ranges::count_if(ROSTER_PLACES, IsSetUpPlace) == SET_UP_MEN);
+static_assert(std::ranges::all_of(ROSTER_PLACES, [](const RosterPlace& place) {
+    return !IsSetUpPlace(place) || place.iRole == ROLE_RELIEVER;
+}));
+
 class LeagueBuilder {
 public:
     explicit LeagueBuilder(SeasonRecord& target) : season(target) {}
@@ -118,6 +143,7 @@ public:
         const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, {});
         SpreadStars(FindStars(HomeRuns, SPREAD_SLUGGERS));
         DealStars(BURNERS, sluggers);
+        DealClosers();
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
         AddTeamStatistics();
@@ -222,13 +248,23 @@ private:
             for (const RosterPlace& place : ROSTER_PLACES) {
                 if (place.bMajorsOnly && iLevel != LEVEL_MAJORS)
                     continue;
-                PlayerRecord* pPlayer = Sign(place, iLevel, LEVEL_TALENT[iLevel] + fStrength, iTeam);
+                const float fTalent = LEVEL_TALENT[iLevel] + fStrength + PenShape(place, iLevel, iTeam);
+                PlayerRecord* pPlayer = Sign(place, iLevel, fTalent, iTeam);
                 const auto it = numbers.begin() + dice.Between(0, std::min<int>(40, numbers.size() - 1));
                 pPlayer->iUniform = *it;
                 numbers.erase(it);
             }
         }
         Roster_AutoManage(&season, iTeam, 0.0f, true);
+    }
+
+    /// What a big-league pen's shape adds to the talent of a man of its closer's or set-up men's places.
+    float PenShape(const RosterPlace& place, int iLevel, int iTeam) const
+    {
+        const float fCloserEdge = iLevel == LEVEL_MAJORS ? CLOSER_EDGE[season.aTeams[iTeam].iLeague] : 0.0f;
+        if (place.iRole == ROLE_CLOSER)
+            return fCloserEdge;
+        return IsSetUpPlace(place) ? -fCloserEdge / static_cast<float>(SET_UP_MEN) : 0.0f;
     }
 
     /// A league's starters of the majors, in the order they were signed.
@@ -403,6 +439,47 @@ private:
             const auto open = [&](int iTeam) { return season.aTeams[iTeam].iLeague == iLeague && starsOf(iTeam) == 0; };
             if (PlayerRecord* pPartner = FindPartner(**it, open, stars))
                 Swap(*it, pPartner);
+        }
+    }
+
+    /// Whether he would close for the club as the plain best of its bullpen, in the place of its closer.
+    bool WouldBeProvenCloser(int iTeam, PlayerRecord* pCandidate) const
+    {
+        std::vector<PlayerRecord*> relievers = Closer_Bullpen(season, iTeam);
+        std::ranges::replace_if(
+            relievers, [](const PlayerRecord* pPlayer) { return pPlayer->iRole == ROLE_CLOSER; }, pCandidate);
+        return Closer_IsPlainBest(relievers, *pCandidate);
+    }
+
+    /// Of the National League's relievers, the least who would be the American League club's proven closer and whose
+    /// name clashes with neither club.
+    PlayerRecord* FindProvenCloser(int iTeam, const PlayerRecord& closer)
+    {
+        PlayerRecord* pFound = nullptr;
+        for (int iOther = 0; iOther < NUM_CLUBS; ++iOther) {
+            if (season.aTeams[iOther].iLeague != LEAGUE_NATIONAL)
+                continue;
+            for (PlayerRecord* pPlayer : Closer_Bullpen(season, iOther))
+                if (WouldBeProvenCloser(iTeam, pPlayer) && !ClubHasSurname(iTeam, pPlayer->achLastName, &closer) &&
+                    !ClubHasSurname(iOther, closer.achLastName, pPlayer) &&
+                    (!pFound || Player_RunsAllowed(pPlayer) > Player_RunsAllowed(pFound)))
+                    pFound = pPlayer;
+        }
+        return pFound;
+    }
+
+    /// However the draws fall, every American League club closes with a proven man, as in 2000: a club whose closer
+    /// is not plainly the best of its bullpen trades him for the least National League reliever who would be.
+    void DealClosers()
+    {
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            const std::vector<PlayerRecord*> relievers = Closer_Bullpen(season, iTeam);
+            const auto closer = std::ranges::find(relievers, ROLE_CLOSER, &PlayerRecord::iRole);
+            if (season.aTeams[iTeam].iLeague != LEAGUE_AMERICAN || closer == relievers.end() ||
+                Closer_IsPlainBest(relievers, **closer))
+                continue;
+            if (PlayerRecord* pPartner = FindProvenCloser(iTeam, **closer))
+                Swap(*closer, pPartner);
         }
     }
 
