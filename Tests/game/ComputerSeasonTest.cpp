@@ -147,15 +147,16 @@ protected:
 
 TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
 {
+    constexpr float GAMES_MISSING_ONE = 161;
     // In 2000 a club's regulars came to the plate 600 to 700 times, and the leaders some 740.
     std::vector<std::vector<float>> clubs(NUM_CLUBS);
     std::vector<float> everyone;
-    float fMostGames = 0;
+    int nEveryDay = 0;
     for (const auto& [id, player] : g_season.players.byId) {
         if (!Player_IsPitcher(&player) && player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
             clubs[player.iTeam].push_back(Batting(id).PlateAppearances());
             everyone.push_back(clubs[player.iTeam].back());
-            fMostGames = std::max(fMostGames, Batting(id).fGames);
+            nEveryDay += Batting(id).fGames >= GAMES_MISSING_ONE;
         }
     }
     std::vector<float> regulars;
@@ -168,9 +169,10 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     EXPECT_GE(regulars[regulars.size() / 2], 590) << "the median regular";
     EXPECT_GE(everyone[0], 710) << "the leader";
     EXPECT_GE(everyone[29], 650) << "the thirtieth";
-    // Nor do they play every day: even the least tiring positions take a day off now and then, and no leadoff man of
-    // the time came to the plate 780 times.
-    EXPECT_LT(fMostGames, 162) << "the most games";
+    // Nor do they play every day: even the least tiring positions take a day off now and then, and of some 250
+    // regulars only a handful played all or all but one of their club's games. No leadoff man of the time came to the
+    // plate 780 times.
+    EXPECT_LE(nEveryDay, 5) << "men who missed at most one game";
     EXPECT_LE(everyone[0], 780) << "the leader";
     EXPECT_LT(std::ranges::count_if(everyone, [](float f) { return f >= 700; }), 40) << "men with 700";
 }
