@@ -144,7 +144,7 @@ PlayerRecord* ChoosePlayoffStarter(const SeasonRecord& season, TeamBlock& block)
     };
     std::ranges::stable_sort(staff, {}, merit);
     staff.resize(std::min<std::size_t>(staff.size(), PLAYOFF_ROTATION_SIZE));
-    const auto rested = std::ranges::find_if(staff, [](const PlayerRecord* p) { return p->fFatigue <= 0.0f; });
+    const auto rested = std::ranges::find_if(staff, [](const PlayerRecord* p) { return Rotation_IsRested(*p); });
     if (rested != staff.end())
         return *rested;
     return staff.empty() ? nullptr : *std::ranges::min_element(staff, {}, &PlayerRecord::fFatigue);
