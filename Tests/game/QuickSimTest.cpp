@@ -456,7 +456,7 @@ TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
 {
     // 2000 had five; one year's few are a matter of luck, so the count is taken over several. Most go round the horn
     // from third; the rest are a liner caught with two men off with the pitch, both doubled up.
-    constexpr int YEARS = 4;
+    constexpr int YEARS = 8;
     int nGroundBalls = 0;
     int nLiners = 0;
     for (int iYear = 0; iYear < YEARS; ++iYear) {

@@ -358,23 +358,22 @@ TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
 }
 
 /// Whatever the draws, the league whose pitchers bat holds two in three of the twelve fastest of the majors'
-/// established men, who played half of last season, and seven of its twelve best home-run bats; the other league the
-/// rest.
+/// established men, who played half of last season, and fourteen of its two dozen best home-run bats; the other
+/// league the rest.
 TEST_F(DefaultLeague, TheNationalLeagueHoldsMostOfTheEstablishedBurnersAndSluggers)
 {
-    constexpr std::size_t STARS = 12;
     const struct {
         const char* pszGift;
         float (*gift)(const PlayerRecord&);
-        std::size_t nNational;
-    } cases[] = {{"speed", Speed, 8}, {"home runs", HomeRuns, 7}};
-    for (const auto& [pszGift, gift, nNational] : cases) {
+        std::size_t nStars, nNational;
+    } cases[] = {{"speed", Speed, 12, 8}, {"home runs", HomeRuns, 24, 14}};
+    for (const auto& [pszGift, gift, nStars, nNational] : cases) {
         const std::vector<Gifted> men = MajorLeagueBatters(gift, true);
         for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
             const auto isStar = [&](const Gifted& man) {
-                return man.iLeague == iLeague && man.fValue >= men[STARS - 1].fValue;
+                return man.iLeague == iLeague && man.fValue >= men[nStars - 1].fValue;
             };
-            const std::size_t nShare = iLeague == LEAGUE_NATIONAL ? nNational : STARS - nNational;
+            const std::size_t nShare = iLeague == LEAGUE_NATIONAL ? nNational : nStars - nNational;
             EXPECT_GE(static_cast<std::size_t>(std::ranges::count_if(men, isStar)), nShare)
                 << pszGift << ' ' << iLeague;
         }
@@ -401,6 +400,17 @@ TEST_F(DefaultLeague, TheBestHomeRunBatsAreManyAndNoneIsAFreak)
 {
     const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
     EXPECT_GE(men[9].fValue, 0.85f * men[0].fValue) << men[0].fValue;
+}
+
+/// A typical line is of 550 at-bats, a big bat plays some 600 in a season, and a league's leader is the luckiest of the
+/// many near the top: so no typical line goes past 44 home runs, or the leaders run far past 2000's 47 and 50. Yet the
+/// band just below stays full, for 2000's fifth best hit more than forty.
+TEST_F(DefaultLeague, TheBestHomeRunBatsTopOutWhereASeasonsLeaderStaysNear2000s)
+{
+    constexpr float MOST_TYPICAL_HOME_RUNS = 44, FIFTH_TYPICAL_HOME_RUNS = 42;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
+    EXPECT_LE(men[0].fValue, MOST_TYPICAL_HOME_RUNS);
+    EXPECT_GE(men[4].fValue, FIFTH_TYPICAL_HOME_RUNS);
 }
 
 TEST_F(DefaultLeague, AnyTwoTeamsCanMeet)

@@ -29,10 +29,12 @@ constexpr int MOST_OF_ONE_SURNAME = 3;
 constexpr int TRADE_DEADLINE_DAY = 122;
 constexpr int DIVISION_ENDS[] = {5, 10, 14, 19, 25, 30};
 constexpr float LEVEL_TALENT[NUM_LEVELS] = {0.0f, -1.5f, -2.2f, -2.9f};
-/// Of the majors' fastest men and of its best home-run bats, this many are dealt between the leagues.
-constexpr std::size_t DEALT_STARS = 12;
-/// Of the majors' best home-run bats, so many play each for a club of his own.
+/// Of the majors' fastest men, this many are dealt between the leagues.
+constexpr std::size_t DEALT_BURNERS = 12;
+/// Of the majors' best home-run bats, so many are dealt between the leagues and play each for a club of his own.
 constexpr std::size_t SPREAD_SLUGGERS = 24;
+/// The clubs' strength spreads so that their wins spread as 2000's did, some ten games a season either way.
+constexpr float CLUB_STRENGTH_SPREAD = 0.26f;
 /// An established big leaguer had half of a full season's at-bats in the majors last year.
 constexpr float ESTABLISHED_AT_BATS = 300;
 /// A strikeout king works a full season.
@@ -61,15 +63,17 @@ float HomeRuns(const PlayerRecord* pPlayer, const SeasonRecord& season)
 }
 
 /// How the majors' stars of a gift are dealt between the leagues: the National League holds `nNational` of the
-/// DEALT_STARS, the American the rest.
+/// `nStars` best, the American the rest.
 struct StarDeal {
     Gift gift;
+    std::size_t nStars;
     std::size_t nNational;
 };
 
-/// As in 2000, the league whose pitchers bat holds more than its clubs' share of the best home-run bats, and two in
-/// three of the burners: its clubs play for one run.
-constexpr StarDeal SLUGGERS = {.gift = HomeRuns, .nNational = 7}, BURNERS = {.gift = Speed, .nNational = 8};
+/// As in 2000, the league whose pitchers bat holds more than its clubs' share of the best home-run bats, deep down the
+/// list, and two in three of the burners: its clubs play for one run.
+constexpr StarDeal SLUGGERS = {.gift = HomeRuns, .nStars = SPREAD_SLUGGERS, .nNational = 14},
+                   BURNERS = {.gift = Speed, .nStars = DEALT_BURNERS, .nNational = 8};
 
 float StrikeoutRate(const PlayerRecord* pPlayer)
 {
@@ -243,7 +247,7 @@ private:
         for (std::int8_t iNumber = 1; iNumber < 100; ++iNumber)
             numbers.push_back(iNumber);
 
-        const float fStrength = 0.28f * dice.Bell();
+        const float fStrength = CLUB_STRENGTH_SPREAD * dice.Bell();
         for (int iLevel = 0; iLevel < NUM_LEVELS; ++iLevel) {
             for (const RosterPlace& place : ROSTER_PLACES) {
                 if (place.bMajorsOnly && iLevel != LEVEL_MAJORS)
@@ -333,7 +337,7 @@ private:
     }
 
     /// The majors' men with most of a gift, the most first.
-    std::vector<PlayerRecord*> FindStars(Gift gift, std::size_t nStars = DEALT_STARS)
+    std::vector<PlayerRecord*> FindStars(Gift gift, std::size_t nStars)
     {
         std::vector<PlayerRecord*> men;
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
@@ -350,7 +354,7 @@ private:
 
     static std::size_t ShareOfStars(const StarDeal& deal, int iLeague)
     {
-        return iLeague == LEAGUE_NATIONAL ? deal.nNational : DEALT_STARS - deal.nNational;
+        return iLeague == LEAGUE_NATIONAL ? deal.nNational : deal.nStars - deal.nNational;
     }
 
     bool ClubHasSurname(int iTeam, const char* pszLast, const PlayerRecord* pExcept)
@@ -404,7 +408,7 @@ private:
     /// Returns the stars.
     std::vector<PlayerRecord*> DealStars(const StarDeal& deal, const std::vector<PlayerRecord*>& settled)
     {
-        const std::vector<PlayerRecord*> stars = FindStars(deal.gift);
+        const std::vector<PlayerRecord*> stars = FindStars(deal.gift, deal.nStars);
         std::vector<PlayerRecord*> kept = settled;
         kept.insert(kept.end(), stars.begin(), stars.end());
         for (const int iShort : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {

@@ -67,8 +67,8 @@ float StarTail(float fDeviations, const Tail& tail)
 
 /// The sluggers' power climbs steeply past the good, so that many hit forty home runs; but the best of them is no
 /// freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes much past them.
-constexpr Tail POWER_TAIL = {.fStretch = 0.5f, .fReach = 0.6f};
-constexpr float MOST_POWER_POINTS = 0.32f;
+constexpr Tail POWER_TAIL = {.fStretch = 0.5f, .fReach = 0.8f};
+constexpr float MOST_POWER_POINTS = 0.31f;
 /// The starters' power arms strike out more and more as their stuff climbs past the good. A reliever throws his
 /// hardest for an inning or two, so the best of the bullpen strike out as many men as a league's strikeout king.
 constexpr Tail STARTERS_STRIKEOUT_TAIL = {.fFrom = 1.2f, .fStretch = 1.0f};
