@@ -65,11 +65,16 @@ void Game_ClearRecord(GameRecord* pGame)
     std::construct_at(pGame);
 }
 
-PlayerRecord* Team_FindPlayer(TeamBlock* pBlock, int id)
+const PlayerRecord* Team_FindPlayer(const TeamBlock* pBlock, int id)
 {
-    for (PlayerRecord& player : pBlock->Players()) {
+    for (const PlayerRecord& player : pBlock->Players()) {
         if (id != NO_PLAYER && player.id == id)
             return &player;
     }
     return nullptr;
+}
+
+PlayerRecord* Team_FindPlayer(TeamBlock* pBlock, int id)
+{
+    return const_cast<PlayerRecord*>(Team_FindPlayer(static_cast<const TeamBlock*>(pBlock), id));
 }

@@ -284,3 +284,4 @@ void Game_ClearRecord(GameRecord* pGame);
 
 /// The team's copy of a player, or null.
 PlayerRecord* Team_FindPlayer(TeamBlock* pBlock, int id);
+const PlayerRecord* Team_FindPlayer(const TeamBlock* pBlock, int id);

@@ -2,8 +2,6 @@
 
 #include "league/GameRecord.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int ACE_TURN = 0;
@@ -20,9 +18,7 @@ PlayerRecord* FindStarter(TeamBlock& block, int iTurn)
 
 const PlayerRecord* FindStarter(const TeamBlock& block, int iTurn)
 {
-    const auto players = block.Players();
-    const auto it = std::ranges::find(players, block.aRotation[iTurn], [](const PlayerRecord& p) { return int{p.id}; });
-    return it != players.end() ? &*it : nullptr;
+    return Team_FindPlayer(&block, block.aRotation[iTurn]);
 }
 
 bool IsFit(const PlayerRecord* pPlayer)
