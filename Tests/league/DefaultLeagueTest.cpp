@@ -6,6 +6,7 @@
 #include "league/Ratings.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
+#include "presentation/world/StadiumTable.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,57 @@ TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
         std::vector<float>& league = triples[iLeague];
         std::ranges::sort(league, std::greater());
         EXPECT_GE(league[0] / league[4], 1.6f) << iLeague;
+    }
+}
+
+/// The fastest man's typical season stays in the teens, so that a league's leader needs the park and some luck to
+/// reach 2000's twenty triples.
+TEST_F(DefaultLeague, NoTypicalSeasonRunsPastTheTeensInTriples)
+{
+    constexpr float MOST_TYPICAL_TRIPLES = 19;
+    for (const auto& [id, player] : g_season.players.byId) {
+        if (!Player_IsPitcher(&player)) {
+            EXPECT_LE(player.battingLine.fTriples / player.battingLine.fAtBats * 550, MOST_TYPICAL_TRIPLES) << id;
+        }
+    }
+}
+
+namespace {
+
+/// How deep the alleys of the club's park run: the triples it gives for the home runs it gives.
+float AlleyDepth(int iTeam)
+{
+    const ParkFactors& factors = STADIUM_TABLE[g_season.aTeams[iTeam].iHomeStadium].afParkFactors;
+    return factors[PARK_TRIPLES] / factors[PARK_HOME_RUNS];
+}
+
+} // namespace
+
+/// Clubs build for their parks: each league's fastest regular who hits at least as well as its average regular plays
+/// his home games in its park whose alleys run deepest, that gives the most triples for its home runs.
+TEST_F(DefaultLeague, EachLeaguesFastestSureRegularPlaysWhereTheAlleysRunDeepest)
+{
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        std::vector<const PlayerRecord*> regulars;
+        float fDeepest = 0;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+            if (g_season.aTeams[iTeam].iLeague != iLeague)
+                continue;
+            fDeepest = std::max(fDeepest, AlleyDepth(iTeam));
+            for (const PlayerRecord* pPlayer : Team_GetPlayers(&g_season.aTeams[iTeam], LEVEL_MAJORS))
+                if (!Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER)
+                    regulars.push_back(pPlayer);
+        }
+        ASSERT_FALSE(regulars.empty()) << iLeague;
+        float fWorth = 0;
+        for (const PlayerRecord* pPlayer : regulars)
+            fWorth += Player_CurrentValue(pPlayer) / static_cast<float>(regulars.size());
+        const PlayerRecord* pFastest = nullptr;
+        for (const PlayerRecord* pPlayer : regulars)
+            if (Player_CurrentValue(pPlayer) >= fWorth && (!pFastest || pPlayer->fSpeed > pFastest->fSpeed))
+                pFastest = pPlayer;
+        ASSERT_NE(pFastest, nullptr) << iLeague;
+        EXPECT_EQ(AlleyDepth(pFastest->iTeam), fDeepest) << iLeague << ": " << pFastest->id;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/SeasonSlot.h"
+#include "presentation/world/StadiumTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,7 @@ public:
         const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, {});
         SpreadStars(FindStars(HomeRuns, SPREAD_SLUGGERS));
         DealStars(BURNERS, sluggers);
+        SendBurnersToTheAlleys(sluggers);
         DealClosers();
         for (int i = 0; i < FREE_AGENTS; ++i)
             Sign(ROSTER_PLACES[i % std::size(ROSTER_PLACES)], LEVEL_CUT, -1.6f, NO_TEAM);
@@ -443,6 +445,67 @@ private:
             const auto open = [&](int iTeam) { return season.aTeams[iTeam].iLeague == iLeague && starsOf(iTeam) == 0; };
             if (PlayerRecord* pPartner = FindPartner(**it, open, stars))
                 Swap(*it, pPartner);
+        }
+    }
+
+    /// A league's regulars of the majors, who play every day.
+    std::vector<PlayerRecord*> LeagueRegulars(int iLeague)
+    {
+        std::vector<PlayerRecord*> regulars;
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+            if (season.aTeams[iTeam].iLeague == iLeague)
+                for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
+                    if (!Player_IsPitcher(pPlayer) && pPlayer->iRole == ROLE_STARTER)
+                        regulars.push_back(pPlayer);
+        return regulars;
+    }
+
+    /// A league's fastest regular who hits well enough to keep his place all year: at least as well as its average
+    /// regular. Of two alike, the first signed.
+    PlayerRecord* FastestSureRegular(int iLeague)
+    {
+        const std::vector<PlayerRecord*> regulars = LeagueRegulars(iLeague);
+        float fWorth = 0.0f;
+        for (const PlayerRecord* pPlayer : regulars)
+            fWorth += Player_CurrentValue(pPlayer) / static_cast<float>(regulars.size());
+        PlayerRecord* pFastest = nullptr;
+        for (PlayerRecord* pPlayer : regulars)
+            if (Player_CurrentValue(pPlayer) >= fWorth && (!pFastest || pPlayer->fSpeed > pFastest->fSpeed))
+                pFastest = pPlayer;
+        return pFastest;
+    }
+
+    /// The league's club whose alleys run deepest: whose park gives the most triples for the home runs it gives, as a
+    /// big outfield does. Of two alike, the first.
+    int DeepestAlleysClub(int iLeague) const
+    {
+        int iDeepest = NO_TEAM;
+        const auto depth = [&](int iTeam) {
+            const ParkFactors& factors = STADIUM_TABLE[season.aTeams[iTeam].iHomeStadium].afParkFactors;
+            return factors[PARK_TRIPLES] / factors[PARK_HOME_RUNS];
+        };
+        for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+            if (season.aTeams[iTeam].iLeague == iLeague && (iDeepest == NO_TEAM || depth(iTeam) > depth(iDeepest)))
+                iDeepest = iTeam;
+        return iDeepest;
+    }
+
+    /// Clubs build for their parks: where the alleys run deep and a ball between the outfielders rolls to the wall,
+    /// a club plays its fastest man every day. So each league's fastest sure regular plays his home games in its park
+    /// of the deepest alleys, as both leagues' triples leaders of 2000 did; he goes there for a man of his position
+    /// worth about as much, none of the `sluggers`, so that no club holds two of them.
+    void SendBurnersToTheAlleys(const std::vector<PlayerRecord*>& sluggers)
+    {
+        for (const int iLeague : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
+            PlayerRecord* pBurner = FastestSureRegular(iLeague);
+            const int iDeepest = DeepestAlleysClub(iLeague);
+            if (!pBurner || pBurner->iTeam == iDeepest)
+                continue;
+            const auto deepest = [&](int iTeam) { return iTeam == iDeepest; };
+            std::vector<PlayerRecord*> kept = sluggers;
+            kept.push_back(pBurner);
+            if (PlayerRecord* pPartner = FindPartner(*pBurner, deepest, kept))
+                Swap(pBurner, pPartner);
         }
     }
 

@@ -24,10 +24,12 @@ constexpr float STAR_TALENT = 1.5f;
 /// A pitcher's typical line is drawn as though he ran as an average man.
 constexpr float PITCHERS_SPEED = 5.8f;
 /// A typical season's triples grow with the square of his speed, and more with the square of his speed above a
-/// burner's; the slowest men, a point or less above the plodder's, hardly ever get one.
+/// burner's; the slowest men, a point or less above the plodder's, hardly ever get one. The fastest man's typical
+/// season stays in the teens: a league's leader reaches twenty only with a park of deep alleys and some luck, as
+/// 2000's American League leader did.
 constexpr float TRIPLES_PER_SPEED_SQUARED = 0.1f, PLODDER_SPEED = 3.0f;
 constexpr float BURNER_SPEED = 8.2f;
-constexpr float BURNER_TRIPLES = 3.0f;
+constexpr float BURNER_TRIPLES = 2.5f;
 
 /// What a position asks for, in standard deviations, and where else such a player can help out.
 struct PositionType {
@@ -101,7 +103,7 @@ RateSplits Split(const Hitting& hitting, float fLeftEdge)
     return rates;
 }
 
-/// Any man legs out a few triples, a fast one a few more; only the few true burners run into a score of them.
+/// Any man legs out a few triples, a fast one a few more; only the few true burners run into the teens.
 float Triples(float fSpeed)
 {
     const float fBurner = std::max(0.0f, fSpeed - BURNER_SPEED);
