@@ -35,6 +35,9 @@ constexpr float RATING_GET_UP = 0.65f;
 constexpr float RATING_CHANGE = 1.0f;
 constexpr float RATING_CANNOT_WAIT = 1.5f;
 
+/// A lead too big for a save in the last innings lets a starter finish what he began, and spares the pen.
+constexpr float FINISHING_LEAD_EASE = 0.3f;
+
 /// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
 /// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
 constexpr float COST_OF_FATIGUE = 500.0f;
@@ -117,6 +120,20 @@ float RateStarter(const PlayerRecord& pitcher, const PitchingTotals& line, const
     const float fGem = line.fHits == 0.0f ? 0.5f : line.fRuns == 0.0f ? 0.15f : 0.0f;
     const float fNextInning = outlook.bFreshInning || outlook.bBatting ? 0.2f * fWork : 0.0f;
     return 0.62f * fWork * fWork + 5.0f * pitcher.fFatigue + fShelling + fNextInning - fGem;
+}
+
+/// At the turn of an inning in the field his manager decides whether the starter goes on. With the designated hitter
+/// the starter never comes up to be hit for, so the call that the other league makes with a pinch hitter when the
+/// side is behind or even late is made here, and that league's starters go to the pen sooner.
+float TurnOfInningUrge(const GameRecord* pGame, const Outlook& outlook)
+{
+    if (!outlook.bFreshInning || outlook.bBatting) {
+        return 0.0f;
+    }
+    if (outlook.iLead > LARGEST_SAVE_LEAD && outlook.IsLate()) {
+        return -FINISHING_LEAD_EASE;
+    }
+    return pGame->settings.bUseDH ? Dugout_CatchUpUrge(pGame, outlook) : 0.0f;
 }
 
 float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
@@ -313,7 +330,8 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
     const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
     const PitchingTotals line = Stats_GetPitching(pGame->pStats, pitcher.id, YEAR_GAME);
     const bool bStarter = &pitcher == team.pStartingPitcher;
-    float fRating = bStarter ? RateStarter(pitcher, line, outlook) : RateReliever(pitcher, line, outlook);
+    float fRating = bStarter ? RateStarter(pitcher, line, outlook) + TurnOfInningUrge(pGame, outlook)
+                             : RateReliever(pitcher, line, outlook);
     if (!outlook.bBatting) {
         fRating += (outlook.IsLate() && outlook.IsClose() ? 0.14f : 0.06f) * static_cast<float>(pGame->nRunners);
     }

@@ -155,6 +155,31 @@ TEST_F(ManagerTest, AWorkhorseIsLetGoOnlyAFewPitchesPastTheCountEveryStarterIsHe
     }
 }
 
+TEST_F(ManagerTest, WithTheDHAStarterBehindOrEvenLateGoesToThePenAtTheTurnOfTheInning)
+{
+    // Two runs given up; his arm bears 105 pitches, the count he is held to. Where the pitcher bats, the manager of
+    // a side behind or even waits for his turn at bat to hit for him; with the DH that turn never comes. A lead too
+    // big for a save lets him finish what he began, a little past his count, in either league.
+    const struct {
+        bool bUseDH;
+        int iInning, iLead, nPitches;
+        bool bStarterStays;
+    } cases[] = {{false, 8, 0, 95, true}, {true, 8, 0, 95, false},   {true, 8, -2, 95, false}, {true, 8, 1, 95, true},
+                 {true, 3, -2, 95, true}, {false, 8, 0, 115, false}, {false, 8, 4, 115, true}, {true, 8, 4, 115, true}};
+    for (const auto& [bUseDH, iInning, iLead, nPitches, bStarterStays] : cases) {
+        StartInning(iInning, iLead);
+        game.settings.bUseDH = bUseDH;
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        PlayerRecord* pStarter = home.pPitcher;
+        pStarter->fEndurance = 7.5f;
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 21, .fHits = 6, .fEarnedRuns = 2, .fRuns = 2});
+        Throw(nPitches);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == pStarter, bStarterStays)
+            << "DH " << bUseDH << ", inning " << iInning << ", lead " << iLead << ", " << nPitches << " pitches";
+    }
+}
+
 TEST_F(ManagerTest, ACloserGoesAThirdDayRunningAfterTwoShortOutingsButNeverAFourth)
 {
     // One outing leaves a reliever 0.004 the next day, two short ones in a row 0.008, and three 0.012; a long outing
