@@ -35,6 +35,22 @@ constexpr float RATING_GET_UP = 0.65f;
 constexpr float RATING_CHANGE = 1.0f;
 constexpr float RATING_CANNOT_WAIT = 1.5f;
 
+/// A manager shrugs off the first run his starter gives up; each one beyond it weighs on him, and more from the fifth.
+constexpr float RUNS_SHRUGGED_OFF = 1.0f;
+constexpr float WEIGHT_OF_A_RUN = 0.07f;
+constexpr float RUNS_BEFORE_A_SHELLING = 4.0f;
+constexpr float WEIGHT_OF_A_SHELLING_RUN = 0.16f;
+
+/// With a lead too big for a save in the last inning, a starter who is still strong finishes what he began, and spares
+/// the pen: one no more than this share past the count he is held to who has given up fewer runs than these.
+constexpr float FINISHING_LEAD_EASE = 0.3f;
+constexpr float FINISHING_WORK_MOST = 1.15f;
+constexpr float FINISHING_RUNS_FEWER_THAN = 3.0f;
+
+/// With the designated hitter, the urge of a side behind or even late to go to the pen grows with the runs its starter
+/// has given up: none while he keeps the other side off the board, all of it from this many.
+constexpr float CATCH_UP_FULL_RUNS = 3.0f;
+
 /// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
 /// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
 constexpr float COST_OF_FATIGUE = 500.0f;
@@ -110,13 +126,42 @@ float PitchesAllowed(const PlayerRecord& starter)
     return STARTERS_PITCH_COUNT + STAMINA_HEEDED * (Stamina(starter) - STARTERS_PITCH_COUNT);
 }
 
+/// His pitches as a share of the count he is held to.
+float StarterWork(const PlayerRecord& starter)
+{
+    return static_cast<float>(starter.nPitchesThrown) / PitchesAllowed(starter);
+}
+
 float RateStarter(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
 {
-    const float fWork = static_cast<float>(pitcher.nPitchesThrown) / PitchesAllowed(pitcher);
-    const float fShelling = 0.03f * line.fRuns + 0.16f * std::max(0.0f, line.fRuns - 4.0f);
+    const float fWork = StarterWork(pitcher);
+    const float fShelling = WEIGHT_OF_A_RUN * std::max(0.0f, line.fRuns - RUNS_SHRUGGED_OFF) +
+                            WEIGHT_OF_A_SHELLING_RUN * std::max(0.0f, line.fRuns - RUNS_BEFORE_A_SHELLING);
     const float fGem = line.fHits == 0.0f ? 0.5f : line.fRuns == 0.0f ? 0.15f : 0.0f;
     const float fNextInning = outlook.bFreshInning || outlook.bBatting ? 0.2f * fWork : 0.0f;
     return 0.62f * fWork * fWork + 5.0f * pitcher.fFatigue + fShelling + fNextInning - fGem;
+}
+
+bool IsFinishing(const PlayerRecord& starter, const PitchingTotals& line, const Outlook& outlook)
+{
+    return outlook.IsLastInning() && outlook.iLead > LARGEST_SAVE_LEAD && line.fRuns < FINISHING_RUNS_FEWER_THAN &&
+           StarterWork(starter) <= FINISHING_WORK_MOST;
+}
+
+/// How the score in the last innings bears on the starter. A man still strong with a big lead in the last inning is
+/// left to finish it. With the designated hitter the starter never comes up to be hit for, so the call that the other
+/// league makes with a pinch hitter when the side is behind or even late is made at the turn of the inning in the
+/// field, and it is his to lose: a starter who keeps the other side off the board is no reason to hurry.
+float LateScoreUrge(const GameRecord* pGame, const PlayerRecord& starter, const PitchingTotals& line,
+                    const Outlook& outlook)
+{
+    if (IsFinishing(starter, line, outlook)) {
+        return -FINISHING_LEAD_EASE;
+    }
+    if (!pGame->settings.bUseDH || !outlook.bFreshInning || outlook.bBatting) {
+        return 0.0f;
+    }
+    return Dugout_CatchUpUrge(pGame, outlook) * std::min(1.0f, line.fRuns / CATCH_UP_FULL_RUNS);
 }
 
 float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)
@@ -313,7 +358,8 @@ float Manager_GetPitcherChangeRating(const GameRecord* pGame, int iSide)
     const Outlook outlook = Dugout_GetOutlook(pGame, iSide);
     const PitchingTotals line = Stats_GetPitching(pGame->pStats, pitcher.id, YEAR_GAME);
     const bool bStarter = &pitcher == team.pStartingPitcher;
-    float fRating = bStarter ? RateStarter(pitcher, line, outlook) : RateReliever(pitcher, line, outlook);
+    float fRating = bStarter ? RateStarter(pitcher, line, outlook) + LateScoreUrge(pGame, pitcher, line, outlook)
+                             : RateReliever(pitcher, line, outlook);
     if (!outlook.bBatting) {
         fRating += (outlook.IsLate() && outlook.IsClose() ? 0.14f : 0.06f) * static_cast<float>(pGame->nRunners);
     }

@@ -24,6 +24,10 @@ constexpr float PINCH_HITTER_LEAST_GAIN = 0.07f;
 constexpr float PINCH_HITTER_FOR_REGULAR_LEAST_GAIN = 0.2f;
 constexpr float PINCH_RUNNER_LEAST_GAIN = 2.5f;
 constexpr float DEFENDER_LEAST_GAIN = 0.08f;
+/// Behind or even in the last innings, a manager wants his pitcher out for a man who can bring the runs back: much
+/// in the last three, a little before them.
+constexpr int CATCH_UP_INNINGS_LEFT = 4;
+constexpr float CATCH_UP_URGE_LATE = 0.45f, CATCH_UP_URGE_EARLIER = 0.1f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
@@ -142,8 +146,8 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
     if (&pitcher != team.pStartingPitcher) {
         fUrge += outlook.nInningsLeft <= 3 ? 0.6f : 0.3f;
     }
-    if (outlook.iLead <= 0 && outlook.nInningsLeft <= 4 && pGame->iInning > 1) {
-        fUrge += (outlook.IsLate() ? 0.45f : 0.1f) + 0.1f * static_cast<float>(pGame->nRunners);
+    if (const float fCatchUp = Dugout_CatchUpUrge(pGame, outlook); fCatchUp > 0.0f) {
+        fUrge += fCatchUp + 0.1f * static_cast<float>(pGame->nRunners);
     }
     return bLastChance || fUrge * (1.0f + team.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER]) >= 1.0f;
 }
@@ -298,6 +302,14 @@ bool Dugout_AskPersonForReplacement(GameRecord* pGame)
 bool Dugout_IsReplacementAsked(const GameRecord* pGame)
 {
     return pGame->iPendingScreen == IN_GAME_SCREEN_BULLPEN || pGame->iPendingScreen == IN_GAME_SCREEN_FORCED_LINEUP;
+}
+
+float Dugout_CatchUpUrge(const GameRecord* pGame, const Outlook& outlook)
+{
+    if (outlook.iLead > 0 || outlook.nInningsLeft > CATCH_UP_INNINGS_LEFT || pGame->iInning <= 1) {
+        return 0.0f;
+    }
+    return outlook.IsLate() ? CATCH_UP_URGE_LATE : CATCH_UP_URGE_EARLIER;
 }
 
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)

@@ -18,6 +18,10 @@ struct Outlook {
 
 Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide);
 
+/// What a side behind or even late adds to its manager's wish to take his pitcher out: where the pitcher bats, when
+/// his turn at bat comes; with the designated hitter, at the turn of the inning.
+float Dugout_CatchUpUrge(const GameRecord* pGame, const Outlook& outlook);
+
 /// One draw: a chance, raised or lowered by the manager's profile.
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance);
 

@@ -155,6 +155,64 @@ TEST_F(ManagerTest, AWorkhorseIsLetGoOnlyAFewPitchesPastTheCountEveryStarterIsHe
     }
 }
 
+TEST_F(ManagerTest, AStarterBehindOrEvenLateGoesByTheRunsHeHasGivenUp)
+{
+    // His arm bears 105 pitches, the count he is held to, and he has thrown 95. Where the pitcher bats, the manager of
+    // a side behind or even waits for his turn at bat to hit for him; with the DH that turn never comes, and he goes
+    // at the turn of the inning unless he is keeping the other side off the board. A first run is shrugged off, a
+    // fifth weighs in any inning.
+    const struct {
+        bool bUseDH;
+        int iInning, iLead, nRuns;
+        bool bStarterStays;
+    } cases[] = {{true, 8, 0, 2, false}, {true, 8, 0, 1, true}, {true, 8, -2, 3, false}, {false, 8, 0, 2, true},
+                 {true, 3, -2, 3, true}, {true, 8, 1, 3, true}, {false, 6, 0, 5, false}};
+    for (const auto& [bUseDH, iInning, iLead, nRuns, bStarterStays] : cases) {
+        StartInning(iInning, iLead);
+        game.settings.bUseDH = bUseDH;
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        PlayerRecord* pStarter = home.pPitcher;
+        pStarter->fEndurance = 7.5f;
+        const auto fRuns = static_cast<float>(nRuns);
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 21, .fHits = 6, .fEarnedRuns = fRuns, .fRuns = fRuns});
+        Throw(iInning == 6 ? 90 : 95);
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == pStarter, bStarterStays)
+            << "DH " << bUseDH << ", inning " << iInning << ", lead " << iLead << ", " << nRuns << " runs";
+    }
+}
+
+TEST_F(ManagerTest, ABigLeadInTheLastInningIsFinishedByAStarterStillStrong)
+{
+    // Four runs up; his arm bears 105 pitches, the count he is held to. In the ninth a man who has given up little is
+    // let go past it to finish, through the inning and with a man on, but not once he is well past it or has been hit;
+    // and a big lead in the eighth takes no one deeper.
+    const struct {
+        int iInning, nRuns, nPitches, nRunners;
+        bool bStarterStays;
+    } cases[] = {{9, 1, 115, 0, true},
+                 {9, 1, 118, 1, true},
+                 {9, 3, 115, 0, false},
+                 {9, 1, 125, 0, false},
+                 {8, 1, 115, 0, false}};
+    for (const auto& [iInning, nRuns, nPitches, nRunners, bStarterStays] : cases) {
+        StartInning(iInning, 4);
+        home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        PlayerRecord* pStarter = home.pPitcher;
+        pStarter->fEndurance = 7.5f;
+        const auto fRuns = static_cast<float>(nRuns);
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 24, .fHits = 6, .fEarnedRuns = fRuns, .fRuns = fRuns});
+        Throw(nPitches);
+        if (nRunners > 0) {
+            game.iOuts = 1;
+            game.nRunners = nRunners;
+        }
+        NewBatter();
+        EXPECT_EQ(home.pPitcher == pStarter, bStarterStays)
+            << "inning " << iInning << ", " << nRuns << " runs, " << nPitches << " pitches, " << nRunners << " on";
+    }
+}
+
 TEST_F(ManagerTest, ACloserGoesAThirdDayRunningAfterTwoShortOutingsButNeverAFourth)
 {
     // One outing leaves a reliever 0.004 the next day, two short ones in a row 0.008, and three 0.012; a long outing
