@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -303,6 +304,7 @@ struct Gifted {
     float fValue;
     int iLeague;
     int iTeam;
+    const PlayerRecord* pPlayer;
 };
 
 /// Half of a full season's at-bats in the majors, last season.
@@ -317,7 +319,7 @@ std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool 
     for (const auto& [id, player] : g_season.players.byId)
         if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
             !Player_IsPitcher(&player) && (!bEstablishedOnly || IsEstablished(player)))
-            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam});
+            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam, &player});
     std::ranges::sort(men, std::greater(), &Gifted::fValue);
     return men;
 }
@@ -392,6 +394,21 @@ TEST_F(DefaultLeague, NoClubHoldsTwoOfTheBestHomeRunBats)
             break;
         EXPECT_TRUE(clubs.insert(man.iTeam).second) << man.iTeam << " with " << man.fValue;
     }
+}
+
+/// The best home-run bats of 2000 played all over the field: at first and as designated hitters, but as many in the
+/// outfield's corners, at third, in centre, behind the plate and even at short. So of the majors' two dozen best, at
+/// most half are first basemen, and five other positions of the field have one.
+TEST_F(DefaultLeague, TheBestHomeRunBatsPlayAllOverTheField)
+{
+    constexpr std::size_t SLUGGERS = 24, MOST_FIRST_BASEMEN = SLUGGERS / 2, LEAST_OTHER_POSITIONS = 5;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
+    std::map<int, std::size_t> byPosition;
+    for (const Gifted& man : std::span(men).first(SLUGGERS))
+        ++byPosition[man.pPlayer->iMainPosition];
+    EXPECT_LE(byPosition[POSITION_FIRST_BASE], MOST_FIRST_BASEMEN);
+    byPosition.erase(POSITION_FIRST_BASE);
+    EXPECT_GE(byPosition.size(), LEAST_OTHER_POSITIONS);
 }
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak: the tenth best home-run bat of
