@@ -360,15 +360,15 @@ TEST_F(DefaultLeague, EachLeaguesBurnersHitTheTriples)
 }
 
 /// Whatever the draws, the league whose pitchers bat holds two in three of the twelve fastest of the majors'
-/// established men, who played half of last season, and fourteen of its two dozen best home-run bats; the other
-/// league the rest.
+/// established men, who played half of last season, five of its six best home-run bats and fourteen of its two dozen
+/// best; the other league the rest.
 TEST_F(DefaultLeague, TheNationalLeagueHoldsMostOfTheEstablishedBurnersAndSluggers)
 {
     const struct {
         const char* pszGift;
         float (*gift)(const PlayerRecord&);
         std::size_t nStars, nNational;
-    } cases[] = {{"speed", Speed, 12, 8}, {"home runs", HomeRuns, 24, 14}};
+    } cases[] = {{"speed", Speed, 12, 8}, {"home runs", HomeRuns, 6, 5}, {"home runs", HomeRuns, 24, 14}};
     for (const auto& [pszGift, gift, nStars, nNational] : cases) {
         const std::vector<Gifted> men = MajorLeagueBatters(gift, true);
         for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
@@ -409,6 +409,17 @@ TEST_F(DefaultLeague, TheBestHomeRunBatsPlayAllOverTheField)
     EXPECT_LE(byPosition[POSITION_FIRST_BASE], MOST_FIRST_BASEMEN);
     byPosition.erase(POSITION_FIRST_BASE);
     EXPECT_GE(byPosition.size(), LEAST_OTHER_POSITIONS);
+}
+
+/// A big bat plays every day: none of the majors' two dozen best established home-run bats sits on his club's bench
+/// behind a better man of his position.
+TEST_F(DefaultLeague, TheBestHomeRunBatsPlayEveryDay)
+{
+    constexpr std::size_t SLUGGERS = 24;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns, true);
+    for (const Gifted& man : std::span(men).first(SLUGGERS))
+        EXPECT_EQ(static_cast<int>(man.pPlayer->iRole), ROLE_STARTER)
+            << man.pPlayer->achLastName << " of club " << man.iTeam << " with " << man.fValue;
 }
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak: the tenth best home-run bat of
