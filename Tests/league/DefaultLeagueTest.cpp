@@ -14,6 +14,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -304,6 +305,7 @@ struct Gifted {
     float fValue;
     int iLeague;
     int iTeam;
+    const PlayerRecord* pPlayer;
 };
 
 /// Half of a full season's at-bats in the majors, last season.
@@ -318,7 +320,7 @@ std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool 
     for (const auto& [id, player] : g_season.players.byId)
         if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
             !Player_IsPitcher(&player) && (!bEstablishedOnly || IsEstablished(player)))
-            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam});
+            men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam, &player});
     std::ranges::sort(men, std::greater(), &Gifted::fValue);
     return men;
 }
@@ -410,15 +412,15 @@ TEST_F(DefaultLeague, EachLeaguesFastestSureRegularPlaysWhereTheAlleysRunDeepest
 }
 
 /// Whatever the draws, the league whose pitchers bat holds two in three of the twelve fastest of the majors'
-/// established men, who played half of last season, and fourteen of its two dozen best home-run bats; the other
-/// league the rest.
+/// established men, who played half of last season, five of its six best home-run bats and fourteen of its two dozen
+/// best; the other league the rest.
 TEST_F(DefaultLeague, TheNationalLeagueHoldsMostOfTheEstablishedBurnersAndSluggers)
 {
     const struct {
         const char* pszGift;
         float (*gift)(const PlayerRecord&);
         std::size_t nStars, nNational;
-    } cases[] = {{"speed", Speed, 12, 8}, {"home runs", HomeRuns, 24, 14}};
+    } cases[] = {{"speed", Speed, 12, 8}, {"home runs", HomeRuns, 6, 5}, {"home runs", HomeRuns, 24, 14}};
     for (const auto& [pszGift, gift, nStars, nNational] : cases) {
         const std::vector<Gifted> men = MajorLeagueBatters(gift, true);
         for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
@@ -444,6 +446,32 @@ TEST_F(DefaultLeague, NoClubHoldsTwoOfTheBestHomeRunBats)
             break;
         EXPECT_TRUE(clubs.insert(man.iTeam).second) << man.iTeam << " with " << man.fValue;
     }
+}
+
+/// The best home-run bats of 2000 played all over the field: at first and as designated hitters, but as many in the
+/// outfield's corners, at third, in centre, behind the plate and even at short. So of the majors' two dozen best, at
+/// most half are first basemen, and five other positions of the field have one.
+TEST_F(DefaultLeague, TheBestHomeRunBatsPlayAllOverTheField)
+{
+    constexpr std::size_t SLUGGERS = 24, MOST_FIRST_BASEMEN = SLUGGERS / 2, LEAST_OTHER_POSITIONS = 5;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
+    std::map<int, std::size_t> byPosition;
+    for (const Gifted& man : std::span(men).first(SLUGGERS))
+        ++byPosition[man.pPlayer->iMainPosition];
+    EXPECT_LE(byPosition[POSITION_FIRST_BASE], MOST_FIRST_BASEMEN);
+    byPosition.erase(POSITION_FIRST_BASE);
+    EXPECT_GE(byPosition.size(), LEAST_OTHER_POSITIONS);
+}
+
+/// A big bat plays every day: none of the majors' two dozen best established home-run bats sits on his club's bench
+/// behind a better man of his position.
+TEST_F(DefaultLeague, TheBestHomeRunBatsPlayEveryDay)
+{
+    constexpr std::size_t SLUGGERS = 24;
+    const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns, true);
+    for (const Gifted& man : std::span(men).first(SLUGGERS))
+        EXPECT_EQ(static_cast<int>(man.pPlayer->iRole), ROLE_STARTER)
+            << man.pPlayer->achLastName << " of club " << man.iTeam << " with " << man.fValue;
 }
 
 /// The sluggers' power climbs steeply past the good, but the best of them is no freak: the tenth best home-run bat of

@@ -69,11 +69,15 @@ struct StarDeal {
     Gift gift;
     std::size_t nStars;
     std::size_t nNational;
+    /// A star is traded for none of this many best, so that a deal of the very best moves bats between the leagues.
+    std::size_t nSpared = nStars;
 };
 
-/// As in 2000, the league whose pitchers bat holds more than its clubs' share of the best home-run bats, deep down the
-/// list, and two in three of the burners: its clubs play for one run.
-constexpr StarDeal SLUGGERS = {.gift = HomeRuns, .nStars = SPREAD_SLUGGERS, .nNational = 14},
+/// As in 2000, the league whose pitchers bat holds five of the six very best home-run bats, more than its clubs' share
+/// of the best deep down the list, and two in three of the burners: its clubs play for one run. The very best are
+/// dealt first, each for a man outside the two dozen best, so that the deal moves power between the leagues.
+constexpr StarDeal BIG_BATS = {.gift = HomeRuns, .nStars = 6, .nNational = 5, .nSpared = SPREAD_SLUGGERS},
+                   SLUGGERS = {.gift = HomeRuns, .nStars = SPREAD_SLUGGERS, .nNational = 14},
                    BURNERS = {.gift = Speed, .nStars = DEALT_BURNERS, .nNational = 8};
 
 float StrikeoutRate(const PlayerRecord* pPlayer)
@@ -145,8 +149,10 @@ public:
         for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
             StockClub(iTeam);
         CrownKingsAndAce();
-        const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, {});
-        SpreadStars(FindStars(HomeRuns, SPREAD_SLUGGERS));
+        const std::vector<PlayerRecord*> sluggers = DealStars(SLUGGERS, DealStars(BIG_BATS, {}));
+        const std::vector<PlayerRecord*> spread = FindStars(HomeRuns, SPREAD_SLUGGERS);
+        SpreadStars(spread);
+        PlayStars(spread);
         DealStars(BURNERS, sluggers);
         SendBurnersToTheAlleys(sluggers);
         DealClosers();
@@ -367,9 +373,10 @@ private:
     }
 
     /// The man of the `open` clubs at a star's position, none of the `kept`, who is worth most nearly what the star
-    /// is and whose name clashes with neither club.
+    /// is and whose name clashes with neither club; with `bRegular`, only one who plays the position every day there.
     template <typename Open>
-    PlayerRecord* FindPartner(const PlayerRecord& star, const Open& open, const std::vector<PlayerRecord*>& kept)
+    PlayerRecord* FindPartner(const PlayerRecord& star, const Open& open, const std::vector<PlayerRecord*>& kept,
+                              bool bRegular = false)
     {
         PlayerRecord* pPartner = nullptr;
         const float fWorth = Player_CurrentValue(&star);
@@ -382,6 +389,7 @@ private:
                 continue;
             for (PlayerRecord* pPlayer : Team_GetPlayers(&season.aTeams[iTeam], LEVEL_MAJORS))
                 if (pPlayer->iMainPosition == star.iMainPosition && !Holds(kept, pPlayer) &&
+                    (!bRegular || (pPlayer->iRole == ROLE_STARTER && pPlayer->iSeasonPosition == star.iMainPosition)) &&
                     !ClubHasSurname(iTeam, star.achLastName, pPlayer) &&
                     !ClubHasSurname(star.iTeam, pPlayer->achLastName, &star) && nearer(pPlayer))
                     pPartner = pPlayer;
@@ -411,8 +419,9 @@ private:
     std::vector<PlayerRecord*> DealStars(const StarDeal& deal, const std::vector<PlayerRecord*>& settled)
     {
         const std::vector<PlayerRecord*> stars = FindStars(deal.gift, deal.nStars);
+        const std::vector<PlayerRecord*> spared = FindStars(deal.gift, deal.nSpared);
         std::vector<PlayerRecord*> kept = settled;
-        kept.insert(kept.end(), stars.begin(), stars.end());
+        kept.insert(kept.end(), spared.begin(), spared.end());
         for (const int iShort : {LEAGUE_AMERICAN, LEAGUE_NATIONAL}) {
             for (auto it = stars.rbegin(); it != stars.rend(); ++it) {
                 const auto inShort = [&](const PlayerRecord* pPlayer) { return LeagueOf(pPlayer) == iShort; };
@@ -506,6 +515,28 @@ private:
             kept.push_back(pBurner);
             if (PlayerRecord* pPartner = FindPartner(*pBurner, deepest, kept))
                 Swap(pBurner, pPartner);
+        }
+    }
+
+    /// None of the `stars` sits: one whom his club keeps on the bench, behind a better all-round man at his position
+    /// where the pitcher bats, goes to a club of his league that has none of them and where he plays every day, for
+    /// the man who plays his position there and is worth most nearly what he is.
+    void PlayStars(const std::vector<PlayerRecord*>& stars)
+    {
+        const auto starsOf = [&](int iTeam) { return std::ranges::count(stars, iTeam, &PlayerRecord::iTeam); };
+        for (PlayerRecord* pStar : stars) {
+            const int iLeague = LeagueOf(pStar);
+            const auto open = [&](int iTeam) { return season.aTeams[iTeam].iLeague == iLeague && starsOf(iTeam) == 0; };
+            std::vector<PlayerRecord*> passed = stars;
+            while (pStar->iRole == ROLE_BENCH) {
+                PlayerRecord* pPartner = FindPartner(*pStar, open, passed, true);
+                if (!pPartner)
+                    break;
+                Swap(pStar, pPartner);
+                if (pStar->iRole == ROLE_BENCH) // a better man of his position plays there too
+                    Swap(pStar, pPartner);
+                passed.push_back(pPartner);
+            }
         }
     }
 

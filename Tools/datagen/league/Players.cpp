@@ -31,7 +31,9 @@ constexpr float TRIPLES_PER_SPEED_SQUARED = 0.1f, PLODDER_SPEED = 3.0f;
 constexpr float BURNER_SPEED = 8.2f;
 constexpr float BURNER_TRIPLES = 2.5f;
 
-/// What a position asks for, in standard deviations, and where else such a player can help out.
+/// What a position asks for, in standard deviations, and where else such a player can help out. Power leans only a
+/// little by position: first base and the outfield's corners hit for the most, the middle infield for the least, but
+/// the best home-run bats of 2000 played all over the field, at third, in centre, behind the plate, even at short.
 struct PositionType {
     float fPower, fSpeed, fArm, fGlove, fLeftyShare;
     int aiOthers[2];
@@ -39,14 +41,14 @@ struct PositionType {
 
 constexpr PositionType POSITION_TYPES[NUM_POSITIONS] = {
     {0.0f, -1.2f, 1.0f, -0.5f, 0.28f, {}},
-    {-0.1f, -1.3f, 0.8f, 0.0f, 0.0f, {POSITION_FIRST_BASE}},
-    {0.8f, -0.8f, -0.8f, -0.3f, 0.45f, {POSITION_LEFT_FIELD}},
-    {-0.7f, 0.5f, -0.3f, 0.4f, 0.0f, {POSITION_SHORTSTOP, POSITION_THIRD_BASE}},
-    {0.2f, -0.2f, 0.6f, 0.0f, 0.0f, {POSITION_FIRST_BASE, POSITION_SECOND_BASE}},
-    {-0.8f, 0.6f, 0.8f, 0.7f, 0.0f, {POSITION_SECOND_BASE, POSITION_THIRD_BASE}},
-    {0.4f, 0.1f, -0.5f, -0.2f, 0.3f, {POSITION_RIGHT_FIELD, POSITION_CENTER_FIELD}},
-    {-0.3f, 1.2f, 0.0f, 0.7f, 0.3f, {POSITION_LEFT_FIELD, POSITION_RIGHT_FIELD}},
-    {0.6f, 0.0f, 0.8f, 0.0f, 0.3f, {POSITION_LEFT_FIELD, POSITION_CENTER_FIELD}},
+    {-0.13f, -1.3f, 0.8f, 0.0f, 0.0f, {POSITION_FIRST_BASE}},
+    {0.37f, -0.8f, -0.8f, -0.3f, 0.45f, {POSITION_LEFT_FIELD}},
+    {-0.53f, 0.5f, -0.3f, 0.4f, 0.0f, {POSITION_SHORTSTOP, POSITION_THIRD_BASE}},
+    {0.22f, -0.2f, 0.6f, 0.0f, 0.0f, {POSITION_FIRST_BASE, POSITION_SECOND_BASE}},
+    {-0.53f, 0.6f, 0.8f, 0.7f, 0.0f, {POSITION_SECOND_BASE, POSITION_THIRD_BASE}},
+    {0.32f, 0.1f, -0.5f, -0.2f, 0.3f, {POSITION_RIGHT_FIELD, POSITION_CENTER_FIELD}},
+    {0.12f, 1.2f, 0.0f, 0.7f, 0.3f, {POSITION_LEFT_FIELD, POSITION_RIGHT_FIELD}},
+    {0.32f, 0.0f, 0.8f, 0.0f, 0.3f, {POSITION_LEFT_FIELD, POSITION_CENTER_FIELD}},
     {},
 };
 
@@ -67,9 +69,10 @@ float StarTail(float fDeviations, const Tail& tail)
     return fDeviations + tail.fStretch * fCurved * (2.0f * fAbove - fCurved);
 }
 
-/// The sluggers' power climbs steeply past the good, so that many hit forty home runs; but the best of them is no
-/// freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes much past them.
-constexpr Tail POWER_TAIL = {.fStretch = 0.5f, .fReach = 0.8f};
+/// The sluggers' power climbs steeply past the good, so that many hit forty home runs, whatever their position; but the
+/// best of them is no freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes
+/// much past them.
+constexpr Tail POWER_TAIL = {.fFrom = 0.8f, .fStretch = 0.7f, .fReach = 0.8f};
 constexpr float MOST_POWER_POINTS = 0.31f;
 /// The starters' power arms strike out more and more as their stuff climbs past the good. A reliever throws his
 /// hardest for an inning or two, so the best of the bullpen strike out as many men as a league's strikeout king.
