@@ -28,9 +28,10 @@ PitchState g_pitch;
 namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
-/// make up for what they take away or give. No fielder takes part in a walk or a strikeout. The home runs' factor, as
-/// the quick game's, takes back what the default league's men hit above the league of 2000 as their managers play them.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.012f, 0.48f, 1.8f, 0.925f, 1.0f, 1.0f, 1.0f}};
+/// make up for what the 3D field takes away or gives beyond the men's lines: of the balls it plays, fewer of those hit
+/// for doubles end as doubles and more of the long hits as triples. Its singles and home runs come out as the lines
+/// hold them, and no fielder takes part in a walk or a strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 0.48f, 1.7f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {

@@ -691,7 +691,11 @@ TEST(QuickSeason, NoThrowFollowsTheWinningRun)
         ForEachPlay([&](const LoggedPlay& play) { last.emplace(play); });
         const bool bWalkOff =
             last && last->pitch.iSide == SIDE_HOME && game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
-        if (!bWalkOff || !last->Has(EVENT_RUN)) {
+        // A balk may bring the winning run home after the last pitch's play, which then only tied the game.
+        const auto log = EventLog_GetEvents();
+        const bool bRunAfter =
+            last && std::ranges::count(std::span(last->events.end(), log.end()), EVENT_RUN, &GameEvent::iType) > 0;
+        if (!bWalkOff || bRunAfter || !last->Has(EVENT_RUN)) {
             return;
         }
         ++nWalkOffs;

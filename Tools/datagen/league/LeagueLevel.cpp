@@ -1,0 +1,93 @@
+#include "datagen/league/LeagueLevel.h"
+
+#include "league/PlayerIndex.h"
+#include "league/Ratings.h"
+#include "league/SeasonRecord.h"
+
+namespace {
+
+/// The level of the league's men, weighed as their managers play them, at which the league plays the figures of 2000
+/// in both engines: 2000's .270 average, .437 slugging and shares of triples (.196 of 3.2 extra-base hits a club game)
+/// and home runs (1.172), with a point more of average and a little more of the walks and the strikeouts. Fewer of
+/// the matchup's walks and strikeouts come about in play than its rates hold, some 3.5% fewer of each in both engines,
+/// and a batter's rates and an arm's are multiplied together against the league's, so each side is set above 2000's by
+/// half of it; a point more of average on each side then keeps the 3D game's hits, which its fielders hold below the
+/// quick game's, within reach of 2000's.
+constexpr float EXTRA_BASE_HITS_2000 = 1.832f + 0.196f + 1.172f;
+constexpr LevelLine LEVEL_THAT_PLAYS_2000 = {.fAverage = 0.2705f,
+                                             .fWalkPoints = 0.0763f,
+                                             .fPowerPoints = 0.437f - 0.270f,
+                                             .fStrikeouts = 0.1895f,
+                                             .fTriplesShare = 0.196f / EXTRA_BASE_HITS_2000,
+                                             .fHomeRunsShare = 1.172f / EXTRA_BASE_HITS_2000};
+
+/// Sums of one side's rates, each weighed by how much the man played.
+struct Weighed {
+    double weight = 0, average = 0, walkPoints = 0, powerPoints = 0, strikeouts = 0, extraBaseHits = 0, triples = 0,
+           homeRuns = 0;
+
+    void Add(float fPlayed, const RateSplits& rates, const ProfileLine& line)
+    {
+        const float fAverage = Player_BlendHands(rates.afAverage);
+        weight += fPlayed;
+        average += fPlayed * fAverage;
+        walkPoints += fPlayed * (Player_BlendHands(rates.afOnBase) - fAverage);
+        powerPoints += fPlayed * (Player_BlendHands(rates.afSlugging) - fAverage);
+        const float fPerAtBat = fPlayed / line.fAtBats;
+        strikeouts += fPerAtBat * line.fStrikeouts;
+        extraBaseHits += fPerAtBat * (line.fDoubles + line.fTriples + line.fHomeRuns);
+        triples += fPerAtBat * line.fTriples;
+        homeRuns += fPerAtBat * line.fHomeRuns;
+    }
+
+    LevelLine Mean() const
+    {
+        const auto mean = [&](double sum) { return weight > 0 ? static_cast<float>(sum / weight) : 0.0f; };
+        const auto share = [&](double sum) {
+            return extraBaseHits > 0 ? static_cast<float>(sum / extraBaseHits) : 0.0f;
+        };
+        return {.fAverage = mean(average),
+                .fWalkPoints = mean(walkPoints),
+                .fPowerPoints = mean(powerPoints),
+                .fStrikeouts = mean(strikeouts),
+                .fTriplesShare = share(triples),
+                .fHomeRunsShare = share(homeRuns)};
+    }
+};
+
+/// `bTriples`: whether the triples share is mended. Every arm's typical line is drawn as though he ran as an average
+/// man, so the arms allow alike few triples whatever the dice, and a shift could only move them all by a whole one.
+LevelLine Mended(const LevelLine& shift, const LevelLine& measured, bool bTriples)
+{
+    const auto mend = [&](float LevelLine::*pRate) {
+        return shift.*pRate + LEVEL_THAT_PLAYS_2000.*pRate - measured.*pRate;
+    };
+    return {.fAverage = mend(&LevelLine::fAverage),
+            .fWalkPoints = mend(&LevelLine::fWalkPoints),
+            .fPowerPoints = mend(&LevelLine::fPowerPoints),
+            .fStrikeouts = mend(&LevelLine::fStrikeouts),
+            .fTriplesShare = bTriples ? mend(&LevelLine::fTriplesShare) : 0.0f,
+            .fHomeRunsShare = mend(&LevelLine::fHomeRunsShare)};
+}
+
+} // namespace
+
+LeagueLevel LeagueLevel_Measure(const SeasonRecord& season, const PlayingTimes& played)
+{
+    Weighed batters, pitchers;
+    for (const auto& [id, fPlayed] : played.atBat) {
+        const PlayerRecord& man = *Season_FindPlayer(&season, id);
+        batters.Add(fPlayed, man.batting, man.battingLine);
+    }
+    for (const auto& [id, fFaced] : played.onTheMound) {
+        const PlayerRecord& arm = *Season_FindPlayer(&season, id);
+        pitchers.Add(fFaced, Player_GetAllowedRates(&arm), arm.pitchingLine);
+    }
+    return {.batting = batters.Mean(), .allowed = pitchers.Mean()};
+}
+
+LeagueLevel LeagueLevel_Mend(const LeagueLevel& shift, const LeagueLevel& measured)
+{
+    return {.batting = Mended(shift.batting, measured.batting, true),
+            .allowed = Mended(shift.allowed, measured.allowed, false)};
+}
