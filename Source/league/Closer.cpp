@@ -46,6 +46,13 @@ constexpr float SHAKY_LEADS_LOST = 0.2f;
 constexpr float SHAKY_EARNED_RUN_AVERAGE = 5.25f;
 constexpr float SHAKY_OUTS_TO_TELL = 60.0f;
 
+/// A man hardly better than the arms behind him has no credit to spend on runs either: earned runs well above the
+/// league's over a month of outings cost him the ninth, however many of his leads he kept.
+constexpr struct {
+    float fOuts;
+    float fEarnedRunAverage;
+} SHORT_LEASH_RUNS = {90.0f, 5.5f};
+
 float EarnedRunAverage(const PitchingTotals& year)
 {
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
@@ -61,6 +68,11 @@ bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
     const float fChances = LeadChances(year);
     return fChances >= leash.fChancesToTell &&
            year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
+}
+
+bool IsHitHard(const PitchingTotals& year)
+{
+    return year.fOuts >= SHORT_LEASH_RUNS.fOuts && EarnedRunAverage(year) >= SHORT_LEASH_RUNS.fEarnedRunAverage;
 }
 
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
@@ -123,7 +135,8 @@ bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* con
                          const PlayerRecord& pitcher, int iLevel)
 {
     const PitchingTotals year = Form_Year(season, pitcher, iLevel);
-    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
+    const bool bShortLeash = !Closer_IsPlainBest(relievers, pitcher);
+    return Closer_IsFailing(year) || (bShortLeash && (IsBlowingLeads(year, SHORT_LEASH) || IsHitHard(year)));
 }
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)

@@ -1,6 +1,7 @@
 // Who closes for a computer club. The man with the job keeps it through a bad night, but not through a bad month:
 // a closer who keeps blowing saves, or whose runs allowed pile up, gives the ninth inning to another reliever. A closer
-// whom the ratings do not put plainly above the rest of his bullpen loses it sooner, at his first run of blown leads.
+// whom the ratings do not put plainly above the rest of his bullpen loses it sooner, at his first run of blown leads or
+// a month of hard innings.
 #pragma once
 
 #include "league/Stats.h"
@@ -22,7 +23,7 @@ bool Closer_IsPlainBest(std::span<PlayerRecord* const> relievers, const PlayerRe
 bool Closer_IsFailing(const PitchingTotals& year);
 
 /// Whether his manager no longer trusts him with a lead: failing, or, for a man who is not plainly the best of
-/// `relievers`, having lost a few of his first chances.
+/// `relievers`, having lost a few of his first chances or allowed runs well above the league's over a month.
 bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* const> relievers,
                          const PlayerRecord& pitcher, int iLevel);
 

@@ -171,7 +171,7 @@ TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
     }
 }
 
-TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeads)
+TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeadsOrAMonthOfHardInnings)
 {
     const struct {
         bool bPlainBest;
@@ -183,6 +183,17 @@ TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLead
         {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, false, "one of two alike, 3 of 7"},
         {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 6, .fBlownSaves = 1}, true, "one of two alike, 1 of 7"},
         {false, {.fOuts = 15, .fEarnedRuns = 3, .fSaves = 2, .fBlownSaves = 3}, true, "one of two alike, too soon"},
+        // Leads kept carry the pen's best through hard innings, not a man his manager could do without.
+        {true, {.fOuts = 138, .fEarnedRuns = 32, .fSaves = 32, .fBlownSaves = 4}, true, "the pen's best, 6.26 over 46"},
+        {false, {.fOuts = 138, .fEarnedRuns = 32, .fSaves = 32, .fBlownSaves = 4}, false, "one of two alike, 6.26"},
+        {false,
+         {.fOuts = 90, .fEarnedRuns = 17, .fSaves = 22, .fBlownSaves = 2},
+         true,
+         "one of two alike, 5.10 over 30"},
+        {false,
+         {.fOuts = 60, .fEarnedRuns = 13, .fSaves = 14, .fBlownSaves = 1},
+         true,
+         "one of two alike, 5.85 over 20"},
     };
     for (const auto& [bPlainBest, year, bKeeps, pszWhy] : cases) {
         SetUp();
