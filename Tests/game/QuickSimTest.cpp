@@ -454,9 +454,10 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
 
 TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
 {
-    // 2000 had five; one year's few are a matter of luck, so the count is taken over several. Most go round the horn
-    // from third; the rest are a liner caught with two men off with the pitch, both doubled up.
-    constexpr int YEARS = 8;
+    // 2000 had five; one year's few are a matter of luck, so the count is taken over enough years that a liner's one
+    // in four is not left to it. Most go round the horn from third; the rest are a liner caught with two men off with
+    // the pitch, both doubled up.
+    constexpr int YEARS = 24;
     int nGroundBalls = 0;
     int nLiners = 0;
     for (int iYear = 0; iYear < YEARS; ++iYear) {
@@ -478,7 +479,7 @@ TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
     }
     EXPECT_GE(nGroundBalls + nLiners, 3 * YEARS);
     EXPECT_LE(nGroundBalls + nLiners, 9 * YEARS);
-    EXPECT_GE(nLiners, 2);
+    EXPECT_GE(nLiners, YEARS / 4);
     EXPECT_GT(nGroundBalls, nLiners);
 }
 

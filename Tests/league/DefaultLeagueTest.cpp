@@ -285,6 +285,14 @@ bool IsEstablished(const PlayerRecord& player)
     return Stats_GetBatting(&g_season.playerStats, player.id, 2000).fAtBats >= 300;
 }
 
+/// His extra bases an at-bat, by his ratings.
+float IsolatedPower(const PlayerRecord& player)
+{
+    return Player_BlendHands(player.batting.afSlugging) - Player_BlendHands(player.batting.afAverage);
+}
+
+/// The majors' batters, the most gifted first. A typical line counts whole hits, so men of one count are ranked by
+/// their power: which of them comes first is no matter of the order in which they were signed.
 std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool bEstablishedOnly = false)
 {
     std::vector<Gifted> men;
@@ -292,7 +300,9 @@ std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool 
         if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
             !Player_IsPitcher(&player) && (!bEstablishedOnly || IsEstablished(player)))
             men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam, &player});
-    std::ranges::sort(men, std::greater(), &Gifted::fValue);
+    std::ranges::sort(men, [](const Gifted& a, const Gifted& b) {
+        return a.fValue != b.fValue ? a.fValue > b.fValue : IsolatedPower(*a.pPlayer) > IsolatedPower(*b.pPlayer);
+    });
     return men;
 }
 
