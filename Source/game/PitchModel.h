@@ -125,6 +125,8 @@ BattedBall PB_DrawFoul(float fAngle);
 /// What a bunt does: a miss, a foul, a pop-up or a bunt on the ground. Skill runs from 0 to 1.
 BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, float fSkill, bool bSacrifice);
 
-/// One whole pitch for the quick simulation: RESULT_BALL, RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball
-/// in play. Tiredness runs from 0 to 1.
-BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f);
+/// One whole pitch as a game plays it without a field, to a batter of middling height, called by an umpire of a
+/// mind of his own (by default a middling one), who gives a little to whoever is behind in the count: RESULT_BALL,
+/// RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball in play. Tiredness runs from 0 to 1.
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f,
+                            const UmpireLean& umpire = {});

@@ -20,6 +20,7 @@ struct Appearances {
     int nPlayed = 60000;
     float fMostTiredness = 0.0f;
     int nTirednessSteps = 1;
+    bool bUmpiresOfTheirOwn = false; ///< Each plate appearance called by an umpire drawn as a game draws its own.
 };
 
 /// Per plate appearance, played out pitch by pitch.
@@ -31,10 +32,11 @@ Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearan
     for (int i = 0; i < appearances.nPlayed; ++i) {
         const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
                                  static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
+        const UmpireLean umpire = PB_DrawUmpire(appearances.bUmpiresOfTheirOwn);
         Count count;
         int iResult = RESULT_BALL;
         while (iResult <= RESULT_FOUL && count.iBalls < 4 && count.iStrikes < 3) {
-            iResult = PB_SimulatePitch(matchup, count, fCare, fTiredness).iResult;
+            iResult = PB_SimulatePitch(matchup, count, fCare, fTiredness, umpire).iResult;
             count.iBalls += iResult == RESULT_BALL;
             count.iStrikes += iResult == RESULT_STRIKE || (iResult == RESULT_FOUL && count.iStrikes < 2);
             tally.fPitches += ONE;
@@ -100,6 +102,33 @@ TEST(PitchModel, AStrongArmStrikesOutAsManyAsHisRatesAsk)
             EXPECT_NEAR(tally.afOutcomes[iOutcome] / matchup.rates.af[iOutcome], 1.0f, 0.05f)
                 << fTimesLeague << " times the league's strikeouts, outcome " << iOutcome;
     }
+}
+
+/// Walks and strikeouts feed on each other through deep counts, and the umpires, who give a little to whoever is behind
+/// in the count, call three balls with a wider zone than two strikes. Yet from the fewest walks and strikeouts to the
+/// most, fresh arms to tiring ones, a matchup walks and strikes out as often as its rates say, and the league's spread
+/// of matchups as often as all their rates.
+TEST(PitchModel, EveryMatchupWalksAndStrikesOutAsItsRatesSayWhateverTheUmpire)
+{
+    constexpr float FACTORS[] = {0.6f, 0.8f, 1.0f, 1.3f, 1.7f};
+    float fMisses = 0.0f;
+    for (const float fWalks : FACTORS) {
+        for (const float fStrikeouts : FACTORS) {
+            const Matchup matchup = {
+                .rates = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, {{1, 1, 1, 1, fWalks, fStrikeouts, 1}})};
+            const Tally tally = PlayAppearances(
+                matchup, 0.0f,
+                {.nPlayed = 80000, .fMostTiredness = 0.34f, .nTirednessSteps = 9, .bUmpiresOfTheirOwn = true});
+            const float fPlayed = 1.0f - tally.fHitBatters;
+            for (const int iOutcome : {PLATE_WALK, PLATE_STRIKEOUT}) {
+                const float fGivenBack = tally.afOutcomes[iOutcome] / fPlayed / matchup.rates.af[iOutcome];
+                EXPECT_NEAR(fGivenBack, 1.0f, 0.05f) << fWalks << " times the league's walks, " << fStrikeouts
+                                                     << " its strikeouts, outcome " << iOutcome;
+                fMisses += fGivenBack - 1.0f;
+            }
+        }
+    }
+    EXPECT_NEAR(fMisses / (2 * std::size(FACTORS) * std::size(FACTORS)), 0.0f, 0.01f);
 }
 
 TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)

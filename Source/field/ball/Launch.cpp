@@ -25,6 +25,10 @@ constexpr float REACTION_SECONDS = 0.6f;
 constexpr float DIVE_REACH_FT = 8.0f;
 constexpr float INFIELD_DEPTH_FT = 130.0f;
 constexpr int MAX_AIM_TRIES = 10;
+/// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
+/// is caught is one of the matchup's outs in play, a foul pop.
+constexpr float FOUL_FLY_NEAREST_SEAT_FT = 12.0f;
+constexpr float FOUL_FLY_FARTHEST_SEAT_FT = 81.0f;
 constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
@@ -556,7 +560,8 @@ void Target_LaunchFoulFly(float fAngle)
     const float fHangTime = Ball_Draw(2.5f, 5.5f);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
         const float fHeading = fFirstHeading + fTurn * static_cast<float>(iTry);
-        const float fIntoSeats = Stadium_GetFenceDistance(fHeading) + Ball_Draw(1.0f, 81.0f);
+        const float fIntoSeats =
+            Stadium_GetFenceDistance(fHeading) + Ball_Draw(FOUL_FLY_NEAREST_SEAT_FT, FOUL_FLY_FARTHEST_SEAT_FT);
         if (fIntoSeats < fLongest) {
             Target_SetVelocityToPoint(PointAt(fHeading, fIntoSeats), fHangTime);
             return;

@@ -7,17 +7,13 @@
 namespace {
 
 /// The level of the league's men, weighed as their managers play them, at which the league plays the figures of 2000
-/// in both engines: 2000's .270 average, .437 slugging and shares of triples (.196 of 3.2 extra-base hits a club game)
-/// and home runs (1.172), with a point more of average and a little more of the walks and the strikeouts. Fewer of
-/// the matchup's walks and strikeouts come about in play than its rates hold, some 3.5% fewer of each in both engines,
-/// and a batter's rates and an arm's are multiplied together against the league's, so each side is set above 2000's by
-/// half of it; a point more of average on each side then keeps the 3D game's hits, which its fielders hold below the
-/// quick game's, within reach of 2000's.
+/// in both engines: 2000's .270 average, .345 on-base percentage, .437 slugging, strikeouts (645.5 of 3,445 at-bats)
+/// and shares of triples (.196 of 3.2 extra-base hits a club game) and home runs (1.172).
 constexpr float EXTRA_BASE_HITS_2000 = 1.832f + 0.196f + 1.172f;
-constexpr LevelLine LEVEL_THAT_PLAYS_2000 = {.fAverage = 0.2705f,
-                                             .fWalkPoints = 0.0763f,
+constexpr LevelLine LEVEL_THAT_PLAYS_2000 = {.fAverage = 0.270f,
+                                             .fWalkPoints = 0.345f - 0.270f,
                                              .fPowerPoints = 0.437f - 0.270f,
-                                             .fStrikeouts = 0.1895f,
+                                             .fStrikeouts = 645.5f / 3445.0f,
                                              .fTriplesShare = 0.196f / EXTRA_BASE_HITS_2000,
                                              .fHomeRunsShare = 1.172f / EXTRA_BASE_HITS_2000};
 
