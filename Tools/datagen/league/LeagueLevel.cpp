@@ -17,18 +17,49 @@ constexpr LevelLine LEVEL_THAT_PLAYS_2000 = {.fAverage = 0.270f,
                                              .fTriplesShare = 0.196f / EXTRA_BASE_HITS_2000,
                                              .fHomeRunsShare = 1.172f / EXTRA_BASE_HITS_2000};
 
+/// The share of a batter's plate appearances against a left-handed arm.
+constexpr float SHARE_AGAINST_LEFT = Player_BlendHands({1.0f, 0.0f});
+
+/// A rate split by hand, with this share of it from the left.
+float Blend(const float (&afRate)[2], float fLeftShare)
+{
+    return fLeftShare * afRate[HAND_LEFT] + (1.0f - fLeftShare) * afRate[HAND_RIGHT];
+}
+
+/// Of the batters that an arm of each hand faces, by Hand, the share who stand in from the left, as the league's men
+/// play: a switch hitter bats left against a right-hander.
+struct LeftSideShares {
+    float afAgainst[2] = {};
+};
+
+LeftSideShares LeftSide(const SeasonRecord& season, const PlayingTimes& played)
+{
+    double weight = 0, afLeft[2] = {};
+    for (const auto& [id, fPlayed] : played.atBat) {
+        const PlayerRecord& man = *Season_FindPlayer(&season, id);
+        weight += fPlayed;
+        afLeft[HAND_LEFT] += man.iBats == HAND_LEFT ? fPlayed : 0.0f;
+        afLeft[HAND_RIGHT] += man.iBats == HAND_LEFT || man.iBats == HAND_SWITCH ? fPlayed : 0.0f;
+    }
+    if (weight <= 0)
+        return {{SHARE_AGAINST_LEFT, SHARE_AGAINST_LEFT}};
+    return {{static_cast<float>(afLeft[HAND_LEFT] / weight), static_cast<float>(afLeft[HAND_RIGHT] / weight)}};
+}
+
 /// Sums of one side's rates, each weighed by how much the man played.
 struct Weighed {
     double weight = 0, average = 0, walkPoints = 0, powerPoints = 0, strikeouts = 0, extraBaseHits = 0, triples = 0,
            homeRuns = 0;
 
-    void Add(float fPlayed, const RateSplits& rates, const ProfileLine& line)
+    /// `fLeftShare`: of his plate appearances, the share against the left hand (a batter's splits are by the arm he
+    /// faces, an arm's by the side the batter stands on).
+    void Add(float fPlayed, const RateSplits& rates, const ProfileLine& line, float fLeftShare)
     {
-        const float fAverage = Player_BlendHands(rates.afAverage);
+        const float fAverage = Blend(rates.afAverage, fLeftShare);
         weight += fPlayed;
         average += fPlayed * fAverage;
-        walkPoints += fPlayed * (Player_BlendHands(rates.afOnBase) - fAverage);
-        powerPoints += fPlayed * (Player_BlendHands(rates.afSlugging) - fAverage);
+        walkPoints += fPlayed * (Blend(rates.afOnBase, fLeftShare) - fAverage);
+        powerPoints += fPlayed * (Blend(rates.afSlugging, fLeftShare) - fAverage);
         const float fPerAtBat = fPlayed / line.fAtBats;
         strikeouts += fPerAtBat * line.fStrikeouts;
         extraBaseHits += fPerAtBat * (line.fDoubles + line.fTriples + line.fHomeRuns);
@@ -73,11 +104,13 @@ LeagueLevel LeagueLevel_Measure(const SeasonRecord& season, const PlayingTimes& 
     Weighed batters, pitchers;
     for (const auto& [id, fPlayed] : played.atBat) {
         const PlayerRecord& man = *Season_FindPlayer(&season, id);
-        batters.Add(fPlayed, man.batting, man.battingLine);
+        batters.Add(fPlayed, man.batting, man.battingLine, SHARE_AGAINST_LEFT);
     }
+    const LeftSideShares leftSide = LeftSide(season, played);
     for (const auto& [id, fFaced] : played.onTheMound) {
         const PlayerRecord& arm = *Season_FindPlayer(&season, id);
-        pitchers.Add(fFaced, Player_GetAllowedRates(&arm), arm.pitchingLine);
+        const float fLeftShare = leftSide.afAgainst[arm.iThrows == HAND_LEFT ? HAND_LEFT : HAND_RIGHT];
+        pitchers.Add(fFaced, Player_GetAllowedRates(&arm), arm.pitchingLine, fLeftShare);
     }
     return {.batting = batters.Mean(), .allowed = pitchers.Mean()};
 }
