@@ -31,6 +31,10 @@ constexpr float STEALS_WITHOUT_DH = 1.2f, STEALS_WITH_DH = 0.8f;
 /// A runner's chance to go on a pitch grows with the square of his legs' edge over the catcher's arm; a left-hander,
 /// facing first, holds him closer.
 constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
+/// Up to a burner's edge (some 9.4 against an average arm) more legs get a runner more pitches to go on; past it he is
+/// held as closely as a man can be, with throws over, slide steps and varied looks, and goes only when the pitcher
+/// gives him his jump, as often as the burner does: more speed still makes him safer, but sends him no more often.
+constexpr float MOST_STEAL_EDGE = 5.35f;
 constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
 /// The fielding side's leads at which its manager puts a man on base on purpose. Late he does it only in a close game
 /// he means to hold: never to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the
@@ -173,7 +177,7 @@ int PlanForBatter(const GameRecord* pGame)
     return fGap > 0.15f && RateBat(pGame) >= STRONG_BAT ? DEFENSE_PITCH_AROUND : DEFENSE_NONE;
 }
 
-/// How likely a runner is to go on one pitch, by his legs and the catcher's arm.
+/// How likely a runner is to go on one pitch, by his legs over the catcher's arm up to a burner's edge.
 float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
 {
     if (Player_IsPitcher(&runner) || pGame->iBalls == 3) {
@@ -185,7 +189,7 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     }
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
-    const float fEdge = std::max(0.0f, runner.fSpeed - 3.0f - 0.15f * fArm);
+    const float fEdge = std::clamp(runner.fSpeed - 3.0f - 0.15f * fArm, 0.0f, MOST_STEAL_EDGE);
     const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
     return STEAL_CHANCE_PER_EDGE_SQUARED * fRule * fEdge * fEdge *
            (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? STEALS_OFF_A_LEFT_HANDER : 1.0f);

@@ -499,6 +499,50 @@ TEST_F(ManagerTest, AManagerRunsMoreWhereThePitcherBats)
     EXPECT_GT(anSteals[false], 1.3f * static_cast<float>(anSteals[true]));
 }
 
+/// Against a catcher whose arm takes 1.05 points off a runner's legs, a man of 9.6 has an edge of 5.55, past a burner's
+/// 5.35. Past it more speed sends him no more often; below it the chance falls with the square of his edge, so that a
+/// man of 8.0 (edge 3.95) goes (3.95 / 5.35)^2 = 0.55 times as often as the burner.
+TEST_F(ManagerTest, PastABurnersEdgeMoreSpeedSendsARunnerNoMoreOften)
+{
+    constexpr int PITCHES = 4000;
+    constexpr float BURNER_SPEED = 9.6f;
+    const struct {
+        float fSpeed;
+        float fLeastShare, fMostShare; ///< Of the burner's tries.
+    } cases[] = {
+        {.fSpeed = 8.0f, .fLeastShare = 0.48f, .fMostShare = 0.64f},
+        {.fSpeed = 10.0f, .fLeastShare = 1.0f, .fMostShare = 1.0f},
+    };
+    LineupSlot& catcherSlot = *std::ranges::find(home.aLineup, POSITION_CATCHER, &LineupSlot::iPosition);
+    PlayerRecord catcher = *catcherSlot.pPlayer;
+    catcher.fArm = 7.0f;
+    catcher.fCatcherArm = 1.0f;
+    catcherSlot.pPlayer = &catcher;
+    PlayerRecord runner = *visitors.aLineup[0].pPlayer;
+    const auto countTries = [&](float fSpeed) {
+        runner.fSpeed = fSpeed;
+        game.apRunners[0] = &runner;
+        game.nRunners = 1;
+        g_manager.bPlanned = true;
+        g_manager.bSacrifice = false;
+        g_manager.nPickoffs = 0;
+        RANDOM_Seed(7);
+        int nTries = 0;
+        for (int i = 0; i < PITCHES; ++i) {
+            Manager_MakePitchCalls(&game);
+            nTries += Manager_GetOffenseCall() == OFFENSE_STEAL_SECOND;
+        }
+        return nTries;
+    };
+    const int nBurnerTries = countTries(BURNER_SPEED);
+    ASSERT_GT(nBurnerTries, PITCHES / 10);
+    for (const auto& [fSpeed, fLeastShare, fMostShare] : cases) {
+        const float fShare = static_cast<float>(countTries(fSpeed)) / static_cast<float>(nBurnerTries);
+        EXPECT_GE(fShare, fLeastShare) << "speed " << fSpeed;
+        EXPECT_LE(fShare, fMostShare) << "speed " << fSpeed;
+    }
+}
+
 TEST(WinProbability, AgreesWithBaseballExperience)
 {
     const struct {
