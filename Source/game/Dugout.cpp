@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "game/GameStates.h"
 #include "game/Manager.h"
+#include "game/Matchup.h"
 #include "game/Substitutions.h"
 #include "league/Injuries.h"
 #include "league/Ratings.h"
@@ -31,7 +32,9 @@ constexpr float CATCH_UP_URGE_LATE = 0.45f, CATCH_UP_URGE_EARLIER = 0.1f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
-constexpr float PITCHER_INJURY_RISK = 3.0f;
+/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent.
+constexpr float FRESH_ARM_INJURY_RISK = 1.5f;
+constexpr float SPENT_ARM_EXTRA_INJURY_RISK = 10.0f;
 constexpr int LONGEST_SUSPENSION_DAYS = 3;
 
 /// Sides whose man the computer has replaced for now, until their person has seen the lineups.
@@ -344,15 +347,19 @@ void Dugout_UseBench(GameRecord* pGame, int iSide)
     }
 }
 
-float Manager_GetInjuryRisk(int iRole)
+float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher)
 {
-    return iRole == INJURY_ROLE_PITCHER ? PITCHER_INJURY_RISK : 1.0f;
+    if (iRole != INJURY_ROLE_PITCHER) {
+        return 1.0f;
+    }
+    const float fTiredness = pPitcher ? PB_GetTiredness(*pPitcher) : 0.0f;
+    return FRESH_ARM_INJURY_RISK + SPENT_ARM_EXTRA_INJURY_RISK * fTiredness;
 }
 
-InjuryRisk Manager_DrawInjuryRisk()
+InjuryRisk Manager_DrawInjuryRisk(const PlayerRecord* pPitcher)
 {
     const int iRole = RANDOM_Index(RANDOM_PLAY, INJURY_ROLES);
-    return {.iRole = iRole, .fRisk = Manager_GetInjuryRisk(iRole)};
+    return {.iRole = iRole, .fRisk = Manager_GetInjuryRisk(iRole, pPitcher)};
 }
 
 bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, float fRisk)

@@ -591,22 +591,35 @@ TEST(WinProbability, IsTheSameWhateverWasAskedBefore)
     }
 }
 
-TEST(InjuryRisk, ThePitcherIsThreeTimesAsLikelyToBeHurtAsAnyOtherManInThePlay)
+TEST(InjuryRisk, APitchersRiskGrowsAsHisArmTires)
 {
+    // The batter and the men in the field run the ordinary risk; a pitcher's grows from half again as much with a
+    // fresh arm by 10 for each share of the way to a spent arm (0.06 of fatigue), and no further.
     const struct {
         int iRole;
+        float fFatigue;
         float fRisk;
-    } roles[] = {{INJURY_ROLE_BATTER, 1.0f}, {INJURY_ROLE_PITCHER, 3.0f}, {INJURY_ROLE_FIELDER, 1.0f}};
-    for (const auto& [iRole, fRisk] : roles) {
-        EXPECT_EQ(Manager_GetInjuryRisk(iRole), fRisk) << "role " << iRole;
+    } cases[] = {
+        {INJURY_ROLE_BATTER, 0.06f, 1.0f},   {INJURY_ROLE_FIELDER, 0.06f, 1.0f}, {INJURY_ROLE_PITCHER, 0.0f, 1.5f},
+        {INJURY_ROLE_PITCHER, 0.015f, 4.0f}, {INJURY_ROLE_PITCHER, 0.03f, 6.5f}, {INJURY_ROLE_PITCHER, 0.06f, 11.5f},
+        {INJURY_ROLE_PITCHER, 0.15f, 11.5f},
+    };
+    for (const auto& [iRole, fFatigue, fRisk] : cases) {
+        PlayerRecord pitcher;
+        pitcher.fFatigue = fFatigue;
+        EXPECT_NEAR(Manager_GetInjuryRisk(iRole, &pitcher), fRisk, 1e-4f) << "role " << iRole << ", " << fFatigue;
     }
+    EXPECT_EQ(Manager_GetInjuryRisk(INJURY_ROLE_PITCHER, nullptr), 1.5f);
+
     // Each role comes up about as often, and always with its own risk.
+    PlayerRecord tired;
+    tired.fFatigue = 0.03f;
     RANDOM_Seed(5);
     std::array<int, INJURY_ROLES> anDrawn{};
     for (int i = 0; i < 3000; ++i) {
-        const InjuryRisk risk = Manager_DrawInjuryRisk();
+        const InjuryRisk risk = Manager_DrawInjuryRisk(&tired);
         ASSERT_TRUE(risk.iRole >= 0 && risk.iRole < INJURY_ROLES);
-        EXPECT_EQ(risk.fRisk, Manager_GetInjuryRisk(risk.iRole));
+        EXPECT_EQ(risk.fRisk, Manager_GetInjuryRisk(risk.iRole, &tired));
         ++anDrawn[risk.iRole];
     }
     for (const int nDrawn : anDrawn) {
