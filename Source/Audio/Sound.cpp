@@ -203,6 +203,8 @@ void Sound_StopAll()
         if (Sound_IsBankAudible(iBank) && (Sound_GetBank(iBank).bStatic || Sound_IsPlaying(iBank, iSound)))
             Sound_Stop(iBank, iSound);
     });
+    // A sound still waiting on its delay would start after everything has stopped.
+    Sound_ResetDelays();
 }
 
 void Sound_SetVolume(SoundBank iBank, int iSound, int iAttenuation)

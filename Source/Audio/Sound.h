@@ -61,6 +61,7 @@ void Sound_Play(SoundBank iBank, int iSound, int iFlags, const Vector3* pPositio
 
 /// Also cancels the sound's pending delay and fade. True when the device accepted the stop.
 bool Sound_Stop(SoundBank iBank, int iSound);
+/// Stops every sound, and drops those still waiting on a delay.
 void Sound_StopAll();
 
 /// Only streamed sounds are ever reported as playing.

@@ -60,17 +60,35 @@ TEST_F(Sound, AGameStepServicesFourStreamsAndLeavesTheMenuMusicToTheMenu)
     EXPECT_FALSE(Sound_IsPlaying(SOUND_BANK_FRONTEND_MUSIC, MUSIC_MENU));
 }
 
+namespace {
+
+/// Of static banks and streamed ones.
+constexpr SoundRef DELAYED_SOUNDS[] = {{SOUND_BANK_MENU_SFX, MENU_SFX_SELECT},
+                                       {SOUND_BANK_GAME_SFX, SFX_BAT_CRUSHED},
+                                       {SOUND_BANK_GAME_SFX, SFX_SLIDE},
+                                       {SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_STRIKE},
+                                       {SOUND_BANK_CROWD_HECKLERS, HECKLE_GLASSES.iFirst},
+                                       {SOUND_BANK_PLAYER_VOICES, VOICES_GLOVE[0]}};
+
+} // namespace
+
 TEST_F(Sound, EffectsAndCallsAreHeardAfterTheirDelay)
 {
-    const SoundRef cases[] = {{SOUND_BANK_MENU_SFX, MENU_SFX_SELECT},
-                              {SOUND_BANK_GAME_SFX, SFX_BAT_CRUSHED},
-                              {SOUND_BANK_GAME_SFX, SFX_SLIDE},
-                              {SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_STRIKE},
-                              {SOUND_BANK_CROWD_HECKLERS, HECKLE_GLASSES.iFirst}};
-    for (const auto& [iBank, iSound] : cases) {
+    for (const auto& [iBank, iSound] : DELAYED_SOUNDS) {
         Sound_Play(iBank, iSound, SOUND_POSITIONED, nullptr, 0.5f);
         EXPECT_LT(Listen(0.4f).Level(), QUIET) << iBank;
         EXPECT_GT(Listen(4.0f).fPeak, 0.05) << iBank;
+    }
+}
+
+/// A replay stops every sound of the live play before it plays its own track; one still waiting on its delay is
+/// stopped with them.
+TEST_F(Sound, ASoundStoppedWithAllTheOthersWhileItWaitsOnItsDelayIsNeverHeard)
+{
+    for (const auto& [iBank, iSound] : DELAYED_SOUNDS) {
+        Sound_Play(iBank, iSound, SOUND_POSITIONED, nullptr, 0.3f);
+        Sound_StopAll();
+        EXPECT_LT(Listen(2.0f).fPeak, QUIET) << iBank;
     }
 }
 
