@@ -307,12 +307,29 @@ void AlignForBatter(const GameRecord* pGame, std::uint32_t& iAlignment)
     }
 }
 
+/// With a man on third and fewer than two out a fly ball scores him unless the catch is near enough for a throw home,
+/// so unless the game is out of hand the outfield gives up its deep spots against a slugger for its usual depth.
+bool IsTagUpRunAlive(const GameRecord* pGame, int iBases, const Outlook& batting)
+{
+    return (iBases & ON_THIRD) && pGame->iOuts < 2 && !batting.IsBlowout();
+}
+
+void KeepOutfieldInReachOfHome(std::uint32_t& iAlignment)
+{
+    if ((iAlignment & ALIGN_OF_DEPTH_MASK) == ALIGN_OF_DEPTH_DEEP) {
+        SetGroup(iAlignment, ALIGN_OF_DEPTH_MASK, ALIGN_OF_DEPTH_NORMAL);
+    }
+}
+
 void AlignForSituation(const GameRecord* pGame, std::uint32_t& iAlignment)
 {
     const Outlook batting = BattersOutlook(pGame);
     const int iBases = OccupiedBases(pGame);
     if ((iBases & (ON_FIRST | ON_SECOND)) == ON_FIRST && !batting.IsBlowout()) {
         iAlignment |= ALIGN_HOLD_RUNNER;
+    }
+    if (IsTagUpRunAlive(pGame, iBases, batting)) {
+        KeepOutfieldInReachOfHome(iAlignment);
     }
     if (pGame->iStrikes < 2 && SacrificeChance(pGame) >= 0.5f) {
         iAlignment |= ALIGN_BUNT_DEFENSE;

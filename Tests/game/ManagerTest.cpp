@@ -472,6 +472,36 @@ TEST_F(ManagerTest, AManagerWalksAManOnPurposeOnlyWhileTheGameIsHisToSave)
     }
 }
 
+TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessAFlyWouldScoreTheManOnThird)
+{
+    const struct {
+        int iBase; ///< Where the one runner stands, 0 for nobody.
+        int iOuts;
+        int iFieldingLead;
+        std::uint32_t iDepth;
+    } cases[] = {
+        {.iBase = 0, .iOuts = 1, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 2, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 3, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iBase = 3, .iOuts = 1, .iFieldingLead = 2, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iBase = 3, .iOuts = 2, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 3, .iOuts = 1, .iFieldingLead = 8, .iDepth = ALIGN_OF_DEPTH_DEEP},
+    };
+    for (const auto& [iBase, iOuts, iFieldingLead, iDepth] : cases) {
+        StartInning(4, iFieldingLead);
+        PlayerRecord* pBatter = visitors.aLineup[0].pPlayer;
+        visitors.iBatter = 0;
+        for (int iHand = 0; iHand < 2; ++iHand)
+            pBatter->batting.afSlugging[iHand] = pBatter->batting.afAverage[iHand] + 0.3f;
+        if (iBase)
+            game.apRunners[iBase - 1] = visitors.aLineup[5].pPlayer;
+        game.nRunners = iBase ? 1 : 0;
+        game.iOuts = iOuts;
+        EXPECT_EQ(Manager_ChooseAlignment(&game) & ALIGN_OF_DEPTH_MASK, iDepth)
+            << "runner on " << iBase << ", " << iOuts << " out, fielding lead " << iFieldingLead;
+    }
+}
+
 TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
 {
     EXPECT_GT(Manager_GetMatchupWinProbability(&game, visitors.aLineup[2].pPlayer, home.pPitcher),
