@@ -29,6 +29,8 @@ constexpr float DEFENDER_LEAST_GAIN = 0.08f;
 /// in the last three, a little before them.
 constexpr int CATCH_UP_INNINGS_LEFT = 4;
 constexpr float CATCH_UP_URGE_LATE = 0.45f, CATCH_UP_URGE_EARLIER = 0.1f;
+/// What each man on base adds to the urge to pinch-hit for a pitcher while his side needs runs.
+constexpr float CATCH_UP_URGE_PER_RUNNER = 0.1f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
@@ -150,7 +152,7 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
         fUrge += outlook.nInningsLeft <= 3 ? 0.6f : 0.3f;
     }
     if (const float fCatchUp = Dugout_CatchUpUrge(pGame, outlook); fCatchUp > 0.0f) {
-        fUrge += fCatchUp + 0.1f * static_cast<float>(pGame->nRunners);
+        fUrge += fCatchUp + CATCH_UP_URGE_PER_RUNNER * static_cast<float>(pGame->nRunners);
     }
     return bLastChance || fUrge * (1.0f + team.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER]) >= 1.0f;
 }

@@ -35,6 +35,8 @@ constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
 /// held as closely as a man can be, with throws over, slide steps and varied looks, and goes only when the pitcher
 /// gives him his jump, as often as the burner does: more speed still makes him safer, but sends him no more often.
 constexpr float MOST_STEAL_EDGE = 5.35f;
+/// A runner's speed gives him no edge up to this, and each point of the catcher's arm takes back this much.
+constexpr float STEAL_EDGE_FROM_SPEED = 3.0f, STEAL_EDGE_PER_CATCHER_ARM = 0.15f;
 constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
 /// The fielding side's leads at which its manager puts a man on base on purpose. Late he does it only in a close game
 /// he means to hold: never to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the
@@ -189,7 +191,8 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     }
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
-    const float fEdge = std::clamp(runner.fSpeed - 3.0f - 0.15f * fArm, 0.0f, MOST_STEAL_EDGE);
+    const float fEdge =
+        std::clamp(runner.fSpeed - STEAL_EDGE_FROM_SPEED - STEAL_EDGE_PER_CATCHER_ARM * fArm, 0.0f, MOST_STEAL_EDGE);
     const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
     return STEAL_CHANCE_PER_EDGE_SQUARED * fRule * fEdge * fEdge *
            (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? STEALS_OFF_A_LEFT_HANDER : 1.0f);
