@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "game/GameStates.h"
 #include "game/Manager.h"
+#include "game/Matchup.h"
 #include "game/Substitutions.h"
 #include "league/Injuries.h"
 #include "league/Ratings.h"
@@ -28,10 +29,14 @@ constexpr float DEFENDER_LEAST_GAIN = 0.08f;
 /// in the last three, a little before them.
 constexpr int CATCH_UP_INNINGS_LEFT = 4;
 constexpr float CATCH_UP_URGE_LATE = 0.45f, CATCH_UP_URGE_EARLIER = 0.1f;
+/// What each man on base adds to the urge to pinch-hit for a pitcher while his side needs runs.
+constexpr float CATCH_UP_URGE_PER_RUNNER = 0.1f;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
-constexpr float PITCHER_INJURY_RISK = 3.0f;
+/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent.
+constexpr float FRESH_ARM_INJURY_RISK = 1.5f;
+constexpr float SPENT_ARM_EXTRA_INJURY_RISK = 10.0f;
 constexpr int LONGEST_SUSPENSION_DAYS = 3;
 
 /// Sides whose man the computer has replaced for now, until their person has seen the lineups.
@@ -147,7 +152,7 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
         fUrge += outlook.nInningsLeft <= 3 ? 0.6f : 0.3f;
     }
     if (const float fCatchUp = Dugout_CatchUpUrge(pGame, outlook); fCatchUp > 0.0f) {
-        fUrge += fCatchUp + 0.1f * static_cast<float>(pGame->nRunners);
+        fUrge += fCatchUp + CATCH_UP_URGE_PER_RUNNER * static_cast<float>(pGame->nRunners);
     }
     return bLastChance || fUrge * (1.0f + team.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER]) >= 1.0f;
 }
@@ -344,15 +349,19 @@ void Dugout_UseBench(GameRecord* pGame, int iSide)
     }
 }
 
-float Manager_GetInjuryRisk(int iRole)
+float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher)
 {
-    return iRole == INJURY_ROLE_PITCHER ? PITCHER_INJURY_RISK : 1.0f;
+    if (iRole != INJURY_ROLE_PITCHER) {
+        return 1.0f;
+    }
+    const float fTiredness = pPitcher ? PB_GetTiredness(*pPitcher) : 0.0f;
+    return FRESH_ARM_INJURY_RISK + SPENT_ARM_EXTRA_INJURY_RISK * fTiredness;
 }
 
-InjuryRisk Manager_DrawInjuryRisk()
+InjuryRisk Manager_DrawInjuryRisk(const PlayerRecord* pPitcher)
 {
     const int iRole = RANDOM_Index(RANDOM_PLAY, INJURY_ROLES);
-    return {.iRole = iRole, .fRisk = Manager_GetInjuryRisk(iRole)};
+    return {.iRole = iRole, .fRisk = Manager_GetInjuryRisk(iRole, pPitcher)};
 }
 
 bool Manager_CheckInjury(GameRecord* pGame, int iSide, PlayerRecord* pPlayer, float fRisk)

@@ -71,8 +71,8 @@ bool MayCallGame(const GameRecord* pGame)
 bool Incidents_CheckInjury(GameRecord* pGame)
 {
     const bool bHitBatter = g_pitch.iPlayResult == RESULT_HIT_BY_PITCH;
-    const InjuryRisk risk =
-        bHitBatter ? InjuryRisk{INJURY_ROLE_BATTER, HIT_BATTER_INJURY_RISK} : Manager_DrawInjuryRisk();
+    const InjuryRisk risk = bHitBatter ? InjuryRisk{INJURY_ROLE_BATTER, HIT_BATTER_INJURY_RISK}
+                                       : Manager_DrawInjuryRisk(Actor_Get(PITCHER).pPlayer);
     const int iActor = ActorInRole(risk.iRole);
     PlayerRecord* pPlayer = Actor_Get(iActor).pPlayer;
     Game_SaveLineupSnapshot(pGame);

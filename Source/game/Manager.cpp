@@ -32,6 +32,12 @@ constexpr float STEALS_WITHOUT_DH = 1.2f, STEALS_WITH_DH = 0.8f;
 /// A runner's chance to go on a pitch grows with the square of his legs' edge over the catcher's arm; a left-hander,
 /// facing first, holds him closer.
 constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
+/// Up to a burner's edge (some 9.4 against an average arm) more legs get a runner more pitches to go on; past it he is
+/// held as closely as a man can be, with throws over, slide steps and varied looks, and goes only when the pitcher
+/// gives him his jump, as often as the burner does: more speed still makes him safer, but sends him no more often.
+constexpr float MOST_STEAL_EDGE = 5.35f;
+/// A runner's speed gives him no edge up to this, and each point of the catcher's arm takes back this much.
+constexpr float STEAL_EDGE_FROM_SPEED = 3.0f, STEAL_EDGE_PER_CATCHER_ARM = 0.15f;
 constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
 /// The fielding side's leads at which its manager puts a man on base on purpose. Late he does it only in a close game
 /// he means to hold: never to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the
@@ -174,7 +180,7 @@ int PlanForBatter(const GameRecord* pGame)
     return fGap > 0.15f && RateBat(pGame) >= STRONG_BAT ? DEFENSE_PITCH_AROUND : DEFENSE_NONE;
 }
 
-/// How likely a runner is to go on one pitch, by his legs and the catcher's arm.
+/// How likely a runner is to go on one pitch, by his legs over the catcher's arm up to a burner's edge.
 float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
 {
     if (Player_IsPitcher(&runner) || pGame->iBalls == 3) {
@@ -186,7 +192,8 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     }
     const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
     const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
-    const float fEdge = std::max(0.0f, runner.fSpeed - 3.0f - 0.15f * fArm);
+    const float fEdge =
+        std::clamp(runner.fSpeed - STEAL_EDGE_FROM_SPEED - STEAL_EDGE_PER_CATCHER_ARM * fArm, 0.0f, MOST_STEAL_EDGE);
     const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
     return STEAL_CHANCE_PER_EDGE_SQUARED * fRule * fEdge * fEdge *
            (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? STEALS_OFF_A_LEFT_HANDER : 1.0f);
@@ -304,12 +311,29 @@ void AlignForBatter(const GameRecord* pGame, std::uint32_t& iAlignment)
     }
 }
 
+/// With a man on third and fewer than two out a fly ball scores him unless the catch is near enough for a throw home,
+/// so unless the game is out of hand the outfield gives up its deep spots against a slugger for its usual depth.
+bool IsTagUpRunAlive(const GameRecord* pGame, int iBases, const Outlook& batting)
+{
+    return (iBases & ON_THIRD) && pGame->iOuts < 2 && !batting.IsBlowout();
+}
+
+void KeepOutfieldInReachOfHome(std::uint32_t& iAlignment)
+{
+    if ((iAlignment & ALIGN_OF_DEPTH_MASK) == ALIGN_OF_DEPTH_DEEP) {
+        SetGroup(iAlignment, ALIGN_OF_DEPTH_MASK, ALIGN_OF_DEPTH_NORMAL);
+    }
+}
+
 void AlignForSituation(const GameRecord* pGame, std::uint32_t& iAlignment)
 {
     const Outlook batting = BattersOutlook(pGame);
     const int iBases = OccupiedBases(pGame);
     if ((iBases & (ON_FIRST | ON_SECOND)) == ON_FIRST && !batting.IsBlowout()) {
         iAlignment |= ALIGN_HOLD_RUNNER;
+    }
+    if (IsTagUpRunAlive(pGame, iBases, batting)) {
+        KeepOutfieldInReachOfHome(iAlignment);
     }
     if (pGame->iStrikes < 2 && SacrificeChance(pGame) >= 0.5f) {
         iAlignment |= ALIGN_BUNT_DEFENSE;

@@ -105,10 +105,14 @@ struct InjuryRisk {
     float fRisk = 1.0f;             ///< For Manager_CheckInjury.
 };
 
-/// Draws who a play puts at risk, each role as likely as another, with his risk: the pitcher's arm works on every
-/// pitch, and is hurt more often than any other man on the field.
-InjuryRisk Manager_DrawInjuryRisk();
-float Manager_GetInjuryRisk(int iRole);
+/// Draws who a play puts at risk, each role as likely as another, with his risk; `pPitcher` is the man on the mound,
+/// or null when there is none.
+InjuryRisk Manager_DrawInjuryRisk(const PlayerRecord* pPitcher);
+
+/// The risk of a man in that role. A pitcher's arm works on every pitch: fresh, it runs a little more than the ordinary
+/// risk, which grows as it tires, over a long outing or when he takes the mound before he has had his rest, until a
+/// spent arm is hurt far more often than any other man.
+float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher);
 
 /// Rolls for an injury to a player who was in the play, at this many times the ordinary risk. An injured player is
 /// given his days out and replaced. False when he is unhurt, injuries are off or nobody could take his place.

@@ -224,7 +224,7 @@ enum PlateEnd { PLATE_GOES_ON, PLATE_DONE, PLATE_SIDE_OUT };
 
 void CheckForInjury(GameRecord* pGame)
 {
-    const InjuryRisk risk = Manager_DrawInjuryRisk();
+    const InjuryRisk risk = Manager_DrawInjuryRisk(pGame->pFielding->pPitcher);
     const int iSide = risk.iRole == INJURY_ROLE_BATTER ? pGame->iSideAtBat : 1 - pGame->iSideAtBat;
     TeamBlock& team = pGame->aTeams[iSide];
     PlayerRecord* pPlayer = risk.iRole == INJURY_ROLE_BATTER ? team.Batter()

@@ -20,31 +20,33 @@ struct Injury {
     const char* pszWhere;
     int nLeastDays;
     int nMostDays;
-    float fShare;        ///< Of the injuries of a batter.
-    float fPitcherShare; ///< Of the injuries of a pitcher.
+    float fShare; ///< Of the injuries of a batter.
+    /// Of the injuries of a pitcher. An arm that gives way on the mound is seldom only sore for a day or two: nearly
+    /// always it is a strain or a tear that costs him a spell on the disabled list, often the rest of the summer.
+    float fPitcherShare;
 };
 
 /// Kind 0 is no known injury; the others are numbered from 1 in this order, which the saved players keep.
 constexpr std::array INJURIES = {
-    Injury{"sore", " back", 1, 5, 0.16f, 0.12f},
-    Injury{"bruised", " knee", 1, 5, 0.14f, 0.06f},
-    Injury{"jammed", " finger", 1, 4, 0.12f, 0.05f},
-    Injury{"bruised", " hand", 1, 5, 0.14f, 0.04f},
-    Injury{"stiff", " neck", 1, 4, 0.04f, 0.11f},
-    Injury{"tired", " arm", 2, 6, 0.00f, 0.22f},
-    Injury{"sprained", " ankle", 6, 15, 0.09f, 0.03f},
-    Injury{"strained", " hamstring", 10, 20, 0.09f, 0.03f},
-    Injury{"pulled", " groin", 6, 18, 0.07f, 0.03f},
+    Injury{"sore", " back", 1, 5, 0.16f, 0.02f},
+    Injury{"bruised", " knee", 1, 5, 0.14f, 0.01f},
+    Injury{"jammed", " finger", 1, 4, 0.12f, 0.01f},
+    Injury{"bruised", " hand", 1, 5, 0.14f, 0.01f},
+    Injury{"stiff", " neck", 1, 4, 0.04f, 0.01f},
+    Injury{"tired", " arm", 2, 6, 0.00f, 0.04f},
+    Injury{"sprained", " ankle", 6, 15, 0.09f, 0.01f},
+    Injury{"strained", " hamstring", 10, 20, 0.09f, 0.01f},
+    Injury{"pulled", " groin", 6, 18, 0.07f, 0.01f},
     Injury{"sore", " elbow", 8, 20, 0.00f, 0.06f},
-    Injury{"strained", " oblique", 21, 35, 0.05f, 0.04f},
+    Injury{"strained", " oblique", 21, 35, 0.05f, 0.05f},
     Injury{"broken", " finger", 21, 45, 0.04f, 0.01f},
     Injury{"sprained", " wrist", 25, 60, 0.03f, 0.01f},
-    Injury{"strained", " shoulder", 30, 60, 0.00f, 0.09f},
+    Injury{"strained", " shoulder", 30, 60, 0.00f, 0.20f},
     Injury{"torn", " knee ligament", 61, 120, 0.015f, 0.01f},
     Injury{"broken", " leg", 61, 120, 0.015f, 0.00f},
-    Injury{"torn", " rotator cuff", 90, 120, 0.00f, 0.02f},
-    Injury{"strained", " forearm", 15, 40, 0.00f, 0.08f},
-    Injury{"torn", " elbow ligament", 120, 180, 0.00f, 0.02f},
+    Injury{"torn", " rotator cuff", 90, 120, 0.00f, 0.08f},
+    Injury{"strained", " forearm", 15, 40, 0.00f, 0.12f},
+    Injury{"torn", " elbow ligament", 120, 180, 0.00f, 0.08f},
 };
 
 } // namespace

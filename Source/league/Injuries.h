@@ -1,5 +1,6 @@
 // What a player hurts and for how long: each injury is a kind, what happened to which part of him, whose length
-// fits it. Most are knocks of a few days; a few end a summer.
+// fits it. Most of a batter's are knocks of a few days; a pitcher hurt on the mound has mostly strained or torn his
+// arm, and a few such injuries end a summer.
 #pragma once
 
 #include <string>

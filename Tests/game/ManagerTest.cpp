@@ -472,6 +472,36 @@ TEST_F(ManagerTest, AManagerWalksAManOnPurposeOnlyWhileTheGameIsHisToSave)
     }
 }
 
+TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessAFlyWouldScoreTheManOnThird)
+{
+    const struct {
+        int iBase; ///< Where the one runner stands, 0 for nobody.
+        int iOuts;
+        int iFieldingLead;
+        std::uint32_t iDepth;
+    } cases[] = {
+        {.iBase = 0, .iOuts = 1, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 2, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 3, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iBase = 3, .iOuts = 1, .iFieldingLead = 2, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iBase = 3, .iOuts = 2, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iBase = 3, .iOuts = 1, .iFieldingLead = 8, .iDepth = ALIGN_OF_DEPTH_DEEP},
+    };
+    for (const auto& [iBase, iOuts, iFieldingLead, iDepth] : cases) {
+        StartInning(4, iFieldingLead);
+        PlayerRecord* pBatter = visitors.aLineup[0].pPlayer;
+        visitors.iBatter = 0;
+        for (int iHand = 0; iHand < 2; ++iHand)
+            pBatter->batting.afSlugging[iHand] = pBatter->batting.afAverage[iHand] + 0.3f;
+        if (iBase)
+            game.apRunners[iBase - 1] = visitors.aLineup[5].pPlayer;
+        game.nRunners = iBase ? 1 : 0;
+        game.iOuts = iOuts;
+        EXPECT_EQ(Manager_ChooseAlignment(&game) & ALIGN_OF_DEPTH_MASK, iDepth)
+            << "runner on " << iBase << ", " << iOuts << " out, fielding lead " << iFieldingLead;
+    }
+}
+
 TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
 {
     EXPECT_GT(Manager_GetMatchupWinProbability(&game, visitors.aLineup[2].pPlayer, home.pPitcher),
@@ -497,6 +527,50 @@ TEST_F(ManagerTest, AManagerRunsMoreWhereThePitcherBats)
     }
     EXPECT_GT(anSteals[true], PITCHES / 100);
     EXPECT_GT(anSteals[false], 1.3f * static_cast<float>(anSteals[true]));
+}
+
+/// Against a catcher whose arm takes 1.05 points off a runner's legs, a man of 9.6 has an edge of 5.55, past a burner's
+/// 5.35. Past it more speed sends him no more often; below it the chance falls with the square of his edge, so that a
+/// man of 8.0 (edge 3.95) goes (3.95 / 5.35)^2 = 0.55 times as often as the burner.
+TEST_F(ManagerTest, PastABurnersEdgeMoreSpeedSendsARunnerNoMoreOften)
+{
+    constexpr int PITCHES = 4000;
+    constexpr float BURNER_SPEED = 9.6f;
+    const struct {
+        float fSpeed;
+        float fLeastShare, fMostShare; ///< Of the burner's tries.
+    } cases[] = {
+        {.fSpeed = 8.0f, .fLeastShare = 0.48f, .fMostShare = 0.64f},
+        {.fSpeed = 10.0f, .fLeastShare = 1.0f, .fMostShare = 1.0f},
+    };
+    LineupSlot& catcherSlot = *std::ranges::find(home.aLineup, POSITION_CATCHER, &LineupSlot::iPosition);
+    PlayerRecord catcher = *catcherSlot.pPlayer;
+    catcher.fArm = 7.0f;
+    catcher.fCatcherArm = 1.0f;
+    catcherSlot.pPlayer = &catcher;
+    PlayerRecord runner = *visitors.aLineup[0].pPlayer;
+    const auto countTries = [&](float fSpeed) {
+        runner.fSpeed = fSpeed;
+        game.apRunners[0] = &runner;
+        game.nRunners = 1;
+        g_manager.bPlanned = true;
+        g_manager.bSacrifice = false;
+        g_manager.nPickoffs = 0;
+        RANDOM_Seed(7);
+        int nTries = 0;
+        for (int i = 0; i < PITCHES; ++i) {
+            Manager_MakePitchCalls(&game);
+            nTries += Manager_GetOffenseCall() == OFFENSE_STEAL_SECOND;
+        }
+        return nTries;
+    };
+    const int nBurnerTries = countTries(BURNER_SPEED);
+    ASSERT_GT(nBurnerTries, PITCHES / 10);
+    for (const auto& [fSpeed, fLeastShare, fMostShare] : cases) {
+        const float fShare = static_cast<float>(countTries(fSpeed)) / static_cast<float>(nBurnerTries);
+        EXPECT_GE(fShare, fLeastShare) << "speed " << fSpeed;
+        EXPECT_LE(fShare, fMostShare) << "speed " << fSpeed;
+    }
 }
 
 TEST(WinProbability, AgreesWithBaseballExperience)
@@ -547,22 +621,35 @@ TEST(WinProbability, IsTheSameWhateverWasAskedBefore)
     }
 }
 
-TEST(InjuryRisk, ThePitcherIsThreeTimesAsLikelyToBeHurtAsAnyOtherManInThePlay)
+TEST(InjuryRisk, APitchersRiskGrowsAsHisArmTires)
 {
+    // The batter and the men in the field run the ordinary risk; a pitcher's grows from half again as much with a
+    // fresh arm by 10 for each share of the way to a spent arm (0.06 of fatigue), and no further.
     const struct {
         int iRole;
+        float fFatigue;
         float fRisk;
-    } roles[] = {{INJURY_ROLE_BATTER, 1.0f}, {INJURY_ROLE_PITCHER, 3.0f}, {INJURY_ROLE_FIELDER, 1.0f}};
-    for (const auto& [iRole, fRisk] : roles) {
-        EXPECT_EQ(Manager_GetInjuryRisk(iRole), fRisk) << "role " << iRole;
+    } cases[] = {
+        {INJURY_ROLE_BATTER, 0.06f, 1.0f},   {INJURY_ROLE_FIELDER, 0.06f, 1.0f}, {INJURY_ROLE_PITCHER, 0.0f, 1.5f},
+        {INJURY_ROLE_PITCHER, 0.015f, 4.0f}, {INJURY_ROLE_PITCHER, 0.03f, 6.5f}, {INJURY_ROLE_PITCHER, 0.06f, 11.5f},
+        {INJURY_ROLE_PITCHER, 0.15f, 11.5f},
+    };
+    for (const auto& [iRole, fFatigue, fRisk] : cases) {
+        PlayerRecord pitcher;
+        pitcher.fFatigue = fFatigue;
+        EXPECT_NEAR(Manager_GetInjuryRisk(iRole, &pitcher), fRisk, 1e-4f) << "role " << iRole << ", " << fFatigue;
     }
+    EXPECT_EQ(Manager_GetInjuryRisk(INJURY_ROLE_PITCHER, nullptr), 1.5f);
+
     // Each role comes up about as often, and always with its own risk.
+    PlayerRecord tired;
+    tired.fFatigue = 0.03f;
     RANDOM_Seed(5);
     std::array<int, INJURY_ROLES> anDrawn{};
     for (int i = 0; i < 3000; ++i) {
-        const InjuryRisk risk = Manager_DrawInjuryRisk();
+        const InjuryRisk risk = Manager_DrawInjuryRisk(&tired);
         ASSERT_TRUE(risk.iRole >= 0 && risk.iRole < INJURY_ROLES);
-        EXPECT_EQ(risk.fRisk, Manager_GetInjuryRisk(risk.iRole));
+        EXPECT_EQ(risk.fRisk, Manager_GetInjuryRisk(risk.iRole, &tired));
         ++anDrawn[risk.iRole];
     }
     for (const int nDrawn : anDrawn) {
