@@ -380,7 +380,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nDoublePlays = 0;
     int nOffGroundBalls = 0;
     int nThrowingErrors = 0;
-    int nWildStrikeOuts = 0;
     int nInjuries = 0;
     int nPitchersHurt = 0;
     PlayAYear([&](const GameRecord& game) {
@@ -394,9 +393,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         const auto events = EventLog_GetEvents();
         for (auto it = events.begin(); it != events.end(); ++it) {
             nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
-            // Strike three gets away with first base taken and fewer than two out: he is out, the others run.
-            nWildStrikeOuts += it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
-                               (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
             if (it->iType == EVENT_INJURY) {
                 ++nInjuries;
                 const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
@@ -449,7 +445,26 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         EXPECT_GE(fOurs, fLow) << pszWhat;
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }
-    EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
+}
+
+TEST(QuickSeason, AStrikeThreeThatGetsAwayWithFirstTakenLetsTheMenOnBaseRun)
+{
+    // With first base taken and fewer than two out the batter is out, but the others run. A year has some four, too
+    // few to leave to one year's luck.
+    constexpr int YEARS = 4;
+    int nWildStrikeOuts = 0;
+    for (int iYear = 0; iYear < YEARS; ++iYear) {
+        PlayAYear(
+            [&](const GameRecord&) {
+                const auto events = EventLog_GetEvents();
+                for (auto it = events.begin(); it != events.end(); ++it)
+                    nWildStrikeOuts +=
+                        it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
+                        (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
+            },
+            iYear);
+    }
+    EXPECT_GE(nWildStrikeOuts, 2 * YEARS);
 }
 
 TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
