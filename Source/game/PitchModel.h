@@ -23,9 +23,10 @@ struct PlateRates {
     float af[NUM_PLATE_OUTCOMES] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-/// The major leagues of 2000, which every player is measured against: by a plate appearance that ends in an at-bat or
-/// a walk that was not ordered, as a matchup's do (34.45 at-bats and 3.505 such walks a club game).
-constexpr PlateRates LEAGUE_RATES = {{0.1611f, 0.0483f, 0.0052f, 0.0309f, 0.0923f, 0.1701f, 0.4921f}};
+/// The major leagues of 2000, which every player is measured against: by a plate appearance that ends in an at-bat, a
+/// walk that was not ordered or a sacrifice fly, as a matchup's do (34.45 at-bats, 3.505 such walks and .312
+/// sacrifice flies a club game). A sacrifice fly is an out in play that the scorer makes no at-bat.
+constexpr PlateRates LEAGUE_RATES = {{0.1598f, 0.0479f, 0.0051f, 0.0306f, 0.0916f, 0.1687f, 0.4963f}};
 
 /// What the pitch model works out from a matchup's walks and strikeouts, each when first asked for. It is kept with
 /// the matchup because every pitch asks again and the powers it takes are dear, and it holds only for the rates it was

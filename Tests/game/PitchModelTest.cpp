@@ -52,6 +52,35 @@ Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearan
     return tally;
 }
 
+/// The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples, 117.2
+/// home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters, 31.2 sacrifice flies and 645.5 strikeouts.
+/// On-base percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
+/// manager's, so a matchup of two such men ends 3,826.7 times: in an at-bat, an unordered walk (350.5) or a sacrifice
+/// fly, an out in play that is no at-bat.
+constexpr float LEAGUE_MATCHUP_ENDS = 3445.0f + 350.5f + 31.2f;
+
+Matchup LeagueLineMatchup()
+{
+    const ProfileLine line = {.fAtBats = 3445.0f,
+                              .fHits = 931.4f,
+                              .fDoubles = 183.2f,
+                              .fTriples = 19.6f,
+                              .fHomeRuns = 117.2f,
+                              .fWalks = 375.4f,
+                              .fStrikeouts = 645.5f};
+    const float fAverage = 931.4f / 3445.0f;
+    const float fOnBase = 1339.2f / 3852.8f;
+    const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
+    const RateSplits rates = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
+    PlayerRecord batter;
+    batter.batting = rates;
+    batter.battingLine = line;
+    PlayerRecord pitcher;
+    pitcher.pitchingLine = line;
+    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = rates};
+    return PB_BuildMatchup(batter, pitcher, row);
+}
+
 } // namespace
 
 TEST(PitchModel, PitchByPitchPlayGivesBackTheMatchupsRates)
@@ -133,32 +162,32 @@ TEST(PitchModel, EveryMatchupWalksAndStrikesOutAsItsRatesSayWhateverTheUmpire)
 
 TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)
 {
-    // The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples,
-    // 117.2 home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters and 645.5 strikeouts. On-base
-    // percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
-    // manager's, so a matchup of two such men walks 350.5 times and strikes out 645.5 times in 3,795.5 at-bats and
-    // unordered walks.
-    const ProfileLine line = {.fAtBats = 3445.0f,
-                              .fHits = 931.4f,
-                              .fDoubles = 183.2f,
-                              .fTriples = 19.6f,
-                              .fHomeRuns = 117.2f,
-                              .fWalks = 375.4f,
-                              .fStrikeouts = 645.5f};
-    const float fAverage = 931.4f / 3445.0f;
-    const float fOnBase = 1339.2f / 3852.8f;
-    const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
-    const RateSplits rates = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
-    PlayerRecord batter;
-    batter.batting = rates;
-    batter.battingLine = line;
-    PlayerRecord pitcher;
-    pitcher.pitchingLine = line;
-    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = rates};
+    const Tally tally = PlayAppearances(LeagueLineMatchup());
+    EXPECT_NEAR(tally.afOutcomes[PLATE_WALK], 350.5f / LEAGUE_MATCHUP_ENDS, 0.04f * 350.5f / LEAGUE_MATCHUP_ENDS);
+    EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT], 645.5f / LEAGUE_MATCHUP_ENDS, 0.04f * 645.5f / LEAGUE_MATCHUP_ENDS);
+}
 
-    const Tally tally = PlayAppearances(PB_BuildMatchup(batter, pitcher, row));
-    EXPECT_NEAR(tally.afOutcomes[PLATE_WALK], 350.5f / 3795.5f, 0.04f * 350.5f / 3795.5f);
-    EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT], 645.5f / 3795.5f, 0.04f * 645.5f / 3795.5f);
+/// The sacrifice flies come out of a matchup's outs in play, so its hits, walks and strikeouts are shares of the
+/// plate appearances that end in one too: two men of the league's line are the league's rates, and hit the league's
+/// 931.4 times in 3,826.7, not in the 3,795.5 at-bats and walks alone.
+TEST(PitchModel, TheLeaguesLineIsTheLeaguesRatesWithTheSacrificeFliesAmongItsOuts)
+{
+    const PlateRates rates = LeagueLineMatchup().rates;
+    const struct {
+        const char* pszWhat;
+        float fOurs, fReal;
+    } shares[] = {
+        {"hits", rates.af[PLATE_SINGLE] + rates.af[PLATE_DOUBLE] + rates.af[PLATE_TRIPLE] + rates.af[PLATE_HOME_RUN],
+         931.4f / LEAGUE_MATCHUP_ENDS},
+        {"home runs", rates.af[PLATE_HOME_RUN], 117.2f / LEAGUE_MATCHUP_ENDS},
+        {"walks", rates.af[PLATE_WALK], 350.5f / LEAGUE_MATCHUP_ENDS},
+        {"strikeouts", rates.af[PLATE_STRIKEOUT], 645.5f / LEAGUE_MATCHUP_ENDS},
+        {"outs in play", rates.af[PLATE_OUT_IN_PLAY], (3445.0f - 931.4f - 645.5f + 31.2f) / LEAGUE_MATCHUP_ENDS},
+    };
+    for (const auto& [pszWhat, fOurs, fReal] : shares)
+        EXPECT_NEAR(fOurs / fReal, 1.0f, 0.003f) << pszWhat;
+    for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i)
+        EXPECT_NEAR(rates.af[i] / LEAGUE_RATES.af[i], 1.0f, 0.01f) << "outcome " << i;
 }
 
 TEST(PitchModel, FactorsTradeTheirOutcomeForOutsInPlay)
