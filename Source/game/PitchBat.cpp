@@ -201,9 +201,6 @@ void ThrowPlannedPitch(const GameRecord* pGame)
     const Matchup matchup = CurrentMatchup(pGame);
     PitchPlan& plan = g_pitch.plan;
     PB_ThrowPitch(&plan, CalledZone(), matchup.fWildness, PB_GetTiredness(pitcher));
-    if (plan.iType == PITCH_FASTBALL) {
-        plan.fHang = 0.0f;
-    }
     plan.fSpeed = PB_GetPitchSpeed(pitcher, plan.iType) * (PB_IsIntentionalBall() ? 0.85f : 1.0f);
     plan.fSpeed *= RANDOM_Range(RANDOM_PLAY, 0.985f, 1.015f);
     plan.fMovement = PB_GetPitchMovement(PB_GetPitchRow(pitcher, plan.iType));
