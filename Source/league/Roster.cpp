@@ -88,6 +88,22 @@ public:
     {
     }
 
+    /// The man of the pool who takes the place of one gone from the level: a starter for his turn of the rotation,
+    /// else a pitcher for the bullpen or a position player who can play his position. Null when the pool has none.
+    PlayerRecord* PickStandIn(const PlayerRecord& gone, bool bForHisTurn)
+    {
+        const bool bPitcher = Player_IsPitcher(&gone);
+        if ((bPitcher ? pool.pitchers : pool.batters).empty())
+            return nullptr;
+        if (!bPitcher)
+            squad.Add(TakeBest(pool.batters, [&](const PlayerRecord* p) { return RunsAt(p, gone.iMainPosition); }));
+        else if (bForHisTurn)
+            PickStarter();
+        else
+            PickReliever();
+        return (bPitcher ? squad.pitchers : squad.batters).back();
+    }
+
     Squad Pick(int nBatters, int nPitchers)
     {
         PickRegulars();
@@ -114,12 +130,17 @@ private:
         return Player_BattingRuns(pPlayer, HAND_BOTH) + Incumbency(pPlayer);
     }
 
+    float RunsAt(const PlayerRecord* pPlayer, int iPosition) const
+    {
+        return BattingRuns(pPlayer) + Player_FieldingRuns(pPlayer, iPosition);
+    }
+
     float BenchRuns(const PlayerRecord* pPlayer) const
     {
         const int iPosition = pPlayer->iMainPosition;
         const auto nAlready = std::ranges::count(squad.batters, iPosition, &PlayerRecord::iMainPosition);
         const float fSurplus = iPosition == POSITION_CATCHER && nAlready >= 2 ? EXTRA_CATCHER_RUNS : 0.0f;
-        return BattingRuns(pPlayer) + Player_FieldingRuns(pPlayer, iPosition) + fSurplus;
+        return RunsAt(pPlayer, iPosition) + fSurplus;
     }
 
     /// In the middle of the season a manager judges a man by what he has allowed at the Majors as well.
@@ -183,9 +204,7 @@ private:
     void PickBackups(int nBatters)
     {
         for (const int iPosition : BACKUP_POSITIONS) {
-            const auto runsThere = [&](const PlayerRecord* p) {
-                return BattingRuns(p) + Player_FieldingRuns(p, iPosition);
-            };
+            const auto runsThere = [&](const PlayerRecord* p) { return RunsAt(p, iPosition); };
             if (Count(squad.batters) < nBatters && !pool.batters.empty())
                 squad.Add(TakeBest(pool.batters, runsThere));
         }
@@ -470,6 +489,25 @@ void FillRotationHoles(TeamRecord& team, int iLevel)
     }
 }
 
+/// A call-up is a move of a season under way. Nobody in the farm plays at the Majors yet, so the scale only has to
+/// mark the move as limited.
+constexpr float CALL_UP_LIMIT_SCALE = 40.0f;
+
+/// The farm's players who could come up today.
+Squad FarmHands(TeamRecord& team)
+{
+    Squad farm;
+    for (int iLevel = LEVEL_AAA; iLevel <= LEVEL_ROOKIE; iLevel++) {
+        for (PlayerRecord* pPlayer : Team_GetPlayers(&team, iLevel)) {
+            if (Player_IsSidelined(pPlayer))
+                continue;
+            Player_UpdateRatings(pPlayer);
+            farm.Add(pPlayer);
+        }
+    }
+    return farm;
+}
+
 /// After an uneven trade a computer club fills each level that the season keeps up to this many players.
 constexpr int SIGNING_LEVEL_SIZE = 25;
 
@@ -535,6 +573,33 @@ void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam)
             }
         }
     }
+}
+
+PlayerRecord* Roster_CallUpStandIn(SeasonRecord* pSeason, int iTeam, const PlayerRecord& gone)
+{
+    if (iTeam < 0 || iTeam >= NUM_CLUBS || gone.iLevel != LEVEL_MAJORS)
+        return nullptr;
+    TeamRecord& team = pSeason->aTeams[iTeam];
+    Squad farm = FarmHands(team);
+    const std::span<int, ROTATION_SIZE> rotation = team.aRotations[LEVEL_MAJORS];
+    const auto hisTurn = std::ranges::find(rotation, static_cast<int>(gone.id));
+    const bool bForHisTurn = hisTurn != rotation.end();
+    PlayerRecord* pCalled =
+        LevelPicker(*pSeason, farm, LEVEL_MAJORS, CALL_UP_LIMIT_SCALE).PickStandIn(gone, bForHisTurn);
+    if (!pCalled)
+        return nullptr;
+    Team_RemoveFromLineups(&team, pCalled->id);
+    SetLevel(pSeason, pCalled, LEVEL_MAJORS);
+    if (bForHisTurn) {
+        *hisTurn = pCalled->id;
+    } else if (Player_IsPitcher(pCalled)) {
+        // The club has its closer; whoever closed on the farm comes up to the rest of the bullpen.
+        pCalled->iRole = ROLE_RELIEVER;
+    } else {
+        pCalled->iRole = ROLE_BENCH;
+        pCalled->iSeasonPosition = pCalled->iMainPosition;
+    }
+    return pCalled;
 }
 
 int Roster_MajorsSize(const SeasonRecord* pSeason)

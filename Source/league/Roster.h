@@ -27,6 +27,13 @@ void Roster_SignFreeAgents(SeasonRecord* pSeason, int iTeam);
 /// empty turn of a rotation goes to the level's best starter from the bullpen, never its closer.
 void Roster_FillLineupHoles(SeasonRecord* pSeason, int iTeam);
 
+/// Calls up from the club's farm the man the computer would bring up in the place of one who is leaving its Majors:
+/// for his turn of the rotation a starter, who takes the turn, else a pitcher for the bullpen or a position player
+/// for the bench who can play his position. The one leaving and the rest of the club stay as they are, and so do the
+/// holes in the batting orders, his and those the call-up leaves on the farm. Returns the man, or null when the farm
+/// has nobody fit to come up, or the one leaving is no major leaguer.
+PlayerRecord* Roster_CallUpStandIn(SeasonRecord* pSeason, int iTeam, const PlayerRecord& gone);
+
 /// How many players the computer keeps at a club's Majors.
 int Roster_MajorsSize(const SeasonRecord* pSeason);
 

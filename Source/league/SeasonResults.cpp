@@ -228,6 +228,11 @@ void CarryConditionBack(SeasonRecord* pSeason, const PlayerRecord& copy, float f
     TeamRecord& team = pSeason->aTeams[pPlayer->iTeam];
     // A man who is day to day keeps his places, and the game's manager plays another there until he is fit.
     if (MayMoveInjured(*pSeason, team) && Injury_NeedsDisabledList(*pPlayer)) {
+        // A computer club fills his place in the next day's roster work. A person's club, whose roster is otherwise
+        // his own, gets a man from the farm for the one the computer took off it, and nothing more.
+        if (team.iManagedBy == MANAGED_BY_HUMAN) {
+            Roster_CallUpStandIn(pSeason, pPlayer->iTeam, *pPlayer);
+        }
         Team_RemoveFromLineups(&team, pPlayer->id);
         Injury_PlaceOnDisabledList(*pPlayer, pSeason->cur_day);
         Roster_FillLineupHoles(pSeason, pPlayer->iTeam);

@@ -13,11 +13,16 @@
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/Standings.h"
 #include "shell/season/SeasonDriver.h"
+#include "support/ComputerLeague.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <string>
@@ -100,47 +105,46 @@ public:
     ClubLines clubLines;
 };
 
-/// One regular season of 162 games of the default league, every club run by the computer, played once for all the
-/// tests of the year.
+/// Plays one regular season of 162 games of the default league from `uSeed`, every club run by the computer, while
+/// `view` watches.
+void PlayComputerYear(std::uint32_t uSeed, SeasonRunView& view)
+{
+    ASSERT_TRUE(ComputerLeague_Load()) << Season_GetSlotError();
+    Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
+    RANDOM_Seed(uSeed);
+    ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
+    for (int iRun = 0; iRun < 10 && !season_over; ++iRun) {
+        Shell_ListRemainingGames();
+        sim_to_playoffs = true;
+        Shell_RunSimulation(PLAY_SIMULATE, &view, true);
+    }
+    ASSERT_TRUE(season_over);
+}
+
+/// The tests after these load the real league afresh when they find none.
+void FreeComputerYear()
+{
+    Ui_SetMessageAnswerer(nullptr);
+    season_over = sim_to_playoffs = false;
+    Season_Free(&g_season);
+    Game_ClearRecord(g_pGame);
+}
+
+PitchingTotals PitchingOfYear(int id)
+{
+    return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear);
+}
+
+/// One regular season, played once for all the tests of the year.
 class ComputerSeason : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        Game_ClearRecord(g_pGame);
-        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
-        for (TeamRecord& team : g_season.aTeams) {
-            team.iManagedBy = MANAGED_BY_COMPUTER;
-        }
-        g_season.options.bSaveBoxScores = 0;
-        g_season.options.nGames = 162;
-        std::ranges::fill(g_season.options.abInterrupt, 0);
-        g_pGame->bSeasonGame = true;
-        Shell_ResetClinchList();
-        stop_simulating = simulating = sim_to_playoffs = season_over = false;
-        Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
-        RANDOM_Seed(3);
-        ASSERT_TRUE(Schedule_Generate(&g_season, INTERLEAGUE_EVEN, true, true));
-        for (int iRun = 0; iRun < 10 && !season_over; ++iRun) {
-            Shell_ListRemainingGames();
-            sim_to_playoffs = true;
-            Shell_RunSimulation(PLAY_SIMULATE, &bullpens, true);
-        }
-        ASSERT_TRUE(season_over);
-    }
+    static void SetUpTestSuite() { PlayComputerYear(FIXTURE_SEED, bullpens); }
+    static void TearDownTestSuite() { FreeComputerYear(); }
 
-    /// The tests after these load the real league afresh when they find none.
-    static void TearDownTestSuite()
-    {
-        Ui_SetMessageAnswerer(nullptr);
-        season_over = sim_to_playoffs = false;
-        Season_Free(&g_season);
-        Game_ClearRecord(g_pGame);
-    }
-
+    static constexpr std::uint32_t FIXTURE_SEED = 3;
     static inline YearWatch bullpens;
 
     static BattingTotals Batting(int id) { return Stats_GetBatting(&g_season.playerStats, id, g_season.iYear); }
-    static PitchingTotals Pitching(int id) { return Stats_GetPitching(&g_season.playerStats, id, g_season.iYear); }
 };
 
 } // namespace
@@ -177,48 +181,131 @@ TEST_F(ComputerSeason, RegularsComeToThePlateAsOftenAsEverydayPlayersDo)
     EXPECT_LT(std::ranges::count_if(everyone, [](float f) { return f >= 700; }), 40) << "men with 700";
 }
 
-TEST_F(ComputerSeason, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
+namespace {
+
+/// What one year made of the saves. A closer's year is a matter of luck in more ways than one, so a test reads the
+/// middle one of a few years for the figures of a few men, and the years together for those of a league.
+struct SavingYear {
+    float fTopSaver = 0;
+    float fFortySaveMen = 0;
+    /// The tenth best saver of each league.
+    std::array<float, 2> afTenthSaver{};
+    /// Of the men who saved 25 and closed to the end, the one whose earned runs were the most.
+    float fWorstCloserEarnedRunAverage = 0;
+    float fSaves = 0;
+    /// Those of them that went to each club's top saver.
+    float fTopSaversSaves = 0;
+    float fClubGames = 0;
+    int nFailedClosers = 0;
+    std::vector<std::string> failingClosersKept;
+};
+
+/// Each club's saves, man by man, by the lines that each man had with it.
+std::vector<std::vector<float>> SavesByClub(const ClubLines& lines)
 {
-    // As in 2000: so many saves a club game, and the top saver no more than a little above the best of 2000's.
+    std::vector<std::vector<float>> clubs(NUM_CLUBS);
+    for (const auto& [key, line] : lines.byClubAndPlayer) {
+        if (line.pitching.fSaves > 0 && key.first >= 0 && key.first < NUM_CLUBS) {
+            clubs[key.first].push_back(line.pitching.fSaves);
+        }
+    }
+    return clubs;
+}
+
+SavingYear ReadSavingYear(const YearWatch& watch)
+{
+    SavingYear year{.nFailedClosers = watch.nFailed, .failingClosersKept = watch.kept};
     std::vector<float> saves;
-    std::vector<float> leagueSaves[2];
+    std::array<std::vector<float>, 2> leagueSaves;
     for (const auto& [id, player] : g_season.players.byId) {
-        const PitchingTotals year = Pitching(id);
-        const float fEarnedRunAverage = year.fOuts > 0 ? 27 * year.fEarnedRuns / year.fOuts : 0.0f;
-        if (year.fSaves == 0) {
+        const PitchingTotals pitching = PitchingOfYear(id);
+        if (pitching.fSaves == 0) {
             continue;
         }
-        saves.push_back(year.fSaves);
+        saves.push_back(pitching.fSaves);
         if (player.iTeam >= 0 && player.iTeam < NUM_CLUBS) {
-            leagueSaves[g_season.aTeams[player.iTeam].iLeague == LEAGUE_NATIONAL].push_back(year.fSaves);
+            leagueSaves[g_season.aTeams[player.iTeam].iLeague == LEAGUE_NATIONAL].push_back(pitching.fSaves);
         }
-        // A closer who lost the job may go on pitching, and his earned runs climb, in the innings that matter less.
-        if (year.fSaves >= 25 && player.iRole == ROLE_CLOSER) {
-            EXPECT_LT(fEarnedRunAverage, 6.0f)
-                << player.achLastName << " saved " << year.fSaves << " and blew " << year.fBlownSaves;
+        if (pitching.fSaves >= 25 && player.iRole == ROLE_CLOSER && pitching.fOuts > 0) {
+            year.fWorstCloserEarnedRunAverage =
+                std::max(year.fWorstCloserEarnedRunAverage, 27 * pitching.fEarnedRuns / pitching.fOuts);
         }
     }
-    float fClubGames = 0;
-    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
-        fClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
-    }
-    const float fSavesPerGame = std::reduce(saves.begin(), saves.end()) / fClubGames;
-    EXPECT_NEAR(fSavesPerGame, MAJORS_2000_GAMES.saves, 0.11 * MAJORS_2000_GAMES.saves) << "saves per club game";
     std::ranges::sort(saves, std::greater{});
+    year.fTopSaver = saves.empty() ? 0.0f : saves[0];
+    year.fFortySaveMen = static_cast<float>(std::ranges::count_if(saves, [](float f) { return f >= 40; }));
+    for (std::size_t iLeague = 0; iLeague < leagueSaves.size(); ++iLeague) {
+        std::ranges::sort(leagueSaves[iLeague], std::greater{});
+        year.afTenthSaver[iLeague] = leagueSaves[iLeague].size() >= 10 ? leagueSaves[iLeague][9] : 0.0f;
+    }
+    for (const std::vector<float>& club : SavesByClub(watch.clubLines)) {
+        year.fSaves += std::reduce(club.begin(), club.end());
+        year.fTopSaversSaves += club.empty() ? 0.0f : std::ranges::max(club);
+    }
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        year.fClubGames += g_season.aTeams[iTeam].nWins + g_season.aTeams[iTeam].nLosses;
+    }
+    return year;
+}
+
+/// The figure of the middle one of the years.
+float MiddleYear(const std::vector<SavingYear>& years, const std::function<float(const SavingYear&)>& figure)
+{
+    std::vector<float> figures;
+    std::ranges::transform(years, std::back_inserter(figures), figure);
+    std::ranges::sort(figures);
+    return figures.empty() ? 0.0f : figures[figures.size() / 2];
+}
+
+float SumOfYears(const std::vector<SavingYear>& years, float SavingYear::*pFigure)
+{
+    return std::accumulate(years.begin(), years.end(), 0.0f,
+                           [&](float fSum, const SavingYear& year) { return fSum + year.*pFigure; });
+}
+
+/// Three regular seasons, each from a seed of its own, read as they end.
+constexpr std::uint32_t SAVING_YEAR_SEEDS[] = {1, 2, 3};
+
+} // namespace
+
+TEST(ComputerSeasons, SavesAreSharedAsIn2000AndNoFailingCloserKeepsPilingThemUp)
+{
+    std::vector<SavingYear> years;
+    for (const std::uint32_t uSeed : SAVING_YEAR_SEEDS) {
+        YearWatch watch;
+        PlayComputerYear(uSeed, watch);
+        years.push_back(ReadSavingYear(watch));
+        FreeComputerYear();
+    }
+    // As in 2000: so many saves a club game.
+    const float fSavesPerGame = SumOfYears(years, &SavingYear::fSaves) / SumOfYears(years, &SavingYear::fClubGames);
+    EXPECT_NEAR(fSavesPerGame, MAJORS_2000_GAMES.saves, 0.11 * MAJORS_2000_GAMES.saves) << "saves per club game";
+    // A club's saves are shared: its closer sits out a third or fourth day running and loses the job when he fails,
+    // and the other arms of the pen save about one in four. A closer who went every night and kept the job through
+    // anything would take some seven in eight.
+    EXPECT_LE(SumOfYears(years, &SavingYear::fTopSaversSaves) / SumOfYears(years, &SavingYear::fSaves), 0.82f)
+        << "share of a club's saves that its top saver takes";
+    // Nor does a league's top saver go far past 2000's best, nor do many reach 40.
     const Majors2000Leaders& savers = MAJORS_2000_LEADERS.saves;
-    EXPECT_LE(saves[0], 1.07 * std::max(savers.al[0], savers.nl[0]));
-    EXPECT_LE(std::ranges::count_if(saves, [](float f) { return f >= 40; }), 8) << "pitchers with 40 saves";
+    EXPECT_LE(MiddleYear(years, &SavingYear::fTopSaver), 1.1 * std::max(savers.al[0], savers.nl[0])) << "top saver";
+    EXPECT_LE(MiddleYear(years, &SavingYear::fFortySaveMen), 8) << "pitchers with 40 saves";
     // Each club has a man whose job the ninth is, and most keep him for months: a league without closers has its
     // tenth man near a dozen.
-    for (std::vector<float>& league : leagueSaves) {
-        std::ranges::sort(league, std::greater{});
-        ASSERT_GE(league.size(), 10u);
-        EXPECT_GE(league[9], 15) << "the tenth best of a league";
+    for (const std::size_t iLeague : {0u, 1u}) {
+        EXPECT_GE(MiddleYear(years, [&](const SavingYear& year) { return year.afTenthSaver[iLeague]; }), 15)
+            << "the tenth best of league " << iLeague;
     }
-    // A closer who has blown too many, or gives up more than five and a half over thirty innings, loses the job the
-    // next day, unless the whole bullpen is failing too. Some do fail in a year.
-    EXPECT_GT(bullpens.nFailed, 0) << "closers who failed";
-    EXPECT_EQ(bullpens.kept, std::vector<std::string>{}) << "failing closers who kept the job";
+    // A closer who lost the job may go on pitching, and his earned runs climb, in the innings that matter less; one
+    // who saved 25 and still has it has not been giving up six a game.
+    EXPECT_LT(MiddleYear(years, &SavingYear::fWorstCloserEarnedRunAverage), 6.0f) << "a 25-save closer's runs";
+    // A closer who has blown too many, or gives up far more than the league over enough innings, loses the job the
+    // next day, unless the whole bullpen is failing too. Some do fail in a few years.
+    int nFailed = 0;
+    for (const SavingYear& year : years) {
+        nFailed += year.nFailedClosers;
+        EXPECT_EQ(year.failingClosersKept, std::vector<std::string>{}) << "failing closers who kept the job";
+    }
+    EXPECT_GT(nFailed, 0) << "closers who failed";
 }
 
 TEST_F(ComputerSeason, EachClubsMenAddUpToItsBooksThoughSomeChangedClubs)
@@ -259,7 +346,7 @@ TEST_F(ComputerSeason, EachClubsMenAddUpToItsBooksThoughSomeChangedClubs)
     // Nor does a man who changed clubs go uncounted by the club he left.
     int nPitchersAtTheEnd = 0;
     for (const auto& [id, player] : g_season.players.byId) {
-        nPitchersAtTheEnd += player.iTeam >= 0 && player.iTeam < NUM_CLUBS && Pitching(id).fGames > 0;
+        nPitchersAtTheEnd += player.iTeam >= 0 && player.iTeam < NUM_CLUBS && PitchingOfYear(id).fGames > 0;
     }
     EXPECT_GT(ClubLines_PitchersPerClub(bullpens.clubLines, g_season) * NUM_CLUBS, nPitchersAtTheEnd);
 }

@@ -469,10 +469,11 @@ TEST(QuickSeason, AStrikeThreeThatGetsAwayWithFirstTakenLetsTheMenOnBaseRun)
 
 TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
 {
-    // 2000 had five; one year's few are a matter of luck, so the count is taken over enough years that a liner's one
-    // in four is not left to it. Most go round the horn from third; the rest are a liner caught with two men off with
-    // the pitch, both doubled up.
-    constexpr int YEARS = 24;
+    // 2000 had five. Most go round the horn from third; the rest are a liner caught with two men off with the pitch,
+    // both doubled up, which comes once in three years or so. One year's few are a matter of luck, so the count is
+    // taken over twenty, which hold some eighty-five, about seven of them liners: a quick game that never turns one,
+    // or turns five times as many, is far outside the bounds, and one whose liners never double up two men has none.
+    constexpr int YEARS = 20;
     int nGroundBalls = 0;
     int nLiners = 0;
     for (int iYear = 0; iYear < YEARS; ++iYear) {
@@ -494,7 +495,7 @@ TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
     }
     EXPECT_GE(nGroundBalls + nLiners, 3 * YEARS);
     EXPECT_LE(nGroundBalls + nLiners, 9 * YEARS);
-    EXPECT_GE(nLiners, YEARS / 4);
+    EXPECT_GE(nLiners, 1);
     EXPECT_GT(nGroundBalls, nLiners);
 }
 

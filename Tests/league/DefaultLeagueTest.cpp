@@ -271,6 +271,36 @@ TEST_F(DefaultLeague, TheMajorsHaveOneAceFarAboveTheOtherArms)
 
 namespace {
 
+float WalkRate(const PlayerRecord* pPlayer)
+{
+    return pPlayer->pitchingLine.fWalks / pPlayer->pitchingLine.fAtBats;
+}
+
+} // namespace
+
+/// The two kings of 2000 struck out alike, the ace a few fewer of his at-bats than the other king. The ace had the
+/// control of his time too: he walked hardly one man in six innings, under half of what a middling starter walks, by
+/// what their typical lines allow.
+TEST_F(DefaultLeague, TheKingsStrikeOutAlikeAndTheAceWalksHardlyAnybody)
+{
+    const PlayerRecord* apKings[2];
+    std::vector<const PlayerRecord*> starters;
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        const std::vector<const PlayerRecord*> league = MajorLeagueStarters(iLeague);
+        apKings[iLeague] = std::ranges::max(league, {}, StrikeoutRate);
+        std::ranges::copy(league, std::back_inserter(starters));
+    }
+    const PlayerRecord* pAce = std::ranges::min(apKings, {}, Player_RunsAllowed);
+    const PlayerRecord* pOtherKing = apKings[0] == pAce ? apKings[1] : apKings[0];
+    EXPECT_LT(StrikeoutRate(pAce), StrikeoutRate(pOtherKing));
+    EXPECT_GE(StrikeoutRate(pAce), 0.95f * StrikeoutRate(pOtherKing));
+
+    std::ranges::sort(starters, {}, WalkRate);
+    EXPECT_LE(WalkRate(pAce), 0.5f * WalkRate(starters[starters.size() / 2]));
+}
+
+namespace {
+
 /// The gifts of the majors' everyday men and bench, each with his league and club.
 struct Gifted {
     float fValue;

@@ -1,6 +1,7 @@
 #include "league/SeasonResults.h"
 #include "league/GameRecord.h"
 #include "league/Injuries.h"
+#include "league/Lineups.h"
 #include "league/MatchSetup.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonEvents.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,7 +71,7 @@ TEST_F(GameResult, AnInjuredComputerPlayerGoesOnTheDisabledListAndIntoTheNews)
     EXPECT_EQ(last_injury_player, nullptr) << "nobody to tell about a computer club's injury";
 }
 
-TEST_F(GameResult, AnInjuredRegularsSpotGoesToTheBenchAndAComputerClubCallsUpAManTheNextDay)
+TEST_F(GameResult, AnInjuredRegularsSpotGoesToTheBenchAndAManComesUpFromTheFarmForHisPlaceOnTheRoster)
 {
     for (const int iManagedBy : {MANAGED_BY_COMPUTER, MANAGED_BY_HUMAN}) {
         SCOPED_TRACE(iManagedBy);
@@ -98,10 +100,67 @@ TEST_F(GameResult, AnInjuredRegularsSpotGoesToTheBenchAndAComputerClubCallsUpAMa
                 EXPECT_EQ(pStandIn->iLevel, LEVEL_MAJORS);
             }
         }
-        EXPECT_EQ(nMajors(), nBefore - 1);
+        // The computer calls up its own club's man in the next day's roster work, and a person's at once.
+        EXPECT_EQ(nMajors(), iManagedBy == MANAGED_BY_COMPUTER ? nBefore - 1 : nBefore);
         Season_RunDailyRosterWork(&g_season, 0, true);
-        EXPECT_EQ(nMajors(), iManagedBy == MANAGED_BY_COMPUTER ? nBefore : nBefore - 1)
-            << "a person makes his own call-ups";
+        EXPECT_EQ(nMajors(), nBefore);
+    }
+}
+
+TEST_F(GameResult, TheComputerFillsTheSpotOfAPersonsStarterItSentToTheDisabledListAndDoesNothingElse)
+{
+    // The computer moves a person's injured man only while both of these interruptions are off.
+    const struct {
+        int iSwitchOn;
+        bool bMoved;
+    } cases[] = {{-1, true}, {INTERRUPT_PLAYER_INJURED, false}, {INTERRUPT_CPU_ROSTER_MOVES, false}};
+    for (const auto& [iSwitchOn, bMoved] : cases) {
+        SetUp();
+        SCOPED_TRACE("switch on: " + std::to_string(iSwitchOn));
+        TeamRecord& club = g_season.aTeams[0];
+        club.iManagedBy = MANAGED_BY_HUMAN;
+        if (iSwitchOn >= 0) {
+            g_season.options.abInterrupt[iSwitchOn] = 1;
+        }
+        const TeamRecord before = club;
+        const std::vector<PlayerRecord*> majorsBefore = Team_GetPlayers(&club, LEVEL_MAJORS);
+        PlayerRecord* pBestFarmStarter = nullptr;
+        for (const int iLevel : {LEVEL_AAA, LEVEL_AA, LEVEL_ROOKIE}) {
+            for (PlayerRecord* pPlayer : Team_GetPlayers(&club, iLevel)) {
+                if (Player_IsPitcher(pPlayer) && !Player_IsSidelined(pPlayer) &&
+                    (!pBestFarmStarter || Lineup_RunsAsStarter(pPlayer) < Lineup_RunsAsStarter(pBestFarmStarter))) {
+                    pBestFarmStarter = pPlayer;
+                }
+            }
+        }
+        ASSERT_NE(pBestFarmStarter, nullptr);
+        PlayerRecord& starter = *g_pGame->aTeams[SIDE_HOME].pStartingPitcher;
+        const auto& rotation = club.aRotations[LEVEL_MAJORS];
+        const auto iTurn = std::ranges::find(rotation, static_cast<int>(starter.id)) - std::begin(rotation);
+        ASSERT_LT(iTurn, ROTATION_SIZE);
+        starter.nInjuryDays = 40;
+        Season_RecordGameResult(g_pGame, &g_season, &entry, false);
+        // The next day's roster work leaves a person's club alone, whatever the switches.
+        Season_RunDailyRosterWork(&g_season, 0, !g_season.options.abInterrupt[INTERRUPT_CPU_ROSTER_MOVES]);
+
+        std::vector<PlayerRecord*> expected = majorsBefore;
+        if (bMoved) {
+            std::ranges::replace(expected, Season_FindPlayer(&g_season, starter.id), pBestFarmStarter);
+        }
+        std::vector<PlayerRecord*> majors = Team_GetPlayers(&club, LEVEL_MAJORS);
+        std::ranges::sort(expected);
+        std::ranges::sort(majors);
+        EXPECT_EQ(majors, expected) << "a man from the farm for the one sent down";
+        EXPECT_EQ(Season_FindPlayer(&g_season, starter.id)->iLevel, bMoved ? LEVEL_DISABLED : LEVEL_MAJORS);
+        for (int i = 0; i < ROTATION_SIZE; i++) {
+            EXPECT_EQ(rotation[i], i == iTurn && bMoved ? pBestFarmStarter->id : before.aRotations[LEVEL_MAJORS][i])
+                << "turn " << i;
+        }
+        for (int iLineup = 0; iLineup < LINEUP_AAA; iLineup++) {
+            EXPECT_TRUE(std::ranges::equal(club.aLineups[iLineup], before.aLineups[iLineup], {}, &SeasonLineupSpot::id,
+                                           &SeasonLineupSpot::id))
+                << "batting order " << iLineup;
+        }
     }
 }
 

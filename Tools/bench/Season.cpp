@@ -34,8 +34,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 namespace {
+
+/// How many of a club's most used batters the bench ranks by plate appearances: the regulars and the men after them.
+constexpr std::size_t RANKED_BATTERS = 12;
 
 /// One more value into a running hash, which starts as EVENT_HASH_START.
 std::uint64_t FoldIntoHash(std::uint64_t uHash, std::uint64_t uValue)
@@ -559,6 +563,17 @@ float EarnedRunAverage(const PitchingTotals& p)
     return p.fOuts > 0 ? 27 * p.fEarnedRuns / p.fOuts : 0.0f;
 }
 
+/// Each rank's median over the clubs that have a man at it, best first.
+Json MedianOverClubs(std::span<std::vector<float>, RANKED_BATTERS> byRank)
+{
+    Json medians = Json::Array();
+    for (std::vector<float>& rank : byRank) {
+        std::ranges::sort(rank);
+        medians.Number("", AtShare(rank, 0.5f));
+    }
+    return medians;
+}
+
 /// How much the regulars of each club played for it: the eight (nine with the DH) who came to the plate most often.
 Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
 {
@@ -595,11 +610,16 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
         }
     }
     std::vector<float> regulars, regularGames;
+    // By the place of his plate appearances on his club, in each league (with and without the DH).
+    std::vector<float> byRank[2][RANKED_BATTERS];
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         std::vector<Batter>& club = clubs[iTeam];
         std::ranges::sort(club, std::greater{}, &Batter::fPlateAppearances);
-        const std::size_t nRegulars = g_season.aTeams[iTeam].bLeagueUsesDH ? 9 : 8;
-        club.resize(std::min(club.size(), nRegulars));
+        const bool bDH = g_season.aTeams[iTeam].bLeagueUsesDH;
+        for (std::size_t iRank = 0; iRank < std::min(club.size(), RANKED_BATTERS); ++iRank) {
+            byRank[bDH][iRank].push_back(club[iRank].fPlateAppearances);
+        }
+        club.resize(std::min(club.size(), std::size_t{bDH ? 9u : 8u}));
         for (const Batter& batter : club) {
             regulars.push_back(batter.fPlateAppearances);
             regularGames.push_back(batter.fGames);
@@ -630,6 +650,8 @@ Json RegularsPlayingTime(ClubsAtWorkFigures& figures, const ClubLines& lines)
         .Number("regulars_160_games",
                 static_cast<double>(std::ranges::count_if(regularGames, [](float f) { return f >= 160; })))
         .Number("catchers_median_games", AtShare(catcherGames, 0.5f))
+        .Nested("pa_by_club_rank_dh", MedianOverClubs(byRank[true]))
+        .Nested("pa_by_club_rank_no_dh", MedianOverClubs(byRank[false]))
         .Number("pa_per_game_of_140_game_men", AtShare(perGame, 0.5f));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Dialog.h"
 #include "shell/lineups/Standings.h"
 #include "shell/rosters/TradeOfferedDialog.h"
+#include "support/ComputerLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,10 @@ class SeasonDriver : public testing::Test {
 protected:
     void SetUp() override
     {
-        Game_ClearRecord(g_pGame);
-        ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
-        for (TeamRecord& team : g_season.aTeams) {
-            team.iManagedBy = MANAGED_BY_COMPUTER;
-        }
-        g_season.options.bSaveBoxScores = 0;
-        g_season.options.nGames = 162;
-        std::ranges::fill(g_season.options.abInterrupt, 0);
+        ASSERT_TRUE(ComputerLeague_Load()) << Season_GetSlotError();
         for (auto& day : g_season.aSchedule) {
             std::ranges::fill(day, ScheduleGame{});
         }
-        g_pGame->bSeasonGame = true;
-        Shell_ResetClinchList();
-        stop_simulating = simulating = sim_to_playoffs = season_over = false;
         RANDOM_Seed(5);
         questions.clear();
         Ui_SetMessageAnswerer([this](std::string_view text, MessageButtons buttons) {

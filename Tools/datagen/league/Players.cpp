@@ -299,39 +299,52 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order, 
         player.iDelivery = PLAIN_DELIVERIES + dice.Between(0, SIGNATURE_DELIVERIES - 1);
 }
 
-/// A king who is no ace works deep into his games, as the workhorses do.
-constexpr float KING_ENDURANCE = 9.5f;
-/// The best arm of his time keeps the hits off as no other: of what a man of his other gifts would allow, he allows
-/// this share of the hits and of the bases they bring.
-constexpr float ACE_HITS_SHARE = 0.60f;
-/// More of the ace's at-bats end in weak outs, and a few fewer in strikeouts than the other king's: the best arm of
-/// 2000 struck out 37 men in a hundred of his at-bats. He was a slight man, whom his club held to fewer pitches than
-/// its other starters, but so few men reach against him that he lasts deep into his games all the same: some 220
-/// innings of them.
-constexpr float ACE_STRIKEOUT_RATE = 0.37f, ACE_ENDURANCE = 6.6f;
+/// A workhorse works deep into his games.
+constexpr float WORKHORSE_ENDURANCE = 9.5f;
 
-/// The National League's king of 2000 kept runs off as only its best other arm did, at some three in five of the
-/// league's: he allows this share of what a man of his other gifts would.
-constexpr float KING_HITS_SHARE = 0.87f;
+/// What crowning makes of a starter: of what a man of his other gifts would allow, he allows `fHitsShare` of the hits
+/// and of the bases they bring and `fWalksShare` of the walks; he strikes out `fStrikeoutRate` of his at-bats and
+/// lasts as long as `fEndurance` gives him.
+struct Crown {
+    float fHitsShare;
+    float fWalksShare;
+    float fStrikeoutRate;
+    float fEndurance;
+};
 
-/// Of what he would allow, he allows `fShare` of the hits and of the bases they bring.
-void KeepHitsOff(PlayerRecord& player, float fShare)
+/// The two kings of 2000 struck out alike, some 37 men in a hundred of their at-bats: the National League's struck out
+/// the more men because he worked more innings and more men reached against him. He kept runs off as only his
+/// league's best other arm did, and worked deep into his games as the workhorses do.
+constexpr Crown KING = {.fHitsShare = 0.87f, .fWalksShare = 1.0f, .fStrikeoutRate = 0.37f, .fEndurance = 9.5f};
+/// The best arm of his time kept the hits off as no other, struck out a few fewer of his at-bats than the other king,
+/// and with his control walked hardly one man in six innings. He was a slight man, whom his club held to fewer pitches
+/// than its other starters, but so few men reached against him that he went deeper into his games than most all the
+/// same: some 7 1/2 innings a start.
+constexpr Crown ACE = {.fHitsShare = 0.70f, .fWalksShare = 0.5f, .fStrikeoutRate = 0.36f, .fEndurance = 6.8f};
+
+/// Of what he would allow, he allows `crown.fHitsShare` of the hits and of the bases they bring, and
+/// `crown.fWalksShare` of the walks.
+void KeepMenOff(PlayerRecord& player, const Crown& crown)
 {
     for (PitchRow& row : std::span(player.aPitches, player.nPitchTypes)) {
         for (const int iHand : {HAND_LEFT, HAND_RIGHT}) {
-            const float fHitsKeptOff = (1.0f - fShare) * row.allowed.afAverage[iHand];
-            row.allowed.afAverage[iHand] -= fHitsKeptOff;
-            row.allowed.afOnBase[iHand] -= fHitsKeptOff;
-            row.allowed.afSlugging[iHand] *= fShare;
+            float& fAverage = row.allowed.afAverage[iHand];
+            const float fWalkPoints = row.allowed.afOnBase[iHand] - fAverage;
+            fAverage *= crown.fHitsShare;
+            row.allowed.afOnBase[iHand] = fAverage + crown.fWalksShare * fWalkPoints;
+            row.allowed.afSlugging[iHand] *= crown.fHitsShare;
         }
     }
 }
 
-/// His typical line anew, from what he allows and how many he strikes out.
-void RedrawPitchingLine(PlayerRecord& player, float fStrikeoutRate, const LevelLine& shift)
+/// Crowns him, and draws his typical line anew from what he allows and how many he strikes out.
+void CrownArm(PlayerRecord& player, const Crown& crown, const LevelLine& shift)
 {
+    player.fEndurance = crown.fEndurance;
+    KeepMenOff(player, crown);
     const float fGames = player.pitchingLine.fGames;
-    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, fGames, shift);
+    player.pitchingLine =
+        TypicalLine(Player_GetAllowedRates(&player), crown.fStrikeoutRate, PITCHERS_SPEED, fGames, shift);
     Player_UpdateRatings(&player);
 }
 
@@ -339,21 +352,17 @@ void RedrawPitchingLine(PlayerRecord& player, float fStrikeoutRate, const LevelL
 
 void Players_CrownStrikeoutKing(PlayerRecord& player, const LeagueLevel& shift)
 {
-    player.fEndurance = std::max(player.fEndurance, KING_ENDURANCE);
-    KeepHitsOff(player, KING_HITS_SHARE);
-    RedrawPitchingLine(player, BEST_STRIKEOUT_RATE, shift.allowed);
+    CrownArm(player, KING, shift.allowed);
 }
 
 void Players_CrownAce(PlayerRecord& player, const LeagueLevel& shift)
 {
-    player.fEndurance = std::min(player.fEndurance, ACE_ENDURANCE);
-    KeepHitsOff(player, ACE_HITS_SHARE);
-    RedrawPitchingLine(player, ACE_STRIKEOUT_RATE, shift.allowed);
+    CrownArm(player, ACE, shift.allowed);
 }
 
 void Players_MakeWorkhorse(PlayerRecord& player)
 {
-    player.fEndurance = std::max(player.fEndurance, KING_ENDURANCE);
+    player.fEndurance = std::max(player.fEndurance, WORKHORSE_ENDURANCE);
     Player_UpdateRatings(&player);
 }
 

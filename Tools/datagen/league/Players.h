@@ -16,12 +16,12 @@ struct PlayerOrder {
 /// set off by `shift`; the draws are the same whatever the shift.
 PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order, const LeagueLevel& shift);
 
-/// Makes a starter his league's strikeout king: he strikes out the most an arm does, keeps more hits off than his other
-/// gifts would and works deep into his games. His past seasons are to be invented after.
+/// Makes a starter his league's strikeout king: he strikes out far more than its other starters, keeps more hits off
+/// than his other gifts would and works deep into his games. His past seasons are to be invented after.
 void Players_CrownStrikeoutKing(PlayerRecord& player, const LeagueLevel& shift);
 
 /// Makes a starter the best arm of his time, a strikeout king who also keeps far more hits off than his other gifts
-/// would. His past seasons are to be invented after.
+/// would and walks hardly anybody. His past seasons are to be invented after.
 void Players_CrownAce(PlayerRecord& player, const LeagueLevel& shift);
 
 /// Makes a starter a workhorse, who works deep into his games as a strikeout king does; his past stays as it was.
