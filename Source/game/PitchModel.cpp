@@ -28,6 +28,9 @@ constexpr CountTable CONTACT_QUALITY = {
 
 constexpr float CHASE_FALLOFF_FT = 0.62f;
 constexpr float CHECK_SWING_SHARE = 0.10f;
+/// Of checked swings, the share the catcher asks about, and of those the share ruled to have gone round.
+constexpr float CHECKED_SWING_APPEAL_CHANCE = 0.35f;
+constexpr float WENT_ROUND_ON_APPEAL_CHANCE = 0.3f;
 constexpr float MISSES_STRIKE = 0.135f;
 constexpr float MISSES_NEAR_MISS = 0.22f;
 constexpr float MISSES_PER_FOOT_OUTSIDE = 0.50f;
@@ -35,12 +38,13 @@ constexpr float FOUL_SHARE_OF_CONTACT = 0.455f;
 
 /// How a matchup's walks and strikeouts against the league's bend the batter's eye and bat: a strong arm also walks a
 /// few fewer. Fitted over matchups from a fifth of the league's walks and strikeouts to three times them, fresh arms
-/// to tiring ones, as an umpire calls the pitches, who gives a little to whoever is behind in the count: three balls
-/// have a wider zone to miss than two strikes have to hit.
-constexpr float PATIENCE_AT_LEAGUE_RATES = 1.037f;
+/// to tiring ones, as an umpire calls the pitches, who gives a little to whoever is behind in the count (three balls
+/// have a wider zone to miss than two strikes have to hit) and now and then rules that a checked swing went round.
+constexpr float PATIENCE_AT_LEAGUE_RATES = 1.055f;
 constexpr float PATIENCE_PER_WALKS = 0.63f;
 constexpr float PATIENCE_STEEPENING = 0.14f;
 constexpr float PATIENCE_PER_STRIKEOUTS = 0.12f;
+constexpr float OVERMATCHED_AT_LEAGUE_RATES = 0.982f;
 constexpr float OVERMATCHED_PER_STRIKEOUTS = 0.75f;
 constexpr float OVERMATCHED_STEEPENING = 0.28f;
 constexpr float OVERMATCHED_PER_WALKS = 0.125f;
@@ -118,7 +122,7 @@ float Overmatched(const Matchup& matchup)
 {
     const float fStrikeouts = AgainstLeague(matchup, PLATE_STRIKEOUT);
     const float fSteeper = OVERMATCHED_STEEPENING * std::max(0.0f, std::log(fStrikeouts));
-    return std::pow(fStrikeouts, OVERMATCHED_PER_STRIKEOUTS + fSteeper) *
+    return OVERMATCHED_AT_LEAGUE_RATES * std::pow(fStrikeouts, OVERMATCHED_PER_STRIKEOUTS + fSteeper) *
            std::pow(AgainstLeague(matchup, PLATE_WALK), OVERMATCHED_PER_WALKS);
 }
 
@@ -410,6 +414,14 @@ SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZo
     return fDraw < fChases * (1.0f + 2.0f * CHECK_SWING_SHARE) ? SWING_CHECK : SWING_TAKE;
 }
 
+CheckedSwingRuling PB_RuleCheckedSwing()
+{
+    CheckedSwingRuling ruling;
+    ruling.bAppealed = Chance(CHECKED_SWING_APPEAL_CHANCE);
+    ruling.bWentRound = ruling.bAppealed && Chance(WENT_ROUND_ON_APPEAL_CHANCE);
+    return ruling;
+}
+
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
 {
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
@@ -480,8 +492,12 @@ BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare, fl
     if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
         return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
     }
-    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
+    const SwingDecision decision = PB_DecideSwing(matchup, count, zone, plan);
+    if (decision == SWING_FULL) {
         return PB_DrawSwingResult(matchup, count, zone, plan);
+    }
+    if (decision == SWING_CHECK && PB_RuleCheckedSwing().bWentRound) {
+        return {RESULT_STRIKE, 0.0f, PB_WENT_ROUND};
     }
     return {PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY) > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
 }

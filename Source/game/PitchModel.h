@@ -114,6 +114,20 @@ constexpr float PB_ORDERED_SWING_REACH_FT = 1.0f;
 /// The matchup of a batter who only tries to put the ball on the ground, as on the hit and run.
 Matchup PB_ChopSwing(Matchup matchup);
 
+/// What the umpires make of a checked swing: now and then the catcher asks the base umpire, who now and then rules
+/// that the batter went round, a strike as if he had swung through the pitch.
+struct CheckedSwingRuling {
+    bool bAppealed = false;
+    bool bWentRound = false;
+};
+
+/// Draws the ruling on a checked swing.
+CheckedSwingRuling PB_RuleCheckedSwing();
+
+/// A strike that the batter took no full swing at: his checked swing was ruled to have gone round. In the fFlag of a
+/// RESULT_STRIKE from PB_SimulatePitch.
+constexpr float PB_WENT_ROUND = 1.0f;
+
 /// What a full swing does: RESULT_STRIKE for a miss, a foul, or a ball in play.
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);
 
@@ -128,6 +142,7 @@ BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, floa
 
 /// One whole pitch as a game plays it without a field, to a batter of middling height, called by an umpire of a
 /// mind of his own (by default a middling one), who gives a little to whoever is behind in the count: RESULT_BALL,
-/// RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball in play. Tiredness runs from 0 to 1.
+/// RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball in play. A checked swing is a ball or, when it is ruled to
+/// have gone round, a strike marked PB_WENT_ROUND. Tiredness runs from 0 to 1.
 BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f,
                             const UmpireLean& umpire = {});

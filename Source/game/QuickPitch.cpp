@@ -113,8 +113,13 @@ BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* p
                    ? PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, zone, plan)
                    : taken;
     }
-    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
+    const SwingDecision decision = PB_DecideSwing(matchup, count, zone, plan);
+    if (decision == SWING_FULL) {
         return PB_DrawSwingResult(matchup, count, zone, plan);
+    }
+    // A checked swing ruled to have gone round is a strike, as one swung through.
+    if (decision == SWING_CHECK && PB_RuleCheckedSwing().bWentRound) {
+        return {RESULT_STRIKE, 0.0f, 0.0f};
     }
     return taken;
 }

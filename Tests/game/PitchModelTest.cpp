@@ -160,6 +160,23 @@ TEST(PitchModel, EveryMatchupWalksAndStrikesOutAsItsRatesSayWhateverTheUmpire)
     EXPECT_NEAR(fMisses / (2 * std::size(FACTORS) * std::size(FACTORS)), 0.0f, 0.01f);
 }
 
+/// A batter who checks his swing on a ball is now and then ruled to have gone round, on the catcher's appeal, as the
+/// umpires of the game on the field rule him: a strike, and on a full count a strikeout in place of a walk. Of the
+/// pitches that would be ball four, some one in seventy is such a strike.
+TEST(PitchModel, ACheckedSwingRuledToHaveGoneRoundIsAStrike)
+{
+    const Matchup matchup = {.rates = LEAGUE_RATES};
+    RANDOM_Seed(3);
+    float fBalls = 0.0f;
+    float fWentRound = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const BattedBall pitch = PB_SimulatePitch(matchup, {.iBalls = 3, .iStrikes = 2});
+        fBalls += pitch.iResult == RESULT_BALL;
+        fWentRound += pitch.iResult == RESULT_STRIKE && pitch.fFlag == PB_WENT_ROUND;
+    }
+    EXPECT_NEAR(fWentRound / (fBalls + fWentRound), 0.014f, 0.005f);
+}
+
 TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)
 {
     const Tally tally = PlayAppearances(LeagueLineMatchup());
