@@ -489,10 +489,6 @@ void FillRotationHoles(TeamRecord& team, int iLevel)
     }
 }
 
-/// A call-up is a move of a season under way. Nobody in the farm plays at the Majors yet, so the scale only has to
-/// mark the move as limited.
-constexpr float CALL_UP_LIMIT_SCALE = 40.0f;
-
 /// The farm's players who could come up today.
 Squad FarmHands(TeamRecord& team)
 {
@@ -585,7 +581,7 @@ PlayerRecord* Roster_CallUpStandIn(SeasonRecord* pSeason, int iTeam, const Playe
     const auto hisTurn = std::ranges::find(rotation, static_cast<int>(gone.id));
     const bool bForHisTurn = hisTurn != rotation.end();
     PlayerRecord* pCalled =
-        LevelPicker(*pSeason, farm, LEVEL_MAJORS, CALL_UP_LIMIT_SCALE).PickStandIn(gone, bForHisTurn);
+        LevelPicker(*pSeason, farm, LEVEL_MAJORS, ROSTER_SEASON_LIMIT_SCALE).PickStandIn(gone, bForHisTurn);
     if (!pCalled)
         return nullptr;
     Team_RemoveFromLineups(&team, pCalled->id);

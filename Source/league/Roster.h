@@ -12,6 +12,9 @@ struct TeamBlock;
 /// by what they allowed at the Majors this year as well as by their ratings, keeps the men of its bullpen there, and
 /// gives a turn of the rotation left free to a starter called up from the farm. With `bKeepLevels` nobody who can
 /// play changes level. An All-Star team only gets its lineups and rotation.
+/// The limit of a season under way: a player keeps his level unless another is clearly better.
+constexpr float ROSTER_SEASON_LIMIT_SCALE = 40.0f;
+
 void Roster_AutoManage(SeasonRecord* pSeason, int iTeam, float fLimitScale, bool bKeepLevels);
 
 /// The same for a range of levels only; the others keep their players and lineups.

@@ -21,7 +21,6 @@ namespace {
 /// from most of a game overnight, so that he needs a day off only now and then.
 constexpr float DAILY_RECOVERY = 0.011f;
 constexpr float DAILY_RECOVERY_BATTER = 0.0035f;
-constexpr float AUTO_MANAGE_SCALE = 40.0f;
 constexpr int ROSTER_REVIEW_DAYS = 7;
 constexpr int LEAST_STARTERS = 4;
 constexpr int ROOKIE_AT_BATS = 130;
@@ -241,9 +240,9 @@ void Season_RunDailyRosterWork(SeasonRecord* pSeason, int iTeam, bool bCpuMayAdj
                               std::ssize(Team_GetPlayers(&team, LEVEL_MAJORS)) < Roster_MajorsSize(pSeason);
     if (bCpuMayAdjust && bComputer && (bReturning || bShortRotation || bShortRoster)) {
         if (team.iManagedBy == MANAGED_BY_HUMAN) {
-            Roster_ManageLevels(pSeason, iTeam, AUTO_MANAGE_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
+            Roster_ManageLevels(pSeason, iTeam, ROSTER_SEASON_LIMIT_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
         } else {
-            Roster_AutoManage(pSeason, iTeam, AUTO_MANAGE_SCALE, false);
+            Roster_AutoManage(pSeason, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
         }
     } else if (team.iManagedBy != MANAGED_BY_HUMAN) {
         Closer_Review(pSeason, iTeam);
@@ -256,7 +255,7 @@ void Season_SetRosterLimit(int nLimit)
     const bool bPeopleToo = !g_season.options.abInterrupt[INTERRUPT_CPU_ROSTER_MOVES];
     for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
         if (!IsHumanTeam(g_season, iTeam) || bPeopleToo) {
-            Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
+            Roster_AutoManage(&g_season, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
         }
     }
 }

@@ -46,7 +46,6 @@ constexpr int ROOKIES_PER_TEAM_EXTRA = 2;
 constexpr float ROOKIE_LIKENESS = 0.9f;
 /// Unsigned free agents that the league keeps for each club; those beyond them stand in for rookies of the new class.
 constexpr int FREE_AGENTS_PER_TEAM = 3;
-constexpr float AUTO_MANAGE_SCALE = 40.0f;
 /// A club keeps about as many players as it began with.
 constexpr int ORGANISATION_SIZE = 100;
 /// A rookie's surname is one that fewer than this many men of the league have: drawn again, so many times at most.
@@ -710,7 +709,7 @@ void Season_OpenNextYear(SeasonRecord* pSeason)
         if (team.iManagedBy != MANAGED_BY_HUMAN) {
             Roster_AutoManage(pSeason, iTeam, 0.0f, false);
         } else if (pSeason->options.bAutoManageMinors) {
-            Roster_ManageLevels(pSeason, iTeam, AUTO_MANAGE_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
+            Roster_ManageLevels(pSeason, iTeam, ROSTER_SEASON_LIMIT_SCALE, LEVEL_AAA, LEVEL_ROOKIE);
         }
     }
     HoldMajorsLevel(pSeason);

@@ -44,7 +44,6 @@ namespace {
 
 constexpr int LAST_SLOT = GAMES_PER_DAY - 1;
 constexpr int MOST_LISTED_GAMES = 11;
-constexpr float AUTO_MANAGE_SCALE = 40.0f;
 constexpr int LEAST_POSITION_PLAYERS = 10;
 constexpr int LEAST_PITCHERS = 5;
 constexpr int LEAST_PLAYERS = 25;
@@ -614,7 +613,7 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
             rotation = "Illegal rotation.  You must have at least a four man rotation.";
             if (team.iManagedBy == MANAGED_BY_COMPUTER) {
                 // The computer fills a rotation it can; only when it can't does the run stop.
-                Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
+                Roster_AutoManage(&g_season, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
                 // Its moves change who is at the majors.
                 if (CountUsableStarters(team, MajorsList(team)) >= LEAST_STARTERS) {
                     continue;
@@ -634,7 +633,7 @@ bool Shell_CheckGameRosters(int iTeamA, int iTeamB)
             stop_simulating = true;
             bStopped = true;
         } else {
-            Roster_AutoManage(&g_season, iTeam, AUTO_MANAGE_SCALE, false);
+            Roster_AutoManage(&g_season, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
         }
     }
     return bStopped;

@@ -315,7 +315,8 @@ struct Crown {
 /// The two kings of 2000 struck out alike, some 37 men in a hundred of their at-bats: the National League's struck out
 /// the more men because he worked more innings and more men reached against him. He kept runs off as only his
 /// league's best other arm did, and worked deep into his games as the workhorses do.
-constexpr Crown KING = {.fHitsShare = 0.87f, .fWalksShare = 1.0f, .fStrikeoutRate = 0.37f, .fEndurance = 9.5f};
+constexpr Crown KING = {
+    .fHitsShare = 0.87f, .fWalksShare = 1.0f, .fStrikeoutRate = 0.37f, .fEndurance = WORKHORSE_ENDURANCE};
 /// The best arm of his time kept the hits off as no other, struck out a few fewer of his at-bats than the other king,
 /// and with his control walked hardly one man in six innings. He was a slight man, whom his club held to fewer pitches
 /// than its other starters, but so few men reached against him that he went deeper into his games than most all the
