@@ -185,11 +185,34 @@ Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
 
 // ---- Launching
 
-/// Hit into the ground somewhere short of the infielders, to run on at that speed.
+/// Gives the ball its velocity and notes all of the launch but its landing point.
+BallLaunch& NoteLaunch(const Vector3& vVelocity)
+{
+    g_ball.vVelocity = vVelocity;
+    g_ball.launch = {.vPosition = g_ball.vPosition,
+                     .vVelocity = vVelocity,
+                     .fGroundSpeed = MATH_GroundLength(vVelocity),
+                     .fHeading = MATH_Heading(vVelocity),
+                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
+    return g_ball.launch;
+}
+
+/// The velocity that carries the ball to the target in so long, before the wind moves it.
+Vector3 LaunchBeforeTheWind(const Vector3& vTarget, float fHangTime)
+{
+    fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
+    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
+    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
+    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
+    launch.vLanding.y = 0.0f;
+    return launch.vVelocity;
+}
+
+/// Hit into the ground somewhere short of the infielders, to run on at that speed: the wind moves only its hop.
 void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 {
     const float fHop = Ball_Draw(10.0f, fLongestHop);
-    Target_SetVelocityToPoint(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+    LaunchBeforeTheWind(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
 }
 
 void LaunchFoulLiner(float fAngle)
@@ -251,18 +274,6 @@ void PlayContactSounds(int iResult)
         Sound_Play(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, SOUND_POSITIONED, &HOME_PLATE, fDelay);
         Sound_SetVolume(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, CROWD_RISE_VOLUME);
     }
-}
-
-/// Gives the ball its velocity and notes all of the launch but its landing point.
-BallLaunch& NoteLaunch(const Vector3& vVelocity)
-{
-    g_ball.vVelocity = vVelocity;
-    g_ball.launch = {.vPosition = g_ball.vPosition,
-                     .vVelocity = vVelocity,
-                     .fGroundSpeed = MATH_GroundLength(vVelocity),
-                     .fHeading = MATH_Heading(vVelocity),
-                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
-    return g_ball.launch;
 }
 
 /// A liner is caught where the infielder stands, or a step from it: there is no time to run.
@@ -572,12 +583,10 @@ void Target_LaunchFoulFly(float fAngle)
 
 Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime)
 {
+    // Hit into the wind by as much as the wind will carry it back.
     fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
-    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
-    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
-    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
-    launch.vLanding.y = 0.0f;
-    return launch.vVelocity;
+    const Vector3 vDrift = g_stadium.wind.vBallDrift * fHangTime;
+    return LaunchBeforeTheWind({vTarget.x - vDrift.x, vTarget.y, vTarget.z - vDrift.z}, fHangTime);
 }
 
 Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation)

@@ -38,6 +38,8 @@ void Target_LaunchFoulFly(float fAngle);
 
 // ---- The velocity, which these also give the ball and note in its launch record
 
+/// The ball gets to the point after so many seconds, the wind's drift allowed for: a drive is aimed where its result
+/// puts it, over the wall or into a fielder's reach, whichever way the wind blows.
 Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime);
 Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation);
 
