@@ -33,6 +33,18 @@ constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
 constexpr float WALL_HIT_SHARE = 0.15f;
+/// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
+/// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
+/// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
+/// nearer one of them, and he cuts it off.
+constexpr struct {
+    float fLow, fHigh;
+} TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
+constexpr struct {
+    float fLow, fHigh;
+} TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
+constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
+constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
 constexpr struct {
@@ -244,9 +256,9 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     case RESULT_SINGLE:
     case RESULT_HARD_SINGLE: bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : Target_LaunchGroundBall(fAngle); break;
     case RESULT_DOUBLE:
+    case RESULT_HARD_DOUBLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
     case RESULT_TRIPLE:
-    case RESULT_HARD_DOUBLE:
-    case RESULT_HARD_TRIPLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
+    case RESULT_HARD_TRIPLE: Target_LaunchTriple(fAngle); break;
     case RESULT_HOME_RUN: Target_LaunchOverFence(fAngle, fFlag); break;
     case RESULT_FLY_OUT: Target_LaunchOutfieldFly(fAngle); break;
     case RESULT_GROUND_OUT: Target_LaunchGrounderToFielder(fAngle); break;
@@ -370,6 +382,32 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
             MATH_GroundLength(vCenter)};
 }
 
+/// The feet from the wall at a heading to the nearest outfielder.
+float GetWallRunForOutfielders(float fHeading)
+{
+    const Vector3 vWall = Stadium_GetFencePoint(fHeading);
+    return std::min({MATH_GroundDistance(vWall, GetSpot(LEFT_FIELDER)),
+                     MATH_GroundDistance(vWall, GetSpot(CENTER_FIELDER)),
+                     MATH_GroundDistance(vWall, GetSpot(RIGHT_FIELDER))});
+}
+
+/// On one side of centre, the heading at which the wall is farthest from every outfielder: an alley, or a corner when
+/// they are shaded away from the line.
+float FindDeepestGap(bool bLeftSide)
+{
+    const float fFrom = bLeftSide ? 45.0f : TRIPLE_INSIDE_LINE_DEGREES;
+    const float fTo = bLeftSide ? 90.0f - TRIPLE_INSIDE_LINE_DEGREES : 45.0f;
+    float fDeepest = fFrom;
+    float fLongestRun = 0.0f;
+    for (float fHeading = fFrom; fHeading <= fTo; fHeading += GAP_SEARCH_STEP_DEGREES) {
+        if (const float fRun = GetWallRunForOutfielders(fHeading); fRun > fLongestRun) {
+            fLongestRun = fRun;
+            fDeepest = fHeading;
+        }
+    }
+    return fDeepest;
+}
+
 /// A third of the outfield, with those who might take a ball that drops into it.
 struct OutfieldSector {
     int iOutfielder;
@@ -474,6 +512,15 @@ void Target_LaunchGapHit(float fAngle)
         fDistance = fShorter;
     }
     Target_SetVelocityToPoint(PointAt(fAngle, fDistance), fHangTime);
+}
+
+void Target_LaunchTriple(float fAngle)
+{
+    const float fHeading = FindDeepestGap(ClampToFair(fAngle) >= 45.0f);
+    const float fShort = Ball_Draw(TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fLow, TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fHigh);
+    const float fDistance = MATH_GroundLength(GetSpot(CENTER_FIELDER)) - fShort;
+    Target_SetVelocityToPoint(PointAt(fHeading, fDistance),
+                              Ball_Draw(TRIPLE_HANG_SECONDS.fLow, TRIPLE_HANG_SECONDS.fHigh));
 }
 
 void Target_LaunchLineDrive(float fAngle)
