@@ -28,10 +28,12 @@ PitchState g_pitch;
 namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
-/// make up for what the 3D field takes away or gives beyond the men's lines: of the balls it plays, fewer of those hit
-/// for doubles end as doubles and more of the long hits as triples. Its singles and home runs come out as the lines
-/// hold them, and no fielder takes part in a walk or a strikeout.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 0.48f, 1.7f, 1.0f, 1.0f, 1.0f, 1.0f}};
+/// make up for what the 3D field gives beyond the men's lines: it turns about one single in eight into a double (a
+/// bloop that an outfielder cuts off late) and some into triples, takes a third base on a few doubles down the lines,
+/// and sends a wall hit over the fence now and then, while its relays hold a man of middling speed at second on more
+/// than half of the triples. Its singles and home runs come out as the lines hold them, and no fielder takes part in a
+/// walk or a strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 0.66f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {

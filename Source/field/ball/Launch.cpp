@@ -33,6 +33,18 @@ constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
 constexpr float WALL_HIT_SHARE = 0.15f;
+/// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
+/// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
+/// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
+/// nearer one of them, and he cuts it off.
+constexpr struct {
+    float fLow, fHigh;
+} TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
+constexpr struct {
+    float fLow, fHigh;
+} TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
+constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
+constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
 constexpr struct {
@@ -185,11 +197,34 @@ Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
 
 // ---- Launching
 
-/// Hit into the ground somewhere short of the infielders, to run on at that speed.
+/// Gives the ball its velocity and notes all of the launch but its landing point.
+BallLaunch& NoteLaunch(const Vector3& vVelocity)
+{
+    g_ball.vVelocity = vVelocity;
+    g_ball.launch = {.vPosition = g_ball.vPosition,
+                     .vVelocity = vVelocity,
+                     .fGroundSpeed = MATH_GroundLength(vVelocity),
+                     .fHeading = MATH_Heading(vVelocity),
+                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
+    return g_ball.launch;
+}
+
+/// The velocity that carries the ball to the target in so long, before the wind moves it.
+Vector3 LaunchBeforeTheWind(const Vector3& vTarget, float fHangTime)
+{
+    fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
+    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
+    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
+    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
+    launch.vLanding.y = 0.0f;
+    return launch.vVelocity;
+}
+
+/// Hit into the ground somewhere short of the infielders, to run on at that speed: the wind moves only its hop.
 void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 {
     const float fHop = Ball_Draw(10.0f, fLongestHop);
-    Target_SetVelocityToPoint(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+    LaunchBeforeTheWind(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
 }
 
 void LaunchFoulLiner(float fAngle)
@@ -221,9 +256,9 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     case RESULT_SINGLE:
     case RESULT_HARD_SINGLE: bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : Target_LaunchGroundBall(fAngle); break;
     case RESULT_DOUBLE:
+    case RESULT_HARD_DOUBLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
     case RESULT_TRIPLE:
-    case RESULT_HARD_DOUBLE:
-    case RESULT_HARD_TRIPLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
+    case RESULT_HARD_TRIPLE: Target_LaunchTriple(fAngle); break;
     case RESULT_HOME_RUN: Target_LaunchOverFence(fAngle, fFlag); break;
     case RESULT_FLY_OUT: Target_LaunchOutfieldFly(fAngle); break;
     case RESULT_GROUND_OUT: Target_LaunchGrounderToFielder(fAngle); break;
@@ -251,18 +286,6 @@ void PlayContactSounds(int iResult)
         Sound_Play(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, SOUND_POSITIONED, &HOME_PLATE, fDelay);
         Sound_SetVolume(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, CROWD_RISE_VOLUME);
     }
-}
-
-/// Gives the ball its velocity and notes all of the launch but its landing point.
-BallLaunch& NoteLaunch(const Vector3& vVelocity)
-{
-    g_ball.vVelocity = vVelocity;
-    g_ball.launch = {.vPosition = g_ball.vPosition,
-                     .vVelocity = vVelocity,
-                     .fGroundSpeed = MATH_GroundLength(vVelocity),
-                     .fHeading = MATH_Heading(vVelocity),
-                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
-    return g_ball.launch;
 }
 
 /// A liner is caught where the infielder stands, or a step from it: there is no time to run.
@@ -357,6 +380,32 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
     return {{AngleReached(bLeftCenter ? vCenter : vRight, fReach, 135.0f) + 1.0f,
              AngleReached(bLeftCenter ? vLeft : vCenter, fReach, 315.0f) - 1.0f},
             MATH_GroundLength(vCenter)};
+}
+
+/// The feet from the wall at a heading to the nearest outfielder.
+float GetWallRunForOutfielders(float fHeading)
+{
+    const Vector3 vWall = Stadium_GetFencePoint(fHeading);
+    return std::min({MATH_GroundDistance(vWall, GetSpot(LEFT_FIELDER)),
+                     MATH_GroundDistance(vWall, GetSpot(CENTER_FIELDER)),
+                     MATH_GroundDistance(vWall, GetSpot(RIGHT_FIELDER))});
+}
+
+/// On one side of centre, the heading at which the wall is farthest from every outfielder: an alley, or a corner when
+/// they are shaded away from the line.
+float FindDeepestGap(bool bLeftSide)
+{
+    const float fFrom = bLeftSide ? 45.0f : TRIPLE_INSIDE_LINE_DEGREES;
+    const float fTo = bLeftSide ? 90.0f - TRIPLE_INSIDE_LINE_DEGREES : 45.0f;
+    float fDeepest = fFrom;
+    float fLongestRun = 0.0f;
+    for (float fHeading = fFrom; fHeading <= fTo; fHeading += GAP_SEARCH_STEP_DEGREES) {
+        if (const float fRun = GetWallRunForOutfielders(fHeading); fRun > fLongestRun) {
+            fLongestRun = fRun;
+            fDeepest = fHeading;
+        }
+    }
+    return fDeepest;
 }
 
 /// A third of the outfield, with those who might take a ball that drops into it.
@@ -463,6 +512,15 @@ void Target_LaunchGapHit(float fAngle)
         fDistance = fShorter;
     }
     Target_SetVelocityToPoint(PointAt(fAngle, fDistance), fHangTime);
+}
+
+void Target_LaunchTriple(float fAngle)
+{
+    const float fHeading = FindDeepestGap(ClampToFair(fAngle) >= 45.0f);
+    const float fShort = Ball_Draw(TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fLow, TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fHigh);
+    const float fDistance = MATH_GroundLength(GetSpot(CENTER_FIELDER)) - fShort;
+    Target_SetVelocityToPoint(PointAt(fHeading, fDistance),
+                              Ball_Draw(TRIPLE_HANG_SECONDS.fLow, TRIPLE_HANG_SECONDS.fHigh));
 }
 
 void Target_LaunchLineDrive(float fAngle)
@@ -572,12 +630,10 @@ void Target_LaunchFoulFly(float fAngle)
 
 Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime)
 {
+    // Hit into the wind by as much as the wind will carry it back.
     fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
-    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
-    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
-    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
-    launch.vLanding.y = 0.0f;
-    return launch.vVelocity;
+    const Vector3 vDrift = g_stadium.wind.vBallDrift * fHangTime;
+    return LaunchBeforeTheWind({vTarget.x - vDrift.x, vTarget.y, vTarget.z - vDrift.z}, fHangTime);
 }
 
 Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation)

@@ -321,3 +321,29 @@ TEST(FieldingPlay, WithTheInfieldBackTheRunFromThirdIsGivenUpForTheOutAtFirst)
         EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, iRunnerTarget);
     }
 }
+
+TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReachesThird)
+{
+    // The game's own tuning, plain fielders and a batter of middling speed, with the pull and the draws of 45 swings.
+    // The relay beats him to third on a ball that the outfielders reach at the wall, so a drawn triple that is played
+    // like a double is seldom one.
+    constexpr int SWINGS = 45;
+    int anBases[5] = {};
+    for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
+        Ballgame game("---");
+        for (TuningRecord& tuning : g_aTuning) {
+            tuning = {};
+        }
+        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+            player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
+        }
+        Defense_ComputeSpots();
+        Defense_ResetForPitch();
+        RANDOM_Seed(iSwing);
+        game.Bat(RESULT_TRIPLE, 1.0f + 2.0f * static_cast<float>(iSwing));
+        ASSERT_TRUE(game.PlayOut()) << "swing " << iSwing;
+        ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
+    }
+    EXPECT_GE(anBases[3], SWINGS / 3);
+    EXPECT_LE(anBases[0] + anBases[1], SWINGS / 10);
+}
