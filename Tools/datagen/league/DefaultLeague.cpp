@@ -37,7 +37,7 @@ constexpr std::size_t DEALT_BURNERS = 12;
 /// Of the majors' best home-run bats, so many are dealt between the leagues and play each for a club of his own.
 constexpr std::size_t SPREAD_SLUGGERS = 24;
 /// The clubs' strength spreads so that their wins spread as 2000's did, some ten games a season either way.
-constexpr float CLUB_STRENGTH_SPREAD = 0.26f;
+constexpr float CLUB_STRENGTH_SPREAD = 0.23f;
 /// An established big leaguer had half of a full season's at-bats in the majors last year.
 constexpr float ESTABLISHED_AT_BATS = 300;
 /// A strikeout king works a full season.
