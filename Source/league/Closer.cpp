@@ -17,6 +17,9 @@ constexpr float PLAIN_BEST_RUNS = 0.25f;
 /// Between two men named closer, the pen's plain best has the job whatever their saves: more than a season holds.
 constexpr float PROVEN_CLOSERS_CLAIM = 1000.0f;
 
+/// A man has closed for his club this year, and is not a setup man with a save or two, once he has this many.
+constexpr float CLOSERS_SAVES = 5.0f;
+
 /// How many of the leads he was given a reliever may lose before his manager's trust is gone: more than a share of
 /// them, and some bad nights besides, once he has had enough chances to tell. A lead kept is a save or, for a man who
 /// came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not against the saves he
@@ -98,6 +101,20 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
     return pHolder;
 }
 
+/// The pen's plain best who closed this year and was taken out of the ninth in a bad spell: once his year no longer
+/// fails him, the lesser arm who stood in gives the job back, as to a proven closer back from the disabled list.
+PlayerRecord* ProvenCloserBack(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
+{
+    const auto isBack = [&](const PlayerRecord* pPitcher) {
+        return pPitcher->iRole != ROLE_CLOSER && !Player_IsSidelined(pPitcher) &&
+               Closer_IsPlainBest(relievers, *pPitcher) &&
+               Form_Year(season, *pPitcher, iLevel).fSaves >= CLOSERS_SAVES &&
+               !Closer_HasLostTrust(season, relievers, *pPitcher, iLevel);
+    };
+    const auto back = std::ranges::find_if(relievers, isBack);
+    return back == relievers.end() ? nullptr : *back;
+}
+
 } // namespace
 
 std::vector<PlayerRecord*> Closer_Bullpen(const SeasonRecord& season, int iTeam)
@@ -141,6 +158,9 @@ bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* con
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
+    if (PlayerRecord* pBack = ProvenCloserBack(season, relievers, iLevel)) {
+        return pBack;
+    }
     if (PlayerRecord* pHolder = JobHolder(season, relievers, iLevel)) {
         return pHolder;
     }

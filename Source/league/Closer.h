@@ -30,7 +30,8 @@ bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* con
 /// Of a level's relievers, the one who closes: the man who has the job keeps it unless he is failing or hurt, and of
 /// two who have it (a closer back from the disabled list and his stand-in) the pen's plain best, or else the one with
 /// more saves this year; otherwise the best of those who are not failing, by his ratings and, the more he has pitched,
-/// by his year: none who has lost his manager's trust while another keeps it.
+/// by his year: none who has lost his manager's trust while another keeps it. The pen's plain best who closed this
+/// year and lost the job in a bad spell takes it back once his year no longer fails him.
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel);
 
 /// The daily look at a club's bullpen: a failing closer gives his role to the best other reliever. True when
