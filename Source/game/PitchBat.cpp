@@ -28,12 +28,13 @@ PitchState g_pitch;
 namespace {
 
 /// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
-/// make up for what the 3D field gives beyond the men's lines: it turns about one single in eight into a double (a
-/// bloop that an outfielder cuts off late) and some into triples, takes a third base on a few doubles down the lines,
-/// and sends a wall hit over the fence now and then, while its relays hold a man of middling speed at second on more
-/// than half of the triples. Its singles and home runs come out as the lines hold them, and no fielder takes part in a
-/// walk or a strikeout.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 0.66f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f}};
+/// make up for what the 3D field gives beyond the men's lines. A single the model draws goes through a hole or drops in
+/// front of an outfielder, but the league's singles include the infield hits, and the field adds its own: about one
+/// ground out in thirteen is beaten out. The field also holds about one drawn double in ten to a single, most of them
+/// off the wall, and stretches one in seventeen into a triple, while its relays hold a man of middling speed at second
+/// on about half of the triples. Its home runs come out as the lines hold them, and no fielder takes part in a walk or
+/// a strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{0.84f, 1.12f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {

@@ -21,9 +21,11 @@ constexpr Vector3 SECOND_SPOT = {70.0f, 0.0f, 110.0f};
 constexpr Vector3 SHORT_SPOT = {110.0f, 0.0f, 70.0f};
 constexpr Vector3 THIRD_SPOT = {95.0f, 0.0f, 15.0f};
 
+/// A heading inside each hole of the infield: down the right-field line, and between each two infielders.
+constexpr float INFIELD_HOLE_ANGLES[] = {2.0f, 19.0f, 45.0f, 69.0f};
+
 constexpr float REACTION_SECONDS = 0.6f;
 constexpr float DIVE_REACH_FT = 8.0f;
-constexpr float INFIELD_DEPTH_FT = 130.0f;
 constexpr int MAX_AIM_TRIES = 10;
 /// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
 /// is caught is one of the matchup's outs in play, a foul pop.
@@ -32,24 +34,32 @@ constexpr float FOUL_FLY_FARTHEST_SEAT_FT = 81.0f;
 constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
+/// Bounds of a draw.
+struct Range {
+    float fLow, fHigh;
+};
+
 constexpr float WALL_HIT_SHARE = 0.15f;
+/// A ball off the wall gets there before the nearest outfielder can, or he catches it against the wall; one that a
+/// batter of little power cannot drive that far comes down before he gets there, and rolls on to it.
+constexpr Range WALL_HIT_HANG_SECONDS = {2.5f, 5.0f};
+constexpr float WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS = 0.5f;
+constexpr float WALL_STEP_DEGREES = 2.0f;
 /// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
 /// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
 /// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
 /// nearer one of them, and he cuts it off.
-constexpr struct {
-    float fLow, fHigh;
-} TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
-constexpr struct {
-    float fLow, fHigh;
-} TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
+constexpr Range TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
+constexpr Range TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
 constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
+/// A single over the infield comes down this far beyond the outfielder's dive, short of him.
+constexpr Range BLOOP_BEYOND_REACH_FT = {5.0f, 30.0f};
+/// Wider of him than this share of his dive, and it skips past him on his side.
+constexpr float BLOOP_WIDEST_OF_OUTFIELDER = 0.3f;
 constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
-constexpr struct {
-    float fLow, fHigh;
-} LINER_HANG_SECONDS = {0.7f, 1.1f};
+constexpr Range LINER_HANG_SECONDS = {0.7f, 1.1f};
 constexpr int CROWD_RISE_VOLUME = -1000;
 
 struct BatSound {
@@ -128,12 +138,17 @@ float GetCatchRadius()
     return Ball_GetFieldingTuning().fCatchRadius;
 }
 
+/// Feet a second that a fairly quick fielder runs.
+float GetFielderSpeed()
+{
+    const TuningRecord& tuning = Ball_GetFieldingTuning();
+    return MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
+}
+
 /// Feet that a fairly quick fielder covers by so many seconds after contact.
 float GetRunningReach(float fSeconds)
 {
-    const TuningRecord& tuning = Ball_GetFieldingTuning();
-    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
-    return fSpeed * (fSeconds - REACTION_SECONDS);
+    return GetFielderSpeed() * (fSeconds - REACTION_SECONDS);
 }
 
 float GetDivingReach(float fSeconds)
@@ -209,22 +224,25 @@ BallLaunch& NoteLaunch(const Vector3& vVelocity)
     return g_ball.launch;
 }
 
-/// The velocity that carries the ball to the target in so long, before the wind moves it.
+/// The velocity that carries the ball from where it was met to the target in so long, before the wind moves it.
 Vector3 LaunchBeforeTheWind(const Vector3& vTarget, float fHangTime)
 {
     fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
-    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
-    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
-    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
+    const Vector3 vWay = vTarget - g_ball.vPosition;
+    const float fRise = vWay.y / fHangTime + 0.5f * GRAVITY * fHangTime;
+    BallLaunch& launch = NoteLaunch({vWay.x / fHangTime, fRise, vWay.z / fHangTime});
+    launch.vLanding = g_ball.vPosition + (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
     launch.vLanding.y = 0.0f;
     return launch.vVelocity;
 }
 
-/// Hit into the ground somewhere short of the infielders, to run on at that speed: the wind moves only its hop.
+/// Hit into the ground somewhere short of the infielders, to run on at that speed along the heading from where it was
+/// met: the wind moves only its hop.
 void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 {
     const float fHop = Ball_Draw(10.0f, fLongestHop);
-    LaunchBeforeTheWind(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+    const Vector3 vMet = {g_ball.vPosition.x, 0.0f, g_ball.vPosition.z};
+    LaunchBeforeTheWind(vMet + PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
 }
 
 void LaunchFoulLiner(float fAngle)
@@ -348,6 +366,30 @@ Hole FindInfieldHole(float fAngle, float fSeconds)
     return {}; // Nothing gets between the third baseman and the line.
 }
 
+/// A ball turned into another hole goes through its middle half, not past a fielder's glove at its edge.
+Hole NarrowToMiddle(Hole hole)
+{
+    const float fQuarter = 0.25f * (hole.opening.fHigh - hole.opening.fLow);
+    hole.opening = {hole.opening.fLow + fQuarter, hole.opening.fHigh - fQuarter};
+    return hole;
+}
+
+/// The hole at the heading, or the nearest one that is open: a single on the ground gets through somewhere.
+Hole FindOpenInfieldHole(float fAngle, float fSeconds)
+{
+    Hole nearest = FindInfieldHole(fAngle, fSeconds);
+    float fNearest = nearest.opening.IsClosed() ? 360.0f : 0.0f;
+    for (const float fHoleAngle : INFIELD_HOLE_ANGLES) {
+        const Hole hole = FindInfieldHole(fHoleAngle, fSeconds);
+        const float fTurn = std::abs(hole.opening.Clamp(fAngle) - fAngle);
+        if (!hole.opening.IsClosed() && fTurn < fNearest) {
+            nearest = NarrowToMiddle(hole);
+            fNearest = fTurn;
+        }
+    }
+    return nearest;
+}
+
 Hole FindFoulLineHole(float fAngle, float fSeconds)
 {
     const bool bLeft = fAngle >= 45.0f;
@@ -382,13 +424,29 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
             MATH_GroundLength(vCenter)};
 }
 
+/// The lowest top of the wall within a few degrees of a heading: where a high wall steps down, a drive that comes off
+/// it a little wide goes over the lower part.
+float GetLowestWallTopNear(float fHeading)
+{
+    float fLowest = Stadium_GetFencePoint(fHeading).y;
+    for (const float fSide : {-WALL_STEP_DEGREES, WALL_STEP_DEGREES}) {
+        fLowest = std::min(fLowest, Stadium_GetFencePoint(std::clamp(fHeading + fSide, 0.0f, 90.0f)).y);
+    }
+    return fLowest;
+}
+
+/// The feet from a point to the nearest outfielder.
+float GetRunForOutfielders(const Vector3& vPoint)
+{
+    return std::min({MATH_GroundDistance(vPoint, GetSpot(LEFT_FIELDER)),
+                     MATH_GroundDistance(vPoint, GetSpot(CENTER_FIELDER)),
+                     MATH_GroundDistance(vPoint, GetSpot(RIGHT_FIELDER))});
+}
+
 /// The feet from the wall at a heading to the nearest outfielder.
 float GetWallRunForOutfielders(float fHeading)
 {
-    const Vector3 vWall = Stadium_GetFencePoint(fHeading);
-    return std::min({MATH_GroundDistance(vWall, GetSpot(LEFT_FIELDER)),
-                     MATH_GroundDistance(vWall, GetSpot(CENTER_FIELDER)),
-                     MATH_GroundDistance(vWall, GetSpot(RIGHT_FIELDER))});
+    return GetRunForOutfielders(Stadium_GetFencePoint(fHeading));
 }
 
 /// On one side of centre, the heading at which the wall is farthest from every outfielder: an alley, or a corner when
@@ -413,38 +471,35 @@ struct OutfieldSector {
     int iOutfielder;
     Vector3 avInfielders[2];
     Opening bounds;
-    float fTowardLow; ///< The headings along which the outfielder runs toward the two bounds.
-    float fTowardHigh;
 };
 
 constexpr OutfieldSector OUTFIELD_SECTORS[] = {
-    {RIGHT_FIELDER, {SECOND_SPOT, FIRST_SPOT}, {0.0f, 30.0f}, 270.0f, 135.0f},
-    {CENTER_FIELDER, {SECOND_SPOT, SHORT_SPOT}, {30.0f, 60.0f}, 315.0f, 135.0f},
-    {LEFT_FIELDER, {THIRD_SPOT, SHORT_SPOT}, {60.0f, 90.0f}, 315.0f, 180.0f},
+    {RIGHT_FIELDER, {SECOND_SPOT, FIRST_SPOT}, {0.0f, 30.0f}},
+    {CENTER_FIELDER, {SECOND_SPOT, SHORT_SPOT}, {30.0f, 60.0f}},
+    {LEFT_FIELDER, {THIRD_SPOT, SHORT_SPOT}, {60.0f, 90.0f}},
 };
 
-/// Somewhere that nobody can catch it, but where the outfielder can still cut it off.
+/// Somewhere in front of the outfielder that nobody can catch, but near enough that he picks it up on a hop and holds
+/// the batter at first; the line toward him turns it in front of him if it would drop off to his side.
 Vector3 DrawBloopPoint(const OutfieldSector& sector, float fAngle, float fSeconds)
 {
     const Vector3& vOutfielder = GetSpot(sector.iOutfielder);
     const float fReach = GetDivingReach(fSeconds);
-    Opening bounds = sector.bounds;
+    float fHeading = sector.bounds.Clamp(fAngle);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
-        const float fDistance = MATH_Lerp(INFIELD_DEPTH_FT, MATH_GroundLength(vOutfielder), Ball_Draw());
-        const float fRun = GetOutfielderRun(vOutfielder, fSeconds, fDistance);
-        bounds.fLow = std::max(bounds.fLow, AngleReached(vOutfielder, fRun, sector.fTowardLow) + 1.0f);
-        bounds.fHigh = std::min(bounds.fHigh, AngleReached(vOutfielder, fRun, sector.fTowardHigh) - 1.0f);
-        fAngle = bounds.Clamp(fAngle);
-
-        const Vector3 vPoint = PointAt(fAngle, fDistance);
-        const float fNearest =
-            std::min({MATH_GroundDistance(vPoint, vOutfielder), MATH_GroundDistance(vPoint, sector.avInfielders[0]),
-                      MATH_GroundDistance(vPoint, sector.avInfielders[1])});
-        if (fNearest > fReach && IsPlayable(vPoint)) {
+        const float fShort = fReach + Ball_Draw(BLOOP_BEYOND_REACH_FT.fLow, BLOOP_BEYOND_REACH_FT.fHigh);
+        const Vector3 vPoint = PointAt(fHeading, MATH_GroundLength(vOutfielder) - fShort);
+        const float fFromOutfielder = MATH_GroundDistance(vPoint, vOutfielder);
+        const float fFromInfielders = std::min(MATH_GroundDistance(vPoint, sector.avInfielders[0]),
+                                               MATH_GroundDistance(vPoint, sector.avInfielders[1]));
+        const float fWide = MATH_GroundDistance(vPoint, PointAt(AngleOf(vOutfielder), MATH_GroundLength(vPoint)));
+        if (fFromOutfielder > fReach && fWide <= BLOOP_WIDEST_OF_OUTFIELDER * fReach && fFromInfielders > fReach &&
+            IsPlayable(vPoint)) {
             return vPoint;
         }
+        fHeading = MATH_Lerp(fHeading, AngleOf(vOutfielder), 0.25f);
     }
-    return PointAt(0.5f * (bounds.fLow + bounds.fHigh), 180.0f);
+    return PointAt(AngleOf(vOutfielder), MATH_GroundLength(vOutfielder) - fReach - BLOOP_BEYOND_REACH_FT.fHigh);
 }
 
 } // namespace
@@ -489,9 +544,13 @@ void Target_LaunchWallHit(float fAngle)
     if (MATH_GroundLength(vTarget) > fLongest) {
         vTarget = PointAt(fHeading, fLongest - Ball_Draw(0.0f, 30.0f));
     } else {
-        vTarget.y = Ball_Draw(vTarget.y >= 20.0f ? 15.0f : 0.0f, vTarget.y);
+        const float fWallTop = GetLowestWallTopNear(fHeading);
+        vTarget.y = Ball_Draw(fWallTop >= 20.0f ? 15.0f : 0.0f, fWallTop);
     }
-    Target_SetVelocityToPoint(vTarget, Ball_Draw(2.5f, 5.0f));
+    const float fHangTime = Ball_Draw(WALL_HIT_HANG_SECONDS.fLow, WALL_HIT_HANG_SECONDS.fHigh);
+    const float fOutfielderThere = REACTION_SECONDS + GetRunForOutfielders(vTarget) / GetFielderSpeed();
+    Target_SetVelocityToPoint(vTarget, std::clamp(fOutfielderThere - WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS,
+                                                  WALL_HIT_HANG_SECONDS.fLow, fHangTime));
 }
 
 void Target_LaunchGapHit(float fAngle)
@@ -539,7 +598,7 @@ void Target_LaunchGroundBall(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
     const float fSeconds = Ball_Draw(1.0f, 1.25f);
-    const Hole hole = FindInfieldHole(fAngle, fSeconds);
+    const Hole hole = FindOpenInfieldHole(fAngle, fSeconds);
     if (hole.opening.IsClosed()) {
         Target_LaunchGroundBallFlagged(fAngle);
         return;

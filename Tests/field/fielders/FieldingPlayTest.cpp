@@ -1,6 +1,7 @@
 // Whole plays, from the crack of the bat until the ball is at rest.
 #include "Ballgame.h"
 #include "field/fielders/ThrowDecision.h"
+#include "league/GameDay.h"
 
 TEST(FieldingPlay, RoutinePlaysGoByTheBook)
 {
@@ -322,14 +323,24 @@ TEST(FieldingPlay, WithTheInfieldBackTheRunFromThirdIsGivenUpForTheOutAtFirst)
     }
 }
 
-TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReachesThird)
+namespace {
+
+constexpr int SWINGS = 45;
+
+struct Headings {
+    float fFrom, fTo;
+};
+constexpr Headings FAIR = {1.0f, 89.0f}; ///< From one line to the other.
+
+/// How many bases each of 45 swings comes to (nought for an out or an error), pulled evenly over the headings with
+/// the draws of each swing, in the game's own tuning, with plain fielders and a batter of middling speed.
+template <class Launch>
+std::array<int, 5> CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headings = FAIR,
+                                      std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL)
 {
-    // The game's own tuning, plain fielders and a batter of middling speed, with the pull and the draws of 45 swings.
-    // The relay beats him to third on a ball that the outfielders reach at the wall, so a drawn triple that is played
-    // like a double is seldom one.
-    constexpr int SWINGS = 45;
-    int anBases[5] = {};
+    std::array<int, 5> anBases = {};
     for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
+        g_iStadium = 0; // The same park whatever ran before.
         Ballgame game("---");
         for (TuningRecord& tuning : g_aTuning) {
             tuning = {};
@@ -337,13 +348,59 @@ TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReaches
         for (PlayerRecord& player : g_pGame->pFielding->Players()) {
             player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
         }
+        Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | iOutfieldDepth);
         Defense_ComputeSpots();
         Defense_ResetForPitch();
         RANDOM_Seed(iSwing);
-        game.Bat(RESULT_TRIPLE, 1.0f + 2.0f * static_cast<float>(iSwing));
-        ASSERT_TRUE(game.PlayOut()) << "swing " << iSwing;
+        const float fAngle = MATH_Lerp(headings.fFrom, headings.fTo, static_cast<float>(iSwing) / (SWINGS - 1));
+        game.BatWith(iResult, [=] { launch(fAngle); });
+        EXPECT_TRUE(game.PlayOut()) << "swing " << iSwing;
         ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
     }
+    return anBases;
+}
+
+} // namespace
+
+TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReachesThird)
+{
+    // The relay beats him to third on a ball that the outfielders reach at the wall, so a drawn triple that is played
+    // like a double is seldom one.
+    const auto anBases =
+        CountBasesOfSwings(RESULT_TRIPLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_TRIPLE, 0.0f); });
     EXPECT_GE(anBases[3], SWINGS / 3);
     EXPECT_LE(anBases[0] + anBases[1], SWINGS / 10);
+}
+
+TEST(FieldingPlay, ADrawnSingleHoldsTheBatterAtFirst)
+{
+    // On the ground it gets through a hole, even when the hole at its heading is closed, and the outfielder behind it
+    // picks it up; over the infield it drops in front of an outfielder, who takes it on a hop.
+    const struct {
+        const char* pszName;
+        float fFlag;
+        Headings headings;
+    } cases[] = {{"on the ground", 0.0f, FAIR},
+                 {"on the ground, down the third-base line", 0.0f, {82.0f, 89.0f}},
+                 {"over the infield", 1.0f, FAIR}};
+    for (const auto& [pszName, fFlag, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_SINGLE, [fFlag](float fAngle) { Target_LaunchBall(fAngle, RESULT_SINGLE, fFlag); }, headings);
+        EXPECT_GE(anBases[1], SWINGS * 9 / 10) << "outs " << anBases[0] << ", doubles " << anBases[2];
+        EXPECT_LE(anBases[2] + anBases[3], SWINGS / 20);
+    }
+}
+
+TEST(FieldingPlay, AWallHitComesOffTheWallInThePark)
+{
+    // Aimed from where the bat met it, it strikes the wall below the top, and gets there before the nearest outfielder
+    // can take it on the fly, even one playing a slugger deep.
+    for (const std::uint32_t iDepth : {ALIGN_OF_DEPTH_NORMAL, ALIGN_OF_DEPTH_DEEP}) {
+        SCOPED_TRACE(testing::Message() << "outfield depth " << iDepth);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_DOUBLE, [](float fAngle) { Target_LaunchWallHit(fAngle); }, FAIR, iDepth);
+        EXPECT_EQ(anBases[4], 0);
+        EXPECT_LE(anBases[0], SWINGS / 20) << "singles " << anBases[1];
+    }
 }
