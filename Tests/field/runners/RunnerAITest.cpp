@@ -107,7 +107,8 @@ TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
 
 TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
 {
-    // On a catch 230 ft out in center an arm of 9 would beat him home by a hair, which he dares; one of 10 by more.
+    // On a catch 230 ft out in center an arm of 9 would beat him home by a hair and one of 9.3 by less than the
+    // catcher needs to take a long throw and make the tag, which he dares; one of 10 by more.
     const Vector3 MEDIUM_CENTER = MATH_HeadingVector(45.0f) * 230.0f;
     const struct {
         const char* pszFly;
@@ -118,6 +119,7 @@ TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
     } cases[] = {{"deep", DEEP_CENTER, CENTER_FIELDER, 5.0f, BASE_HOME},
                  {"shallow", BEHIND_SECOND_BASEMAN, SECOND_BASEMAN, 5.0f, BASE_THIRD},
                  {"medium, good arm", MEDIUM_CENTER, CENTER_FIELDER, 9.0f, BASE_HOME},
+                 {"medium, better arm", MEDIUM_CENTER, CENTER_FIELDER, 9.3f, BASE_HOME},
                  {"medium, strong arm", MEDIUM_CENTER, CENTER_FIELDER, 10.0f, BASE_THIRD}};
     for (const auto& [pszFly, vCatch, iFielder, fArm, iBase] : cases) {
         SCOPED_TRACE(pszFly);
