@@ -1,9 +1,14 @@
 #include "base/Random.h"
 #include "game/Matchup.h"
+#include "league/PlayerIndex.h"
+#include "league/Ratings.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -23,20 +28,19 @@ struct Appearances {
     bool bUmpiresOfTheirOwn = false; ///< Each plate appearance called by an umpire drawn as a game draws its own.
 };
 
-/// Per plate appearance, played out pitch by pitch.
-Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearances& appearances = {})
+/// Per plate appearance, played out pitch by pitch: `appearance(i)` starts the `i`th, and what it gives throws each of
+/// its pitches at the count and tells its Result.
+template <typename Appearance>
+Tally PlayPitches(int nPlayed, Appearance&& appearance)
 {
-    const float ONE = 1.0f / static_cast<float>(appearances.nPlayed);
-    RANDOM_Seed(7);
+    const float ONE = 1.0f / static_cast<float>(nPlayed);
     Tally tally;
-    for (int i = 0; i < appearances.nPlayed; ++i) {
-        const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
-                                 static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
-        const UmpireLean umpire = PB_DrawUmpire(appearances.bUmpiresOfTheirOwn);
+    for (int i = 0; i < nPlayed; ++i) {
+        auto pitch = appearance(i);
         Count count;
         int iResult = RESULT_BALL;
         while (iResult <= RESULT_FOUL && count.iBalls < 4 && count.iStrikes < 3) {
-            iResult = PB_SimulatePitch(matchup, count, fCare, fTiredness, umpire).iResult;
+            iResult = pitch(count);
             count.iBalls += iResult == RESULT_BALL;
             count.iStrikes += iResult == RESULT_STRIKE || (iResult == RESULT_FOUL && count.iStrikes < 2);
             tally.fPitches += ONE;
@@ -52,6 +56,20 @@ Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearan
     return tally;
 }
 
+/// One matchup, per plate appearance, played out pitch by pitch.
+Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearances& appearances = {})
+{
+    RANDOM_Seed(7);
+    return PlayPitches(appearances.nPlayed, [&](int i) {
+        const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
+                                 static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
+        const UmpireLean umpire = PB_DrawUmpire(appearances.bUmpiresOfTheirOwn);
+        return [&matchup, fCare, fTiredness, umpire](Count count) {
+            return PB_SimulatePitch(matchup, count, fCare, fTiredness, umpire).iResult;
+        };
+    });
+}
+
 /// The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples, 117.2
 /// home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters, 31.2 sacrifice flies and 645.5 strikeouts.
 /// On-base percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
@@ -59,25 +77,31 @@ Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearan
 /// fly, an out in play that is no at-bat.
 constexpr float LEAGUE_MATCHUP_ENDS = 3445.0f + 350.5f + 31.2f;
 
-Matchup LeagueLineMatchup()
+/// A man who hits the league's line, standing in on the given side.
+PlayerRecord LeagueLineBatter(int iBats = HAND_RIGHT)
 {
-    const ProfileLine line = {.fAtBats = 3445.0f,
-                              .fHits = 931.4f,
-                              .fDoubles = 183.2f,
-                              .fTriples = 19.6f,
-                              .fHomeRuns = 117.2f,
-                              .fWalks = 375.4f,
-                              .fStrikeouts = 645.5f};
     const float fAverage = 931.4f / 3445.0f;
     const float fOnBase = 1339.2f / 3852.8f;
     const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
-    const RateSplits rates = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
     PlayerRecord batter;
-    batter.batting = rates;
-    batter.battingLine = line;
+    batter.iBats = iBats;
+    batter.batting = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
+    batter.battingLine = {.fAtBats = 3445.0f,
+                          .fHits = 931.4f,
+                          .fDoubles = 183.2f,
+                          .fTriples = 19.6f,
+                          .fHomeRuns = 117.2f,
+                          .fWalks = 375.4f,
+                          .fStrikeouts = 645.5f};
+    return batter;
+}
+
+Matchup LeagueLineMatchup()
+{
+    const PlayerRecord batter = LeagueLineBatter();
     PlayerRecord pitcher;
-    pitcher.pitchingLine = line;
-    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = rates};
+    pitcher.pitchingLine = batter.battingLine;
+    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = batter.batting};
     return PB_BuildMatchup(batter, pitcher, row);
 }
 
@@ -131,6 +155,66 @@ TEST(PitchModel, AStrongArmStrikesOutAsManyAsHisRatesAsk)
             EXPECT_NEAR(tally.afOutcomes[iOutcome] / matchup.rates.af[iOutcome], 1.0f, 0.05f)
                 << fTimesLeague << " times the league's strikeouts, outcome " << iOutcome;
     }
+}
+
+namespace {
+
+float StrikeoutsAnAtBat(const PlayerRecord& arm)
+{
+    return arm.pitchingLine.fStrikeouts / arm.pitchingLine.fAtBats;
+}
+
+/// A league's starter of the majors who strikes out the most men of his at-bats, by his typical line.
+const PlayerRecord* StrikeoutKing(int iLeague)
+{
+    const PlayerRecord* pKing = nullptr;
+    for (const auto& [id, player] : g_season.players.byId) {
+        const bool bStarter = player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+                              Player_IsPitcher(&player) && player.iRole == ROLE_STARTER &&
+                              g_season.aTeams[player.iTeam].iLeague == iLeague;
+        if (bStarter && (!pKing || StrikeoutsAnAtBat(player) > StrikeoutsAnAtBat(*pKing)))
+            pKing = &player;
+    }
+    return pKing;
+}
+
+/// The arm, fresh, against each of the batters in turn, throwing his own pitches by his own choice of them.
+Tally PlayAgainst(const PlayerRecord& arm, std::span<const PlayerRecord> batters, int nPlayed)
+{
+    RANDOM_Seed(5);
+    return PlayPitches(nPlayed, [&](int i) {
+        const PlayerRecord& batter = batters[i % batters.size()];
+        const PlateRates hitting = PB_GetHittingRates(batter, arm);
+        return [&arm, &batter, hitting, iLastType = 0, nRepeats = 0](Count count) mutable {
+            const int iType = PB_ChoosePitchType(arm, count, iLastType, nRepeats);
+            nRepeats = iType == iLastType ? nRepeats + 1 : 0;
+            iLastType = iType;
+            const Matchup matchup = PB_BuildMatchupWith(hitting, batter, arm, PB_GetPitchRow(arm, iType), {});
+            return PB_SimulatePitch(matchup, count).iResult;
+        };
+    });
+}
+
+} // namespace
+
+/// Each league's strikeout king, pitch by pitch against men who hit the league's line from either side, strikes out
+/// the share of his at-bats that his typical line holds: the level his league is drawn about and the pitch model's
+/// fit to the umpires leave a crowned arm's strikeouts as he was crowned. A season's total is at the mercy of his
+/// health, so his strikeouts are counted here over many seasons' at-bats.
+TEST(PitchModel, EachLeaguesStrikeoutKingStrikesOutTheLeaguesLineAsHisOwnLineSays)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    const PlayerRecord batters[] = {LeagueLineBatter(HAND_LEFT), LeagueLineBatter(HAND_RIGHT)};
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        const PlayerRecord* pKing = StrikeoutKing(iLeague);
+        ASSERT_NE(pKing, nullptr) << iLeague;
+        const Tally tally = PlayAgainst(*pKing, batters, 30000);
+        const float fAtBats = 1.0f - tally.afOutcomes[PLATE_WALK] - tally.fHitBatters;
+        EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT] / fAtBats, StrikeoutsAnAtBat(*pKing),
+                    0.04f * StrikeoutsAnAtBat(*pKing))
+            << pKing->achLastName << " of league " << iLeague;
+    }
+    Season_Free(&g_season);
 }
 
 /// Walks and strikeouts feed on each other through deep counts, and the umpires, who give a little to whoever is behind
