@@ -27,14 +27,13 @@ PitchState g_pitch;
 
 namespace {
 
-/// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
-/// make up for what the 3D field gives beyond the men's lines. A single the model draws goes through a hole or drops in
-/// front of an outfielder, but the league's singles include the infield hits, and the field adds its own: about one
-/// ground out in thirteen is beaten out. The field also holds about one drawn double in ten to a single, most of them
-/// off the wall, and stretches one in seventeen into a triple, while its relays hold a man of middling speed at second
-/// on about half of the triples. Its home runs come out as the lines hold them, and no fielder takes part in a walk or
-/// a strikeout.
-constexpr PlateRates FIELD_ALLOWANCE = {{0.84f, 1.12f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}};
+/// A result only aims the ball, and the fielders then have their say. A single goes through a hole, drops in front of
+/// an outfielder or, as the league's infield hits do, dies on the grass; a ground out is played; a double goes into a
+/// gap or off the wall out of an outfielder's reach; so those come out as the lines hold them. The relays still hold a
+/// man of middling speed at second on about half of the triples, and a double down a line or into a gap is now and then
+/// stretched into one, so the triples have this factor, by PlateOutcome. No fielder takes part in a walk or a
+/// strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {

@@ -15,6 +15,11 @@
 
 namespace {
 
+/// Bounds of a draw.
+struct Range {
+    float fLow, fHigh;
+};
+
 // Where the infielders are taken to stand, whatever the alignment.
 constexpr Vector3 FIRST_SPOT = {8.0f, 0.0f, 95.0f};
 constexpr Vector3 SECOND_SPOT = {70.0f, 0.0f, 110.0f};
@@ -26,6 +31,20 @@ constexpr float INFIELD_HOLE_ANGLES[] = {2.0f, 19.0f, 45.0f, 69.0f};
 
 constexpr float REACTION_SECONDS = 0.6f;
 constexpr float DIVE_REACH_FT = 8.0f;
+constexpr float FEET_PER_SECOND_PER_MPH = 5280.0f / 3600.0f;
+/// A ground out comes within this share of the infielder's running reach from where he stands: he gets in front of it
+/// with time to set his feet and throw, where at the edge of his reach he would have to dive for it and get up too
+/// late. It gets to him in so long, from a hard one at him to a high bouncer on which he has the batter but seldom two.
+constexpr float GROUND_OUT_SHARE_OF_REACH = 0.6f;
+constexpr Range GROUND_OUT_SECONDS = {1.0f, 2.4f};
+/// The league's singles hold its infield hits, about one in seven for a man of middling speed: a ball topped or
+/// half-swung at that dies on the grass down the third-base line, where the third baseman who charges it throws across
+/// the diamond too late. The fast beat out more of them, the slow hardly any.
+constexpr float INFIELD_HIT_SHARE_OF_SINGLES = 0.14f;
+constexpr float MIDDLING_SPEED_RATING = 5.5f;
+constexpr Range SLOW_ROLLER_HEADINGS = {74.0f, 88.0f};
+constexpr Range SLOW_ROLLER_SPEED = {16.0f, 25.0f};
+constexpr float SLOW_ROLLER_LONGEST_HOP_FT = 20.0f;
 constexpr int MAX_AIM_TRIES = 10;
 /// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
 /// is caught is one of the matchup's outs in play, a foul pop.
@@ -34,17 +53,17 @@ constexpr float FOUL_FLY_FARTHEST_SEAT_FT = 81.0f;
 constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
-/// Bounds of a draw.
-struct Range {
-    float fLow, fHigh;
-};
-
 constexpr float WALL_HIT_SHARE = 0.15f;
 /// A ball off the wall gets there before the nearest outfielder can, or he catches it against the wall; one that a
 /// batter of little power cannot drive that far comes down before he gets there, and rolls on to it.
 constexpr Range WALL_HIT_HANG_SECONDS = {2.5f, 5.0f};
 constexpr float WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS = 0.5f;
 constexpr float WALL_STEP_DEGREES = 2.0f;
+/// A double off the wall comes off it where the outfielder who picks it up cannot hold a man of middling speed at
+/// first: a throw straight from the wall would reach second no sooner than he does, who loses this much on a straight
+/// run from the plate in getting up to speed and rounding first.
+constexpr float ROUNDING_FIRST_SECONDS = 0.75f;
+constexpr float WALL_SEARCH_STEP_DEGREES = 1.0f;
 /// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
 /// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
 /// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
@@ -185,6 +204,13 @@ const Vector3& GetInfieldSpot(float fAngle)
     }
 }
 
+/// Where the infielder at a heading stands for this pitch, or would stand when nobody is on the field.
+Vector3 GetInfielderPlace(float fAngle)
+{
+    const ActorRecord& infielder = Actor_Get(GetInfielderAt(fAngle));
+    return infielder.bActive ? infielder.vBodyPosition : GetInfieldSpot(fAngle);
+}
+
 float GetLongestBall()
 {
     return Target_GetLongestBall(&Ball_GetPlayer(BATTER));
@@ -255,6 +281,28 @@ void LaunchFoulLiner(float fAngle)
     Target_SetVelocityByAngle(fSpeed, fHeading, Ball_Draw(-20.0f, 10.0f));
 }
 
+bool IsInfieldHit()
+{
+    const float fShare = INFIELD_HIT_SHARE_OF_SINGLES * Ball_GetPlayer(BATTER).fSpeed / MIDDLING_SPEED_RATING;
+    return Ball_Chance(fShare);
+}
+
+void LaunchSlowRoller()
+{
+    const float fHeading = Ball_Draw(SLOW_ROLLER_HEADINGS.fLow, SLOW_ROLLER_HEADINGS.fHigh);
+    LaunchOnTheGround(fHeading, Ball_Draw(SLOW_ROLLER_SPEED.fLow, SLOW_ROLLER_SPEED.fHigh), SLOW_ROLLER_LONGEST_HOP_FT);
+}
+
+/// A single on the ground, not a hard one, may be an infield hit.
+void LaunchGroundSingle(float fAngle, int iResult)
+{
+    if (iResult == RESULT_SINGLE && IsInfieldHit()) {
+        LaunchSlowRoller();
+    } else {
+        Target_LaunchGroundBall(fAngle);
+    }
+}
+
 void LaunchExtraBaseHit(float fAngle, bool bFlagged)
 {
     if (!bFlagged && (fAngle < 10.0f || fAngle > 80.0f)) {
@@ -272,7 +320,9 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     switch (iResult) {
     case RESULT_FOUL: bFlagged ? Target_LaunchFoulFly(fAngle) : LaunchFoulLiner(fAngle); break;
     case RESULT_SINGLE:
-    case RESULT_HARD_SINGLE: bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : Target_LaunchGroundBall(fAngle); break;
+    case RESULT_HARD_SINGLE:
+        bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : LaunchGroundSingle(fAngle, iResult);
+        break;
     case RESULT_DOUBLE:
     case RESULT_HARD_DOUBLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
     case RESULT_TRIPLE:
@@ -309,9 +359,7 @@ void PlayContactSounds(int iResult)
 /// A liner is caught where the infielder stands, or a step from it: there is no time to run.
 void LaunchLinerAtInfielder(float fAngle)
 {
-    const ActorRecord& infielder = Actor_Get(GetInfielderAt(fAngle));
-    const Vector3 vFielder = infielder.bActive ? infielder.vBodyPosition : GetInfieldSpot(fAngle);
-    Target_SetVelocityToPoint(DrawPointInReach(vFielder, GetCatchRadius(), fAngle),
+    Target_SetVelocityToPoint(DrawPointInReach(GetInfielderPlace(fAngle), GetCatchRadius(), fAngle),
                               Ball_Draw(LINER_HANG_SECONDS.fLow, LINER_HANG_SECONDS.fHigh));
 }
 
@@ -466,6 +514,47 @@ float FindDeepestGap(bool bLeftSide)
     return fDeepest;
 }
 
+/// Seconds that a man of middling speed takes from the plate to second base.
+float GetMiddlingRunnerToSecond()
+{
+    const TuningRecord& tuning = g_aTuning[g_pGame->iSideAtBat];
+    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed, 0.5f);
+    return tuning.fDelayOutOfBox + 2.0f * BASE_PATH_FT / fSpeed + ROUNDING_FIRST_SECONDS;
+}
+
+/// Seconds from contact until the nearest outfielder, reaching the wall at a heading, could have the ball at second.
+float GetThrowFromWallToSecond(float fHeading)
+{
+    const TuningRecord& tuning = Ball_GetFieldingTuning();
+    const float fThrowSpeed =
+        MATH_Lerp(tuning.fComputerMinThrowMph, tuning.fComputerMaxThrowMph, 0.5f) * FEET_PER_SECOND_PER_MPH;
+    const Vector3 vWall = Stadium_GetFencePoint(fHeading);
+    return REACTION_SECONDS + GetRunForOutfielders(vWall) / GetFielderSpeed() +
+           MATH_GroundDistance(vWall, BaseTable[BASE_SECOND]) / fThrowSpeed;
+}
+
+bool IsWallOutOfOutfieldersReach(float fHeading)
+{
+    return GetThrowFromWallToSecond(fHeading) >= GetMiddlingRunnerToSecond();
+}
+
+/// The nearest heading on the same side of centre at which the wall is out of the outfielders' reach, or the deepest
+/// gap on that side when none is.
+float FindWallOutOfReach(float fHeading)
+{
+    const bool bLeftSide = fHeading >= 45.0f;
+    const float fLow = bLeftSide ? 45.0f : 0.0f;
+    const float fHigh = bLeftSide ? 90.0f : 45.0f;
+    for (float fTurn = 0.0f; fTurn <= 45.0f; fTurn += WALL_SEARCH_STEP_DEGREES) {
+        for (const float fTry : {fHeading - fTurn, fHeading + fTurn}) {
+            if (fTry >= fLow && fTry <= fHigh && IsWallOutOfOutfieldersReach(fTry)) {
+                return fTry;
+            }
+        }
+    }
+    return FindDeepestGap(bLeftSide);
+}
+
 /// A third of the outfield, with those who might take a ball that drops into it.
 struct OutfieldSector {
     int iOutfielder;
@@ -538,7 +627,7 @@ void Target_LaunchOverFence(float fAngle, float fQuality)
 
 void Target_LaunchWallHit(float fAngle)
 {
-    const float fHeading = SpreadFair(fAngle);
+    const float fHeading = FindWallOutOfReach(SpreadFair(fAngle));
     const float fLongest = GetLongestBall();
     Vector3 vTarget = Stadium_GetFencePoint(fHeading);
     if (MATH_GroundLength(vTarget) > fLongest) {
@@ -639,10 +728,10 @@ void Target_LaunchOutfieldFly(float fAngle)
 void Target_LaunchGrounderToFielder(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
-    const float fSeconds = Ball_Draw(1.0f, 2.0f);
+    const float fSeconds = Ball_Draw(GROUND_OUT_SECONDS.fLow, GROUND_OUT_SECONDS.fHigh);
     const bool bComebacker = fAngle > 40.0f && fAngle < 50.0f && Ball_Chance(0.1f);
-    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfieldSpot(fAngle),
-                                            GetRunningReach(fSeconds) + GetCatchRadius(), fAngle);
+    const float fReach = GROUND_OUT_SHARE_OF_REACH * GetRunningReach(fSeconds) + GetCatchRadius();
+    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfielderPlace(fAngle), fReach, fAngle);
     LaunchOnTheGround(AngleOf(vPoint), MATH_GroundLength(vPoint) / fSeconds, 40.0f);
 }
 

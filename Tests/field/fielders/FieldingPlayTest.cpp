@@ -332,13 +332,24 @@ struct Headings {
 };
 constexpr Headings FAIR = {1.0f, 89.0f}; ///< From one line to the other.
 
-/// How many bases each of 45 swings comes to (nought for an out or an error), pulled evenly over the headings with
-/// the draws of each swing, in the game's own tuning, with plain fielders and a batter of middling speed.
-template <class Launch>
-std::array<int, 5> CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headings = FAIR,
-                                      std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL)
+/// How many swings came to each number of bases (nought for an out or an error), and how many were singles that an
+/// infielder or the battery fielded.
+struct SwingTally : std::array<int, 5> {
+    int nInfieldHits = 0;
+};
+
+bool IsInfieldHit(const Ballgame& game)
 {
-    std::array<int, 5> anBases = {};
+    return Scoring_GetHitBases() == 1 && !game.Holders().empty() && game.Holders().front() <= '1' + SHORTSTOP;
+}
+
+/// Tallies 45 swings, pulled evenly over the headings with the draws of each swing, in the game's own tuning, with
+/// plain fielders and a batter of middling speed.
+template <class Launch>
+SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headings = FAIR,
+                              std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL)
+{
+    SwingTally anBases{};
     for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
         g_iStadium = 0; // The same park whatever ran before.
         Ballgame game("---");
@@ -356,6 +367,7 @@ std::array<int, 5> CountBasesOfSwings(PitchResult iResult, Launch launch, Headin
         game.BatWith(iResult, [=] { launch(fAngle); });
         EXPECT_TRUE(game.PlayOut()) << "swing " << iSwing;
         ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
+        anBases.nInfieldHits += IsInfieldHit(game);
     }
     return anBases;
 }
@@ -402,5 +414,33 @@ TEST(FieldingPlay, AWallHitComesOffTheWallInThePark)
             RESULT_DOUBLE, [](float fAngle) { Target_LaunchWallHit(fAngle); }, FAIR, iDepth);
         EXPECT_EQ(anBases[4], 0);
         EXPECT_LE(anBases[0], SWINGS / 20) << "singles " << anBases[1];
+        EXPECT_LE(anBases[1], SWINGS / 10) << "held at first";
     }
+}
+
+TEST(FieldingPlay, ADrawnGroundOutIsOneTheInfielderGetsInFrontOfAndThrowsTheBatterOut)
+{
+    // Not a ball at the edge of his reach, which he stops only with a dive and gets up too late to throw, nor one that
+    // gets past him: a man of middling speed is thrown out.
+    const struct {
+        const char* pszName;
+        Headings headings;
+    } cases[] = {
+        {"to the right side", {1.0f, 40.0f}}, {"up the middle", {35.0f, 55.0f}}, {"to the left side", {50.0f, 89.0f}}};
+    for (const auto& [pszName, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_GROUND_OUT, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_GROUND_OUT, 0.0f); }, headings);
+        EXPECT_GE(anBases[0], SWINGS - 1) << "singles " << anBases[1];
+    }
+}
+
+TEST(FieldingPlay, SomeDrawnSinglesOnTheGroundAreInfieldHits)
+{
+    // The league's singles hold its infield hits: some die on the grass near a line, and the infielder who charges them
+    // throws too late to get a man of middling speed; the rest get through, or an outfielder picks them up.
+    const auto anBases =
+        CountBasesOfSwings(RESULT_SINGLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_SINGLE, 0.0f); });
+    EXPECT_GE(anBases.nInfieldHits, SWINGS / 9) << "singles " << anBases[1];
+    EXPECT_LE(anBases.nInfieldHits, SWINGS / 3);
 }
