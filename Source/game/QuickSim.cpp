@@ -41,8 +41,6 @@ constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
 constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
 constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
-/// Now and then the men given the sign miss their jump, and stay.
-constexpr float STEAL_JUMP_CHANCE = 0.85f;
 
 PlayFacts& play = g_scoring.play;
 

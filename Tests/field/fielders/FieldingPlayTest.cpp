@@ -219,17 +219,31 @@ TEST(FieldingPlay, OnBallFourTheCatcherMakesNoThrowToTheBaseTheWalkGave)
     }
 }
 
-TEST(FieldingPlay, OnFirstAndThirdTheCatcherWhoKeepsTheBallOnTheStealStillHasItWhenTheRunnerIsIn)
+TEST(FieldingPlay, OnFirstAndThirdTheCatcherThrowsThroughUnlessTheManOnThirdCouldScoreBreakingOnHisRelease)
 {
-    Ballgame game("1-3");
-    StartStealOfSecond(game);
-    Fielder_UpdateAI(g_pGame);
-    ASSERT_EQ(g_fielders.iBaseThrownTo, -1) << "the man on third could score on a throw through";
-    const float fEnd = g_time.fNow + 4.0f;
-    game.StepUntil([fEnd] { return g_time.fNow >= fEnd; });
-    EXPECT_EQ(game.Holders(), "2");
-    EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, BASE_SECOND);
-    EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, BASE_THIRD);
+    // The man on third can't leave until the ball is out of the catcher's hand; weak arms can't get it to second and
+    // back home before him, and a catcher who keeps the ball still has it when the thief is in.
+    const struct {
+        float fArm;
+        int iBase;
+    } cases[] = {{1.0f, -1}, {5.0f, BASE_SECOND}, {7.0f, BASE_SECOND}, {10.0f, BASE_SECOND}};
+    for (const auto& [fArm, iBase] : cases) {
+        SCOPED_TRACE(testing::Message() << "arm " << fArm);
+        Ballgame game("1-3", 1);
+        for (const int iFielder : {CATCHER, SECOND_BASEMAN, SHORTSTOP}) {
+            Actor_Get(iFielder).pPlayer->fArm = fArm;
+        }
+        StartStealOfSecond(game);
+        Fielder_UpdateAI(g_pGame);
+        EXPECT_EQ(g_fielders.iBaseThrownTo, iBase);
+        if (iBase < 0) {
+            const float fEnd = g_time.fNow + 4.0f;
+            game.StepUntil([fEnd] { return g_time.fNow >= fEnd; });
+            EXPECT_EQ(game.Holders(), "2");
+            EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, BASE_SECOND);
+            EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, BASE_THIRD);
+        }
+    }
 }
 
 TEST(FieldingPlay, ReceiverGoesAfterTheThrowHeDropped)

@@ -196,6 +196,42 @@ TEST(RunnerAI, AFielderInterceptsOnlyABallHeCanGetInFrontOf)
     EXPECT_FALSE(Fielder_InterceptBall(SHORTSTOP, 60.0f, &fTime, &vMeeting.x, &vMeeting.z));
 }
 
+TEST(RunnerAI, OnAStealSignTheMenGoOnlyWithAGoodJumpWhileTheSqueezeAndTheHitAndRunAlwaysGo)
+{
+    constexpr int PITCHES = 60;
+    const struct {
+        int iCall;
+        const char* pszBases;
+        int iLeadRunner;
+        bool bNeedsJump;
+    } cases[] = {{OFFENSE_STEAL_SECOND, "1--", RUNNER_FROM_FIRST, true},
+                 {OFFENSE_DOUBLE_STEAL, "12-", RUNNER_FROM_SECOND, true},
+                 {OFFENSE_STEAL_THIRD, "-2-", RUNNER_FROM_SECOND, true},
+                 {OFFENSE_HIT_AND_RUN, "1--", RUNNER_FROM_FIRST, false},
+                 {OFFENSE_SQUEEZE, "--3", RUNNER_FROM_THIRD, false}};
+    for (const auto& [iCall, pszBases, iLeadRunner, bNeedsJump] : cases) {
+        int nGone = 0;
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field(pszBases);
+            RANDOM_Seed(static_cast<std::uint32_t>(500 + iPitch));
+            g_manager.iOffenseCall = iCall;
+            field.Pitch();
+            const bool bGone = g_runners.aPlans[iLeadRunner].bRunningOnPitch;
+            nGone += bGone;
+            if (iCall == OFFENSE_DOUBLE_STEAL) {
+                EXPECT_EQ(g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch, bGone) << "both go, or neither";
+            }
+        }
+        g_manager.iOffenseCall = OFFENSE_NONE;
+        if (bNeedsJump) {
+            EXPECT_LT(nGone, PITCHES) << pszBases << " call " << iCall;
+            EXPECT_GT(nGone, PITCHES * 7 / 10) << pszBases << " call " << iCall;
+        } else {
+            EXPECT_EQ(nGone, PITCHES) << pszBases << " call " << iCall;
+        }
+    }
+}
+
 TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)
 {
     // The same draws against either arm; a jump 0.1 s later costs a runner about 2 ft once he is on his way.
