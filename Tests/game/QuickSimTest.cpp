@@ -638,6 +638,32 @@ TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody
     EXPECT_GE(nTaggingOutAtThird, 10);
 }
 
+TEST(QuickSeason, AFoulFlyRunDownByAnOutfielderBringsTheManOnThirdHomeAsAFairOneDoes)
+{
+    // The corner outfielders take a share of the outs caught in foul ground; with fewer than two out the man on third
+    // tags on the catch and scores, and the batter has a sacrifice fly.
+    int nFoulOuts = 0;
+    int nToOutfielders = 0;
+    int nWithThirdTaken = 0;
+    int nSacrificeFlies = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FOUL_OUT);
+        if (!pCatch) {
+            return;
+        }
+        ++nFoulOuts;
+        const bool bOutfielder = pCatch->iValue == POSITION_LEFT_FIELD || pCatch->iValue == POSITION_RIGHT_FIELD;
+        nToOutfielders += bOutfielder;
+        if (bOutfielder && IsOn(play.pitch, 3) && play.pitch.iOuts < 2) {
+            ++nWithThirdTaken;
+            nSacrificeFlies += play.Has(EVENT_SACRIFICE_FLY);
+        }
+    });
+    ExpectShareWithin(nToOutfielders, nFoulOuts, 0.1f, 0.2f);
+    ASSERT_GE(nWithThirdTaken, 20);
+    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 0.97f);
+}
+
 TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)
 {
     // Men on first and second and fewer than two out: a pop-up to the middle of the infield, where no bunt goes, puts
