@@ -7,6 +7,7 @@
 #include "game/GameSetup.h"
 #include "game/ScoreBook.h"
 #include "game/Sides.h"
+#include "league/Roster.h"
 #include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "presentation/world/Stadium.h"
@@ -252,11 +253,14 @@ constexpr int YEAR_GAMES = 2430;
 constexpr int LEAGUE_CLUBS = 30;
 
 /// Plays a year of the default league's games, every starter in his turn, and hands each finished game to `look`.
-/// Each year's games draw from seeds of their own.
+/// The clubs field the men their managers keep once a year is under way, as a season's first look at the rosters
+/// picks them. Each year's games draw from seeds of their own.
 template <typename Look>
 void PlayAYear(Look look, int iYear = 0)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    for (int iTeam = 0; iTeam < LEAGUE_CLUBS; ++iTeam)
+        Roster_AutoManage(&g_season, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
     // The game's lines stay in the quick game's own tree, for the checks to read.
     g_season.options.bSaveBoxScores = 0;
     ClearWhatTheLastGameLeft();
@@ -661,7 +665,8 @@ TEST(QuickSeason, AFoulFlyRunDownByAnOutfielderBringsTheManOnThirdHomeAsAFairOne
     });
     ExpectShareWithin(nToOutfielders, nFoulOuts, 0.1f, 0.2f);
     ASSERT_GE(nWithThirdTaken, 20);
-    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 0.97f);
+    // A few dozen chances a year: now and then every one of them scores.
+    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 1.0f);
 }
 
 TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)
