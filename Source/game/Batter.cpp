@@ -64,8 +64,6 @@ constexpr float LONGEST_WALK_UP_SECONDS = 5.0f;
 /// A swing can be held back until the bat starts to come round.
 constexpr float SWING_COMMITTED_SECONDS = 0.1f;
 constexpr float COMPUTER_CHECKS_AFTER_SECONDS = 0.06f;
-constexpr float APPEAL_CHANCE = 0.35f;
-constexpr float RULED_SWING_CHANCE = 0.3f;
 constexpr float SWING_HEIGHT_STEP_FT = ZONE_HEIGHT_FT / 3.0f;
 
 constexpr int SHORTEST_FIDGET_WAIT_MS = 1000;
@@ -279,8 +277,9 @@ void Batter_CheckSwing()
         return;
     }
     swing.bChecked = true;
-    swing.bAppeal = RANDOM_Chance(RANDOM_PLAY, APPEAL_CHANCE);
-    swing.bRuledSwing = swing.bAppeal && RANDOM_Chance(RANDOM_PLAY, RULED_SWING_CHANCE);
+    const CheckedSwingRuling ruling = PB_RuleCheckedSwing();
+    swing.bAppeal = ruling.bAppealed;
+    swing.bRuledSwing = ruling.bWentRound;
 
     // The swing runs backward into the stance.
     ActorRecord& batter = Actor_Get(BATTER);

@@ -15,9 +15,10 @@ namespace {
 
 enum Bases { ON_NONE = 0, ON_FIRST = 1, ON_SECOND = 2, ON_THIRD = 4 };
 
-// On the scale of Player_BattingRuns.
-constexpr float WEAK_BAT = 0.5f;
-constexpr float STRONG_BAT = 0.72f;
+// On the scale of Player_BattingRuns, about a league that hits as 2000's did: its men as their managers play them bat
+// for some 0.61 runs a game.
+constexpr float WEAK_BAT = 0.47f;
+constexpr float STRONG_BAT = 0.69f;
 
 constexpr float FAST_RUNNER = 7.0f;
 constexpr float SLUGGER_EXTRA_BASES = 0.24f;

@@ -19,6 +19,9 @@ enum OffenseCall {
     OFFENSE_SQUEEZE = 8,
 };
 
+/// Now and then the men given the steal sign miss their jump, and stay.
+constexpr float STEAL_JUMP_CHANCE = 0.85f;
+
 /// What the batter does about the pitch.
 enum BatterCall {
     BATTER_CALL_NONE = 0, ///< His own judgement.

@@ -19,11 +19,21 @@ constexpr float USUAL_EXTRA_BASE_SHARES[] = {0.60465115f, 0.069767445f, 0.325581
 /// passes in 2000: (3.754 - 0.249) / (3.754 + 0.324) walks a club game.
 constexpr float WALK_SHARE_OF_FREE_PASSES = 0.8595f;
 
-/// The free passes and the walks of a plate appearance for the league's line of 2000, .270 with a .345 on-base
-/// percentage: a pitcher's wildness is his walks against these.
+/// A line's at-bats leave out his sacrifice flies, which a matchup's outs in play take in. The major leagues of 2000
+/// a hundred club games over: 3,445 at-bats, of which 1,868.1 were outs in play (less 931.4 hits and 645.5
+/// strikeouts), and 31.2 sacrifice flies.
+constexpr float AT_BATS_2000 = 3445.0f;
+constexpr float OUTS_IN_PLAY_2000 = 1868.1f;
+constexpr float SACRIFICE_FLIES_2000 = 31.2f;
+constexpr float SACRIFICE_FLIES_PER_OUT_IN_PLAY = SACRIFICE_FLIES_2000 / OUTS_IN_PLAY_2000;
+
+/// The free passes, sacrifice flies and walks of a plate appearance for the league's line of 2000, .270 with a .345
+/// on-base percentage: a pitcher's wildness is his walks against these.
 constexpr float LEAGUE_FREE_PASSES = (0.345f - 0.270f) / (1.0f - 0.270f);
+constexpr float LEAGUE_LINE_SACRIFICE_FLIES = (1.0f - LEAGUE_FREE_PASSES) * SACRIFICE_FLIES_2000 / AT_BATS_2000;
 constexpr float LEAGUE_LINE_WALKS =
-    LEAGUE_FREE_PASSES * WALK_SHARE_OF_FREE_PASSES / (1.0f - LEAGUE_FREE_PASSES * (1.0f - WALK_SHARE_OF_FREE_PASSES));
+    LEAGUE_FREE_PASSES * WALK_SHARE_OF_FREE_PASSES /
+    (1.0f - LEAGUE_FREE_PASSES * (1.0f - WALK_SHARE_OF_FREE_PASSES) + LEAGUE_LINE_SACRIFICE_FLIES);
 
 constexpr float SPENT_FATIGUE = 0.06f;
 constexpr float FEET_PER_SECOND_PER_MPH = 22.0f / 15.0f;
@@ -51,10 +61,13 @@ PlateRates RatesFor(ProfileLine line, float fAverage, float fOnBase, float fSlug
     const float fStrikeouts = bNoRecord ? 0.25f * fOuts : std::clamp(profile.fStrikeouts, 0.03f * fOuts, 0.8f * fOuts);
     const float fSingles = std::max(0.0f, profile.fHits - profile.fDoubles - profile.fTriples - profile.fHomeRuns);
 
+    const float fOutsInPlay = fOuts - fStrikeouts;
+    const float fSacrificeFlies = SACRIFICE_FLIES_PER_OUT_IN_PLAY * fOutsInPlay;
     PlateRates rates = {{fSingles, profile.fDoubles, profile.fTriples, profile.fHomeRuns,
-                         profile.fWalks * WALK_SHARE_OF_FREE_PASSES, fStrikeouts, fOuts - fStrikeouts}};
+                         profile.fWalks * WALK_SHARE_OF_FREE_PASSES, fStrikeouts, fOutsInPlay + fSacrificeFlies}};
     // By the plate appearances that end in one of these, as the league's rates are.
-    const float fAppearances = PROFILE_APPEARANCES - profile.fWalks * (1.0f - WALK_SHARE_OF_FREE_PASSES);
+    const float fAppearances =
+        PROFILE_APPEARANCES - profile.fWalks * (1.0f - WALK_SHARE_OF_FREE_PASSES) + fSacrificeFlies;
     for (float& fRate : rates.af) {
         fRate /= fAppearances;
     }

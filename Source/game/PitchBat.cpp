@@ -27,10 +27,13 @@ PitchState g_pitch;
 
 namespace {
 
-/// A result only aims the ball, and the fielders then have their say. These factors on the hits, by PlateOutcome,
-/// make up for what they take away or give. No fielder takes part in a walk or a strikeout. The home runs' factor, as
-/// the quick game's, takes back what the default league's men hit above the league of 2000 as their managers play them.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.012f, 0.48f, 1.8f, 0.925f, 1.0f, 1.0f, 1.0f}};
+/// A result only aims the ball, and the fielders then have their say. A single goes through a hole, drops in front of
+/// an outfielder or, as the league's infield hits do, dies on the grass; a ground out is played; a double goes into a
+/// gap or off the wall out of an outfielder's reach; so those come out as the lines hold them. The relays still hold a
+/// man of middling speed at second on about half of the triples, and a double down a line or into a gap is now and then
+/// stretched into one, so the triples have this factor, by PlateOutcome. No fielder takes part in a walk or a
+/// strikeout.
+constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 /// What a skill level means for the person who chose it.
 struct SkillEffect {
@@ -200,9 +203,6 @@ void ThrowPlannedPitch(const GameRecord* pGame)
     const Matchup matchup = CurrentMatchup(pGame);
     PitchPlan& plan = g_pitch.plan;
     PB_ThrowPitch(&plan, CalledZone(), matchup.fWildness, PB_GetTiredness(pitcher));
-    if (plan.iType == PITCH_FASTBALL) {
-        plan.fHang = 0.0f;
-    }
     plan.fSpeed = PB_GetPitchSpeed(pitcher, plan.iType) * (PB_IsIntentionalBall() ? 0.85f : 1.0f);
     plan.fSpeed *= RANDOM_Range(RANDOM_PLAY, 0.985f, 1.015f);
     plan.fMovement = PB_GetPitchMovement(PB_GetPitchRow(pitcher, plan.iType));

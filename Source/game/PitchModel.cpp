@@ -28,16 +28,26 @@ constexpr CountTable CONTACT_QUALITY = {
 
 constexpr float CHASE_FALLOFF_FT = 0.62f;
 constexpr float CHECK_SWING_SHARE = 0.10f;
+/// Of checked swings, the share the catcher asks about, and of those the share ruled to have gone round.
+constexpr float CHECKED_SWING_APPEAL_CHANCE = 0.35f;
+constexpr float WENT_ROUND_ON_APPEAL_CHANCE = 0.3f;
 constexpr float MISSES_STRIKE = 0.135f;
 constexpr float MISSES_NEAR_MISS = 0.22f;
 constexpr float MISSES_PER_FOOT_OUTSIDE = 0.50f;
 constexpr float FOUL_SHARE_OF_CONTACT = 0.455f;
 
-/// How a matchup's strikeouts against the league's bend the batter's eye and bat: a strong arm also walks a few fewer.
-constexpr float PATIENCE_AT_LEAGUE_RATES = 1.025f;
+/// How a matchup's walks and strikeouts against the league's bend the batter's eye and bat: a strong arm also walks a
+/// few fewer. Fitted over matchups from a fifth of the league's walks and strikeouts to three times them, fresh arms
+/// to tiring ones, as an umpire calls the pitches, who gives a little to whoever is behind in the count (three balls
+/// have a wider zone to miss than two strikes have to hit) and now and then rules that a checked swing went round.
+constexpr float PATIENCE_AT_LEAGUE_RATES = 1.055f;
+constexpr float PATIENCE_PER_WALKS = 0.63f;
+constexpr float PATIENCE_STEEPENING = 0.14f;
 constexpr float PATIENCE_PER_STRIKEOUTS = 0.12f;
-constexpr float OVERMATCHED_PER_STRIKEOUTS = 0.80f;
-constexpr float OVERMATCHED_STEEPENING = 0.2f;
+constexpr float OVERMATCHED_AT_LEAGUE_RATES = 0.982f;
+constexpr float OVERMATCHED_PER_STRIKEOUTS = 0.75f;
+constexpr float OVERMATCHED_STEEPENING = 0.28f;
+constexpr float OVERMATCHED_PER_WALKS = 0.125f;
 
 /// Brings the mean quality of all contact to 1, so that the count and the location move hits about without adding any.
 constexpr float MEAN_CONTACT_QUALITY = 0.995f;
@@ -60,7 +70,10 @@ constexpr float BEAN_BALL_X_FT = 2.5f;
 constexpr float LEAST_RATE = 1e-5f;
 constexpr float LEAST_OUTS_IN_PLAY = 0.05f;
 
-constexpr float FOUL_POP_SHARE_OF_OUTS = 0.06f;
+/// Of the outs in the air, the share caught in foul ground. Every foul out is one of these: a foul off the bat is a
+/// strike and no out, or the plate appearance would end in more outs, and fewer walks and strikeouts, than the
+/// matchup's rates say.
+constexpr float FOUL_POP_SHARE_OF_OUTS = 0.14f;
 constexpr float BLOOP_SHARE_OF_SINGLES = 0.55f;
 
 /// A place in a ring of targets: the side of the plate and the height, each -1 to 1. Seen from behind the plate, left
@@ -93,10 +106,13 @@ float AgainstLeague(const Matchup& matchup, PlateOutcome outcome)
 }
 
 // Walks and strikeouts feed on each other through deep counts. The exponents of these two tendencies are fitted so
-// that pitch-by-pitch play gives back the matchup's own rates.
+// that pitch-by-pitch play gives back the matchup's own rates. A walk takes four balls, so past the league's walks each
+// further one asks ever more of the eye, as a strikeout does of the bat.
 float Patience(const Matchup& matchup)
 {
-    return PATIENCE_AT_LEAGUE_RATES * std::pow(AgainstLeague(matchup, PLATE_WALK), 0.63f) /
+    const float fWalks = AgainstLeague(matchup, PLATE_WALK);
+    const float fSteeper = PATIENCE_STEEPENING * std::max(0.0f, std::log(fWalks));
+    return PATIENCE_AT_LEAGUE_RATES * std::pow(fWalks, PATIENCE_PER_WALKS + fSteeper) /
            std::pow(AgainstLeague(matchup, PLATE_STRIKEOUT), PATIENCE_PER_STRIKEOUTS);
 }
 
@@ -106,8 +122,8 @@ float Overmatched(const Matchup& matchup)
 {
     const float fStrikeouts = AgainstLeague(matchup, PLATE_STRIKEOUT);
     const float fSteeper = OVERMATCHED_STEEPENING * std::max(0.0f, std::log(fStrikeouts));
-    return std::pow(fStrikeouts, OVERMATCHED_PER_STRIKEOUTS + fSteeper) *
-           std::pow(AgainstLeague(matchup, PLATE_WALK), 0.15f);
+    return OVERMATCHED_AT_LEAGUE_RATES * std::pow(fStrikeouts, OVERMATCHED_PER_STRIKEOUTS + fSteeper) *
+           std::pow(AgainstLeague(matchup, PLATE_WALK), OVERMATCHED_PER_WALKS);
 }
 
 /// How the batter's eye and his bat bend the chances of a pitch. All follow from his walks and strikeouts.
@@ -398,6 +414,14 @@ SwingDecision PB_DecideSwing(const Matchup& matchup, Count count, const StrikeZo
     return fDraw < fChases * (1.0f + 2.0f * CHECK_SWING_SHARE) ? SWING_CHECK : SWING_TAKE;
 }
 
+CheckedSwingRuling PB_RuleCheckedSwing()
+{
+    CheckedSwingRuling ruling;
+    ruling.bAppealed = Chance(CHECKED_SWING_APPEAL_CHANCE);
+    ruling.bWentRound = ruling.bAppealed && Chance(WENT_ROUND_ON_APPEAL_CHANCE);
+    return ruling;
+}
+
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan)
 {
     const float fOutside = PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY);
@@ -456,9 +480,11 @@ BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, floa
     return {bSacrifice ? RESULT_SACRIFICE_BUNT : RESULT_BUNT, fAngle, bPoppedUp ? 1.0f : 0.0f};
 }
 
-BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare, float fTiredness)
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare, float fTiredness,
+                            const UmpireLean& umpire)
 {
-    const StrikeZone zone;
+    const StrikeZone zone =
+        PB_GetCalledZone(umpire, StrikeZone{}.fBottom, PB_GetCountLean(umpire, count, true), matchup.bBatsLeft);
     PitchPlan plan;
     plan.iIntent = PB_ChooseIntent(matchup, count, fCare);
     PB_AimPitch(&plan, zone, matchup.bBatsLeft);
@@ -466,8 +492,12 @@ BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare, fl
     if ((matchup.bBatsLeft ? -plan.fTargetX : plan.fTargetX) > HIT_BATTER_OFFSET_FT) {
         return {RESULT_HIT_BY_PITCH, 0.0f, 0.0f};
     }
-    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
+    const SwingDecision decision = PB_DecideSwing(matchup, count, zone, plan);
+    if (decision == SWING_FULL) {
         return PB_DrawSwingResult(matchup, count, zone, plan);
+    }
+    if (decision == SWING_CHECK && PB_RuleCheckedSwing().bWentRound) {
+        return {RESULT_STRIKE, 0.0f, PB_WENT_ROUND};
     }
     return {PB_DistanceFromZone(zone, plan.fTargetX, plan.fTargetY) > 0.0f ? RESULT_BALL : RESULT_STRIKE, 0.0f, 0.0f};
 }

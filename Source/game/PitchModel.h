@@ -23,9 +23,10 @@ struct PlateRates {
     float af[NUM_PLATE_OUTCOMES] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-/// The major leagues of 2000, which every player is measured against: by a plate appearance that ends in an at-bat or
-/// a walk that was not ordered, as a matchup's do (34.45 at-bats and 3.505 such walks a club game).
-constexpr PlateRates LEAGUE_RATES = {{0.1611f, 0.0483f, 0.0052f, 0.0309f, 0.0923f, 0.1701f, 0.4921f}};
+/// The major leagues of 2000, which every player is measured against: by a plate appearance that ends in an at-bat, a
+/// walk that was not ordered or a sacrifice fly, as a matchup's do (34.45 at-bats, 3.505 such walks and .312
+/// sacrifice flies a club game). A sacrifice fly is an out in play that the scorer makes no at-bat.
+constexpr PlateRates LEAGUE_RATES = {{0.1598f, 0.0479f, 0.0051f, 0.0306f, 0.0916f, 0.1687f, 0.4963f}};
 
 /// What the pitch model works out from a matchup's walks and strikeouts, each when first asked for. It is kept with
 /// the matchup because every pitch asks again and the powers it takes are dear, and it holds only for the rates it was
@@ -113,6 +114,20 @@ constexpr float PB_ORDERED_SWING_REACH_FT = 1.0f;
 /// The matchup of a batter who only tries to put the ball on the ground, as on the hit and run.
 Matchup PB_ChopSwing(Matchup matchup);
 
+/// What the umpires make of a checked swing: now and then the catcher asks the base umpire, who now and then rules
+/// that the batter went round, a strike as if he had swung through the pitch.
+struct CheckedSwingRuling {
+    bool bAppealed = false;
+    bool bWentRound = false;
+};
+
+/// Draws the ruling on a checked swing.
+CheckedSwingRuling PB_RuleCheckedSwing();
+
+/// A strike that the batter took no full swing at: his checked swing was ruled to have gone round. In the fFlag of a
+/// RESULT_STRIKE from PB_SimulatePitch.
+constexpr float PB_WENT_ROUND = 1.0f;
+
 /// What a full swing does: RESULT_STRIKE for a miss, a foul, or a ball in play.
 BattedBall PB_DrawSwingResult(const Matchup& matchup, Count count, const StrikeZone& zone, const PitchPlan& plan);
 
@@ -125,6 +140,9 @@ BattedBall PB_DrawFoul(float fAngle);
 /// What a bunt does: a miss, a foul, a pop-up or a bunt on the ground. Skill runs from 0 to 1.
 BattedBall PB_DrawBuntResult(const StrikeZone& zone, const PitchPlan& plan, float fSkill, bool bSacrifice);
 
-/// One whole pitch for the quick simulation: RESULT_BALL, RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball
-/// in play. Tiredness runs from 0 to 1.
-BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f);
+/// One whole pitch as a game plays it without a field, to a batter of middling height, called by an umpire of a
+/// mind of his own (by default a middling one), who gives a little to whoever is behind in the count: RESULT_BALL,
+/// RESULT_STRIKE, RESULT_HIT_BY_PITCH, RESULT_FOUL or a ball in play. A checked swing is a ball or, when it is ruled to
+/// have gone round, a strike marked PB_WENT_ROUND. Tiredness runs from 0 to 1.
+BattedBall PB_SimulatePitch(const Matchup& matchup, Count count, float fCare = 0.0f, float fTiredness = 0.0f,
+                            const UmpireLean& umpire = {});

@@ -15,12 +15,10 @@ namespace {
 /// The form of a ball or a strike that he let go by, against one he swung through.
 constexpr float TAKEN_PITCH = 1.0f;
 
-/// The outcome model only aims the ball, and in 3D the field then has its say. These factors on the hits, by
-/// PlateOutcome, stand for what the field adds or takes away, so that a quick season scores as the major leagues did,
-/// a little above a 3D game. No fielder takes part in a walk or a strikeout. The home runs' factor also takes back
-/// what the default league's men hit above the league of 2000 as their managers play them: the best of a roster and
-/// the top of the order bat more often than their last season's lines say.
-constexpr PlateRates QUICK_ALLOWANCE = {{0.972f, 1.0f, 1.0f, 0.925f, 1.0f, 1.0f, 1.0f}};
+/// The outcome model only aims the ball, and in 3D the field then has its say; the quick game's field takes nothing
+/// away and adds nothing, so its factors on the hits, by PlateOutcome, are one. No fielder takes part in a walk or a
+/// strikeout.
+constexpr PlateRates QUICK_ALLOWANCE = {{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
 
 PlateRates QuickParkFactors(const GameRecord* pGame)
 {
@@ -115,8 +113,13 @@ BattedBall QuickPitch_Throw(GameRecord* pGame, const PlateRates& hitting, int* p
                    ? PB_DrawSwingResult(bChop ? PB_ChopSwing(matchup) : matchup, count, zone, plan)
                    : taken;
     }
-    if (PB_DecideSwing(matchup, count, zone, plan) == SWING_FULL) {
+    const SwingDecision decision = PB_DecideSwing(matchup, count, zone, plan);
+    if (decision == SWING_FULL) {
         return PB_DrawSwingResult(matchup, count, zone, plan);
+    }
+    // A checked swing ruled to have gone round is a strike, as one swung through.
+    if (decision == SWING_CHECK && PB_RuleCheckedSwing().bWentRound) {
+        return {RESULT_STRIKE, 0.0f, 0.0f};
     }
     return taken;
 }

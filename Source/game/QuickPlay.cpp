@@ -39,6 +39,9 @@ constexpr float TRIPLE_PLAY_CHANCE = 0.065f;
 /// line rather than popped up.
 constexpr float INFIELD_FLY_SHARE = 0.21f;
 constexpr float INFIELD_LINER_SHARE = 0.45f;
+/// Of the outs caught in foul ground, the share that the corner outfielders run down along the lines; the men on base
+/// tag on these as on any fly to the outfield.
+constexpr float FOUL_OUTS_TO_OUTFIELDERS = 0.15f;
 /// A man on third who breaks for home on a ground ball, and how often the infielder throws home to get him.
 constexpr float GROUND_BALL_GO_HOME = 0.69f;
 constexpr float GROUND_BALL_PLAY_AT_HOME = 0.3f;
@@ -139,8 +142,16 @@ int FielderForFly(float fAngle, bool bInfield)
     return fAngle < 30.0f ? POSITION_RIGHT_FIELD : fAngle < 60.0f ? POSITION_CENTER_FIELD : POSITION_LEFT_FIELD;
 }
 
+bool IsOutfielder(int iPosition)
+{
+    return iPosition >= POSITION_LEFT_FIELD && iPosition <= POSITION_RIGHT_FIELD;
+}
+
 int FielderForFoulPop(float fAngle)
 {
+    if (RANDOM_Chance(RANDOM_PLAY, FOUL_OUTS_TO_OUTFIELDERS)) {
+        return fAngle < 45.0f ? POSITION_RIGHT_FIELD : POSITION_LEFT_FIELD;
+    }
     const int iDraw = RANDOM_Index(RANDOM_PLAY, 3);
     if (iDraw == 0) {
         return POSITION_CATCHER;
@@ -449,13 +460,13 @@ void QuickPlay_FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFo
     }
     EventLog_Add(bFoul ? EVENT_FOUL_OUT : EVENT_FLY_OUT, iFielder, Side_GetFielder(*pGame->pFielding, iFielder));
     QuickPlay_Out(move, QUICK_BATTER, OUT_FLY, iFielder, 0u);
-    if (bFoul || pGame->iOuts >= 2) {
+    if (pGame->iOuts >= 2) {
         return;
     }
     if (bLiner) {
         DoubleOffLeadRunner(pGame, move, iFielder, uRunnersGoing);
     }
-    if (bInfield) {
+    if (!IsOutfielder(iFielder)) {
         return;
     }
     // A man on third tags up on a fly to the outfield, and sometimes the man on second, when third is free.

@@ -41,10 +41,6 @@ constexpr float STEAL_ARM_EDGE = 0.03f;
 constexpr float STEAL_OF_THIRD_EDGE = -0.05f;
 constexpr float STEAL_LEFT_HANDER_EDGE = -0.05f;
 constexpr float STEAL_PITCH_OUT_EDGE = -0.3f;
-/// Now and then the men given the sign miss their jump, and stay.
-constexpr float STEAL_JUMP_CHANCE = 0.85f;
-/// Of the fouls hit in the air, the share that a fielder runs down in foul ground.
-constexpr float FOUL_FLY_CAUGHT = 0.075f;
 
 PlayFacts& play = g_scoring.play;
 
@@ -386,12 +382,7 @@ bool CountPitch(GameRecord* pGame, const BattedBall& ball, const PitchSigns& sig
         }
         return false;
     case RESULT_FOUL:
-        if (ball.fFlag != 0.0f && RANDOM_Chance(RANDOM_PLAY, FOUL_FLY_CAUGHT)) {
-            play.iAct = ACT_BATTED_BALL;
-            // Angles past the first-base line count down from 360.
-            QuickPlay_FlyBall(pGame, move, ball.fAngle > 180.0f ? 0.0f : ball.fAngle, true, signs.uRunnersGoing);
-            return true;
-        }
+        // A foul is a strike; the fouls that are caught are the pitch model's foul pops, outs in play.
         if (pGame->iStrikes < THREE_STRIKES - 1) {
             ++pGame->iStrikes;
         }

@@ -17,6 +17,9 @@ constexpr float PLAIN_BEST_RUNS = 0.25f;
 /// Between two men named closer, the pen's plain best has the job whatever their saves: more than a season holds.
 constexpr float PROVEN_CLOSERS_CLAIM = 1000.0f;
 
+/// A man has closed for his club this year, and is not a setup man with a save or two, once he has this many.
+constexpr float CLOSERS_SAVES = 5.0f;
+
 /// How many of the leads he was given a reliever may lose before his manager's trust is gone: more than a share of
 /// them, and some bad nights besides, once he has had enough chances to tell. A lead kept is a save or, for a man who
 /// came in before the ninth, a hold: a setup man's blown saves are weighed against his holds, not against the saves he
@@ -46,6 +49,13 @@ constexpr float SHAKY_LEADS_LOST = 0.2f;
 constexpr float SHAKY_EARNED_RUN_AVERAGE = 5.25f;
 constexpr float SHAKY_OUTS_TO_TELL = 60.0f;
 
+/// A man hardly better than the arms behind him has no credit to spend on runs either: earned runs well above the
+/// league's over a month of outings cost him the ninth, however many of his leads he kept.
+constexpr struct {
+    float fOuts;
+    float fEarnedRunAverage;
+} SHORT_LEASH_RUNS = {90.0f, 5.5f};
+
 float EarnedRunAverage(const PitchingTotals& year)
 {
     return year.fOuts > 0 ? 27.0f * year.fEarnedRuns / year.fOuts : 0.0f;
@@ -61,6 +71,11 @@ bool IsBlowingLeads(const PitchingTotals& year, const Leash& leash)
     const float fChances = LeadChances(year);
     return fChances >= leash.fChancesToTell &&
            year.fBlownSaves > leash.fMostLeadsLost * fChances + leash.fBadNightsForgiven;
+}
+
+bool IsHitHard(const PitchingTotals& year)
+{
+    return year.fOuts >= SHORT_LEASH_RUNS.fOuts && EarnedRunAverage(year) >= SHORT_LEASH_RUNS.fEarnedRunAverage;
 }
 
 /// Of the men who hold the job and are fit to do it, the one who has closed the most games this year. A closer back
@@ -84,6 +99,20 @@ PlayerRecord* JobHolder(const SeasonRecord& season, std::span<PlayerRecord* cons
         }
     }
     return pHolder;
+}
+
+/// The pen's plain best who closed this year and was taken out of the ninth in a bad spell: once his year no longer
+/// fails him, the lesser arm who stood in gives the job back, as to a proven closer back from the disabled list.
+PlayerRecord* ProvenCloserBack(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
+{
+    const auto isBack = [&](const PlayerRecord* pPitcher) {
+        return pPitcher->iRole != ROLE_CLOSER && !Player_IsSidelined(pPitcher) &&
+               Closer_IsPlainBest(relievers, *pPitcher) &&
+               Form_Year(season, *pPitcher, iLevel).fSaves >= CLOSERS_SAVES &&
+               !Closer_HasLostTrust(season, relievers, *pPitcher, iLevel);
+    };
+    const auto back = std::ranges::find_if(relievers, isBack);
+    return back == relievers.end() ? nullptr : *back;
 }
 
 } // namespace
@@ -123,11 +152,15 @@ bool Closer_HasLostTrust(const SeasonRecord& season, std::span<PlayerRecord* con
                          const PlayerRecord& pitcher, int iLevel)
 {
     const PitchingTotals year = Form_Year(season, pitcher, iLevel);
-    return Closer_IsFailing(year) || (!Closer_IsPlainBest(relievers, pitcher) && IsBlowingLeads(year, SHORT_LEASH));
+    const bool bShortLeash = !Closer_IsPlainBest(relievers, pitcher);
+    return Closer_IsFailing(year) || (bShortLeash && (IsBlowingLeads(year, SHORT_LEASH) || IsHitHard(year)));
 }
 
 PlayerRecord* Closer_Choose(const SeasonRecord& season, std::span<PlayerRecord* const> relievers, int iLevel)
 {
+    if (PlayerRecord* pBack = ProvenCloserBack(season, relievers, iLevel)) {
+        return pBack;
+    }
     if (PlayerRecord* pHolder = JobHolder(season, relievers, iLevel)) {
         return pHolder;
     }

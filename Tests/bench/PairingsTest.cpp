@@ -1,8 +1,13 @@
 #include "bench/Pairings.h"
 
+#include "league/PlayerIndex.h"
+#include "league/Roster.h"
+#include "league/SeasonSlot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <span>
@@ -20,6 +25,11 @@ constexpr int GAMES = 1000;
 constexpr double VISITS_SPREAD = 0.2;
 constexpr double LEAST_INTERLEAGUE_SHARE = 0.08;
 constexpr double MOST_INTERLEAGUE_SHARE = 0.12;
+
+/// How much a season's reorganisation favours whoever already plays in the majors.
+constexpr float MID_SEASON_LIMIT_SCALE = 40.0f;
+/// Men who go up or down at a further reorganisation, a pair or so at a club's margin; from opening day some 300 do.
+constexpr int MOST_MOVED = 6;
 
 struct Tally {
     std::vector<int> visits = std::vector<int>(CLUBS);
@@ -74,5 +84,32 @@ TEST_P(PairingsTest, PairsLeaguesAsASeasonDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PairingsTest, testing::Values(1u, 2u, 8u));
+
+std::map<int, int> LevelsOf(const SeasonRecord& season)
+{
+    std::map<int, int> levels;
+    for (const auto& [id, player] : season.players.byId) {
+        levels[id] = player.iLevel;
+    }
+    return levels;
+}
+
+/// The default league's opening-day rosters keep at the farm men whom a season's first look at the roster brings up to
+/// play every day, and the league's level is weighed by the men its reorganisations pick: the bench's games are those
+/// of the clubs as a reorganisation during the year leaves them, which a further one hardly changes.
+TEST(OrganisedClubs, FieldTheMenAReorganisationDuringTheYearKeeps)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true));
+    Pairings_OrganiseClubs(g_season);
+    const std::map<int, int> organised = LevelsOf(g_season);
+    for (int iTeam = 0; iTeam < g_season.num_teams; ++iTeam) {
+        Roster_AutoManage(&g_season, iTeam, MID_SEASON_LIMIT_SCALE, false);
+    }
+    int nMoved = 0;
+    for (const auto& [id, iLevel] : LevelsOf(g_season)) {
+        nMoved += (iLevel == LEVEL_MAJORS) != (organised.at(id) == LEVEL_MAJORS);
+    }
+    EXPECT_LE(nMoved, MOST_MOVED);
+}
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "league/PlayerIndex.h"
 #include "league/SeasonSlot.h"
 #include "league/TeamRecord.h"
+#include "support/MajorsAsTheyPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr std::uint64_t OTHER_DICE[] = {7, 31337};
+/// Leagues that, drawn about the rules' levels alone, hit from .423 to .429 in slugging, or .266 in batting.
+constexpr std::uint64_t SHORT_DICE[] = {7, 101, 31337};
 constexpr std::string_view ROSTER_NAME = "Demo_QTB";
 constexpr int ROSTER_YEAR = 2001;
 constexpr std::string_view DRAWN_FOLDER = "Stats\\Saves\\Drawn";
@@ -69,4 +72,10 @@ TEST(LeagueDice, OtherDiceDrawOtherMenInALeagueThatTheGameLoads)
         EXPECT_GT(MenChanged(*pLoaded, *pDefault), NUM_CLUBS * MAJOR_LEAGUERS_A_CLUB * 9 / 10) << uDice;
         EXPECT_EQ(MenChanged(*pLoaded, *pDrawn), 0) << uDice;
     }
+}
+
+TEST(LeagueDice, WhateverTheDiceItsMenAsTheyPlayAreTheMajorsOf2000)
+{
+    for (const std::uint64_t uDice : SHORT_DICE)
+        ExpectTheMajorsOf2000(*Draw(uDice), "dice " + std::to_string(uDice));
 }

@@ -176,3 +176,20 @@ TEST_F(AtBat, BallFourIsAnIntentionalWalkOnlyWhenThePersonOrderedOne)
         EXPECT_EQ(RunUntilWalk(), test.iWalk);
     }
 }
+
+TEST_F(AtBat, AFastballHangsAsOftenAsAnyPitch)
+{
+    // The pitch model's rates come back only if the 3D game throws its mistakes as often as the model does; the
+    // plain arms here throw nothing but fastballs.
+    constexpr int PITCHES = 4000;
+    RunUntilEntering(ATBAT_POST_PITCH);
+    int nHung = 0;
+    for (int i = 0; i < PITCHES; ++i) {
+        PB_TargetPitch(g_pGame);
+        PB_StartPitch(g_pGame, g_time.fNow);
+        ASSERT_EQ(g_pitch.plan.iType, PITCH_FASTBALL);
+        nHung += PB_GetHangFactor() > 0.0f;
+    }
+    // A fresh arm hangs one pitch in 25 of those he aims.
+    EXPECT_GT(nHung, PITCHES / 50);
+}

@@ -1,9 +1,14 @@
 #include "base/Random.h"
 #include "game/Matchup.h"
+#include "league/PlayerIndex.h"
+#include "league/Ratings.h"
+#include "league/SeasonRecord.h"
+#include "league/SeasonSlot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -20,21 +25,22 @@ struct Appearances {
     int nPlayed = 60000;
     float fMostTiredness = 0.0f;
     int nTirednessSteps = 1;
+    bool bUmpiresOfTheirOwn = false; ///< Each plate appearance called by an umpire drawn as a game draws its own.
 };
 
-/// Per plate appearance, played out pitch by pitch.
-Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearances& appearances = {})
+/// Per plate appearance, played out pitch by pitch: `appearance(i)` starts the `i`th, and what it gives throws each of
+/// its pitches at the count and tells its Result.
+template <typename Appearance>
+Tally PlayPitches(int nPlayed, Appearance&& appearance)
 {
-    const float ONE = 1.0f / static_cast<float>(appearances.nPlayed);
-    RANDOM_Seed(7);
+    const float ONE = 1.0f / static_cast<float>(nPlayed);
     Tally tally;
-    for (int i = 0; i < appearances.nPlayed; ++i) {
-        const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
-                                 static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
+    for (int i = 0; i < nPlayed; ++i) {
+        auto pitch = appearance(i);
         Count count;
         int iResult = RESULT_BALL;
         while (iResult <= RESULT_FOUL && count.iBalls < 4 && count.iStrikes < 3) {
-            iResult = PB_SimulatePitch(matchup, count, fCare, fTiredness).iResult;
+            iResult = pitch(count);
             count.iBalls += iResult == RESULT_BALL;
             count.iStrikes += iResult == RESULT_STRIKE || (iResult == RESULT_FOUL && count.iStrikes < 2);
             tally.fPitches += ONE;
@@ -48,6 +54,55 @@ Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearan
         }
     }
     return tally;
+}
+
+/// One matchup, per plate appearance, played out pitch by pitch.
+Tally PlayAppearances(const Matchup& matchup, float fCare = 0.0f, const Appearances& appearances = {})
+{
+    RANDOM_Seed(7);
+    return PlayPitches(appearances.nPlayed, [&](int i) {
+        const float fTiredness = appearances.fMostTiredness * static_cast<float>(i % appearances.nTirednessSteps) /
+                                 static_cast<float>(std::max(1, appearances.nTirednessSteps - 1));
+        const UmpireLean umpire = PB_DrawUmpire(appearances.bUmpiresOfTheirOwn);
+        return [&matchup, fCare, fTiredness, umpire](Count count) {
+            return PB_SimulatePitch(matchup, count, fCare, fTiredness, umpire).iResult;
+        };
+    });
+}
+
+/// The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples, 117.2
+/// home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters, 31.2 sacrifice flies and 645.5 strikeouts.
+/// On-base percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
+/// manager's, so a matchup of two such men ends 3,826.7 times: in an at-bat, an unordered walk (350.5) or a sacrifice
+/// fly, an out in play that is no at-bat.
+constexpr float LEAGUE_MATCHUP_ENDS = 3445.0f + 350.5f + 31.2f;
+
+/// A man who hits the league's line, standing in on the given side.
+PlayerRecord LeagueLineBatter(int iBats = HAND_RIGHT)
+{
+    const float fAverage = 931.4f / 3445.0f;
+    const float fOnBase = 1339.2f / 3852.8f;
+    const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
+    PlayerRecord batter;
+    batter.iBats = iBats;
+    batter.batting = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
+    batter.battingLine = {.fAtBats = 3445.0f,
+                          .fHits = 931.4f,
+                          .fDoubles = 183.2f,
+                          .fTriples = 19.6f,
+                          .fHomeRuns = 117.2f,
+                          .fWalks = 375.4f,
+                          .fStrikeouts = 645.5f};
+    return batter;
+}
+
+Matchup LeagueLineMatchup()
+{
+    const PlayerRecord batter = LeagueLineBatter();
+    PlayerRecord pitcher;
+    pitcher.pitchingLine = batter.battingLine;
+    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = batter.batting};
+    return PB_BuildMatchup(batter, pitcher, row);
 }
 
 } // namespace
@@ -102,34 +157,138 @@ TEST(PitchModel, AStrongArmStrikesOutAsManyAsHisRatesAsk)
     }
 }
 
+namespace {
+
+float StrikeoutsAnAtBat(const PlayerRecord& arm)
+{
+    return arm.pitchingLine.fStrikeouts / arm.pitchingLine.fAtBats;
+}
+
+/// A league's starter of the majors who strikes out the most men of his at-bats, by his typical line.
+const PlayerRecord* StrikeoutKing(int iLeague)
+{
+    const PlayerRecord* pKing = nullptr;
+    for (const auto& [id, player] : g_season.players.byId) {
+        const bool bStarter = player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
+                              Player_IsPitcher(&player) && player.iRole == ROLE_STARTER &&
+                              g_season.aTeams[player.iTeam].iLeague == iLeague;
+        if (bStarter && (!pKing || StrikeoutsAnAtBat(player) > StrikeoutsAnAtBat(*pKing)))
+            pKing = &player;
+    }
+    return pKing;
+}
+
+/// The arm, fresh, against each of the batters in turn, throwing his own pitches by his own choice of them.
+Tally PlayAgainst(const PlayerRecord& arm, std::span<const PlayerRecord> batters, int nPlayed)
+{
+    RANDOM_Seed(5);
+    return PlayPitches(nPlayed, [&](int i) {
+        const PlayerRecord& batter = batters[i % batters.size()];
+        const PlateRates hitting = PB_GetHittingRates(batter, arm);
+        return [&arm, &batter, hitting, iLastType = 0, nRepeats = 0](Count count) mutable {
+            const int iType = PB_ChoosePitchType(arm, count, iLastType, nRepeats);
+            nRepeats = iType == iLastType ? nRepeats + 1 : 0;
+            iLastType = iType;
+            const Matchup matchup = PB_BuildMatchupWith(hitting, batter, arm, PB_GetPitchRow(arm, iType), {});
+            return PB_SimulatePitch(matchup, count).iResult;
+        };
+    });
+}
+
+} // namespace
+
+/// Each league's strikeout king, pitch by pitch against men who hit the league's line from either side, strikes out
+/// the share of his at-bats that his typical line holds: the level his league is drawn about and the pitch model's
+/// fit to the umpires leave a crowned arm's strikeouts as he was crowned. A season's total is at the mercy of his
+/// health, so his strikeouts are counted here over many seasons' at-bats.
+TEST(PitchModel, EachLeaguesStrikeoutKingStrikesOutTheLeaguesLineAsHisOwnLineSays)
+{
+    ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    const PlayerRecord batters[] = {LeagueLineBatter(HAND_LEFT), LeagueLineBatter(HAND_RIGHT)};
+    for (const int iLeague : {LEAGUE_NATIONAL, LEAGUE_AMERICAN}) {
+        const PlayerRecord* pKing = StrikeoutKing(iLeague);
+        ASSERT_NE(pKing, nullptr) << iLeague;
+        const Tally tally = PlayAgainst(*pKing, batters, 30000);
+        const float fAtBats = 1.0f - tally.afOutcomes[PLATE_WALK] - tally.fHitBatters;
+        EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT] / fAtBats, StrikeoutsAnAtBat(*pKing),
+                    0.04f * StrikeoutsAnAtBat(*pKing))
+            << pKing->achLastName << " of league " << iLeague;
+    }
+    Season_Free(&g_season);
+}
+
+/// Walks and strikeouts feed on each other through deep counts, and the umpires, who give a little to whoever is behind
+/// in the count, call three balls with a wider zone than two strikes. Yet from the fewest walks and strikeouts to the
+/// most, fresh arms to tiring ones, a matchup walks and strikes out as often as its rates say, and the league's spread
+/// of matchups as often as all their rates.
+TEST(PitchModel, EveryMatchupWalksAndStrikesOutAsItsRatesSayWhateverTheUmpire)
+{
+    constexpr float FACTORS[] = {0.6f, 0.8f, 1.0f, 1.3f, 1.7f};
+    float fMisses = 0.0f;
+    for (const float fWalks : FACTORS) {
+        for (const float fStrikeouts : FACTORS) {
+            const Matchup matchup = {
+                .rates = PB_CombineRates(LEAGUE_RATES, LEAGUE_RATES, {{1, 1, 1, 1, fWalks, fStrikeouts, 1}})};
+            const Tally tally = PlayAppearances(
+                matchup, 0.0f,
+                {.nPlayed = 80000, .fMostTiredness = 0.34f, .nTirednessSteps = 9, .bUmpiresOfTheirOwn = true});
+            const float fPlayed = 1.0f - tally.fHitBatters;
+            for (const int iOutcome : {PLATE_WALK, PLATE_STRIKEOUT}) {
+                const float fGivenBack = tally.afOutcomes[iOutcome] / fPlayed / matchup.rates.af[iOutcome];
+                EXPECT_NEAR(fGivenBack, 1.0f, 0.05f) << fWalks << " times the league's walks, " << fStrikeouts
+                                                     << " its strikeouts, outcome " << iOutcome;
+                fMisses += fGivenBack - 1.0f;
+            }
+        }
+    }
+    EXPECT_NEAR(fMisses / (2 * std::size(FACTORS) * std::size(FACTORS)), 0.0f, 0.01f);
+}
+
+/// A batter who checks his swing on a ball is now and then ruled to have gone round, on the catcher's appeal, as the
+/// umpires of the game on the field rule him: a strike, and on a full count a strikeout in place of a walk. Of the
+/// pitches that would be ball four, some one in seventy is such a strike.
+TEST(PitchModel, ACheckedSwingRuledToHaveGoneRoundIsAStrike)
+{
+    const Matchup matchup = {.rates = LEAGUE_RATES};
+    RANDOM_Seed(3);
+    float fBalls = 0.0f;
+    float fWentRound = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const BattedBall pitch = PB_SimulatePitch(matchup, {.iBalls = 3, .iStrikes = 2});
+        fBalls += pitch.iResult == RESULT_BALL;
+        fWentRound += pitch.iResult == RESULT_STRIKE && pitch.fFlag == PB_WENT_ROUND;
+    }
+    EXPECT_NEAR(fWentRound / (fBalls + fWentRound), 0.014f, 0.005f);
+}
+
 TEST(PitchModel, TheLeaguesLineWalksAndStrikesOutAsTheLeagueDid)
 {
-    // The major leagues of 2000 a hundred club games over: 3,445 at-bats, 931.4 hits (183.2 doubles, 19.6 triples,
-    // 117.2 home runs), 375.4 walks of which 24.9 were ordered, 32.4 hit batters and 645.5 strikeouts. On-base
-    // percentage counts the hit batters and the intentional walks: 1,339.2 / 3,852.8. The ordered walks are the
-    // manager's, so a matchup of two such men walks 350.5 times and strikes out 645.5 times in 3,795.5 at-bats and
-    // unordered walks.
-    const ProfileLine line = {.fAtBats = 3445.0f,
-                              .fHits = 931.4f,
-                              .fDoubles = 183.2f,
-                              .fTriples = 19.6f,
-                              .fHomeRuns = 117.2f,
-                              .fWalks = 375.4f,
-                              .fStrikeouts = 645.5f};
-    const float fAverage = 931.4f / 3445.0f;
-    const float fOnBase = 1339.2f / 3852.8f;
-    const float fSlugging = (931.4f + 183.2f + 2 * 19.6f + 3 * 117.2f) / 3445.0f;
-    const RateSplits rates = {{fAverage, fAverage}, {fOnBase, fOnBase}, {fSlugging, fSlugging}};
-    PlayerRecord batter;
-    batter.batting = rates;
-    batter.battingLine = line;
-    PlayerRecord pitcher;
-    pitcher.pitchingLine = line;
-    const PitchRow row = {.iType = PITCH_FASTBALL, .fUsage = 1.0f, .allowed = rates};
+    const Tally tally = PlayAppearances(LeagueLineMatchup());
+    EXPECT_NEAR(tally.afOutcomes[PLATE_WALK], 350.5f / LEAGUE_MATCHUP_ENDS, 0.04f * 350.5f / LEAGUE_MATCHUP_ENDS);
+    EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT], 645.5f / LEAGUE_MATCHUP_ENDS, 0.04f * 645.5f / LEAGUE_MATCHUP_ENDS);
+}
 
-    const Tally tally = PlayAppearances(PB_BuildMatchup(batter, pitcher, row));
-    EXPECT_NEAR(tally.afOutcomes[PLATE_WALK], 350.5f / 3795.5f, 0.04f * 350.5f / 3795.5f);
-    EXPECT_NEAR(tally.afOutcomes[PLATE_STRIKEOUT], 645.5f / 3795.5f, 0.04f * 645.5f / 3795.5f);
+/// The sacrifice flies come out of a matchup's outs in play, so its hits, walks and strikeouts are shares of the
+/// plate appearances that end in one too: two men of the league's line are the league's rates, and hit the league's
+/// 931.4 times in 3,826.7, not in the 3,795.5 at-bats and walks alone.
+TEST(PitchModel, TheLeaguesLineIsTheLeaguesRatesWithTheSacrificeFliesAmongItsOuts)
+{
+    const PlateRates rates = LeagueLineMatchup().rates;
+    const struct {
+        const char* pszWhat;
+        float fOurs, fReal;
+    } shares[] = {
+        {"hits", rates.af[PLATE_SINGLE] + rates.af[PLATE_DOUBLE] + rates.af[PLATE_TRIPLE] + rates.af[PLATE_HOME_RUN],
+         931.4f / LEAGUE_MATCHUP_ENDS},
+        {"home runs", rates.af[PLATE_HOME_RUN], 117.2f / LEAGUE_MATCHUP_ENDS},
+        {"walks", rates.af[PLATE_WALK], 350.5f / LEAGUE_MATCHUP_ENDS},
+        {"strikeouts", rates.af[PLATE_STRIKEOUT], 645.5f / LEAGUE_MATCHUP_ENDS},
+        {"outs in play", rates.af[PLATE_OUT_IN_PLAY], (3445.0f - 931.4f - 645.5f + 31.2f) / LEAGUE_MATCHUP_ENDS},
+    };
+    for (const auto& [pszWhat, fOurs, fReal] : shares)
+        EXPECT_NEAR(fOurs / fReal, 1.0f, 0.003f) << pszWhat;
+    for (int i = 0; i < NUM_PLATE_OUTCOMES; ++i)
+        EXPECT_NEAR(rates.af[i] / LEAGUE_RATES.af[i], 1.0f, 0.01f) << "outcome " << i;
 }
 
 TEST(PitchModel, FactorsTradeTheirOutcomeForOutsInPlay)

@@ -7,6 +7,7 @@
 #include "game/GameSetup.h"
 #include "game/ScoreBook.h"
 #include "game/Sides.h"
+#include "league/Roster.h"
 #include "league/SeasonSlot.h"
 #include "league/SmallLeague.h"
 #include "presentation/world/Stadium.h"
@@ -252,11 +253,14 @@ constexpr int YEAR_GAMES = 2430;
 constexpr int LEAGUE_CLUBS = 30;
 
 /// Plays a year of the default league's games, every starter in his turn, and hands each finished game to `look`.
-/// Each year's games draw from seeds of their own.
+/// The clubs field the men their managers keep once a year is under way, as a season's first look at the rosters
+/// picks them. Each year's games draw from seeds of their own.
 template <typename Look>
 void PlayAYear(Look look, int iYear = 0)
 {
     ASSERT_TRUE(Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) << Season_GetSlotError();
+    for (int iTeam = 0; iTeam < LEAGUE_CLUBS; ++iTeam)
+        Roster_AutoManage(&g_season, iTeam, ROSTER_SEASON_LIMIT_SCALE, false);
     // The game's lines stay in the quick game's own tree, for the checks to read.
     g_season.options.bSaveBoxScores = 0;
     ClearWhatTheLastGameLeft();
@@ -380,7 +384,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     int nDoublePlays = 0;
     int nOffGroundBalls = 0;
     int nThrowingErrors = 0;
-    int nWildStrikeOuts = 0;
     int nInjuries = 0;
     int nPitchersHurt = 0;
     PlayAYear([&](const GameRecord& game) {
@@ -394,9 +397,6 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         const auto events = EventLog_GetEvents();
         for (auto it = events.begin(); it != events.end(); ++it) {
             nThrowingErrors += it->iType == EVENT_THROWING_ERROR;
-            // Strike three gets away with first base taken and fewer than two out: he is out, the others run.
-            nWildStrikeOuts += it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
-                               (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
             if (it->iType == EVENT_INJURY) {
                 ++nInjuries;
                 const PlayerRecord* pHurt = Season_FindPlayer(&g_season, it->idPlayerA % MIRROR_ID_OFFSET);
@@ -449,7 +449,26 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
         EXPECT_GE(fOurs, fLow) << pszWhat;
         EXPECT_LE(fOurs, fHigh) << pszWhat;
     }
-    EXPECT_GE(nWildStrikeOuts, 5) << "strikeouts on which the men on base run";
+}
+
+TEST(QuickSeason, AStrikeThreeThatGetsAwayWithFirstTakenLetsTheMenOnBaseRun)
+{
+    // With first base taken and fewer than two out the batter is out, but the others run. A year has some four, too
+    // few to leave to one year's luck.
+    constexpr int YEARS = 4;
+    int nWildStrikeOuts = 0;
+    for (int iYear = 0; iYear < YEARS; ++iYear) {
+        PlayAYear(
+            [&](const GameRecord&) {
+                const auto events = EventLog_GetEvents();
+                for (auto it = events.begin(); it != events.end(); ++it)
+                    nWildStrikeOuts +=
+                        it->iType == EVENT_WILD_PITCH && it->iStrikes == 3 &&
+                        (std::next(it) == events.end() || std::next(it)->iType != EVENT_DROPPED_THIRD_STRIKE);
+            },
+            iYear);
+    }
+    EXPECT_GE(nWildStrikeOuts, 2 * YEARS);
 }
 
 TEST(QuickSeason, TriplePlaysComeAboutFiveAYearOffGroundBallsAndLiners)
@@ -623,6 +642,33 @@ TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody
     EXPECT_GE(nTaggingOutAtThird, 10);
 }
 
+TEST(QuickSeason, AFoulFlyRunDownByAnOutfielderBringsTheManOnThirdHomeAsAFairOneDoes)
+{
+    // The corner outfielders take a share of the outs caught in foul ground; with fewer than two out the man on third
+    // tags on the catch and scores, and the batter has a sacrifice fly.
+    int nFoulOuts = 0;
+    int nToOutfielders = 0;
+    int nWithThirdTaken = 0;
+    int nSacrificeFlies = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FOUL_OUT);
+        if (!pCatch) {
+            return;
+        }
+        ++nFoulOuts;
+        const bool bOutfielder = pCatch->iValue == POSITION_LEFT_FIELD || pCatch->iValue == POSITION_RIGHT_FIELD;
+        nToOutfielders += bOutfielder;
+        if (bOutfielder && IsOn(play.pitch, 3) && play.pitch.iOuts < 2) {
+            ++nWithThirdTaken;
+            nSacrificeFlies += play.Has(EVENT_SACRIFICE_FLY);
+        }
+    });
+    ExpectShareWithin(nToOutfielders, nFoulOuts, 0.1f, 0.2f);
+    ASSERT_GE(nWithThirdTaken, 20);
+    // A few dozen chances a year: now and then every one of them scores.
+    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 1.0f);
+}
+
 TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)
 {
     // Men on first and second and fewer than two out: a pop-up to the middle of the infield, where no bunt goes, puts
@@ -693,7 +739,11 @@ TEST(QuickSeason, NoThrowFollowsTheWinningRun)
         ForEachPlay([&](const LoggedPlay& play) { last.emplace(play); });
         const bool bWalkOff =
             last && last->pitch.iSide == SIDE_HOME && game.aiRuns[SIDE_HOME] > game.aiRuns[SIDE_VISITORS];
-        if (!bWalkOff || !last->Has(EVENT_RUN)) {
+        // A balk may bring the winning run home after the last pitch's play, which then only tied the game.
+        const auto log = EventLog_GetEvents();
+        const bool bRunAfter =
+            last && std::ranges::count(std::span(last->events.end(), log.end()), EVENT_RUN, &GameEvent::iType) > 0;
+        if (!bWalkOff || bRunAfter || !last->Has(EVENT_RUN)) {
             return;
         }
         ++nWalkOffs;

@@ -177,10 +177,11 @@ TEST(WholeGame, AGameLeftUnrecordedLeavesNoLinesToTheNextGame)
     }
 }
 
-TEST(WholeGame, FourHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
+TEST(WholeGame, EightHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
 {
-    // Over 200 games the hit batters alone stray past their band one time in twenty by the luck of the draw.
-    constexpr int GAMES = 400;
+    // Over 200 games the hit batters alone stray past their band one time in twenty by the luck of the draw, and over
+    // 400 the stolen bases, which come in bunches from a few fast men, now and then.
+    constexpr int GAMES = 800;
     book_audit::SideBooks books;
     int nClubGames = 0;
     int nDoublePlays = 0;
@@ -201,7 +202,7 @@ TEST(WholeGame, FourHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
         }
     }
     // Each within a share of the major leagues' figure of 2000, per club game or of the share where it is one, wide
-    // enough for 400 games.
+    // enough for 800 games.
     const float fClubGames = static_cast<float>(nClubGames);
     const BattingTotals& batting = books.batting;
     const float fStealAttempts = batting.fStolenBases + batting.fCaughtStealing;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +29,24 @@ protected:
                 relievers.push_back(pPlayer);
         }
         return *std::ranges::min_element(relievers, {}, Player_RunsAllowed);
+    }
+
+    /// Takes the closer off the top of his pen: the best other reliever is given his pitches.
+    static void MatchRatings(const PlayerRecord* pCloser, PlayerRecord* pNext)
+    {
+        std::ranges::copy(pCloser->aPitches, pNext->aPitches);
+        pNext->nPitchTypes = pCloser->nPitchTypes;
+    }
+
+    /// The closer and the best other reliever, whom his ratings put level with the closer unless he is the plain best.
+    static std::pair<PlayerRecord*, PlayerRecord*> CloserAndNext(bool bPlainBest)
+    {
+        PlayerRecord* pCloser = FindCloser();
+        PlayerRecord* pNext = BestOtherReliever();
+        if (pCloser && !bPlainBest) {
+            MatchRatings(pCloser, pNext);
+        }
+        return {pCloser, pNext};
     }
 
     static void GiveYear(const PlayerRecord* pPitcher, const PitchingTotals& year)
@@ -126,9 +145,7 @@ TEST_F(Closer, GetsTheJobBackFromTheDisabledListIfProvenOrElseUnlessHisStandInHa
         PlayerRecord* pCloser = FindCloser();
         ASSERT_NE(pCloser, nullptr);
         if (!bPlainBest) {
-            PlayerRecord* pNext = BestOtherReliever();
-            std::ranges::copy(pCloser->aPitches, pNext->aPitches);
-            pNext->nPitchTypes = pCloser->nPitchTypes;
+            MatchRatings(pCloser, BestOtherReliever());
         }
         GiveYear(pCloser, {.fOuts = 30, .fEarnedRuns = 3, .fSaves = 10, .fBlownSaves = 1});
         pCloser->nInjuryDays = 15;
@@ -171,7 +188,7 @@ TEST_F(Closer, KeepsTheJobWhileDayToDayButNotOnTheDisabledList)
     }
 }
 
-TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeads)
+TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLeadsOrAMonthOfHardInnings)
 {
     const struct {
         bool bPlainBest;
@@ -183,19 +200,63 @@ TEST_F(Closer, OneHardlyBetterThanHisSetupMenLosesTheJobAtHisFirstRunOfBlownLead
         {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 4, .fBlownSaves = 3}, false, "one of two alike, 3 of 7"},
         {false, {.fOuts = 24, .fEarnedRuns = 3, .fSaves = 6, .fBlownSaves = 1}, true, "one of two alike, 1 of 7"},
         {false, {.fOuts = 15, .fEarnedRuns = 3, .fSaves = 2, .fBlownSaves = 3}, true, "one of two alike, too soon"},
+        // Leads kept carry the pen's best through hard innings, not a man his manager could do without.
+        {true, {.fOuts = 138, .fEarnedRuns = 32, .fSaves = 32, .fBlownSaves = 4}, true, "the pen's best, 6.26 over 46"},
+        {false, {.fOuts = 138, .fEarnedRuns = 32, .fSaves = 32, .fBlownSaves = 4}, false, "one of two alike, 6.26"},
+        {false,
+         {.fOuts = 90, .fEarnedRuns = 17, .fSaves = 22, .fBlownSaves = 2},
+         true,
+         "one of two alike, 5.10 over 30"},
+        {false,
+         {.fOuts = 60, .fEarnedRuns = 13, .fSaves = 14, .fBlownSaves = 1},
+         true,
+         "one of two alike, 5.85 over 20"},
     };
     for (const auto& [bPlainBest, year, bKeeps, pszWhy] : cases) {
         SetUp();
-        PlayerRecord* pCloser = FindCloser();
+        const auto [pCloser, pNext] = CloserAndNext(bPlainBest);
         ASSERT_NE(pCloser, nullptr);
-        PlayerRecord* pNext = BestOtherReliever();
-        if (!bPlainBest) {
-            std::ranges::copy(pCloser->aPitches, pNext->aPitches);
-            pNext->nPitchTypes = pCloser->nPitchTypes;
-        }
         GiveYear(pCloser, year);
         EXPECT_EQ(Closer_Review(&g_season, 0), !bKeeps) << pszWhy;
         EXPECT_EQ(FindCloser(), bKeeps ? pCloser : pNext) << pszWhy;
+        TearDown();
+    }
+}
+
+TEST_F(Closer, TheProvenCloserTakesTheNinthBackOnceHisYearNoLongerFailsHim)
+{
+    // Taken out of the ninth after a bad month (8.10 over 20 innings), he then pitches well in the middle innings.
+    const PitchingTotals badMonth = {.fOuts = 60, .fEarnedRuns = 18, .fSaves = 14, .fBlownSaves = 2};
+    const PitchingTotals goodSpell = {.fOuts = 90, .fEarnedRuns = 5, .fHolds = 6};
+    const struct {
+        bool bPlainBest;
+        float fSaves;
+        bool bRecovered, bBack;
+        const char* pszWhy;
+    } cases[] = {
+        {true, 14, true, true, "the pen's best, his year sound again"},
+        {true, 14, false, false, "the pen's best, still failing"},
+        {false, 14, true, false, "one of two alike"},
+        {true, 2, true, false, "the pen's best, but two saves are no closer's year"},
+    };
+    for (const auto& [bPlainBest, fSaves, bRecovered, bBack, pszWhy] : cases) {
+        SetUp();
+        const auto [pCloser, pNext] = CloserAndNext(bPlainBest);
+        ASSERT_NE(pCloser, nullptr);
+        PitchingTotals month = badMonth;
+        month.fSaves = fSaves;
+        GiveYear(pCloser, month);
+        ASSERT_TRUE(Closer_Review(&g_season, 0)) << pszWhy;
+        ASSERT_EQ(FindCloser(), pNext) << pszWhy;
+        if (bRecovered) {
+            GiveYear(pCloser, goodSpell);
+        }
+        EXPECT_EQ(Closer_Review(&g_season, 0), bBack) << pszWhy;
+        EXPECT_EQ(FindCloser(), bBack ? pCloser : pNext) << pszWhy;
+        EXPECT_EQ(pNext->iRole, bBack ? ROLE_RELIEVER : ROLE_CLOSER) << pszWhy;
+        // The club's weekly look at its roster names the same man.
+        Roster_AutoManage(&g_season, 0, 40, false);
+        EXPECT_EQ(FindCloser(), bBack ? pCloser : pNext) << pszWhy;
         TearDown();
     }
 }

@@ -7,6 +7,7 @@
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 #include "presentation/world/StadiumTable.h"
+#include "support/MajorsAsTheyPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -144,39 +145,9 @@ TEST_F(DefaultLeague, TheMajorsHitLikeTheMajors)
     EXPECT_NEAR((sum.fHits + sum.fDoubles + 2 * sum.fTriples + 3 * sum.fHomeRuns) / sum.fAtBats, 0.437f, 0.014f);
 }
 
-/// The rates of the majors' typical lines, each man's weighted by how much he played last season, are the league's of
-/// 2000: batting .270/.345/.437 and .187 strikeouts an at-bat, and the arms strike out as many.
 TEST_F(DefaultLeague, ItsMenAsTheyPlayAreTheLeagueOf2000)
 {
-    struct Weighed {
-        float fWeight = 0, fAverage = 0, fOnBase = 0, fSlugging = 0, fStrikeouts = 0;
-        void Add(float fPlayed, const RateSplits& rates, const ProfileLine& line)
-        {
-            fWeight += fPlayed;
-            fAverage += fPlayed * Player_BlendHands(rates.afAverage);
-            fOnBase += fPlayed * Player_BlendHands(rates.afOnBase);
-            fSlugging += fPlayed * Player_BlendHands(rates.afSlugging);
-            fStrikeouts += fPlayed * line.fStrikeouts / line.fAtBats;
-        }
-    } batters, pitchers;
-    for (const auto& [id, player] : g_season.players.byId) {
-        if (player.iLevel != LEVEL_MAJORS || player.iTeam < 0 || player.iTeam >= NUM_CLUBS)
-            continue;
-        if (Player_IsPitcher(&player)) {
-            const PitchingTotals pitched = Stats_GetPitching(&g_season.playerStats, id, 2000);
-            pitchers.Add(pitched.fOuts + pitched.fHits + pitched.fWalks, Player_GetAllowedRates(&player),
-                         player.pitchingLine);
-        }
-        const BattingTotals batted = Stats_GetBatting(&g_season.playerStats, id, 2000);
-        batters.Add(batted.fAtBats + batted.fWalks, player.batting, player.battingLine);
-    }
-    for (const auto& [pszWho, weighed] : {std::pair{"batters", batters}, std::pair{"pitchers", pitchers}}) {
-        ASSERT_GT(weighed.fWeight, 0) << pszWho;
-        EXPECT_NEAR(weighed.fAverage / weighed.fWeight, 0.270f, 0.003f) << pszWho;
-        EXPECT_NEAR(weighed.fOnBase / weighed.fWeight, 0.345f, 0.003f) << pszWho;
-        EXPECT_NEAR(weighed.fSlugging / weighed.fWeight, 0.437f, 0.006f) << pszWho;
-        EXPECT_NEAR(weighed.fStrikeouts / weighed.fWeight, 0.187f, 0.003f) << pszWho;
-    }
+    ExpectTheMajorsOf2000(g_season, "the data set's league");
 }
 
 /// The best few of a league stand far above its middle: the batting title, the home run and triples leaders, the
@@ -344,6 +315,14 @@ bool IsEstablished(const PlayerRecord& player)
     return Stats_GetBatting(&g_season.playerStats, player.id, 2000).fAtBats >= 300;
 }
 
+/// His extra bases an at-bat, by his ratings.
+float IsolatedPower(const PlayerRecord& player)
+{
+    return Player_BlendHands(player.batting.afSlugging) - Player_BlendHands(player.batting.afAverage);
+}
+
+/// The majors' batters, the most gifted first. A typical line counts whole hits, so men of one count are ranked by
+/// their power: which of them comes first is no matter of the order in which they were signed.
 std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool bEstablishedOnly = false)
 {
     std::vector<Gifted> men;
@@ -351,7 +330,9 @@ std::vector<Gifted> MajorLeagueBatters(float (*gift)(const PlayerRecord&), bool 
         if (player.iLevel == LEVEL_MAJORS && player.iTeam >= 0 && player.iTeam < NUM_CLUBS &&
             !Player_IsPitcher(&player) && (!bEstablishedOnly || IsEstablished(player)))
             men.push_back({gift(player), g_season.aTeams[player.iTeam].iLeague, player.iTeam, &player});
-    std::ranges::sort(men, std::greater(), &Gifted::fValue);
+    std::ranges::sort(men, [](const Gifted& a, const Gifted& b) {
+        return a.fValue != b.fValue ? a.fValue > b.fValue : IsolatedPower(*a.pPlayer) > IsolatedPower(*b.pPlayer);
+    });
     return men;
 }
 
@@ -513,11 +494,11 @@ TEST_F(DefaultLeague, TheBestHomeRunBatsAreManyAndNoneIsAFreak)
 }
 
 /// A typical line is of 550 at-bats, a big bat plays some 600 in a season, and a league's leader is the luckiest of the
-/// many near the top: so no typical line goes past 44 home runs, or the leaders run far past 2000's 47 and 50. Yet the
+/// many near the top: so no typical line goes past 41 home runs, or the leaders run far past 2000's 47 and 50. Yet the
 /// band just below stays full, for 2000's fifth best hit more than forty.
 TEST_F(DefaultLeague, TheBestHomeRunBatsTopOutWhereASeasonsLeaderStaysNear2000s)
 {
-    constexpr float MOST_TYPICAL_HOME_RUNS = 44, FIFTH_TYPICAL_HOME_RUNS = 42;
+    constexpr float MOST_TYPICAL_HOME_RUNS = 41, FIFTH_TYPICAL_HOME_RUNS = 39;
     const std::vector<Gifted> men = MajorLeagueBatters(HomeRuns);
     EXPECT_LE(men[0].fValue, MOST_TYPICAL_HOME_RUNS);
     EXPECT_GE(men[4].fValue, FIFTH_TYPICAL_HOME_RUNS);

@@ -62,6 +62,7 @@ bool RunGames(const BenchOptions& options, Json& result)
     if (g_season.num_teams == 0 && !Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
         return Bench_Fail("The game's data could not be loaded.");
     }
+    Pairings_OrganiseClubs(g_season);
     for (int iGame = 0; iGame < options.Number("--count", 1); ++iGame) {
         if (!Game_StartComputerGame(Pairings_SeasonLikeGame(g_season, uSeed, iGame))) {
             return Bench_Fail("The game's data could not be loaded.");

@@ -1,8 +1,12 @@
 #include "bench/Pairings.h"
 
+#include "league/Roster.h"
+
 namespace {
 
 constexpr int GAMES_A_INTERLEAGUE_GAME = 10;
+/// How much a season's reorganisation favours whoever already plays in the majors.
+constexpr float MID_SEASON_LIMIT_SCALE = 40.0f;
 
 bool MayVisit(const SeasonRecord& season, int iHome, int iVisitor, bool bInterleague)
 {
@@ -32,6 +36,13 @@ int NthVisitor(const SeasonRecord& season, int iHome, bool bInterleague, int iNt
 }
 
 } // namespace
+
+void Pairings_OrganiseClubs(SeasonRecord& season)
+{
+    for (int iTeam = 0; iTeam < season.num_teams; ++iTeam) {
+        Roster_AutoManage(&season, iTeam, MID_SEASON_LIMIT_SCALE, false);
+    }
+}
 
 ComputerGame Pairings_SeasonLikeGame(const SeasonRecord& season, std::uint32_t uSeed, int iGame)
 {

@@ -36,6 +36,9 @@ constexpr float SWEEP_START = 0.1f;
 constexpr float SWEEP_LATE = 0.21667f;
 constexpr float SWEEP_END = 0.2333f;
 
+/// A batted ball in the air this long takes its whole hook or slice; a shorter one bends less.
+constexpr float FULL_BEND_SECONDS = 2.0f;
+
 constexpr float BAT_DEGREES_PER_SECOND = 1350.0f;
 constexpr float BAT_HALF_WIDTH_FT = 1.0f / 6.0f;
 constexpr int MAX_CONTACT_ROUNDS = 20;
@@ -181,6 +184,18 @@ float KeepBesideFoulLine(float fLimit)
     return vLanding.z > 0.0f && vLanding.z < BASE_PATH_FT && bCrosses ? 0.0f : fLimit;
 }
 
+/// A ball in the air long enough to take its full bend goes as much quicker as its arc is longer than the straight
+/// line, and so comes down, or clears the wall, where it was aimed. One that lands sooner, a grounder's hop or a
+/// liner, keeps the speed it was hit with.
+float GetCurveSpeedFactor(float fBendDegrees)
+{
+    const float fBend = MATH_Abs(fBendDegrees) * RADIANS_PER_DEGREE;
+    if (g_ball.fHangTime < FULL_BEND_SECONDS || fBend <= 0.0f) {
+        return 1.0f;
+    }
+    return fBend / MATH_Sin(fBend);
+}
+
 } // namespace
 
 bool Ball_CheckBatContact()
@@ -310,10 +325,10 @@ void Ball_SetHitCurve()
     // The ball starts toward centre field of its line and bends away by as much again.
     const float fHeading = MATH_Heading(g_ball.vLandingNoWind - g_ball.vPosition);
     const float fTowardCenter = std::clamp(-MATH_WrapAngle180(fHeading - 45.0f), -60.0f, 60.0f);
-    const float fBend = 0.3f * fTowardCenter * std::min(1.0f, 0.5f * g_ball.fHangTime);
+    const float fBend = 0.3f * fTowardCenter * std::min(1.0f, g_ball.fHangTime / FULL_BEND_SECONDS);
 
     g_ball.fCurveRate = g_ball.fHangTime > 0.0f ? -2.0f * fBend / g_ball.fHangTime : 0.0f;
-    g_ball.fCurveSpeed = MATH_GroundLength(g_ball.vVelocity);
+    g_ball.fCurveSpeed = MATH_GroundLength(g_ball.vVelocity) * GetCurveSpeedFactor(fBend);
     g_ball.fCurveHeading = MATH_WrapAngle360(fHeading + fBend);
     g_ball.fCurveLimitHeading = KeepBesideFoulLine(MATH_WrapAngle360(fHeading - fBend));
     g_ball.vVelocity = Ball_MakeVelocity(g_ball.fCurveHeading, g_ball.fCurveSpeed, g_ball.vVelocity.y);

@@ -15,25 +15,70 @@
 
 namespace {
 
+/// Bounds of a draw.
+struct Range {
+    float fLow, fHigh;
+};
+
 // Where the infielders are taken to stand, whatever the alignment.
 constexpr Vector3 FIRST_SPOT = {8.0f, 0.0f, 95.0f};
 constexpr Vector3 SECOND_SPOT = {70.0f, 0.0f, 110.0f};
 constexpr Vector3 SHORT_SPOT = {110.0f, 0.0f, 70.0f};
 constexpr Vector3 THIRD_SPOT = {95.0f, 0.0f, 15.0f};
 
+/// A heading inside each hole of the infield: down the right-field line, and between each two infielders.
+constexpr float INFIELD_HOLE_ANGLES[] = {2.0f, 19.0f, 45.0f, 69.0f};
+
 constexpr float REACTION_SECONDS = 0.6f;
 constexpr float DIVE_REACH_FT = 8.0f;
-constexpr float INFIELD_DEPTH_FT = 130.0f;
+constexpr float FEET_PER_SECOND_PER_MPH = 5280.0f / 3600.0f;
+/// A ground out comes within this share of the infielder's running reach from where he stands: he gets in front of it
+/// with time to set his feet and throw, where at the edge of his reach he would have to dive for it and get up too
+/// late. It gets to him in so long, from a hard one at him to a high bouncer on which he has the batter but seldom two.
+constexpr float GROUND_OUT_SHARE_OF_REACH = 0.6f;
+constexpr Range GROUND_OUT_SECONDS = {1.0f, 2.4f};
+/// The league's singles hold its infield hits, about one in seven for a man of middling speed: a ball topped or
+/// half-swung at that dies on the grass down the third-base line, where the third baseman who charges it throws across
+/// the diamond too late. The fast beat out more of them, the slow hardly any.
+constexpr float INFIELD_HIT_SHARE_OF_SINGLES = 0.14f;
+constexpr float MIDDLING_SPEED_RATING = 5.5f;
+constexpr Range SLOW_ROLLER_HEADINGS = {74.0f, 88.0f};
+constexpr Range SLOW_ROLLER_SPEED = {16.0f, 25.0f};
+constexpr float SLOW_ROLLER_LONGEST_HOP_FT = 20.0f;
 constexpr int MAX_AIM_TRIES = 10;
+/// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
+/// is caught is one of the matchup's outs in play, a foul pop.
+constexpr float FOUL_FLY_NEAREST_SEAT_FT = 12.0f;
+constexpr float FOUL_FLY_FARTHEST_SEAT_FT = 81.0f;
 constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
 constexpr float WALL_HIT_SHARE = 0.15f;
+/// A ball off the wall gets there before the nearest outfielder can, or he catches it against the wall; one that a
+/// batter of little power cannot drive that far comes down before he gets there, and rolls on to it.
+constexpr Range WALL_HIT_HANG_SECONDS = {2.5f, 5.0f};
+constexpr float WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS = 0.5f;
+constexpr float WALL_STEP_DEGREES = 2.0f;
+/// A double off the wall comes off it where the outfielder who picks it up cannot hold a man of middling speed at
+/// first: a throw straight from the wall would reach second no sooner than he does, who loses this much on a straight
+/// run from the plate in getting up to speed and rounding first.
+constexpr float ROUNDING_FIRST_SECONDS = 0.75f;
+constexpr float WALL_SEARCH_STEP_DEGREES = 1.0f;
+/// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
+/// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
+/// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
+/// nearer one of them, and he cuts it off.
+constexpr Range TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
+constexpr Range TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
+constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
+/// A single over the infield comes down this far beyond the outfielder's dive, short of him.
+constexpr Range BLOOP_BEYOND_REACH_FT = {5.0f, 30.0f};
+/// Wider of him than this share of his dive, and it skips past him on his side.
+constexpr float BLOOP_WIDEST_OF_OUTFIELDER = 0.3f;
+constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
-constexpr struct {
-    float fLow, fHigh;
-} LINER_HANG_SECONDS = {0.7f, 1.1f};
+constexpr Range LINER_HANG_SECONDS = {0.7f, 1.1f};
 constexpr int CROWD_RISE_VOLUME = -1000;
 
 struct BatSound {
@@ -112,12 +157,17 @@ float GetCatchRadius()
     return Ball_GetFieldingTuning().fCatchRadius;
 }
 
+/// Feet a second that a fairly quick fielder runs.
+float GetFielderSpeed()
+{
+    const TuningRecord& tuning = Ball_GetFieldingTuning();
+    return MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
+}
+
 /// Feet that a fairly quick fielder covers by so many seconds after contact.
 float GetRunningReach(float fSeconds)
 {
-    const TuningRecord& tuning = Ball_GetFieldingTuning();
-    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
-    return fSpeed * (fSeconds - REACTION_SECONDS);
+    return GetFielderSpeed() * (fSeconds - REACTION_SECONDS);
 }
 
 float GetDivingReach(float fSeconds)
@@ -154,6 +204,13 @@ const Vector3& GetInfieldSpot(float fAngle)
     }
 }
 
+/// Where the infielder at a heading stands for this pitch, or would stand when nobody is on the field.
+Vector3 GetInfielderPlace(float fAngle)
+{
+    const ActorRecord& infielder = Actor_Get(GetInfielderAt(fAngle));
+    return infielder.bActive ? infielder.vBodyPosition : GetInfieldSpot(fAngle);
+}
+
 float GetLongestBall()
 {
     return Target_GetLongestBall(&Ball_GetPlayer(BATTER));
@@ -181,11 +238,37 @@ Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
 
 // ---- Launching
 
-/// Hit into the ground somewhere short of the infielders, to run on at that speed.
+/// Gives the ball its velocity and notes all of the launch but its landing point.
+BallLaunch& NoteLaunch(const Vector3& vVelocity)
+{
+    g_ball.vVelocity = vVelocity;
+    g_ball.launch = {.vPosition = g_ball.vPosition,
+                     .vVelocity = vVelocity,
+                     .fGroundSpeed = MATH_GroundLength(vVelocity),
+                     .fHeading = MATH_Heading(vVelocity),
+                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
+    return g_ball.launch;
+}
+
+/// The velocity that carries the ball from where it was met to the target in so long, before the wind moves it.
+Vector3 LaunchBeforeTheWind(const Vector3& vTarget, float fHangTime)
+{
+    fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
+    const Vector3 vWay = vTarget - g_ball.vPosition;
+    const float fRise = vWay.y / fHangTime + 0.5f * GRAVITY * fHangTime;
+    BallLaunch& launch = NoteLaunch({vWay.x / fHangTime, fRise, vWay.z / fHangTime});
+    launch.vLanding = g_ball.vPosition + (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
+    launch.vLanding.y = 0.0f;
+    return launch.vVelocity;
+}
+
+/// Hit into the ground somewhere short of the infielders, to run on at that speed along the heading from where it was
+/// met: the wind moves only its hop.
 void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 {
     const float fHop = Ball_Draw(10.0f, fLongestHop);
-    Target_SetVelocityToPoint(PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+    const Vector3 vMet = {g_ball.vPosition.x, 0.0f, g_ball.vPosition.z};
+    LaunchBeforeTheWind(vMet + PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
 }
 
 void LaunchFoulLiner(float fAngle)
@@ -196,6 +279,28 @@ void LaunchFoulLiner(float fAngle)
     const float fSpeed = Ball_Draw(70.0f, 80.0f);
     const float fHeading = DrawFoulHeading(fAngle);
     Target_SetVelocityByAngle(fSpeed, fHeading, Ball_Draw(-20.0f, 10.0f));
+}
+
+bool IsInfieldHit()
+{
+    const float fShare = INFIELD_HIT_SHARE_OF_SINGLES * Ball_GetPlayer(BATTER).fSpeed / MIDDLING_SPEED_RATING;
+    return Ball_Chance(fShare);
+}
+
+void LaunchSlowRoller()
+{
+    const float fHeading = Ball_Draw(SLOW_ROLLER_HEADINGS.fLow, SLOW_ROLLER_HEADINGS.fHigh);
+    LaunchOnTheGround(fHeading, Ball_Draw(SLOW_ROLLER_SPEED.fLow, SLOW_ROLLER_SPEED.fHigh), SLOW_ROLLER_LONGEST_HOP_FT);
+}
+
+/// A single on the ground, not a hard one, may be an infield hit.
+void LaunchGroundSingle(float fAngle, int iResult)
+{
+    if (iResult == RESULT_SINGLE && IsInfieldHit()) {
+        LaunchSlowRoller();
+    } else {
+        Target_LaunchGroundBall(fAngle);
+    }
 }
 
 void LaunchExtraBaseHit(float fAngle, bool bFlagged)
@@ -215,11 +320,13 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     switch (iResult) {
     case RESULT_FOUL: bFlagged ? Target_LaunchFoulFly(fAngle) : LaunchFoulLiner(fAngle); break;
     case RESULT_SINGLE:
-    case RESULT_HARD_SINGLE: bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : Target_LaunchGroundBall(fAngle); break;
+    case RESULT_HARD_SINGLE:
+        bFlagged ? Target_LaunchGroundBallFlagged(fAngle) : LaunchGroundSingle(fAngle, iResult);
+        break;
     case RESULT_DOUBLE:
+    case RESULT_HARD_DOUBLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
     case RESULT_TRIPLE:
-    case RESULT_HARD_DOUBLE:
-    case RESULT_HARD_TRIPLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
+    case RESULT_HARD_TRIPLE: Target_LaunchTriple(fAngle); break;
     case RESULT_HOME_RUN: Target_LaunchOverFence(fAngle, fFlag); break;
     case RESULT_FLY_OUT: Target_LaunchOutfieldFly(fAngle); break;
     case RESULT_GROUND_OUT: Target_LaunchGrounderToFielder(fAngle); break;
@@ -249,24 +356,10 @@ void PlayContactSounds(int iResult)
     }
 }
 
-/// Gives the ball its velocity and notes all of the launch but its landing point.
-BallLaunch& NoteLaunch(const Vector3& vVelocity)
-{
-    g_ball.vVelocity = vVelocity;
-    g_ball.launch = {.vPosition = g_ball.vPosition,
-                     .vVelocity = vVelocity,
-                     .fGroundSpeed = MATH_GroundLength(vVelocity),
-                     .fHeading = MATH_Heading(vVelocity),
-                     .fLandingTime = Ball_GetFallTime(vVelocity.y, g_ball.vPosition.y)};
-    return g_ball.launch;
-}
-
 /// A liner is caught where the infielder stands, or a step from it: there is no time to run.
 void LaunchLinerAtInfielder(float fAngle)
 {
-    const ActorRecord& infielder = Actor_Get(GetInfielderAt(fAngle));
-    const Vector3 vFielder = infielder.bActive ? infielder.vBodyPosition : GetInfieldSpot(fAngle);
-    Target_SetVelocityToPoint(DrawPointInReach(vFielder, GetCatchRadius(), fAngle),
+    Target_SetVelocityToPoint(DrawPointInReach(GetInfielderPlace(fAngle), GetCatchRadius(), fAngle),
                               Ball_Draw(LINER_HANG_SECONDS.fLow, LINER_HANG_SECONDS.fHigh));
 }
 
@@ -321,6 +414,30 @@ Hole FindInfieldHole(float fAngle, float fSeconds)
     return {}; // Nothing gets between the third baseman and the line.
 }
 
+/// A ball turned into another hole goes through its middle half, not past a fielder's glove at its edge.
+Hole NarrowToMiddle(Hole hole)
+{
+    const float fQuarter = 0.25f * (hole.opening.fHigh - hole.opening.fLow);
+    hole.opening = {hole.opening.fLow + fQuarter, hole.opening.fHigh - fQuarter};
+    return hole;
+}
+
+/// The hole at the heading, or the nearest one that is open: a single on the ground gets through somewhere.
+Hole FindOpenInfieldHole(float fAngle, float fSeconds)
+{
+    Hole nearest = FindInfieldHole(fAngle, fSeconds);
+    float fNearest = nearest.opening.IsClosed() ? 360.0f : 0.0f;
+    for (const float fHoleAngle : INFIELD_HOLE_ANGLES) {
+        const Hole hole = FindInfieldHole(fHoleAngle, fSeconds);
+        const float fTurn = std::abs(hole.opening.Clamp(fAngle) - fAngle);
+        if (!hole.opening.IsClosed() && fTurn < fNearest) {
+            nearest = NarrowToMiddle(hole);
+            fNearest = fTurn;
+        }
+    }
+    return nearest;
+}
+
 Hole FindFoulLineHole(float fAngle, float fSeconds)
 {
     const bool bLeft = fAngle >= 45.0f;
@@ -355,43 +472,123 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
             MATH_GroundLength(vCenter)};
 }
 
+/// The lowest top of the wall within a few degrees of a heading: where a high wall steps down, a drive that comes off
+/// it a little wide goes over the lower part.
+float GetLowestWallTopNear(float fHeading)
+{
+    float fLowest = Stadium_GetFencePoint(fHeading).y;
+    for (const float fSide : {-WALL_STEP_DEGREES, WALL_STEP_DEGREES}) {
+        fLowest = std::min(fLowest, Stadium_GetFencePoint(std::clamp(fHeading + fSide, 0.0f, 90.0f)).y);
+    }
+    return fLowest;
+}
+
+/// The feet from a point to the nearest outfielder.
+float GetRunForOutfielders(const Vector3& vPoint)
+{
+    return std::min({MATH_GroundDistance(vPoint, GetSpot(LEFT_FIELDER)),
+                     MATH_GroundDistance(vPoint, GetSpot(CENTER_FIELDER)),
+                     MATH_GroundDistance(vPoint, GetSpot(RIGHT_FIELDER))});
+}
+
+/// The feet from the wall at a heading to the nearest outfielder.
+float GetWallRunForOutfielders(float fHeading)
+{
+    return GetRunForOutfielders(Stadium_GetFencePoint(fHeading));
+}
+
+/// On one side of centre, the heading at which the wall is farthest from every outfielder: an alley, or a corner when
+/// they are shaded away from the line.
+float FindDeepestGap(bool bLeftSide)
+{
+    const float fFrom = bLeftSide ? 45.0f : TRIPLE_INSIDE_LINE_DEGREES;
+    const float fTo = bLeftSide ? 90.0f - TRIPLE_INSIDE_LINE_DEGREES : 45.0f;
+    float fDeepest = fFrom;
+    float fLongestRun = 0.0f;
+    for (float fHeading = fFrom; fHeading <= fTo; fHeading += GAP_SEARCH_STEP_DEGREES) {
+        if (const float fRun = GetWallRunForOutfielders(fHeading); fRun > fLongestRun) {
+            fLongestRun = fRun;
+            fDeepest = fHeading;
+        }
+    }
+    return fDeepest;
+}
+
+/// Seconds that a man of middling speed takes from the plate to second base.
+float GetMiddlingRunnerToSecond()
+{
+    const TuningRecord& tuning = g_aTuning[g_pGame->iSideAtBat];
+    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed, 0.5f);
+    return tuning.fDelayOutOfBox + 2.0f * BASE_PATH_FT / fSpeed + ROUNDING_FIRST_SECONDS;
+}
+
+/// Seconds from contact until the nearest outfielder, reaching the wall at a heading, could have the ball at second.
+float GetThrowFromWallToSecond(float fHeading)
+{
+    const TuningRecord& tuning = Ball_GetFieldingTuning();
+    const float fThrowSpeed =
+        MATH_Lerp(tuning.fComputerMinThrowMph, tuning.fComputerMaxThrowMph, 0.5f) * FEET_PER_SECOND_PER_MPH;
+    const Vector3 vWall = Stadium_GetFencePoint(fHeading);
+    return REACTION_SECONDS + GetRunForOutfielders(vWall) / GetFielderSpeed() +
+           MATH_GroundDistance(vWall, BaseTable[BASE_SECOND]) / fThrowSpeed;
+}
+
+bool IsWallOutOfOutfieldersReach(float fHeading)
+{
+    return GetThrowFromWallToSecond(fHeading) >= GetMiddlingRunnerToSecond();
+}
+
+/// The nearest heading on the same side of centre at which the wall is out of the outfielders' reach, or the deepest
+/// gap on that side when none is.
+float FindWallOutOfReach(float fHeading)
+{
+    const bool bLeftSide = fHeading >= 45.0f;
+    const float fLow = bLeftSide ? 45.0f : 0.0f;
+    const float fHigh = bLeftSide ? 90.0f : 45.0f;
+    for (float fTurn = 0.0f; fTurn <= 45.0f; fTurn += WALL_SEARCH_STEP_DEGREES) {
+        for (const float fTry : {fHeading - fTurn, fHeading + fTurn}) {
+            if (fTry >= fLow && fTry <= fHigh && IsWallOutOfOutfieldersReach(fTry)) {
+                return fTry;
+            }
+        }
+    }
+    return FindDeepestGap(bLeftSide);
+}
+
 /// A third of the outfield, with those who might take a ball that drops into it.
 struct OutfieldSector {
     int iOutfielder;
     Vector3 avInfielders[2];
     Opening bounds;
-    float fTowardLow; ///< The headings along which the outfielder runs toward the two bounds.
-    float fTowardHigh;
 };
 
 constexpr OutfieldSector OUTFIELD_SECTORS[] = {
-    {RIGHT_FIELDER, {SECOND_SPOT, FIRST_SPOT}, {0.0f, 30.0f}, 270.0f, 135.0f},
-    {CENTER_FIELDER, {SECOND_SPOT, SHORT_SPOT}, {30.0f, 60.0f}, 315.0f, 135.0f},
-    {LEFT_FIELDER, {THIRD_SPOT, SHORT_SPOT}, {60.0f, 90.0f}, 315.0f, 180.0f},
+    {RIGHT_FIELDER, {SECOND_SPOT, FIRST_SPOT}, {0.0f, 30.0f}},
+    {CENTER_FIELDER, {SECOND_SPOT, SHORT_SPOT}, {30.0f, 60.0f}},
+    {LEFT_FIELDER, {THIRD_SPOT, SHORT_SPOT}, {60.0f, 90.0f}},
 };
 
-/// Somewhere that nobody can catch it, but where the outfielder can still cut it off.
+/// Somewhere in front of the outfielder that nobody can catch, but near enough that he picks it up on a hop and holds
+/// the batter at first; the line toward him turns it in front of him if it would drop off to his side.
 Vector3 DrawBloopPoint(const OutfieldSector& sector, float fAngle, float fSeconds)
 {
     const Vector3& vOutfielder = GetSpot(sector.iOutfielder);
     const float fReach = GetDivingReach(fSeconds);
-    Opening bounds = sector.bounds;
+    float fHeading = sector.bounds.Clamp(fAngle);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
-        const float fDistance = MATH_Lerp(INFIELD_DEPTH_FT, MATH_GroundLength(vOutfielder), Ball_Draw());
-        const float fRun = GetOutfielderRun(vOutfielder, fSeconds, fDistance);
-        bounds.fLow = std::max(bounds.fLow, AngleReached(vOutfielder, fRun, sector.fTowardLow) + 1.0f);
-        bounds.fHigh = std::min(bounds.fHigh, AngleReached(vOutfielder, fRun, sector.fTowardHigh) - 1.0f);
-        fAngle = bounds.Clamp(fAngle);
-
-        const Vector3 vPoint = PointAt(fAngle, fDistance);
-        const float fNearest =
-            std::min({MATH_GroundDistance(vPoint, vOutfielder), MATH_GroundDistance(vPoint, sector.avInfielders[0]),
-                      MATH_GroundDistance(vPoint, sector.avInfielders[1])});
-        if (fNearest > fReach && IsPlayable(vPoint)) {
+        const float fShort = fReach + Ball_Draw(BLOOP_BEYOND_REACH_FT.fLow, BLOOP_BEYOND_REACH_FT.fHigh);
+        const Vector3 vPoint = PointAt(fHeading, MATH_GroundLength(vOutfielder) - fShort);
+        const float fFromOutfielder = MATH_GroundDistance(vPoint, vOutfielder);
+        const float fFromInfielders = std::min(MATH_GroundDistance(vPoint, sector.avInfielders[0]),
+                                               MATH_GroundDistance(vPoint, sector.avInfielders[1]));
+        const float fWide = MATH_GroundDistance(vPoint, PointAt(AngleOf(vOutfielder), MATH_GroundLength(vPoint)));
+        if (fFromOutfielder > fReach && fWide <= BLOOP_WIDEST_OF_OUTFIELDER * fReach && fFromInfielders > fReach &&
+            IsPlayable(vPoint)) {
             return vPoint;
         }
+        fHeading = MATH_Lerp(fHeading, AngleOf(vOutfielder), 0.25f);
     }
-    return PointAt(0.5f * (bounds.fLow + bounds.fHigh), 180.0f);
+    return PointAt(AngleOf(vOutfielder), MATH_GroundLength(vOutfielder) - fReach - BLOOP_BEYOND_REACH_FT.fHigh);
 }
 
 } // namespace
@@ -430,15 +627,19 @@ void Target_LaunchOverFence(float fAngle, float fQuality)
 
 void Target_LaunchWallHit(float fAngle)
 {
-    const float fHeading = SpreadFair(fAngle);
+    const float fHeading = FindWallOutOfReach(SpreadFair(fAngle));
     const float fLongest = GetLongestBall();
     Vector3 vTarget = Stadium_GetFencePoint(fHeading);
     if (MATH_GroundLength(vTarget) > fLongest) {
         vTarget = PointAt(fHeading, fLongest - Ball_Draw(0.0f, 30.0f));
     } else {
-        vTarget.y = Ball_Draw(vTarget.y >= 20.0f ? 15.0f : 0.0f, vTarget.y);
+        const float fWallTop = GetLowestWallTopNear(fHeading);
+        vTarget.y = Ball_Draw(fWallTop >= 20.0f ? 15.0f : 0.0f, fWallTop);
     }
-    Target_SetVelocityToPoint(vTarget, Ball_Draw(2.5f, 5.0f));
+    const float fHangTime = Ball_Draw(WALL_HIT_HANG_SECONDS.fLow, WALL_HIT_HANG_SECONDS.fHigh);
+    const float fOutfielderThere = REACTION_SECONDS + GetRunForOutfielders(vTarget) / GetFielderSpeed();
+    Target_SetVelocityToPoint(vTarget, std::clamp(fOutfielderThere - WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS,
+                                                  WALL_HIT_HANG_SECONDS.fLow, fHangTime));
 }
 
 void Target_LaunchGapHit(float fAngle)
@@ -461,6 +662,15 @@ void Target_LaunchGapHit(float fAngle)
     Target_SetVelocityToPoint(PointAt(fAngle, fDistance), fHangTime);
 }
 
+void Target_LaunchTriple(float fAngle)
+{
+    const float fHeading = FindDeepestGap(ClampToFair(fAngle) >= 45.0f);
+    const float fShort = Ball_Draw(TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fLow, TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fHigh);
+    const float fDistance = MATH_GroundLength(GetSpot(CENTER_FIELDER)) - fShort;
+    Target_SetVelocityToPoint(PointAt(fHeading, fDistance),
+                              Ball_Draw(TRIPLE_HANG_SECONDS.fLow, TRIPLE_HANG_SECONDS.fHigh));
+}
+
 void Target_LaunchLineDrive(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
@@ -477,7 +687,7 @@ void Target_LaunchGroundBall(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
     const float fSeconds = Ball_Draw(1.0f, 1.25f);
-    const Hole hole = FindInfieldHole(fAngle, fSeconds);
+    const Hole hole = FindOpenInfieldHole(fAngle, fSeconds);
     if (hole.opening.IsClosed()) {
         Target_LaunchGroundBallFlagged(fAngle);
         return;
@@ -518,10 +728,10 @@ void Target_LaunchOutfieldFly(float fAngle)
 void Target_LaunchGrounderToFielder(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
-    const float fSeconds = Ball_Draw(1.0f, 2.0f);
+    const float fSeconds = Ball_Draw(GROUND_OUT_SECONDS.fLow, GROUND_OUT_SECONDS.fHigh);
     const bool bComebacker = fAngle > 40.0f && fAngle < 50.0f && Ball_Chance(0.1f);
-    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfieldSpot(fAngle),
-                                            GetRunningReach(fSeconds) + GetCatchRadius(), fAngle);
+    const float fReach = GROUND_OUT_SHARE_OF_REACH * GetRunningReach(fSeconds) + GetCatchRadius();
+    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfielderPlace(fAngle), fReach, fAngle);
     LaunchOnTheGround(AngleOf(vPoint), MATH_GroundLength(vPoint) / fSeconds, 40.0f);
 }
 
@@ -556,7 +766,8 @@ void Target_LaunchFoulFly(float fAngle)
     const float fHangTime = Ball_Draw(2.5f, 5.5f);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
         const float fHeading = fFirstHeading + fTurn * static_cast<float>(iTry);
-        const float fIntoSeats = Stadium_GetFenceDistance(fHeading) + Ball_Draw(1.0f, 81.0f);
+        const float fIntoSeats =
+            Stadium_GetFenceDistance(fHeading) + Ball_Draw(FOUL_FLY_NEAREST_SEAT_FT, FOUL_FLY_FARTHEST_SEAT_FT);
         if (fIntoSeats < fLongest) {
             Target_SetVelocityToPoint(PointAt(fHeading, fIntoSeats), fHangTime);
             return;
@@ -567,12 +778,10 @@ void Target_LaunchFoulFly(float fAngle)
 
 Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime)
 {
+    // Hit into the wind by as much as the wind will carry it back.
     fHangTime = std::max(fHangTime, SHORTEST_HANG_SECONDS);
-    const float fRise = (vTarget.y - g_ball.vPosition.y) / fHangTime + 0.5f * GRAVITY * fHangTime;
-    BallLaunch& launch = NoteLaunch({vTarget.x / fHangTime, fRise, vTarget.z / fHangTime});
-    launch.vLanding = (launch.vVelocity + g_stadium.wind.vBallDrift) * launch.fLandingTime;
-    launch.vLanding.y = 0.0f;
-    return launch.vVelocity;
+    const Vector3 vDrift = g_stadium.wind.vBallDrift * fHangTime;
+    return LaunchBeforeTheWind({vTarget.x - vDrift.x, vTarget.y, vTarget.z - vDrift.z}, fHangTime);
 }
 
 Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation)

@@ -19,6 +19,9 @@ void Target_LaunchOverFence(float fAngle, float fQuality);
 void Target_LaunchWallHit(float fAngle);
 void Target_LaunchGapHit(float fAngle);
 
+/// A liner between the outfielders, where the wall is farthest from them, that skips on past them to it.
+void Target_LaunchTriple(float fAngle);
+
 /// Down a foul line.
 void Target_LaunchLineDrive(float fAngle);
 
@@ -38,6 +41,8 @@ void Target_LaunchFoulFly(float fAngle);
 
 // ---- The velocity, which these also give the ball and note in its launch record
 
+/// The ball gets to the point after so many seconds, the wind's drift allowed for: a drive is aimed where its result
+/// puts it, over the wall or into a fielder's reach, whichever way the wind blows.
 Vector3 Target_SetVelocityToPoint(const Vector3& vTarget, float fHangTime);
 Vector3 Target_SetVelocityByAngle(float fSpeed, float fHeading, float fElevation);
 

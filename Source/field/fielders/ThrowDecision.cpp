@@ -417,14 +417,18 @@ bool SeemsSlowerThan(int iRunner, int iBase, float fBallTime)
 }
 
 /// He throws on the man from first as he would with third empty, unless the man on third could score while the ball
-/// goes to second and back.
+/// goes to second and the man covering there throws it home. The man on third can't break until the ball has left
+/// the catcher's hand.
 bool CanThrowThroughToSecond(const StealPicture& picture)
 {
     if (picture.aiRunning[BASE_FIRST] < 0 || (InningsLeft() <= 0 && IsOneRunGame())) {
         return false;
     }
-    const float fThrow = ThrowTimeToBase(BASE_SECOND);
-    return SeemsSlowerThan(picture.iStandingOnThird, BASE_HOME, 2.0f * fThrow);
+    const Vector3 vSecond = Fielder_GetBaseCoverSpot(BASE_SECOND);
+    const float fBack =
+        Ball_EstimateThrowTimeFrom({.vTarget = Fielder_GetBaseCoverSpot(BASE_HOME)}, SHORTSTOP, vSecond);
+    const float fRunnersStart = Ball_GetThrowReleaseTime(TASK_THROW_CATCHER_A);
+    return SeemsSlowerThan(picture.iStandingOnThird, BASE_HOME, ThrowTimeToBase(BASE_SECOND) + fBack - fRunnersStart);
 }
 
 /// 0 for no throw.

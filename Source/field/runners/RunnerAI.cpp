@@ -106,9 +106,19 @@ void SendForcedRunnersOnFullCount()
     }
 }
 
+/// The squeeze and the hit and run send their men whatever the jump; a steal waits for a good one.
+bool IsStealCall(int iCall)
+{
+    return iCall >= OFFENSE_STEAL_SECOND && iCall <= OFFENSE_DELAYED_STEAL_OF_HOME;
+}
+
 void Runner_StartStrategyRun()
 {
-    switch (Manager_GetOffenseCall()) {
+    const int iCall = Manager_GetOffenseCall();
+    if (IsStealCall(iCall) && !RANDOM_Chance(RANDOM_PLAY, STEAL_JUMP_CHANCE)) {
+        return;
+    }
+    switch (iCall) {
     case OFFENSE_STEAL_SECOND:
     case OFFENSE_DELAYED_STEAL_OF_HOME: StealOnPitch(RUNNER_FROM_FIRST); break;
     case OFFENSE_STEAL_THIRD: StealOnPitch(RUNNER_FROM_SECOND); break;

@@ -19,8 +19,9 @@ constexpr float JUST_ARRIVED_SECONDS = 0.5f;
 /// A batter who has his double takes a chance on three: he goes when the throw would beat him by this little.
 constexpr float STRETCH_FOR_THREE_SECONDS = 0.08f;
 /// A man on third who has tagged up on a fly goes for home after the catch when the throw would beat him by no more
-/// than this: an outfielder's long throw seldom arrives on the line, in time for the tag.
-constexpr float TAGGED_UP_DARING_SECONDS = 0.1f;
+/// than this: an outfielder's long throw seldom arrives on the line, and the catcher still has to take it and turn to
+/// tag the sliding man. A throw that beats him by more than a quarter of a second gets him nearly every time.
+constexpr float TAGGED_UP_DARING_SECONDS = 0.2f;
 constexpr float TWO_OUT_URGENCY_SECONDS = 5.0f;
 constexpr float FREEZE_AFTER_CONTACT_SECONDS = 0.5f;
 constexpr float LEFT_SIDE_HEADING = 55.0f;

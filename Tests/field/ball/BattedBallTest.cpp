@@ -89,16 +89,49 @@ TEST(Launch, AFoulNearALineStaysFoul)
     }
 }
 
-TEST(BallFlight, AHookInTheWindStillComesDownWherePredicted)
+TEST(BallFlight, AHookInTheWindComesDownWhereItWasAimed)
 {
     LiveBall field;
     field.ClearField();
     g_stadium.wind.vBallDrift = {5.0f, 0.0f, -2.0f};
     field.Drive({30.0f, 0.0f, 250.0f}, 4.0f);
-    EXPECT_LT(MATH_Distance(g_ball.vLanding, {50.0f, 0.0f, 242.0f}), 0.5f);
-    EXPECT_GT(MATH_Heading(g_ball.vVelocity), 15.0f);
+    EXPECT_LT(MATH_Distance(g_ball.vLanding, {30.0f, 0.0f, 250.0f}), 0.5f);
+    EXPECT_GT(MATH_Heading(g_ball.vVelocity), 14.0f);
     ASSERT_TRUE(field.StepWhile(BALL_IN_AIR));
-    EXPECT_LT(MATH_GroundDistance(g_ball.vPosition, g_ball.vLanding), 4.0f);
+    EXPECT_LT(MATH_GroundDistance(g_ball.vPosition, g_ball.vLanding), 1.0f);
+}
+
+TEST(Launch, AHomeRunLeavesTheParkWhicheverWayTheWindBlows)
+{
+    // The strongest wind on the ball, 8 ft a second, blowing in from centre, down each line and out.
+    constexpr float GALE = 8.0f;
+    const struct {
+        const char* pszWind;
+        Vector3 vDrift;
+    } winds[] = {{"calm", {}},
+                 {"in from centre", MATH_HeadingVector(45.0f) * -GALE},
+                 {"in from left", {-GALE, 0.0f, 0.0f}},
+                 {"in from right", {0.0f, 0.0f, -GALE}},
+                 {"out to centre", MATH_HeadingVector(45.0f) * GALE}};
+    LiveBall field;
+    field.ClearField();
+    Actor_Get(BATTER).pPlayer->batting = {.afAverage = {0.25f, 0.25f}, .afSlugging = {0.5f, 0.5f}};
+    for (const auto& [pszWind, vDrift] : winds) {
+        g_stadium.wind.vBallDrift = vDrift;
+        for (float fAngle = 3.0f; fAngle < 90.0f; fAngle += 3.0f) {
+            for (const float fQuality : {-1.0f, 0.0f}) {
+                SCOPED_TRACE(testing::Message() << pszWind << ", at " << fAngle << ", hit " << fQuality);
+                Ball_ResetForPitch();
+                g_ball.vPosition = g_ball.vLastPosition = {0.0f, 3.0f, 0.0f};
+                g_ball.iHolder = ACTOR_NONE;
+                g_pitch.hit = {.iResult = RESULT_HOME_RUN, .fAngle = fAngle, .fFlag = fQuality};
+                BallBatColAct();
+                ASSERT_TRUE(field.StepWhile(BALL_IN_AIR));
+                ASSERT_EQ(g_ball.iPhase, BALL_DEAD);
+                ASSERT_EQ(g_ball.iDeadKind, DEAD_HOME_RUN);
+            }
+        }
+    }
 }
 
 TEST(BallFlight, ALinerThatNeverReachesGloveHeightIsPlayedWhereItLands)

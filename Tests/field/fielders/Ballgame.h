@@ -73,10 +73,20 @@ public:
         Swing(iResult, [=] { Target_LaunchBall(fAngle, iResult, fFlag); });
     }
 
-    /// Hits it to come down so many feet out after so many seconds.
+    /// Hits it to come down so many feet out from where it was met, after so many seconds.
     void BatTo(PitchResult iResult, float fAngle, float fDistance, float fHangTime)
     {
-        Swing(iResult, [=] { Target_SetVelocityToPoint(MATH_HeadingVector(fAngle) * fDistance, fHangTime); });
+        Swing(iResult, [=] {
+            const Vector3 vMet = {g_ball.vPosition.x, 0.0f, g_ball.vPosition.z};
+            Target_SetVelocityToPoint(vMet + MATH_HeadingVector(fAngle) * fDistance, fHangTime);
+        });
+    }
+
+    /// Hits the pitch with one of the launches that a result may take.
+    template <class Launch>
+    void BatWith(PitchResult iResult, Launch launch)
+    {
+        Swing(iResult, launch);
     }
 
     /// Who has had the ball, as a scorer writes it: "643".

@@ -1,6 +1,7 @@
 // Whole plays, from the crack of the bat until the ball is at rest.
 #include "Ballgame.h"
 #include "field/fielders/ThrowDecision.h"
+#include "league/GameDay.h"
 
 TEST(FieldingPlay, RoutinePlaysGoByTheBook)
 {
@@ -218,17 +219,31 @@ TEST(FieldingPlay, OnBallFourTheCatcherMakesNoThrowToTheBaseTheWalkGave)
     }
 }
 
-TEST(FieldingPlay, OnFirstAndThirdTheCatcherWhoKeepsTheBallOnTheStealStillHasItWhenTheRunnerIsIn)
+TEST(FieldingPlay, OnFirstAndThirdTheCatcherThrowsThroughUnlessTheManOnThirdCouldScoreBreakingOnHisRelease)
 {
-    Ballgame game("1-3");
-    StartStealOfSecond(game);
-    Fielder_UpdateAI(g_pGame);
-    ASSERT_EQ(g_fielders.iBaseThrownTo, -1) << "the man on third could score on a throw through";
-    const float fEnd = g_time.fNow + 4.0f;
-    game.StepUntil([fEnd] { return g_time.fNow >= fEnd; });
-    EXPECT_EQ(game.Holders(), "2");
-    EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, BASE_SECOND);
-    EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, BASE_THIRD);
+    // The man on third can't leave until the ball is out of the catcher's hand; weak arms can't get it to second and
+    // back home before him, and a catcher who keeps the ball still has it when the thief is in.
+    const struct {
+        float fArm;
+        int iBase;
+    } cases[] = {{1.0f, -1}, {5.0f, BASE_SECOND}, {7.0f, BASE_SECOND}, {10.0f, BASE_SECOND}};
+    for (const auto& [fArm, iBase] : cases) {
+        SCOPED_TRACE(testing::Message() << "arm " << fArm);
+        Ballgame game("1-3", 1);
+        for (const int iFielder : {CATCHER, SECOND_BASEMAN, SHORTSTOP}) {
+            Actor_Get(iFielder).pPlayer->fArm = fArm;
+        }
+        StartStealOfSecond(game);
+        Fielder_UpdateAI(g_pGame);
+        EXPECT_EQ(g_fielders.iBaseThrownTo, iBase);
+        if (iBase < 0) {
+            const float fEnd = g_time.fNow + 4.0f;
+            game.StepUntil([fEnd] { return g_time.fNow >= fEnd; });
+            EXPECT_EQ(game.Holders(), "2");
+            EXPECT_EQ(Runner_Get(RUNNER_FROM_FIRST).iBase, BASE_SECOND);
+            EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iBase, BASE_THIRD);
+        }
+    }
 }
 
 TEST(FieldingPlay, ReceiverGoesAfterTheThrowHeDropped)
@@ -320,4 +335,126 @@ TEST(FieldingPlay, WithTheInfieldBackTheRunFromThirdIsGivenUpForTheOutAtFirst)
         EXPECT_EQ(g_fielders.iBaseThrownTo, iBaseThrownTo);
         EXPECT_EQ(Runner_Get(RUNNER_FROM_THIRD).iTargetBase, iRunnerTarget);
     }
+}
+
+namespace {
+
+constexpr int SWINGS = 45;
+
+struct Headings {
+    float fFrom, fTo;
+};
+constexpr Headings FAIR = {1.0f, 89.0f}; ///< From one line to the other.
+
+/// How many swings came to each number of bases (nought for an out or an error), and how many were singles that an
+/// infielder or the battery fielded.
+struct SwingTally : std::array<int, 5> {
+    int nInfieldHits = 0;
+};
+
+bool IsInfieldHit(const Ballgame& game)
+{
+    return Scoring_GetHitBases() == 1 && !game.Holders().empty() && game.Holders().front() <= '1' + SHORTSTOP;
+}
+
+/// Tallies 45 swings, pulled evenly over the headings with the draws of each swing, in the game's own tuning, with
+/// plain fielders and a batter of middling speed.
+template <class Launch>
+SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headings = FAIR,
+                              std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL)
+{
+    SwingTally anBases{};
+    for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
+        g_iStadium = 0; // The same park whatever ran before.
+        Ballgame game("---");
+        for (TuningRecord& tuning : g_aTuning) {
+            tuning = {};
+        }
+        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+            player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
+        }
+        Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | iOutfieldDepth);
+        Defense_ComputeSpots();
+        Defense_ResetForPitch();
+        RANDOM_Seed(iSwing);
+        const float fAngle = MATH_Lerp(headings.fFrom, headings.fTo, static_cast<float>(iSwing) / (SWINGS - 1));
+        game.BatWith(iResult, [=] { launch(fAngle); });
+        EXPECT_TRUE(game.PlayOut()) << "swing " << iSwing;
+        ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
+        anBases.nInfieldHits += IsInfieldHit(game);
+    }
+    return anBases;
+}
+
+} // namespace
+
+TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReachesThird)
+{
+    // The relay beats him to third on a ball that the outfielders reach at the wall, so a drawn triple that is played
+    // like a double is seldom one.
+    const auto anBases =
+        CountBasesOfSwings(RESULT_TRIPLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_TRIPLE, 0.0f); });
+    EXPECT_GE(anBases[3], SWINGS / 3);
+    EXPECT_LE(anBases[0] + anBases[1], SWINGS / 10);
+}
+
+TEST(FieldingPlay, ADrawnSingleHoldsTheBatterAtFirst)
+{
+    // On the ground it gets through a hole, even when the hole at its heading is closed, and the outfielder behind it
+    // picks it up; over the infield it drops in front of an outfielder, who takes it on a hop.
+    const struct {
+        const char* pszName;
+        float fFlag;
+        Headings headings;
+    } cases[] = {{"on the ground", 0.0f, FAIR},
+                 {"on the ground, down the third-base line", 0.0f, {82.0f, 89.0f}},
+                 {"over the infield", 1.0f, FAIR}};
+    for (const auto& [pszName, fFlag, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_SINGLE, [fFlag](float fAngle) { Target_LaunchBall(fAngle, RESULT_SINGLE, fFlag); }, headings);
+        EXPECT_GE(anBases[1], SWINGS * 9 / 10) << "outs " << anBases[0] << ", doubles " << anBases[2];
+        EXPECT_LE(anBases[2] + anBases[3], SWINGS / 20);
+    }
+}
+
+TEST(FieldingPlay, AWallHitComesOffTheWallInThePark)
+{
+    // Aimed from where the bat met it, it strikes the wall below the top, and gets there before the nearest outfielder
+    // can take it on the fly, even one playing a slugger deep.
+    for (const std::uint32_t iDepth : {ALIGN_OF_DEPTH_NORMAL, ALIGN_OF_DEPTH_DEEP}) {
+        SCOPED_TRACE(testing::Message() << "outfield depth " << iDepth);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_DOUBLE, [](float fAngle) { Target_LaunchWallHit(fAngle); }, FAIR, iDepth);
+        EXPECT_EQ(anBases[4], 0);
+        EXPECT_LE(anBases[0], SWINGS / 20) << "singles " << anBases[1];
+        EXPECT_LE(anBases[1], SWINGS / 10) << "held at first";
+    }
+}
+
+TEST(FieldingPlay, ADrawnGroundOutIsOneTheInfielderGetsInFrontOfAndThrowsTheBatterOut)
+{
+    // Not a ball at the edge of his reach, which he stops only with a dive and gets up too late to throw, nor one that
+    // gets past him: a man of middling speed is thrown out.
+    const struct {
+        const char* pszName;
+        Headings headings;
+    } cases[] = {
+        {"to the right side", {1.0f, 40.0f}}, {"up the middle", {35.0f, 55.0f}}, {"to the left side", {50.0f, 89.0f}}};
+    for (const auto& [pszName, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_GROUND_OUT, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_GROUND_OUT, 0.0f); }, headings);
+        EXPECT_GE(anBases[0], SWINGS - 1) << "singles " << anBases[1];
+    }
+}
+
+TEST(FieldingPlay, SomeDrawnSinglesOnTheGroundAreInfieldHits)
+{
+    // The league's singles hold its infield hits: some die on the grass near a line, and the infielder who charges them
+    // throws too late to get a man of middling speed; the rest get through, or an outfielder picks them up.
+    const auto anBases =
+        CountBasesOfSwings(RESULT_SINGLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_SINGLE, 0.0f); });
+    EXPECT_GE(anBases.nInfieldHits, SWINGS / 9) << "singles " << anBases[1];
+    EXPECT_LE(anBases.nInfieldHits, SWINGS / 3);
 }

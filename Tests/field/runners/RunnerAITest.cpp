@@ -107,7 +107,8 @@ TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
 
 TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
 {
-    // On a catch 230 ft out in center an arm of 9 would beat him home by a hair, which he dares; one of 10 by more.
+    // On a catch 230 ft out in center an arm of 9 would beat him home by a hair and one of 9.3 by less than the
+    // catcher needs to take a long throw and make the tag, which he dares; one of 10 by more.
     const Vector3 MEDIUM_CENTER = MATH_HeadingVector(45.0f) * 230.0f;
     const struct {
         const char* pszFly;
@@ -118,6 +119,7 @@ TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
     } cases[] = {{"deep", DEEP_CENTER, CENTER_FIELDER, 5.0f, BASE_HOME},
                  {"shallow", BEHIND_SECOND_BASEMAN, SECOND_BASEMAN, 5.0f, BASE_THIRD},
                  {"medium, good arm", MEDIUM_CENTER, CENTER_FIELDER, 9.0f, BASE_HOME},
+                 {"medium, better arm", MEDIUM_CENTER, CENTER_FIELDER, 9.3f, BASE_HOME},
                  {"medium, strong arm", MEDIUM_CENTER, CENTER_FIELDER, 10.0f, BASE_THIRD}};
     for (const auto& [pszFly, vCatch, iFielder, fArm, iBase] : cases) {
         SCOPED_TRACE(pszFly);
@@ -192,6 +194,42 @@ TEST(RunnerAI, AFielderInterceptsOnlyABallHeCanGetInFrontOf)
     EXPECT_NEAR(fTime, fReaction + 11.0f / fSpeed + 88.0f / (60.0f + fSpeed), 0.01f);
     EXPECT_NEAR(vMeeting.x, 60.0f * 88.0f / (60.0f + fSpeed), 0.2f);
     EXPECT_FALSE(Fielder_InterceptBall(SHORTSTOP, 60.0f, &fTime, &vMeeting.x, &vMeeting.z));
+}
+
+TEST(RunnerAI, OnAStealSignTheMenGoOnlyWithAGoodJumpWhileTheSqueezeAndTheHitAndRunAlwaysGo)
+{
+    constexpr int PITCHES = 60;
+    const struct {
+        int iCall;
+        const char* pszBases;
+        int iLeadRunner;
+        bool bNeedsJump;
+    } cases[] = {{OFFENSE_STEAL_SECOND, "1--", RUNNER_FROM_FIRST, true},
+                 {OFFENSE_DOUBLE_STEAL, "12-", RUNNER_FROM_SECOND, true},
+                 {OFFENSE_STEAL_THIRD, "-2-", RUNNER_FROM_SECOND, true},
+                 {OFFENSE_HIT_AND_RUN, "1--", RUNNER_FROM_FIRST, false},
+                 {OFFENSE_SQUEEZE, "--3", RUNNER_FROM_THIRD, false}};
+    for (const auto& [iCall, pszBases, iLeadRunner, bNeedsJump] : cases) {
+        int nGone = 0;
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field(pszBases);
+            RANDOM_Seed(static_cast<std::uint32_t>(500 + iPitch));
+            g_manager.iOffenseCall = iCall;
+            field.Pitch();
+            const bool bGone = g_runners.aPlans[iLeadRunner].bRunningOnPitch;
+            nGone += bGone;
+            if (iCall == OFFENSE_DOUBLE_STEAL) {
+                EXPECT_EQ(g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch, bGone) << "both go, or neither";
+            }
+        }
+        g_manager.iOffenseCall = OFFENSE_NONE;
+        if (bNeedsJump) {
+            EXPECT_LT(nGone, PITCHES) << pszBases << " call " << iCall;
+            EXPECT_GT(nGone, PITCHES * 7 / 10) << pszBases << " call " << iCall;
+        } else {
+            EXPECT_EQ(nGone, PITCHES) << pszBases << " call " << iCall;
+        }
+    }
 }
 
 TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)

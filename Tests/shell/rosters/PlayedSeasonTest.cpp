@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The most a batting leader hits after eight weeks of a season.
+constexpr float EARLY_LEADERS_MOST_AVERAGE = 0.470f;
+
 class PlayedSeason : public SeasonUnderWay {
 protected:
     void SetUp() override
@@ -72,8 +75,11 @@ TEST_F(PlayedSeason, TradesAlongTheWayKeepRostersSoundAndTheLeadersLookLikeASeas
     RecordProperty("qualified_batters_ms", std::to_string(fMs));
     ASSERT_GT(batters.size(), 100u);
     std::ranges::sort(batters, std::ranges::greater{}, [](const CPlayerListRow& row) { return row[STATCOL_AVG]; });
+    // Eight weeks give a regular some 200 at-bats, a spread of .034 about his own average: the best of a hundred
+    // such lines can run three deviations and more above a .350 hitter's, so a leader this early may hit a little
+    // over .450.
     EXPECT_GT(batters.front()[STATCOL_AVG], 0.300f);
-    EXPECT_LT(batters.front()[STATCOL_AVG], 0.450f);
+    EXPECT_LT(batters.front()[STATCOL_AVG], EARLY_LEADERS_MOST_AVERAGE);
     const auto fewestGames = std::ranges::min(std::span(g_season.aTeams).first(NUM_CLUBS), {},
                                               [](const TeamRecord& team) { return team.nWins + team.nLosses; });
     for (const CPlayerListRow& row : batters)

@@ -148,8 +148,9 @@ TEST_F(SeasonDriver, AStarterPassedOverIsStandInForByTheNextManAndTheRotationGoe
     const auto rotation = std::to_array(club.aRotations[LEVEL_MAJORS]);
     PlayerRecord* pHurt = Season_FindPlayer(&g_season, rotation[0]);
     ASSERT_NE(pHurt, nullptr);
-    pHurt->nInjuryDays = 30;
-    // Nobody else gets hurt in the two games, or a new rotation would be drawn up the next morning.
+    // He is out for the two games, but not for long enough to go on the disabled list, and nobody else gets hurt in
+    // them: a man sent to the list leaves the rotation, and a new one would be drawn up the next morning.
+    pHurt->nInjuryDays = 5;
     g_season.options.settings.bInjuries = 0;
     g_season.aSchedule[0][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};
     g_season.aSchedule[1][0] = {.iHomeTeam = 3, .iVisitingTeam = 7};

@@ -4,7 +4,9 @@
 #include "Audio/crowd/CrowdSounds.h"
 #include "base/Text.h"
 #include "datagen/common/DataSet.h"
+#include "datagen/league/LeagueLevel.h"
 #include "datagen/league/Players.h"
+#include "datagen/league/PlayingTime.h"
 #include "league/Closer.h"
 #include "league/Clubs.h"
 #include "league/Names.h"
@@ -35,11 +37,20 @@ constexpr std::size_t DEALT_BURNERS = 12;
 /// Of the majors' best home-run bats, so many are dealt between the leagues and play each for a club of his own.
 constexpr std::size_t SPREAD_SLUGGERS = 24;
 /// The clubs' strength spreads so that their wins spread as 2000's did, some ten games a season either way.
-constexpr float CLUB_STRENGTH_SPREAD = 0.26f;
+constexpr float CLUB_STRENGTH_SPREAD = 0.23f;
 /// An established big leaguer had half of a full season's at-bats in the majors last year.
 constexpr float ESTABLISHED_AT_BATS = 300;
 /// A strikeout king works a full season.
 constexpr float KING_PLAYING_TIME = 1.0f;
+/// A farm hand plays a little less of his season than the man of his roster place in the majors.
+constexpr float MINOR_LEAGUE_PLAYING_TIME = 0.85f;
+
+/// Before the league is drawn for good, it is drawn so many times from the same dice, each time about levels set off
+/// by what the draw before fell short of the level its men should have as their managers play them, and with the
+/// big-league batters' last season as their managers gave it in the draw before. The same dice draw the same men,
+/// so each trial only lifts or lowers them all, and their past seasons are drawn to fit the men they became and the
+/// time they play.
+constexpr int LEVEL_TRIALS = 4;
 
 std::uint64_t uLeagueDice = DEFAULT_LEAGUE_DICE;
 
@@ -139,7 +150,10 @@ static_assert(std::ranges::all_of(ROSTER_PLACES, [](const RosterPlace& place) {
 
 class LeagueBuilder {
 public:
-    explicit LeagueBuilder(SeasonRecord& target) : season(target) {}
+    LeagueBuilder(SeasonRecord& target, const LeagueLevel& levelShift, const PlayingTimes& managersTimes)
+        : season(target), shift(levelShift), played(managersTimes)
+    {
+    }
 
     void Build()
     {
@@ -239,13 +253,23 @@ private:
     {
         const bool bMajors = iLevel == LEVEL_MAJORS;
         fTalent += (bMajors ? 1.0f : 0.4f) * place.fTalent + (bMajors ? 0.7f : 0.45f) * dice.Bell();
-        PlayerRecord player = Players_Invent(dice, {place.iPosition, place.iRole, iLevel, fTalent});
+        PlayerRecord player = Players_Invent(dice, {place.iPosition, place.iRole, iLevel, fTalent}, shift);
         player.iTeam = static_cast<std::int8_t>(iTeam);
         player.iUniform = static_cast<std::int8_t>(dice.Between(1, 99));
         Name(player);
         PlayerRecord* pPlayer = Add(player);
-        Players_InventHistory(dice, *pPlayer, place.fPlayingTime * (bMajors ? 1.0f : 0.85f), season.playerStats);
+        Players_InventHistory(dice, *pPlayer, LastSeasonsShare(*pPlayer, place), season.playerStats);
         return pPlayer;
+    }
+
+    /// A big-league batter had last season what his manager plays him, as the trial draw before this one found it;
+    /// the others, and every batter of the first trial, by their roster places.
+    float LastSeasonsShare(const PlayerRecord& player, const RosterPlace& place) const
+    {
+        if (player.iLevel != LEVEL_MAJORS)
+            return place.fPlayingTime * MINOR_LEAGUE_PLAYING_TIME;
+        const auto it = played.atBat.find(player.id);
+        return it != played.atBat.end() && !Player_IsPitcher(&player) ? it->second : place.fPlayingTime;
     }
 
     void StockClub(int iTeam)
@@ -313,9 +337,9 @@ private:
         const PlayerRecord* pAce = apKings[0];
         for (PlayerRecord* pKing : apKings) {
             if (pKing == pAce)
-                Players_CrownAce(*pKing);
+                Players_CrownAce(*pKing, shift);
             else
-                Players_CrownStrikeoutKing(*pKing);
+                Players_CrownStrikeoutKing(*pKing, shift);
             DrawPastAnew(*pKing);
         }
         if (PlayerRecord* pWorkhorse = MostEnduringArm(LEAGUE_AMERICAN, pAce)) {
@@ -642,6 +666,8 @@ private:
     }
 
     SeasonRecord& season;
+    const LeagueLevel& shift;
+    const PlayingTimes& played;
     Dice dice{uLeagueDice};
     Dice nameDice{1954}; ///< Apart, so that the names are no part of who the players are.
     int idNextAllStar = FIRST_ALL_STAR_ID;
@@ -677,5 +703,13 @@ void DefaultLeague_DrawWith(std::uint64_t uDice)
 
 void DefaultLeague_Build(SeasonRecord& season)
 {
-    LeagueBuilder(season).Build();
+    LeagueLevel shift;
+    PlayingTimes played;
+    for (int iTrial = 0; iTrial < LEVEL_TRIALS; ++iTrial) {
+        const auto pTrial = std::make_unique<SeasonRecord>();
+        LeagueBuilder(*pTrial, shift, played).Build();
+        played = PlayingTime_AsManaged(*pTrial);
+        shift = LeagueLevel_Mend(shift, LeagueLevel_Measure(*pTrial, played));
+    }
+    LeagueBuilder(season, shift, played).Build();
 }

@@ -10,7 +10,8 @@ namespace {
 
 // The league's hitting of 2000 (.270, on base .345, slugging .437). Its plate appearances go mostly to the regulars,
 // who hit for more power than the average man of a roster, so the roster's average power is a little below the
-// league's.
+// league's. These are the levels a draw starts from: the league sets them off, draw by draw, by what its men fall
+// short of the level they should have.
 constexpr float LEAGUE_AVERAGE = 0.270f, LEAGUE_WALK_POINTS = 0.075f, LEAGUE_POWER_POINTS = 0.164f;
 constexpr float PROFILE_AT_BATS = 550;
 /// The best arm of 2000 struck out nearly two men in five of his at-bats, and no arm strikes out more. Of the starters
@@ -73,7 +74,7 @@ float StarTail(float fDeviations, const Tail& tail)
 /// best of them is no freak: the best of 2000 hit about one at-bat in twelve out of the park, and no typical line goes
 /// much past them.
 constexpr Tail POWER_TAIL = {.fFrom = 0.8f, .fStretch = 0.7f, .fReach = 0.8f};
-constexpr float MOST_POWER_POINTS = 0.31f;
+constexpr float MOST_POWER_POINTS = 0.30f;
 /// The starters' power arms strike out more and more as their stuff climbs past the good. A reliever throws his
 /// hardest for an inning or two, so the best of the bullpen strike out as many men as a league's strikeout king.
 constexpr Tail STARTERS_STRIKEOUT_TAIL = {.fFrom = 1.2f, .fStretch = 1.0f};
@@ -114,14 +115,28 @@ float Triples(float fSpeed)
     return TRIPLES_PER_SPEED_SQUARED * fSpeed * fSpeed * fStride + BURNER_TRIPLES * fBurner * fBurner;
 }
 
-ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSpeed, float fGames)
+/// Splits his extra bases into doubles, triples and home runs. Of his extra-base hits, the league's `shift` moves its
+/// shares from the doubles to the home runs, and from the home runs to the triples. A home run in place of three
+/// doubles also leaves two extra-base hits fewer, which raises the share of those left.
+void SplitExtraBases(ProfileLine& line, float fExtraBases, float fSpeed, const LevelLine& shift)
+{
+    const float fDoubles = std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f);
+    const float fLongHits = (fExtraBases - fDoubles) / 3, fExtraBaseHits = fDoubles + fLongHits;
+    const float fHomeRunsGained = shift.fHomeRunsShare * fExtraBaseHits / (1 + 2 * fLongHits / fExtraBaseHits);
+    line.fDoubles = std::round(std::max(0.0f, fDoubles - 3 * fHomeRunsGained));
+    const float fMostTriples = (fExtraBases - line.fDoubles) / 2;
+    const float fTriples = std::min(fMostTriples, Triples(fSpeed)) + shift.fTriplesShare * fExtraBaseHits;
+    line.fTriples = std::round(std::clamp(fTriples, 0.0f, fMostTriples));
+    line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
+}
+
+ProfileLine TypicalLine(const RateSplits& rates, float fStrikeoutRate, float fSpeed, float fGames,
+                        const LevelLine& shift)
 {
     const float fAverage = Player_BlendHands(rates.afAverage), fOnBase = Player_BlendHands(rates.afOnBase);
     const float fExtraBases = (Player_BlendHands(rates.afSlugging) - fAverage) * PROFILE_AT_BATS;
     ProfileLine line{.fGames = fGames, .fAtBats = PROFILE_AT_BATS, .fHits = std::round(fAverage * PROFILE_AT_BATS)};
-    line.fDoubles = std::round(std::min(fExtraBases * 0.6f, 18.0f + fExtraBases * 0.12f));
-    line.fTriples = std::round(std::min((fExtraBases - line.fDoubles) / 2, Triples(fSpeed)));
-    line.fHomeRuns = std::round((fExtraBases - line.fDoubles - 2 * line.fTriples) / 3);
+    SplitExtraBases(line, fExtraBases, fSpeed, shift);
     line.fWalks = std::round(PROFILE_AT_BATS * (fOnBase - fAverage) / (1.0f - fOnBase));
     line.fStrikeouts = std::round(PROFILE_AT_BATS * std::clamp(fStrikeoutRate, 0.06f, BEST_STRIKEOUT_RATE));
     return line;
@@ -162,23 +177,28 @@ void InventFielding(Dice& dice, PlayerRecord& player, const PositionType& type, 
             player.afFamiliarity[iOther - 1] = static_cast<float>(dice.Between(4, 9)) / 10.0f;
 }
 
-void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower)
+void InventBatting(Dice& dice, PlayerRecord& player, float fTalent, float fPower, const LevelLine& shift)
 {
     Hitting hitting{0.145f, 0.035f, 0.04f};
     const bool bPitcher = Player_IsPitcher(&player);
     // The stretched tails lift the middle a little, which the lower starting points give back.
-    hitting.fAverage = bPitcher ? 0.145f + 0.025f * dice.Bell()
-                                : LEAGUE_AVERAGE - 0.001f + 0.02f * StarTail(fTalent, {.fStretch = 0.4f}) +
-                                      0.019f * StarTail(dice.Bell(), {.fStretch = 0.6f});
+    hitting.fAverage = bPitcher
+                           ? 0.145f + 0.025f * dice.Bell()
+                           : LEAGUE_AVERAGE - 0.001f + shift.fAverage + 0.02f * StarTail(fTalent, {.fStretch = 0.4f}) +
+                                 0.019f * StarTail(dice.Bell(), {.fStretch = 0.6f});
+    // The league's shift lifts or lowers every man alike, the best bats with the rest.
     if (!bPitcher) {
-        hitting.fWalkPoints = LEAGUE_WALK_POINTS + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
-        hitting.fPowerPoints = std::min(
-            LEAGUE_POWER_POINTS - 0.008f + 0.024f * fTalent + 0.054f * StarTail(fPower, POWER_TAIL), MOST_POWER_POINTS);
+        hitting.fWalkPoints =
+            LEAGUE_WALK_POINTS + shift.fWalkPoints + 0.006f * (fTalent + fPower) + 0.016f * dice.Bell();
+        hitting.fPowerPoints = shift.fPowerPoints + std::min(LEAGUE_POWER_POINTS - 0.008f + 0.024f * fTalent +
+                                                                 0.054f * StarTail(fPower, POWER_TAIL),
+                                                             MOST_POWER_POINTS);
     }
     const float fLeftEdge = player.iBats == HAND_LEFT ? -0.1f : player.iBats == HAND_RIGHT ? 0.06f : 0.0f;
     player.batting = Split(hitting, fLeftEdge + 0.03f * dice.Bell());
-    const float fStrikeoutRate = bPitcher ? 0.38f : 0.18f + 0.025f * fPower - 0.012f * fTalent + 0.035f * dice.Bell();
-    player.battingLine = TypicalLine(player.batting, fStrikeoutRate, player.fSpeed, 150);
+    const float fStrikeoutRate =
+        bPitcher ? 0.38f : 0.18f + shift.fStrikeouts + 0.025f * fPower - 0.012f * fTalent + 0.035f * dice.Bell();
+    player.battingLine = TypicalLine(player.batting, fStrikeoutRate, player.fSpeed, 150, shift);
 
     player.fGroundBallShare = std::clamp(0.45f - 0.035f * fPower + 0.04f * dice.Bell(), 0.3f, 0.65f);
     player.fPullShare = std::round(std::clamp(42.0f + 3.0f * fPower + 4.0f * dice.Bell(), 30.0f, 55.0f)) / 100.0f;
@@ -225,6 +245,14 @@ float StrikeoutRate(float fStuff, const Tail& tail)
 /// endurance spreads little beyond what their talent gives.
 constexpr float STARTERS_ENDURANCE_SPREAD = 0.3f;
 
+/// A level of hitting lifted or lowered by the league's shift.
+Hitting Shifted(const Hitting& hitting, const LevelLine& shift)
+{
+    return {.fAverage = hitting.fAverage + shift.fAverage,
+            .fWalkPoints = hitting.fWalkPoints + shift.fWalkPoints,
+            .fPowerPoints = hitting.fPowerPoints + shift.fPowerPoints};
+}
+
 /// The innings go mostly to the better arms, so a middling one allows a few more hits than the league got.
 constexpr Hitting MIDDLING_ARM = {.fAverage = 0.002f, .fWalkPoints = 0.0f, .fPowerPoints = 0.001f};
 
@@ -238,7 +266,7 @@ float InThePack(float fTalent)
     return fTalent - (1.0f - PACK_SHARE) * std::max(0.0f, fTalent - PACK_FROM);
 }
 
-void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
+void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order, const LevelLine& shift)
 {
     constexpr float FIELDER_ON_THE_MOUND = -5.0f;
     const bool bPitcher = Player_IsPitcher(&player);
@@ -252,12 +280,13 @@ void InventPitching(Dice& dice, PlayerRecord& player, const PlayerOrder& order)
     Hitting allowed{LEAGUE_AVERAGE + MIDDLING_ARM.fAverage - 0.012f * fKeepsOff - 0.008f * fStuff};
     allowed.fWalkPoints = LEAGUE_WALK_POINTS - 0.008f * fKeepsOff + 0.012f * dice.Bell();
     allowed.fPowerPoints = LEAGUE_POWER_POINTS + MIDDLING_ARM.fPowerPoints - 0.018f * fKeepsOff + 0.015f * dice.Bell();
-    InventRepertoire(dice, player, allowed);
+    InventRepertoire(dice, player, Shifted(allowed, shift));
     const float fStrikeoutRate =
-        bStarter ? std::min(StrikeoutRate(fStuff, STARTERS_STRIKEOUT_TAIL), BEST_UNCROWNED_STRIKEOUT_RATE)
-                 : StrikeoutRate(fStuff, RELIEVERS_STRIKEOUT_TAIL);
+        shift.fStrikeouts +
+        (bStarter ? std::min(StrikeoutRate(fStuff, STARTERS_STRIKEOUT_TAIL), BEST_UNCROWNED_STRIKEOUT_RATE)
+                  : StrikeoutRate(fStuff, RELIEVERS_STRIKEOUT_TAIL));
     player.pitchingLine =
-        TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, bStarter ? 24 : 60);
+        TypicalLine(Player_GetAllowedRates(&player), fStrikeoutRate, PITCHERS_SPEED, bStarter ? 24 : 60, shift);
     const float fEndurance = bStarter ? 7.2f + 0.4f * fTalent : order.iRole == ROLE_RELIEVER ? 2.6f : 1.7f;
     const float fEnduranceSpread = bStarter ? STARTERS_ENDURANCE_SPREAD : 0.5f;
     player.fEndurance =
@@ -310,25 +339,26 @@ void KeepMenOff(PlayerRecord& player, const Crown& crown)
 }
 
 /// Crowns him, and draws his typical line anew from what he allows and how many he strikes out.
-void CrownArm(PlayerRecord& player, const Crown& crown)
+void CrownArm(PlayerRecord& player, const Crown& crown, const LevelLine& shift)
 {
     player.fEndurance = crown.fEndurance;
     KeepMenOff(player, crown);
     const float fGames = player.pitchingLine.fGames;
-    player.pitchingLine = TypicalLine(Player_GetAllowedRates(&player), crown.fStrikeoutRate, PITCHERS_SPEED, fGames);
+    player.pitchingLine =
+        TypicalLine(Player_GetAllowedRates(&player), crown.fStrikeoutRate, PITCHERS_SPEED, fGames, shift);
     Player_UpdateRatings(&player);
 }
 
 } // namespace
 
-void Players_CrownStrikeoutKing(PlayerRecord& player)
+void Players_CrownStrikeoutKing(PlayerRecord& player, const LeagueLevel& shift)
 {
-    CrownArm(player, KING);
+    CrownArm(player, KING, shift.allowed);
 }
 
-void Players_CrownAce(PlayerRecord& player)
+void Players_CrownAce(PlayerRecord& player, const LeagueLevel& shift)
 {
-    CrownArm(player, ACE);
+    CrownArm(player, ACE, shift.allowed);
 }
 
 void Players_MakeWorkhorse(PlayerRecord& player)
@@ -337,7 +367,7 @@ void Players_MakeWorkhorse(PlayerRecord& player)
     Player_UpdateRatings(&player);
 }
 
-PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order)
+PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order, const LeagueLevel& shift)
 {
     const PositionType& type = POSITION_TYPES[order.iPosition - 1];
     PlayerRecord player;
@@ -352,8 +382,8 @@ PlayerRecord Players_Invent(Dice& dice, const PlayerOrder& order)
     const float fPower = type.fPower + 0.85f * dice.Bell();
     InventLooks(dice, player, fPower, order);
     InventFielding(dice, player, type, order.fTalent);
-    InventBatting(dice, player, order.fTalent, fPower);
-    InventPitching(dice, player, order);
+    InventBatting(dice, player, order.fTalent, fPower, shift.batting);
+    InventPitching(dice, player, order, shift.allowed);
     Player_UpdateRatings(&player);
     return player;
 }
