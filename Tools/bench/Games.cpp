@@ -1,17 +1,17 @@
-// Plays whole games of computer against computer through the real game step, and adds up their books.
+// Plays a season of computer clubs as the season bench does, so many of its games through the real game step, and
+// adds up the books of those games alone.
 
 #include "base/File.h"
 #include "base/Text.h"
 #include "bench/Bench.h"
 #include "bench/Majors2000.h"
-#include "bench/Pairings.h"
+#include "bench/SeasonPlay.h"
 #include "bench/StatWords.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "league/SeasonSlot.h"
 #include "shell/season/BoxScore.h"
 
 #include <filesystem>
@@ -59,19 +59,19 @@ bool RunGames(const BenchOptions& options, Json& result)
     const std::string boxScores = options.Text("--box-scores");
     const double start = Bench_Seconds();
     Series series;
-    if (g_season.num_teams == 0 && !Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER, true)) {
-        return Bench_Fail("The game's data could not be loaded.");
+    bool bBoxScoresKept = true;
+    const bool bPlayed = SeasonPlay_PlayOnField(
+        uSeed, options.Number("--count", 1), [&](const GameRecord& game, const FieldGame& played) {
+            series.steps += played.nSteps;
+            AddGame(series, game);
+            bBoxScoresKept = boxScores.empty() || KeepBoxScore(boxScores, series.nGames - 1);
+            return bBoxScoresKept;
+        });
+    if (!bBoxScoresKept) {
+        return Bench_Fail("A box score could not be written.");
     }
-    Pairings_OrganiseClubs(g_season);
-    for (int iGame = 0; iGame < options.Number("--count", 1); ++iGame) {
-        if (!Game_StartComputerGame(Pairings_SeasonLikeGame(g_season, uSeed, iGame))) {
-            return Bench_Fail("The game's data could not be loaded.");
-        }
-        series.steps += Game_PlayToEnd();
-        AddGame(series, *g_pGame);
-        if (!boxScores.empty() && !KeepBoxScore(boxScores, iGame)) {
-            return Bench_Fail("A box score could not be written.");
-        }
+    if (!bPlayed) {
+        return Bench_Fail("The season's games could not be played.");
     }
 
     result.Number("games", series.nGames)

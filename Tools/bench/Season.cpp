@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "bench/Bench.h"
 #include "bench/Majors2000.h"
+#include "bench/SeasonPlay.h"
 #include "bench/StatWords.h"
 #include "game/Dugout.h"
 #include "game/EventLog.h"
@@ -175,17 +176,9 @@ bool ResumeSeason(const std::string& folder, bool bBoxScores)
 
 bool StartSeason(bool bBoxScores)
 {
-    if (!Season_LoadSlot(&g_season, DEFAULT_ROSTER_FOLDER)) {
+    if (!SeasonPlay_OpenDefaultLeague(bBoxScores)) {
         return Bench_Fail("The default rosters could not be loaded: " + Season_GetSlotError());
     }
-    for (TeamRecord& team : g_season.aTeams) {
-        team.iManagedBy = MANAGED_BY_COMPUTER;
-    }
-    g_season.options.nGames = 162;
-    g_season.options.bSaveBoxScores = bBoxScores;
-    g_season.options.bCloseAfterPlayoffs = 1;
-    g_season.iSeasonTransition = SEASON_REGULAR;
-    g_pGame->bSeasonGame = true;
     if (bBoxScores && !Season_ClearBoxScoreFile()) {
         return Bench_Fail("The season's box score file could not be made.");
     }
@@ -273,27 +266,7 @@ bool MakeCustomSchedule()
 
 bool MakeSchedule()
 {
-    Shell_ResetClinchList();
-    g_pGame->bPlayoffGame = false;
-    g_pGame->bSeasonGame = true;
-    const bool bCustom = g_season.bCustomLeague != 0;
-    // As a new season of the game has it: interleague games between the divisions that face each other.
-    const int iMode = !bCustom || g_season.num_divisions > 1 ? INTERLEAGUE_FAVOR_INTERDIVISION : INTERLEAGUE_NONE;
-    if (!Schedule_Generate(&g_season, iMode, !bCustom, g_season.num_leagues > 1)) {
-        return Bench_Fail("No schedule could be made.");
-    }
-    return true;
-}
-
-void PlayRegularSeason(YearCounter& counter)
-{
-    season_over = false;
-    for (int iRun = 0; iRun < 10 && !season_over; ++iRun) {
-        Shell_ListRemainingGames();
-        sim_to_playoffs = true;
-        selected_game = 0;
-        Shell_RunSimulation(PLAY_SIMULATE, &counter, true);
-    }
+    return SeasonPlay_MakeSchedule() || Bench_Fail("No schedule could be made.");
 }
 
 bool IsRosterLegal(const TeamRecord& team)
@@ -875,7 +848,7 @@ bool RunSeason(const BenchOptions& options, Json& result)
         const auto countTrades = [] { return std::ranges::count(g_season.news, NEWS_TRADE, &NewsItem::iType); };
         const auto nTradesBefore = countTrades();
         const double regularStart = Bench_Seconds();
-        PlayRegularSeason(counter);
+        SeasonPlay_PlayRegularSeason(counter);
         const double regularSeconds = Bench_Seconds() - regularStart;
         const auto nTrades = countTrades() - nTradesBefore;
         const int nRegular = counter.nRegularGames;

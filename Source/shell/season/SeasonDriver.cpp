@@ -471,7 +471,9 @@ void Shell_SimulateOneGame(int iDay, int iSlot, bool bInLoop, SeasonRunView* pVi
     game_slot = iSlot;
     const int iTargetDay = sim_target_day;
     sim_target_day = iDay;
-    Shell_QuickSimulate(pGame);
+    if (!ViewOf(pView).PlayGame(pGame)) {
+        Shell_QuickSimulate(pGame);
+    }
     sim_target_day = iTargetDay;
     if (pGame->bAllStarGame) {
         Season_RemoveAllStarPlayers(&g_season);

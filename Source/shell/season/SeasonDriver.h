@@ -24,6 +24,9 @@ public:
     virtual bool PumpMessages() { return false; }
     /// The regular season has just ended.
     virtual void OnSeasonOver() {}
+    /// Plays the regular-season game that Season_BuildGame has made ready, in place of the quick game; false leaves it
+    /// to the quick game. Either way the game is recorded next.
+    virtual bool PlayGame(GameRecord* /*pGame*/) { return false; }
     /// A simulated game has been recorded; the event log and box score notes are still its own.
     virtual void OnGameRecorded() {}
     /// The game is to be played in 3D or over the network; the calendar closes.
