@@ -3,10 +3,12 @@
 #include "Audio/Sound.h"
 #include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
+#include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallCommon.h"
 #include "field/ball/BallFlight.h"
 #include "field/fielders/Defense.h"
+#include "field/fielders/FielderAI.h"
 #include "game/PitchTypes.h"
 #include "presentation/world/Stadium.h"
 #include "presentation/world/Walls.h"
@@ -46,10 +48,19 @@ constexpr Range SLOW_ROLLER_HEADINGS = {74.0f, 88.0f};
 constexpr Range SLOW_ROLLER_SPEED = {16.0f, 25.0f};
 constexpr float SLOW_ROLLER_LONGEST_HOP_FT = 20.0f;
 constexpr int MAX_AIM_TRIES = 10;
+constexpr float HOP_INSIDE_LINE_STEP_DEGREES = 1.0f;
 /// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
 /// is caught is one of the matchup's outs in play, a foul pop.
 constexpr float FOUL_FLY_NEAREST_SEAT_FT = 12.0f;
 constexpr float FOUL_FLY_FARTHEST_SEAT_FT = 81.0f;
+/// A foul pop is one of the matchup's outs in play: it comes down in foul ground short of the seats, where some fielder
+/// gets under it with time to reach it, settle and squeeze it; drawn beyond them all, it is hit shorter along its
+/// heading, toward the catcher.
+constexpr Range FOUL_POP_HANG_SECONDS = {3.0f, 6.0f};
+constexpr float FOUL_POP_SHORTEST_FT = 30.0f;
+constexpr float FOUL_POP_INSIDE_WALL_FT = 8.0f;
+constexpr float FOUL_POP_SETTLE_SECONDS = 1.0f;
+constexpr float FOUL_POP_SHORTER_STEP_FT = 5.0f;
 constexpr int MAX_FENCE_TRIES = 20;
 constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
@@ -262,13 +273,28 @@ Vector3 LaunchBeforeTheWind(const Vector3& vTarget, float fHangTime)
     return launch.vVelocity;
 }
 
+bool IsLandingFair()
+{
+    const Vector3& vLanding = g_ball.launch.vLanding;
+    return Stadium_IsFair(vLanding.x, vLanding.y, vLanding.z);
+}
+
 /// Hit into the ground somewhere short of the infielders, to run on at that speed along the heading from where it was
-/// met: the wind moves only its hop.
+/// met: the wind moves only its hop. A fair ball down a line is hit a little further inside it when the wind would
+/// carry its hop over the line.
 void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
 {
     const float fHop = Ball_Draw(10.0f, fLongestHop);
     const Vector3 vMet = {g_ball.vPosition.x, 0.0f, g_ball.vPosition.z};
-    LaunchBeforeTheWind(vMet + PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+    const bool bFair = fHeading >= 0.0f && fHeading <= 90.0f;
+    const float fInside = fHeading < 45.0f ? HOP_INSIDE_LINE_STEP_DEGREES : -HOP_INSIDE_LINE_STEP_DEGREES;
+    for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
+        LaunchBeforeTheWind(vMet + PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
+        if (!bFair || IsLandingFair()) {
+            return;
+        }
+        fHeading += fInside;
+    }
 }
 
 void LaunchFoulLiner(float fAngle)
@@ -591,6 +617,39 @@ Vector3 DrawBloopPoint(const OutfieldSector& sector, float fAngle, float fSecond
     return PointAt(AngleOf(vOutfielder), MATH_GroundLength(vOutfielder) - fReach - BLOOP_BEYOND_REACH_FT.fHigh);
 }
 
+// ---- Foul pops
+
+/// Seconds from contact until a fielder, from where he stands for the pitch, has read the ball, run under it and set
+/// himself for the catch.
+float GetTimeUnder(int iFielder, const Vector3& vPoint)
+{
+    const ActorRecord& fielder = Actor_Get(iFielder);
+    if (!fielder.bActive) {
+        return REACTION_SECONDS + MATH_GroundDistance(GetSpot(iFielder), vPoint) / GetFielderSpeed();
+    }
+    return Fielder_GetReactionDelay(iFielder, 0.0f) + Actor_GetTimeToPoint(iFielder, vPoint.x, vPoint.z) +
+           FOUL_POP_SETTLE_SECONDS;
+}
+
+bool IsUnderFoulPopInTime(const Vector3& vPoint, float fHangTime)
+{
+    for (int iFielder = 0; iFielder < FIELDER_COUNT; ++iFielder) {
+        if (GetTimeUnder(iFielder, vPoint) <= fHangTime) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The feet along a foul heading, no farther than drawn, at which some fielder gets under the pop in time.
+float PullInToFielder(float fHeading, float fDistance, float fHangTime)
+{
+    while (fDistance > FOUL_POP_SHORTEST_FT && !IsUnderFoulPopInTime(PointAt(fHeading, fDistance), fHangTime)) {
+        fDistance -= FOUL_POP_SHORTER_STEP_FT;
+    }
+    return fDistance;
+}
+
 } // namespace
 
 void Target_LaunchBall(float fHitAngle, int iResult, float fFlag)
@@ -752,10 +811,12 @@ void Target_LaunchBunt(float fAngle, bool bPoppedUp)
 void Target_LaunchFoulPop(float fAngle)
 {
     const float fHeading = SpreadFoul(TurnFoul(MATH_WrapAngle360(fAngle + Ball_Draw(-70.0f, 70.0f))));
-    const float fFence = Stadium_GetFenceDistance(fHeading);
-    const float fDistance = Ball_Draw(std::min(30.0f, fFence - 5.0f), fFence);
+    const float fFence = Stadium_GetFenceDistance(fHeading) - FOUL_POP_INSIDE_WALL_FT;
+    const float fDistance = Ball_Draw(std::min(FOUL_POP_SHORTEST_FT, fFence), fFence);
     const float fLongest = GetLongestBall() - Ball_Draw(0.0f, 10.0f);
-    Target_SetVelocityToPoint(PointAt(fHeading, std::min(fDistance, fLongest)), Ball_Draw(3.0f, 6.0f));
+    const float fHangTime = Ball_Draw(FOUL_POP_HANG_SECONDS.fLow, FOUL_POP_HANG_SECONDS.fHigh);
+    Target_SetVelocityToPoint(PointAt(fHeading, PullInToFielder(fHeading, std::min(fDistance, fLongest), fHangTime)),
+                              fHangTime);
 }
 
 void Target_LaunchFoulFly(float fAngle)

@@ -23,6 +23,13 @@ void SendToWay(const FielderChoice& choice, AssignmentKind iKind)
 
 // ---- Fly balls
 
+/// Seconds before he can run after a ball in the air: the catcher, who has to come up out of his crouch and find the
+/// ball overhead, reads it last, so a pop-up nearer him than the corner infielder may yet be the infielder's.
+float GetReadingDelay(int iFielder)
+{
+    return Fielder_GetReactionDelay(iFielder, g_fielders.fElapsed);
+}
+
 Vector3 JudgeCatchPoint(float fHangTime)
 {
     const float fSign = RANDOM_Chance(RANDOM_PLAY, 0.5f) ? 1.0f : -1.0f;
@@ -174,13 +181,14 @@ void Fielder_AssignFlyBall()
 
     FielderRanking ranking;
     for (int i = 0; i < FIELDER_COUNT; ++i) {
-        ranking.Offer(i, {vCatch, Fielder_TimeTo(i, vCatch) + FLY_BALL_HANDICAP_SECONDS[i]});
+        ranking.Offer(i, {vCatch, GetReadingDelay(i) + Fielder_TimeTo(i, vCatch) + FLY_BALL_HANDICAP_SECONDS[i]});
     }
     const FielderChoice& fastest = ranking.best;
 
     const float fHope = RANDOM_Range(RANDOM_PLAY, 0.5f, 1.0f);
     const int iState = g_fielders.iPlayState;
-    if (fastest.fTime > fHangTime + fHope && iState != FIELDER_PLAY_FOUL && iState != FIELDER_PLAY_HOME_RUN) {
+    const float fRunTime = fastest.fTime - GetReadingDelay(fastest.iFielder);
+    if (fRunTime > fHangTime + fHope && iState != FIELDER_PLAY_FOUL && iState != FIELDER_PLAY_HOME_RUN) {
         Fielder_AssignLooseBall();
         g_fielders.iPlayState = FIELDER_PLAY_THROUGH;
         return;

@@ -150,6 +150,17 @@ TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
     EXPECT_EQ(g_pGame->iOuts, 0);
 }
 
+TEST(FieldingPlay, TheThirdBasemanCallsTheCatcherOffAFoulPopHeCannotReadInTime)
+{
+    // Behind third, a step nearer the catcher than the third baseman, but the catcher comes up out of his crouch and
+    // finds it overhead too late.
+    Ballgame game("---");
+    game.BatTo(RESULT_FOUL_POP, 98.0f, 48.0f, 3.4f);
+    ASSERT_TRUE(game.PlayOut());
+    EXPECT_EQ(g_pGame->iOuts, 1);
+    EXPECT_EQ(game.Holders(), "5");
+}
+
 TEST(FieldingPlay, PitcherCoversFirstWhenTheFirstBasemanIsPulledOff)
 {
     Ballgame game("---");
@@ -350,6 +361,8 @@ constexpr Headings FAIR = {1.0f, 89.0f}; ///< From one line to the other.
 /// infielder or the battery fielded.
 struct SwingTally : std::array<int, 5> {
     int nInfieldHits = 0;
+    int nOuts = 0;
+    int nFouls = 0;
 };
 
 bool IsInfieldHit(const Ballgame& game)
@@ -382,6 +395,8 @@ SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headi
         EXPECT_TRUE(game.PlayOut()) << "swing " << iSwing;
         ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
         anBases.nInfieldHits += IsInfieldHit(game);
+        anBases.nOuts += g_pGame->iOuts > 0;
+        anBases.nFouls += g_ball.bFoulDead;
     }
     return anBases;
 }
@@ -449,6 +464,30 @@ TEST(FieldingPlay, ADrawnGroundOutIsOneTheInfielderGetsInFrontOfAndThrowsTheBatt
     }
 }
 
+TEST(FieldingPlay, ADrawnGroundOutDownALineStaysFairInACrosswind)
+{
+    // The wind carries its hop, not its roll: one that would blow over the line in front of the bag is hit a little
+    // inside it, and the corner infielder plays it.
+    const struct {
+        const char* pszName;
+        Headings headings;
+        Vector3 vDrift;
+    } cases[] = {{"first-base line, wind toward the seats", {1.0f, 8.0f}, {-4.0f, 0.0f, 0.0f}},
+                 {"third-base line, wind toward the seats", {82.0f, 89.0f}, {0.0f, 0.0f, -4.0f}}};
+    for (const auto& [pszName, headings, vDrift] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_GROUND_OUT,
+            [vDrift](float fAngle) {
+                g_stadium.wind.vBallDrift = vDrift;
+                Target_LaunchBall(fAngle, RESULT_GROUND_OUT, 0.0f);
+            },
+            headings);
+        EXPECT_EQ(anBases.nFouls, 0);
+        EXPECT_GE(anBases.nOuts, SWINGS * 9 / 10);
+    }
+}
+
 TEST(FieldingPlay, SomeDrawnSinglesOnTheGroundAreInfieldHits)
 {
     // The league's singles hold its infield hits: some die on the grass near a line, and the infielder who charges them
@@ -457,4 +496,22 @@ TEST(FieldingPlay, SomeDrawnSinglesOnTheGroundAreInfieldHits)
         CountBasesOfSwings(RESULT_SINGLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_SINGLE, 0.0f); });
     EXPECT_GE(anBases.nInfieldHits, SWINGS / 9) << "singles " << anBases[1];
     EXPECT_LE(anBases.nInfieldHits, SWINGS / 3);
+}
+
+TEST(FieldingPlay, ADrawnFoulPopIsCaughtInFoulGround)
+{
+    // The pitch model's foul pop is one of its outs in play: it comes down in foul ground short of the seats, where a
+    // fielder gets under it in time, and he catches it.
+    const struct {
+        const char* pszName;
+        Headings headings;
+    } cases[] = {{"pulled to the right side", {1.0f, 40.0f}},
+                 {"straight back", {35.0f, 55.0f}},
+                 {"pulled to the left side", {50.0f, 89.0f}}};
+    for (const auto& [pszName, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_FOUL_POP, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_FOUL_POP, 0.0f); }, headings);
+        EXPECT_GE(anBases.nOuts, SWINGS - 1);
+    }
 }
