@@ -27,14 +27,6 @@ PitchState g_pitch;
 
 namespace {
 
-/// A result only aims the ball, and the fielders then have their say. A single goes through a hole, drops in front of
-/// an outfielder or, as the league's infield hits do, dies on the grass; a ground out is played; a double goes into a
-/// gap or off the wall out of an outfielder's reach; so those come out as the lines hold them. The relays still hold a
-/// man of middling speed at second on about half of the triples, and a double down a line or into a gap is now and then
-/// stretched into one, so the triples have this factor, by PlateOutcome. No fielder takes part in a walk or a
-/// strikeout.
-constexpr PlateRates FIELD_ALLOWANCE = {{1.0f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f, 1.0f}};
-
 /// What a skill level means for the person who chose it.
 struct SkillEffect {
     float fOwnHits;      ///< Factor on the hits of his batters,
@@ -103,7 +95,9 @@ Matchup CurrentMatchup(const GameRecord* pGame)
     if (!pBatter || !pPitcher) {
         return {};
     }
-    PlateRates factors = FIELD_ALLOWANCE;
+    // A result only aims the ball and the fielders play it as what it is, so the men's own lines, the park and the
+    // skill level are all that weigh on it.
+    PlateRates factors;
     const float fHitFactor = SkillFactor(pGame) * PB_GetHomeHitEdge(pGame->iSideAtBat == SIDE_HOME);
     for (int i = PLATE_SINGLE; i <= PLATE_STRIKEOUT; ++i) {
         factors.af[i] *= g_stadium.afParkFactors[PARK_HITS + i] * (i <= PLATE_HOME_RUN ? fHitFactor : 1.0f);
