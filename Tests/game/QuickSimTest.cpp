@@ -321,9 +321,9 @@ void ForEachPlay(Look look)
 }
 
 template <typename Look>
-void ForEachPlayOfAYear(Look look)
+void ForEachPlayOfAYear(Look look, int iYear = 0)
 {
-    PlayAYear([&](const GameRecord&) { ForEachPlay(look); });
+    PlayAYear([&](const GameRecord&) { ForEachPlay(look); }, iYear);
 }
 
 void ExpectShareWithin(int nPart, int nWhole, float fLow, float fHigh)
@@ -644,29 +644,35 @@ TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody
 
 TEST(QuickSeason, AFoulFlyRunDownByAnOutfielderBringsTheManOnThirdHomeAsAFairOneDoes)
 {
+    constexpr int FOUL_FLY_YEARS = 3;
     // The corner outfielders take a share of the outs caught in foul ground; with fewer than two out the man on third
     // tags on the catch and scores, and the batter has a sacrifice fly.
     int nFoulOuts = 0;
     int nToOutfielders = 0;
     int nWithThirdTaken = 0;
     int nSacrificeFlies = 0;
-    ForEachPlayOfAYear([&](const LoggedPlay& play) {
-        const GameEvent* pCatch = play.Find(EVENT_FOUL_OUT);
-        if (!pCatch) {
-            return;
-        }
-        ++nFoulOuts;
-        const bool bOutfielder = pCatch->iValue == POSITION_LEFT_FIELD || pCatch->iValue == POSITION_RIGHT_FIELD;
-        nToOutfielders += bOutfielder;
-        if (bOutfielder && IsOn(play.pitch, 3) && play.pitch.iOuts < 2) {
-            ++nWithThirdTaken;
-            nSacrificeFlies += play.Has(EVENT_SACRIFICE_FLY);
-        }
-    });
+    // A year holds a few dozen such chances with a man on third, so three are read.
+    for (int iYear = 0; iYear < FOUL_FLY_YEARS; ++iYear) {
+        ForEachPlayOfAYear(
+            [&](const LoggedPlay& play) {
+                const GameEvent* pCatch = play.Find(EVENT_FOUL_OUT);
+                if (!pCatch) {
+                    return;
+                }
+                ++nFoulOuts;
+                const bool bOutfielder =
+                    pCatch->iValue == POSITION_LEFT_FIELD || pCatch->iValue == POSITION_RIGHT_FIELD;
+                nToOutfielders += bOutfielder;
+                if (bOutfielder && IsOn(play.pitch, 3) && play.pitch.iOuts < 2) {
+                    ++nWithThirdTaken;
+                    nSacrificeFlies += play.Has(EVENT_SACRIFICE_FLY);
+                }
+            },
+            iYear);
+    }
     ExpectShareWithin(nToOutfielders, nFoulOuts, 0.1f, 0.2f);
-    ASSERT_GE(nWithThirdTaken, 20);
-    // A few dozen chances a year: now and then every one of them scores.
-    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 1.0f);
+    ASSERT_GE(nWithThirdTaken, 60);
+    ExpectShareWithin(nSacrificeFlies, nWithThirdTaken, 0.75f, 0.97f);
 }
 
 TEST(QuickSeason, AnInfieldFlyIsOutWhetherCaughtOrNot)

@@ -48,6 +48,8 @@ constexpr Range SLOW_ROLLER_HEADINGS = {74.0f, 88.0f};
 constexpr Range SLOW_ROLLER_SPEED = {16.0f, 25.0f};
 constexpr float SLOW_ROLLER_LONGEST_HOP_FT = 20.0f;
 constexpr int MAX_AIM_TRIES = 10;
+/// A ball turned into another hole keeps this share of its width off each side: it goes through the middle half.
+constexpr float HOLE_EDGE_SHARE = 0.25f;
 constexpr float HOP_INSIDE_LINE_STEP_DEGREES = 1.0f;
 /// A foul fly that the pitch model calls a foul comes down in the seats past a fielder's leap at the wall: a foul that
 /// is caught is one of the matchup's outs in play, a foul pop.
@@ -86,6 +88,8 @@ constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
 constexpr Range BLOOP_BEYOND_REACH_FT = {5.0f, 30.0f};
 /// Wider of him than this share of his dive, and it skips past him on his side.
 constexpr float BLOOP_WIDEST_OF_OUTFIELDER = 0.3f;
+/// Where none falls free there, the next try turns this share of the way toward the outfielder's own line.
+constexpr float BLOOP_TURN_TOWARD_OUTFIELDER = 0.25f;
 constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
@@ -443,8 +447,8 @@ Hole FindInfieldHole(float fAngle, float fSeconds)
 /// A ball turned into another hole goes through its middle half, not past a fielder's glove at its edge.
 Hole NarrowToMiddle(Hole hole)
 {
-    const float fQuarter = 0.25f * (hole.opening.fHigh - hole.opening.fLow);
-    hole.opening = {hole.opening.fLow + fQuarter, hole.opening.fHigh - fQuarter};
+    const float fEdge = HOLE_EDGE_SHARE * (hole.opening.fHigh - hole.opening.fLow);
+    hole.opening = {hole.opening.fLow + fEdge, hole.opening.fHigh - fEdge};
     return hole;
 }
 
@@ -612,7 +616,7 @@ Vector3 DrawBloopPoint(const OutfieldSector& sector, float fAngle, float fSecond
             IsPlayable(vPoint)) {
             return vPoint;
         }
-        fHeading = MATH_Lerp(fHeading, AngleOf(vOutfielder), 0.25f);
+        fHeading = MATH_Lerp(fHeading, AngleOf(vOutfielder), BLOOP_TURN_TOWARD_OUTFIELDER);
     }
     return PointAt(AngleOf(vOutfielder), MATH_GroundLength(vOutfielder) - fReach - BLOOP_BEYOND_REACH_FT.fHigh);
 }
