@@ -51,14 +51,24 @@ constexpr float TAG_FROM_THIRD = 0.95f;
 constexpr float TAG_FROM_SECOND_RIGHT = 0.4f;
 constexpr float TAG_FROM_SECOND_CENTER = 0.25f;
 constexpr float TAG_FROM_SECOND_LEFT = 0.12f;
-/// Now and then the throw beats the man tagging from third, or the man tagging from second; a line drive to an
-/// infielder now and then catches the lead runner off his base, and more often than not a man who was off with the
-/// pitch.
-/// On a pop-up the runners wait to see it caught and hold.
+/// Now and then the throw beats the man tagging from third, or the man tagging from second.
 constexpr float TAGGING_THROWN_OUT = 0.04f;
 constexpr float TAGGING_THROWN_OUT_AT_THIRD = 0.03f;
-constexpr float LINER_DOUBLES_OFF = 0.45f;
-constexpr float LINER_DOUBLES_OFF_RUNNER = 0.6f;
+/// How often a ball caught in the air catches the lead runner off his base and the throw behind him doubles him up:
+/// the man who stood at his base as the pitch came, or the man who was off with it. A line drive to an infielder is
+/// caught before either can stop. On a pop-up the men at their bases wait to see it caught and hold, but a man off
+/// with the pitch is well on his way and has to turn back; on a fly to the outfield he has longer, and is caught only
+/// by a liner or a shallow one.
+struct CaughtOffBase {
+    float fStanding;
+    float fGoing;
+};
+constexpr CaughtOffBase LINER_CAUGHT_OFF = {.fStanding = 0.45f, .fGoing = 0.6f};
+constexpr CaughtOffBase POP_UP_CAUGHT_OFF = {.fStanding = 0.0f, .fGoing = 0.25f};
+constexpr CaughtOffBase OUTFIELD_CATCH_CAUGHT_OFF = {.fStanding = 0.0f, .fGoing = 0.12f};
+/// A foul fly hangs long enough for everybody to get back; and with a man on third to tag up, the outfielder's throw
+/// goes home rather than behind the man who went.
+constexpr CaughtOffBase NOBODY_CAUGHT_OFF = {.fStanding = 0.0f, .fGoing = 0.0f};
 // The man behind him is nearer his base and needs a second throw.
 constexpr float LINER_DOUBLES_OFF_TRAILER = 0.35f;
 
@@ -419,9 +429,25 @@ int QuickPlay_BasemanAt(int iBase)
 
 namespace {
 
-/// A liner to an infielder catches the lead runner off his base now and then, and a man who was off with the pitch
-/// more often than not; he is doubled up.
-void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder, unsigned uRunnersGoing)
+/// The chances that a catch finds the lead runner off his base, by where and how the ball was caught.
+const CaughtOffBase& CaughtOffBy(const GameRecord* pGame, int iFielder, bool bFoul, bool bLiner)
+{
+    if (bFoul) {
+        return NOBODY_CAUGHT_OFF;
+    }
+    if (bLiner) {
+        return LINER_CAUGHT_OFF;
+    }
+    if (!IsOutfielder(iFielder)) {
+        return POP_UP_CAUGHT_OFF;
+    }
+    return QuickPlay_Occupied(pGame, QUICK_ON_THIRD) ? NOBODY_CAUGHT_OFF : OUTFIELD_CATCH_CAUGHT_OFF;
+}
+
+/// The catch finds the lead runner off his base, or the lead man off with the pitch when there is one, and the throw
+/// to the man at his base doubles him up. The base he was caught off, 0 for none.
+int DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder, unsigned uRunnersGoing,
+                        const CaughtOffBase& caughtOff)
 {
     int iLead = QUICK_ON_THIRD;
     while (iLead >= QUICK_ON_FIRST && !QuickPlay_Occupied(pGame, iLead)) {
@@ -429,17 +455,23 @@ void DoubleOffLeadRunner(const GameRecord* pGame, Movement& move, int iFielder, 
     }
     const bool bGoing = uRunnersGoing != 0;
     const int iOff = bGoing ? QuickPlay_LeadRunnerGoing(uRunnersGoing) : iLead;
-    if (iOff < QUICK_ON_FIRST || !RANDOM_Chance(RANDOM_PLAY, bGoing ? LINER_DOUBLES_OFF_RUNNER : LINER_DOUBLES_OFF)) {
-        return;
+    const float fChance = bGoing ? caughtOff.fGoing : caughtOff.fStanding;
+    if (iOff < QUICK_ON_FIRST || fChance <= 0.0f || !RANDOM_Chance(RANDOM_PLAY, fChance)) {
+        return 0;
     }
     const int iBaseman = QuickPlay_BasemanAt(iOff);
     QuickPlay_Out(move, iOff, OUT_TAG, iBaseman, iBaseman == iFielder ? 0u : QuickPlay_Bit(iFielder));
-    // With nobody out, a man behind him who was off with the pitch as well can be caught too: a triple play.
+    return iOff;
+}
+
+/// With nobody out, a man behind the one doubled off who was off with the pitch as well can be caught too: a triple
+/// play.
+void DoubleOffTrailer(const GameRecord* pGame, Movement& move, int iOff, unsigned uRunnersGoing)
+{
     const unsigned uTrailing = uRunnersGoing & (QuickPlay_Bit(iOff) - 1u) & ~QuickPlay_Bit(QUICK_BATTER);
     if (pGame->iOuts == 0 && uTrailing != 0 && RANDOM_Chance(RANDOM_PLAY, LINER_DOUBLES_OFF_TRAILER)) {
         const int iTrail = QuickPlay_LeadRunnerGoing(uTrailing);
-        const int iTrailBaseman = QuickPlay_BasemanAt(iTrail);
-        QuickPlay_Out(move, iTrail, OUT_TAG, iTrailBaseman, QuickPlay_Bit(iBaseman));
+        QuickPlay_Out(move, iTrail, OUT_TAG, QuickPlay_BasemanAt(iTrail), QuickPlay_Bit(QuickPlay_BasemanAt(iOff)));
     }
 }
 
@@ -463,10 +495,13 @@ void QuickPlay_FlyBall(GameRecord* pGame, Movement& move, float fAngle, bool bFo
     if (pGame->iOuts >= 2) {
         return;
     }
-    if (bLiner) {
-        DoubleOffLeadRunner(pGame, move, iFielder, uRunnersGoing);
+    const int iOff =
+        DoubleOffLeadRunner(pGame, move, iFielder, uRunnersGoing, CaughtOffBy(pGame, iFielder, bFoul, bLiner));
+    if (bLiner && iOff != 0) {
+        DoubleOffTrailer(pGame, move, iOff, uRunnersGoing);
     }
-    if (!IsOutfielder(iFielder)) {
+    // Once the throw has gone behind the man caught off his base, the others hold.
+    if (!IsOutfielder(iFielder) || iOff != 0) {
         return;
     }
     // A man on third tags up on a fly to the outfield, and sometimes the man on second, when third is free.

@@ -610,11 +610,12 @@ TEST(QuickSeason, ABallFourThatGetsAwayMovesUpTheMenTheWalkDoesNot)
     EXPECT_GE(nGotAway, 20);
 }
 
-TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody)
+TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpOnlyAManWhoWent)
 {
     // About half of what the infielders catch in the air is a liner, which now and then catches the lead runner off his
-    // base, the man on third as well as those behind him; the rest are pop-ups, on which the runners hold. On a fly to
-    // the outfield the throw now and then beats the man tagging from second to third.
+    // base, the man on third as well as those behind him; the rest are pop-ups, on which the men at their bases hold
+    // and only a man off with the pitch can be caught off. On a fly to the outfield the throw now and then beats the
+    // man tagging from second to third.
     int nCatches = 0;
     int nDoubledOff = 0;
     int nDoubledOffThird = 0;
@@ -640,6 +641,32 @@ TEST(QuickSeason, ALinerToAnInfielderDoublesARunnerOffFromAnyBaseAndAPopUpNobody
     ExpectShareWithin(nDoubledOff, nCatches, 0.12f, 0.23f);
     EXPECT_GE(nDoubledOffThird, 10);
     EXPECT_GE(nTaggingOutAtThird, 10);
+}
+
+TEST(QuickSeason, AFlyToTheOutfieldDoublesOffAManWhoWentWithThePitchUnlessTheThrowMustGoHome)
+{
+    // A man off with the pitch on the hit and run, a steal or a full count has to turn back when the ball is caught,
+    // and on a liner or a shallow fly the outfielder's throw behind him now and then beats him to the base he left: one
+    // play with the catch, and the others hold. With a man on third to tag up, the throw goes home instead.
+    int nDoubledOff = 0;
+    ForEachPlayOfAYear([&](const LoggedPlay& play) {
+        const GameEvent* pCatch = play.Find(EVENT_FLY_OUT);
+        const GameEvent* pTag = play.Find(EVENT_TAG_OUT);
+        if (!pCatch || pCatch->iValue < POSITION_LEFT_FIELD || !pTag || play.BaseOf(pTag->idPlayerB) != pTag->iValue) {
+            return;
+        }
+        ++nDoubledOff;
+        EXPECT_FALSE(IsOn(play.pitch, 3)) << "the throw goes home";
+        EXPECT_TRUE(play.Has(EVENT_DOUBLE_PLAY)) << "the catch and the throw are one play";
+        EXPECT_TRUE(play.Has(EVENT_OUTFIELD_ASSIST));
+        if (play.pitch.iOuts == 0) {
+            auto aidHeld = std::to_array(play.pitch.aidRunners);
+            aidHeld[pTag->iValue - 1] = NO_PLAYER;
+            EXPECT_TRUE(std::ranges::equal(play.End().aidRunners, aidHeld)) << "the others hold";
+        }
+    });
+    // Some three hundred outfield catches a year find a man off with the pitch.
+    EXPECT_GE(nDoubledOff, 15);
 }
 
 TEST(QuickSeason, AFoulFlyRunDownByAnOutfielderBringsTheManOnThirdHomeAsAFairOneDoes)
