@@ -165,6 +165,44 @@ bool StartDoublePlay(const RunnerOptions& options)
     return TakeForce(pBest);
 }
 
+/// Until the ball, taken first to the lead runner's base, could be at each of the two next forced bases in turn.
+float TriplePlaySlack(const RunnerOption& lead, const RunnerOption& middle, const RunnerOption& trail)
+{
+    const float fFirstOut = lead.fBallTime >= lead.fRunnerTime ? lead.fHolderTime : lead.fBallTime;
+    const float fSecondOut =
+        fFirstOut + ThrowTimeBetween(ForcedBase(lead), ForcedBase(middle)) + PIVOT_ALLOWANCE_SECONDS;
+    const float fThirdOut =
+        fSecondOut + ThrowTimeBetween(ForcedBase(middle), ForcedBase(trail)) + PIVOT_ALLOWANCE_SECONDS;
+    return std::min(middle.fRunnerTime - fSecondOut, trail.fRunnerTime - fThirdOut);
+}
+
+/// With nobody out and three men forced, he goes for all three when the ball can beat each of them in turn: the
+/// lead runner first, then the two behind him.
+bool StartTriplePlay(const RunnerOptions& options)
+{
+    if (g_pGame->iOuts != 0 || options.nForced < 3) {
+        return false;
+    }
+    const RunnerOption* apForced[std::size(options.aRows)] = {};
+    int nForced = 0;
+    for (const RunnerOption& option : options) {
+        if (option.bForced) {
+            apForced[nForced++] = &option;
+        }
+    }
+    const RunnerOption* pBest = nullptr;
+    float fBestSlack = 0.0f;
+    for (int i = 0; i + 2 < nForced; ++i) {
+        const RunnerOption& lead = *apForced[i];
+        const float fSlack = TriplePlaySlack(lead, *apForced[i + 1], *apForced[i + 2]);
+        if (lead.fMargin > 0.0f && fSlack > fBestSlack) {
+            pBest = &lead;
+            fBestSlack = fSlack;
+        }
+    }
+    return TakeForce(pBest);
+}
+
 bool EndInningWithDoublePlay(const RunnerOptions& options)
 {
     return g_pGame->iOuts == 1 && StartDoublePlay(options);
@@ -370,9 +408,12 @@ bool KeepBallFromRunnerOnThird(const RunnerOptions& options)
 }
 
 constexpr bool (*HOLDER_CHOICES[])(const RunnerOptions&) = {
-    ForceThirdOut,        EndInningWithDoublePlay, StopWinningRun, StopLateRun,   KeepBallFromRunnerOnThird,
-    StepOnFirstThenThrow, StartDoublePlay,         TakeSurestOut,  TryLoneRunner, HitRelayMan,
-    GetBallBackIn,
+    ForceThirdOut,        EndInningWithDoublePlay,
+    StartTriplePlay,      StopWinningRun,
+    StopLateRun,          KeepBallFromRunnerOnThird,
+    StepOnFirstThenThrow, StartDoublePlay,
+    TakeSurestOut,        TryLoneRunner,
+    HitRelayMan,          GetBallBackIn,
 };
 
 // ---- Steals

@@ -33,6 +33,24 @@ TEST(FieldingPlay, RoutinePlaysGoByTheBook)
     }
 }
 
+TEST(FieldingPlay, WithNobodyOutAndThreeMenForcedTheyGoForAllThreeWhenTheBallCanBeatEach)
+{
+    // Hard grounders that the third baseman takes a few strides from his bag: strong arms get the ball from third to
+    // second and on to first ahead of each man. Turning two from second to first instead would leave the lead runner
+    // on third.
+    for (float fAngle = 81.0f; fAngle <= 85.0f; fAngle += 1.0f) {
+        SCOPED_TRACE(testing::Message() << "heading " << fAngle);
+        Ballgame game("12-");
+        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+            player.fArm = 9.0f;
+        }
+        game.BatTo(RESULT_GROUND_OUT, fAngle, 35.0f, 0.25f);
+        EXPECT_TRUE(game.PlayOut());
+        EXPECT_EQ(game.Holders(), "543");
+        EXPECT_EQ(g_pGame->iOuts, 3);
+    }
+}
+
 TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
 {
     constexpr PitchResult RESULTS[] = {RESULT_SINGLE,     RESULT_DOUBLE,   RESULT_TRIPLE,         RESULT_FLY_OUT,
