@@ -311,11 +311,12 @@ void AlignForBatter(const GameRecord* pGame, std::uint32_t& iAlignment)
     }
 }
 
-/// With a man on third and fewer than two out a fly ball scores him unless the catch is near enough for a throw home,
-/// so unless the game is out of hand the outfield gives up its deep spots against a slugger for its usual depth.
-bool IsTagUpRunAlive(const GameRecord* pGame, int iBases, const Outlook& batting)
+/// Late in a close game the man on third with fewer than two out is the run that decides it: the infield comes in, and
+/// since a fly scores him unless the catch is near enough for a throw home, the outfield gives up its deep spots
+/// against a slugger for its usual depth. Earlier the manager gives up that run on a fly sooner than the extra bases.
+bool IsRunOnThirdDecisive(const GameRecord* pGame, int iBases, const Outlook& batting)
 {
-    return (iBases & ON_THIRD) && pGame->iOuts < 2 && !batting.IsBlowout();
+    return (iBases & ON_THIRD) && pGame->iOuts < 2 && batting.IsLate() && batting.iLead >= -1 && batting.iLead <= 2;
 }
 
 void KeepOutfieldInReachOfHome(std::uint32_t& iAlignment)
@@ -332,15 +333,13 @@ void AlignForSituation(const GameRecord* pGame, std::uint32_t& iAlignment)
     if ((iBases & (ON_FIRST | ON_SECOND)) == ON_FIRST && !batting.IsBlowout()) {
         iAlignment |= ALIGN_HOLD_RUNNER;
     }
-    if (IsTagUpRunAlive(pGame, iBases, batting)) {
-        KeepOutfieldInReachOfHome(iAlignment);
-    }
     if (pGame->iStrikes < 2 && SacrificeChance(pGame) >= 0.5f) {
         iAlignment |= ALIGN_BUNT_DEFENSE;
     }
 
-    if ((iBases & ON_THIRD) && pGame->iOuts < 2 && batting.IsLate() && batting.iLead >= -1 && batting.iLead <= 2) {
+    if (IsRunOnThirdDecisive(pGame, iBases, batting)) {
         SetGroup(iAlignment, ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEPTH_SHALLOW);
+        KeepOutfieldInReachOfHome(iAlignment);
         // With the winning run on third a deep fly ends the game whether it is caught or not.
         if (batting.IsLastInning() && batting.iLead == 0 && pGame->iSideAtBat == SIDE_HOME) {
             SetGroup(iAlignment, ALIGN_OF_DEPTH_MASK, ALIGN_OF_DEPTH_CLOSE_IN);

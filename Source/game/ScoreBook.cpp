@@ -90,6 +90,11 @@ bool IsInfielder(int iPosition)
     return iPosition >= POSITION_PITCHER && iPosition <= POSITION_SHORTSTOP;
 }
 
+bool IsOutfielder(int iPosition)
+{
+    return iPosition >= POSITION_LEFT_FIELD && iPosition <= POSITION_RIGHT_FIELD;
+}
+
 /// Whether the record is one of the block's own; every credit asks, so it goes by address rather than by id.
 bool IsOfBlock(const TeamBlock& block, const PlayerRecord* pPlayer)
 {
@@ -252,8 +257,21 @@ bool IsFieldersChoice()
     return bForcedOut || play.bPlayOnRunner;
 }
 
+/// A fly that an outfielder drops is a sacrifice fly all the same, before two are out, when the man on third scores
+/// who would have scored after the catch; the batter is safe on the error but charged with no time at bat.
+bool IsDroppedSacrificeFly()
+{
+    const PlayRunner& fromThird = play.aRunners[PLAY_RUNNERS - 1];
+    const bool bDroppedFly = play.error.iEvent == EVENT_FIELDING_ERROR && play.error.iValue == ERROR_ON_FLY_BALL;
+    return bDroppedFly && IsOutfielder(play.error.iPosition) && play.iOutsBefore < 2 && fromThird.pPlayer &&
+           fromThird.bScored && !GainedByError(fromThird);
+}
+
 PlayRuling RuleOnBattedBall()
 {
+    if (IsDroppedSacrificeFly()) {
+        return RULING_SACRIFICE_FLY;
+    }
     if (batter.iOutKind == OUT_FLY) {
         const bool bRunScored = std::ranges::any_of(
             BaseRunners(), [](const PlayRunner& runner) { return runner.bScored && !GainedByError(runner); });

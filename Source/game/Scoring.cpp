@@ -7,6 +7,7 @@
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Umpire.h"
 #include "field/runners/Runner.h"
+#include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
 #include "game/Sides.h"
@@ -386,6 +387,11 @@ void Scoring_RecordError(int iFielder, int iThrower)
         const RunnerRecord& runner = Runner_Get(iRunner);
         const int iDue = std::max({runner.iBase, runner.iTargetBase, runner.iForcedBase, FIRST_BASE});
         play.aRunners[iRunner].iBaseWithoutError = iDue;
+    }
+    // The man on third who would have scored after the catch owes his run to no misplay.
+    const bool bDroppedFly = !bOnThrow && report.iType == ERROR_ON_FLY_BALL && g_ball.bBallHit;
+    if (bDroppedFly && Runner_WouldHaveScoredAfterCatch(iFielder)) {
+        play.aRunners[RUNNER_FROM_THIRD].iBaseWithoutError = PLAY_HOME_PLATE;
     }
     // The park's light board cheers for the home club, as it does for its home runs and steals.
     if (g_pGame->iSideAtBat == SIDE_HOME) {

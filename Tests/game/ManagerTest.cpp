@@ -472,23 +472,26 @@ TEST_F(ManagerTest, AManagerWalksAManOnPurposeOnlyWhileTheGameIsHisToSave)
     }
 }
 
-TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessAFlyWouldScoreTheManOnThird)
+TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessLateInACloseGameAFlyWouldScoreTheManOnThird)
 {
     const struct {
+        int iInning;
         int iBase; ///< Where the one runner stands, 0 for nobody.
         int iOuts;
         int iFieldingLead;
         std::uint32_t iDepth;
     } cases[] = {
-        {.iBase = 0, .iOuts = 1, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
-        {.iBase = 2, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
-        {.iBase = 3, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_NORMAL},
-        {.iBase = 3, .iOuts = 1, .iFieldingLead = 2, .iDepth = ALIGN_OF_DEPTH_NORMAL},
-        {.iBase = 3, .iOuts = 2, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
-        {.iBase = 3, .iOuts = 1, .iFieldingLead = 8, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 8, .iBase = 0, .iOuts = 1, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 8, .iBase = 2, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 8, .iBase = 3, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iInning = 8, .iBase = 3, .iOuts = 1, .iFieldingLead = 1, .iDepth = ALIGN_OF_DEPTH_NORMAL},
+        {.iInning = 8, .iBase = 3, .iOuts = 2, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 8, .iBase = 3, .iOuts = 1, .iFieldingLead = 4, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 4, .iBase = 3, .iOuts = 0, .iFieldingLead = 0, .iDepth = ALIGN_OF_DEPTH_DEEP},
+        {.iInning = 4, .iBase = 3, .iOuts = 1, .iFieldingLead = 1, .iDepth = ALIGN_OF_DEPTH_DEEP},
     };
-    for (const auto& [iBase, iOuts, iFieldingLead, iDepth] : cases) {
-        StartInning(4, iFieldingLead);
+    for (const auto& [iInning, iBase, iOuts, iFieldingLead, iDepth] : cases) {
+        StartInning(iInning, iFieldingLead);
         PlayerRecord* pBatter = visitors.aLineup[0].pPlayer;
         visitors.iBatter = 0;
         for (int iHand = 0; iHand < 2; ++iHand)
@@ -498,7 +501,8 @@ TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessAFlyWouldScoreTheManOnThir
         game.nRunners = iBase ? 1 : 0;
         game.iOuts = iOuts;
         EXPECT_EQ(Manager_ChooseAlignment(&game) & ALIGN_OF_DEPTH_MASK, iDepth)
-            << "runner on " << iBase << ", " << iOuts << " out, fielding lead " << iFieldingLead;
+            << "inning " << iInning << ", runner on " << iBase << ", " << iOuts << " out, fielding lead "
+            << iFieldingLead;
     }
 }
 

@@ -53,6 +53,43 @@ TEST(Scorer, DoublePlayDrivesInNoRunButASacrificeFlyDoes)
     EXPECT_EQ(paper.Batting(paper.Home(2)).fRunsBattedIn, 1);
 }
 
+TEST(Scorer, DroppedFlyToTheOutfieldIsASacrificeFlyWhenTheManOnThirdWouldHaveScoredOnTheCatch)
+{
+    // A man on third; the fly is dropped, the batter is safe at first and the man on third scores.
+    const struct {
+        const char* pszPlay;
+        int iOuts, iFielder, iWithoutError;
+        PlayRuling iRuling;
+    } cases[] = {
+        {"to left, none out", 0, POSITION_LEFT_FIELD, PLAY_HOME_PLATE, RULING_SACRIFICE_FLY},
+        {"to right, one out", 1, POSITION_RIGHT_FIELD, PLAY_HOME_PLATE, RULING_SACRIFICE_FLY},
+        {"to center, two out", 2, POSITION_CENTER_FIELD, PLAY_HOME_PLATE, RULING_REACHED_ON_ERROR},
+        {"to the shortstop", 0, POSITION_SHORTSTOP, PLAY_HOME_PLATE, RULING_REACHED_ON_ERROR},
+        {"too shallow to score him on a catch", 0, POSITION_LEFT_FIELD, 3, RULING_REACHED_ON_ERROR},
+    };
+    for (const auto& c : cases) {
+        PaperGame paper;
+        for (int i = 0; i < c.iOuts; ++i) {
+            paper.Strikeout();
+        }
+        paper.Hit(3);
+        paper.Pitch();
+        PlayerRecord* pBatter = paper.game.pBatting->Batter();
+        paper.play.iFirstFielder = c.iFielder;
+        paper.play.error = {EVENT_FIELDING_ERROR, ERROR_ON_FLY_BALL, c.iFielder, true};
+        paper.play.aRunners[3].iBaseWithoutError = c.iWithoutError;
+        paper.Reach(0, 1);
+        paper.Reach(3, PLAY_HOME_PLATE);
+        EXPECT_EQ(paper.EndPlay(), c.iRuling) << c.pszPlay;
+        const BattingTotals line = paper.Batting(pBatter);
+        const bool bSacrifice = c.iRuling == RULING_SACRIFICE_FLY;
+        EXPECT_EQ(std::pair(line.fAtBats, line.fSacrificeFlies),
+                  std::pair(bSacrifice ? 0.0f : 1.0f, bSacrifice ? 1.0f : 0.0f))
+            << c.pszPlay;
+        EXPECT_EQ(paper.game.aTeams[SIDE_HOME].nErrors, 1) << c.pszPlay;
+    }
+}
+
 TEST(Scorer, RunsAfterAnErrorWithTwoOutAreUnearnedExceptForTheReliever)
 {
     PaperGame paper;

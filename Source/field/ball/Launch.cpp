@@ -91,6 +91,9 @@ constexpr float BLOOP_WIDEST_OF_OUTFIELDER = 0.3f;
 /// Where none falls free there, the next try turns this share of the way toward the outfielder's own line.
 constexpr float BLOOP_TURN_TOWARD_OUTFIELDER = 0.25f;
 constexpr float GAP_SEARCH_STEP_DEGREES = 1.0f;
+/// A fly that hangs long was hit high, and a ball hit that high carries to the outfielder or past him: only one that
+/// hangs no longer than a liner comes down well in front of him, who gains on it what he can run in so long.
+constexpr float OUTFIELD_LINER_HANG_SECONDS = 3.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
 constexpr Range LINER_HANG_SECONDS = {0.7f, 1.1f};
@@ -236,12 +239,13 @@ bool IsPlayable(const Vector3& vPoint)
     return Stadium_IsFair(vPoint.x, vPoint.y, vPoint.z) && Stadium_IntersectWalls(vPoint.x, vPoint.y, vPoint.z);
 }
 
-/// A fair point that the fielder can get to, as near the batter's heading as chance allows.
-Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
+/// A fair point that the fielder can get to, as near the batter's heading as chance allows, and no more than
+/// `fReachIn` nearer the plate than he stands.
+Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading, float fReachIn)
 {
     const float fDepth = MATH_GroundLength(vFielder);
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
-        const float fDistance = fDepth + Ball_Draw(-fReach, fReach);
+        const float fDistance = fDepth + Ball_Draw(-fReachIn, fReach);
         const Vector3 vPoint = PointAt(fHeading, fDistance);
         if (MATH_GroundDistance(vPoint, vFielder) <= fReach && fDistance <= GetLongestBall() && IsPlayable(vPoint)) {
             return vPoint;
@@ -249,6 +253,11 @@ Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
         fHeading = MATH_Lerp(fHeading, AngleOf(vFielder), 0.1f);
     }
     return {vFielder.x, 0.0f, vFielder.z};
+}
+
+Vector3 DrawPointInReach(const Vector3& vFielder, float fReach, float fHeading)
+{
+    return DrawPointInReach(vFielder, fReach, fHeading, fReach);
 }
 
 // ---- Launching
@@ -775,17 +784,22 @@ void Target_LaunchOutfieldFly(float fAngle)
     // The derby and the practices play to where the outfielders would be.
     const ActorRecord& outfielder = Actor_Get(iOutfielder);
     Vector3 vFielder = outfielder.bActive ? outfielder.vBodyPosition : GetSpot(iOutfielder);
+    bool bToOutfielder = true;
     if (!Ball_Chance(0.95f)) {
         vFielder = HOME_PLATE;
+        bToOutfielder = false;
     } else if (Ball_Chance(0.15f)) {
         if (Ball_Chance(LINER_SHARE_OF_INFIELD_OUTS)) {
             LaunchLinerAtInfielder(fAngle);
             return;
         }
         vFielder = GetInfieldSpot(fAngle);
+        bToOutfielder = false;
     }
-    const float fReach = 0.75f * GetRunningReach(fHangTime) + GetCatchRadius();
-    Target_SetVelocityToPoint(DrawPointInReach(vFielder, fReach, fAngle), fHangTime);
+    const auto reach = [](float fSeconds) { return 0.75f * GetRunningReach(fSeconds) + GetCatchRadius(); };
+    const float fReach = reach(fHangTime);
+    const float fReachIn = bToOutfielder ? reach(std::min(fHangTime, OUTFIELD_LINER_HANG_SECONDS)) : fReach;
+    Target_SetVelocityToPoint(DrawPointInReach(vFielder, fReach, fAngle, fReachIn), fHangTime);
 }
 
 void Target_LaunchGrounderToFielder(float fAngle)

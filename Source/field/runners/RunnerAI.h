@@ -41,6 +41,10 @@ int Runner_ChooseTargetBase(int iRunner);
 /// True when he gets to the base no later than the held or thrown ball. `pfMargin` may be null.
 bool Runner_GetSafetyMargin(int iRunner, int iBase, float* pfMargin, bool bAddReaction);
 
+/// For a fly that the fielder has just dropped: true when the man on third, tagging up with fewer than two out, would
+/// have gone home after the catch and beaten the throw.
+bool Runner_WouldHaveScoredAfterCatch(int iFielder);
+
 /// True when the fielder nearest the landing point gets there in time.
 bool Runner_IsFlyCatchable(int* piFielder, float* pfSpareTime);
 

@@ -385,6 +385,16 @@ int Runner_ChooseTargetBase(int iRunner)
     return g_ball.bHeldThisPlay ? ChooseAfterFielding(iRunner) : ChooseBeforeFielding(iRunner);
 }
 
+bool Runner_WouldHaveScoredAfterCatch(int iFielder)
+{
+    const RunnerRecord& fromThird = Runner_Get(RUNNER_FROM_THIRD);
+    if (!fromThird.bActive || fromThird.iBaseAtPitch != BASE_THIRD || g_pGame->iOuts >= 2) {
+        return false;
+    }
+    const float fThrow = Race_GetDeliveryTime(iFielder, Actor_Get(iFielder).vBodyPosition, BASE_HOME);
+    return fThrow - Runner_GetTimeToBase(RUNNER_FROM_THIRD, BASE_HOME, false, false) >= -TAGGED_UP_DARING_SECONDS;
+}
+
 bool Runner_CanStayOnBase(int iRunner, bool bBallInAir)
 {
     int aiForcesOnGround[RUNNER_COUNT] = {};

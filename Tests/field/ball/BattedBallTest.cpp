@@ -79,6 +79,34 @@ TEST(Launch, ALinerOutComesAtTheInfielderWhereHeStandsAndPopUpsStillHangInTheAir
     }
 }
 
+TEST(Launch, AHighFlyToTheOutfieldCarriesToTheOutfielderOrBeyond)
+{
+    // A ball that hangs four seconds or more was hit high enough to carry: it comes down no more than a few strides in
+    // front of the center fielder, who plays deep, though it may send him back to the wall. A pop-up to an infielder
+    // comes down short of the outfield grass where he plays.
+    constexpr float MOST_IN_FRONT_FT = 50.0f;
+    constexpr float POP_UPS_WITHIN_FT = 240.0f;
+    constexpr Vector3 DEEP_CENTER = {250.0f, 0.0f, 250.0f};
+    LiveBall field;
+    Actor_Get(CENTER_FIELDER).vPosition = Actor_Get(CENTER_FIELDER).vBodyPosition = DEEP_CENTER;
+    const float fDepth = MATH_GroundLength(DEEP_CENTER);
+    int nHigh = 0;
+    int nBehind = 0;
+    for (int iTry = 0; iTry < 1000; ++iTry) {
+        g_ball.vPosition = {0.0f, 3.0f, 0.0f};
+        Target_LaunchBall(45.0f, RESULT_FLY_OUT, 0.0f);
+        const float fLanding = MATH_GroundLength(g_ball.launch.vLanding);
+        if (g_ball.launch.fLandingTime < 4.0f || fLanding < POP_UPS_WITHIN_FT) {
+            continue;
+        }
+        ++nHigh;
+        nBehind += fLanding > fDepth;
+        ASSERT_GE(fLanding, fDepth - MOST_IN_FRONT_FT) << "try " << iTry << ", hanging " << g_ball.launch.fLandingTime;
+    }
+    EXPECT_GT(nHigh, 300);
+    EXPECT_GT(nBehind, 100);
+}
+
 TEST(Launch, AFoulNearALineStaysFoul)
 {
     LiveBall field;

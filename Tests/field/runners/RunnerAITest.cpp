@@ -108,7 +108,8 @@ TEST(RunnerAI, OnAFlyBallHeRunsWithTwoOutsAndOtherwiseStaysWithinReach)
 TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
 {
     // On a catch 230 ft out in center an arm of 9 would beat him home by a hair and one of 9.3 by less than the
-    // catcher needs to take a long throw and make the tag, which he dares; one of 10 by more.
+    // catcher needs to take a long throw and make the tag, which he dares; one of 10 by more. Had the fly been dropped
+    // instead, the scorer owes his run to the error only where he would not have scored after the catch.
     const Vector3 MEDIUM_CENTER = MATH_HeadingVector(45.0f) * 230.0f;
     const struct {
         const char* pszFly;
@@ -130,6 +131,13 @@ TEST(RunnerAI, TheManOnThirdTagsUpAndScoresOnlyOnADeepFly)
         field.Run(5.0f);
 
         Actor_Get(iFielder).vPosition = vCatch;
+        ScoreBook_OpenPlay();
+        g_ball.errorReport = {.iEvent = EVENT_FIELDING_ERROR, .iFielder = iFielder, .iType = ERROR_ON_FLY_BALL};
+        Scoring_RecordError(iFielder, iFielder);
+        EXPECT_EQ(g_scoring.play.aRunners[RUNNER_FROM_THIRD].iBaseWithoutError,
+                  iBase == BASE_HOME ? PLAY_HOME_PLATE : BASE_THIRD)
+            << "dropped";
+        g_scoring.play = {};
         Runner_PutOut(BATTER_RUNNER, OUT_FLY);
         EXPECT_EQ(Runner_CountOffBase(), 0);
         field.GiveBall(iFielder);
