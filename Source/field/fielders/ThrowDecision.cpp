@@ -485,14 +485,8 @@ int ChooseStealThrow(const StealPicture& picture)
     if (picture.nRunning == 0) {
         return 0;
     }
-    if (picture.iStandingOnThird >= 0 || picture.nRunning == 1) {
-        return iFromSecond >= 0 ? BASE_THIRD : BASE_SECOND;
-    }
-    if (SeemsSlowerThan(iFromSecond, BASE_THIRD, ThrowTimeToBase(BASE_THIRD))) {
-        return BASE_THIRD;
-    }
-    const bool bTrailer = SeemsSlowerThan(picture.aiRunning[BASE_FIRST], BASE_SECOND, ThrowTimeToBase(BASE_SECOND));
-    return bTrailer ? BASE_SECOND : BASE_THIRD;
+    // On a double steal he throws at the lead man, whom the steal would put on third, and to the nearer base.
+    return iFromSecond >= 0 ? BASE_THIRD : BASE_SECOND;
 }
 
 void RunAtRunner(int iRunner)

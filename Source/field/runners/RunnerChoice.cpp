@@ -372,6 +372,16 @@ bool IsHeldAtThird(int iRunner)
            !g_ball.bBallLoose && g_ball.iErrorKind == BALL_ERROR_NONE;
 }
 
+/// On a steal of second the man on third goes on the catcher's throw only when the sign sends him (the delayed steal
+/// of home): otherwise his coach keeps him there, as the man taking the throw at second would cut it off and throw
+/// home. A throw that gets away frees him.
+bool IsKeptOnThirdDuringSteal(int iRunner)
+{
+    const bool bClean = !g_ball.bWildThrow && !g_ball.bBallLoose && g_ball.iErrorKind == BALL_ERROR_NONE;
+    return iRunner == RUNNER_FROM_THIRD && Runner_Get(iRunner).iBase == BASE_THIRD && !g_ball.bBallHit && bClean &&
+           Runner_Get(RUNNER_FROM_FIRST).bStealing && Manager_GetOffenseCall() != OFFENSE_DELAYED_STEAL_OF_HOME;
+}
+
 } // namespace
 
 int Runner_ChooseTargetBase(int iRunner)
@@ -379,7 +389,7 @@ int Runner_ChooseTargetBase(int iRunner)
     if (const int iForcedBase = Runner_Get(iRunner).iForcedBase; iForcedBase > 0) {
         return iForcedBase;
     }
-    if (IsHeldAtThird(iRunner)) {
+    if (IsHeldAtThird(iRunner) || IsKeptOnThirdDuringSteal(iRunner)) {
         return Stay(iRunner);
     }
     return g_ball.bHeldThisPlay ? ChooseAfterFielding(iRunner) : ChooseBeforeFielding(iRunner);

@@ -1,6 +1,7 @@
 // Whole plays, from the crack of the bat until the ball is at rest.
 #include "Ballgame.h"
 #include "field/fielders/ThrowDecision.h"
+#include "game/Manager.h"
 #include "league/GameDay.h"
 
 TEST(FieldingPlay, RoutinePlaysGoByTheBook)
@@ -157,6 +158,57 @@ TEST(FieldingPlay, WithTwoOutsTheManOnThirdDaresNoMoreOnAThrowThroughToSecondTha
         }
     }
     EXPECT_EQ(anSent[2], anSent[1]);
+}
+
+TEST(FieldingPlay, OnAStraightStealOfSecondTheManOnThirdHoldsOnTheThrowThrough)
+{
+    // A quick man on third and weak arms, whose throw to second and back home he would beat: his coach keeps him
+    // there all the same, for the man taking the throw would cut it off. Only the sign for the delayed steal of home
+    // sends him on the throw.
+    for (const int iOuts : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << iOuts << " out");
+        Ballgame game("1-3", iOuts);
+        game.Player(RUNNER_FROM_THIRD)->fSpeed = 10.0f;
+        for (const int iFielder : {CATCHER, SECOND_BASEMAN, SHORTSTOP}) {
+            Actor_Get(iFielder).pPlayer->fArm = 1.0f;
+        }
+        g_manager.iOffenseCall = OFFENSE_STEAL_SECOND;
+        StartStealOfSecond(game);
+        g_fielders.iStage = FIELDER_STAGE_HELD;
+        Fielder_ThrowOrRunToBase(BASE_SECOND);
+        bool bBroke = false;
+        EXPECT_TRUE(game.StepUntil([&bBroke] {
+            bBroke = bBroke || Runner_Get(RUNNER_FROM_THIRD).iTargetBase == BASE_HOME;
+            return g_pGame->iOuts >= 3 || (g_ball.iPhase == BALL_HELD && Runner_CountAdvancing() == 0);
+        }));
+        EXPECT_FALSE(bBroke);
+        EXPECT_EQ(game.StoreBases()[2], '3');
+        EXPECT_EQ(game.CountEvents(EVENT_STOLEN_BASE) + game.CountEvents(EVENT_CAUGHT_STEALING), 1);
+    }
+    g_manager.iOffenseCall = OFFENSE_NONE;
+}
+
+TEST(FieldingPlay, OnADoubleStealTheCatcherThrowsAtTheLeadMan)
+{
+    // A quick man off second, a slow one off first with a later jump, and the catcher's throw the later the further
+    // they have got: it goes to third all the same, however he reads them.
+    for (int iPitch = 0; iPitch < 8; ++iPitch) {
+        const float fRun = 0.6f * static_cast<float>(iPitch % 4);
+        SCOPED_TRACE(testing::Message() << "thrown " << 6 * (iPitch % 4) << " tenths late, draw " << iPitch / 4);
+        Ballgame game("12-");
+        RANDOM_Seed(static_cast<std::uint32_t>(40 + iPitch));
+        game.Player(RUNNER_FROM_SECOND)->fSpeed = 10.0f;
+        game.Player(RUNNER_FROM_FIRST)->fSpeed = 1.0f;
+        game.Pitch();
+        Runner_SetAction(RUNNER_FROM_SECOND, RUNNER_ADVANCE, BASE_THIRD);
+        Runner_SetAction(RUNNER_FROM_FIRST, RUNNER_ADVANCE, BASE_SECOND, 0.9f);
+        game.Run(fRun);
+        Defense_PlaceCatcher(-3.5f, -7.0f);
+        game.GiveBall(CATCHER);
+        Fielder_TakeSteal(CATCHER);
+        Fielder_UpdateAI(g_pGame);
+        EXPECT_EQ(g_fielders.iBaseThrownTo, BASE_THIRD);
+    }
 }
 
 TEST(FieldingPlay, FlyThatDropsBesideItsChaserIsPickedUp)
