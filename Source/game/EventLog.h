@@ -46,7 +46,7 @@ enum GameEventType {
     EVENT_RELIEF_PITCHER = 35,        ///< Likewise.
     EVENT_DEFENSIVE_REPLACEMENT = 36, ///< Value: position. Likewise.
     EVENT_POSITION_CHANGE = 37,       ///< Value: position. Player*.
-    EVENT_DOUBLE_PLAY = 40,           ///< Batter, pitcher.
+    EVENT_DOUBLE_PLAY = 40,           ///< Value: 1 if the batter grounded into it, as for a triple. Batter, pitcher.
     EVENT_TRIPLE_PLAY = 41,
     EVENT_RUN_BATTED_IN = 42,            ///< Value: outs at the time. Batter, pitcher.
     EVENT_INTENTIONAL_WALK = 43,         ///< Pitcher, batter.

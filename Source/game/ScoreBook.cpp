@@ -167,9 +167,33 @@ bool IsEarned(const PlayRunner& runner)
            play.iOutsBefore + nMissedOuts < OUTS_PER_HALF_INNING;
 }
 
+/// A ball put in play forces the batter, and every man with all the bases behind him taken.
+bool WasForced(int iRunner)
+{
+    const auto behind = std::span(play.aRunners).subspan(1, std::max(0, iRunner - 1));
+    return std::ranges::all_of(behind, &PlayRunner::pPlayer);
+}
+
+/// Put out before he reached the base that he was forced to, on the force or by a tag: a tag counts even once an out
+/// behind him has taken the force off, which makes a reverse force.
+bool IsOutOnAForce(int iRunner)
+{
+    const PlayRunner& runner = play.aRunners[iRunner];
+    return IsOut(runner) && runner.iBase == iRunner && WasForced(iRunner);
+}
+
+/// A force double play, or a reverse force one, whether or not the batter is out. A man thrown out taking a base
+/// that he was not forced to makes a double play, but not one that the batter grounded into.
 bool IsGroundedIntoDoublePlay()
 {
-    return play.iAct == ACT_BATTED_BALL && play.bGroundBall && !play.bBunt && CountOuts() >= 2 && batter.iBase == 0;
+    if (play.iAct != ACT_BATTED_BALL || !play.bGroundBall || play.bBunt) {
+        return false;
+    }
+    int nForceOuts = 0;
+    for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
+        nForceOuts += IsOutOnAForce(iRunner);
+    }
+    return nForceOuts >= 2;
 }
 
 bool IsBattedIn(int iRunner, PlayRuling iRuling)
@@ -407,7 +431,7 @@ void CreditOuts()
         }
     }
     if (CountOuts() >= 2) {
-        EventLog_Add(CountOuts() == 2 ? EVENT_DOUBLE_PLAY : EVENT_TRIPLE_PLAY);
+        EventLog_Add(CountOuts() == 2 ? EVENT_DOUBLE_PLAY : EVENT_TRIPLE_PLAY, IsGroundedIntoDoublePlay());
         CreditEach(uInvolved, {.fDoublePlays = 1});
     }
 }

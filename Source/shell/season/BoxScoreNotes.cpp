@@ -62,26 +62,13 @@ const GameEvent* Previous(const GameEvent* pEvent)
     return pEvent == g_eventLog.aEvents ? nullptr : pEvent - 1;
 }
 
-bool CameOfGroundBall(const GameEvent& play)
-{
-    for (const GameEvent* pEvent = Previous(&play); pEvent; pEvent = Previous(pEvent)) {
-        if (pEvent->iType == EVENT_FLY_OUT || pEvent->iType == EVENT_FOUL_OUT || pEvent->iStrikes == STRIKE_THREE) {
-            return false;
-        }
-        if (pEvent->iType == EVENT_PLATE_APPEARANCE) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Of the events of its types, those that the note lists.
 bool Belongs(const GameEvent& event, BoxScoreCategory iCategory)
 {
     switch (iCategory) {
     case NOTE_TWO_OUT_RUNS_BATTED_IN: return event.iValue == 2;
     case NOTE_GROUNDED_INTO_DOUBLE_PLAY:
-    case NOTE_GROUNDED_INTO_TRIPLE_PLAY: return CameOfGroundBall(event);
+    case NOTE_GROUNDED_INTO_TRIPLE_PLAY: return event.iValue != 0; // As the scorer ruled it.
     default: return true;
     }
 }

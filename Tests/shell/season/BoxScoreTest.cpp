@@ -23,6 +23,7 @@ void ExpectTexts(std::initializer_list<const char*> texts)
 void TurnDoublePlay(PaperGame& paper)
 {
     paper.Pitch();
+    paper.play.bGroundBall = true;
     EventLog_Add(EVENT_GROUND_BALL, POSITION_SHORTSTOP, paper.Home(6));
     EventLog_Add(EVENT_FIELDED, 0, paper.Home(6));
     for (const auto& [iRunner, iPosition] : {std::pair{1, 4}, std::pair{0, 3}}) {
