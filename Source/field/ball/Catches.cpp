@@ -33,6 +33,15 @@ constexpr float DIVE_CATCH_HEIGHT_FT = 3.5f;
 constexpr float SET_FOR_BALL_SECONDS = 0.8f;
 constexpr float EASY_BALL_SPEED = 13.0f;
 
+/// A ball bobbled on the ground squirts on past the fielder, bounces off him any way, or goes right through him. An
+/// outfielder who meets a base hit coming at him has his body behind it, so that a hop which would squirt on past an
+/// infielder drops at his feet; one that he cuts off on the run squirts on all the same.
+constexpr float SQUIRTS_ON_SHARE = 0.6f;
+constexpr float BOUNCES_OFF_SHARE = 0.2f;
+constexpr float AT_HIS_FEET_SPEED_LOW = 2.0f, AT_HIS_FEET_SPEED_HIGH = 8.0f;
+/// Coming at him: within 60 degrees of straight at his chest.
+constexpr float COMING_AT_HIM_COSINE = -0.5f;
+
 constexpr float TAG_REACH_FT = 3.0f;
 /// A forced man on his way to the next base gives a fielder who has the ball away from any base a wide berth: a tag
 /// on the way ahead of a double play makes a triple play of a common ground ball.
@@ -105,6 +114,18 @@ void ChargeFieldingError(int iFielder)
     g_ball.iErrorKind = BALL_ERROR_FIELDING;
     g_ball.errorReport = {.iEvent = EVENT_FIELDING_ERROR, .iFielder = iFielder, .iType = ClassifyError(iFielder)};
     Scoring_RecordError(iFielder, iFielder);
+}
+
+/// An outfielder facing a ball on the ground that comes at him.
+bool IsBodyBehindBall(int iFielder)
+{
+    if (!Actor_IsOutfielder(iFielder)) {
+        return false;
+    }
+    const Vector3 vFacing = MATH_HeadingVector(Actor_Get(iFielder).fHeading);
+    const Vector3& vBall = g_ball.vVelocity;
+    const float fToward = vFacing.x * vBall.x + vFacing.z * vBall.z;
+    return fToward <= COMING_AT_HIM_COSINE * MATH_GroundLength(vBall);
 }
 
 // ---- Catches
@@ -396,7 +417,7 @@ bool Ball_CheckFieldingError(int iFielder)
     DEBUG_Trace("Error was committed\n");
     g_ball.bCurveOff = true;
     g_fielders.afBusyUntil[iFielder] = g_time.fNow + ERROR_RECOVERY_SECONDS;
-    Ball_DeflectBall();
+    Ball_DeflectBall(iFielder);
     // A ball that he had to dive or leap for is more than ordinary effort.
     if (!IsDivingOrLeaping(Actor_Get(iFielder).iCurrentTask)) {
         ChargeFieldingError(iFielder);
@@ -405,22 +426,25 @@ bool Ball_CheckFieldingError(int iFielder)
     return true;
 }
 
-void Ball_DeflectBall()
+void Ball_DeflectBall(int iFielder)
 {
     float fHeading = 0.0f;
     float fSpeed = 0.0f;
     if (g_ball.iPhase == BALL_IN_AIR) {
         fHeading = Ball_Draw(0.0f, 360.0f);
         fSpeed = Ball_Draw(7.5f, 17.0f);
-    } else if (const float fRandom = Ball_Draw(); fRandom < 0.6f) {
+    } else if (const float fRandom = Ball_Draw(); fRandom >= SQUIRTS_ON_SHARE + BOUNCES_OFF_SHARE) {
+        return; // Right through him.
+    } else if (fRandom >= SQUIRTS_ON_SHARE) {
+        fHeading = Ball_Draw(0.0f, 360.0f);
+        fSpeed = Ball_Draw(10.0f, 40.0f);
+    } else if (IsBodyBehindBall(iFielder)) {
+        fHeading = Ball_Draw(0.0f, 360.0f);
+        fSpeed = Ball_Draw(AT_HIS_FEET_SPEED_LOW, AT_HIS_FEET_SPEED_HIGH);
+    } else {
         const float fSide = Ball_Chance(0.5f) ? 1.0f : -1.0f;
         fHeading = MATH_Heading(g_ball.vVelocity) + fSide * Ball_Draw(10.0f, 22.0f);
         fSpeed = Ball_Draw(35.0f, 55.0f);
-    } else if (fRandom < 0.8f) {
-        fHeading = Ball_Draw(0.0f, 360.0f);
-        fSpeed = Ball_Draw(10.0f, 40.0f);
-    } else {
-        return; // Right through him.
     }
     g_ball.vVelocity = Ball_MakeVelocity(fHeading, fSpeed, g_ball.vVelocity.y);
 }

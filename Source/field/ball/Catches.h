@@ -18,8 +18,8 @@ bool Ball_IsWithinReach(int iFielder);
 /// Rolls for an error on a ball he has reached, and commits it. True when he doesn't come up with the ball.
 bool Ball_CheckFieldingError(int iFielder);
 
-/// Sends a bobbled ball off in a new direction.
-void Ball_DeflectBall();
+/// Sends a ball that he bobbled off in a new direction.
+void Ball_DeflectBall(int iFielder);
 
 void Ball_GiveToFielder(int iFielder);
 

@@ -77,6 +77,54 @@ TEST(Catches, OnlyAnOrdinaryChanceIsAnErrorAndItCostsHimASecond)
     }
 }
 
+TEST(Catches, AnOutfielderKeepsAHopThatHeBobblesInFrontOfHimWhenItComesAtHim)
+{
+    // A hop at 100 ft a second, bobbled, goes right through him at its own speed, bounces off him any way at 10 to
+    // 40 ft a second, or squirts on past him at 35 to 55; an outfielder who faces it has his body behind it, and it
+    // drops at his feet instead, a few feet a second. One that he chases with his back to it squirts on.
+    constexpr float HOP_SPEED = 100.0f;
+    constexpr int BOBBLES = 200;
+    const struct {
+        const char* pszName;
+        int iFielder;
+        bool bFacingIt, bSquirtsPast;
+    } cases[] = {
+        {"shortstop", SHORTSTOP, true, true},
+        {"second baseman", SECOND_BASEMAN, true, true},
+        {"center fielder coming in", CENTER_FIELDER, true, false},
+        {"left fielder coming in", LEFT_FIELDER, true, false},
+        {"center fielder going back", CENTER_FIELDER, false, true},
+    };
+    for (const auto& [pszName, iFielder, bFacingIt, bSquirtsPast] : cases) {
+        SCOPED_TRACE(pszName);
+        LiveBall field;
+        g_pGame->settings.bErrors = 1;
+        g_aTuning[SIDE_HOME].fFieldingErrorMultiplier = 100.0f;
+        const Vector3 vGlove = Actor_Get(iFielder).vBodyPosition;
+        const Vector3 vHop = Vector3{vGlove.x, 0.0f, vGlove.z} * (HOP_SPEED / MATH_GroundLength(vGlove));
+        int nThrough = 0, nSquirtedPast = 0, nAtHisFeet = 0;
+        for (int iBobble = 0; iBobble < BOBBLES; ++iBobble) {
+            g_time.fNow += 2.0f;
+            Actor_Get(iFielder).iCurrentTask = TASK_FIELDER_RUN;
+            Actor_Get(iFielder).fHeading = MATH_Heading(bFacingIt ? -vHop : vHop);
+            g_fielders.afLastBusyTime[iFielder] = g_time.fNow;
+            g_ball.iErrorKind = BALL_ERROR_NONE;
+            g_ball.iPhase = BALL_ON_GROUND;
+            g_ball.iHolder = ACTOR_NONE;
+            g_ball.vPosition = g_ball.vLastPosition = vGlove + MATH_HeadingVector(Actor_Get(iFielder).fHeading);
+            g_ball.vVelocity = vHop;
+            ASSERT_EQ(Ball_TryCatch(iFielder), CATCH_BOBBLED);
+            const float fSpeed = MATH_GroundLength(g_ball.vVelocity);
+            nThrough += fSpeed == MATH_GroundLength(vHop);
+            nSquirtedPast += fSpeed > 40.0f && fSpeed <= 55.0f;
+            nAtHisFeet += fSpeed < 10.0f;
+        }
+        EXPECT_GT(nThrough, 0);
+        EXPECT_EQ(nSquirtedPast > 0, bSquirtsPast);
+        EXPECT_EQ(nAtHisFeet > 0, !bSquirtsPast);
+    }
+}
+
 TEST(Throws, SpeedFollowsArmMotionAndPosition)
 {
     LiveBall field;
