@@ -77,13 +77,17 @@ constexpr float WALL_STEP_DEGREES = 2.0f;
 /// run from the plate in getting up to speed and rounding first.
 constexpr float ROUNDING_FIRST_SECONDS = 0.75f;
 constexpr float WALL_SEARCH_STEP_DEGREES = 1.0f;
-/// A triple is a liner that splits the outfielders where the wall is farthest from them all, comes down in front of
+/// A triple is a liner that splits the outfielders where the relay to third is longest, comes down well in front of
 /// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
 /// they arrive or reaches the wall with them, and the relay beats a man of middling speed to third; a few degrees
-/// nearer one of them, and he cuts it off.
+/// nearer one of them, and he cuts it off; in front of an outfielder who plays shallow, he takes it on a hop.
 constexpr Range TRIPLE_HANG_SECONDS = {1.5f, 1.8f};
-constexpr Range TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {80.0f, 110.0f};
+constexpr Range TRIPLE_SHORT_OF_CENTER_FIELDER_FT = {95.0f, 115.0f};
+constexpr float TRIPLE_NEAREST_LANDING_FT = 205.0f;
 constexpr float TRIPLE_INSIDE_LINE_DEGREES = 3.0f;
+/// A double past the corner outfielder comes down this far inside the line: one that hugs it rolls on into the corner,
+/// and in right field the corner is as far from third base as a ball in the park gets, where a fast man takes three.
+constexpr float DOUBLE_INSIDE_LINE_DEGREES = 6.0f;
 /// A single over the infield comes down this far beyond the outfielder's dive, short of him.
 constexpr Range BLOOP_BEYOND_REACH_FT = {5.0f, 30.0f};
 /// Wider of him than this share of his dive, and it skips past him on his side.
@@ -365,7 +369,7 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     case RESULT_DOUBLE:
     case RESULT_HARD_DOUBLE: LaunchExtraBaseHit(fAngle, bFlagged); break;
     case RESULT_TRIPLE:
-    case RESULT_HARD_TRIPLE: Target_LaunchTriple(fAngle); break;
+    case RESULT_HARD_TRIPLE: Target_LaunchTriple(); break;
     case RESULT_HOME_RUN: Target_LaunchOverFence(fAngle, fFlag); break;
     case RESULT_FLY_OUT: Target_LaunchOutfieldFly(fAngle); break;
     case RESULT_GROUND_OUT: Target_LaunchGrounderToFielder(fAngle); break;
@@ -500,10 +504,11 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
     const Vector3& vCenter = GetSpot(CENTER_FIELDER);
     const Vector3& vRight = GetSpot(RIGHT_FIELDER);
     if (fAngle > AngleOf(vLeft)) {
-        return {{AngleReached(vLeft, fReach, 180.0f) + 1.0f, 90.0f}, MATH_GroundLength(vLeft)};
+        return {{AngleReached(vLeft, fReach, 180.0f) + 1.0f, 90.0f - DOUBLE_INSIDE_LINE_DEGREES},
+                MATH_GroundLength(vLeft)};
     }
     if (fAngle < AngleOf(vRight)) {
-        return {{0.0f, AngleReached(vRight, fReach, 270.0f) - 1.0f}, MATH_GroundLength(vRight)};
+        return {{DOUBLE_INSIDE_LINE_DEGREES, AngleReached(vRight, fReach, 270.0f) - 1.0f}, MATH_GroundLength(vRight)};
     }
     const bool bLeftCenter = fAngle > AngleOf(vCenter);
     return {{AngleReached(bLeftCenter ? vCenter : vRight, fReach, 135.0f) + 1.0f,
@@ -536,45 +541,62 @@ float GetWallRunForOutfielders(float fHeading)
     return GetRunForOutfielders(Stadium_GetFencePoint(fHeading));
 }
 
+/// Between two headings, the one at which the wall gives the most of a measure.
+float FindWallWithMost(float fFrom, float fTo, float (*measure)(float))
+{
+    float fBest = fFrom;
+    float fMost = 0.0f;
+    for (float fHeading = fFrom; fHeading <= fTo; fHeading += GAP_SEARCH_STEP_DEGREES) {
+        if (const float fValue = measure(fHeading); fValue > fMost) {
+            fMost = fValue;
+            fBest = fHeading;
+        }
+    }
+    return fBest;
+}
+
 /// On one side of centre, the heading at which the wall is farthest from every outfielder: an alley, or a corner when
 /// they are shaded away from the line.
 float FindDeepestGap(bool bLeftSide)
 {
-    const float fFrom = bLeftSide ? 45.0f : TRIPLE_INSIDE_LINE_DEGREES;
-    const float fTo = bLeftSide ? 90.0f - TRIPLE_INSIDE_LINE_DEGREES : 45.0f;
-    float fDeepest = fFrom;
-    float fLongestRun = 0.0f;
-    for (float fHeading = fFrom; fHeading <= fTo; fHeading += GAP_SEARCH_STEP_DEGREES) {
-        if (const float fRun = GetWallRunForOutfielders(fHeading); fRun > fLongestRun) {
-            fLongestRun = fRun;
-            fDeepest = fHeading;
-        }
-    }
-    return fDeepest;
+    return bLeftSide ? FindWallWithMost(45.0f, 90.0f - TRIPLE_INSIDE_LINE_DEGREES, GetWallRunForOutfielders)
+                     : FindWallWithMost(TRIPLE_INSIDE_LINE_DEGREES, 45.0f, GetWallRunForOutfielders);
 }
 
-/// Seconds that a man of middling speed takes from the plate to second base.
-float GetMiddlingRunnerToSecond()
+/// Seconds that a man of middling speed takes from the plate to second or third base.
+float GetMiddlingRunnerTo(int iBase)
 {
     const TuningRecord& tuning = g_aTuning[g_pGame->iSideAtBat];
     const float fSpeed = MATH_Lerp(tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed, 0.5f);
-    return tuning.fDelayOutOfBox + 2.0f * BASE_PATH_FT / fSpeed + ROUNDING_FIRST_SECONDS;
+    return tuning.fDelayOutOfBox + static_cast<float>(iBase) * BASE_PATH_FT / fSpeed + ROUNDING_FIRST_SECONDS;
 }
 
-/// Seconds from contact until the nearest outfielder, reaching the wall at a heading, could have the ball at second.
-float GetThrowFromWallToSecond(float fHeading)
+/// Seconds from contact until the nearest outfielder, reaching the wall at a heading, could have the ball at a base.
+float GetThrowFromWallTo(int iBase, float fHeading)
 {
     const TuningRecord& tuning = Ball_GetFieldingTuning();
     const float fThrowSpeed =
         MATH_Lerp(tuning.fComputerMinThrowMph, tuning.fComputerMaxThrowMph, 0.5f) * FEET_PER_SECOND_PER_MPH;
     const Vector3 vWall = Stadium_GetFencePoint(fHeading);
     return REACTION_SECONDS + GetRunForOutfielders(vWall) / GetFielderSpeed() +
-           MATH_GroundDistance(vWall, BaseTable[BASE_SECOND]) / fThrowSpeed;
+           MATH_GroundDistance(vWall, BaseTable[iBase]) / fThrowSpeed;
+}
+
+float GetThrowFromWallToThird(float fHeading)
+{
+    return GetThrowFromWallTo(BASE_THIRD, fHeading);
+}
+
+/// The heading at which the wall is farthest from third base by way of the outfielder who gets there first: an alley or
+/// a corner in right field, where the relay to third is longest, as a rule.
+float FindLongestRelayToThird()
+{
+    return FindWallWithMost(TRIPLE_INSIDE_LINE_DEGREES, 90.0f - TRIPLE_INSIDE_LINE_DEGREES, GetThrowFromWallToThird);
 }
 
 bool IsWallOutOfOutfieldersReach(float fHeading)
 {
-    return GetThrowFromWallToSecond(fHeading) >= GetMiddlingRunnerToSecond();
+    return GetThrowFromWallTo(BASE_SECOND, fHeading) >= GetMiddlingRunnerTo(BASE_SECOND);
 }
 
 /// The nearest heading on the same side of centre at which the wall is out of the outfielders' reach, or the deepest
@@ -734,11 +756,11 @@ void Target_LaunchGapHit(float fAngle)
     Target_SetVelocityToPoint(PointAt(fAngle, fDistance), fHangTime);
 }
 
-void Target_LaunchTriple(float fAngle)
+void Target_LaunchTriple()
 {
-    const float fHeading = FindDeepestGap(ClampToFair(fAngle) >= 45.0f);
+    const float fHeading = FindLongestRelayToThird();
     const float fShort = Ball_Draw(TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fLow, TRIPLE_SHORT_OF_CENTER_FIELDER_FT.fHigh);
-    const float fDistance = MATH_GroundLength(GetSpot(CENTER_FIELDER)) - fShort;
+    const float fDistance = std::max(MATH_GroundLength(GetSpot(CENTER_FIELDER)) - fShort, TRIPLE_NEAREST_LANDING_FT);
     Target_SetVelocityToPoint(PointAt(fHeading, fDistance),
                               Ball_Draw(TRIPLE_HANG_SECONDS.fLow, TRIPLE_HANG_SECONDS.fHigh));
 }

@@ -19,8 +19,9 @@ void Target_LaunchOverFence(float fAngle, float fQuality);
 void Target_LaunchWallHit(float fAngle);
 void Target_LaunchGapHit(float fAngle);
 
-/// A liner between the outfielders, where the wall is farthest from them, that skips on past them to it.
-void Target_LaunchTriple(float fAngle);
+/// A liner between the outfielders, wherever pulled, toward the wall that is farthest from third base by way of them,
+/// that skips on past them to it.
+void Target_LaunchTriple();
 
 /// Down a foul line.
 void Target_LaunchLineDrive(float fAngle);

@@ -427,6 +427,13 @@ struct Headings {
 };
 constexpr Headings FAIR = {1.0f, 89.0f}; ///< From one line to the other.
 
+/// A drawn hit over some headings, with the flag that puts it in the air.
+struct DrawnHit {
+    const char* pszName;
+    float fFlag;
+    Headings headings;
+};
+
 /// How many swings came to each number of bases (nought for an out or an error), and how many were singles that an
 /// infielder or the battery fielded.
 struct SwingTally : std::array<int, 5> {
@@ -441,10 +448,10 @@ bool IsInfieldHit(const Ballgame& game)
 }
 
 /// Tallies 45 swings, pulled evenly over the headings with the draws of each swing, in the game's own tuning, with
-/// plain fielders and a batter of middling speed.
+/// plain fielders and a batter of middling speed unless one is given.
 template <class Launch>
 SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headings = FAIR,
-                              std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL)
+                              std::uint32_t iOutfieldDepth = ALIGN_OF_DEPTH_NORMAL, float fBatterSpeed = 5.0f)
 {
     SwingTally anBases{};
     for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
@@ -455,6 +462,9 @@ SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headi
         }
         for (PlayerRecord& player : g_pGame->pFielding->Players()) {
             player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
+        }
+        for (PlayerRecord& player : g_pGame->pBatting->Players()) {
+            player.fSpeed = fBatterSpeed;
         }
         Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | iOutfieldDepth);
         Defense_ComputeSpots();
@@ -476,24 +486,49 @@ SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headi
 TEST(FieldingPlay, ADrawnTripleSplitsTheOutfieldersAndAManOfMiddlingSpeedReachesThird)
 {
     // The relay beats him to third on a ball that the outfielders reach at the wall, so a drawn triple that is played
-    // like a double is seldom one.
-    const auto anBases =
-        CountBasesOfSwings(RESULT_TRIPLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_TRIPLE, 0.0f); });
-    EXPECT_GE(anBases[3], SWINGS / 3);
-    EXPECT_LE(anBases[0] + anBases[1], SWINGS / 10);
+    // like a double is seldom one; pulled either way, it goes where the relay is longest, not to left-centre, where the
+    // throw to third is short. An outfield that plays in takes a few on a hop in front of it.
+    const struct {
+        std::uint32_t iDepth;
+        int nMostHeldToOne;
+    } depths[] = {{ALIGN_OF_DEPTH_NORMAL, SWINGS / 10}, {ALIGN_OF_DEPTH_SHALLOW, SWINGS / 6}};
+    for (const auto& [iDepth, nMostHeldToOne] : depths) {
+        for (const Headings headings : {Headings{1.0f, 44.0f}, Headings{46.0f, 89.0f}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "outfield depth " << iDepth << ", headings " << headings.fFrom << "-" << headings.fTo);
+            const auto anBases = CountBasesOfSwings(
+                RESULT_TRIPLE, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_TRIPLE, 0.0f); }, headings, iDepth);
+            EXPECT_GE(anBases[3], SWINGS * 3 / 4) << "doubles " << anBases[2];
+            EXPECT_LE(anBases[0] + anBases[1], nMostHeldToOne);
+        }
+    }
+}
+
+TEST(FieldingPlay, ADrawnDoubleHoldsEvenAFastManAtSecond)
+{
+    // Into a gap, off the wall or down a line, the outfielder who runs it down holds the batter at second; a fast man
+    // takes a chance on three now and then, but not as a rule on a ball that rolls into the right-field corner.
+    constexpr float FAST_RUNNER = 8.0f;
+    const DrawnHit cases[] = {{"anywhere", 1.0f, FAIR},
+                              {"down the right-field line", 0.0f, {1.0f, 9.0f}},
+                              {"down the left-field line", 0.0f, {81.0f, 89.0f}}};
+    for (const auto& [pszName, fFlag, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const auto anBases = CountBasesOfSwings(
+            RESULT_DOUBLE, [fFlag](float fAngle) { Target_LaunchBall(fAngle, RESULT_DOUBLE, fFlag); }, headings,
+            ALIGN_OF_DEPTH_NORMAL, FAST_RUNNER);
+        EXPECT_GE(anBases[2], SWINGS * 4 / 5) << "singles " << anBases[1] << ", triples " << anBases[3];
+        EXPECT_LE(anBases[3], SWINGS / 10);
+    }
 }
 
 TEST(FieldingPlay, ADrawnSingleHoldsTheBatterAtFirst)
 {
     // On the ground it gets through a hole, even when the hole at its heading is closed, and the outfielder behind it
     // picks it up; over the infield it drops in front of an outfielder, who takes it on a hop.
-    const struct {
-        const char* pszName;
-        float fFlag;
-        Headings headings;
-    } cases[] = {{"on the ground", 0.0f, FAIR},
-                 {"on the ground, down the third-base line", 0.0f, {82.0f, 89.0f}},
-                 {"over the infield", 1.0f, FAIR}};
+    const DrawnHit cases[] = {{"on the ground", 0.0f, FAIR},
+                              {"on the ground, down the third-base line", 0.0f, {82.0f, 89.0f}},
+                              {"over the infield", 1.0f, FAIR}};
     for (const auto& [pszName, fFlag, headings] : cases) {
         SCOPED_TRACE(pszName);
         const auto anBases = CountBasesOfSwings(
