@@ -272,8 +272,9 @@ void Runner_RunOnFullCountTwoOuts()
     if (g_pGame->iOuts != 2 || g_pGame->iBalls != 3 || g_pGame->iStrikes != 2) {
         return;
     }
+    // With two out nothing is lost by going, but the pitcher may still throw over: each man reads his first move.
     for (int iBase = 1; iBase <= 3 && Runner_IsBaseOccupied(iBase); ++iBase) {
-        StartOnPitch(iBase, FULL_COUNT_JUMP);
+        StartOnPitch(iBase, STEAL_JUMP);
     }
 }
 
