@@ -47,10 +47,6 @@ constexpr float FINISHING_LEAD_EASE = 0.3f;
 constexpr float FINISHING_WORK_MOST = 1.15f;
 constexpr float FINISHING_RUNS_FEWER_THAN = 3.0f;
 
-/// With the designated hitter, the urge of a side behind or even late to go to the pen grows with the runs its starter
-/// has given up: none while he keeps the other side off the board, all of it from this many.
-constexpr float CATCH_UP_FULL_RUNS = 3.0f;
-
 /// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next
 /// day) costs two runs, more than the best setup man is better than the next, so that he is rested first.
 constexpr float COST_OF_FATIGUE = 500.0f;
@@ -161,7 +157,7 @@ float LateScoreUrge(const GameRecord* pGame, const PlayerRecord& starter, const 
     if (!pGame->settings.bUseDH || !outlook.bFreshInning || outlook.bBatting) {
         return 0.0f;
     }
-    return Dugout_CatchUpUrge(pGame, outlook) * std::min(1.0f, line.fRuns / CATCH_UP_FULL_RUNS);
+    return Dugout_CatchUpUrge(pGame, outlook) * Dugout_StarterCatchUpShare(pGame, starter);
 }
 
 float RateReliever(const PlayerRecord& pitcher, const PitchingTotals& line, const Outlook& outlook)

@@ -31,6 +31,11 @@ constexpr int CATCH_UP_INNINGS_LEFT = 4;
 constexpr float CATCH_UP_URGE_LATE = 0.45f, CATCH_UP_URGE_EARLIER = 0.1f;
 /// What each man on base adds to the urge to pinch-hit for a pitcher while his side needs runs.
 constexpr float CATCH_UP_URGE_PER_RUNNER = 0.1f;
+/// The urge to catch up grows with the runs the starter has given up: none while he keeps the other side off the
+/// board, all of it from this many.
+constexpr float CATCH_UP_FULL_RUNS = 3.0f;
+/// Behind with this many innings left after his or fewer, a starter's bat makes way however he is pitching.
+constexpr int BAT_FIRST_INNINGS_LEFT = 1;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
@@ -138,6 +143,16 @@ bool MayTakeOver(const PlayerRecord& player, const LineupSlot& slot, const Outlo
     return slot.iPosition == POSITION_PITCHER || Player_FieldingRuns(&player, slot.iPosition) >= STRANGER_FIELDING_RUNS;
 }
 
+/// How much of the urge to catch up bears on the man due to bat. Behind in the last innings the bat comes first,
+/// whoever is pitching; with the game even, or earlier, a starter who is going well bats for himself and goes on.
+float PinchHitCatchUpShare(const GameRecord* pGame, const Outlook& outlook)
+{
+    const TeamBlock& team = *pGame->pBatting;
+    const bool bBatFirst = outlook.iLead < 0 && outlook.nInningsLeft <= BAT_FIRST_INNINGS_LEFT;
+    return team.pPitcher != team.pStartingPitcher || bBatFirst ? 1.0f
+                                                               : Dugout_StarterCatchUpShare(pGame, *team.pPitcher);
+}
+
 bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
 {
     const TeamBlock& team = *pGame->pBatting;
@@ -152,7 +167,8 @@ bool ShouldHitForPitcher(const GameRecord* pGame, const Outlook& outlook)
         fUrge += outlook.nInningsLeft <= 3 ? 0.6f : 0.3f;
     }
     if (const float fCatchUp = Dugout_CatchUpUrge(pGame, outlook); fCatchUp > 0.0f) {
-        fUrge += fCatchUp + CATCH_UP_URGE_PER_RUNNER * static_cast<float>(pGame->nRunners);
+        fUrge += PinchHitCatchUpShare(pGame, outlook) * fCatchUp +
+                 CATCH_UP_URGE_PER_RUNNER * static_cast<float>(pGame->nRunners);
     }
     return bLastChance || fUrge * (1.0f + team.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER]) >= 1.0f;
 }
@@ -315,6 +331,12 @@ float Dugout_CatchUpUrge(const GameRecord* pGame, const Outlook& outlook)
         return 0.0f;
     }
     return outlook.IsLate() ? CATCH_UP_URGE_LATE : CATCH_UP_URGE_EARLIER;
+}
+
+float Dugout_StarterCatchUpShare(const GameRecord* pGame, const PlayerRecord& starter)
+{
+    const PitchingTotals line = Stats_GetPitching(pGame->pStats, starter.id, YEAR_GAME);
+    return std::min(1.0f, line.fRuns / CATCH_UP_FULL_RUNS);
 }
 
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance)

@@ -22,6 +22,10 @@ Outlook Dugout_GetOutlook(const GameRecord* pGame, int iSide);
 /// his turn at bat comes; with the designated hitter, at the turn of the inning.
 float Dugout_CatchUpUrge(const GameRecord* pGame, const Outlook& outlook);
 
+/// How much of that urge bears on a starter: a starter who keeps the other side off the board is no reason to hurry,
+/// and one who has been hit is taken out as any pitcher is.
+float Dugout_StarterCatchUpShare(const GameRecord* pGame, const PlayerRecord& starter);
+
 /// One draw: a chance, raised or lowered by the manager's profile.
 bool Dugout_Decides(const TeamBlock& team, ManagerTendency tendency, float fChance);
 

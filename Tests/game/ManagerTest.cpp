@@ -182,6 +182,38 @@ TEST_F(ManagerTest, AStarterBehindOrEvenLateGoesByTheRunsHeHasGivenUp)
     }
 }
 
+TEST_F(ManagerTest, AStarterGoingWellBatsForHimselfUntilHisSideIsBehindInTheLastTwoInnings)
+{
+    // The visitors' starter is due up with nobody on; his arm bears 105 pitches and he has thrown 95. Behind or even
+    // from the seventh his manager wants runs, but a starter who has kept the other side to a run bats for himself
+    // while the game is even, or before the eighth; behind in the last two innings his bat makes way, and so does one
+    // who has been hit.
+    const struct {
+        int iInning, iLead, nRuns;
+        bool bHitFor;
+    } cases[] = {{7, 0, 1, false}, {8, 0, 1, false}, {7, -1, 1, false}, {7, 1, 1, false},
+                 {8, -1, 1, true}, {7, 0, 3, true},  {7, -2, 4, true}};
+    for (const auto& [iInning, iLead, nRuns, bHitFor] : cases) {
+        Start();
+        game.iInning = iInning;
+        game.aiRuns[SIDE_HOME] = 5;
+        game.aiRuns[SIDE_VISITORS] = 5 + iLead;
+        visitors.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
+        visitors.afProfile[TENDENCY_PINCH_HIT_FOR_PITCHER] = 0.0f;
+        PlayerRecord* pStarter = visitors.pPitcher;
+        pStarter->fEndurance = 7.5f;
+        pStarter->nPitchesThrown = 95;
+        const auto fRuns = static_cast<float>(nRuns);
+        ScoreBook_CreditPitching(pStarter, {.fOuts = 18, .fHits = 6, .fEarnedRuns = fRuns, .fRuns = fRuns});
+        LineupSlot* pSlot = Dugout_FindSlot(visitors, pStarter);
+        ASSERT_NE(pSlot, nullptr);
+        visitors.iBatter = static_cast<int>(pSlot - visitors.aLineup);
+        NewBatter();
+        EXPECT_EQ(pSlot->pPlayer != pStarter, bHitFor)
+            << "inning " << iInning << ", lead " << iLead << ", " << nRuns << " runs";
+    }
+}
+
 TEST_F(ManagerTest, ABigLeadInTheLastInningIsFinishedByAStarterStillStrong)
 {
     // Four runs up; his arm bears 105 pitches, the count he is held to. In the ninth a man who has given up little is
