@@ -68,14 +68,22 @@ constexpr float SHORTEST_HANG_SECONDS = 0.01f;
 
 constexpr float WALL_HIT_SHARE = 0.15f;
 /// A ball off the wall gets there before the nearest outfielder can, or he catches it against the wall; one that a
-/// batter of little power cannot drive that far comes down before he gets there, and rolls on to it.
+/// batter of little power cannot drive that far comes down before he gets there, and rolls on to it. It gets there
+/// not much before him: a liner that beats him to the wall by more caroms back off it into his hands as he comes,
+/// and he holds the batter at first.
 constexpr Range WALL_HIT_HANG_SECONDS = {2.5f, 5.0f};
-constexpr float WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS = 0.5f;
+constexpr Range WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS = {0.5f, 1.0f};
 constexpr float WALL_STEP_DEGREES = 2.0f;
-/// A double off the wall comes off it where the outfielder who picks it up cannot hold a man of middling speed at
-/// first: a throw straight from the wall would reach second no sooner than he does, who loses this much on a straight
-/// run from the plate in getting up to speed and rounding first.
-constexpr float ROUNDING_FIRST_SECONDS = 0.75f;
+/// A double off the wall comes off it where the outfielder who picks it up cannot hold the batter at first: a throw
+/// straight from the wall would reach second no sooner than he does with time to spare, as the ball often comes off
+/// the wall to meet the outfielder. The batter loses a little on a straight run in getting up to speed and turning.
+constexpr float GETTING_UP_TO_SPEED_SECONDS = 0.2f;
+constexpr float DOUBLE_TO_SPARE_SECONDS = 0.55f;
+/// Nor does he take three on it: the outfielder gathers the ball in at the wall and turns to throw, the relay man
+/// turns with it, and the relay still beats the batter to third by more than he dares.
+constexpr float GATHER_AT_WALL_SECONDS = 0.75f;
+constexpr float RELAY_TURN_SECONDS = 0.5f;
+constexpr float HELD_AT_SECOND_SPARE_SECONDS = 0.3f;
 constexpr float WALL_SEARCH_STEP_DEGREES = 1.0f;
 /// A triple is a liner that splits the outfielders where the relay to third is longest, comes down well in front of
 /// them before they can cut across, and skips on past them to the wall. Dropped any deeper, it is still in the air as
@@ -563,12 +571,11 @@ float FindDeepestGap(bool bLeftSide)
                      : FindWallWithMost(TRIPLE_INSIDE_LINE_DEGREES, 45.0f, GetWallRunForOutfielders);
 }
 
-/// Seconds that a man of middling speed takes from the plate to second or third base.
-float GetMiddlingRunnerTo(int iBase)
+/// Seconds that the batter takes from the plate to second or third base.
+float GetBatterTo(int iBase)
 {
-    const TuningRecord& tuning = g_aTuning[g_pGame->iSideAtBat];
-    const float fSpeed = MATH_Lerp(tuning.fComputerSlowestRunnerSpeed, tuning.fComputerFastestRunnerSpeed, 0.5f);
-    return tuning.fDelayOutOfBox + static_cast<float>(iBase) * BASE_PATH_FT / fSpeed + ROUNDING_FIRST_SECONDS;
+    return g_aTuning[g_pGame->iSideAtBat].fDelayOutOfBox +
+           static_cast<float>(iBase) * BASE_PATH_FT / Actor_GetRunSpeed(BATTER) + GETTING_UP_TO_SPEED_SECONDS;
 }
 
 /// Seconds from contact until the nearest outfielder, reaching the wall at a heading, could have the ball at a base.
@@ -596,24 +603,43 @@ float FindLongestRelayToThird()
 
 bool IsWallOutOfOutfieldersReach(float fHeading)
 {
-    return GetThrowFromWallTo(BASE_SECOND, fHeading) >= GetMiddlingRunnerTo(BASE_SECOND);
+    return GetThrowFromWallTo(BASE_SECOND, fHeading) >= GetBatterTo(BASE_SECOND) + DOUBLE_TO_SPARE_SECONDS;
 }
 
-/// The nearest heading on the same side of centre at which the wall is out of the outfielders' reach, or the deepest
-/// gap on that side when none is.
-float FindWallOutOfReach(float fHeading)
+/// Off the wall there, the outfielder cannot hold the batter at first, and the relay holds him at second.
+bool IsWallForADouble(float fHeading)
+{
+    const float fRelay = GetThrowFromWallTo(BASE_THIRD, fHeading) + GATHER_AT_WALL_SECONDS + RELAY_TURN_SECONDS;
+    return IsWallOutOfOutfieldersReach(fHeading) && fRelay + HELD_AT_SECOND_SPARE_SECONDS <= GetBatterTo(BASE_THIRD);
+}
+
+/// The nearest heading on the same side of centre at which the wall passes a test, or a negative one when none does.
+float FindNearestWall(float fHeading, bool (*passes)(float))
 {
     const bool bLeftSide = fHeading >= 45.0f;
     const float fLow = bLeftSide ? 45.0f : 0.0f;
     const float fHigh = bLeftSide ? 90.0f : 45.0f;
     for (float fTurn = 0.0f; fTurn <= 45.0f; fTurn += WALL_SEARCH_STEP_DEGREES) {
         for (const float fTry : {fHeading - fTurn, fHeading + fTurn}) {
-            if (fTry >= fLow && fTry <= fHigh && IsWallOutOfOutfieldersReach(fTry)) {
+            if (fTry >= fLow && fTry <= fHigh && passes(fTry)) {
                 return fTry;
             }
         }
     }
-    return FindDeepestGap(bLeftSide);
+    return -1.0f;
+}
+
+/// The nearest heading on the same side of centre at which a ball off the wall is a double, or else at which the wall
+/// is out of the outfielders' reach, or the deepest gap on that side when none is.
+float FindWallOutOfReach(float fHeading)
+{
+    if (const float fDouble = FindNearestWall(fHeading, IsWallForADouble); fDouble >= 0.0f) {
+        return fDouble;
+    }
+    if (const float fOut = FindNearestWall(fHeading, IsWallOutOfOutfieldersReach); fOut >= 0.0f) {
+        return fOut;
+    }
+    return FindDeepestGap(fHeading >= 45.0f);
 }
 
 /// A third of the outfield, with those who might take a ball that drops into it.
@@ -730,10 +756,11 @@ void Target_LaunchWallHit(float fAngle)
         const float fWallTop = GetLowestWallTopNear(fHeading);
         vTarget.y = Ball_Draw(fWallTop >= 20.0f ? 15.0f : 0.0f, fWallTop);
     }
-    const float fHangTime = Ball_Draw(WALL_HIT_HANG_SECONDS.fLow, WALL_HIT_HANG_SECONDS.fHigh);
+    const float fAhead =
+        Ball_Draw(WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS.fLow, WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS.fHigh);
     const float fOutfielderThere = REACTION_SECONDS + GetRunForOutfielders(vTarget) / GetFielderSpeed();
-    Target_SetVelocityToPoint(vTarget, std::clamp(fOutfielderThere - WALL_HIT_AHEAD_OF_OUTFIELDER_SECONDS,
-                                                  WALL_HIT_HANG_SECONDS.fLow, fHangTime));
+    Target_SetVelocityToPoint(
+        vTarget, std::clamp(fOutfielderThere - fAhead, WALL_HIT_HANG_SECONDS.fLow, WALL_HIT_HANG_SECONDS.fHigh));
 }
 
 void Target_LaunchGapHit(float fAngle)

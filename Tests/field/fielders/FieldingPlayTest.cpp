@@ -522,6 +522,37 @@ TEST(FieldingPlay, ADrawnDoubleHoldsEvenAFastManAtSecond)
     }
 }
 
+TEST(FieldingPlay, ADrawnDoubleIsPlacedForTheManWhoHitIt)
+{
+    // The wall that a slow man's double comes off is farther from the outfielders than a fast man's, and it gets there
+    // not far ahead of the nearest of them: a liner that beats him to the wall by more caroms back into his hands, and
+    // a slow man is held at first. To the right side, where the relay to third is longest, a fast man's double comes
+    // off the wall nearer the outfielder, and the relay holds him at second.
+    constexpr float SLOW_RUNNER = 1.0f;
+    constexpr float FAST_RUNNER = 8.0f;
+    const struct {
+        const char* pszName;
+        float fSpeed;
+        bool bWallOnly;
+        Headings headings;
+    } cases[] = {{"slow man, anywhere", SLOW_RUNNER, false, FAIR},
+                 {"slow man, off the wall", SLOW_RUNNER, true, FAIR},
+                 {"fast man, to the right side", FAST_RUNNER, false, {1.0f, 44.0f}},
+                 {"fast man, off the wall", FAST_RUNNER, true, FAIR}};
+    for (const auto& [pszName, fSpeed, bWallOnly, headings] : cases) {
+        SCOPED_TRACE(pszName);
+        const bool bWall = bWallOnly;
+        const auto anBases = CountBasesOfSwings(
+            RESULT_DOUBLE,
+            [bWall](float fAngle) {
+                bWall ? Target_LaunchWallHit(fAngle) : Target_LaunchBall(fAngle, RESULT_DOUBLE, 1.0f);
+            },
+            headings, ALIGN_OF_DEPTH_NORMAL, fSpeed);
+        EXPECT_LE(anBases[0] + anBases[1], SWINGS / 20) << "singles " << anBases[1];
+        EXPECT_LE(anBases[3], SWINGS / 20) << "triples";
+    }
+}
+
 TEST(FieldingPlay, ADrawnSingleHoldsTheBatterAtFirst)
 {
     // On the ground it gets through a hole, even when the hole at its heading is closed, and the outfielder behind it
