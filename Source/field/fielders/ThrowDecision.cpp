@@ -26,6 +26,10 @@ constexpr float BUNT_LEAD_RUNNER_SECONDS = 0.5f;
 
 /// The margins that a play must beat, tried from the surest down.
 constexpr float MARGIN_LADDER[] = {0.31f, 0.21f, 0.11f, 0.01f, -0.09f, -0.19f, -0.29f, -0.39f, -0.49f, -0.59f};
+/// An out he is sure of.
+constexpr float SURE_OUT_SECONDS = MARGIN_LADDER[0];
+/// A race for the last out that he reckons to lose by no more than this is still worth running.
+constexpr float CLOSE_RACE_SECONDS = 0.15f;
 
 int Holder()
 {
@@ -141,34 +145,62 @@ bool ForceThirdOut(const RunnerOptions& options)
     return TakeForce(pBest);
 }
 
-bool StartDoublePlay(const RunnerOptions& options)
+/// Until the ball is on the base of the man to be put out first, thrown there or carried.
+float FirstOutTime(const RunnerOption& first)
+{
+    return first.fBallTime >= first.fRunnerTime ? first.fHolderTime : first.fBallTime;
+}
+
+/// Whether a man can still be put out at the base he is bound for once another has been. A man forced along is
+/// freed by the out of the man behind him; one who must get back to the base he left after a catch is not.
+bool IsStillLiableAfter(const RunnerOption& second, const RunnerOption& first)
+{
+    return second.iPlayBase < first.iPlayBase || Runner_Get(second.iRunner).bMustTagUp;
+}
+
+/// The forced man to put out first so that the next can be had too, or null: of the pairs whose first out is won by
+/// more than `fLeastMargin`, the one with most time to spare at the second, if more than `fLeastSlack`. On a grounder
+/// the first is the lead runner; after a catch the men doubled off may be taken in either order.
+const RunnerOption* FindDoublePlayStart(const RunnerOptions& options, float fLeastSlack, float fLeastMargin)
 {
     const RunnerOption* pBest = nullptr;
-    float fBestSlack = 0.0f;
-    for (const RunnerOption& lead : options) {
-        if (!lead.bForced || lead.fMargin <= 0.0f) {
+    float fBestSlack = fLeastSlack;
+    for (const RunnerOption& first : options) {
+        if (!first.bForced || first.fMargin <= fLeastMargin) {
             continue;
         }
-        const float fFirstOut = lead.fBallTime >= lead.fRunnerTime ? lead.fHolderTime : lead.fBallTime;
-        for (const RunnerOption& trail : options) {
-            if (!trail.bForced || trail.iPlayBase >= lead.iPlayBase) {
+        for (const RunnerOption& second : options) {
+            if (&second == &first || !second.bForced || !IsStillLiableAfter(second, first)) {
                 continue;
             }
-            const float fPivot = ThrowTimeBetween(ForcedBase(lead), ForcedBase(trail));
-            const float fSlack = trail.fRunnerTime - (fFirstOut + fPivot) - PIVOT_ALLOWANCE_SECONDS;
+            const float fPivot = ThrowTimeBetween(ForcedBase(first), ForcedBase(second));
+            const float fSlack = second.fRunnerTime - (FirstOutTime(first) + fPivot) - PIVOT_ALLOWANCE_SECONDS;
             if (fSlack > fBestSlack) {
-                pBest = &lead;
+                pBest = &first;
                 fBestSlack = fSlack;
             }
         }
     }
-    return TakeForce(pBest);
+    return pBest;
+}
+
+bool StartDoublePlay(const RunnerOptions& options)
+{
+    return TakeForce(FindDoublePlayStart(options, 0.0f, 0.0f));
+}
+
+/// After a catch, with at least two men who must get back to the bases they left.
+bool IsEveryForcedManDoubledOff(const RunnerOptions& options)
+{
+    return options.nForced >= 2 && std::ranges::all_of(options, [](const RunnerOption& option) {
+               return !option.bForced || Runner_Get(option.iRunner).bMustTagUp;
+           });
 }
 
 /// Until the ball, taken first to the lead runner's base, could be at each of the two next forced bases in turn.
 float TriplePlaySlack(const RunnerOption& lead, const RunnerOption& middle, const RunnerOption& trail)
 {
-    const float fFirstOut = lead.fBallTime >= lead.fRunnerTime ? lead.fHolderTime : lead.fBallTime;
+    const float fFirstOut = FirstOutTime(lead);
     const float fSecondOut =
         fFirstOut + ThrowTimeBetween(ForcedBase(lead), ForcedBase(middle)) + PIVOT_ALLOWANCE_SECONDS;
     const float fThirdOut =
@@ -203,9 +235,18 @@ bool StartTriplePlay(const RunnerOptions& options)
     return TakeForce(pBest);
 }
 
+/// With one out, two men off their bases after a catch are each his whoever goes first. When neither order makes
+/// both sure, he takes the sure out that leaves a close race for the third, if there is one.
 bool EndInningWithDoublePlay(const RunnerOptions& options)
 {
-    return g_pGame->iOuts == 1 && StartDoublePlay(options);
+    if (g_pGame->iOuts != 1) {
+        return false;
+    }
+    if (StartDoublePlay(options)) {
+        return true;
+    }
+    return IsEveryForcedManDoubledOff(options) &&
+           TakeForce(FindDoublePlayStart(options, -CLOSE_RACE_SECONDS, SURE_OUT_SECONDS));
 }
 
 bool StopWinningRun(const RunnerOptions& options)

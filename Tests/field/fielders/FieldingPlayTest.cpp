@@ -105,6 +105,36 @@ TEST(FieldingPlay, TheRunnersFreezeOnALinerAtAnInfielderAndTheManOnFirstGetsBack
     }
 }
 
+TEST(FieldingPlay, OnALinerToTheFirstBasemanWithTheMenGoingHeDoublesOffTheNearerManFirstAndTurnsThree)
+{
+    // A hit and run with nobody out, lined at the first baseman by his bag. The man off second is farther from it
+    // than the man off first is from first: the first baseman steps on first and throws to second. Throwing to second
+    // first, the ball could not come back to first in time. With an ordinary arm and the men well on their way the
+    // race at second is close, but it is the only race left, and he steps on first all the same.
+    const struct {
+        float fArm;
+        float fRunning; ///< Seconds from the men's break to contact.
+    } cases[] = {{7.0f, 0.5f}, {5.0f, 1.1f}};
+    for (const auto& [fArm, fRunning] : cases) {
+        for (const float fHangTime : {0.7f, 0.8f, 0.9f, 1.0f}) {
+            SCOPED_TRACE(testing::Message()
+                         << "arm " << fArm << ", running " << fRunning << " s, caught after " << fHangTime << " s");
+            Ballgame game("12-");
+            Actor_Get(FIRST_BASEMAN).pPlayer->fArm = fArm;
+            g_manager.iOffenseCall = OFFENSE_HIT_AND_RUN;
+            const Vector3 vGlove = Actor_Get(FIRST_BASEMAN).vBodyPosition;
+            game.BatWith(RESULT_FLY_OUT, [&] {
+                game.Run(fRunning);
+                Target_SetVelocityToPoint({vGlove.x, 0.0f, vGlove.z}, fHangTime);
+            });
+            g_manager.iOffenseCall = OFFENSE_NONE;
+            EXPECT_TRUE(game.PlayOut());
+            EXPECT_EQ(game.Holders().substr(0, 1), "3");
+            EXPECT_EQ(g_pGame->iOuts, 3);
+        }
+    }
+}
+
 TEST(FieldingPlay, WithTwoOutsTheManOnSecondDaresTheThrowHomeOnAShallowerSingle)
 {
     // Singles that drop in front of an ordinary arm in center field, from where the man scores easily to where he
