@@ -32,8 +32,6 @@ constexpr Jump STEAL_ON_LEFT_HANDER_JUMP = {0.2f, 0.85f};
 /// Unheld at second, he walks off with the pitcher's motion and is already moving when he breaks for third.
 constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
-/// On a full count the pitcher has to come to the plate, so the runners go on his first move.
-constexpr Jump FULL_COUNT_JUMP = {0.0f, 0.3f};
 
 float GetLeadLimit(int iRunner)
 {
@@ -93,7 +91,8 @@ void StealOnPitch(int iRunner)
     StartOnPitch(iRunner, GetStealJump(iRunner));
 }
 
-/// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw.
+/// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw. The men
+/// sent still read the pitcher's first move as a thief does, for he may throw over.
 void SendForcedRunnersOnFullCount()
 {
     const GameRecord& game = *g_pGame;
@@ -102,7 +101,7 @@ void SendForcedRunnersOnFullCount()
         return;
     }
     for (int iBase = BASE_FIRST; iBase <= BASE_SECOND && Runner_IsBaseOccupied(iBase); ++iBase) {
-        StartOnPitch(iBase, FULL_COUNT_JUMP);
+        StealOnPitch(iBase);
     }
 }
 

@@ -261,33 +261,37 @@ TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)
         << "off a right-hander " << afFeetGone[0] << " ft, off a left-hander " << afFeetGone[1] << " ft";
 }
 
-TEST(RunnerAI, WithTwoOutOnAFullCountTheMenBreakOnThePitchersMoveAsAThiefDoes)
+TEST(RunnerAI, OnAFullCountTheMenWhoGoBreakOnThePitchersMoveAsAThiefDoes)
 {
-    // The pitcher may still throw over on a full count: the man who goes with two out reads his first move.
+    // The pitcher may still throw over on a full count: whether the man on first goes by himself with two out or is
+    // sent with fewer, he reads the pitcher's first move.
     constexpr int PITCHES = 60;
-    float afFeetGone[2] = {};
-    int anGone[2] = {};
-    for (const bool bFullCount : {false, true}) {
-        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
-            BasePaths field("1--", 2);
-            RANDOM_Seed(static_cast<std::uint32_t>(700 + iPitch));
-            g_pGame->iBalls = bFullCount ? 3 : 0;
-            g_pGame->iStrikes = bFullCount ? 2 : 0;
-            g_manager.iOffenseCall = bFullCount ? OFFENSE_NONE : OFFENSE_STEAL_SECOND;
-            field.Pitch();
-            if (g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch) {
-                field.Run(1.0f);
-                afFeetGone[bFullCount] += field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST);
-                ++anGone[bFullCount];
+    for (const int iOuts : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << iOuts << " out");
+        float afFeetGone[2] = {};
+        int anGone[2] = {};
+        for (const bool bFullCount : {false, true}) {
+            for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+                BasePaths field("1--", iOuts);
+                RANDOM_Seed(static_cast<std::uint32_t>(700 + iPitch));
+                g_pGame->iBalls = bFullCount ? 3 : 0;
+                g_pGame->iStrikes = bFullCount ? 2 : 0;
+                g_manager.iOffenseCall = bFullCount ? OFFENSE_NONE : OFFENSE_STEAL_SECOND;
+                field.Pitch();
+                if (g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch) {
+                    field.Run(1.0f);
+                    afFeetGone[bFullCount] += field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST);
+                    ++anGone[bFullCount];
+                }
             }
         }
+        g_manager.iOffenseCall = OFFENSE_NONE;
+        ASSERT_GE(anGone[1], iOuts == 2 ? PITCHES : PITCHES / 6);
+        ASSERT_GT(anGone[0], PITCHES / 2);
+        const float fThief = afFeetGone[0] / static_cast<float>(anGone[0]);
+        const float fFullCount = afFeetGone[1] / static_cast<float>(anGone[1]);
+        EXPECT_NEAR(fFullCount, fThief, 2.5f) << "a thief " << fThief << " ft, on a full count " << fFullCount << " ft";
     }
-    g_manager.iOffenseCall = OFFENSE_NONE;
-    ASSERT_EQ(anGone[1], PITCHES);
-    ASSERT_GT(anGone[0], PITCHES / 2);
-    const float fThief = afFeetGone[0] / static_cast<float>(anGone[0]);
-    const float fFullCount = afFeetGone[1] / static_cast<float>(anGone[1]);
-    EXPECT_NEAR(fFullCount, fThief, 2.5f) << "a thief " << fThief << " ft, on a full count " << fFullCount << " ft";
 }
 
 } // namespace
