@@ -2,6 +2,7 @@
 
 #include "game/Manager.h"
 #include "game/Scoring.h"
+#include "game/Sides.h"
 
 namespace {
 
@@ -291,6 +292,44 @@ TEST(RunnerAI, OnAFullCountTheMenWhoGoBreakOnThePitchersMoveAsAThiefDoes)
         const float fThief = afFeetGone[0] / static_cast<float>(anGone[0]);
         const float fFullCount = afFeetGone[1] / static_cast<float>(anGone[1]);
         EXPECT_NEAR(fFullCount, fThief, 2.5f) << "a thief " << fThief << " ft, on a full count " << fFullCount << " ft";
+    }
+}
+
+TEST(RunnerAI, OnAFullCountWithFewerOutsTheManagerSendsTheLeadManByHisLegsAgainstTheCatchersArm)
+{
+    // Should the batter strike out, the catcher throws at the lead man: a base stealer is sent nearly every time, a
+    // slow man now and then. The same draws for every man.
+    constexpr int PITCHES = 120;
+    const struct {
+        const char* pszBases;
+        float fSpeed;
+        float fCatcherArm;
+    } cases[] = {{"1--", 3.0f, 0.0f}, {"12-", 6.0f, 10.0f}, {"1--", 6.0f, 0.0f}, {"12-", 9.0f, 0.0f}};
+    int nFewerSent = -1;
+    for (const auto& [pszBases, fSpeed, fCatcherArm] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << " speed " << fSpeed << " catcher's arm " << fCatcherArm);
+        int nSent = 0;
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field(pszBases, 1);
+            RANDOM_Seed(static_cast<std::uint32_t>(900 + iPitch));
+            PlayerRecord& catcher = *Side_GetFielder(*g_pGame->pFielding, POSITION_CATCHER);
+            catcher.fArm = fCatcherArm;
+            catcher.fCatcherArm = 1.0f;
+            // Only the lead man's legs count: the man behind him is slow.
+            field.Player(RUNNER_FROM_FIRST)->fSpeed = pszBases[1] == '2' ? 1.0f : fSpeed;
+            field.Player(RUNNER_FROM_SECOND)->fSpeed = fSpeed;
+            g_pGame->iBalls = 3;
+            g_pGame->iStrikes = 2;
+            field.Pitch();
+            nSent += g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch;
+        }
+        EXPECT_GT(nSent, nFewerSent);
+        nFewerSent = nSent;
+        if (fSpeed <= 3.0f) {
+            EXPECT_LT(nSent, PITCHES / 5);
+        } else if (fSpeed >= 9.0f) {
+            EXPECT_GT(nSent, PITCHES * 7 / 10);
+        }
     }
 }
 
