@@ -190,10 +190,7 @@ float StealChance(const GameRecord* pGame, const PlayerRecord& runner)
     if (outlook.iLead < -3 || outlook.iLead > 5) {
         return 0.0f;
     }
-    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
-    const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
-    const float fEdge =
-        std::clamp(runner.fSpeed - STEAL_EDGE_FROM_SPEED - STEAL_EDGE_PER_CATCHER_ARM * fArm, 0.0f, MOST_STEAL_EDGE);
+    const float fEdge = Manager_GetStealEdge(pGame, runner);
     const float fRule = pGame->settings.bUseDH ? STEALS_WITH_DH : STEALS_WITHOUT_DH;
     return STEAL_CHANCE_PER_EDGE_SQUARED * fRule * fEdge * fEdge *
            (pGame->pFielding->pPitcher->iThrows == HAND_LEFT ? STEALS_OFF_A_LEFT_HANDER : 1.0f);
@@ -415,6 +412,13 @@ void Manager_MakePitchCalls(GameRecord* pGame)
                (!batting.IsHuman() || (batting.bAssistBatting && batting.bAssistBaseRunning))) {
         CallOffense(pGame);
     }
+}
+
+float Manager_GetStealEdge(const GameRecord* pGame, const PlayerRecord& runner)
+{
+    const PlayerRecord* pCatcher = Side_GetFielder(*pGame->pFielding, POSITION_CATCHER);
+    const float fArm = pCatcher ? pCatcher->fArm * pCatcher->fCatcherArm : 0.0f;
+    return std::clamp(runner.fSpeed - STEAL_EDGE_FROM_SPEED - STEAL_EDGE_PER_CATCHER_ARM * fArm, 0.0f, MOST_STEAL_EDGE);
 }
 
 int Manager_GetOffenseCall()

@@ -81,6 +81,9 @@ uint32_t Manager_ChooseAlignment(const GameRecord* pGame);
 /// Settles the three calls for the coming pitch: the computer's own, or a manage-only side's orders.
 void Manager_MakePitchCalls(GameRecord* pGame);
 
+/// A runner's legs over the catcher's arm, by which the manager judges whether he can take the next base on the pitch.
+float Manager_GetStealEdge(const GameRecord* pGame, const PlayerRecord& runner);
+
 int Manager_GetOffenseCall();   ///< OffenseCall.
 int Manager_GetBatterCall();    ///< BatterCall.
 int Manager_GetDefensiveCall(); ///< DefensiveCall.

@@ -32,8 +32,9 @@ constexpr Jump STEAL_ON_LEFT_HANDER_JUMP = {0.2f, 0.85f};
 /// Unheld at second, he walks off with the pitcher's motion and is already moving when he breaks for third.
 constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};
-/// On a full count the pitcher has to come to the plate, so the runners go on his first move.
-constexpr Jump FULL_COUNT_JUMP = {0.0f, 0.3f};
+/// The league's man on first has about this steal edge; one with none is sent on a full count a third as often.
+constexpr float ORDINARY_STEAL_EDGE = 1.4f;
+constexpr float SENT_WITHOUT_EDGE_SHARE = 1.0f / 3.0f;
 
 float GetLeadLimit(int iRunner)
 {
@@ -93,16 +94,28 @@ void StealOnPitch(int iRunner)
     StartOnPitch(iRunner, GetStealJump(iRunner));
 }
 
-/// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw.
+/// Should the batter strike out, the catcher throws at the lead man: the manager sends him by his legs against that
+/// arm, a man of the league's ordinary legs at the usual share, a base stealer nearly always, a slow man now and then.
+float FullCountSendChance()
+{
+    const int iLead = Runner_IsBaseOccupied(BASE_SECOND) ? RUNNER_FROM_SECOND : RUNNER_FROM_FIRST;
+    const PlayerRecord* pLead = Runner_GetActor(iLead).pPlayer;
+    const float fEdge = pLead ? Manager_GetStealEdge(g_pGame, *pLead) : ORDINARY_STEAL_EDGE;
+    return RUNNER_SENT_ON_FULL_COUNT *
+           (SENT_WITHOUT_EDGE_SHARE + (1.0f - SENT_WITHOUT_EDGE_SHARE) * fEdge / ORDINARY_STEAL_EDGE);
+}
+
+/// So that a ground ball can't be turned into two; should the batter strike out, the catcher has a throw. The men
+/// sent still read the pitcher's first move as a thief does, for he may throw over.
 void SendForcedRunnersOnFullCount()
 {
     const GameRecord& game = *g_pGame;
     if (game.iOuts >= 2 || game.iBalls != 3 || game.iStrikes != 2 || !Runner_IsBaseOccupied(BASE_FIRST) ||
-        Runner_IsBaseOccupied(BASE_THIRD) || !RANDOM_Chance(RANDOM_PLAY, RUNNER_SENT_ON_FULL_COUNT)) {
+        Runner_IsBaseOccupied(BASE_THIRD) || !RANDOM_Chance(RANDOM_PLAY, FullCountSendChance())) {
         return;
     }
     for (int iBase = BASE_FIRST; iBase <= BASE_SECOND && Runner_IsBaseOccupied(iBase); ++iBase) {
-        StartOnPitch(iBase, FULL_COUNT_JUMP);
+        StealOnPitch(iBase);
     }
 }
 

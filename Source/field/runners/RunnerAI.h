@@ -5,8 +5,9 @@
 
 #include "base/Math.h"
 
-/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch. Should
-/// the batter strike out, he is left to the catcher's throw and counts as a base stealer.
+/// With a full count and fewer than two outs, the share of times a man forced from first is sent with the pitch; on the
+/// field the manager weighs the lead man's legs against the catcher's arm, and this is the share for ordinary legs.
+/// Should the batter strike out, he is left to the catcher's throw and counts as a base stealer.
 constexpr float RUNNER_SENT_ON_FULL_COUNT = 0.3f;
 
 /// True when the computer runs the bases, for its own team or for a person who left them to it.

@@ -2,6 +2,7 @@
 
 #include "game/Manager.h"
 #include "game/Scoring.h"
+#include "game/Sides.h"
 
 namespace {
 
@@ -261,33 +262,75 @@ TEST(RunnerAI, AStealOfSecondGetsALaterJumpOffALeftHanderWhoFacesTheRunner)
         << "off a right-hander " << afFeetGone[0] << " ft, off a left-hander " << afFeetGone[1] << " ft";
 }
 
-TEST(RunnerAI, WithTwoOutOnAFullCountTheMenBreakOnThePitchersMoveAsAThiefDoes)
+TEST(RunnerAI, OnAFullCountTheMenWhoGoBreakOnThePitchersMoveAsAThiefDoes)
 {
-    // The pitcher may still throw over on a full count: the man who goes with two out reads his first move.
+    // The pitcher may still throw over on a full count: whether the man on first goes by himself with two out or is
+    // sent with fewer, he reads the pitcher's first move.
     constexpr int PITCHES = 60;
-    float afFeetGone[2] = {};
-    int anGone[2] = {};
-    for (const bool bFullCount : {false, true}) {
-        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
-            BasePaths field("1--", 2);
-            RANDOM_Seed(static_cast<std::uint32_t>(700 + iPitch));
-            g_pGame->iBalls = bFullCount ? 3 : 0;
-            g_pGame->iStrikes = bFullCount ? 2 : 0;
-            g_manager.iOffenseCall = bFullCount ? OFFENSE_NONE : OFFENSE_STEAL_SECOND;
-            field.Pitch();
-            if (g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch) {
-                field.Run(1.0f);
-                afFeetGone[bFullCount] += field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST);
-                ++anGone[bFullCount];
+    for (const int iOuts : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << iOuts << " out");
+        float afFeetGone[2] = {};
+        int anGone[2] = {};
+        for (const bool bFullCount : {false, true}) {
+            for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+                BasePaths field("1--", iOuts);
+                RANDOM_Seed(static_cast<std::uint32_t>(700 + iPitch));
+                g_pGame->iBalls = bFullCount ? 3 : 0;
+                g_pGame->iStrikes = bFullCount ? 2 : 0;
+                g_manager.iOffenseCall = bFullCount ? OFFENSE_NONE : OFFENSE_STEAL_SECOND;
+                field.Pitch();
+                if (g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch) {
+                    field.Run(1.0f);
+                    afFeetGone[bFullCount] += field.FeetFromBase(RUNNER_FROM_FIRST, BASE_FIRST);
+                    ++anGone[bFullCount];
+                }
             }
         }
+        g_manager.iOffenseCall = OFFENSE_NONE;
+        ASSERT_GE(anGone[1], iOuts == 2 ? PITCHES : PITCHES / 6);
+        ASSERT_GT(anGone[0], PITCHES / 2);
+        const float fThief = afFeetGone[0] / static_cast<float>(anGone[0]);
+        const float fFullCount = afFeetGone[1] / static_cast<float>(anGone[1]);
+        EXPECT_NEAR(fFullCount, fThief, 2.5f) << "a thief " << fThief << " ft, on a full count " << fFullCount << " ft";
     }
-    g_manager.iOffenseCall = OFFENSE_NONE;
-    ASSERT_EQ(anGone[1], PITCHES);
-    ASSERT_GT(anGone[0], PITCHES / 2);
-    const float fThief = afFeetGone[0] / static_cast<float>(anGone[0]);
-    const float fFullCount = afFeetGone[1] / static_cast<float>(anGone[1]);
-    EXPECT_NEAR(fFullCount, fThief, 2.5f) << "a thief " << fThief << " ft, on a full count " << fFullCount << " ft";
+}
+
+TEST(RunnerAI, OnAFullCountWithFewerOutsTheManagerSendsTheLeadManByHisLegsAgainstTheCatchersArm)
+{
+    // Should the batter strike out, the catcher throws at the lead man: a base stealer is sent nearly every time, a
+    // slow man now and then. The same draws for every man.
+    constexpr int PITCHES = 120;
+    const struct {
+        const char* pszBases;
+        float fSpeed;
+        float fCatcherArm;
+    } cases[] = {{"1--", 3.0f, 0.0f}, {"12-", 6.0f, 10.0f}, {"1--", 6.0f, 0.0f}, {"12-", 9.0f, 0.0f}};
+    int nFewerSent = -1;
+    for (const auto& [pszBases, fSpeed, fCatcherArm] : cases) {
+        SCOPED_TRACE(testing::Message() << pszBases << " speed " << fSpeed << " catcher's arm " << fCatcherArm);
+        int nSent = 0;
+        for (int iPitch = 0; iPitch < PITCHES; ++iPitch) {
+            BasePaths field(pszBases, 1);
+            RANDOM_Seed(static_cast<std::uint32_t>(900 + iPitch));
+            PlayerRecord& catcher = *Side_GetFielder(*g_pGame->pFielding, POSITION_CATCHER);
+            catcher.fArm = fCatcherArm;
+            catcher.fCatcherArm = 1.0f;
+            // Only the lead man's legs count: the man behind him is slow.
+            field.Player(RUNNER_FROM_FIRST)->fSpeed = pszBases[1] == '2' ? 1.0f : fSpeed;
+            field.Player(RUNNER_FROM_SECOND)->fSpeed = fSpeed;
+            g_pGame->iBalls = 3;
+            g_pGame->iStrikes = 2;
+            field.Pitch();
+            nSent += g_runners.aPlans[RUNNER_FROM_FIRST].bRunningOnPitch;
+        }
+        EXPECT_GT(nSent, nFewerSent);
+        nFewerSent = nSent;
+        if (fSpeed <= 3.0f) {
+            EXPECT_LT(nSent, PITCHES / 5);
+        } else if (fSpeed >= 9.0f) {
+            EXPECT_GT(nSent, PITCHES * 7 / 10);
+        }
+    }
 }
 
 } // namespace
