@@ -36,8 +36,9 @@ constexpr float STEAL_CHANCE_PER_EDGE_SQUARED = 0.0102f;
 /// held as closely as a man can be, with throws over, slide steps and varied looks, and goes only when the pitcher
 /// gives him his jump, as often as the burner does: more speed still makes him safer, but sends him no more often.
 constexpr float MOST_STEAL_EDGE = 5.35f;
-/// A runner's speed gives him no edge up to this, and each point of the catcher's arm takes back this much.
-constexpr float STEAL_EDGE_FROM_SPEED = 3.0f, STEAL_EDGE_PER_CATCHER_ARM = 0.15f;
+/// A runner's speed gives him no edge up to this, and each point of the catcher's arm takes back this much: a strong
+/// arm throws out the ordinary thief about half the time and a weak one hardly ever, so the manager weighs it too.
+constexpr float STEAL_EDGE_FROM_SPEED = 1.6f, STEAL_EDGE_PER_CATCHER_ARM = 0.35f;
 constexpr float STEALS_OFF_A_LEFT_HANDER = 0.7f;
 /// The fielding side's leads at which its manager puts a man on base on purpose. Late he does it only in a close game
 /// he means to hold: never to put the tying or go-ahead run on, nor three runs down, where the walk only feeds the

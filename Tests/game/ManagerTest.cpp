@@ -44,6 +44,33 @@ struct ManagerTest : testing::Test {
         game.aiRuns[SIDE_HOME] = 5 + iHomeLead;
     }
 
+    /// How often in so many pitches the manager sends a man of that speed alone on first against a catcher of that arm.
+    int CountStealTries(int nPitches, float fSpeed, float fCatcherArm)
+    {
+        LineupSlot& catcherSlot = *std::ranges::find(home.aLineup, POSITION_CATCHER, &LineupSlot::iPosition);
+        catcher = *catcherSlot.pPlayer;
+        catcher.fArm = fCatcherArm;
+        catcher.fCatcherArm = 1.0f;
+        catcherSlot.pPlayer = &catcher;
+        runner = *visitors.aLineup[0].pPlayer;
+        runner.fSpeed = fSpeed;
+        game.apRunners[0] = &runner;
+        game.nRunners = 1;
+        g_manager.bPlanned = true;
+        g_manager.bSacrifice = false;
+        g_manager.nPickoffs = 0;
+        RANDOM_Seed(7);
+        int nTries = 0;
+        for (int i = 0; i < nPitches; ++i) {
+            Manager_MakePitchCalls(&game);
+            nTries += Manager_GetOffenseCall() == OFFENSE_STEAL_SECOND;
+        }
+        return nTries;
+    }
+
+    PlayerRecord catcher;
+    PlayerRecord runner;
+
     void Throw(int nPitches)
     {
         for (int i = 0; i < nPitches; ++i) {
@@ -565,13 +592,14 @@ TEST_F(ManagerTest, AManagerRunsMoreWhereThePitcherBats)
     EXPECT_GT(anSteals[false], 1.3f * static_cast<float>(anSteals[true]));
 }
 
-/// Against a catcher whose arm takes 1.05 points off a runner's legs, a man of 9.6 has an edge of 5.55, past a burner's
+/// Against a catcher whose arm takes 4.05 points off a runner's legs, a man of 9.6 has an edge of 5.55, past a burner's
 /// 5.35. Past it more speed sends him no more often; below it the chance falls with the square of his edge, so that a
 /// man of 8.0 (edge 3.95) goes (3.95 / 5.35)^2 = 0.55 times as often as the burner.
 TEST_F(ManagerTest, PastABurnersEdgeMoreSpeedSendsARunnerNoMoreOften)
 {
     constexpr int PITCHES = 4000;
     constexpr float BURNER_SPEED = 9.6f;
+    constexpr float ORDINARY_ARM = 7.0f;
     const struct {
         float fSpeed;
         float fLeastShare, fMostShare; ///< Of the burner's tries.
@@ -579,33 +607,33 @@ TEST_F(ManagerTest, PastABurnersEdgeMoreSpeedSendsARunnerNoMoreOften)
         {.fSpeed = 8.0f, .fLeastShare = 0.48f, .fMostShare = 0.64f},
         {.fSpeed = 10.0f, .fLeastShare = 1.0f, .fMostShare = 1.0f},
     };
-    LineupSlot& catcherSlot = *std::ranges::find(home.aLineup, POSITION_CATCHER, &LineupSlot::iPosition);
-    PlayerRecord catcher = *catcherSlot.pPlayer;
-    catcher.fArm = 7.0f;
-    catcher.fCatcherArm = 1.0f;
-    catcherSlot.pPlayer = &catcher;
-    PlayerRecord runner = *visitors.aLineup[0].pPlayer;
-    const auto countTries = [&](float fSpeed) {
-        runner.fSpeed = fSpeed;
-        game.apRunners[0] = &runner;
-        game.nRunners = 1;
-        g_manager.bPlanned = true;
-        g_manager.bSacrifice = false;
-        g_manager.nPickoffs = 0;
-        RANDOM_Seed(7);
-        int nTries = 0;
-        for (int i = 0; i < PITCHES; ++i) {
-            Manager_MakePitchCalls(&game);
-            nTries += Manager_GetOffenseCall() == OFFENSE_STEAL_SECOND;
-        }
-        return nTries;
-    };
-    const int nBurnerTries = countTries(BURNER_SPEED);
+    const int nBurnerTries = CountStealTries(PITCHES, BURNER_SPEED, ORDINARY_ARM);
     ASSERT_GT(nBurnerTries, PITCHES / 10);
     for (const auto& [fSpeed, fLeastShare, fMostShare] : cases) {
-        const float fShare = static_cast<float>(countTries(fSpeed)) / static_cast<float>(nBurnerTries);
+        const float fShare =
+            static_cast<float>(CountStealTries(PITCHES, fSpeed, ORDINARY_ARM)) / static_cast<float>(nBurnerTries);
         EXPECT_GE(fShare, fLeastShare) << "speed " << fSpeed;
         EXPECT_LE(fShare, fMostShare) << "speed " << fSpeed;
+    }
+}
+
+/// A thief is safe nearly every time against a weak arm and about half the time against a strong one: the manager sends
+/// him against the strong arm far less often, and a man of ordinary legs hardly at all.
+TEST_F(ManagerTest, AManagerGivesTheStealSignByTheRunnersChanceAgainstThatCatcher)
+{
+    constexpr int PITCHES = 4000;
+    constexpr float WEAK_ARM = 5.0f, STRONG_ARM = 8.3f;
+    const struct {
+        float fSpeed;
+        float fMostShare; ///< Of his tries against the weak arm.
+    } cases[] = {{5.5f, 1.0f / 3.0f}, {6.5f, 0.5f}, {7.4f, 0.6f}};
+    for (const auto& [fSpeed, fMostShare] : cases) {
+        const int nAgainstWeak = CountStealTries(PITCHES, fSpeed, WEAK_ARM);
+        const int nAgainstStrong = CountStealTries(PITCHES, fSpeed, STRONG_ARM);
+        ASSERT_GT(nAgainstWeak, PITCHES / 80) << "speed " << fSpeed;
+        EXPECT_LT(static_cast<float>(nAgainstStrong), fMostShare * static_cast<float>(nAgainstWeak))
+            << "speed " << fSpeed << ": " << nAgainstWeak << " tries against a weak arm, " << nAgainstStrong
+            << " against a strong one";
     }
 }
 

@@ -304,7 +304,7 @@ TEST(RunnerAI, OnAFullCountWithFewerOutsTheManagerSendsTheLeadManByHisLegsAgains
         const char* pszBases;
         float fSpeed;
         float fCatcherArm;
-    } cases[] = {{"1--", 3.0f, 0.0f}, {"12-", 6.0f, 10.0f}, {"1--", 6.0f, 0.0f}, {"12-", 9.0f, 0.0f}};
+    } cases[] = {{"1--", 3.0f, 7.0f}, {"12-", 6.0f, 10.0f}, {"1--", 6.0f, 7.0f}, {"12-", 9.0f, 7.0f}};
     int nFewerSent = -1;
     for (const auto& [pszBases, fSpeed, fCatcherArm] : cases) {
         SCOPED_TRACE(testing::Message() << pszBases << " speed " << fSpeed << " catcher's arm " << fCatcherArm);
