@@ -31,6 +31,9 @@ constexpr Vector3 THIRD_SPOT = {95.0f, 0.0f, 15.0f};
 /// A heading inside each hole of the infield: down the right-field line, and between each two infielders.
 constexpr float INFIELD_HOLE_ANGLES[] = {2.0f, 19.0f, 45.0f, 69.0f};
 
+/// Headings run from the right-field line (0) to the left-field line (90); centre field is halfway.
+constexpr float CENTRE_FIELD_DEGREES = 45.0f, LEFT_FIELD_LINE_DEGREES = 90.0f;
+
 constexpr float REACTION_SECONDS = 0.6f;
 constexpr float DIVE_REACH_FT = 8.0f;
 constexpr float FEET_PER_SECOND_PER_MPH = 5280.0f / 3600.0f;
@@ -218,10 +221,10 @@ const Vector3& GetSpot(int iFielder)
 
 int GetInfielderAt(float fAngle)
 {
-    return fAngle < 10.0f    ? FIRST_BASEMAN
-           : fAngle < 45.0f  ? SECOND_BASEMAN
-           : fAngle <= 75.0f ? SHORTSTOP
-                             : THIRD_BASEMAN;
+    return fAngle < 10.0f                  ? FIRST_BASEMAN
+           : fAngle < CENTRE_FIELD_DEGREES ? SECOND_BASEMAN
+           : fAngle <= 75.0f               ? SHORTSTOP
+                                           : THIRD_BASEMAN;
 }
 
 const Vector3& GetInfieldSpot(float fAngle)
@@ -312,7 +315,8 @@ void LaunchOnTheGround(float fHeading, float fSpeed, float fLongestHop)
     const float fHop = Ball_Draw(10.0f, fLongestHop);
     const Vector3 vMet = {g_ball.vPosition.x, 0.0f, g_ball.vPosition.z};
     const bool bFair = fHeading >= 0.0f && fHeading <= 90.0f;
-    const float fInside = fHeading < 45.0f ? HOP_INSIDE_LINE_STEP_DEGREES : -HOP_INSIDE_LINE_STEP_DEGREES;
+    const float fInside =
+        fHeading < CENTRE_FIELD_DEGREES ? HOP_INSIDE_LINE_STEP_DEGREES : -HOP_INSIDE_LINE_STEP_DEGREES;
     for (int iTry = 0; iTry < MAX_AIM_TRIES; ++iTry) {
         LaunchBeforeTheWind(vMet + PointAt(fHeading, fHop), fHop / std::max(fSpeed, 1.0f));
         if (!bFair || IsLandingFair()) {
@@ -491,7 +495,7 @@ Hole FindOpenInfieldHole(float fAngle, float fSeconds)
 
 Hole FindFoulLineHole(float fAngle, float fSeconds)
 {
-    const bool bLeft = fAngle >= 45.0f;
+    const bool bLeft = fAngle >= CENTRE_FIELD_DEGREES;
     const Vector3& vInfielder = bLeft ? THIRD_SPOT : FIRST_SPOT;
     const Vector3& vOutfielder = GetSpot(bLeft ? LEFT_FIELDER : RIGHT_FIELDER);
     const float fTowardLine = bLeft ? 180.0f : 270.0f;
@@ -512,7 +516,7 @@ Hole FindOutfieldGap(float fAngle, float fSeconds)
     const Vector3& vCenter = GetSpot(CENTER_FIELDER);
     const Vector3& vRight = GetSpot(RIGHT_FIELDER);
     if (fAngle > AngleOf(vLeft)) {
-        return {{AngleReached(vLeft, fReach, 180.0f) + 1.0f, 90.0f - DOUBLE_INSIDE_LINE_DEGREES},
+        return {{AngleReached(vLeft, fReach, 180.0f) + 1.0f, LEFT_FIELD_LINE_DEGREES - DOUBLE_INSIDE_LINE_DEGREES},
                 MATH_GroundLength(vLeft)};
     }
     if (fAngle < AngleOf(vRight)) {
@@ -567,8 +571,9 @@ float FindWallWithMost(float fFrom, float fTo, float (*measure)(float))
 /// they are shaded away from the line.
 float FindDeepestGap(bool bLeftSide)
 {
-    return bLeftSide ? FindWallWithMost(45.0f, 90.0f - TRIPLE_INSIDE_LINE_DEGREES, GetWallRunForOutfielders)
-                     : FindWallWithMost(TRIPLE_INSIDE_LINE_DEGREES, 45.0f, GetWallRunForOutfielders);
+    return bLeftSide ? FindWallWithMost(CENTRE_FIELD_DEGREES, LEFT_FIELD_LINE_DEGREES - TRIPLE_INSIDE_LINE_DEGREES,
+                                        GetWallRunForOutfielders)
+                     : FindWallWithMost(TRIPLE_INSIDE_LINE_DEGREES, CENTRE_FIELD_DEGREES, GetWallRunForOutfielders);
 }
 
 /// Seconds that the batter takes from the plate to second or third base.
@@ -616,10 +621,10 @@ bool IsWallForADouble(float fHeading)
 /// The nearest heading on the same side of centre at which the wall passes a test, or a negative one when none does.
 float FindNearestWall(float fHeading, bool (*passes)(float))
 {
-    const bool bLeftSide = fHeading >= 45.0f;
-    const float fLow = bLeftSide ? 45.0f : 0.0f;
-    const float fHigh = bLeftSide ? 90.0f : 45.0f;
-    for (float fTurn = 0.0f; fTurn <= 45.0f; fTurn += WALL_SEARCH_STEP_DEGREES) {
+    const bool bLeftSide = fHeading >= CENTRE_FIELD_DEGREES;
+    const float fLow = bLeftSide ? CENTRE_FIELD_DEGREES : 0.0f;
+    const float fHigh = bLeftSide ? LEFT_FIELD_LINE_DEGREES : CENTRE_FIELD_DEGREES;
+    for (float fTurn = 0.0f; fTurn <= CENTRE_FIELD_DEGREES; fTurn += WALL_SEARCH_STEP_DEGREES) {
         for (const float fTry : {fHeading - fTurn, fHeading + fTurn}) {
             if (fTry >= fLow && fTry <= fHigh && passes(fTry)) {
                 return fTry;
@@ -639,7 +644,7 @@ float FindWallOutOfReach(float fHeading)
     if (const float fOut = FindNearestWall(fHeading, IsWallOutOfOutfieldersReach); fOut >= 0.0f) {
         return fOut;
     }
-    return FindDeepestGap(fHeading >= 45.0f);
+    return FindDeepestGap(fHeading >= CENTRE_FIELD_DEGREES);
 }
 
 /// A third of the outfield, with those who might take a ball that drops into it.
