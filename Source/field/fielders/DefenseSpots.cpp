@@ -18,6 +18,8 @@ namespace {
 
 /// At the front corner of the bag, a stride from the runner on it, who leads off behind him.
 constexpr Vector3 HOLDING_RUNNER_SPOT = {1.0f, 0.0f, 88.0f};
+/// A stride behind third and a few steps off the line: from here he takes the force on the bag himself.
+constexpr Vector3 FORCE_AT_THIRD_SPOT = {92.0f, 0.0f, 10.0f};
 constexpr float FACING_CENTER_FIELD = 45.0f;
 constexpr float RUBBER_END_FT = 0.7071f;
 constexpr float MAX_DAWDLE_SECONDS = 1.3f;
@@ -49,12 +51,22 @@ bool IsHoldingRunner()
     return (Menu_GetAlignmentFlags() & ALIGN_HOLD_RUNNER) && g_pGame->apRunners[0];
 }
 
+/// With men on first and second and a double play on, the third baseman plays near his bag, unless the infield is in
+/// for the run.
+bool IsForceOnAtThird()
+{
+    return g_pGame->apRunners[0] && g_pGame->apRunners[1] && g_pGame->iOuts < 2 && !Defense_IsInfieldIn();
+}
+
 /// The spots that also depend on the runners and on the pitcher's choice.
 void UpdateSpotsForPitch()
 {
     Defense_ComputeInfieldSpots();
     if (IsHoldingRunner()) {
         g_defense.avSpots[FIRST_BASEMAN] = HOLDING_RUNNER_SPOT;
+    }
+    if (IsForceOnAtThird()) {
+        g_defense.avSpots[THIRD_BASEMAN] = FORCE_AT_THIRD_SPOT;
     }
     g_defense.avSpots[PITCHER] = MOUND_CENTER + Vector3{g_defense.fRubberOffset, 0.0f, -g_defense.fRubberOffset};
     g_defense.avSpots[CATCHER] = CATCHER_SPOT;

@@ -59,6 +59,28 @@ TEST(Defense, FirstBasemanHoldsOnlyARunnerWhoIsThere)
     EXPECT_NEAR(MATH_GroundLength(Actor_Get(FIRST_BASEMAN).vPosition), 98.34f, 0.01f);
 }
 
+TEST(Defense, WithAForceAtThirdAndADoublePlayOnTheThirdBasemanPlaysNearHisBag)
+{
+    const struct {
+        const char* pszBases;
+        int iOuts;
+        std::uint32_t iDepth;
+        bool bNearBag;
+    } cases[] = {
+        {"12-", 0, ALIGN_IF_DEPTH_NORMAL, true},  {"123", 1, ALIGN_IF_DEPTH_BACK, true},
+        {"12-", 2, ALIGN_IF_DEPTH_NORMAL, false}, {"1--", 0, ALIGN_IF_DEPTH_NORMAL, false},
+        {"-23", 0, ALIGN_IF_DEPTH_NORMAL, false}, {"123", 0, ALIGN_IF_DEPTH_SHALLOW, false}, // In for the run.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszBases << ", " << c.iOuts << " out");
+        const Ballgame game(c.pszBases, c.iOuts);
+        Align(ALIGN_IF_DEFENSE_MASK | ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEFENSE_DOUBLE_PLAY | c.iDepth);
+        const float fFromBag = MATH_GroundDistance(Actor_Get(THIRD_BASEMAN).vPosition, BaseTable[BASE_THIRD]);
+        // A stride or two off the bag, or his alignment's spot, three strides and more away.
+        EXPECT_EQ(fFromBag < 12.0f, c.bNearBag) << fFromBag << " ft";
+    }
+}
+
 TEST(Defense, WithBasesEmptyOnlyTheThirdBasemanChargesABunt)
 {
     Ballgame game("---");

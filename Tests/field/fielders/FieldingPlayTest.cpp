@@ -52,6 +52,35 @@ TEST(FieldingPlay, WithNobodyOutAndThreeMenForcedTheyGoForAllThreeWhenTheBallCan
     }
 }
 
+TEST(FieldingPlay, WithMenOnFirstAndSecondTheThirdBasemanPlaysNearHisBagAndTurnsThreeOnAGrounderAtHim)
+{
+    // Drawn ground outs at him, in the alignment his manager gives for two men on and nobody out, with the league's
+    // runners and an ordinary infield but for a strong arm. From near the bag he is on it in a stride or two, and the
+    // ball gets round to first ahead of the batter now and then; from three or four strides off, the step costs him
+    // the third out every time.
+    int nTriplePlays = 0;
+    int nSwings = 0;
+    for (float fAngle = 78.0f; fAngle <= 89.0f; fAngle += 0.25f, ++nSwings) {
+        Ballgame game("12-");
+        RANDOM_Seed(nSwings);
+        for (TuningRecord& tuning : g_aTuning) {
+            tuning = {};
+        }
+        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+            player.fReaction = 5.0f;
+            player.fFieldingSpeed = 5.0f;
+            player.fArm = 10.0f;
+        }
+        Menu_SetAlignmentFlags(Manager_ChooseAlignment(g_pGame));
+        Defense_ResetForPitch();
+        game.Bat(RESULT_GROUND_OUT, fAngle);
+        EXPECT_TRUE(game.PlayOut());
+        nTriplePlays += g_pGame->iOuts == 3 && game.Holders() == "543";
+    }
+    EXPECT_GE(nTriplePlays, 2) << "of " << nSwings;
+    EXPECT_LE(nTriplePlays, nSwings / 5);
+}
+
 TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
 {
     constexpr PitchResult RESULTS[] = {RESULT_SINGLE,     RESULT_DOUBLE,   RESULT_TRIPLE,         RESULT_FLY_OUT,
