@@ -7,6 +7,7 @@
 #include "field/fielders/HumanFielding.h"
 #include "game/GameTime.h"
 #include "game/Practice.h"
+#include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/menus/ManageOnly.h"
 #include "presentation/world/Walls.h"
@@ -51,11 +52,12 @@ bool IsHoldingRunner()
     return (Menu_GetAlignmentFlags() & ALIGN_HOLD_RUNNER) && g_pGame->apRunners[0];
 }
 
-/// With men on first and second and a double play on, the third baseman plays near his bag, unless the infield is in
-/// for the run.
+/// With men on first and second and a double play on, the computer's third baseman plays near his bag, unless the
+/// infield is in for the run. A person who aligns his own side keeps his man where he put him.
 bool IsForceOnAtThird()
 {
-    return g_pGame->apRunners[0] && g_pGame->apRunners[1] && g_pGame->iOuts < 2 && !Defense_IsInfieldIn();
+    return g_pGame->apRunners[0] && g_pGame->apRunners[1] && g_pGame->iOuts < 2 && !Defense_IsInfieldIn() &&
+           Side_ComputerAligns(*g_pGame->pFielding);
 }
 
 /// The spots that also depend on the runners and on the pitcher's choice.

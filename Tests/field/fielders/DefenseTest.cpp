@@ -66,14 +66,18 @@ TEST(Defense, WithAForceAtThirdAndADoublePlayOnTheThirdBasemanPlaysNearHisBag)
         int iOuts;
         std::uint32_t iDepth;
         bool bNearBag;
+        bool bPersonAligns = false;
     } cases[] = {
-        {"12-", 0, ALIGN_IF_DEPTH_NORMAL, true},  {"123", 1, ALIGN_IF_DEPTH_BACK, true},
-        {"12-", 2, ALIGN_IF_DEPTH_NORMAL, false}, {"1--", 0, ALIGN_IF_DEPTH_NORMAL, false},
-        {"-23", 0, ALIGN_IF_DEPTH_NORMAL, false}, {"123", 0, ALIGN_IF_DEPTH_SHALLOW, false}, // In for the run.
+        {"12-", 0, ALIGN_IF_DEPTH_NORMAL, true},        {"123", 1, ALIGN_IF_DEPTH_BACK, true},
+        {"12-", 2, ALIGN_IF_DEPTH_NORMAL, false},       {"1--", 0, ALIGN_IF_DEPTH_NORMAL, false},
+        {"-23", 0, ALIGN_IF_DEPTH_NORMAL, false},       {"123", 0, ALIGN_IF_DEPTH_SHALLOW, false}, // In for the run.
+        {"12-", 0, ALIGN_IF_DEPTH_NORMAL, false, true}, // Where the person who aligns the side put him.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pszBases << ", " << c.iOuts << " out");
         const Ballgame game(c.pszBases, c.iOuts);
+        g_pGame->pFielding->iManagedBy = c.bPersonAligns ? MANAGED_BY_HUMAN : g_pGame->pFielding->iManagedBy;
+        g_pGame->pFielding->bAssistAlignment = c.bPersonAligns ? 0 : g_pGame->pFielding->bAssistAlignment;
         Align(ALIGN_IF_DEFENSE_MASK | ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEFENSE_DOUBLE_PLAY | c.iDepth);
         const float fFromBag = MATH_GroundDistance(Actor_Get(THIRD_BASEMAN).vPosition, BaseTable[BASE_THIRD]);
         // A stride or two off the bag, or his alignment's spot, three strides and more away.
