@@ -76,8 +76,10 @@ TEST(Defense, WithAForceAtThirdAndADoublePlayOnTheThirdBasemanPlaysNearHisBag)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pszBases << ", " << c.iOuts << " out");
         const Ballgame game(c.pszBases, c.iOuts);
-        g_pGame->pFielding->iManagedBy = c.bPersonAligns ? MANAGED_BY_HUMAN : g_pGame->pFielding->iManagedBy;
-        g_pGame->pFielding->bAssistAlignment = c.bPersonAligns ? 0 : g_pGame->pFielding->bAssistAlignment;
+        if (c.bPersonAligns) {
+            g_pGame->pFielding->iManagedBy = MANAGED_BY_HUMAN;
+            g_pGame->pFielding->bAssistAlignment = 0;
+        }
         Align(ALIGN_IF_DEFENSE_MASK | ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEFENSE_DOUBLE_PLAY | c.iDepth);
         const float fFromBag = MATH_GroundDistance(Actor_Get(THIRD_BASEMAN).vPosition, BaseTable[BASE_THIRD]);
         // A stride or two off the bag, or his alignment's spot, three strides and more away.
