@@ -38,6 +38,8 @@ struct Sentence {
     bool bDroppedThirdStrike = false;
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
+    bool bMisplayed = false;                      ///< A fielder's error, known beforehand.
+    bool bSafeOnSacrifice = false;                ///< Until the error that kept him safe is told with his sacrifice.
     const GameEvent* pBatterOutAtFirst = nullptr; ///< His force or tag there, known beforehand.
     bool bBatterOutTold = false;                  ///< His own result says it, so he is not named with the men out.
     const GameEvent* pGroundBallTold = nullptr;   ///< Its result counts the men forced after it.
@@ -90,6 +92,13 @@ bool IsStruckOut(Events events)
 bool IsOutOnBases(const GameEvent& event)
 {
     return event.iType == EVENT_FORCE_OUT || event.iType == EVENT_TAG_OUT;
+}
+
+/// An error of a fielder on the play, as against a wild throw on a pickoff attempt.
+bool IsMisplay(const GameEvent& event)
+{
+    return event.iType == EVENT_FIELDING_ERROR || event.iType == EVENT_DROPPED_THROW ||
+           (event.iType == EVENT_THROWING_ERROR && event.iValue != 1);
 }
 
 /// Forced there, or tagged anywhere but at second or third: on his way to first, or back to it.
@@ -168,6 +177,9 @@ void SayError(Sentence& sentence, const GameEvent& event)
                                                                                     : " dropped a throw");
     if (event.iType == EVENT_THROWING_ERROR && event.iValue == 1) {
         sentence.Say(error + " on a pickoff attempt");
+    } else if (sentence.bSafeOnSacrifice) {
+        sentence.text += " and was safe when " + error;
+        sentence.bSafeOnSacrifice = false;
     } else {
         const bool bReached = sentence.text.empty() && !sentence.bBatterRetired && !sentence.bOutOnGroundBall;
         sentence.Say(bReached ? Batter(event) + " was safe after " + error : error);
@@ -187,6 +199,23 @@ void SayGroundBall(Sentence& sentence, const GameEvent& event)
     sentence.Say(Batter(event) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
     sentence.pGroundBallTold = &event;
     sentence.bBatterOutTold |= sentence.nOuts == 1 && sentence.iPutoutBase == FIRST_BASE;
+}
+
+/// A fly that is dropped, or a bunt on which a misplay or a try for a man ahead keeps him safe, is a sacrifice all the
+/// same. His out on a bunt is counted with the outs on the bases.
+void SaySacrifice(Sentence& sentence, const GameEvent& event, const char* pszSacrifice, bool bOut)
+{
+    const std::string sacrifice = BoxScore_FullName(event.idPlayerA) + pszSacrifice;
+    if (bOut) {
+        sentence.Say(sacrifice);
+        sentence.nOuts += event.iType == EVENT_SACRIFICE_FLY ? 1 : 0; // The catch, which is not told apart.
+        sentence.bBatterOutTold = true;
+    } else if (sentence.bMisplayed) {
+        sentence.Say(sacrifice);
+        sentence.bSafeOnSacrifice = true;
+    } else {
+        sentence.Say(sacrifice + " and was safe on a fielder's choice");
+    }
 }
 
 /// What happened between the pitcher, the catcher and the batter.
@@ -246,12 +275,11 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
     case EVENT_THROWING_ERROR:
     case EVENT_DROPPED_THROW: SayError(sentence, event); break;
     case EVENT_SACRIFICE_FLY:
-        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " hit a sacrifice fly");
+        SaySacrifice(sentence, event, " hit a sacrifice fly", sentence.bBatterRetired);
         sentence.bSacrificeFly = true;
         break;
     case EVENT_SACRIFICE_BUNT:
-        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " sacrificed");
-        sentence.bBatterOutTold = true;
+        SaySacrifice(sentence, event, " sacrificed", sentence.pBatterOutAtFirst != nullptr);
         sentence.bSacrificeBunt = true;
         break;
     case EVENT_GROUND_BALL: SayGroundBall(sentence, event); break;
@@ -352,6 +380,7 @@ Sentence GameSummary_BuildPlaySentence(Events events, const GameEvent& after)
     sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter) || IsStruckOut(events);
     sentence.bOutOnGroundBall = HasOutOnGroundBall(events);
     sentence.pBatterOutAtFirst = FindBatterOutAtFirst(events, after.idPlayerB);
+    sentence.bMisplayed = std::ranges::any_of(events, IsMisplay);
     if (IsFieldersChoiceOnAnOutfielder(events, after.idPlayerB)) {
         sentence.Say(BoxScore_FullName(after.idPlayerB) + " reached on a fielder's choice");
     }

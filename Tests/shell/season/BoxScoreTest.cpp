@@ -229,6 +229,42 @@ TEST(BoxScore, ThePlayByPlayTellsEveryOutOfAPlay)
              paper.EndPlay();
          },
          "\nAl V3 singled.\nAl V3 out at first base.\n"},
+        {"a bunt that a dropped throw keeps the batter safe on, a sacrifice all the same",
+         [](PaperGame& paper) {
+             paper.Hit(1);
+             paper.Pitch();
+             paper.play.bBunt = paper.play.bGroundBall = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_PITCHER, paper.Home(1));
+             paper.play.error = {.iEvent = EVENT_DROPPED_THROW, .iPosition = POSITION_FIRST_BASE, .bCostAnOut = true};
+             paper.Reach(1, 2);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 sacrificed and was safe when Al H3 dropped a throw, V1 to second.\n"},
+        {"a bunt on which the try for the lead runner fails",
+         [](PaperGame& paper) {
+             paper.Hit(1);
+             paper.Pitch();
+             paper.play.bBunt = paper.play.bGroundBall = paper.play.bPlayOnRunner = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_PITCHER, paper.Home(1));
+             paper.Reach(1, 2);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 sacrificed and was safe on a fielder's choice, V1 to second.\n"},
+        {"a dropped fly that lets the man on third score",
+         [](PaperGame& paper) {
+             paper.Hit(3);
+             paper.Pitch();
+             paper.play.error = {.iEvent = EVENT_FIELDING_ERROR,
+                                 .iValue = ERROR_ON_FLY_BALL,
+                                 .iPosition = POSITION_LEFT_FIELD,
+                                 .bCostAnOut = true};
+             paper.Reach(3, PLAY_HOME_PLATE);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 hit a sacrifice fly and was safe when Al H7 committed a fielding error,\nV1 SCORED.\n"},
     };
     for (const auto& [pszPlay, play, pszTold] : cases) {
         SCOPED_TRACE(pszPlay);
