@@ -13,6 +13,7 @@
 #include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 #include "support/BookAudit.h"
+#include "support/SummaryAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,7 @@ TEST(QuickSeason, EveryBoxScoreOfAYearOfGamesAddsUp)
         RANDOM_Seed(static_cast<std::uint32_t>(iGame + 1));
         Game_QuickSimulate(g_pGame);
         ExpectBooksAddUp(*g_pGame);
+        ExpectSummaryTellsEveryOut(g_pGame);
     }
     Season_Free(&g_season);
 }

@@ -7,6 +7,7 @@
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "support/BookAudit.h"
+#include "support/SummaryAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,7 @@ TEST(WholeGame, TwoHundredComputerGamesKeepBooksThatAnOfficialScorerWouldSign)
         ASSERT_TRUE(g_flow.bGameOver);
         ExpectBooksAddUp(*g_pGame);
         CheckNobodyVanishes();
+        ExpectSummaryTellsEveryOut(g_pGame);
     }
 }
 

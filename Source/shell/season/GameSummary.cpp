@@ -38,6 +38,11 @@ struct Sentence {
     bool bDroppedThirdStrike = false;
     bool bSacrificeFly = false;
     bool bSacrificeBunt = false;
+    bool bMisplayed = false;                      ///< A fielder's error, known beforehand.
+    bool bSafeOnSacrifice = false;                ///< Until the error that kept him safe is told with his sacrifice.
+    const GameEvent* pBatterOutAtFirst = nullptr; ///< His force or tag there, known beforehand.
+    bool bBatterOutTold = false;                  ///< His own result says it, so he is not named with the men out.
+    const GameEvent* pGroundBallTold = nullptr;   ///< Its result counts the men forced after it.
 
     void Say(const std::string& phrase) { text.append(text.empty() ? "" : ", ").append(phrase); }
 };
@@ -89,6 +94,61 @@ bool IsOutOnBases(const GameEvent& event)
     return event.iType == EVENT_FORCE_OUT || event.iType == EVENT_TAG_OUT;
 }
 
+/// An error of a fielder on the play, as against a wild throw on a pickoff attempt.
+bool IsMisplay(const GameEvent& event)
+{
+    return event.iType == EVENT_FIELDING_ERROR || event.iType == EVENT_DROPPED_THROW ||
+           (event.iType == EVENT_THROWING_ERROR && event.iValue != 1);
+}
+
+/// Forced there, or tagged anywhere but at second or third: on his way to first, or back to it.
+const GameEvent* FindBatterOutAtFirst(Events events, int idBatter)
+{
+    const auto out = std::ranges::find_if(events, [idBatter](const GameEvent& event) {
+        if (!IsOutOnBases(event) || event.idPlayerB != idBatter) {
+            return false;
+        }
+        return event.iType == EVENT_FORCE_OUT ? event.iValue == FIRST_BASE : event.iValue != 2 && event.iValue != 3;
+    });
+    return out != events.end() ? &*out : nullptr;
+}
+
+/// A ball in play, a walk, a strikeout or a misplay, each of which has its own words for the batter.
+bool TellsWhatTheBatterDid(const GameEvent& event)
+{
+    switch (event.iType) {
+    case EVENT_GROUND_BALL:
+    case EVENT_FLY_OUT:
+    case EVENT_FOUL_OUT:
+    case EVENT_SINGLE:
+    case EVENT_DOUBLE:
+    case EVENT_TRIPLE:
+    case EVENT_HOME_RUN:
+    case EVENT_INSIDE_PARK_HOME_RUN:
+    case EVENT_SACRIFICE_FLY:
+    case EVENT_SACRIFICE_BUNT:
+    case EVENT_FIELDING_ERROR:
+    case EVENT_THROWING_ERROR:
+    case EVENT_DROPPED_THROW:
+    case EVENT_WALK:
+    case EVENT_INTENTIONAL_WALK:
+    case EVENT_HIT_BY_PITCH:
+    case EVENT_DROPPED_THIRD_STRIKE: return true;
+    default: return IsStrikeThree(event);
+    }
+}
+
+/// Only an infielder's first touch is logged as a ground ball: on a ball that an outfielder fielded first, a man ahead
+/// of the batter was forced while he reached, and nothing else says what he did.
+bool IsFieldersChoiceOnAnOutfielder(Events events, int idBatter)
+{
+    const bool bManAheadForced = std::ranges::any_of(events, [idBatter](const GameEvent& event) {
+        return event.iType == EVENT_FORCE_OUT && event.idPlayerB != idBatter;
+    });
+    return bManAheadForced && std::ranges::none_of(events, TellsWhatTheBatterDid) &&
+           !FindBatterOutAtFirst(events, idBatter);
+}
+
 /// Whether a man was forced or tagged out after the ball was grounded.
 bool HasOutOnGroundBall(Events events)
 {
@@ -117,6 +177,9 @@ void SayError(Sentence& sentence, const GameEvent& event)
                                                                                     : " dropped a throw");
     if (event.iType == EVENT_THROWING_ERROR && event.iValue == 1) {
         sentence.Say(error + " on a pickoff attempt");
+    } else if (sentence.bSafeOnSacrifice) {
+        sentence.text += " and was safe when " + error;
+        sentence.bSafeOnSacrifice = false;
     } else {
         const bool bReached = sentence.text.empty() && !sentence.bBatterRetired && !sentence.bOutOnGroundBall;
         sentence.Say(bReached ? Batter(event) + " was safe after " + error : error);
@@ -134,6 +197,25 @@ void SayGroundBall(Sentence& sentence, const GameEvent& event)
                             : sentence.iPutoutBase == FIRST_BASE ? "out"
                                                                  : "into fielder's choice";
     sentence.Say(Batter(event) + " grounded " + pszResult + " to " + FielderWord(event.iValue));
+    sentence.pGroundBallTold = &event;
+    sentence.bBatterOutTold |= sentence.nOuts == 1 && sentence.iPutoutBase == FIRST_BASE;
+}
+
+/// A fly that is dropped, or a bunt on which a misplay or a try for a man ahead keeps him safe, is a sacrifice all the
+/// same. His out on a bunt is counted with the outs on the bases.
+void SaySacrifice(Sentence& sentence, const GameEvent& event, const char* pszSacrifice, bool bOut)
+{
+    const std::string sacrifice = BoxScore_FullName(event.idPlayerA) + pszSacrifice;
+    if (bOut) {
+        sentence.Say(sacrifice);
+        sentence.nOuts += event.iType == EVENT_SACRIFICE_FLY ? 1 : 0; // The catch, which is not told apart.
+        sentence.bBatterOutTold = true;
+    } else if (sentence.bMisplayed) {
+        sentence.Say(sacrifice);
+        sentence.bSafeOnSacrifice = true;
+    } else {
+        sentence.Say(sacrifice + " and was safe on a fielder's choice");
+    }
 }
 
 /// What happened between the pitcher, the catcher and the batter.
@@ -145,6 +227,7 @@ void TellPitch(Sentence& sentence, const GameEvent& event)
         if (event.iStrikes == STRIKE_THREE && !sentence.bDroppedThirdStrike) {
             SayOut(sentence,
                    Batter(event) + " struck out " + (event.iType == EVENT_CALLED_STRIKE ? "looking" : "swinging"));
+            sentence.bBatterOutTold = true;
         }
         break;
     case EVENT_BUNT_STRIKEOUT: SayOut(sentence, Batter(event) + " struck out bunting foul"); break;
@@ -192,11 +275,11 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
     case EVENT_THROWING_ERROR:
     case EVENT_DROPPED_THROW: SayError(sentence, event); break;
     case EVENT_SACRIFICE_FLY:
-        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " hit a sacrifice fly");
+        SaySacrifice(sentence, event, " hit a sacrifice fly", sentence.bBatterRetired);
         sentence.bSacrificeFly = true;
         break;
     case EVENT_SACRIFICE_BUNT:
-        SayOut(sentence, BoxScore_FullName(event.idPlayerA) + " sacrificed");
+        SaySacrifice(sentence, event, " sacrificed", sentence.pBatterOutAtFirst != nullptr);
         sentence.bSacrificeBunt = true;
         break;
     case EVENT_GROUND_BALL: SayGroundBall(sentence, event); break;
@@ -204,7 +287,7 @@ void TellBattedBall(Sentence& sentence, const GameEvent& event)
     }
 }
 
-void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
+void TellBaseRunning(Sentence& sentence, const GameEvent& event)
 {
     const char* pszBase = BaseName(event.iValue);
     switch (event.iType) {
@@ -222,8 +305,8 @@ void TellBaseRunning(Sentence& sentence, const GameEvent& event, int idBatter)
         ++sentence.nOuts;
         break;
     case EVENT_TAG_OUT:
-        if (event.idPlayerB == idBatter && event.iValue != 2 && event.iValue != 3) {
-            sentence.iPutoutBase = FIRST_BASE; // Tagged on his way there.
+        if (&event == sentence.pBatterOutAtFirst) {
+            sentence.iPutoutBase = FIRST_BASE;
         }
         ++sentence.nOuts;
         break;
@@ -262,10 +345,22 @@ void GameSummary_AppendAdvances(Sentence& sentence, Events events, const GameEve
     AppendAdvanceTo(sentence, events, before, after, 3);
 }
 
+/// A tagged man is named even where the result of a ground ball counts him. A forced one is named where nothing else
+/// tells his out: doubled off a base after a catch, or forced on a ball that got past the infield or on a dropped
+/// third strike.
+bool IsNamedOut(const Sentence& sentence, const GameEvent& event)
+{
+    if (!IsOutOnBases(event) || (&event == sentence.pBatterOutAtFirst && sentence.bBatterOutTold)) {
+        return false;
+    }
+    const bool bForcedOnTheGroundBall = sentence.pGroundBallTold && &event > sentence.pGroundBallTold;
+    return event.iType == EVENT_TAG_OUT || !bForcedOnTheGroundBall;
+}
+
 void GameSummary_AppendRunnersOut(Sentence& sentence, Events events)
 {
     for (const GameEvent& event : events) {
-        if (event.iType == EVENT_TAG_OUT) {
+        if (IsNamedOut(sentence, event)) {
             sentence.Say(BoxScore_FullName(event.idPlayerB) + " out at " + BaseName(event.iValue));
         }
     }
@@ -284,10 +379,15 @@ Sentence GameSummary_BuildPlaySentence(Events events, const GameEvent& after)
     Sentence sentence;
     sentence.bBatterRetired = std::ranges::any_of(events, RetiresBatter) || IsStruckOut(events);
     sentence.bOutOnGroundBall = HasOutOnGroundBall(events);
+    sentence.pBatterOutAtFirst = FindBatterOutAtFirst(events, after.idPlayerB);
+    sentence.bMisplayed = std::ranges::any_of(events, IsMisplay);
+    if (IsFieldersChoiceOnAnOutfielder(events, after.idPlayerB)) {
+        sentence.Say(BoxScore_FullName(after.idPlayerB) + " reached on a fielder's choice");
+    }
     for (auto event = events.rbegin(); event != events.rend(); ++event) {
         TellPitch(sentence, *event);
         TellBattedBall(sentence, *event);
-        TellBaseRunning(sentence, *event, after.idPlayerB);
+        TellBaseRunning(sentence, *event);
     }
     return sentence;
 }
@@ -300,7 +400,10 @@ void WritePlateAppearance(BoxScorePage& page, HalfInning& half, const GameEvent&
     half.nHits += sentence.nHits;
     half.nErrors += sentence.nErrors;
     GameSummary_AppendRunsScored(sentence, events);
-    if (sentence.text.empty()) {
+    // A man run down off his base before the batter has done anything is told alone.
+    const bool bOutToName =
+        std::ranges::any_of(events, [&sentence](const GameEvent& event) { return IsNamedOut(sentence, event); });
+    if (sentence.text.empty() && !bOutToName) {
         return;
     }
     GameSummary_AppendAdvances(sentence, events, before, after);

@@ -132,6 +132,148 @@ TEST(BoxScore, AnErrorAfterAnOutOnThePlayDoesNotMakeTheBatterSafe)
     }
 }
 
+namespace {
+
+/// Men on first and second.
+void PutTwoOn(PaperGame& paper)
+{
+    paper.Hit(1);
+    paper.Hit(1);
+}
+
+void PutOut(int iRunner, int iKind, int iEvent, int iBase, PaperGame& paper, int iFielder)
+{
+    ScoreBook_EnterOut(iRunner, iKind, iBase, iFielder);
+    EventLog_Add(iEvent, iBase, paper.Home(iFielder), paper.game.apRunners[iRunner - 1]);
+}
+
+} // namespace
+
+TEST(BoxScore, ThePlayByPlayTellsEveryOutOfAPlay)
+{
+    const struct {
+        const char* pszPlay;
+        void (*play)(PaperGame& paper);
+        const char* pszTold;
+    } cases[] = {
+        {"both men doubled off after a pop-up, for a triple play",
+         [](PaperGame& paper) {
+             PutTwoOn(paper);
+             paper.Pitch();
+             ScoreBook_EnterOut(0, OUT_FLY, 0, POSITION_FIRST_BASE);
+             EventLog_Add(EVENT_FLY_OUT, POSITION_FIRST_BASE, paper.Home(3));
+             // A man who must go back is out at his base as if forced there.
+             PutOut(1, OUT_TAG, EVENT_FORCE_OUT, 1, paper, POSITION_FIRST_BASE);
+             PutOut(2, OUT_TAG, EVENT_FORCE_OUT, 2, paper, POSITION_SHORTSTOP);
+             paper.EndPlay();
+         },
+         "\nAl V3 popped out to first, Al V2 out at first base, Al V1 out at second base.\n"},
+        {"three outs on a ground ball",
+         [](PaperGame& paper) {
+             PutTwoOn(paper);
+             paper.Pitch();
+             paper.play.bGroundBall = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_FIRST_BASE, paper.Home(3));
+             ScoreBook_EnterOut(0, OUT_FORCE, 1, POSITION_FIRST_BASE);
+             EventLog_Add(EVENT_FORCE_OUT, 1, paper.Home(3), paper.Visitor(3));
+             PutOut(1, OUT_TAG, EVENT_TAG_OUT, 2, paper, POSITION_SHORTSTOP);
+             PutOut(2, OUT_TAG, EVENT_TAG_OUT, 3, paper, POSITION_THIRD_BASE);
+             paper.EndPlay();
+         },
+         "\nAl V3 grounded into triple play to first, Al V2 out at second base, Al V1 out\nat third base.\n"},
+        {"the batter tagged on his way to first",
+         [](PaperGame& paper) {
+             paper.Pitch();
+             paper.play.bGroundBall = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_SHORTSTOP, paper.Home(6));
+             ScoreBook_EnterOut(0, OUT_TAG, 1, POSITION_FIRST_BASE);
+             EventLog_Add(EVENT_TAG_OUT, 1, paper.Home(3), paper.Visitor(1));
+             paper.EndPlay();
+         },
+         "\nAl V1 grounded out to shortstop.\n"},
+        {"a man forced on a ball that an outfielder fielded",
+         [](PaperGame& paper) {
+             paper.Hit(1);
+             paper.Pitch();
+             EventLog_Add(EVENT_FIELDED, 0, paper.Home(8));
+             PutOut(1, OUT_FORCE, EVENT_FORCE_OUT, 2, paper, POSITION_SHORTSTOP);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 reached on a fielder's choice, Al V1 out at second base.\n"},
+        {"a man forced at the plate on a dropped third strike",
+         [](PaperGame& paper) {
+             paper.Strikeout();
+             paper.Strikeout();
+             PutTwoOn(paper);
+             paper.Hit(1);
+             paper.Pitch(ACT_NONE);
+             paper.game.iStrikes = 3;
+             EventLog_Add(EVENT_SWINGING_STRIKE);
+             EventLog_Add(EVENT_DROPPED_THIRD_STRIKE);
+             PutOut(3, OUT_FORCE, EVENT_FORCE_OUT, PLAY_HOME_PLATE, paper, POSITION_CATCHER);
+             for (int iRunner = 0; iRunner < 3; ++iRunner) {
+                 paper.Reach(iRunner, iRunner + 1);
+             }
+             paper.EndPlay();
+         },
+         "\nAl V6 reached base on dropped third strike, Al V3 out at home plate.\n"},
+        {"a man run down off first before the batter has done anything",
+         [](PaperGame& paper) {
+             paper.Strikeout();
+             paper.Strikeout();
+             paper.Hit(1);
+             paper.Pitch(ACT_NONE);
+             EventLog_Add(EVENT_PICKOFF_THROW, 1);
+             PutOut(1, OUT_TAG, EVENT_TAG_OUT, 1, paper, POSITION_FIRST_BASE);
+             paper.EndPlay();
+         },
+         "\nAl V3 singled.\nAl V3 out at first base.\n"},
+        {"a bunt that a dropped throw keeps the batter safe on, a sacrifice all the same",
+         [](PaperGame& paper) {
+             paper.Hit(1);
+             paper.Pitch();
+             paper.play.bBunt = paper.play.bGroundBall = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_PITCHER, paper.Home(1));
+             paper.play.error = {.iEvent = EVENT_DROPPED_THROW, .iPosition = POSITION_FIRST_BASE, .bCostAnOut = true};
+             paper.Reach(1, 2);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 sacrificed and was safe when Al H3 dropped a throw, V1 to second.\n"},
+        {"a bunt on which the try for the lead runner fails",
+         [](PaperGame& paper) {
+             paper.Hit(1);
+             paper.Pitch();
+             paper.play.bBunt = paper.play.bGroundBall = paper.play.bPlayOnRunner = true;
+             EventLog_Add(EVENT_GROUND_BALL, POSITION_PITCHER, paper.Home(1));
+             paper.Reach(1, 2);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 sacrificed and was safe on a fielder's choice, V1 to second.\n"},
+        {"a dropped fly that lets the man on third score",
+         [](PaperGame& paper) {
+             paper.Hit(3);
+             paper.Pitch();
+             paper.play.error = {.iEvent = EVENT_FIELDING_ERROR,
+                                 .iValue = ERROR_ON_FLY_BALL,
+                                 .iPosition = POSITION_LEFT_FIELD,
+                                 .bCostAnOut = true};
+             paper.Reach(3, PLAY_HOME_PLATE);
+             paper.Reach(0, 1);
+             paper.EndPlay();
+         },
+         "\nAl V2 hit a sacrifice fly and was safe when Al H7 committed a fielding error,\nV1 SCORED.\n"},
+    };
+    for (const auto& [pszPlay, play, pszTold] : cases) {
+        SCOPED_TRACE(pszPlay);
+        PaperGame paper;
+        play(paper);
+        ExpectTexts({pszTold});
+    }
+}
+
 TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
 {
     PaperGame paper;
