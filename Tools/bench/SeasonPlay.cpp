@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
@@ -21,6 +22,19 @@ namespace {
 constexpr int SEASON_GAMES = 162;
 /// The driver plays the regular season in runs; a run ends early only when a club's roster stops it.
 constexpr int MOST_SEASON_RUNS = 10;
+/// A game that is not over after ten hours of play is given up, as the game's own loop gives it up.
+constexpr int MOST_STEPS = 10 * 3600 * 1000 / GAME_STEP_MS;
+
+/// The game's own loop to its end, with a look after every step.
+int PlayToEndWatched(const FieldStepSeen& stepSeen)
+{
+    int nSteps = 0;
+    for (; !g_flow.bGameOver && nSteps < MOST_STEPS; ++nSteps) {
+        Game_Frame();
+        stepSeen();
+    }
+    return nSteps;
+}
 
 bool IsAllStarTeam(int iTeam)
 {
@@ -42,8 +56,8 @@ int CountRegularSeasonGames()
 /// many, the stride kept by a running share so that they spread over the whole year.
 class FieldGamesOfYear : public SeasonRunView {
 public:
-    FieldGamesOfYear(int nGamesOnField, const FieldGameSeen& seenGame)
-        : nWanted(nGamesOnField), nScheduled(std::max(CountRegularSeasonGames(), 1)), seen(seenGame)
+    FieldGamesOfYear(int nGamesOnField, const FieldGameSeen& seenGame, const FieldStepSeen& seenStep)
+        : nWanted(nGamesOnField), nScheduled(std::max(CountRegularSeasonGames(), 1)), seen(seenGame), stepSeen(seenStep)
     {
     }
 
@@ -66,7 +80,8 @@ public:
             return false;
         }
         ++nPlayed;
-        const FieldGame played = {.iDay = game_day, .iSlot = game_slot, .nSteps = Game_PlayToEnd()};
+        const int nSteps = stepSeen ? PlayToEndWatched(stepSeen) : Game_PlayToEnd();
+        const FieldGame played = {.iDay = game_day, .iSlot = game_slot, .nSteps = nSteps};
         bStopped = !seen(*pGame, played);
         return true;
     }
@@ -79,6 +94,7 @@ private:
     long long nScheduled;
     long long nSeen = 0;
     const FieldGameSeen& seen;
+    const FieldStepSeen& stepSeen;
 };
 
 void TurnYear()
@@ -130,7 +146,7 @@ void SeasonPlay_PlayRegularSeason(SeasonRunView& view)
     }
 }
 
-bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen)
+bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen, const FieldStepSeen& stepSeen)
 {
     Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
     RANDOM_Seed(uSeed);
@@ -150,7 +166,7 @@ bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen
                 return false;
             }
         }
-        FieldGamesOfYear year(nGames * (iYear + 1) / nYears - nGames * iYear / nYears, seen);
+        FieldGamesOfYear year(nGames * (iYear + 1) / nYears - nGames * iYear / nYears, seen, stepSeen);
         SeasonPlay_PlayRegularSeason(year);
         if (year.bStopped) {
             return false;
