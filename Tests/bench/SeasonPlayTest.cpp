@@ -132,6 +132,13 @@ TEST(SeasonPlay, ALookAfterEveryStepLeavesTheGamesAsTheyWere)
     EXPECT_EQ(uWatched, uUnwatched);
     EXPECT_EQ(nWatchedSteps, nSteps);
     EXPECT_EQ(nSeen, nSteps);
+    int nPlays = 0;
+    for (const auto& byHandler : chances.byKind) {
+        for (const OutCounts& outs : byHandler) {
+            nPlays += outs[0] + outs[1] + outs[2] + outs[3];
+        }
+    }
+    EXPECT_GT(nPlays, 0) << "the watcher saw the balls put in play";
 }
 
 } // namespace

@@ -22,19 +22,6 @@ namespace {
 constexpr int SEASON_GAMES = 162;
 /// The driver plays the regular season in runs; a run ends early only when a club's roster stops it.
 constexpr int MOST_SEASON_RUNS = 10;
-/// A game that is not over after ten hours of play is given up, as the game's own loop gives it up.
-constexpr int MOST_STEPS = 10 * 3600 * 1000 / GAME_STEP_MS;
-
-/// The game's own loop to its end, with a look after every step.
-int PlayToEndWatched(const FieldStepSeen& stepSeen)
-{
-    int nSteps = 0;
-    for (; !g_flow.bGameOver && nSteps < MOST_STEPS; ++nSteps) {
-        Game_Frame();
-        stepSeen();
-    }
-    return nSteps;
-}
 
 bool IsAllStarTeam(int iTeam)
 {
@@ -80,7 +67,7 @@ public:
             return false;
         }
         ++nPlayed;
-        const int nSteps = stepSeen ? PlayToEndWatched(stepSeen) : Game_PlayToEnd();
+        const int nSteps = Game_PlayToEnd(stepSeen);
         const FieldGame played = {.iDay = game_day, .iSlot = game_slot, .nSteps = nSteps};
         bStopped = !seen(*pGame, played);
         return true;

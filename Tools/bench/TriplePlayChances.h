@@ -1,7 +1,7 @@
 // The balls put in play with nobody out and men on first and second (or the bases loaded), watched on the field step by
 // step: where each went and how many outs it came to, how the ball went round the bases against the batter on a
 // ground ball, and how far the men were off their bags when a ball was caught in the air. What the games bench reads
-// the field's triple plays by, beside the times of big-league plays.
+// the field's triple plays by.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@ enum BallInPlayKind {
     IN_PLAY_GROUND_BALL = 0,
     IN_PLAY_BUNT,
     IN_PLAY_LINER,  ///< In the air for no more than 1.6 s.
-    IN_PLAY_POP_UP, ///< Higher, and coming down short of the outfield grass.
+    IN_PLAY_POP_UP, ///< Higher, and coming down within 180 ft of the plate.
     IN_PLAY_FLY_BALL,
     IN_PLAY_KIND_COUNT,
 };
@@ -78,6 +78,7 @@ struct WatchedPlay {
     std::array<bool, 4> abBackAfterCatch{};
 };
 
+/// What the watcher has tallied so far, and the play it is following.
 struct TriplePlayChances {
     std::array<std::array<OutCounts, HANDLER_SLOTS>, IN_PLAY_KIND_COUNT> byKind{};
     int nLoaded = 0;
