@@ -54,7 +54,7 @@ struct TuningRecord {
 
     /// From home plate, by TunedInfielder and TunedDepth.
     float aafInfieldDepth[4][3] = {
-        {80.4f, 93.35f, 98.34f}, {105.5f, 122.25f, 133.38f}, {81.4f, 94.35f, 99.17f}, {105.5f, 122.25f, 133.38f}};
+        {80.4f, 93.35f, 98.34f}, {105.5f, 122.25f, 134.5f}, {81.4f, 94.35f, 99.17f}, {105.5f, 122.25f, 134.5f}};
 
     float afSpare[21] = {};
 };

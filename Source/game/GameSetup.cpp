@@ -174,11 +174,14 @@ bool Game_StartComputerGame(const ComputerGame& game)
     return Game_BuildComputerMatch(game) && Game_InitMatch(false);
 }
 
-int Game_PlayToEnd()
+int Game_PlayToEnd(const std::function<void()>& afterStep)
 {
     int nSteps = 0;
     for (; !g_flow.bGameOver && nSteps < MOST_STEPS; ++nSteps) {
         Game_Frame();
+        if (afterStep) {
+            afterStep();
+        }
     }
     return nSteps;
 }

@@ -4,6 +4,7 @@
 #include "league/GameSettings.h"
 
 #include <cstdint>
+#include <functional>
 
 /// Resets every module of play for the match in g_pGame, whose stadium has been set up, and opens with the pre-game
 /// scene. For a resumed game it leaves alone what the saved game has restored, and opens with the batter at the plate.
@@ -34,8 +35,8 @@ bool Game_BuildComputerMatch(const ComputerGame& game);
 bool Game_StartComputerGame(const ComputerGame& game);
 
 /// Steps the game until its last play has been scored and returns the number of steps; gives up, leaving it
-/// unfinished, after ten hours of game time.
-int Game_PlayToEnd();
+/// unfinished, after ten hours of game time. A look after every step, if given, sees the play as it stands.
+int Game_PlayToEnd(const std::function<void()>& afterStep = {});
 
 /// Folds this game's event log into a running hash, which starts as EVENT_HASH_START.
 constexpr std::uint64_t EVENT_HASH_START = 14695981039346656037ull;

@@ -343,8 +343,8 @@ void AlignForSituation(const GameRecord* pGame, std::uint32_t& iAlignment)
             SetGroup(iAlignment, ALIGN_OF_DEPTH_MASK, ALIGN_OF_DEPTH_CLOSE_IN);
         }
     } else if ((iBases & ON_FIRST) && pGame->iOuts < 2) {
+        // From their usual depth, all four of them: the middle infielders shade toward second.
         SetGroup(iAlignment, ALIGN_IF_DEFENSE_MASK, ALIGN_IF_DEFENSE_DOUBLE_PLAY);
-        SetGroup(iAlignment, ALIGN_IF_DEPTH_MASK, ALIGN_IF_DEPTH_NORMAL);
     } else if (batting.nInningsLeft <= 1 && (batting.iLead == -1 || batting.iLead == 0) && iBases <= ON_FIRST) {
         SetGroup(iAlignment, ALIGN_IF_DEFENSE_MASK, ALIGN_IF_DEFENSE_GUARD_LINES);
         SetGroup(iAlignment, ALIGN_OF_DEPTH_MASK, ALIGN_OF_DEPTH_DEEP);

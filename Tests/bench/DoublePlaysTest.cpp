@@ -98,7 +98,7 @@ TEST(DoublePlays, AGroundBallToAnInfielderWithAManOnFirstAndFewerThanTwoOutIsACh
         groundBall,
         Event(EVENT_FORCE_OUT, 2, ON_FIRST),
         Pitch(),
-        groundBall,
+        Event(EVENT_GROUND_BALL, 4),
         Event(EVENT_FORCE_OUT, 1, BATTER),
         Pitch(),
         groundBall,
@@ -123,4 +123,8 @@ TEST(DoublePlays, AGroundBallToAnInfielderWithAManOnFirstAndFewerThanTwoOutIsACh
     EXPECT_EQ(chances.nLeadOutOnly, 1);
     EXPECT_EQ(chances.nBatterOutOnly, 1);
     EXPECT_EQ(chances.nNoOut, 1);
+    EXPECT_EQ(chances.anChancesBy[POSITION_SHORTSTOP], 3);
+    EXPECT_EQ(chances.anChancesBy[POSITION_SECOND_BASE], 1);
+    EXPECT_EQ(chances.anDoublePlaysBy[POSITION_SHORTSTOP], 1);
+    EXPECT_EQ(chances.anDoublePlaysBy[POSITION_SECOND_BASE], 0);
 }

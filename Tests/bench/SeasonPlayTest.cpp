@@ -1,5 +1,7 @@
 #include "bench/SeasonPlay.h"
 
+#include "bench/TriplePlayChances.h"
+#include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonRecord.h"
@@ -92,6 +94,51 @@ TEST(SeasonPlay, PlaysGamesOfTheSeasonOnTheField)
         nSidelined += seen.nSidelined;
     }
     EXPECT_GT(nSidelined, 0) << "the clubs on the field carry no wear of a season";
+}
+
+/// What the games of a run came to, as their event logs hash.
+std::uint64_t HashGames(int nGames, const FieldStepSeen& stepSeen, int* pnSteps)
+{
+    std::uint64_t uHash = EVENT_HASH_START;
+    *pnSteps = 0;
+    EXPECT_TRUE(SeasonPlay_PlayOnField(
+        SEED, nGames,
+        [&](const GameRecord&, const FieldGame& played) {
+            uHash = Game_HashEvents(uHash);
+            *pnSteps += played.nSteps;
+            return true;
+        },
+        stepSeen));
+    return uHash;
+}
+
+/// The games bench looks on after every step to follow the balls put in play with men on first and second; looking
+/// changes nothing in the games, and it sees every step of them.
+TEST(SeasonPlay, ALookAfterEveryStepLeavesTheGamesAsTheyWere)
+{
+    constexpr int GAMES = 2;
+    int nSteps = 0;
+    const std::uint64_t uUnwatched = HashGames(GAMES, {}, &nSteps);
+    TriplePlayChances chances;
+    int nSeen = 0;
+    int nWatchedSteps = 0;
+    const std::uint64_t uWatched = HashGames(
+        GAMES,
+        [&] {
+            TriplePlayChances_Watch(chances);
+            ++nSeen;
+        },
+        &nWatchedSteps);
+    EXPECT_EQ(uWatched, uUnwatched);
+    EXPECT_EQ(nWatchedSteps, nSteps);
+    EXPECT_EQ(nSeen, nSteps);
+    int nPlays = 0;
+    for (const auto& byHandler : chances.byKind) {
+        for (const OutCounts& outs : byHandler) {
+            nPlays += outs[0] + outs[1] + outs[2] + outs[3];
+        }
+    }
+    EXPECT_GT(nPlays, 0) << "the watcher saw the balls put in play";
 }
 
 } // namespace

@@ -565,6 +565,41 @@ TEST_F(ManagerTest, TheOutfieldPlaysASluggerDeepUnlessLateInACloseGameAFlyWouldS
     }
 }
 
+TEST_F(ManagerTest, TheInfieldTurnsTwoFromItsUsualDepthAndComesInOnlyForTheRunThatDecidesIt)
+{
+    // With a man on first and fewer than two out the infield shades for the double play where it plays anybody; only
+    // the run on third that decides a close game late brings it in.
+    const struct {
+        int iInning;
+        const char* pszBases;
+        int iOuts;
+        int iFieldingLead;
+        std::uint32_t iDefense, iDepth;
+    } cases[] = {
+        {3, "---", 0, 0, ALIGN_IF_DEFENSE_NORMAL, ALIGN_IF_DEPTH_BACK},
+        {3, "1--", 0, 0, ALIGN_IF_DEFENSE_DOUBLE_PLAY, ALIGN_IF_DEPTH_BACK},
+        {3, "12-", 1, 0, ALIGN_IF_DEFENSE_DOUBLE_PLAY, ALIGN_IF_DEPTH_BACK},
+        {3, "1-3", 0, 0, ALIGN_IF_DEFENSE_DOUBLE_PLAY, ALIGN_IF_DEPTH_BACK},
+        {3, "1--", 2, 0, ALIGN_IF_DEFENSE_NORMAL, ALIGN_IF_DEPTH_BACK},
+        {8, "1-3", 0, 0, ALIGN_IF_DEFENSE_NORMAL, ALIGN_IF_DEPTH_SHALLOW},
+        {8, "1-3", 0, 4, ALIGN_IF_DEFENSE_DOUBLE_PLAY, ALIGN_IF_DEPTH_BACK},
+    };
+    for (const auto& [iInning, pszBases, iOuts, iFieldingLead, iDefense, iDepth] : cases) {
+        StartInning(iInning, iFieldingLead);
+        game.nRunners = 0;
+        for (int iBase = 0; iBase < 3; ++iBase) {
+            const bool bOn = pszBases[iBase] != '-';
+            game.apRunners[iBase] = bOn ? visitors.aLineup[5 + iBase].pPlayer : nullptr;
+            game.nRunners += bOn;
+        }
+        game.iOuts = iOuts;
+        const std::uint32_t iAlignment = Manager_ChooseAlignment(&game);
+        EXPECT_EQ(iAlignment & ALIGN_IF_DEFENSE_MASK, iDefense)
+            << iInning << ": " << pszBases << ", " << iOuts << " out";
+        EXPECT_EQ(iAlignment & ALIGN_IF_DEPTH_MASK, iDepth) << iInning << ": " << pszBases << ", " << iOuts << " out";
+    }
+}
+
 TEST_F(ManagerTest, BetterHitterHasTheBetterChance)
 {
     EXPECT_GT(Manager_GetMatchupWinProbability(&game, visitors.aLineup[2].pPlayer, home.pPitcher),

@@ -1,7 +1,5 @@
 #include "bench/DoublePlays.h"
 
-#include "league/PlayerRecord.h"
-
 #include <algorithm>
 
 namespace {
@@ -67,11 +65,14 @@ bool IsGroundBallChance(const GameEvent& pitch, Events play)
 void CountGroundBallChance(const GameEvent& pitch, Events play, GroundBallChances& chances)
 {
     ++chances.nChances;
+    const int iPosition = std::ranges::find(play, EVENT_GROUND_BALL, &GameEvent::iType)->iValue;
+    ++chances.anChancesBy[iPosition];
     const auto isMultipleOut = [](const GameEvent& event) {
         return event.iType == EVENT_DOUBLE_PLAY || event.iType == EVENT_TRIPLE_PLAY;
     };
     if (std::ranges::any_of(play, isMultipleOut)) {
         ++chances.nDoublePlays;
+        ++chances.anDoublePlaysBy[iPosition];
         return;
     }
     const auto isOutOf = [](int idRunner) {

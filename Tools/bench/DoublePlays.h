@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/EventLog.h"
+#include "league/PlayerRecord.h"
 
 #include <array>
 #include <span>
@@ -42,6 +43,9 @@ struct GroundBallChances {
     int nLeadOutOnly = 0; ///< A man ahead of the batter put out, the batter safe.
     int nBatterOutOnly = 0;
     int nNoOut = 0;
+    /// By the position of the infielder who fielded it, 1 to 6, at its number.
+    std::array<int, POSITION_SHORTSTOP + 1> anChancesBy{};
+    std::array<int, POSITION_SHORTSTOP + 1> anDoublePlaysBy{};
 };
 
 /// Adds the log's ground-ball double-play chances.

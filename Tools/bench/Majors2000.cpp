@@ -249,6 +249,21 @@ Json CompareLeader(const Leader& leader, int iLeague, std::span<const LeagueYear
         .Nested("ranks_hold", ranksHold);
 }
 
+/// How many chances each infielder fielded and turned, and his share of the double plays.
+Json ChancesByPosition(const GroundBallChances& chances)
+{
+    Json positions;
+    for (int iPosition = POSITION_PITCHER; iPosition <= POSITION_SHORTSTOP; ++iPosition) {
+        positions.Nested(
+            std::to_string(iPosition),
+            Json()
+                .Number("chances", chances.anChancesBy[iPosition])
+                .Number("double_plays", chances.anDoublePlaysBy[iPosition])
+                .Number("share_of_double_plays", ShareOf(chances.anDoublePlaysBy[iPosition], chances.nDoublePlays)));
+    }
+    return positions;
+}
+
 } // namespace
 
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
@@ -307,7 +322,8 @@ Json Majors2000_GroundBallChances(const MajorsTally& tally)
         .Number("lead_out_only", chances.nLeadOutOnly)
         .Number("batter_out_only", chances.nBatterOutOnly)
         .Number("no_out", chances.nNoOut)
-        .Number("double_play_share", ShareOf(chances.nDoublePlays, chances.nChances));
+        .Number("double_play_share", ShareOf(chances.nDoublePlays, chances.nChances))
+        .Nested("by_position", ChancesByPosition(chances));
 }
 
 Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines)

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
@@ -42,8 +43,8 @@ int CountRegularSeasonGames()
 /// many, the stride kept by a running share so that they spread over the whole year.
 class FieldGamesOfYear : public SeasonRunView {
 public:
-    FieldGamesOfYear(int nGamesOnField, const FieldGameSeen& seenGame)
-        : nWanted(nGamesOnField), nScheduled(std::max(CountRegularSeasonGames(), 1)), seen(seenGame)
+    FieldGamesOfYear(int nGamesOnField, const FieldGameSeen& seenGame, const FieldStepSeen& seenStep)
+        : nWanted(nGamesOnField), nScheduled(std::max(CountRegularSeasonGames(), 1)), seen(seenGame), stepSeen(seenStep)
     {
     }
 
@@ -66,7 +67,8 @@ public:
             return false;
         }
         ++nPlayed;
-        const FieldGame played = {.iDay = game_day, .iSlot = game_slot, .nSteps = Game_PlayToEnd()};
+        const int nSteps = Game_PlayToEnd(stepSeen);
+        const FieldGame played = {.iDay = game_day, .iSlot = game_slot, .nSteps = nSteps};
         bStopped = !seen(*pGame, played);
         return true;
     }
@@ -79,6 +81,7 @@ private:
     long long nScheduled;
     long long nSeen = 0;
     const FieldGameSeen& seen;
+    const FieldStepSeen& stepSeen;
 };
 
 void TurnYear()
@@ -130,7 +133,7 @@ void SeasonPlay_PlayRegularSeason(SeasonRunView& view)
     }
 }
 
-bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen)
+bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen, const FieldStepSeen& stepSeen)
 {
     Ui_SetMessageAnswerer([](std::string_view, MessageButtons buttons) { return buttons == MB_OK ? IDOK : IDYES; });
     RANDOM_Seed(uSeed);
@@ -150,7 +153,7 @@ bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen
                 return false;
             }
         }
-        FieldGamesOfYear year(nGames * (iYear + 1) / nYears - nGames * iYear / nYears, seen);
+        FieldGamesOfYear year(nGames * (iYear + 1) / nYears - nGames * iYear / nYears, seen, stepSeen);
         SeasonPlay_PlayRegularSeason(year);
         if (year.bStopped) {
             return false;

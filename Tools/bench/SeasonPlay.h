@@ -28,8 +28,12 @@ struct FieldGame {
 /// Called with each game played on the field once it is over and before the season records it; false stops the run.
 using FieldGameSeen = std::function<bool(const GameRecord& game, const FieldGame& played)>;
 
+/// Called after every step of a game on the field, to look on; it must change nothing.
+using FieldStepSeen = std::function<void()>;
+
 /// Opens the seeded season as the season bench does and plays it, with so many of its regular-season games spread
 /// evenly over the year (over more years when one does not hold them) played on the field. Each of them is a season
 /// game like any other, between the clubs as the year has left them, and its result, lines, wear and injuries go into
 /// the season. False when the season cannot be opened, a game cannot be started or the caller stops the run.
-bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen);
+bool SeasonPlay_PlayOnField(std::uint32_t uSeed, int nGames, const FieldGameSeen& seen,
+                            const FieldStepSeen& stepSeen = {});

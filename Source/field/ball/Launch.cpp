@@ -39,9 +39,13 @@ constexpr float DIVE_REACH_FT = 8.0f;
 constexpr float FEET_PER_SECOND_PER_MPH = 5280.0f / 3600.0f;
 /// A ground out comes within this share of the infielder's running reach from where he stands: he gets in front of it
 /// with time to set his feet and throw, where at the edge of his reach he would have to dive for it and get up too
-/// late. It gets to him in so long, from a hard one at him to a high bouncer on which he has the batter but seldom two.
+/// late. Its pace is the batter's, whoever fields it: it is drawn as the time it would take to reach a man standing so
+/// far from the plate, from a hard one to a high bouncer on which a middle infielder has the batter but seldom two, and
+/// so it reaches each man in proportion to his distance, the third baseman at the hot corner sooner than a middle
+/// infielder playing back, and the pitcher soonest.
 constexpr float GROUND_OUT_SHARE_OF_REACH = 0.6f;
-constexpr Range GROUND_OUT_SECONDS = {1.0f, 2.4f};
+constexpr float GROUND_OUT_PACE_FT = 120.0f;
+constexpr Range GROUND_OUT_PACE_SECONDS = {1.0f, 2.4f};
 /// The league's singles hold its infield hits, about one in seven for a man of middling speed: a ball topped or
 /// half-swung at that dies on the grass down the third-base line, where the third baseman who charges it throws across
 /// the diamond too late. The fast beat out more of them, the slow hardly any.
@@ -197,10 +201,10 @@ float GetFielderSpeed()
     return MATH_Lerp(tuning.fComputerSlowestFielderSpeed, tuning.fComputerFastestFielderSpeed, 2.0f / 3);
 }
 
-/// Feet that a fairly quick fielder covers by so many seconds after contact.
+/// Feet that a fairly quick fielder covers by so many seconds after contact: none before he has reacted.
 float GetRunningReach(float fSeconds)
 {
-    return GetFielderSpeed() * (fSeconds - REACTION_SECONDS);
+    return GetFielderSpeed() * std::max(0.0f, fSeconds - REACTION_SECONDS);
 }
 
 float GetDivingReach(float fSeconds)
@@ -859,10 +863,12 @@ void Target_LaunchOutfieldFly(float fAngle)
 void Target_LaunchGrounderToFielder(float fAngle)
 {
     fAngle = ClampToFair(fAngle);
-    const float fSeconds = Ball_Draw(GROUND_OUT_SECONDS.fLow, GROUND_OUT_SECONDS.fHigh);
+    const float fPaceSeconds = Ball_Draw(GROUND_OUT_PACE_SECONDS.fLow, GROUND_OUT_PACE_SECONDS.fHigh);
     const bool bComebacker = fAngle > 40.0f && fAngle < 50.0f && Ball_Chance(0.1f);
+    const Vector3 vPlace = bComebacker ? MOUND_CENTER : GetInfielderPlace(fAngle);
+    const float fSeconds = fPaceSeconds * MATH_GroundLength(vPlace) / GROUND_OUT_PACE_FT;
     const float fReach = GROUND_OUT_SHARE_OF_REACH * GetRunningReach(fSeconds) + GetCatchRadius();
-    const Vector3 vPoint = DrawPointInReach(bComebacker ? MOUND_CENTER : GetInfielderPlace(fAngle), fReach, fAngle);
+    const Vector3 vPoint = DrawPointInReach(vPlace, fReach, fAngle);
     LaunchOnTheGround(AngleOf(vPoint), MATH_GroundLength(vPoint) / fSeconds, 40.0f);
 }
 

@@ -26,9 +26,11 @@ struct Jump {
     float fSoonest;
     float fLatest;
 };
-constexpr Jump STEAL_JUMP = {0.1f, 0.75f};
+/// He breaks once he reads the pitcher's first move to the plate, some men sooner than others: the league's base
+/// stealers are safe about two times in three.
+constexpr Jump STEAL_JUMP = {0.1f, 0.775f};
 /// A left-hander comes set facing the man on first, who can't go until he sees him commit to the plate.
-constexpr Jump STEAL_ON_LEFT_HANDER_JUMP = {0.2f, 0.85f};
+constexpr Jump STEAL_ON_LEFT_HANDER_JUMP = {0.2f, 0.875f};
 /// Unheld at second, he walks off with the pitcher's motion and is already moving when he breaks for third.
 constexpr Jump STEAL_FROM_SECOND_JUMP = {0.0f, 0.15f};
 constexpr Jump HIT_AND_RUN_JUMP = {0.4f, 0.7f};

@@ -55,30 +55,36 @@ TEST(FieldingPlay, WithNobodyOutAndThreeMenForcedTheyGoForAllThreeWhenTheBallCan
 TEST(FieldingPlay, WithMenOnFirstAndSecondTheThirdBasemanPlaysNearHisBagAndTurnsThreeOnAGrounderAtHim)
 {
     // Drawn ground outs at him, in the alignment his manager gives for two men on and nobody out, with the league's
-    // runners and an ordinary infield but for a strong arm. From near the bag he is on it in a stride or two, and the
-    // ball gets round to first ahead of the batter now and then; from three or four strides off, the step costs him
-    // the third out every time.
-    int nTriplePlays = 0;
-    int nSwings = 0;
-    for (float fAngle = 78.0f; fAngle <= 89.0f; fAngle += 0.25f, ++nSwings) {
-        Ballgame game("12-");
-        RANDOM_Seed(nSwings);
-        for (TuningRecord& tuning : g_aTuning) {
-            tuning = {};
+    // runners and an ordinary infield but for the arms. A grounder gets to the hot corner sooner than to a deeper man;
+    // from near the bag he is on it in a stride or two, and the ball gets round to first ahead of the batter now and
+    // then, more often from strong arms; from three or four strides off, the step costs him the third out every time.
+    const struct {
+        float fArm;
+        int nLeast, nMost;
+    } arms[] = {{7.0f, 2, 9}, {10.0f, 6, 20}};
+    for (const auto& [fArm, nLeast, nMost] : arms) {
+        int nTriplePlays = 0;
+        int nSwings = 0;
+        for (float fAngle = 78.0f; fAngle <= 89.0f; fAngle += 0.25f, ++nSwings) {
+            Ballgame game("12-");
+            RANDOM_Seed(nSwings);
+            for (TuningRecord& tuning : g_aTuning) {
+                tuning = {};
+            }
+            for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+                player.fReaction = 5.0f;
+                player.fFieldingSpeed = 5.0f;
+                player.fArm = fArm;
+            }
+            Menu_SetAlignmentFlags(Manager_ChooseAlignment(g_pGame));
+            Defense_ResetForPitch();
+            game.Bat(RESULT_GROUND_OUT, fAngle);
+            EXPECT_TRUE(game.PlayOut());
+            nTriplePlays += g_pGame->iOuts == 3 && game.Holders() == "543";
         }
-        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
-            player.fReaction = 5.0f;
-            player.fFieldingSpeed = 5.0f;
-            player.fArm = 10.0f;
-        }
-        Menu_SetAlignmentFlags(Manager_ChooseAlignment(g_pGame));
-        Defense_ResetForPitch();
-        game.Bat(RESULT_GROUND_OUT, fAngle);
-        EXPECT_TRUE(game.PlayOut());
-        nTriplePlays += g_pGame->iOuts == 3 && game.Holders() == "543";
+        EXPECT_GE(nTriplePlays, nLeast) << "arm " << fArm << ", of " << nSwings;
+        EXPECT_LE(nTriplePlays, nMost) << "arm " << fArm << ", of " << nSwings;
     }
-    EXPECT_GE(nTriplePlays, 2) << "of " << nSwings;
-    EXPECT_LE(nTriplePlays, nSwings / 5);
 }
 
 TEST(FieldingPlay, EveryBattedBallIsRunDownAndThePlayEnds)
@@ -506,6 +512,30 @@ bool IsInfieldHit(const Ballgame& game)
     return Scoring_GetHitBases() == 1 && !game.Holders().empty() && game.Holders().front() <= '1' + SHORTSTOP;
 }
 
+/// The game's own tuning, plain fielders, a batter of the given speed and the outfield at the given depth, and the
+/// draws of the swing.
+void SetUpSwing(int iSwing, std::uint32_t iOutfieldDepth, float fBatterSpeed)
+{
+    for (TuningRecord& tuning : g_aTuning) {
+        tuning = {};
+    }
+    for (PlayerRecord& player : g_pGame->pFielding->Players()) {
+        player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
+    }
+    for (PlayerRecord& player : g_pGame->pBatting->Players()) {
+        player.fSpeed = fBatterSpeed;
+    }
+    Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | iOutfieldDepth);
+    Defense_ComputeSpots();
+    Defense_ResetForPitch();
+    RANDOM_Seed(iSwing);
+}
+
+float SwingHeading(Headings headings, int iSwing)
+{
+    return MATH_Lerp(headings.fFrom, headings.fTo, static_cast<float>(iSwing) / (SWINGS - 1));
+}
+
 /// Tallies 45 swings, pulled evenly over the headings with the draws of each swing, in the game's own tuning, with
 /// plain fielders and a batter of middling speed unless one is given.
 template <class Launch>
@@ -516,20 +546,8 @@ SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headi
     for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
         g_iStadium = 0; // The same park whatever ran before.
         Ballgame game("---");
-        for (TuningRecord& tuning : g_aTuning) {
-            tuning = {};
-        }
-        for (PlayerRecord& player : g_pGame->pFielding->Players()) {
-            player.fReaction = player.fArm = player.fFieldingSpeed = 5.0f;
-        }
-        for (PlayerRecord& player : g_pGame->pBatting->Players()) {
-            player.fSpeed = fBatterSpeed;
-        }
-        Menu_SetAlignmentFlags((ALIGN_DEFAULT & ~ALIGN_OF_DEPTH_MASK) | iOutfieldDepth);
-        Defense_ComputeSpots();
-        Defense_ResetForPitch();
-        RANDOM_Seed(iSwing);
-        const float fAngle = MATH_Lerp(headings.fFrom, headings.fTo, static_cast<float>(iSwing) / (SWINGS - 1));
+        SetUpSwing(iSwing, iOutfieldDepth, fBatterSpeed);
+        const float fAngle = SwingHeading(headings, iSwing);
         game.BatWith(iResult, [=] { launch(fAngle); });
         EXPECT_TRUE(game.PlayOut()) << "swing " << iSwing;
         ++anBases[std::clamp(Scoring_GetHitBases(), 0, 4)];
@@ -538,6 +556,23 @@ SwingTally CountBasesOfSwings(PitchResult iResult, Launch launch, Headings headi
         anBases.nFouls += g_ball.bFoulDead;
     }
     return anBases;
+}
+
+/// Seconds from the crack of the bat until an infielder gloves a drawn ground out: the mean of 45 plain swings over
+/// the headings.
+float MeanSecondsToGlove(Headings headings)
+{
+    float fSeconds = 0.0f;
+    for (int iSwing = 0; iSwing < SWINGS; ++iSwing) {
+        g_iStadium = 0;
+        Ballgame game("---");
+        SetUpSwing(iSwing, ALIGN_OF_DEPTH_NORMAL, 5.0f);
+        game.Bat(RESULT_GROUND_OUT, SwingHeading(headings, iSwing));
+        const float fContact = g_ball.fContactTime;
+        EXPECT_TRUE(game.StepUntil([] { return g_ball.iPhase == BALL_HELD; })) << "swing " << iSwing;
+        fSeconds += g_time.fNow - fContact;
+    }
+    return fSeconds / SWINGS;
 }
 
 } // namespace
@@ -656,6 +691,20 @@ TEST(FieldingPlay, ADrawnGroundOutIsOneTheInfielderGetsInFrontOfAndThrowsTheBatt
         const auto anBases = CountBasesOfSwings(
             RESULT_GROUND_OUT, [](float fAngle) { Target_LaunchBall(fAngle, RESULT_GROUND_OUT, 0.0f); }, headings);
         EXPECT_GE(anBases[0], SWINGS - 1) << "singles " << anBases[1];
+    }
+}
+
+TEST(FieldingPlay, ADrawnGroundOutComesAtTheBattersPaceSoTheCornersGetItSooner)
+{
+    // Its pace is the batter's, not the fielder's: hit as hard at the third or the first baseman as at a middle
+    // infielder, it reaches the nearer man sooner, in about the ratio of their depths, three quarters.
+    const float fMiddle = (MeanSecondsToGlove({20.0f, 40.0f}) + MeanSecondsToGlove({50.0f, 70.0f})) / 2.0f;
+    const struct {
+        const char* pszName;
+        Headings headings;
+    } corners[] = {{"third baseman", {80.0f, 89.0f}}, {"first baseman", {1.0f, 8.0f}}};
+    for (const auto& [pszName, headings] : corners) {
+        EXPECT_LT(MeanSecondsToGlove(headings), 0.85f * fMiddle) << pszName << ", middle infielders " << fMiddle;
     }
 }
 

@@ -92,13 +92,13 @@ first baseman normal depth = 93.35
 first baseman back depth = 98.34
 second baseman shallow depth = 105.5
 second baseman normal depth = 122.25
-second baseman back depth = 133.38
+second baseman back depth = 134.5
 third baseman shallow depth = 81.4
 third baseman normal depth = 94.35
 third baseman back depth = 99.17
 short stop shallow depth = 105.5
 short stop normal depth = 122.25
-short stop back depth = 133.38
+short stop back depth = 134.5
 
 # A batting view can be moved with lines such as "hitting camera low zoomed tilt = 88".
 # Views: low, medium, high, low zoomed, side, pitcher1, pitcher2, blimp. Fields: x, y, z, pan, tilt, fov.
