@@ -221,8 +221,13 @@ void LogCatch(int iFielder, BallPhase iPhase)
         return;
     }
     const bool bFirstToHandle = std::ranges::count(g_fielders.abHandled, true) == 0;
-    if (iPhase == BALL_ON_GROUND && g_ball.bBallHit && bFirstToHandle && !Actor_IsOutfielder(iFielder)) {
-        EventLog_Add(EVENT_GROUND_BALL, iPosition, pPlayer);
+    if (iPhase == BALL_ON_GROUND && g_ball.bBallHit && bFirstToHandle) {
+        if (g_ball.bInfieldFly) {
+            // The batter was out before it came down, as though this man had caught it.
+            EventLog_Add(EVENT_FLY_OUT, iPosition, pPlayer);
+        } else if (!Actor_IsOutfielder(iFielder)) {
+            EventLog_Add(EVENT_GROUND_BALL, iPosition, pPlayer);
+        }
     }
     EventLog_Add(EVENT_FIELDED, 0, pPlayer);
     Camera_LogActorEvent(ACTOR_NONE, iFielder, PLAY_EVENT_BALL_FIELDED);

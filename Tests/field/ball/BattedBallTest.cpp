@@ -240,3 +240,23 @@ TEST(InfieldFly, NeedsAForceAtThirdAndRetiresTheBatterOnce)
         EXPECT_EQ(field.CountEvents(EVENT_FLY_OUT), 1);
     }
 }
+
+TEST(InfieldFly, ADroppedOneIsToldAsTheBattersOutAndNotAsAGroundBall)
+{
+    // Out before anybody touches it: when it falls untouched and is picked up, the play-by-play still has the batter's
+    // out, and no grounder of his.
+    LiveBall field("12-", 0);
+    g_fielders.iPlayState = FIELDER_PLAY_FLY;
+    field.Drive(Actor_Get(SHORTSTOP).vPosition, 4.0f);
+    ASSERT_TRUE(field.StepUntil([] { return g_ball.bInfieldFly; }));
+    // The infielders lose it in the sun and find it when it has come down.
+    for (int iFielder = PITCHER; iFielder <= SHORTSTOP; ++iFielder) {
+        Actor_Get(iFielder).vPosition = Actor_Get(iFielder).vBodyPosition = Actor_Get(iFielder).vPosition * 0.5f;
+    }
+    ASSERT_TRUE(field.StepWhile(BALL_IN_AIR));
+    Actor_Get(SHORTSTOP).vPosition = Actor_Get(SHORTSTOP).vBodyPosition = g_ball.vPosition;
+    ASSERT_TRUE(field.StepUntil([] { return g_ball.iHolder != ACTOR_NONE; }));
+    EXPECT_EQ(g_pGame->iOuts, 1);
+    EXPECT_EQ(field.CountEvents(EVENT_FLY_OUT), 1);
+    EXPECT_EQ(field.CountEvents(EVENT_GROUND_BALL), 0);
+}
