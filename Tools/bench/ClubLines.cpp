@@ -51,6 +51,9 @@ void ClubLines_CountGame(ClubLines& lines, const SeasonRecord& season, const Gam
             ClubLine& line = lines.byClubAndPlayer[{team.iTeam, player.id}];
             line.batting += grown.batting;
             line.pitching += grown.pitching;
+            if (grown.pitching.fGames > 0) {
+                (grown.pitching.fGamesStarted > 0 ? lines.starters : lines.relievers) += grown.pitching;
+            }
             counted = now;
         }
     }

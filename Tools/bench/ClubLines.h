@@ -20,6 +20,8 @@ struct ClubLine {
 struct ClubLines {
     std::map<std::pair<int, int>, ClubLine> byClubAndPlayer; ///< By season team index and player id.
     std::map<int, ClubLine> counted;                         ///< By player id: his year's lines as counted so far.
+    PitchingTotals starters;                                 ///< Each game's starters' lines.
+    PitchingTotals relievers;                                ///< Everybody else's who pitched.
 };
 
 /// Adds to each man of the game just recorded, with the club he played for, what his season's lines grew by.

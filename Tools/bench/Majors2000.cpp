@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -264,6 +265,61 @@ Json ChancesByPosition(const GroundBallChances& chances)
     return positions;
 }
 
+/// What the league's five winningest pitchers did with their starts: how many they made, how often they came away
+/// with a decision, and how deep they went.
+Json TopWinners(int iLeague, std::span<const LeagueYear> years)
+{
+    std::vector<const LeagueYear*> men;
+    for (const LeagueYear& year : years) {
+        if (year.iLeague == iLeague && year.line.pitching.fGamesStarted > 0) {
+            men.push_back(&year);
+        }
+    }
+    constexpr std::size_t TOP = 5;
+    const std::size_t nTop = std::min(TOP, men.size());
+    std::ranges::partial_sort(men, men.begin() + static_cast<std::ptrdiff_t>(nTop), std::greater{},
+                              [](const LeagueYear* p) { return p->line.pitching.fWins; });
+    PitchingTotals sum;
+    for (std::size_t i = 0; i < nTop; ++i) {
+        const PitchingTotals& p = men[i]->line.pitching;
+        sum.fWins += p.fWins;
+        sum.fLosses += p.fLosses;
+        sum.fGamesStarted += p.fGamesStarted;
+        sum.fGames += p.fGames;
+        sum.fOuts += p.fOuts;
+    }
+    const double count = std::max<double>(1.0, double(nTop));
+    return Json()
+        .Number("starts", sum.fGamesStarted / count)
+        .Number("decisions_per_start", ShareOf(sum.fWins + sum.fLosses, sum.fGamesStarted))
+        .Number("win_share", ShareOf(sum.fWins, sum.fWins + sum.fLosses))
+        .Number("innings_per_game", ShareOf(sum.fOuts / 3.0, sum.fGames));
+}
+
+/// Each club's starts by its starters' rank, the most-used first, as a mean over the clubs.
+Json StartsByClubRank(const ClubLines& lines)
+{
+    std::map<int, std::vector<double>> byClub;
+    for (const auto& [key, line] : lines.byClubAndPlayer) {
+        if (line.pitching.fGamesStarted > 0) {
+            byClub[key.first].push_back(line.pitching.fGamesStarted);
+        }
+    }
+    constexpr std::size_t RANKED = 6;
+    std::array<double, RANKED> sums{};
+    for (auto& [iClub, starts] : byClub) {
+        std::ranges::sort(starts, std::greater{});
+        for (std::size_t i = 0; i < std::min(RANKED, starts.size()); ++i) {
+            sums[i] += starts[i];
+        }
+    }
+    Json json = Json::Array();
+    for (const double sum : sums) {
+        json.Number("", sum / std::max<double>(1.0, double(byClub.size())));
+    }
+    return json;
+}
+
 } // namespace
 
 void Majors2000_CountGame(MajorsTally& tally, const GameRecord& game)
@@ -354,8 +410,19 @@ Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& line
             .Number("qualified_pitchers", static_cast<double>(countQualified(QUALIFY_PITCHER)))
             .Number("qualified_pitchers_2000",
                     bAmerican ? MAJORS_2000_CLUBS.qualifiedPitchersAl : MAJORS_2000_CLUBS.qualifiedPitchersNl);
+        league.Nested("top_winners", TopWinners(iLeague, years));
         leagues.Nested(pszLeague, league);
     }
+    const auto staff = [](const PitchingTotals& line) {
+        return Json()
+            .Number("era", ShareOf(27.0 * line.fEarnedRuns, line.fOuts))
+            .Number("ra", ShareOf(27.0 * line.fRuns, line.fOuts))
+            .Number("outs_per_game", ShareOf(line.fOuts, line.fGames))
+            .Number("decisions_per_game", ShareOf(line.fWins + line.fLosses, line.fGames));
+    };
+    leagues.Nested("starts_by_club_rank", StartsByClubRank(lines))
+        .Nested("starters", staff(lines.starters))
+        .Nested("relievers", staff(lines.relievers));
     return leagues.Nested("off", off)
         .Number("pitchers_per_club", ClubLines_PitchersPerClub(lines, season))
         .Number("pitchers_per_club_2000", MAJORS_2000_CLUBS.pitchersPerClub);
