@@ -29,6 +29,8 @@ struct Series {
     int nStalls = 0;
     std::uint64_t uHash = EVENT_HASH_START;
     MajorsTally tally;
+    PitchingTotals starters;  ///< Each game's starters' lines.
+    PitchingTotals relievers; ///< Everybody else's who pitched.
 };
 
 void AddGame(Series& series, const GameRecord& game)
@@ -42,7 +44,11 @@ void AddGame(Series& series, const GameRecord& game)
     for (const TeamBlock& team : game.aTeams) {
         for (const PlayerRecord& player : team.Players()) {
             tally.batting += Stats_GetBatting(game.pStats, player.id, YEAR_GAME);
-            tally.pitching += Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
+            const PitchingTotals pitching = Stats_GetPitching(game.pStats, player.id, YEAR_GAME);
+            tally.pitching += pitching;
+            if (pitching.fGames > 0) {
+                (&player == team.pStartingPitcher ? series.starters : series.relievers) += pitching;
+            }
             tally.fielding += Stats_GetFielding(game.pStats, player.id, YEAR_GAME);
         }
     }
@@ -191,6 +197,8 @@ bool RunGames(const BenchOptions& options, Json& result)
         .Nested("double_play_kinds", Majors2000_DoublePlayKinds(series.tally))
         .Nested("ground_ball_chances", Majors2000_GroundBallChances(series.tally))
         .Nested("triple_play_chances", ChancesToJson(chances))
+        .Nested("starters", Majors2000_Staff(series.starters))
+        .Nested("relievers", Majors2000_Staff(series.relievers))
         .Nested("against_2000", Majors2000_CompareGames(series.tally));
     return true;
 }

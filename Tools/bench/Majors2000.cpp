@@ -382,6 +382,15 @@ Json Majors2000_GroundBallChances(const MajorsTally& tally)
         .Nested("by_position", ChancesByPosition(chances));
 }
 
+Json Majors2000_Staff(const PitchingTotals& line)
+{
+    return Json()
+        .Number("era", ShareOf(27.0 * line.fEarnedRuns, line.fOuts))
+        .Number("ra", ShareOf(27.0 * line.fRuns, line.fOuts))
+        .Number("outs_per_game", ShareOf(line.fOuts, line.fGames))
+        .Number("decisions_per_game", ShareOf(line.fWins + line.fLosses, line.fGames));
+}
+
 Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines)
 {
     const std::vector<LeagueYear> years = ClubLines_LeagueYears(lines, season);
@@ -413,16 +422,9 @@ Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& line
         league.Nested("top_winners", TopWinners(iLeague, years));
         leagues.Nested(pszLeague, league);
     }
-    const auto staff = [](const PitchingTotals& line) {
-        return Json()
-            .Number("era", ShareOf(27.0 * line.fEarnedRuns, line.fOuts))
-            .Number("ra", ShareOf(27.0 * line.fRuns, line.fOuts))
-            .Number("outs_per_game", ShareOf(line.fOuts, line.fGames))
-            .Number("decisions_per_game", ShareOf(line.fWins + line.fLosses, line.fGames));
-    };
     leagues.Nested("starts_by_club_rank", StartsByClubRank(lines))
-        .Nested("starters", staff(lines.starters))
-        .Nested("relievers", staff(lines.relievers));
+        .Nested("starters", Majors2000_Staff(lines.starters))
+        .Nested("relievers", Majors2000_Staff(lines.relievers));
     return leagues.Nested("off", off)
         .Number("pitchers_per_club", ClubLines_PitchersPerClub(lines, season))
         .Number("pitchers_per_club_2000", MAJORS_2000_CLUBS.pitchersPerClub);

@@ -49,6 +49,10 @@ Json Majors2000_GroundBallChances(const MajorsTally& tally);
 /// for each club with what he did there.
 Json Majors2000_CompareLeaders(const SeasonRecord& season, const ClubLines& lines);
 
+/// A staff's own run averages, the outs it got a game and the decisions it took a game: the starters' or the
+/// relievers'.
+Json Majors2000_Staff(const PitchingTotals& line);
+
 /// What a fan reads a season's clubs at work by, as ours came to.
 struct ClubsAtWorkFigures {
     double savesTop = 0;               ///< The most saves by one man in the majors.
