@@ -76,7 +76,7 @@ def figures(majors):
     out = {}
     for league in ('al', 'nl'):
         for cat, entry in majors['leaders_against_2000'][league].items():
-            if isinstance(entry, dict):
+            if isinstance(entry, dict) and '2000' in entry:
                 for rank, ours, real in zip(('1st', '5th', '10th'), entry['ours'], entry['2000']):
                     out[f'{league} {cat} {rank}'] = (ours, real, LEADER_TOLERANCE)
     for key, entry in majors['against_2000']['per_club_game'].items():
