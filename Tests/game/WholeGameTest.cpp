@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -231,6 +232,9 @@ TEST(WholeGame, EightHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
     for (const auto& [pszWhat, fOurs, real, leeway] : figures) {
         EXPECT_NEAR(fOurs, real, leeway * real) << pszWhat;
     }
-    // 2000 had five in its 2,429 games, under one in 200 games: too few to ask for any, this guards against too many.
-    EXPECT_LE(nTriplePlays, 2) << "triple plays";
+    // 2000 had five in its 2,429 games, so 800 games look for some 1.6: too few to ask for any. This guards against too
+    // many, three standard deviations of that count's luck above it, so that a new draw of the games trips it only by
+    // a fault and not one time in four.
+    const double expectedTriplePlays = GAMES * majors.triplePlaysPerThousandGames / 1000.0;
+    EXPECT_LE(nTriplePlays, expectedTriplePlays + 3.0 * std::sqrt(expectedTriplePlays)) << "triple plays";
 }
