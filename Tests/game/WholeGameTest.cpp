@@ -235,6 +235,7 @@ TEST(WholeGame, EightHundredComputerGamesHaveTheRarerEventsOfABigLeagueYear)
     // 2000 had five in its 2,429 games, so 800 games look for some 1.6: too few to ask for any. This guards against too
     // many, three standard deviations of that count's luck above it, so that a new draw of the games trips it only by
     // a fault and not one time in four.
+    constexpr double LUCK_DEVIATIONS = 3.0;
     const double expectedTriplePlays = GAMES * majors.triplePlaysPerThousandGames / 1000.0;
-    EXPECT_LE(nTriplePlays, expectedTriplePlays + 3.0 * std::sqrt(expectedTriplePlays)) << "triple plays";
+    EXPECT_LE(nTriplePlays, expectedTriplePlays + LUCK_DEVIATIONS * std::sqrt(expectedTriplePlays)) << "triple plays";
 }
