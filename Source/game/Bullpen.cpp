@@ -44,7 +44,7 @@ constexpr float WEIGHT_OF_A_SHELLING_RUN = 0.16f;
 /// With a lead too big for a save in the last inning, a starter who is still strong finishes what he began, and spares
 /// the pen: one no more than this share past the count he is held to who has given up fewer runs than these.
 constexpr float FINISHING_LEAD_EASE = 0.3f;
-constexpr float FINISHING_WORK_MOST = 1.15f;
+constexpr float FINISHING_WORK_MOST = 1.10f;
 constexpr float FINISHING_RUNS_FEWER_THAN = 3.0f;
 
 /// What a reliever's leftover tiredness costs, in runs a game for each point of it: yesterday's outing (0.004 the next

@@ -12,6 +12,7 @@
 #include "league/Ratings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -39,9 +40,17 @@ constexpr int BAT_FIRST_INNINGS_LEFT = 1;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
-/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent.
-constexpr float FRESH_ARM_INJURY_RISK = 1.5f;
-constexpr float SPENT_ARM_EXTRA_INJURY_RISK = 10.0f;
+/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent: an arm that gives way
+/// is nearly always a tired one.
+constexpr float FRESH_ARM_INJURY_RISK = 0.75f;
+constexpr float SPENT_ARM_EXTRA_INJURY_RISK = 24.0f;
+/// Each pitch strains an arm by the share of its stamina that it takes, though less than in proportion: a reliever
+/// throws every pitch of his inning as hard as he can, and is hurt by each batter more often than a starter who paces
+/// himself, while a workhorse's arm holds up best. No arm counts as less enduring than a reliever's, and a starter's
+/// of the usual stamina runs this share of the risk.
+constexpr float USUAL_STARTERS_ENDURANCE = 7.5f;
+constexpr float RELIEVERS_ENDURANCE = 2.6f;
+constexpr float USUAL_STARTERS_ARM_STRAIN = 0.7f;
 constexpr int LONGEST_SUSPENSION_DAYS = 3;
 
 /// Sides whose man the computer has replaced for now, until their person has seen the lineups.
@@ -377,7 +386,11 @@ float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher)
         return 1.0f;
     }
     const float fTiredness = pPitcher ? PB_GetTiredness(*pPitcher) : 0.0f;
-    return FRESH_ARM_INJURY_RISK + SPENT_ARM_EXTRA_INJURY_RISK * fTiredness;
+    const float fStaminaShort =
+        pPitcher ? USUAL_STARTERS_ENDURANCE / std::max(pPitcher->fEndurance, RELIEVERS_ENDURANCE) : 1.0f;
+    // Three quarters of the way to in proportion: the square root of the share times its fourth root.
+    const float fStrain = USUAL_STARTERS_ARM_STRAIN * std::sqrt(fStaminaShort) * std::sqrt(std::sqrt(fStaminaShort));
+    return fStrain * (FRESH_ARM_INJURY_RISK + SPENT_ARM_EXTRA_INJURY_RISK * fTiredness);
 }
 
 InjuryRisk Manager_DrawInjuryRisk(const PlayerRecord* pPitcher)

@@ -249,11 +249,11 @@ TEST_F(ManagerTest, ABigLeadInTheLastInningIsFinishedByAStarterStillStrong)
     const struct {
         int iInning, nRuns, nPitches, nRunners;
         bool bStarterStays;
-    } cases[] = {{9, 1, 115, 0, true},
-                 {9, 1, 118, 1, true},
-                 {9, 3, 115, 0, false},
-                 {9, 1, 125, 0, false},
-                 {8, 1, 115, 0, false}};
+    } cases[] = {{9, 1, 113, 0, true},
+                 {9, 1, 115, 1, true},
+                 {9, 3, 113, 0, false},
+                 {9, 1, 118, 0, false},
+                 {8, 1, 113, 0, false}};
     for (const auto& [iInning, nRuns, nPitches, nRunners, bStarterStays] : cases) {
         StartInning(iInning, 4);
         home.afProfile[TENDENCY_PITCHING_CHANGE] = 0.0f;
@@ -722,23 +722,39 @@ TEST(WinProbability, IsTheSameWhateverWasAskedBefore)
 
 TEST(InjuryRisk, APitchersRiskGrowsAsHisArmTires)
 {
-    // The batter and the men in the field run the ordinary risk; a pitcher's grows from half again as much with a
-    // fresh arm by 10 for each share of the way to a spent arm (0.06 of fatigue), and no further.
+    // The batter and the men in the field run the ordinary risk. A starter of the usual stamina (7.5) runs 0.7 of a
+    // risk that grows from three quarters of it with a fresh arm by 24 for each share of the way to a spent arm (0.06
+    // of fatigue), and no further.
     const struct {
         int iRole;
         float fFatigue;
         float fRisk;
     } cases[] = {
-        {INJURY_ROLE_BATTER, 0.06f, 1.0f},   {INJURY_ROLE_FIELDER, 0.06f, 1.0f}, {INJURY_ROLE_PITCHER, 0.0f, 1.5f},
-        {INJURY_ROLE_PITCHER, 0.015f, 4.0f}, {INJURY_ROLE_PITCHER, 0.03f, 6.5f}, {INJURY_ROLE_PITCHER, 0.06f, 11.5f},
-        {INJURY_ROLE_PITCHER, 0.15f, 11.5f},
+        {INJURY_ROLE_BATTER, 0.06f, 1.0f},     {INJURY_ROLE_FIELDER, 0.06f, 1.0f},
+        {INJURY_ROLE_PITCHER, 0.0f, 0.525f},   {INJURY_ROLE_PITCHER, 0.015f, 4.725f},
+        {INJURY_ROLE_PITCHER, 0.03f, 8.925f},  {INJURY_ROLE_PITCHER, 0.06f, 17.325f},
+        {INJURY_ROLE_PITCHER, 0.15f, 17.325f},
     };
     for (const auto& [iRole, fFatigue, fRisk] : cases) {
         PlayerRecord pitcher;
+        pitcher.fEndurance = 7.5f;
         pitcher.fFatigue = fFatigue;
         EXPECT_NEAR(Manager_GetInjuryRisk(iRole, &pitcher), fRisk, 1e-4f) << "role " << iRole << ", " << fFatigue;
     }
-    EXPECT_EQ(Manager_GetInjuryRisk(INJURY_ROLE_PITCHER, nullptr), 1.5f);
+    EXPECT_NEAR(Manager_GetInjuryRisk(INJURY_ROLE_PITCHER, nullptr), 0.525f, 1e-6f);
+
+    // Each batter strains an arm by the share of its stamina he takes, three quarters of the way to in proportion: a
+    // reliever's (2.6, and a closer's below it counts as his) runs (7.5 / 2.6)^0.75 = 2.21 times a usual starter's
+    // risk, a workhorse's (9.5) 0.84 of it.
+    const auto riskWith = [](float fEndurance) {
+        PlayerRecord pitcher;
+        pitcher.fEndurance = fEndurance;
+        pitcher.fFatigue = 0.03f;
+        return Manager_GetInjuryRisk(INJURY_ROLE_PITCHER, &pitcher);
+    };
+    EXPECT_NEAR(riskWith(2.6f) / riskWith(7.5f), 2.2133f, 1e-3f);
+    EXPECT_EQ(riskWith(1.7f), riskWith(2.6f));
+    EXPECT_NEAR(riskWith(9.5f) / riskWith(7.5f), 0.8376f, 1e-3f);
 
     // Each role comes up about as often, and always with its own risk.
     PlayerRecord tired;

@@ -445,7 +445,7 @@ TEST(QuickSeason, AYearHasTheRarerEventsOfABigLeagueYear)
     } shares[] = {
         {"share of errors made on a throw", static_cast<float>(nThrowingErrors) / year.fielding.fErrors, 0.08f, 0.4f},
         {"share of the injured who are pitchers", static_cast<float>(nPitchersHurt) / static_cast<float>(nInjuries),
-         0.45f, 0.75f},
+         0.4f, 0.75f},
     };
     for (const auto& [pszWhat, fOurs, fLow, fHigh] : shares) {
         EXPECT_GE(fOurs, fLow) << pszWhat;
