@@ -40,8 +40,8 @@ constexpr int BAT_FIRST_INNINGS_LEFT = 1;
 constexpr float UNFIT = std::numeric_limits<float>::lowest();
 
 constexpr float INJURY_CHANCE = 0.0015f;
-/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent: an arm that gives way
-/// is nearly always a tired one.
+/// A pitcher's risk with a fresh arm, and how much it has grown by the time his arm is spent, before the strain of
+/// his stamina below: an arm that gives way is most often a tired one.
 constexpr float FRESH_ARM_INJURY_RISK = 0.75f;
 constexpr float SPENT_ARM_EXTRA_INJURY_RISK = 24.0f;
 /// Each pitch strains an arm by the share of its stamina that it takes, though less than in proportion: a reliever
@@ -386,10 +386,12 @@ float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher)
         return 1.0f;
     }
     const float fTiredness = pPitcher ? PB_GetTiredness(*pPitcher) : 0.0f;
-    const float fStaminaShort =
+    const float fUsualOverHisStamina =
         pPitcher ? USUAL_STARTERS_ENDURANCE / std::max(pPitcher->fEndurance, RELIEVERS_ENDURANCE) : 1.0f;
-    // Three quarters of the way to in proportion: the square root of the share times its fourth root.
-    const float fStrain = USUAL_STARTERS_ARM_STRAIN * std::sqrt(fStaminaShort) * std::sqrt(std::sqrt(fStaminaShort));
+    // Three quarters of the way to in proportion, as the square root times the fourth root: a square root comes out
+    // the same on every machine, and two machines playing one game must agree.
+    const float fStrain =
+        USUAL_STARTERS_ARM_STRAIN * std::sqrt(fUsualOverHisStamina) * std::sqrt(std::sqrt(fUsualOverHisStamina));
     return fStrain * (FRESH_ARM_INJURY_RISK + SPENT_ARM_EXTRA_INJURY_RISK * fTiredness);
 }
 

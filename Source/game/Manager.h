@@ -115,9 +115,10 @@ struct InjuryRisk {
 /// or null when there is none.
 InjuryRisk Manager_DrawInjuryRisk(const PlayerRecord* pPitcher);
 
-/// The risk of a man in that role. A pitcher's arm works on every pitch: fresh, it runs a little more than the ordinary
-/// risk, which grows as it tires, over a long outing or when he takes the mound before he has had his rest, until a
-/// spent arm is hurt far more often than any other man.
+/// The risk of a man in that role. A pitcher's arm works on every pitch: fresh, a starter's runs about half the
+/// ordinary risk and a reliever's a little more, and it grows as it tires, over a long outing or when he takes the
+/// mound before he has had his rest, until a spent arm is hurt far more often than any other man. Each batter weighs
+/// on an arm by the share of its stamina he takes.
 float Manager_GetInjuryRisk(int iRole, const PlayerRecord* pPitcher);
 
 /// Rolls for an injury to a player who was in the play, at this many times the ordinary risk. An injured player is

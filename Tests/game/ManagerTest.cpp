@@ -249,8 +249,8 @@ TEST_F(ManagerTest, ABigLeadInTheLastInningIsFinishedByAStarterStillStrong)
     const struct {
         int iInning, nRuns, nPitches, nRunners;
         bool bStarterStays;
-    } cases[] = {{9, 1, 113, 0, true},
-                 {9, 1, 115, 1, true},
+    } cases[] = {{9, 1, 115, 0, true},
+                 {9, 1, 115, 2, true},
                  {9, 3, 113, 0, false},
                  {9, 1, 118, 0, false},
                  {8, 1, 113, 0, false}};
