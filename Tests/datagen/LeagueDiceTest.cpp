@@ -5,12 +5,15 @@
 #include "league/PlayerIndex.h"
 #include "league/SeasonSlot.h"
 #include "league/TeamRecord.h"
+#include "presentation/world/StadiumTable.h"
 #include "support/MajorsAsTheyPlay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -78,4 +81,28 @@ TEST(LeagueDice, WhateverTheDiceItsMenAsTheyPlayAreTheMajorsOf2000)
 {
     for (const std::uint64_t uDice : SHORT_DICE)
         ExpectTheMajorsOf2000(*Draw(uDice), "dice " + std::to_string(uDice));
+}
+
+/// The clubs that moved into new parks by 2000 play their home games there, in the parks the game names as their homes,
+/// whose factors together are the league's; the others play where they always did.
+TEST(LeagueDice, EveryClubPlaysItsHomeGamesInItsOwnPark)
+{
+    const auto pSeason = Draw(DEFAULT_LEAGUE_DICE);
+    constexpr struct {
+        std::string_view city, park;
+    } HOME_PARKS[] = {{"Detroit", "Comerica Park"},
+                      {"Seattle", "SAFECO Field"},
+                      {"Houston", "Enron Field"},
+                      {"San Diego", "Jack Murphy Field at Qualcomm Stadium"},
+                      {"San Francisco", "Pacific Bell Park"},
+                      {"Boston", "Fenway Park"}};
+    for (const auto& club : HOME_PARKS) {
+        const auto* pTeam = std::ranges::find(
+            pSeason->aTeams, club.city, [](const TeamRecord& team) { return std::string_view(team.names.achName); });
+        ASSERT_NE(pTeam, std::end(pSeason->aTeams)) << club.city;
+        EXPECT_EQ(std::string_view(Stadium_GetInfo(pTeam->iHomeStadium).pszName), club.park) << club.city;
+    }
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
+        EXPECT_EQ(pSeason->aTeams[iTeam].iHomeStadium, Stadium_GetHomePark(iTeam))
+            << pSeason->aTeams[iTeam].names.achName;
 }

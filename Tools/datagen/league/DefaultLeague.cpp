@@ -202,7 +202,7 @@ private:
         team.iLeague = bAmerican ? LEAGUE_AMERICAN : LEAGUE_NATIONAL;
         team.iDivision = iGroup % DIVISIONS_PER_LEAGUE;
         team.bLeagueUsesDH = bAmerican;
-        team.iHomeStadium = bAllStars ? (bAmerican ? 0 : DIVISION_ENDS[2]) : iTeam;
+        team.iHomeStadium = bAllStars ? (bAmerican ? 0 : DIVISION_ENDS[2]) : Stadium_GetHomePark(iTeam);
 
         const std::string name = bAllStars ? club.pszFullName : club.pszCity;
         const auto sharesCity = [&](const ClubInfo& other) { return &other != &club && name == other.pszCity; };
