@@ -83,8 +83,8 @@ TEST(LeagueDice, WhateverTheDiceItsMenAsTheyPlayAreTheMajorsOf2000)
         ExpectTheMajorsOf2000(*Draw(uDice), "dice " + std::to_string(uDice));
 }
 
-/// The clubs that moved into new parks by 2000 play their home games there, in the parks the game names as their homes,
-/// whose factors together are the league's; the others play where they always did.
+/// Every club plays its home games in the park the game names as its home, whose factors together are the league's:
+/// Detroit, Seattle, Houston, San Diego and San Francisco in their parks of 2000, Boston, like most, in its own.
 TEST(LeagueDice, EveryClubPlaysItsHomeGamesInItsOwnPark)
 {
     const auto pSeason = Draw(DEFAULT_LEAGUE_DICE);
