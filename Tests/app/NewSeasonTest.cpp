@@ -2,13 +2,17 @@
 #include "app/App.h"
 #include "app/Shell.h"
 #include "app/menus/Menus.h"
+#include "league/GameDay.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
+#include "presentation/world/StadiumTable.h"
 #include "shell/season/DraftingDialog.h"
 #include "shell/setup/SeasonSetupDialogs.h"
 #include "shell/setup/TeamControlDialogs.h"
 #include "support/ScreenSteps.h"
+
+#include <string_view>
 
 TEST(NewSeason, AFullSeasonIsScheduledAndThePersonsClubChosen)
 {
@@ -77,6 +81,31 @@ TEST(NewSeason, TheFantasyDraftWaitsForThePersonWithoutAWaitCursor)
     Driver_Then([&] {
         bArrived = !Ui_IsQuitting();
         EXPECT_FALSE(Ui_IsWaitCursorShown());
+        Ui_PostQuit();
+    });
+    app.Run();
+    EXPECT_EQ(app.ExitInstance(), EXIT_SUCCESS);
+    EXPECT_TRUE(bArrived);
+}
+
+TEST(NewSeason, ThePersonsSeasonOpensInHisClubsHomePark)
+{
+    constexpr int DETROIT = 7;
+    CGameApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ClickOn("CPreferences_Dialog", IDOK);
+    Await("the main menu", [] { return Driver_ChooseMenu(ID_NEW_SEASON); });
+    ClickOn("CSeasonOptions_Dialog", CSeasonOptions_Dialog::IDC_OK);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::BOXES[DETROIT]);
+    ClickOn("CTeamSelSeason_Dialog", CTeamSelSeason_Dialog::IDC_OK);
+    Await("the season menu", [] { return Shell_GetMenuState() == MENUSTATE_SEASON; });
+
+    bool bArrived = false;
+    Driver_Then([&] {
+        bArrived = !Ui_IsQuitting();
+        ASSERT_EQ(Season_GetFirstHumanTeam(), DETROIT);
+        // Not the old park of the table row that bears the club's number.
+        EXPECT_EQ(std::string_view(Stadium_GetInfo(g_iStadium).pszName), "Comerica Park");
         Ui_PostQuit();
     });
     app.Run();

@@ -84,25 +84,24 @@ TEST(LeagueDice, WhateverTheDiceItsMenAsTheyPlayAreTheMajorsOf2000)
 }
 
 /// Every club plays its home games in the park the game names as its home, whose factors together are the league's:
-/// Detroit, Seattle, Houston, San Diego and San Francisco in their parks of 2000, Boston, like most, in its own.
-TEST(LeagueDice, EveryClubPlaysItsHomeGamesInItsOwnPark)
+/// Detroit, Seattle, Houston, San Diego and San Francisco in their parks of 2000, the others in their table rows.
+TEST(LeagueDice, EveryClubPlaysItsHomeGamesInTheParkOfItsYear)
 {
     const auto pSeason = Draw(DEFAULT_LEAGUE_DICE);
-    constexpr struct {
+    struct MovedClub {
         std::string_view city, park;
-    } HOME_PARKS[] = {{"Detroit", "Comerica Park"},
-                      {"Seattle", "SAFECO Field"},
-                      {"Houston", "Enron Field"},
-                      {"San Diego", "Jack Murphy Field at Qualcomm Stadium"},
-                      {"San Francisco", "Pacific Bell Park"},
-                      {"Boston", "Fenway Park"}};
-    for (const auto& club : HOME_PARKS) {
-        const auto* pTeam = std::ranges::find(
-            pSeason->aTeams, club.city, [](const TeamRecord& team) { return std::string_view(team.names.achName); });
-        ASSERT_NE(pTeam, std::end(pSeason->aTeams)) << club.city;
-        EXPECT_EQ(std::string_view(Stadium_GetInfo(pTeam->iHomeStadium).pszName), club.park) << club.city;
+    };
+    constexpr MovedClub MOVED[] = {{"Detroit", "Comerica Park"},
+                                   {"Seattle", "SAFECO Field"},
+                                   {"Houston", "Enron Field"},
+                                   {"San Diego", "Jack Murphy Field at Qualcomm Stadium"},
+                                   {"San Francisco", "Pacific Bell Park"}};
+    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam) {
+        const TeamRecord& team = pSeason->aTeams[iTeam];
+        const auto moved = std::ranges::find(MOVED, std::string_view(team.names.achName), &MovedClub::city);
+        if (moved == std::end(MOVED))
+            EXPECT_EQ(team.iHomeStadium, iTeam) << team.names.achName;
+        else
+            EXPECT_EQ(std::string_view(Stadium_GetInfo(team.iHomeStadium).pszName), moved->park) << moved->city;
     }
-    for (int iTeam = 0; iTeam < NUM_CLUBS; ++iTeam)
-        EXPECT_EQ(pSeason->aTeams[iTeam].iHomeStadium, Stadium_GetHomePark(iTeam))
-            << pSeason->aTeams[iTeam].names.achName;
 }

@@ -17,7 +17,7 @@ constexpr int LISTED_STADIUMS[STADIUM_COUNT] = {40, 25, 24, 29, 20, 38, 5,  26, 
                                                 37, 21, 9,  6,  34, 8,  33, 11, 16, 0,  30, 42, 35, 15, 28,
                                                 36, 41, 43, 12, 17, 44, 3,  13, 23, 7,  4,  14, 18, 19, 2};
 
-/// Parks after the league's own, with the league-order club that plays there now or played there longest.
+/// Parks after the first thirty, with the league-order club that plays there now or played there longest.
 struct HomePark {
     int iStadium, iClub;
 };
@@ -63,7 +63,8 @@ int Shell_GetStadiumHomeClub(int iListPosition)
 {
     if (iListPosition < 0 || iListPosition >= STADIUM_COUNT)
         return -1;
-    // The first parks are the clubs' own, in league order.
+    // Each of the first thirty parks is the club's of the same league-order number: its home, or the park it played
+    // in longest before it moved.
     const int iStadium = Shell_TranslateStadiumIndex(iListPosition, TO_LEAGUE_ORDER);
     if (iStadium < NUM_CLUBS)
         return iStadium;

@@ -11,6 +11,7 @@
 #include "league/SeasonRecord.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
+#include "presentation/world/StadiumTable.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr float GIVE_UP_REORGANISATION_SCALE = 20.0f;
-constexpr int DEFAULT_SEASON_STADIUM = 18; ///< Without a person's club, the park of the standard league's team 18.
+constexpr int DEFAULT_SEASON_STADIUM = STADIUM_VETERANS; ///< Without a person's club.
 constexpr int FIRST_BOX_COLUMN_X = 126, BOX_COLUMN_PITCH = 168, BOX_WIDTH = 160, BOX_HEIGHT = 24;
 constexpr int BOX_TOP = 120, BOX_PITCH = 28, ROWS_PER_BOX_COLUMN = 15;
 
@@ -329,7 +330,7 @@ void CTeamSelSeason_Dialog::OnOK()
             Shell_SetTeamControl(iMode, iTeam, Button(BOXES[iTeam]).GetCheck());
     }
     const int iFirstHuman = Season_GetFirstHumanTeam();
-    g_iStadium = iFirstHuman == NO_TEAM ? DEFAULT_SEASON_STADIUM : iFirstHuman;
+    g_iStadium = iFirstHuman == NO_TEAM ? DEFAULT_SEASON_STADIUM : g_season.aTeams[iFirstHuman].iHomeStadium;
     EndDialog(IDOK);
     GoOnAfterChoice(iMode);
 }
