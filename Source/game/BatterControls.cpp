@@ -5,8 +5,8 @@
 #include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/Pitcher.h"
 #include "league/GameRecord.h"
-#include "presentation/overlays/PitcherPanels.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void Batter_ReadControls(GameRecord* pGame)
     const PadDirection iDirection = Input_GetPadDirection(pGame->pBatting->iPad);
     if (iState == ATBAT_MENUS || iState == ATBAT_PRE_PITCH) {
         if (pGame->settings.bGuessPitch && Input_IsActionPressed(ACTION_GUESS_PITCH)) {
-            g_batter.swing.iGuessedPitch = Hud_GetPitchForDirection(iDirection);
+            g_batter.swing.iGuessedPitch = Pitcher_PitchForDirection(iDirection);
         }
     } else if (iState == ATBAT_POST_PITCH && g_ball.iPhase == BALL_PITCH && !g_ball.bPitchOver) {
         ReadSwing(pGame, iDirection);

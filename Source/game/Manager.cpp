@@ -3,9 +3,9 @@
 
 #include "base/Random.h"
 #include "game/Dugout.h"
+#include "game/ManagerOrders.h"
 #include "game/Matchup.h"
 #include "league/Ratings.h"
-#include "presentation/menus/ManageOnly.h"
 
 #include <algorithm>
 

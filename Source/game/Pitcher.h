@@ -57,6 +57,10 @@ void Pitcher_CountPitch(GameRecord* pGame);
 /// Where the pitch leaves his hand.
 Vector3 Pitcher_GetReleasePoint();
 
+/// The pitch that a person picks by holding a PadDirection, as the pitch key lays them out; with none held, the
+/// fastball.
+int Pitcher_PitchForDirection(int iDirection);
+
 /// Throws over to base 1 to 3; false when no runner is there.
 bool Pitcher_StartPickoff(GameRecord* pGame, int iBase);
 

@@ -11,13 +11,19 @@
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
-#include "presentation/overlays/PitcherPanels.h"
+#include "league/PlayerRecord.h"
 #include "presentation/world/GameWorld.h"
 
 #include <algorithm>
 #include <span>
 
 namespace {
+
+/// By PadDirection: the pitch key, with the fastball in the middle where no arrow is held.
+constexpr PitchType PITCH_BY_DIRECTION[PAD_DIR_COUNT] = {
+    PITCH_SCREWBALL, PITCH_CHANGE_UP, PITCH_KNUCKLEBALL, PITCH_SLIDER,       PITCH_FASTBALL,
+    PITCH_CURVE,     PITCH_SINKER,    PITCH_FORKBALL,    PITCH_SPLIT_FINGER,
+};
 
 /// By PadDirection, seen from behind the plate: the place in a ring of targets. A pitch off the plate that is aimed
 /// nowhere goes into the dirt.
@@ -106,7 +112,7 @@ bool Throws(const PlayerRecord& pitcher, int iType)
 
 void ChoosePitch(GameRecord* pGame)
 {
-    const int iType = Hud_GetPitchForDirection(ReadArrow(pGame));
+    const int iType = Pitcher_PitchForDirection(ReadArrow(pGame));
     if (Input_IsActionPressed(ACTION_INTENTIONAL_BALL)) {
         g_pitcher.iChosenIntent = WideIntent();
     } else if (Input_IsActionPressed(ACTION_PITCH) && Throws(*pGame->pFielding->pPitcher, iType)) {
@@ -169,6 +175,11 @@ void AimAndThrow(GameRecord* pGame)
 }
 
 } // namespace
+
+int Pitcher_PitchForDirection(int iDirection)
+{
+    return PITCH_BY_DIRECTION[iDirection];
+}
 
 void Pitcher_ReadControls(GameRecord* pGame)
 {

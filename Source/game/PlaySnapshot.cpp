@@ -22,12 +22,12 @@
 #include "game/Highlights.h"
 #include "game/History.h"
 #include "game/Manager.h"
+#include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/ScoreBook.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/menus/ManageOnly.h"
 #include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 

@@ -5,6 +5,7 @@
 #include "game/Controls.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/ManagerOrders.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
@@ -16,7 +17,7 @@
 #include "platform/Clock.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
-#include "presentation/menus/ManageOnly.h"
+#include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/PausePages.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/menus/ManageOnly.h"
 #include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "base/Random.h"
 #include "game/Dugout.h"
 #include "game/GameSetup.h"
+#include "game/ManagerOrders.h"
 #include "game/ScoreBook.h"
 #include "game/Substitutions.h"
 #include "league/Ratings.h"
 #include "league/SeasonRecord.h"
-#include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/ManagerOrders.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "platform/ui/Dialog.h"
-#include "presentation/menus/ManageOnly.h"
 
 #include <gtest/gtest.h>
 

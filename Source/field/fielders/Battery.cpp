@@ -11,12 +11,12 @@
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
+#include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/menus/ManageOnly.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "field/fielders/HumanFielding.h"
 #include "game/Batter.h"
 #include "game/GameTime.h"
+#include "game/ManagerOrders.h"
 #include "league/GameRecord.h"
-#include "presentation/menus/ManageOnly.h"
 
 DefenseState g_defense;
 

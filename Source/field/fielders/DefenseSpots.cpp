@@ -6,10 +6,10 @@
 #include "field/fielders/FielderCommon.h"
 #include "field/fielders/HumanFielding.h"
 #include "game/GameTime.h"
+#include "game/ManagerOrders.h"
 #include "game/Practice.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/menus/ManageOnly.h"
 #include "presentation/world/Walls.h"
 
 #include <algorithm>

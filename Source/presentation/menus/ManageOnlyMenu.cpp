@@ -1,12 +1,14 @@
 // The pages on which a manager gives his orders.
 
+#include "presentation/menus/ManageOnlyMenu.h"
+
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
 #include "field/fielders/Defense.h"
 #include "game/Controls.h"
+#include "game/ManagerOrders.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
-#include "presentation/menus/ManageOnly.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/OptionPages.h"
 #include "presentation/overlays/Banners.h"

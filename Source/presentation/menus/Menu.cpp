@@ -9,7 +9,7 @@
 #include "league/GameRecord.h"
 #include "net/Net.h"
 #include "presentation/camera/Camera.h"
-#include "presentation/menus/ManageOnly.h"
+#include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/menus/PausePages.h"
 #include "presentation/menus/ViewStadium.h"

@@ -20,19 +20,16 @@ constexpr int BAR_WIDTH = 64, BAR_HEIGHT = 7;
 /// "San Francisco Bullpen" is as long a title as the box holds; a longer full name gives way to the nickname.
 constexpr std::size_t BULLPEN_TITLE_NAME_CHARS = 13;
 
-/// By PadDirection. The centre has no arrow.
+/// By PadDirection, labelling the pitch that play picks there. The centre has no arrow.
 constexpr struct {
-    PitchType type;
     const char* pszName;
     HudPoint name;
     int iArrow;
     HudPoint arrow;
 } PITCH_KEY[PAD_DIR_COUNT] = {
-    {PITCH_SCREWBALL, "Screwball", {4, 43}, 8, {68, 53}},    {PITCH_CHANGE_UP, "Changeup", {66, 30}, 1, {87, 44}},
-    {PITCH_KNUCKLEBALL, "Knuckle", {124, 43}, 2, {106, 53}}, {PITCH_SLIDER, "Slider", {8, 69}, 7, {48, 68}},
-    {PITCH_FASTBALL, "Fastball", {71, 69}, 0, {}},           {PITCH_CURVE, "Curve", {144, 69}, 3, {125, 68}},
-    {PITCH_SINKER, "Sinker", {26, 95}, 6, {68, 83}},         {PITCH_FORKBALL, "Forkball", {70, 111}, 5, {87, 95}},
-    {PITCH_SPLIT_FINGER, "Split", {124, 95}, 4, {106, 83}},
+    {"Screwball", {4, 43}, 8, {68, 53}}, {"Changeup", {66, 30}, 1, {87, 44}},  {"Knuckle", {124, 43}, 2, {106, 53}},
+    {"Slider", {8, 69}, 7, {48, 68}},    {"Fastball", {71, 69}, 0, {}},        {"Curve", {144, 69}, 3, {125, 68}},
+    {"Sinker", {26, 95}, 6, {68, 83}},   {"Forkball", {70, 111}, 5, {87, 95}}, {"Split", {124, 95}, 4, {106, 83}},
 };
 
 HudPanel onTheMound(GROUP_2D_PS), speedBox(GROUP_2D_PK), pitchKey(GROUP_2D_PL);
@@ -86,11 +83,6 @@ void AddBullpen(const TeamBlock& team, HudPoint offset)
 }
 
 } // namespace
-
-int Hud_GetPitchForDirection(int iDirection)
-{
-    return PITCH_KEY[iDirection].type;
-}
 
 void Hud_RefreshOnTheMound()
 {
@@ -155,9 +147,10 @@ void Hud_ShowPitchKey(HudTransitionType iTransition)
     pitchKey.Begin({Hud_ScreenSize().x / 2 - 93, 125});
     Hud_AddTitledBox(pitchKey, {}, {185, 115}, Hud_FitPlayerName(pPitcher, 160));
     AddBar({58, 126}, 1.0f - StaminaWear(*pPitcher));
-    for (const auto& key : PITCH_KEY) {
-        const bool bThrown =
-            std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), key.type, &PitchRow::iType) > 0;
+    for (int iDirection = 0; iDirection < PAD_DIR_COUNT; ++iDirection) {
+        const auto& key = PITCH_KEY[iDirection];
+        const bool bThrown = std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes),
+                                                Pitcher_PitchForDirection(iDirection), &PitchRow::iType) > 0;
         if (key.iArrow)
             pitchKey.Image(Text_Format("%carrow%1d", bThrown ? 'Y' : 'G', key.iArrow), key.arrow, HUD_BRIGHT);
         pitchKey.Text(key.pszName, key.name, bThrown ? HUD_WHITE : HudColor{0.35f, 0.35f, 0.35f});

@@ -14,6 +14,3 @@ void Hud_HidePitchSpeed();
 void Hud_UpdatePitchSpeed();
 void Hud_ShowPitchKey(HudTransitionType iTransition);
 void Hud_HidePitchKey(HudTransitionType iTransition);
-
-/// The pitch that a PadDirection picks on the pitch key; with none held, the fastball.
-int Hud_GetPitchForDirection(int iDirection);

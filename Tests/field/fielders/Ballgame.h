@@ -4,9 +4,9 @@
 #include "field/ball/BatContact.h"
 #include "field/ball/Launch.h"
 #include "field/fielders/Defense.h"
+#include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Scoring.h"
-#include "presentation/menus/ManageOnly.h"
 #include "support/BasePaths.h"
 
 #include <algorithm>

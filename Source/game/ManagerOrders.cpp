@@ -1,4 +1,4 @@
-#include "presentation/menus/ManageOnly.h"
+#include "game/ManagerOrders.h"
 
 ManageOnlyState g_manageOnly;
 

@@ -1,4 +1,6 @@
-// The menus of a person who only manages: his orders for the coming pitch, and the defensive alignment.
+// A manager's orders for the coming pitch and his defensive alignment: the two words that play reads. A person who
+// only manages gives both in his menus; the computer chooses the alignment for its own side, and for a person who
+// asks it to.
 #pragma once
 
 #include <cstdint>
@@ -86,17 +88,3 @@ std::uint32_t Menu_GetManageOnlyFlags();
 void Menu_SetManageOnlyFlags(std::uint32_t iOrders);
 std::uint32_t Menu_GetAlignmentFlags();
 void Menu_SetAlignmentFlags(std::uint32_t iAlignment);
-
-void Menu_CreateManageOnlyPanel();
-void Menu_FreeManageOnlyPanel();
-
-/// Runs the requested menu (ManageOnlyRequest bits) for one frame; action 0 reads the pad. True once "Done" is chosen.
-bool Menu_RunManageOnly(int iRequests, int iPad, int iAction);
-
-bool Menu_IsManageOnlyOpen();
-
-/// Takes the menu down unfinished; the orders given so far stand.
-void Menu_CloseManageOnly();
-
-/// Applies a PlayCommand from the other machine; an impossible alignment is ignored.
-void Menu_ApplyPlayCommand(int iCommand, std::uint32_t iValue);
