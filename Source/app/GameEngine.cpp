@@ -14,6 +14,7 @@
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
@@ -40,7 +41,6 @@
 #include "presentation/world/Glue.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
 #include "shell/setup/Volumes.h"
 

@@ -3,11 +3,11 @@
 #include "app/Shell.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "field/park/StadiumTable.h"
 #include "league/Clubs.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Controls.h"
-#include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/Broadcast.h"
@@ -20,7 +21,6 @@
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/Derby.h"
 
+#include "field/park/Stadium.h"
 #include "league/GameDay.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <functional>

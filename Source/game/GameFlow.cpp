@@ -12,6 +12,7 @@
 #include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/Broadcast.h"
@@ -31,7 +32,6 @@
 #include "presentation/overlays/SkyMotion.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <algorithm>

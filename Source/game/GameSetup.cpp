@@ -11,6 +11,7 @@
 #include "field/officials/Coach.h"
 #include "field/officials/StagedScenes.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/Controls.h"
@@ -34,7 +35,6 @@
 #include "league/SeasonSlot.h"
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <span>

@@ -5,6 +5,7 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/officials/StagedScenes.h"
+#include "field/park/Stadium.h"
 #include "game/Broadcast.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -16,7 +17,6 @@
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

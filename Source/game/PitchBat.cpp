@@ -6,6 +6,7 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
@@ -18,7 +19,6 @@
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "field/officials/Coach.h"
 #include "field/officials/StagedScenes.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/Controls.h"
@@ -28,7 +29,6 @@
 #include "game/ScoreBook.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <algorithm>

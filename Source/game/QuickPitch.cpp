@@ -1,11 +1,11 @@
 #include "game/QuickPitch.h"
 
+#include "field/park/Stadium.h"
 #include "game/Matchup.h"
 #include "game/PitchBat.h"
 #include "game/PitchModel.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/fielders/Defense.h"
+#include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -18,7 +19,6 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <algorithm>

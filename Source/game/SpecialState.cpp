@@ -7,6 +7,7 @@
 #include "field/officials/Coach.h"
 #include "field/officials/StagedScenes.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "game/Broadcast.h"
 #include "game/Dugout.h"
 #include "game/GameClock.h"
@@ -14,7 +15,6 @@
 #include "game/GameStates.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Derby.h"
 #include "game/EventLog.h"
@@ -24,7 +25,6 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 #include "shell/setup/PracticeGames.h"
 
 #include <algorithm>

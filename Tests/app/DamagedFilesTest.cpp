@@ -8,6 +8,8 @@
 #include "base/Tuning.h"
 #include "engine/Asset.h"
 #include "engine/Device.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
@@ -21,8 +23,6 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/ReplayFile.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include "support/UserFiles.h"
 

@@ -2,10 +2,10 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "datagen/league/DefaultLeague.h"
+#include "field/park/StadiumTable.h"
 #include "league/PlayerIndex.h"
 #include "league/SeasonSlot.h"
 #include "league/TeamRecord.h"
-#include "presentation/world/StadiumTable.h"
 #include "support/MajorsAsTheyPlay.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/park/Stadium.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -10,7 +11,6 @@
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>
 

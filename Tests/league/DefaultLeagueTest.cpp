@@ -1,12 +1,12 @@
 #include "base/Random.h"
 #include "base/Text.h"
+#include "field/park/StadiumTable.h"
 #include "league/Closer.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/Ratings.h"
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
-#include "presentation/world/StadiumTable.h"
 #include "support/MajorsAsTheyPlay.h"
 
 #include <gtest/gtest.h>

@@ -8,12 +8,12 @@
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/EventLog.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>
 

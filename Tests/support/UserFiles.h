@@ -2,12 +2,12 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "league/SeasonSlot.h"
-#include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "bench/Bench.h"
 #include "engine/Device.h"
 #include "engine/devices/DisplaySetup.h"
+#include "field/park/StadiumTable.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameRecord.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/Glue.h"
-#include "presentation/world/StadiumTable.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,11 +5,11 @@
 #include "engine/Device.h"
 #include "engine/Scene.h"
 #include "engine/devices/DisplaySetup.h"
+#include "field/park/Stadium.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
-#include "presentation/world/Stadium.h"
 
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Tuning.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
@@ -12,7 +13,6 @@
 #include "league/SeasonSlot.h"
 #include "league/SeasonTransition.h"
 #include "platform/ui/Dialog.h"
-#include "presentation/world/Stadium.h"
 #include "shell/lineups/Standings.h"
 
 #include <algorithm>

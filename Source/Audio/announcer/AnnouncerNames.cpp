@@ -11,11 +11,11 @@
 #include "base/Trace.h"
 #include "field/actors/Actor.h"
 #include "field/actors/ActorTasks.h"
+#include "field/park/Stadium.h"
 #include "league/Clubs.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,10 +7,10 @@
 #include "base/Math.h"
 #include "base/Trace.h"
 #include "field/actors/Actor.h"
+#include "field/park/ParkWalls.h"
 #include "game/Manager.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/ScoreBook.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "Audio/announcer/CallKit.h"
 #include "Audio/announcer/Calls.h"
 #include "field/ball/Ball.h"
+#include "field/park/Stadium.h"
 #include "game/PitchTypes.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <vector>

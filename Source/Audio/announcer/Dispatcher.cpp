@@ -9,9 +9,9 @@
 #include "Audio/announcer/Phrases.h"
 #include "Audio/announcer/SpeechQueue.h"
 #include "field/ball/Ball.h"
+#include "field/park/Stadium.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

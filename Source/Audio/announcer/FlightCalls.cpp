@@ -8,12 +8,12 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <cmath>

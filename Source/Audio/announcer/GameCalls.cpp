@@ -7,12 +7,12 @@
 #include "Audio/announcer/CallKit.h"
 #include "Audio/announcer/Calls.h"
 #include "Audio/crowd/CrowdSounds.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/Notifications.h"
 #include "game/ScoreBook.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,14 +6,14 @@
 #include "Audio/announcer/Calls.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/EventLog.h"
 #include "game/GameTime.h"
 #include "game/Notifications.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -8,13 +8,13 @@
 #include "base/Trace.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
+#include "field/park/Stadium.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
 #include "game/Notifications.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/Stadium.h"
 
 #include <cmath>
 

@@ -7,11 +7,11 @@
 #include "field/fielders/FielderAI.h"
 #include "field/fielders/HumanFielding.h"
 #include "field/officials/Umpire.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 #include "base/Random.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

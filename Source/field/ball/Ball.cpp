@@ -15,6 +15,8 @@
 #include "field/fielders/HumanFielding.h"
 #include "field/fielders/ThrowDecision.h"
 #include "field/officials/Umpire.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
@@ -27,8 +29,6 @@
 #include "presentation/camera/Director.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

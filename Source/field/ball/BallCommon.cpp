@@ -5,13 +5,13 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "net/Net.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/PitcherPanels.h"
 #include "presentation/overlays/ScorePanels.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

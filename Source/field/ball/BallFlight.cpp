@@ -10,6 +10,7 @@
 #include "field/ball/Throws.h"
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Umpire.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
@@ -18,7 +19,6 @@
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <limits>

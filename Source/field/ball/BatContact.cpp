@@ -10,6 +10,8 @@
 #include "field/ball/PitchFlight.h"
 #include "field/fielders/FielderAI.h"
 #include "field/fielders/HumanFielding.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
@@ -21,8 +23,6 @@
 #include "net/Net.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "field/ball/FieldMarkers.h"
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Umpire.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -19,7 +20,6 @@
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "field/ball/Ball.h"
 #include "field/ball/BallCommon.h"
 #include "field/officials/Umpire.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
 #include "game/GameFlow.h"
@@ -17,7 +18,6 @@
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HomeRunBoxes.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "field/ball/BallFlight.h"
 #include "field/fielders/Defense.h"
 #include "field/fielders/FielderAI.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "game/PitchTypes.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "field/ball/Ball.h"
 #include "field/ball/BallCommon.h"
 #include "field/ball/BallDisplay.h"
+#include "field/park/Stadium.h"
 #include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/ManagerOrders.h"
@@ -13,7 +14,6 @@
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "field/fielders/Defense.h"
 #include "field/fielders/HumanFielding.h"
 #include "field/fielders/ThrowDecision.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
@@ -16,7 +17,6 @@
 #include "game/Scoring.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 

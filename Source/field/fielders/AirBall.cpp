@@ -3,7 +3,7 @@
 #include "base/Random.h"
 #include "field/ball/BallFlight.h"
 #include "field/fielders/FielderCommon.h"
-#include "presentation/world/Walls.h"
+#include "field/park/ParkWalls.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 #include "field/fielders/Defense.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/fielders/HumanFielding.h"
+#include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
 #include "game/ManagerOrders.h"
 #include "game/Practice.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <bit>

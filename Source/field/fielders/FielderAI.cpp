@@ -5,11 +5,11 @@
 #include "base/Tuning.h"
 #include "field/ball/Launch.h"
 #include "field/fielders/FielderCommon.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "base/Random.h"
 #include "field/ball/Launch.h"
 #include "field/fielders/FielderCommon.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 
 namespace {
 

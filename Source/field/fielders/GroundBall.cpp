@@ -1,6 +1,6 @@
 // The fielders' step while the ball is on the ground, or sure to come down.
 #include "field/fielders/FielderCommon.h"
-#include "presentation/world/Walls.h"
+#include "field/park/ParkWalls.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "field/ball/Throws.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/fielders/ThrowDecision.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
@@ -13,7 +14,6 @@
 #include "net/Net.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Where a fielder can cut off a ball on the ground.
 #include "field/ball/BallFlight.h"
 #include "field/fielders/FielderCommon.h"
+#include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <array>

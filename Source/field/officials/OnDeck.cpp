@@ -1,7 +1,7 @@
 // The on-deck batter.
 #include "field/officials/Coach.h"
+#include "field/park/Stadium.h"
 #include "field/runners/RunnerShared.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
+#include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerShared.h"
 #include "game/GameTime.h"
 #include "game/Scoring.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 #include "base/Random.h"
 #include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
 #include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

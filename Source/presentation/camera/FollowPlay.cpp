@@ -2,6 +2,7 @@
 #include "engine/Scene.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
+#include "field/park/ParkWalls.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
 #include "game/GameTime.h"
@@ -9,7 +10,6 @@
 #include "league/GameRecord.h"
 #include "presentation/camera/DirectorState.h"
 #include "presentation/world/GameWorld.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <utility>

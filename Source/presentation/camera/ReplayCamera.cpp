@@ -1,12 +1,12 @@
 // The free replay camera: follows a home run from the pitch to the trot, in one of four styles.
 #include "engine/Mesh.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/DirectorState.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/world/GameWorld.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/DirectorState.h"
 #include "presentation/camera/Landmarks.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <vector>

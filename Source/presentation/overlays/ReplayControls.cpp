@@ -4,6 +4,7 @@
 #include "app/input/Input.h"
 #include "app/input/Mouse.h"
 #include "base/Text.h"
+#include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/BatterPanels.h"
@@ -12,7 +13,6 @@
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 #include <utility>

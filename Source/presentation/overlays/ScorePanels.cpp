@@ -3,13 +3,13 @@
 #include "base/Text.h"
 #include "engine/Sprite.h"
 #include "field/actors/Actor.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/HudContent.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/BoxScore.h"
 
 #include <numeric>

@@ -7,6 +7,7 @@
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
+#include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
@@ -20,7 +21,6 @@
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

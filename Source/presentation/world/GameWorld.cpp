@@ -14,13 +14,13 @@
 #include "engine/StadiumAnims.h"
 #include "engine/TextObject.h"
 #include "field/actors/Actor.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "presentation/world/FieldChalk.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/RigidObject.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
-#include "presentation/world/Walls.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "field/park/Stadium.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/HudArt.h"
 #include "presentation/overlays/HudPanel.h"
-#include "presentation/world/Stadium.h"
 
 #include <algorithm>
 #include <cmath>

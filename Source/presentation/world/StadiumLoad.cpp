@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Group.h"
 #include "engine/Mesh.h"
+#include "field/park/Stadium.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/RigidObject.h"
-#include "presentation/world/Stadium.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/lineups/TeamOrder.h"
 
 #include "base/Text.h"
+#include "field/park/StadiumTable.h"
 #include "league/Clubs.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "presentation/world/StadiumTable.h"
 
 #include <algorithm>
 

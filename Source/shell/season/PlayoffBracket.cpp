@@ -2,6 +2,7 @@
 
 #include "app/Shell.h"
 #include "base/Text.h"
+#include "field/park/Stadium.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
@@ -9,7 +10,6 @@
 #include "league/SeasonEvents.h"
 #include "league/SeasonResults.h"
 #include "league/SeasonTransition.h"
-#include "presentation/world/Stadium.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "shell/setup/HRDerbyResultsDialog.h"
 
 #include "base/Text.h"
+#include "field/park/StadiumTable.h"
 #include "game/Derby.h"
 #include "game/Sides.h"
 #include "league/Prefs.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Theme.h"
-#include "presentation/world/StadiumTable.h"
 #include "shell/setup/PracticeGames.h"
 
 namespace {

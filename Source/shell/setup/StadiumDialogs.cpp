@@ -6,13 +6,13 @@
 #include "base/Bytes.h"
 #include "base/File.h"
 #include "base/Text.h"
+#include "field/park/Stadium.h"
+#include "field/park/StadiumTable.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Theme.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "field/park/StadiumTable.h"
 #include "league/Clubs.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
@@ -11,7 +12,6 @@
 #include "league/SeasonRecord.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/Ui.h"
-#include "presentation/world/StadiumTable.h"
 #include "shell/season/SeasonDriver.h"
 
 #include <algorithm>

@@ -3,12 +3,12 @@
 #include "base/Tuning.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/Walls.h"
 
 #include <gtest/gtest.h>
 

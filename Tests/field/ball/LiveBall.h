@@ -6,10 +6,10 @@
 #include "field/ball/Launch.h"
 #include "field/ball/PitchFlight.h"
 #include "field/fielders/Defense.h"
+#include "field/park/ParkWalls.h"
 #include "game/Batter.h"
 #include "game/PitchBat.h"
 #include "game/Scoring.h"
-#include "presentation/world/Walls.h"
 #include "support/BasePaths.h"
 
 class LiveBall : public BasePaths {

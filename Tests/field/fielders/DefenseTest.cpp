@@ -1,9 +1,9 @@
 #include "Ballgame.h"
+#include "field/park/ParkWalls.h"
 #include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/Pitcher.h"
-#include "presentation/world/Walls.h"
 
 namespace {
 

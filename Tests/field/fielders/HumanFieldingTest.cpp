@@ -1,8 +1,8 @@
 #include "field/fielders/HumanFielding.h"
 #include "Ballgame.h"
 #include "app/input/Input.h"
+#include "field/park/ParkWalls.h"
 #include "presentation/camera/Camera.h"
-#include "presentation/world/Walls.h"
 
 namespace {
 

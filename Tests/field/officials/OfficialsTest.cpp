@@ -1,9 +1,9 @@
 #include "support/BasePaths.h"
 
 #include "field/officials/StagedScenes.h"
+#include "field/park/ParkWalls.h"
 #include "game/Scoring.h"
 #include "league/GameDay.h"
-#include "presentation/world/Walls.h"
 
 #include <gmock/gmock.h>
 

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/devices/DisplaySetup.h"
 #include "engine/models/Texture.h"
+#include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "league/GameDay.h"
@@ -15,7 +16,6 @@
 #include "presentation/world/Glue.h"
 #include "presentation/world/JerseyLettering.h"
 #include "presentation/world/PlayerModel.h"
-#include "presentation/world/Stadium.h"
 
 #include <gtest/gtest.h>
 

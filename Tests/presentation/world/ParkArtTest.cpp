@@ -8,6 +8,7 @@
 #include "engine/devices/DisplaySetup.h"
 #include "engine/models/Texture.h"
 #include "field/actors/Actor.h"
+#include "field/park/Stadium.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
@@ -15,7 +16,6 @@
 #include "presentation/world/Particles.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
-#include "presentation/world/Stadium.h"
 #include "presentation/world/StadiumLoad.h"
 #include "support/PaperGame.h"
 

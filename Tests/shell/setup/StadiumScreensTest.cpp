@@ -1,10 +1,10 @@
 // The home stadium chooser and the stadium animations editor, worked as a person works them.
 #include "engine/StadiumAnims.h"
+#include "field/park/Stadium.h"
+#include "field/park/StadiumTable.h"
 #include "league/GameDay.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/Ui.h"
-#include "presentation/world/Stadium.h"
-#include "presentation/world/StadiumTable.h"
 #include "shell/lineups/TeamOrder.h"
 #include "shell/rosters/ScreenOverSeason.h"
 #include "shell/setup/StadiumDialogs.h"

@@ -1,6 +1,6 @@
 #include "datagen/common/ParkOutline.h"
 
-#include "presentation/world/StadiumTable.h"
+#include "field/park/StadiumTable.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "datagen/common/DataSet.h"
 #include "datagen/common/Dice.h"
 #include "datagen/frontend/Painting.h"
+#include "field/park/StadiumTable.h"
 #include "presentation/overlays/HudArt.h"
-#include "presentation/world/StadiumTable.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,6 +7,7 @@
 #include "datagen/league/LeagueLevel.h"
 #include "datagen/league/Players.h"
 #include "datagen/league/PlayingTime.h"
+#include "field/park/StadiumTable.h"
 #include "league/Closer.h"
 #include "league/Clubs.h"
 #include "league/Names.h"
@@ -14,7 +15,6 @@
 #include "league/Ratings.h"
 #include "league/Roster.h"
 #include "league/SeasonSlot.h"
-#include "presentation/world/StadiumTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "datagen/parks/Paint.h"
-#include "presentation/world/StadiumTable.h"
+#include "field/park/StadiumTable.h"
 
 enum ParkZone { ZONE_INFIELD, ZONE_LINES, ZONE_LEFT, ZONE_CENTER, ZONE_RIGHT, ZONE_COUNT };
 enum Masonry { CONCRETE, BRICK, IVY };

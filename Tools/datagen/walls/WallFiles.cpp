@@ -2,7 +2,7 @@
 #include "base/ByteWriter.h"
 #include "datagen/common/DataSet.h"
 #include "datagen/common/ParkOutline.h"
-#include "presentation/world/WallFile.h"
+#include "field/park/WallFile.h"
 
 namespace {
 

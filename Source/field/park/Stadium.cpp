@@ -1,4 +1,4 @@
-#include "presentation/world/Stadium.h"
+#include "field/park/Stadium.h"
 
 #include "Audio/announcer/Announcer.h"
 #include "base/File.h"
@@ -6,11 +6,11 @@
 #include "base/Tuning.h"
 #include "engine/Device.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/WallFile.h"
 #include "game/GameClock.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/world/WallFile.h"
-#include "presentation/world/Walls.h"
 
 #include <algorithm>
 

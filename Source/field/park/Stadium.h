@@ -1,8 +1,8 @@
-// The ballpark of the current game: its surfaces, crowd, sky, park factors and wind. The walls are in Walls.h.
+// The ballpark of the current game: its surfaces, crowd, sky, park factors and wind. The walls are in ParkWalls.h.
 #pragma once
 
 #include "base/Math.h"
-#include "presentation/world/StadiumTable.h"
+#include "field/park/StadiumTable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "presentation/world/Walls.h"
+#include "field/park/ParkWalls.h"
 
 #include "base/ByteReader.h"
 #include "base/Trace.h"
 #include "field/ball/Ball.h"
+#include "field/park/WallFile.h"
 #include "game/GameTime.h"
-#include "presentation/world/WallFile.h"
 
 #include <algorithm>
 #include <optional>

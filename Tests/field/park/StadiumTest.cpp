@@ -1,13 +1,13 @@
-#include "presentation/world/Stadium.h"
+#include "field/park/Stadium.h"
 #include "base/ByteWriter.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/ball/Ball.h"
+#include "field/park/ParkWalls.h"
+#include "field/park/WallFile.h"
 #include "game/GameTime.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "presentation/world/WallFile.h"
-#include "presentation/world/Walls.h"
 
 #include <gtest/gtest.h>
 

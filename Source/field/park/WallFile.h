@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Text.h"
-#include "presentation/world/StadiumTable.h"
+#include "field/park/StadiumTable.h"
 
 constexpr std::size_t WALL_FILE_HEADER_SIZE = 8;
 constexpr float WALL_FILE_END_HEIGHT = -9999.0f;
