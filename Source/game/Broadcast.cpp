@@ -116,9 +116,8 @@ void RequestAutoReplay()
     g_replay.bRequested = true;
     Replay_SetControlPad(Replay_GetControlPad());
     const CameraScriptCommand* pScript = Camera_ChooseReplayScript();
-    g_flow.bReplayCamera = pScript;
     if (pScript) {
-        Camera_StartScript(pScript);
+        Camera_StartReplayScript(pScript);
     } else if (!Ball_IsDead(DEAD_HOME_RUN)) {
         Camera_Freeze();
     }

@@ -23,6 +23,7 @@
 #include "game/Notifications.h"
 #include "game/Pitcher.h"
 #include "game/Practice.h"
+#include "game/StepInputs.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
@@ -191,8 +192,15 @@ void Game_StepState()
     }
 }
 
-void Game_RunFrame()
+StepInputs Game_PollLocalInputs()
 {
+    Input_Poll();
+    return {.pads = g_aPads, .fViewHeading = Camera_GetHeading()};
+}
+
+void Game_RunFrame(const StepInputs& inputs)
+{
+    Game_SetStepInputs(inputs);
     GameRecord* pGame = g_pGame;
     if (pGame->state.bEntered) {
         Game_EnterPhase(0);
@@ -226,10 +234,10 @@ void Game_FrameNormal()
         Broadcast_BeginGame();
         g_flow.iStartPhase = GAME_START_RUNNING;
     }
-    Input_Poll();
+    const StepInputs inputs = Game_PollLocalInputs();
     Game_StepState();
     Game_UpdateFrameTime();
-    Game_RunFrame();
+    Game_RunFrame(inputs);
 
     if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
         if (g_flow.bGameOver) {

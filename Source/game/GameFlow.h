@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct GameRecord;
+struct StepInputs;
 
 /// How long a finished play is left standing before the game moves on.
 enum PostPlayDelay {
@@ -58,7 +59,7 @@ struct GameFlowState {
     int anHitBatters[2] = {};       ///< By the side whose pitchers hit them.
     int nStalls = 0;                ///< Plays that never settled and were ended by the watchdog.
 
-    bool bReplayCamera = false;   ///< A camera script is showing the replay.
+    bool bUnused = false;         ///< Holds the place of a flag that saved games of earlier versions kept here.
     bool bMeetingInPlace = false; ///< The machines meet in the middle of a state, which goes on after the barrier.
 };
 
@@ -98,9 +99,13 @@ void Game_FrameBattingPractice();
 void Game_FramePitchingPractice();
 
 /// The parts of a step. Game_StepState begins a requested state, whose entry flag then holds for the whole step; the
-/// frame time comes next; then Game_RunFrame does all the work. A frame that is refused before that changes nothing.
+/// frame time comes next; then Game_RunFrame does all the work on the inputs it is handed. A frame that is refused
+/// before that changes nothing.
 void Game_StepState();
-void Game_RunFrame();
+void Game_RunFrame(const StepInputs& inputs);
+
+/// Polls this machine's pads for a step played on it alone, to be turned by its own camera.
+StepInputs Game_PollLocalInputs();
 
 /// The step that fits the current game; the logic timer's work.
 void Game_Frame();

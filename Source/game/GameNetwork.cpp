@@ -5,6 +5,7 @@
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/StepInputs.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/LockStep.h"
@@ -175,7 +176,8 @@ void Game_FrameNetwork()
         WaitAtBarrier(pGame);
         g_netStep.bRan = pGame->state.iNextState != ATBAT_SYNCH;
     } else if (MayRun(pGame)) {
-        Game_RunFrame();
+        // Both machines turn the pads by the master's camera as its frame carried it, however it has turned since.
+        Game_RunFrame({.pads = g_aPads, .fViewHeading = Net_GetMasterCameraHeading()});
         ++g_netStep.iFrame;
         g_netStep.bRan = true;
     } else {

@@ -1,7 +1,6 @@
 #include "game/Practice.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
@@ -11,6 +10,7 @@
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/StepInputs.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
@@ -130,10 +130,10 @@ bool RunStep(GameMode iMode)
         Broadcast_BeginGame();
         g_flow.iStartPhase = GAME_START_RUNNING;
     }
-    Input_Poll();
+    const StepInputs inputs = Game_PollLocalInputs();
     Game_StepState();
     Game_UpdateFrameTime();
-    Game_RunFrame();
+    Game_RunFrame(inputs);
     g_flow.bFinished = g_flow.bGameOver || g_flow.abQuitRequested[iMode];
     return g_flow.bFinished;
 }

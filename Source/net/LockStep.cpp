@@ -425,7 +425,7 @@ void Net_SendFrame(int iFrame)
     record.uConfig = static_cast<std::uint8_t>(g_aPads[0].iConfiguration);
     record.master0 = PadWords(0);
     record.master2 = PadWords(2);
-    record.fCameraHeading = Camera_GetHeading();
+    record.fCameraHeading = ls.fMasterHeading = Camera_GetHeading();
     record.slave1 = {.uTriggered = g_aPads[1].iTriggered, .uHeld = g_aPads[1].iHeld};
     record.slave3 = {.uTriggered = g_aPads[3].iTriggered, .uHeld = g_aPads[3].iHeld};
     FillMasterSlots();

@@ -96,7 +96,8 @@ void Net_PlanMasterForBatting();
 void Net_PlanMasterForFielding();
 void Net_SwitchMaster();
 
-/// Degrees. The slave turns pad directions by it, so that a fielder moves alike on both machines.
+/// Degrees, as the last frame sent or applied carried it. Both machines turn pad directions by it, so that a fielder
+/// moves alike on both.
 float Net_GetMasterCameraHeading();
 
 void Net_RestoreLocalPads();

@@ -13,10 +13,12 @@
 #include "net/NetSession.h"
 #include "net/TwoPlayerSession.h"
 #include "platform/ui/Dialog.h"
+#include "presentation/camera/Camera.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -648,6 +650,31 @@ TEST_F(LockStepMachine, AManagersMenuKeepsThisMachinesPadsOutOfTheFramesSent)
         EXPECT_EQ(sentPadBits(1), 0u) << (bMaster ? "master" : "slave") << ": the menu's presses stay here";
         Net_SharePads(true);
         EXPECT_NE(sentPadBits(2), 0u) << "and once it closes they go again";
+    }
+}
+
+TEST_F(LockStepMachine, BothMachinesTurnThePadsByTheHeadingThatTheFrameCarries)
+{
+    Become(true);
+    Camera_SetHeading(30.0f);
+    Net_SendFrame(0);
+    Camera_SetHeading(200.0f); // a cut during the step
+    EXPECT_EQ(Net_GetMasterCameraHeading(), 30.0f) << "the master steps as the slave will";
+    NetFrameMsg sent;
+    ASSERT_TRUE(NetMsg_Read(Sent().back(), sent));
+    EXPECT_EQ(sent.fCameraHeading, 30.0f);
+
+    Become(false);
+    const struct {
+        float fCarried;
+        float fUsed;
+    } frames[] = {{30.0f, 30.0f}, {NAN, 30.0f}, {315.0f, 315.0f}};
+    for (int iFrame = 0; const auto& [fCarried, fUsed] : frames) {
+        NetFrameMsg record = Frame(iFrame, RANDOM_GetState(RANDOM_PLAY));
+        record.fCameraHeading = fCarried;
+        Receive(record);
+        ASSERT_TRUE(Net_RunSlaveFrame(iFrame++));
+        EXPECT_EQ(Net_GetMasterCameraHeading(), fUsed) << "carried " << fCarried;
     }
 }
 

@@ -10,9 +10,8 @@
 #include "field/runners/Runner.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "net/Net.h"
-#include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 
 #include <algorithm>
@@ -47,12 +46,6 @@ constexpr struct {
 bool UsesBaseButtons()
 {
     return g_pGame->pFielding->bAltThrowingControls != 0;
-}
-
-/// Both machines of a network game turn the pad by the master's camera.
-float GetViewHeading()
-{
-    return g_pGame->bNetwork && !g_pGame->bMaster ? Net_GetMasterCameraHeading() : Camera_GetHeading();
 }
 
 void RunTo(int iFielder, const Vector3& vPoint)
@@ -227,7 +220,8 @@ void Defense_MoveHumanFielder(int iFielder, int iPad)
     if (g_ball.bDetached || !Fielder_IsFree(iFielder)) {
         return;
     }
-    const PadDirection iDirection = Input_GetPadDirection(iPad);
+    const StepInputs& inputs = Game_GetStepInputs();
+    const PadDirection iDirection = inputs.HeldDirection(iPad);
     if (g_ball.bHeldThisPlay && g_humanFielding.iThrowState != HUMAN_THROW_NONE) {
         if (iDirection == PAD_DIR_NONE || g_humanFielding.bDirectionHeld) {
             return;
@@ -237,7 +231,7 @@ void Defense_MoveHumanFielder(int iFielder, int iPad)
 
     const ActorRecord& actor = Actor_Get(iFielder);
     if (iDirection != PAD_DIR_NONE) {
-        const float fHeading = MATH_WrapAngle360(PAD_HEADINGS[iDirection] + GetViewHeading());
+        const float fHeading = MATH_WrapAngle360(PAD_HEADINGS[iDirection] + inputs.fViewHeading);
         const Vector3 vForward = MATH_HeadingVector(fHeading);
         const Vector3 vNext = actor.vPosition + vForward * (Actor_GetRunSpeed(iFielder) * g_time.fStep);
         if (Stadium_IsInsideWallsAhead(vNext.x, 0.0f, vNext.z, fHeading)) {

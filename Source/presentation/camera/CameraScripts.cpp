@@ -4,7 +4,6 @@
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
-#include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/DirectorState.h"
@@ -35,6 +34,9 @@ struct {
     const Vector3* pFollowed = nullptr;
     float fFollowDistance = 0;
 } runner;
+
+/// The running script stages a replay, until it is stopped; one that ends on its own leaves the view where it is.
+bool bShowingReplay = false;
 
 float Seconds(int iHundredths)
 {
@@ -208,10 +210,16 @@ void Camera_RunScript()
         bGoOn = Camera_ExecuteScriptCommand(*runner.pNext++);
 }
 
+void Camera_StartReplayScript(const CameraScriptCommand* pScript)
+{
+    Camera_StartScript(pScript);
+    bShowingReplay = true;
+}
+
 void Camera_StopScript()
 {
     EndScript();
-    g_flow.bReplayCamera = false;
+    bShowingReplay = false;
 }
 
 void Camera_ResumeScript()
@@ -222,6 +230,11 @@ void Camera_ResumeScript()
 bool Camera_IsScriptRunning()
 {
     return runner.pNext;
+}
+
+bool Camera_IsShowingReplay()
+{
+    return bShowingReplay;
 }
 
 void Camera_SetSubject(int iSubject)

@@ -83,6 +83,10 @@ const CameraScriptCommand* Camera_GetCreditsScript(int iScript);
 
 void Camera_StartScript(const CameraScriptCommand* pScript);
 
+/// Starts a script that stages the replay of the play; Camera_IsShowingReplay holds until Camera_StopScript.
+void Camera_StartReplayScript(const CameraScriptCommand* pScript);
+bool Camera_IsShowingReplay();
+
 /// Once a logic tick during a replay; does nothing once the script has ended.
 void Camera_RunScript();
 void Camera_StopScript();

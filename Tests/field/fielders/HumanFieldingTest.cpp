@@ -2,7 +2,7 @@
 #include "Ballgame.h"
 #include "app/input/Input.h"
 #include "field/park/ParkWalls.h"
-#include "presentation/camera/Camera.h"
+#include "game/StepInputs.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
         team.iManagedBy = MANAGED_BY_HUMAN;
         team.iPad = 0;
         g_aPads[0] = {.iSide = SIDE_HOME};
-        Camera_SetHeading(45.0f);
+        Game_SetStepInputs({.fViewHeading = 45.0f});
     }
 
     void Press(GameAction iAction, std::uint32_t iDirections = 0)
@@ -93,6 +93,26 @@ TEST_F(HumanFielding, ChaserGoesOnlyWhereHeIsSteeredAndStopsAtTheWall)
     Hold(PAD_UP, 125);
     EXPECT_NEAR(Fielder_GetDistanceToWall(CENTER_FIELDER), 3.5f, 0.6f);
     EXPECT_TRUE(Fielder_IsStanding(CENTER_FIELDER));
+}
+
+TEST_F(HumanFielding, PadTurnsWithTheHeadingThatTheStepIsHanded)
+{
+    // Up runs him the way the view looks, left a quarter turn toward third from there, and so on round.
+    const struct {
+        float fViewHeading;
+        std::uint32_t iDirections;
+        float fRun;
+    } cases[] = {{45, PAD_UP, 45},    {90, PAD_RIGHT, 0},           {45, PAD_DOWN, 225},
+                 {300, PAD_LEFT, 30}, {0, PAD_UP | PAD_RIGHT, 315}, {200, PAD_DOWN | PAD_LEFT, 335}};
+    game.BatTo(RESULT_FLY_OUT, 45, 280, 9.0f);
+    Hold(0, 25);
+    for (const auto& [fViewHeading, iDirections, fRun] : cases) {
+        Game_SetStepInputs({.fViewHeading = fViewHeading});
+        Hold(iDirections, 1);
+        const ActorRecord& fielder = Actor_Get(CENTER_FIELDER);
+        EXPECT_NEAR(MATH_WrapAngle180(MATH_Heading(fielder.vMoveTarget - fielder.vPosition) - fRun), 0.0f, 0.5f)
+            << "view " << fViewHeading << ", pad " << iDirections;
+    }
 }
 
 TEST_F(HumanFielding, SwitchPicksTheNextNearestToTheLandingSpot)

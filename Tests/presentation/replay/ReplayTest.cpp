@@ -13,6 +13,7 @@
 #include "league/GameRecord.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/camera/CameraScripts.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/overlays/BatterPanels.h"
@@ -125,7 +126,7 @@ TEST_F(Replay, AGameWithManyReplaysGoesExactlyAsOneWithNone)
         Game_Frame();
         nFrames = g_pGame->bReplayViewer ? nFrames + 1 : 0;
         nReplays += nFrames == 1;
-        nScripted += nFrames == 1 && g_flow.bReplayCamera;
+        nScripted += nFrames == 1 && Camera_IsShowingReplay();
         ASSERT_LT(nFrames, 2 * MAX_REPLAY_FRAMES) << "a replay hangs";
     }
     EXPECT_EQ(outcome(), unseen);
