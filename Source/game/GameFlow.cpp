@@ -220,7 +220,7 @@ void Game_RunFrame()
     UpdateScenery(pGame);
 }
 
-void Game_FrameNormal()
+void Game_RunLocalStep()
 {
     if (g_flow.iStartPhase != GAME_START_RUNNING) {
         Broadcast_BeginGame();
@@ -230,7 +230,11 @@ void Game_FrameNormal()
     Game_StepState();
     Game_UpdateFrameTime();
     Game_RunFrame();
+}
 
+void Game_FrameNormal()
+{
+    Game_RunLocalStep();
     if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
         if (g_flow.bGameOver) {
             BoxScore_Write(0, g_pGame, false);

@@ -102,6 +102,10 @@ void Game_FramePitchingPractice();
 void Game_StepState();
 void Game_RunFrame();
 
+/// The whole step of a game played on this machine alone: the broadcast begins with the first one, then the pads are
+/// read and the step's parts run in their order.
+void Game_RunLocalStep();
+
 /// The step that fits the current game; the logic timer's work.
 void Game_Frame();
 

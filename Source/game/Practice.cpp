@@ -1,15 +1,12 @@
 #include "game/Practice.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
-#include "game/Broadcast.h"
 #include "game/Derby.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
-#include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HomeRunBoxes.h"
@@ -126,14 +123,7 @@ void CallNextPitch(GameRecord* pGame)
 /// True when the derby or practice is over.
 bool RunStep(GameMode iMode)
 {
-    if (g_flow.iStartPhase != GAME_START_RUNNING) {
-        Broadcast_BeginGame();
-        g_flow.iStartPhase = GAME_START_RUNNING;
-    }
-    Input_Poll();
-    Game_StepState();
-    Game_UpdateFrameTime();
-    Game_RunFrame();
+    Game_RunLocalStep();
     g_flow.bFinished = g_flow.bGameOver || g_flow.abQuitRequested[iMode];
     return g_flow.bFinished;
 }
