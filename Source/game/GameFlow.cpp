@@ -28,7 +28,7 @@
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
-#include "presentation/overlays/SkyMotion.h"
+#include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Stadium.h"
