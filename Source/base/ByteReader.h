@@ -76,7 +76,6 @@ public:
     std::uint8_t U8() { return Read<std::uint8_t>(); }
     std::uint16_t U16() { return Read<std::uint16_t>(); }
     std::uint32_t U32() { return Read<std::uint32_t>(); }
-    std::int8_t I8() { return Read<std::int8_t>(); }
     std::int16_t I16() { return Read<std::int16_t>(); }
     std::int32_t I32() { return Read<std::int32_t>(); }
     float F32() { return Read<float>(); }

@@ -40,7 +40,6 @@ public:
     void U8(std::uint8_t value) { Write(value); }
     void U16(std::uint16_t value) { Write(value); }
     void U32(std::uint32_t value) { Write(value); }
-    void I8(std::int8_t value) { Write(value); }
     void I16(std::int16_t value) { Write(value); }
     void I32(std::int32_t value) { Write(value); }
     void F32(float value) { Write(value); }

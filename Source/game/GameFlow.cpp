@@ -30,7 +30,7 @@
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
-#include "presentation/overlays/SkyMotion.h"
+#include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
 #include "shell/season/BoxScore.h"
@@ -228,7 +228,7 @@ void Game_RunFrame(const StepInputs& inputs)
     UpdateScenery(pGame);
 }
 
-void Game_FrameNormal()
+void Game_RunLocalStep()
 {
     if (g_flow.iStartPhase != GAME_START_RUNNING) {
         Broadcast_BeginGame();
@@ -238,7 +238,11 @@ void Game_FrameNormal()
     Game_StepState();
     Game_UpdateFrameTime();
     Game_RunFrame(inputs);
+}
 
+void Game_FrameNormal()
+{
+    Game_RunLocalStep();
     if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
         if (g_flow.bGameOver) {
             BoxScore_Write(0, g_pGame, false);

@@ -107,6 +107,10 @@ void Game_RunFrame(const StepInputs& inputs);
 /// Polls this machine's pads for a step played on it alone, to be turned by its own camera.
 StepInputs Game_PollLocalInputs();
 
+/// The whole step of a game played on this machine alone: the broadcast begins with the first one, then the pads are
+/// read and the step's parts run in their order.
+void Game_RunLocalStep();
+
 /// The step that fits the current game; the logic timer's work.
 void Game_Frame();
 

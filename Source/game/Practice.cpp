@@ -4,13 +4,10 @@
 #include "base/Random.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
-#include "game/Broadcast.h"
 #include "game/Derby.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
-#include "game/GameTime.h"
 #include "game/PitchBat.h"
-#include "game/StepInputs.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
@@ -126,14 +123,7 @@ void CallNextPitch(GameRecord* pGame)
 /// True when the derby or practice is over.
 bool RunStep(GameMode iMode)
 {
-    if (g_flow.iStartPhase != GAME_START_RUNNING) {
-        Broadcast_BeginGame();
-        g_flow.iStartPhase = GAME_START_RUNNING;
-    }
-    const StepInputs inputs = Game_PollLocalInputs();
-    Game_StepState();
-    Game_UpdateFrameTime();
-    Game_RunFrame(inputs);
+    Game_RunLocalStep();
     g_flow.bFinished = g_flow.bGameOver || g_flow.abQuitRequested[iMode];
     return g_flow.bFinished;
 }

@@ -642,11 +642,6 @@ void Stats_SetHandFilter(int iHand)
     iHandFilter = iHand;
 }
 
-int Stats_GetHandFilter()
-{
-    return iHandFilter;
-}
-
 StatsStatus Stats_PackPlayerLines(int iKey, std::size_t headSize, PackedStats* pOut, const StatsTree* pTree)
 {
     const auto found = pTree->nodes.find(iKey);

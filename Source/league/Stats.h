@@ -201,7 +201,6 @@ void Stats_FreeTree(StatsTree* pTree);
 
 /// The hand by which the player search's values are summed; HAND_BOTH between searches.
 void Stats_SetHandFilter(int iHand);
-int Stats_GetHandFilter();
 
 /// One node's lines as bytes: a zeroed head for the sender's use, then the batting, pitching and fielding lines.
 struct PackedStats {

@@ -384,12 +384,6 @@ void Net_SetTransportSessionLost(NetTransport& t, bool bValue)
     t.bSessionLost = bValue;
 }
 
-void Net_SetTransportHost(NetTransport& t, bool bValue)
-{
-    const Guard guard(t.lock);
-    t.setup.bHost = bValue;
-}
-
 bool Net_AddPeer(NetTransport& t, std::uint32_t id)
 {
     const Guard guard(t.lock);

@@ -169,7 +169,6 @@ bool Net_IsTransportStarted(NetTransport& t);
 /// Sends nothing while inactive; the session sets it while a network game is set up or played.
 void Net_SetTransportActive(NetTransport& t, bool bValue);
 void Net_SetTransportSessionLost(NetTransport& t, bool bValue);
-void Net_SetTransportHost(NetTransport& t, bool bValue);
 
 /// Takes the first free record; false when none is free or the id has one already.
 bool Net_AddPeer(NetTransport& t, std::uint32_t id);

@@ -5,7 +5,7 @@
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallCommon.h"
+#include "field/ball/PlayContext.h"
 #include "field/officials/Umpire.h"
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"

@@ -70,14 +70,12 @@ public:
     SeasonRecord& Season() const { return *pSeason; }
     bool IsRookieDraft() const { return bRookie; }
     int Kind() const { return bRookie ? LEVEL_ROOKIE : LEVEL_MAJORS; }
-    int TeamCount() const { return nTeams; }
     int Order() const { return iOrder; }
     DraftStage Stage() const { return stage; }
     int TeamOnClock() const;
     int Round() const { return iRound; }
     int Pick() const { return iPick; }
     int PicksMade() const { return iPicksMade; }
-    bool IsAutoDrafted(int iTeam) const { return aiAutoDraft[iTeam] != 0; }
     const std::string& Log() const { return log; }
     const std::vector<PlayerRecord*>& Pool() const { return pool; }
     const std::vector<int>& StraightOrder() const { return straight; }

@@ -1,4 +1,4 @@
-#include "presentation/overlays/SkyMotion.h"
+#include "presentation/overlays/MoonAndBlimp.h"
 
 #include "base/Random.h"
 #include "engine/Mesh.h"

@@ -1,4 +1,4 @@
-#include "field/ball/BallCommon.h"
+#include "field/ball/PlayContext.h"
 
 #include "Audio/Sound.h"
 #include "Audio/crowd/Crowd.h"
