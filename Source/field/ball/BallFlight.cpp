@@ -4,7 +4,6 @@
 #include "Audio/crowd/Crowd.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallCommon.h"
-#include "field/ball/BallDisplay.h"
 #include "field/ball/Catches.h"
 #include "field/ball/FieldMarkers.h"
 #include "field/ball/Throws.h"
@@ -17,6 +16,7 @@
 #include "game/Practice.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/Walls.h"
 

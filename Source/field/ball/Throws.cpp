@@ -4,7 +4,6 @@
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallCommon.h"
-#include "field/ball/BallDisplay.h"
 #include "field/ball/BallFlight.h"
 #include "field/fielders/Defense.h"
 #include "field/fielders/HumanFielding.h"
@@ -16,6 +15,7 @@
 #include "game/Scoring.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/world/Stadium.h"
 
 #include <algorithm>
