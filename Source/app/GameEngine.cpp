@@ -26,6 +26,7 @@
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/PausePages.h"

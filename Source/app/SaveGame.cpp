@@ -13,7 +13,6 @@
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "field/actors/Actor.h"
-#include "field/ball/BallDisplay.h"
 #include "game/GameFlow.h"
 #include "game/PlaySnapshot.h"
 #include "league/GameDay.h"
@@ -21,6 +20,7 @@
 #include "league/RecordIO.h"
 #include "league/SeasonSlot.h"
 #include "platform/ui/Dialog.h"
+#include "presentation/field/BallDisplay.h"
 #include "shell/setup/TeamSelectionDialog.h"
 
 #include <cstring>

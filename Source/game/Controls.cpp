@@ -2,7 +2,6 @@
 
 #include "app/input/Input.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
 #include "field/runners/Runner.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
@@ -13,6 +12,7 @@
 #include "net/Net.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/BatterPanels.h"

@@ -7,8 +7,7 @@
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
-#include "field/ball/FieldMarkers.h"
+#include "field/ball/BallSize.h"
 #include "field/fielders/Defense.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
@@ -27,6 +26,8 @@
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/BallDisplay.h"
+#include "presentation/field/FieldMarkerModels.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
@@ -110,6 +111,7 @@ void DecidePlay(GameRecord* pGame)
 void AdvancePlay()
 {
     Ball_Update();
+    Ball_UpdateDisplayScale();
     Ball_UpdateSpin();
     Actor_MoveAll();
     Actor_AnimateAll();

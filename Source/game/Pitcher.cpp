@@ -5,7 +5,7 @@
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
+#include "field/ball/BallSize.h"
 #include "field/ball/Throws.h"
 #include "field/fielders/ThrowDecision.h"
 #include "field/runners/Runner.h"

@@ -12,6 +12,7 @@
 #include "league/GameRecord.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
 

@@ -1,5 +1,5 @@
 // The 21 people on the field. Nobody animates them directly: the game asks for tasks, and each task plays one
-// animation and says what follows it. None of this needs a display except Actor_UpdateModel and the blend helpers.
+// animation and says what follows it. Their models are posed, and blended, in presentation/field/.
 //
 // Distances are feet, times seconds, headings degrees in [0, 360) with 0 along +z and 90 along +x.
 #pragma once
@@ -288,29 +288,3 @@ void Actor_RefreshModels();
 
 /// True when someone is heavy enough for his body type to show.
 bool Actor_IsHeavyBuild(int iHeightInches, int iWeightPounds);
-
-// ---- Drawing and replay
-
-/// Kicks up the dust that goes with the start of his current task.
-void Actor_EmitTaskDust(int iActor);
-
-/// Hides a catcher or plate umpire who would fill the picture, or anybody the camera stands in, and enlarges those
-/// far from the camera.
-void Actor_UpdateVisibility(int iActor);
-
-/// Poses and places his model for a rendered frame.
-void Actor_UpdateModel(int iActor, bool bReplaying);
-
-/// In a replay: shows everybody but a catcher or plate umpire who would fill the picture, or one the camera stands in.
-void Actor_CullNearCamera();
-
-/// Lets a blend of his model take the place of a step of his animation; false when there is none.
-bool Actor_AdvanceModelBlend(int iActor, int iStepMs);
-
-/// -1 when his model isn't blending.
-int Actor_GetModelBlendSource(int iActor);
-int Actor_GetModelBlendElapsed(int iActor);
-int Actor_GetModelBlendParamA(int iActor);
-int Actor_GetModelBlendParamB(int iActor);
-void Actor_SetModelBlendActive(int iActor, bool bActive);
-void Actor_SetModelBlendTimes(int iActor, int iElapsed, int iParamB);

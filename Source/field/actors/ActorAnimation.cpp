@@ -10,6 +10,8 @@
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/ActorDisplay.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/world/SceneEffects.h"
 
 #include <algorithm>

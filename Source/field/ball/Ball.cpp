@@ -3,7 +3,6 @@
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "field/actors/ActorMovement.h"
-#include "field/ball/BallDisplay.h"
 #include "field/ball/BallFlight.h"
 #include "field/ball/BatContact.h"
 #include "field/ball/Catches.h"
@@ -27,6 +26,7 @@
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/world/SceneEffects.h"
 

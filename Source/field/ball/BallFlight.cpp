@@ -3,7 +3,6 @@
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
 #include "field/ball/Catches.h"
 #include "field/ball/FieldMarkers.h"
 #include "field/ball/PlayContext.h"
@@ -18,6 +17,7 @@
 #include "game/Practice.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/world/SceneEffects.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The four markers drawn on the grass: the ball's shadow, its landing spot and the two fielder rings.
+// The four markers on the grass: the ball's shadow, its landing spot and the two fielder rings. Here is where each
+// stands and whether it is shown; their models are drawn apart from play.
 #pragma once
 
 #include "base/Math.h"
@@ -26,9 +27,6 @@ extern FieldMarkerState g_fieldMarkers;
 
 /// Hides all four at the start of a game.
 void Cursor_InitAll();
-
-/// Once a frame: moves the markers' models after the ball and the fielders.
-void Cursor_UpdateAll();
 
 void Cursor_Show(FieldMarkerId iMarker, bool bVisible);
 void Cursor_ShowUnderActor(FieldMarkerId iMarker, int iActor);

@@ -3,7 +3,7 @@
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
+#include "field/ball/BallSize.h"
 #include "field/ball/PlayContext.h"
 #include "field/park/Stadium.h"
 #include "game/Batter.h"
@@ -12,6 +12,7 @@
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 

@@ -3,7 +3,6 @@
 #include "Audio/announcer/Announcer.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
 #include "field/ball/BallFlight.h"
 #include "field/ball/PlayContext.h"
 #include "field/fielders/Defense.h"
@@ -17,6 +16,7 @@
 #include "game/Scoring.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 
 #include <algorithm>
 

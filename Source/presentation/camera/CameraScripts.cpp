@@ -3,11 +3,12 @@
 
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
-#include "field/ball/BallDisplay.h"
+#include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/DirectorState.h"
 #include "presentation/camera/ScriptCommands.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 

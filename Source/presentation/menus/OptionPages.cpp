@@ -2,7 +2,6 @@
 
 #include "Audio/Sound.h"
 #include "base/Text.h"
-#include "field/ball/BallDisplay.h"
 #include "game/ManagerOrders.h"
 #include "game/Pitcher.h"
 #include "league/GameRecord.h"
@@ -10,6 +9,7 @@
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/PausePages.h"

@@ -1,7 +1,6 @@
 // The ways back into play: from the pause page, from a front-end screen, and at the other machine's word.
 
 #include "app/input/Input.h"
-#include "field/ball/BallDisplay.h"
 #include "field/officials/StagedScenes.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
@@ -11,6 +10,7 @@
 #include "game/Substitutions.h"
 #include "net/Net.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/menus/MenuPage.h"
 #include "presentation/menus/OptionPages.h"

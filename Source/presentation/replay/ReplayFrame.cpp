@@ -4,6 +4,7 @@
 #include "field/ball/Ball.h"
 #include "game/GameTime.h"
 #include "presentation/camera/Camera.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/world/GameWorld.h"
 

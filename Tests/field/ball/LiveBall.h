@@ -1,7 +1,6 @@
 // A field on which the ball is real, and the fielders stand still until it comes to them.
 #pragma once
 
-#include "field/ball/BallDisplay.h"
 #include "field/ball/BatContact.h"
 #include "field/ball/Launch.h"
 #include "field/ball/PitchFlight.h"

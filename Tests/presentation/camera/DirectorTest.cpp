@@ -11,6 +11,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/DirectorState.h"
 #include "presentation/camera/Shots.h"
+#include "presentation/field/ActorDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// How large the actors are drawn, and the dust they raise. Nothing here affects play.
+#include "presentation/field/ActorDisplay.h"
+
 #include "field/actors/Actor.h"
 #include "league/PlayerRecord.h"
 #include "presentation/camera/Camera.h"

@@ -1,4 +1,5 @@
-// Brings an actor's mesh object into line with him for each rendered frame. Nothing here affects play.
+#include "presentation/field/ActorModel.h"
+
 #include "base/Timer.h"
 #include "base/Tuning.h"
 #include "engine/Animation.h"

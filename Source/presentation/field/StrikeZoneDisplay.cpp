@@ -1,9 +1,9 @@
 // The two boxes over home plate: the rule book's strike zone, and the one this umpire calls.
 
 #include "engine/Line.h"
-#include "field/ball/BallDisplay.h"
 #include "game/Batter.h"
 #include "game/PitchBat.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/world/GameWorld.h"
 
 StrikeZoneDisplay g_strikeZone;

@@ -1,6 +1,5 @@
-// How the ball is drawn (size, spin and placement), the strike-zone displays, and the ball's trail in a replay.
-//
-// The display kind also sets the ball's radius, so the scale is kept up even when nothing is drawn.
+// How the ball is drawn (spin, orientation and placement at its size), the strike-zone displays, and the ball's trail
+// in a replay.
 #pragma once
 
 struct StrikeZoneDisplay {
@@ -13,13 +12,7 @@ struct StrikeZoneDisplay {
 
 extern StrikeZoneDisplay g_strikeZone;
 
-/// Sets the ball's display kind (0 a pitch, 1 held, 2 in play) and jumps to its size.
-void Ball_SetDisplayScale(int iKind);
-
-/// Grows or shrinks the ball one step toward the size of its display kind.
-void Ball_UpdateDisplayScale();
-
-/// Once a frame: spins and sizes the ball, then places it with Ball_PlaceModel.
+/// Once a frame: spins the ball, then places it with Ball_PlaceModel.
 void Ball_UpdateSpin();
 void Ball_PlaceModel();
 

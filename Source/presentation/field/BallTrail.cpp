@@ -1,7 +1,7 @@
 // The copies of the ball that trace a pitch in its replay.
 #include "engine/Mesh.h"
-#include "field/ball/BallDisplay.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/Recording.h"
 #include "presentation/world/GameWorld.h"
 
