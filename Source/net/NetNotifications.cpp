@@ -49,6 +49,7 @@ int Net_OnBecameHost()
     CNetSession& s = *g_pNetSession;
     s.bHost = true;
     s.idHost = s.idLocal;
+    Net_TakeOverAsHost(s.transport);
     return 1;
 }
 

@@ -384,6 +384,14 @@ void Net_SetTransportSessionLost(NetTransport& t, bool bValue)
     t.bSessionLost = bValue;
 }
 
+void Net_TakeOverAsHost(NetTransport& t)
+{
+    const Guard guard(t.lock);
+    t.setup.bHost = true;
+    if (NetPeer* pLocal = LocalOf(t))
+        pLocal->bSequenceBaseSet = true;
+}
+
 bool Net_AddPeer(NetTransport& t, std::uint32_t id)
 {
     const Guard guard(t.lock);

@@ -170,6 +170,9 @@ bool Net_IsTransportStarted(NetTransport& t);
 void Net_SetTransportActive(NetTransport& t, bool bValue);
 void Net_SetTransportSessionLost(NetTransport& t, bool bValue);
 
+/// This machine now runs the session: from here on it starts its stream without waiting to hear from anybody.
+void Net_TakeOverAsHost(NetTransport& t);
+
 /// Takes the first free record; false when none is free or the id has one already.
 bool Net_AddPeer(NetTransport& t, std::uint32_t id);
 NetPeer* Net_FindPeer(NetTransport& t, std::uint32_t id);

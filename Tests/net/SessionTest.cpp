@@ -1,5 +1,6 @@
 // The session's players and the season data that the host hands to the guest.
 #include "app/App.h"
+#include "base/Random.h"
 #include "game/GameFlow.h"
 #include "league/GameRecord.h"
 #include "net/NetDispatch.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -85,6 +87,32 @@ TEST_F(Session, AnUnknownPlayerLeavingChangesNobody)
     Net_OnPlayerLeft(HOST);
     EXPECT_EQ(g_pNetSession->nPlayers, 1);
     EXPECT_EQ(g_pNetSession->FindSlot(HOST), 0) << "an unknown id is the local slot";
+}
+
+TEST_F(Session, AGuestThatTakesOverTheSessionSpeaksFirstToTheNextPlayer)
+{
+    // A guest sends nothing before it has heard from the host, so a machine that runs the session must not wait to
+    // hear from its new guest, whichever of the two notices it was given first.
+    constexpr std::uint32_t NEWCOMER = 3;
+    for (const bool bTakenOverFirst : {true, false}) {
+        Become(false);
+        if (bTakenOverFirst)
+            Net_OnBecameHost();
+        Net_OnPlayerLeft(HOST);
+        if (!bTakenOverFirst)
+            Net_OnBecameHost();
+        sent.clear();
+
+        const RandomMode mode = RANDOM_GetMode();
+        Net_HandleSystemMessage({.notice = LINK_PLAYER_JOINED, .idPlayer = NEWCOMER, .name = "Newcomer"});
+        RANDOM_SetMode(mode);
+        ASSERT_FALSE(sent.empty()) << "taken over first " << bTakenOverFirst
+                                   << ": the newcomer hears the player list and the play stream at once";
+        NetMsgHeader header;
+        std::memcpy(&header, sent.front().data(), sizeof(header));
+        EXPECT_EQ(header.dwSequence, 1u) << "taken over first " << bTakenOverFirst << ": his count starts afresh";
+        EXPECT_EQ(g_pNetSession->idHost, LOCAL);
+    }
 }
 
 TEST(Joining, AJoinThatFindsNobodyLeavesNothingThatPassesForConnected)
