@@ -116,9 +116,8 @@ void RequestAutoReplay()
     g_replay.bRequested = true;
     Replay_SetControlPad(Replay_GetControlPad());
     const CameraScriptCommand* pScript = Camera_ChooseReplayScript();
-    if (pScript) {
-        Camera_StartReplayScript(pScript);
-    } else if (!Ball_IsDead(DEAD_HOME_RUN)) {
+    Camera_StartReplayScript(pScript);
+    if (!pScript && !Ball_IsDead(DEAD_HOME_RUN)) {
         Camera_Freeze();
     }
     if (Camera_IsPitchReviewScript(pScript)) {

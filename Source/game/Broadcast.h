@@ -1,5 +1,6 @@
-// The moments of a game at which the flow cues camera, overlays, replay, crowd and announcer. Nothing here may change
-// the game or draw from the play's random stream.
+// The moments of a game at which the flow cues camera, overlays, replay, crowd and announcer. Nothing here draws from
+// the play's random stream; the flow's own state that the cues set is the end of the highlights (`g_flow.bFinished`)
+// and a pause asked for by the replay's controls (`g_controls.bPausePending`).
 #pragma once
 
 struct PlayerRecord;

@@ -59,7 +59,7 @@ struct GameFlowState {
     int anHitBatters[2] = {};       ///< By the side whose pitchers hit them.
     int nStalls = 0;                ///< Plays that never settled and were ended by the watchdog.
 
-    bool bUnused = false;         ///< Holds the place of a flag that saved games of earlier versions kept here.
+    bool bUnused = false;         ///< A spare byte: saved games hold one here.
     bool bMeetingInPlace = false; ///< The machines meet in the middle of a state, which goes on after the barrier.
 };
 

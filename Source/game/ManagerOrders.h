@@ -84,6 +84,8 @@ struct ManageOnlyState {
 
 extern ManageOnlyState g_manageOnly;
 
+/// The orders (`ManageOnlyOrder` bits) and the defensive alignment (`AlignmentBits`) in force. The menu of a side
+/// managed only and the computer manager set them; the flow, the controls and the defense's positioning read them.
 std::uint32_t Menu_GetManageOnlyFlags();
 void Menu_SetManageOnlyFlags(std::uint32_t iOrders);
 std::uint32_t Menu_GetAlignmentFlags();

@@ -1,5 +1,6 @@
-// What a step of play is handed from outside it: the pads as they were polled for the step, and the heading of the
-// camera by which a person's pad is turned. Both machines of a network game step on the same inputs.
+// What a step of play is handed from outside it: the pads, polled for the step (a view of the pads' state, which
+// nothing changes while the step runs), and the heading of the camera by which a person's pad is turned, taken when
+// they were polled. Both machines of a network game step on the same inputs.
 #pragma once
 
 #include "app/input/Input.h"

@@ -213,8 +213,10 @@ void Camera_RunScript()
 
 void Camera_StartReplayScript(const CameraScriptCommand* pScript)
 {
-    Camera_StartScript(pScript);
-    bShowingReplay = true;
+    if (pScript) {
+        Camera_StartScript(pScript);
+    }
+    bShowingReplay = pScript != nullptr;
 }
 
 void Camera_StopScript()

@@ -83,7 +83,8 @@ const CameraScriptCommand* Camera_GetCreditsScript(int iScript);
 
 void Camera_StartScript(const CameraScriptCommand* pScript);
 
-/// Starts a script that stages the replay of the play; Camera_IsShowingReplay holds until Camera_StopScript.
+/// Starts the script that stages the replay of the play, if it has one: Camera_IsShowingReplay says whether it has,
+/// until Camera_StopScript.
 void Camera_StartReplayScript(const CameraScriptCommand* pScript);
 bool Camera_IsShowingReplay();
 
