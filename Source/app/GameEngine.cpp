@@ -212,6 +212,7 @@ const char* GameEngine_OpenMatch(bool bResumed)
     Menu_CreatePausePanel();
     Menu_CreateManageOnlyPanel();
     World_ApplyMarkerOption();
+    Input_ForgetTappedKeys();
     if (!Game_InitMatch(bResumed)) {
         GameEngine_CloseMatch();
         return "The game could not be set up: a team has no pitcher, or the players' animations are missing.";

@@ -1,12 +1,12 @@
 #include "game/Controls.h"
 
-#include "app/input/Input.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
 #include "game/ManagerOrders.h"
+#include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
 #include "net/Net.h"

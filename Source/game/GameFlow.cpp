@@ -3,7 +3,6 @@
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "app/App.h"
-#include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -20,6 +19,7 @@
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/Notifications.h"
+#include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/Practice.h"
 #include "game/StepInputs.h"
@@ -196,7 +196,7 @@ void Game_StepState()
 
 StepInputs Game_PollLocalInputs()
 {
-    Input_Poll();
+    Pads_Poll();
     return {.pads = g_aPads, .fViewHeading = Camera_GetHeading()};
 }
 

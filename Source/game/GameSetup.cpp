@@ -1,7 +1,6 @@
 #include "game/GameSetup.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/actors/ActorMovement.h"
@@ -98,7 +97,6 @@ bool Game_InitMatch(bool bResumed)
     g_lineupSnapshot = {};
     g_controls.iManageOnlyRequests = 0;
     g_controls.bPausePending = false;
-    Input_ForgetTappedKeys();
     Game_ResetNotifications();
     if (!bResumed) {
         OpenBooks(pGame);

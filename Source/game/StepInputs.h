@@ -2,7 +2,7 @@
 // camera by which a person's pad is turned. Both machines of a network game step on the same inputs.
 #pragma once
 
-#include "app/input/Input.h"
+#include "game/Pads.h"
 
 #include <span>
 

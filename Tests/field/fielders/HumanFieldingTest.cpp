@@ -1,6 +1,6 @@
 #include "field/fielders/HumanFielding.h"
 #include "Ballgame.h"
-#include "app/input/Input.h"
+#include "game/Pads.h"
 #include "field/park/ParkWalls.h"
 #include "game/StepInputs.h"
 
