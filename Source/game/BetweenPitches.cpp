@@ -8,6 +8,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Broadcast.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
@@ -21,7 +22,6 @@
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 

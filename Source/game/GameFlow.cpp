@@ -13,6 +13,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Broadcast.h"
 #include "game/Controls.h"
 #include "game/Dugout.h"
@@ -34,7 +35,6 @@
 #include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 #include <utility>
@@ -247,7 +247,7 @@ void Game_FrameNormal()
     Game_RunLocalStep();
     if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
         if (g_flow.bGameOver) {
-            BoxScore_Write(0, g_pGame, false);
+            Game_WriteBoxScore(g_pGame);
         }
         g_flow.bFinished = true;
     }

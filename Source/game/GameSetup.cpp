@@ -13,6 +13,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Controls.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -34,7 +35,6 @@
 #include "league/SeasonSlot.h"
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
-#include "shell/season/BoxScore.h"
 
 #include <span>
 
