@@ -16,6 +16,7 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/ManagerOrders.h"
+#include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/Practice.h"
@@ -171,7 +172,7 @@ void Menus_Update(GameRecord* pGame)
         bRealGame ? PB_TargetPitch(pGame) : Practice_TargetPitch(pGame);
     }
     if (pGame->bNetwork) {
-        Net_PlanMasterForBatting();
+        Game_Network().planMasterForBatting();
     }
     Game_RequestState(ATBAT_PRE_PITCH);
 }

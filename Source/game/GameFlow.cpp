@@ -19,6 +19,7 @@
 #include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/NetworkPlay.h"
 #include "game/Notifications.h"
 #include "game/Pads.h"
 #include "game/Pitcher.h"
@@ -161,7 +162,7 @@ void Game_MoveOn(NetSynchPoint iPoint, int iState, int iSubstate)
 {
     Game_RequestState(iState, iSubstate);
     if (g_pGame->bNetwork) {
-        Net_ReachSynchPoint(iPoint);
+        Game_Network().reachSynchPoint(iPoint);
     }
 }
 
@@ -171,7 +172,7 @@ void Game_MeetInPlace(NetSynchPoint iPoint)
     if (!g_pGame->bNetwork || state.iNextState != state.iState || state.iNextSubstate != state.iSubstate)
         return;
     g_flow.bMeetingInPlace = true;
-    Net_ReachSynchPoint(iPoint);
+    Game_Network().reachSynchPoint(iPoint);
 }
 
 void Game_StepState()
@@ -262,7 +263,7 @@ void Game_Frame()
     case GAME_MODE_HOME_RUN_DERBY: Game_FrameHomeRunDerby(); break;
     case GAME_MODE_BATTING_PRACTICE: Game_FrameBattingPractice(); break;
     case GAME_MODE_PITCHING_PRACTICE: Game_FramePitchingPractice(); break;
-    default: g_pGame->bNetwork ? Game_FrameNetwork() : Game_FrameNormal(); break;
+    default: g_pGame->bNetwork ? Game_Network().runFrame() : Game_FrameNormal(); break;
     }
 }
 
