@@ -2,7 +2,6 @@
 
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
-#include "app/App.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -19,6 +18,7 @@
 #include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/InGameScreens.h"
 #include "game/NetworkPlay.h"
 #include "game/Notifications.h"
 #include "game/Pads.h"
@@ -52,7 +52,7 @@ namespace {
 void AwaitReplacement(const GameRecord* pGame)
 {
     if (pGame->state.iState == ATBAT_WAIT_REMOTE)
-        App_RequestInGameScreen();
+        Game_Screens().requestInGameScreen();
     else
         Hud_ShowBanner(BANNER_REMOTE_LINEUP_CHANGE);
 }
