@@ -19,6 +19,7 @@
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
 #include "game/Highlights.h"
+#include "game/InGameScreens.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
@@ -51,6 +52,13 @@
 #include <vector>
 
 namespace {
+
+/// Play asks the shown game for the screens on which a person chooses.
+[[maybe_unused]] const bool bServesPlay = (Game_SetScreens({
+                                               .isGameEngineRunning = GameEngine_IsRunning,
+                                               .requestInGameScreen = App_RequestInGameScreen,
+                                           }),
+                                           true);
 
 constexpr const char* WORLD_FAILED = "GLUE_CreateGameWorld(game) failed!";
 constexpr float LIGHTEST_RAIN = 0.7f;
@@ -212,6 +220,7 @@ const char* GameEngine_OpenMatch(bool bResumed)
     Menu_CreatePausePanel();
     Menu_CreateManageOnlyPanel();
     World_ApplyMarkerOption();
+    Input_ForgetTappedKeys();
     if (!Game_InitMatch(bResumed)) {
         GameEngine_CloseMatch();
         return "The game could not be set up: a team has no pitcher, or the players' animations are missing.";

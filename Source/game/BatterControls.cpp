@@ -1,9 +1,9 @@
 // A person at the plate. The pad's direction is the height of his swing, and his timing gives the ball its direction.
 
-#include "app/input/Input.h"
 #include "field/ball/Ball.h"
 #include "game/Batter.h"
 #include "game/GameTime.h"
+#include "game/Pads.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "league/GameRecord.h"

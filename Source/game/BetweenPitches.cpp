@@ -8,6 +8,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Broadcast.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
@@ -15,13 +16,13 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/ManagerOrders.h"
+#include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/Practice.h"
 #include "game/Sides.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 
@@ -171,7 +172,7 @@ void Menus_Update(GameRecord* pGame)
         bRealGame ? PB_TargetPitch(pGame) : Practice_TargetPitch(pGame);
     }
     if (pGame->bNetwork) {
-        Net_PlanMasterForBatting();
+        Game_Network().planMasterForBatting();
     }
     Game_RequestState(ATBAT_PRE_PITCH);
 }

@@ -1,15 +1,15 @@
 #include "game/Controls.h"
 
-#include "app/input/Input.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
 #include "game/ManagerOrders.h"
+#include "game/NetworkPlay.h"
+#include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"
-#include "net/Net.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/field/BallDisplay.h"
@@ -118,7 +118,7 @@ bool MenuIsRunHere(const GameRecord* pGame, const TeamBlock& team)
 /// must not see them either.
 bool IsMenusPad(const GameRecord* pGame, int iPad)
 {
-    return pGame->bNetwork && !Net_ArePadsShared() && (iPad == 0 || iPad == 2);
+    return pGame->bNetwork && !Game_Network().arePadsShared() && (iPad == 0 || iPad == 2);
 }
 
 /// The side at bat gives its orders first.
@@ -144,7 +144,7 @@ void RunManageOnlyMenus(GameRecord* pGame)
         return;
     if (pGame->bNetwork) {
         g_controls.abMenuDoneSent[iMenu] = true;
-        Net_QueuePlayCommand(PLAY_KIND_MENUS_DONE, 0, static_cast<std::uint32_t>(iMenu));
+        Game_Network().queuePlayCommand(PLAY_KIND_MENUS_DONE, 0, static_cast<std::uint32_t>(iMenu));
         return;
     }
     (bOffense ? state.bOffenseMenusDone : state.bDefenseMenusDone) = true;
@@ -192,7 +192,7 @@ void Controls_ReadGameControls(GameRecord* pGame)
     // key itself, since on the way through the pads the letters typed after Return would steer the game.
     if (pGame->bNetwork &&
         (Input_PadHasAction(0, ACTION_TOGGLE_CHAT) || Input_PadHasAction(PAUSE_PAD, ACTION_TOGGLE_CHAT)))
-        Net_ToggleChatOverlay();
+        Game_Network().toggleChatOverlay();
     if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver || Menu_IsOpen()) {
         g_flow.bSkipRequested |= g_flow.bGameOver && Input_IsActionPressed(ACTION_SKIP_SCENE);
         return;

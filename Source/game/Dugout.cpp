@@ -1,10 +1,9 @@
 // The bench: pinch hitters and runners, defensive replacements, and the men who step in for the hurt and the ejected.
 #include "game/Dugout.h"
 
-#include "app/App.h"
-#include "app/GameEngine.h"
 #include "base/Random.h"
 #include "game/GameStates.h"
+#include "game/InGameScreens.h"
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/Substitutions.h"
@@ -307,8 +306,8 @@ bool Dugout_PersonReplaces(const GameRecord* pGame, int iSide)
 {
     // A network game has a person with his screens at each machine, and both must come to the same answer.
     const TeamBlock& team = pGame->aTeams[iSide];
-    return (pGame->bNetwork || GameEngine_IsRunning()) && pGame->iMode == GAME_MODE_NORMAL && team.IsHuman() &&
-           !team.bAssistSubstitution;
+    return (pGame->bNetwork || Game_Screens().isGameEngineRunning()) && pGame->iMode == GAME_MODE_NORMAL &&
+           team.IsHuman() && !team.bAssistSubstitution;
 }
 
 bool Dugout_AskPersonForReplacement(GameRecord* pGame)
@@ -325,7 +324,7 @@ bool Dugout_AskPersonForReplacement(GameRecord* pGame)
     if (pGame->bNetwork)
         MeetForReplacement(pGame, replacement);
     else
-        App_RequestInGameScreen();
+        Game_Screens().requestInGameScreen();
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
-#include "app/App.h"
-#include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -14,12 +12,16 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Broadcast.h"
 #include "game/Controls.h"
 #include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/InGameScreens.h"
+#include "game/NetworkPlay.h"
 #include "game/Notifications.h"
+#include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/Practice.h"
 #include "game/StepInputs.h"
@@ -34,7 +36,6 @@
 #include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,7 +52,7 @@ namespace {
 void AwaitReplacement(const GameRecord* pGame)
 {
     if (pGame->state.iState == ATBAT_WAIT_REMOTE)
-        App_RequestInGameScreen();
+        Game_Screens().requestInGameScreen();
     else
         Hud_ShowBanner(BANNER_REMOTE_LINEUP_CHANGE);
 }
@@ -161,7 +162,7 @@ void Game_MoveOn(NetSynchPoint iPoint, int iState, int iSubstate)
 {
     Game_RequestState(iState, iSubstate);
     if (g_pGame->bNetwork) {
-        Net_ReachSynchPoint(iPoint);
+        Game_Network().reachSynchPoint(iPoint);
     }
 }
 
@@ -171,7 +172,7 @@ void Game_MeetInPlace(NetSynchPoint iPoint)
     if (!g_pGame->bNetwork || state.iNextState != state.iState || state.iNextSubstate != state.iSubstate)
         return;
     g_flow.bMeetingInPlace = true;
-    Net_ReachSynchPoint(iPoint);
+    Game_Network().reachSynchPoint(iPoint);
 }
 
 void Game_StepState()
@@ -196,7 +197,7 @@ void Game_StepState()
 
 StepInputs Game_PollLocalInputs()
 {
-    Input_Poll();
+    Pads_Poll();
     return {.pads = g_aPads, .fViewHeading = Camera_GetHeading()};
 }
 
@@ -247,7 +248,7 @@ void Game_FrameNormal()
     Game_RunLocalStep();
     if (g_flow.abQuitRequested[GAME_MODE_NORMAL]) {
         if (g_flow.bGameOver) {
-            BoxScore_Write(0, g_pGame, false);
+            Game_WriteBoxScore(g_pGame);
         }
         g_flow.bFinished = true;
     }
@@ -262,7 +263,7 @@ void Game_Frame()
     case GAME_MODE_HOME_RUN_DERBY: Game_FrameHomeRunDerby(); break;
     case GAME_MODE_BATTING_PRACTICE: Game_FrameBattingPractice(); break;
     case GAME_MODE_PITCHING_PRACTICE: Game_FramePitchingPractice(); break;
-    default: g_pGame->bNetwork ? Game_FrameNetwork() : Game_FrameNormal(); break;
+    default: g_pGame->bNetwork ? Game_Network().runFrame() : Game_FrameNormal(); break;
     }
 }
 

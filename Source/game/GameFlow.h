@@ -71,20 +71,6 @@ extern bool Game_PreAtBatPending;
 /// Set when a half-inning starts, until its first batter is up.
 extern bool Game_HalfInningStartPending;
 
-/// Where the step of a network game stands.
-struct NetStepState {
-    int iFrame = 0;               ///< Frames run since the last barrier; both machines number them alike.
-    int iEpoch = 0;               ///< Barriers passed.
-    int nCalls = 0;               ///< Steps, for the keep-alives.
-    bool bRan = false;            ///< The last step ran its frame.
-    std::int64_t iLastMoveMs = 0; ///< When a frame last ran, or lock step last let this machine run alone.
-};
-
-extern NetStepState g_netStep;
-
-/// Game time after which a silent partner is taken for gone.
-constexpr float NET_SILENCE_GRACE_SECONDS = 15.0f;
-
 /// A network game has ended normally.
 extern bool bNetGameEnded;
 
@@ -93,7 +79,6 @@ extern bool bRemotePlayerLeft;
 
 /// One 40 ms step of each kind of game.
 void Game_FrameNormal();
-void Game_FrameNetwork();
 void Game_FrameHomeRunDerby();
 void Game_FrameBattingPractice();
 void Game_FramePitchingPractice();
@@ -137,6 +122,3 @@ void Game_OnThrow(int iThrower);
 
 /// Called when a batter is hit: true when the umpire takes it for intended and warns both benches.
 bool Game_CheckHitBatterWarning();
-
-/// Runs the menus' resume sequence when the synch point of a pause, the bullpen or the lineups completes.
-void Game_OnSynchComplete(int iPoint);

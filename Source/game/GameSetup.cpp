@@ -1,7 +1,6 @@
 #include "game/GameSetup.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/actors/ActorMovement.h"
@@ -14,6 +13,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Controls.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -35,7 +35,6 @@
 #include "league/SeasonSlot.h"
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
-#include "shell/season/BoxScore.h"
 
 #include <span>
 
@@ -98,7 +97,6 @@ bool Game_InitMatch(bool bResumed)
     g_lineupSnapshot = {};
     g_controls.iManageOnlyRequests = 0;
     g_controls.bPausePending = false;
-    Input_ForgetTappedKeys();
     Game_ResetNotifications();
     if (!bResumed) {
         OpenBooks(pGame);

@@ -1,7 +1,7 @@
 // The at-bat states, for the game step to run. Each has work on entry and work for every step, the entry step included.
 #pragma once
 
-#include "net/Net.h"
+#include "game/NetworkPlay.h"
 
 struct GameRecord;
 

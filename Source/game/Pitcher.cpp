@@ -15,6 +15,7 @@
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/Manager.h"
+#include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
@@ -225,7 +226,7 @@ bool Pitcher_StartPickoff(GameRecord* pGame, int iBase)
     Crowd_Murmur();
     Game_RequestState(ATBAT_POST_PITCH);
     if (pGame->bNetwork) {
-        Net_PlanMasterForFielding();
+        Game_Network().planMasterForFielding();
     }
     return true;
 }

@@ -1,7 +1,7 @@
 // Pitcher control: the signs, the set position, the delivery and the pickoff move.
 #pragma once
 
-#include "app/input/Input.h"
+#include "game/Pads.h"
 
 struct GameRecord;
 struct PlayerRecord;

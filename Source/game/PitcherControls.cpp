@@ -1,6 +1,5 @@
 // A person on the mound. He picks a pitch from the pitch key while the signs are given, and a spot once he is set.
 
-#include "app/input/Input.h"
 #include "engine/Line.h"
 #include "field/ball/Diamond.h"
 #include "field/ball/PitchFlight.h"
@@ -8,6 +7,7 @@
 #include "game/Batter.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/Pads.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
 #include "game/Sides.h"

@@ -9,6 +9,7 @@
 #include "field/officials/StagedScenes.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Broadcast.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -20,7 +21,6 @@
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 

@@ -15,6 +15,7 @@
 #include "field/park/Stadium.h"
 #include "field/runners/Runner.h"
 #include "game/Batter.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/Controls.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
@@ -29,7 +30,6 @@
 #include "game/ScoreBook.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,6 +5,7 @@
 #include "field/fielders/Defense.h"
 #include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
@@ -19,7 +20,6 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include "field/fielders/Defense.h"
 #include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/EventLog.h"
 #include "game/GameClock.h"
 #include "game/GameFlow.h"
@@ -20,7 +21,6 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 #include <array>
@@ -594,7 +594,7 @@ void Game_QuickSimulate(GameRecord* pGame)
     pGame->bInProgress = false;
     if (g_season.options.bSaveBoxScores) {
         HandOverStatistics(pGame, pSeasonStats);
-        BoxScore_Write(0, pGame, false);
+        Game_WriteBoxScore(pGame);
     }
     pGame->settings.bPitcherWarmup = bWarmUps;
     pGame->bSimulated = false;

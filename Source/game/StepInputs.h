@@ -3,7 +3,7 @@
 // they were polled. Both machines of a network game step on the same inputs.
 #pragma once
 
-#include "app/input/Input.h"
+#include "game/Pads.h"
 
 #include <span>
 

@@ -2,11 +2,11 @@
 
 #include "engine/StadiumAnims.h"
 #include "field/fielders/Defense.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/EventLog.h"
 #include "game/Notifications.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 

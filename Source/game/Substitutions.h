@@ -28,10 +28,3 @@ void Game_SaveLineupSnapshot(const GameRecord* pGame);
 /// Compares the teams with the snapshot, which it leaves as it is for the announcer. Each snapshot is applied once.
 /// Returns the number of changes.
 int Game_ApplySubstitutions(GameRecord* pGame);
-
-/// Tells the other machine of each side managed here whose pitcher differs from the snapshot's.
-void Game_SendPitcherChanges();
-
-/// With the query flag only answers which side is managed on the other machine; without it also brings in that side's
-/// player with this id to pitch.
-int Game_RemotePitchingChange(bool bQuery, int idPlayer);

@@ -9,6 +9,7 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
+#include "net/GameNetwork.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetErrors.h"

@@ -4,38 +4,12 @@
 // quickest response, and both machines meet at synch points between the phases of play.
 #pragma once
 
+#include "game/NetworkPlay.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-enum NetSynchPoint : int {
-    SYNCH_READY = 0,
-    SYNCH_START = 1,
-    SYNCH_ENDPREGAME = 2,
-    SYNCH_ENDPREATBAT = 3,
-    SYNCH_ENDMENUS = 4,
-    SYNCH_PITCHINIT = 5,
-    SYNCH_POSTPITCH = 6,
-    SYNCH_BATTERNOTDONE = 7,
-    SYNCH_NEXTBATTER = 8,
-    SYNCH_NEXTBATTER_SUBSTITUTION = 9,
-    SYNCH_POSTHALFINNING_SUBSTITUTION = 10,
-    SYNCH_PICKOFF = 11,
-    SYNCH_WILDPITCH = 12,
-    SYNCH_NOTIFICATION = 13,
-    SYNCH_ENDGAME = 14,
-    SYNCH_BRAWL = 15,
-    SYNCH_NEXTHALFINNING = 16,
-    SYNCH_POSTHALFINNING = 17,
-    SYNCH_PAUSE = 18,
-    SYNCH_ENDPAUSE = 19,
-    SYNCH_BULLPEN = 20,
-    SYNCH_ENDBULLPEN = 21,
-    SYNCH_LINEUP = 22,
-    SYNCH_ENDLINEUP = 23,
-    SYNCH_POINT_COUNT = 24,
-};
 
 enum NetSynchCode : int {
     SYNCH_CODE_START_ARRIVAL = 0,
@@ -53,22 +27,6 @@ enum NetGameControl : int {
     NET_CONTROL_PAUSE = 10,
     NET_CONTROL_END_PAUSE = 11,
     NET_CONTROL_STREAM_CHECK = 12, ///< The sender's stream 0 just before it sets up the match.
-};
-
-/// The kinds of play commands.
-enum PlayCommandKind : int {
-    PLAY_KIND_MENU_COMMAND = 0,   ///< A manage-only menu's command, by its value.
-    PLAY_KIND_MENUS_DONE = 3,     ///< Value 0: the manage-only menu that the argument names (ManageOnlyMenu) is done.
-    PLAY_KIND_NETWORK_PAUSE = 4,  ///< Both machines stop in the same frame,
-    PLAY_KIND_NETWORK_RESUME = 5, ///< and go on in the same frame.
-};
-
-/// The values of play commands, which take effect in the same frame on both machines.
-enum PlayCommand : int {
-    PLAY_COMMAND_ALIGNMENT = 18,
-    PLAY_COMMAND_ORDERS = 19,
-    PLAY_COMMAND_TOGGLE_HOLD_RUNNER = 20,
-    PLAY_COMMAND_TOGGLE_BUNT_DEFENSE = 21,
 };
 
 bool Net_IsHost();

@@ -10,6 +10,7 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/ChatDialog.h"
+#include "net/GameNetwork.h"
 #include "net/LockStep.h"
 #include "net/Net.h"
 #include "net/NetErrors.h"

@@ -11,6 +11,7 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/SeasonSlot.h"
+#include "net/GameNetwork.h"
 #include "net/Net.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"

@@ -26,6 +26,7 @@
 #include "league/SeasonResults.h"
 #include "league/SeasonSlot.h"
 #include "league/Stats.h"
+#include "net/GameNetwork.h"
 #include "net/NetDispatch.h"
 #include "net/NetMessages.h"
 #include "net/NetSession.h"

@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <utility>
 
-VirtualPad g_aPads[PAD_COUNT];
-ActionMap g_aActionMaps[2] = {Bindings_DefaultActions(), Bindings_DefaultActions()};
-
 namespace {
 
 constexpr int POLLS_BEFORE_REPEAT = 10;
@@ -25,6 +22,9 @@ InputDevice devices[INPUT_DEVICE_COUNT];
 KeyboardMap keyboardMap = KEYBOARD_MAP_GAME;
 std::uint32_t iTappedKeyBits = 0;
 std::uint32_t (*deviceReader)(int iDevice) = nullptr;
+
+/// Every program that runs play polls the devices before each of its steps, as it is started.
+[[maybe_unused]] const bool bPolledForPlay = (Pads_SetPoller(Input_Poll), true);
 
 bool IsPad(int iPad)
 {
@@ -81,16 +81,6 @@ void UpdatePad(VirtualPad& pad)
 std::uint32_t ButtonsFor(const VirtualPad& pad, GameAction iAction)
 {
     return g_aActionMaps[std::max(pad.iSide, 0)].aiButtons[iAction];
-}
-
-bool HasAction(GameAction iAction, std::uint32_t VirtualPad::*bits)
-{
-    const auto has = [&](const VirtualPad& pad) { return (pad.*bits & ButtonsFor(pad, iAction)) != 0; };
-    const ActionOwner owner = Bindings_GetOwner(iAction);
-    if (owner == OWNER_ANYONE)
-        return std::ranges::any_of(g_aPads, has);
-    const int iPad = (owner == OWNER_BATTING ? g_pGame->pBatting : g_pGame->pFielding)->iPad;
-    return IsPad(iPad) && has(g_aPads[iPad]);
 }
 
 /// A side whose gamepad has gone gets the keyboard, unless the other side has that.
@@ -157,26 +147,6 @@ void Input_Poll()
     for (int iDevice = 0; iDevice < INPUT_DEVICE_COUNT; ++iDevice)
         devices[iDevice] = ReadDevice(iDevice);
     std::ranges::for_each(g_aPads, UpdatePad);
-}
-
-PadDirection Input_GetPadDirection(int iPad)
-{
-    return IsPad(iPad) ? Input_DirectionFromBits(g_aPads[iPad].iHeld) : PAD_DIR_NONE;
-}
-
-bool Input_IsActionPressed(GameAction iAction)
-{
-    return HasAction(iAction, &VirtualPad::iTriggered);
-}
-
-bool Input_IsActionHeld(GameAction iAction)
-{
-    return HasAction(iAction, &VirtualPad::iHeld);
-}
-
-bool Input_PadHasAction(int iPad, GameAction iAction)
-{
-    return IsPad(iPad) && (g_aPads[iPad].iTriggered & ButtonsFor(g_aPads[iPad], iAction));
 }
 
 bool Input_IsFreeCamAction(GameAction iAction)

@@ -17,10 +17,10 @@
 #include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/History.h"
+#include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
-#include "net/Net.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/world/SceneEffects.h"
 
@@ -254,7 +254,7 @@ void BallBatColAct()
 {
     if (g_pGame->bNetwork) {
         DEBUG_Trace("BallBatColAct: ");
-        Net_PlanMasterForFielding();
+        Game_Network().planMasterForFielding();
     }
     Scene_ShowBallTrail(true);
     g_ball.vPosition = g_ball.vLastPosition;

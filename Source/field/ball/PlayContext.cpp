@@ -6,7 +6,7 @@
 #include "field/ball/Ball.h"
 #include "field/park/Stadium.h"
 #include "game/GameFlow.h"
-#include "net/Net.h"
+#include "game/NetworkPlay.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/overlays/BatterPanels.h"
@@ -84,7 +84,7 @@ void Ball_RequestTakeBase()
 {
     Game_RequestState(ATBAT_TAKE_BASE);
     if (g_pGame->bNetwork) {
-        Net_ReachSynchPoint(SYNCH_POSTPITCH);
+        Game_Network().reachSynchPoint(SYNCH_POSTPITCH);
     }
 }
 

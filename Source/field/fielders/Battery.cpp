@@ -1,6 +1,5 @@
 // The catcher between and during pitches, and the pitches that get past him.
 #include "Audio/crowd/Crowd.h"
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/ball/PitchFlight.h"
@@ -12,6 +11,7 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/ManagerOrders.h"
+#include "game/Pads.h"
 #include "game/PitchBat.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"

@@ -1,6 +1,5 @@
 #include "field/fielders/HumanFielding.h"
 
-#include "app/input/Input.h"
 #include "base/Random.h"
 #include "field/ball/FieldMarkers.h"
 #include "field/ball/Throws.h"
@@ -10,6 +9,7 @@
 #include "field/runners/Runner.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/Pads.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Director.h"

@@ -6,8 +6,8 @@
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
 #include "game/PitchBat.h"
+#include "league/ClubKeys.h"
 #include "presentation/camera/Director.h"
-#include "shell/lineups/TeamOrder.h"
 
 #include <algorithm>
 #include <array>

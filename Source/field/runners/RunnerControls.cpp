@@ -1,6 +1,6 @@
 // A person's control of his runners: a button says what to do, the pad's direction which bases are meant.
-#include "app/input/Input.h"
 #include "field/runners/RunnerShared.h"
+#include "game/Pads.h"
 
 #include <array>
 

@@ -5,6 +5,7 @@
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "league/Roster.h"
+#include "net/GameNetwork.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,7 +2,7 @@
 // An index or a name that is in neither gives 0.
 #pragma once
 
-#include <string>
+#include "league/ClubKeys.h"
 
 enum IndexDirection { TO_LIST_POSITION = 0, TO_LEAGUE_ORDER = 1 };
 
@@ -16,16 +16,6 @@ int Shell_TranslateStadiumIndex(int iIndex, IndexDirection direction);
 /// The club that calls the park at this position of the stadium lists its home, or has done; -1 for a park without
 /// one among the standard clubs.
 int Shell_GetStadiumHomeClub(int iListPosition);
-
-/// With `bByName`, the standard club that a season team stands for, found from its club key; else `iTeam`.
-int Shell_TeamOrderFromName(int iTeam, bool bByName);
-
-/// The standard club with this club key or full name, or -1.
-int Shell_FindClub(std::string_view name);
-
-/// "NEW YORK AL" becomes "NEWYORKA".
-void Shell_NormalizeTeamKey(std::string& key);
-void Shell_RemoveChar(std::string& text, char ch);
 
 /// Whether a team may appear in a list while a game is being set up.
 bool Shell_IsPlayoffTeam(int iTeam);

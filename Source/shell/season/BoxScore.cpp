@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/ShellText.h"
 #include "base/File.h"
-#include "base/Random.h"
 #include "base/Text.h"
 #include "base/Tuning.h"
 #include "field/park/Stadium.h"
@@ -20,17 +19,11 @@
 #include <algorithm>
 #include <utility>
 
-BoxScoreWriter g_boxScore;
-
 namespace {
 
-constexpr int LOWEST_TEMPERATURE = 68;
-constexpr int TEMPERATURE_COUNT = 19;
-
-/// By PlayerPosition.
-constexpr const char* POSITIONS[] = {"", "p", "c", "1b", "2b", "3b", "ss", "lf", "cf", "rf", "dh"};
 constexpr const char* UMPIRE_POSITIONS[BOX_SCORE_UMPIRES] = {"HP", "1B", "2B", "3B"};
 constexpr const char* WEATHERS[] = {"clear", "clear", "partly cloudy", "cloudy"};
+static_assert(std::size(WEATHERS) == BOX_SCORE_WEATHERS);
 constexpr const char* OUTS_TEXTS[] = {"No outs", "One out", "Two outs"};
 
 constexpr const char* WIND_DIRECTIONS[] = {"out to right",          "out to right-center",
@@ -49,42 +42,7 @@ constexpr const char* UMPIRES[] = {
     "Floyd Sandoz",   "Norm Tackett",   "Earl Underhill", "Sal Vantresca", "Chet Wexford",   "Irv Yarbrough",
     "Moe Zelinka",    "Rudy Arcega",    "Lon Bickford",   "Del Corrigan",  "Homer Dunleavy", "Ike Fairchild",
     "Ward Gilhooly",  "Emmett Hruska",  "Roy Linscott"};
-static_assert(std::size(UMPIRES) == 33);
-
-int Draw(int nChoices)
-{
-    return RANDOM_Index(RANDOM_PLAY, nChoices);
-}
-
-void DrawUmpires()
-{
-    bool abUsed[std::size(UMPIRES)] = {};
-    for (int& iUmpire : g_boxScore.aiUmpires) {
-        do {
-            iUmpire = Draw(std::size(UMPIRES));
-        } while (std::exchange(abUsed[iUmpire], true));
-    }
-}
-
-BoxScorePlayerNotes* FindNotes(const GameRecord* pGame, int iSide, const PlayerRecord* pPlayer)
-{
-    const auto players = pGame->aTeams[iSide].Players();
-    const auto found = std::ranges::find(players, pPlayer, [](const PlayerRecord& player) { return &player; });
-    return found == players.end() ? nullptr : &g_boxScore.aaPlayers[iSide][found - players.begin()];
-}
-
-void AppendPosition(BoxScorePlayerNotes* pNotes, std::string_view position)
-{
-    if (!pNotes || position.empty()) {
-        return;
-    }
-    const std::string played = pNotes->achPositions;
-    const bool bAlreadyThere =
-        played.size() > position.size() && Text_EqualNoCase(played.substr(played.size() - position.size()), position);
-    if (!bAlreadyThere && played.size() + position.size() + 1 < POSITIONS_TEXT_SIZE) {
-        Text_Copy(pNotes->achPositions, played + (played.empty() ? " " : "-") + std::string(position));
-    }
-}
+static_assert(std::size(UMPIRES) == BOX_SCORE_UMPIRE_NAMES);
 
 bool IsExhibition(const GameRecord& game)
 {
@@ -101,6 +59,9 @@ public:
 private:
     GameRecord* m_pPrevious;
 };
+
+/// The shell prints the box of every game that play finishes.
+[[maybe_unused]] const bool bWritesFinishedGames = (Game_SetBoxScoreWriter(BoxScore_Write), true);
 
 void WriteHeader(BoxScorePage& page, const GameRecord& game)
 {
@@ -235,49 +196,6 @@ bool IsSummarySuppressed(const GameRecord& game)
 }
 
 } // namespace
-
-void BoxScore_BeginGame(GameRecord* pGame)
-{
-    g_boxScore = {};
-    DrawUmpires();
-    g_boxScore.iTemperature = LOWEST_TEMPERATURE + Draw(TEMPERATURE_COUNT);
-    g_boxScore.iWeather = Draw(std::size(WEATHERS));
-    for (const int iSide : {SIDE_HOME, SIDE_VISITORS}) {
-        const TeamBlock& team = pGame->aTeams[iSide];
-        for (const auto& [pPlayer, iPosition] : team.aLineup) {
-            AppendPosition(FindNotes(pGame, iSide, pPlayer), POSITIONS[iPosition]);
-        }
-        if (pGame->settings.bUseDH) {
-            AppendPosition(FindNotes(pGame, iSide, team.pPitcher), POSITIONS[POSITION_PITCHER]);
-        }
-    }
-}
-
-void BoxScore_AddPosition(int iSide, const PlayerRecord* pPlayer, std::string_view position)
-{
-    AppendPosition(FindNotes(g_pGame, iSide, pPlayer), position);
-}
-
-void BoxScore_UpdateSubstitutePositions(GameRecord* pGame)
-{
-    for (const auto& [pPlayer, iPosition] : pGame->pFielding->aLineup) {
-        BoxScorePlayerNotes* pNotes = FindNotes(pGame, 1 - pGame->iSideAtBat, pPlayer);
-        if (pNotes &&
-            (Text_EqualNoCase(pNotes->achPositions, " ph") || Text_EqualNoCase(pNotes->achPositions, " pr"))) {
-            AppendPosition(pNotes, POSITIONS[iPosition]);
-        }
-    }
-}
-
-void BoxScore_AddLeftOnBase(GameRecord* pGame, int nRunners, int iOutsBefore, int iRunsBefore)
-{
-    if (pGame->iOuts <= iOutsBefore || pGame->aiRuns[pGame->iSideAtBat] != iRunsBefore) {
-        return;
-    }
-    if (BoxScorePlayerNotes* pNotes = FindNotes(pGame, pGame->iSideAtBat, pGame->pBatting->Batter())) {
-        pNotes->nLeftOnBase += nRunners;
-    }
-}
 
 const char* BoxScore_GetUmpireName(int iSlot)
 {

@@ -1,42 +1,13 @@
-// The newspaper box score of a game, and the notes that it keeps while the game is played.
+// The newspaper box score of a game, printed from what the box kept while the game was played.
 #pragma once
 
+#include "game/BoxScoreKeeping.h"
 #include "league/GameRecord.h"
 
 #include <string>
-#include <string_view>
 
 constexpr const char* BOX_SCORE_FILE = "BoxScore.txt";
 constexpr const char* SEASON_BOX_SCORES_FILE = "Stats\\Saves\\BoxScores.txt";
-
-constexpr int BOX_SCORE_UMPIRES = 4;
-constexpr int POSITIONS_TEXT_SIZE = 30;
-
-struct BoxScorePlayerNotes {
-    char achPositions[POSITIONS_TEXT_SIZE] = {}; ///< " ss-3b"
-    int nLeftOnBase = 0;
-};
-
-struct BoxScoreWriter {
-    int aiUmpires[BOX_SCORE_UMPIRES] = {}; ///< Into the table of names; home plate first.
-    int iTemperature = 0;
-    int iWeather = 0;
-    BoxScorePlayerNotes aaPlayers[NUM_SIDES][MAX_GAME_PLAYERS];
-};
-
-extern BoxScoreWriter g_boxScore;
-
-/// Draws the umpires and the weather, and notes where the starters play.
-void BoxScore_BeginGame(GameRecord* pGame);
-
-/// Adds "ss", "ph" and the like to the positions that a player has played.
-void BoxScore_AddPosition(int iSide, const PlayerRecord* pPlayer, std::string_view position);
-
-/// Before every pitch: pinch hitters and runners who have stayed in get their positions.
-void BoxScore_UpdateSubstitutePositions(GameRecord* pGame);
-
-/// After a play, with the runners, the outs and the batting side's runs from before it.
-void BoxScore_AddLeftOnBase(GameRecord* pGame, int nRunners, int iOutsBefore, int iRunsBefore);
 
 /// Returns 0, or 7 when the file cannot be written. With `bForce` it goes to "BoxScore.txt" whatever the game.
 int BoxScore_Write(int iMode, GameRecord* pGame, bool bForce);

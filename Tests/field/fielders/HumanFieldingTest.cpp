@@ -1,7 +1,7 @@
 #include "field/fielders/HumanFielding.h"
 #include "Ballgame.h"
-#include "app/input/Input.h"
 #include "field/park/ParkWalls.h"
+#include "game/Pads.h"
 #include "game/StepInputs.h"
 
 namespace {

@@ -290,6 +290,17 @@ TEST(BoxScore, FinishedSeasonGamesAreAppendedUnderTheirTitles)
     EXPECT_FALSE(FS_Exists("BoxScore.txt"));
 }
 
+TEST(BoxScore, AGameThatPlayFinishesIsPrintedIntoTheCollection)
+{
+    PaperGame paper;
+    paper.game.bSeasonGame = true;
+    g_flow.bGameOver = true;
+    Game_WriteBoxScore(g_pGame);
+    const Bytes file = FILE_ReadAll("Stats\\Saves\\BoxScores.txt", SIZE_MAX).value();
+    EXPECT_THAT(std::string(Bytes_AsText(file)), HasSubstr("Team0 vs Team0"));
+    EXPECT_THAT(std::string(Bytes_AsText(file)), HasSubstr("END\n"));
+}
+
 TEST(BoxScore, ParagraphsBreakAtSpacesAndSurviveLongWords)
 {
     BoxScorePage page;

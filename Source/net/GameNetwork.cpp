@@ -1,4 +1,4 @@
-// The step of a game between two machines: both run every frame of play, one deciding it and the other following.
+#include "net/GameNetwork.h"
 
 #include "app/input/Input.h"
 #include "game/Broadcast.h"
@@ -22,6 +22,18 @@
 NetStepState g_netStep;
 
 namespace {
+
+/// Play asks the network for what a game between two machines needs of it.
+[[maybe_unused]] const bool bServesPlay = (Game_SetNetworkServices({
+                                               .reachSynchPoint = Net_ReachSynchPoint,
+                                               .planMasterForBatting = Net_PlanMasterForBatting,
+                                               .planMasterForFielding = Net_PlanMasterForFielding,
+                                               .arePadsShared = Net_ArePadsShared,
+                                               .queuePlayCommand = Net_QueuePlayCommand,
+                                               .toggleChatOverlay = Net_ToggleChatOverlay,
+                                               .runFrame = Game_FrameNetwork,
+                                           }),
+                                           true);
 
 constexpr int KEEPALIVE_EVERY_WAITING = 4;
 constexpr int KEEPALIVE_EVERY_ALONE = 25;
