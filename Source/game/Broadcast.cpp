@@ -1,6 +1,5 @@
 #include "game/Broadcast.h"
 
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
@@ -16,6 +15,7 @@
 #include "game/GameTime.h"
 #include "game/Highlights.h"
 #include "game/Notifications.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
@@ -140,7 +140,7 @@ void Broadcast_BeginGame()
 {
     Cursor_InitAll();
     Camera_ResetBattingView();
-    Sound_ResetClock();
+    Moments_Raise({.iKind = MOMENT_GAME_BEGINS, .iValue = g_pGame->iMode});
     Crowd_Reset();
     Crowd_StartAmbience(false);
     if (g_pGame->iMode == GAME_MODE_NORMAL) {
@@ -171,8 +171,7 @@ void Broadcast_PlayBall()
 {
     Announcer_StopIntro();
     Hud_ShowBanner(BANNER_PLAY_BALL);
-    Sound_Play(SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_PLAY_BALL, SOUND_POSITIONED, &Actor_Get(UMPIRE_HP).vPosition,
-               0.0f);
+    Moments_Raise({.iKind = MOMENT_PLAY_BALL, .vPlace = Actor_Get(UMPIRE_HP).vPosition});
 }
 
 void Broadcast_HalfInningBegins()

@@ -1,6 +1,5 @@
 #include "game/GameFlow.h"
 
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "app/App.h"
 #include "app/input/Input.h"
@@ -22,6 +21,7 @@
 #include "game/GameTime.h"
 #include "game/Notifications.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
@@ -128,7 +128,7 @@ void UpdateScenery(const GameRecord* pGame)
     Hud_Update();
     Scene_UpdateEffects();
     SA_UpdateAnims();
-    Sound_Update();
+    Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/PitchBat.h"
 
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/actors/Actor.h"
@@ -16,6 +15,7 @@
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -355,7 +355,8 @@ void PB_StartPitch(GameRecord* pGame, float fReleaseTime)
     }
 
     BuildPitchPath(fReleaseTime);
-    Sound_Play(SOUND_BANK_GAME_SFX, SFX_DELIVERY, SOUND_POSITIONED, &Actor_Get(PITCHER).vPosition, 0.0f);
+    Moments_Raise(
+        {.iKind = MOMENT_PITCH_DELIVERED, .vPlace = Actor_Get(PITCHER).vPosition, .fValue = g_pitch.plan.fRating});
     Announcer_SetPitchRating(g_pitch.plan.fRating);
     Runner_OrderAll(ORDER_RUN_ON_FULL_COUNT);
 }

@@ -15,6 +15,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
@@ -183,7 +184,7 @@ void LandBattedBall()
     if (g_ball.bBeyondWalls) {
         Vanish();
     } else {
-        Ball_PlayEffect(SFX_BOUNCE, REPLAY_SOUND_AT_BALL);
+        Moments_Raise({.iKind = MOMENT_BALL_BOUNCES, .vPlace = g_ball.vPosition});
     }
     Announcer_BallComesDown();
     EndPracticeSwingSoon();
@@ -344,7 +345,7 @@ void Ball_StepPhysics()
 
 void Ball_HitWall()
 {
-    Ball_PlayEffect(SFX_WALL, REPLAY_SOUND_AT_BALL);
+    Moments_Raise({.iKind = MOMENT_BALL_HITS_WALL, .vPlace = g_ball.vPosition});
     Cursor_Show(MARKER_LANDING, false);
 
     const bool bOffFoulPole = g_ball.iPhase == BALL_IN_AIR && Stadium_BallAboveStep();

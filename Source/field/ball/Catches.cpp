@@ -1,6 +1,5 @@
 #include "field/ball/Catches.h"
 
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
@@ -15,6 +14,7 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -242,10 +242,11 @@ void PlayCatchSound(int iFielder)
     if (!bCatcher && fMph <= 5.0f) {
         return;
     }
-    const int iSound = bCatcher ? SFX_CATCHER_RECEIVE : fMph >= 60.0f ? SFX_GLOVE_HARD : SFX_GLOVE_SOFT;
-    Sound_Play(SOUND_BANK_GAME_SFX, iSound, SOUND_POSITIONED, &fielder.vBodyPosition, 0.0f);
-    Sound_SetVolume(SOUND_BANK_GAME_SFX, iSound, static_cast<int>(-10.0f * std::max(100.0f - fMph, 0.0f)));
-    Crowd_RecordReplaySound(iFielder, SOUND_BANK_GAME_SFX, iSound == SFX_GLOVE_SOFT ? SFX_MITT_SOFT : iSound);
+    Moments_Raise({.iKind = MOMENT_BALL_GLOVED,
+                   .iActor = iFielder,
+                   .vPlace = fielder.vBodyPosition,
+                   .fValue = fMph,
+                   .bFlag = bCatcher});
 }
 
 // ---- Plays on the runners

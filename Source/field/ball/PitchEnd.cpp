@@ -1,6 +1,5 @@
 #include "field/ball/PitchEnd.h"
 
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
@@ -20,6 +19,7 @@
 #include "game/GameTime.h"
 #include "game/History.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
@@ -159,9 +159,9 @@ void CallBall(Verdict& verdict)
 
     if (Batter_GetCheckSwingAppeal()) {
         AppealToBaseUmpire();
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_BALL, APPEAL_SECONDS);
+        Ball_PlayUmpireVoice(CALL_BALL, APPEAL_SECONDS);
     } else if (Ball_ClassifyPitchLocation().bJustOff || RANDOM_Chance(RANDOM_SHOW, 0.25f)) {
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_BALL);
+        Ball_PlayUmpireVoice(CALL_BALL);
     }
     if (verdict.bWalk) {
         StartWalk();
@@ -185,10 +185,10 @@ void CallStrike(Verdict& verdict)
         return;
     }
     if (IsStrikeOnAppeal()) {
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_STRIKE, APPEAL_SECONDS);
+        Ball_PlayUmpireVoice(CALL_STRIKE, APPEAL_SECONDS);
     } else {
         const bool bEmphatic = Ball_ClassifyPitchLocation().bJustOn || RANDOM_Chance(RANDOM_SHOW, 0.2f);
-        Ball_PlayUmpireVoice(bEmphatic ? UMPIRE_VOICE_STRIKE_EMPHATIC : UMPIRE_VOICE_STRIKE);
+        Ball_PlayUmpireVoice(bEmphatic ? CALL_STRIKE_EMPHATIC : CALL_STRIKE);
     }
 }
 
@@ -202,7 +202,7 @@ void RingUpBatter()
     } else {
         Scoring_RecordOut(BATTER_RUNNER, OUT_STRIKEOUT);
     }
-    Ball_PlayUmpireVoice(RANDOM_Chance(RANDOM_SHOW, 0.67f) ? UMPIRE_VOICE_OUT_EMPHATIC : UMPIRE_VOICE_STRIKE_THREE);
+    Ball_PlayUmpireVoice(CALL_STRIKEOUT);
     if (g_pGame->iSideAtBat == SIDE_VISITORS) {
         SA_TriggerAnim(SA_TRIGGER_STRIKEOUT);
     } else {
@@ -212,8 +212,10 @@ void RingUpBatter()
 
 void PlayMittSound()
 {
-    const float fMph = GetPitchMph();
-    Ball_PlayEffect(fMph > 90.0f ? SFX_MITT_HARD : fMph > 80.0f ? SFX_MITT_MEDIUM : SFX_MITT_SOFT, CATCHER);
+    Moments_Raise({.iKind = MOMENT_PITCH_IN_MITT,
+                   .iActor = CATCHER,
+                   .vPlace = Actor_Get(CATCHER).vBodyPosition,
+                   .fValue = GetPitchMph()});
 }
 
 void AnnouncePitch()
@@ -436,7 +438,7 @@ bool Ball_MayStillCheckSwing()
 
 void Ball_EndPitch(bool bDeferred)
 {
-    Sound_Stop(SOUND_BANK_GAME_SFX, SFX_PITCH_RELEASE);
+    Moments_Raise({.iKind = MOMENT_PITCH_ENDS});
     if (!bDeferred) {
         g_ball.bVisible = false;
         g_ball.iUmpireCall = PB_CallTakenPitch();

@@ -1,11 +1,11 @@
 // How the fielders answer what happens to the ball: a catch, an error, a tag.
-#include "Audio/Sound.h"
 #include "Audio/announcer/Announcer.h"
 #include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
+#include "game/PlayMoments.h"
 #include "league/GameRecord.h"
 
 #include <algorithm>
@@ -20,11 +20,6 @@ constexpr float STEAL_ELAPSED_SECONDS = 1000.0f;
 
 constexpr float STAND_FIRM_CHANCE = 0.2f;
 constexpr float KNOCKED_LOOSE_CHANCE = 0.15f;
-
-void PlayVoice(int iFielder, std::span<const int> aiTakes)
-{
-    Actor_PlayVoice(iFielder, Sound_RandomElement(aiTakes));
-}
 
 void StartLooseBall()
 {
@@ -225,7 +220,7 @@ bool Fielder_TagRunner(int iFielder, int iRunner, bool bClose)
         Actor_SetTask(iFielder, Actor_GetBaseAt(iFielder) != 0 ? TASK_TAG_AT_BASE : TASK_TAG_RUNNER);
     }
 
-    PlayVoice(iFielder, VOICES_TAG);
+    Actor_PlayVoice(iFielder, SHOUT_TAG);
     Announcer_FielderCallsForBall(bKnockedLoose, bStoodFirm);
     return !bKnockedLoose;
 }
@@ -238,5 +233,5 @@ void Fielder_ShowBall(int iFielder)
 
 void Fielder_PlayGloveSound(int iFielder)
 {
-    PlayVoice(iFielder, VOICES_GLOVE);
+    Actor_PlayVoice(iFielder, SHOUT_GLOVE);
 }
