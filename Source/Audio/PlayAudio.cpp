@@ -163,6 +163,8 @@ void PlayRunnerSound(const Moment& moment, GameSound iSound)
 void BeginGame(const Moment&)
 {
     Sound_ResetClock();
+    Crowd_Reset();
+    Crowd_StartAmbience(false);
 }
 
 } // namespace
@@ -200,5 +202,19 @@ void PlayAudio_Hear(const Moment& moment)
     case MOMENT_RUNNER_TURNS_BACK: PlayRunnerSound(moment, SFX_RUNNER_START); break;
     case MOMENT_RUNNER_DIVES_BACK:
     case MOMENT_RUNNER_SLIDES: PlayRunnerSound(moment, SFX_SLIDE); break;
+    case MOMENT_PLAY_BEGINS: Crowd_HecklerBetweenPlays(); break;
+    case MOMENT_BALL_CALLED: Crowd_BallCalled(); break;
+    case MOMENT_STRIKE_CALLED: Crowd_StrikeCalled(); break;
+    case MOMENT_HIT_BY_PITCH_SCORED: Crowd_HitByPitch(); break;
+    case MOMENT_RUN_SCORES: Crowd_RunScored(); break;
+    case MOMENT_ERROR_CHARGED: Crowd_FieldingPlay(0, moment.iActor); break;
+    case MOMENT_PICKOFF_THROWN:
+    case MOMENT_PITCH_GETS_AWAY: Crowd_Murmur(); break;
+    case MOMENT_THROW_DROPPED:
+    case MOMENT_THROW_GETS_PAST:
+    case MOMENT_BALL_BOBBLED: Crowd_BallCaught(); break;
+    case MOMENT_RUNNER_PUT_OUT_AT_BASE: Crowd_CloseToBase(moment.iActor); break;
+    case MOMENT_OUT_CALLED: Crowd_OutMade(moment.iActor, moment.iValue); break;
+    case MOMENT_SAFE_CALLED: Crowd_PlayAtBase(moment.iBase, moment.iActor); break;
     }
 }

@@ -1,7 +1,6 @@
 #include "game/Broadcast.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -141,8 +140,6 @@ void Broadcast_BeginGame()
     Cursor_InitAll();
     Camera_ResetBattingView();
     Moments_Raise({.iKind = MOMENT_GAME_BEGINS, .iValue = g_pGame->iMode});
-    Crowd_Reset();
-    Crowd_StartAmbience(false);
     if (g_pGame->iMode == GAME_MODE_NORMAL) {
         Announcer_GameIntro();
     } else if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {

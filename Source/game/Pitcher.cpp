@@ -1,7 +1,6 @@
 #include "game/Pitcher.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -16,6 +15,7 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -222,7 +222,7 @@ bool Pitcher_StartPickoff(GameRecord* pGame, int iBase)
     if (bBalk) {
         Announcer_WildPickoffThrow();
     }
-    Crowd_Murmur();
+    Moments_Raise({.iKind = MOMENT_PICKOFF_THROWN, .iBase = iBase, .bFlag = bBalk});
     Game_RequestState(ATBAT_POST_PITCH);
     if (pGame->bNetwork) {
         Net_PlanMasterForFielding();

@@ -28,6 +28,20 @@ enum MomentKind : int {
     MOMENT_RUNNER_TURNS_BACK = 15, ///< Place: the runner. Delay: until his feet skid.
     MOMENT_RUNNER_DIVES_BACK = 16, ///< Place: the runner.
     MOMENT_RUNNER_SLIDES = 17,     ///< Place: the runner. Value: his slide's task.
+    MOMENT_PLAY_BEGINS = 18,       ///< The scorer opens a play.
+    MOMENT_BALL_CALLED = 19,
+    MOMENT_STRIKE_CALLED = 20,
+    MOMENT_HIT_BY_PITCH_SCORED = 21,
+    MOMENT_RUN_SCORES = 22,             ///< Actor: the runner.
+    MOMENT_ERROR_CHARGED = 23,          ///< Actor: the fielder.
+    MOMENT_PICKOFF_THROWN = 24,         ///< By the pitcher. Base: where to. Flag: the move was a balk.
+    MOMENT_PITCH_GETS_AWAY = 25,        ///< A wild pitch or a passed ball that a runner may take.
+    MOMENT_THROW_DROPPED = 26,          ///< Actor: the receiver.
+    MOMENT_THROW_GETS_PAST = 27,        ///< Actor: the receiver.
+    MOMENT_BALL_BOBBLED = 28,           ///< Actor: the fielder.
+    MOMENT_RUNNER_PUT_OUT_AT_BASE = 29, ///< By force or tag. Actor: the runner.
+    MOMENT_OUT_CALLED = 30,             ///< Actor: the runner. Value: the scorer's kind of out.
+    MOMENT_SAFE_CALLED = 31,            ///< Actor: the runner. Base: where.
 };
 
 /// What a player calls out; the sound picks one of its takes.

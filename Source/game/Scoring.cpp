@@ -1,7 +1,6 @@
 #include "game/Scoring.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
@@ -10,6 +9,7 @@
 #include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/overlays/Banners.h"
@@ -112,7 +112,7 @@ bool MustRunWait()
 void CountRun(int iRunner)
 {
     if (ScoreBook_EnterRun(iRunner)) {
-        Crowd_RunScored();
+        Moments_Raise({.iKind = MOMENT_RUN_SCORES, .iActor = iRunner});
         Announcer_RunScored();
     }
 }
@@ -197,7 +197,7 @@ void Scoring_BeginPlay()
 {
     ScoreBook_OpenPlay();
     Announcer_ResetForPlay();
-    Crowd_HecklerBetweenPlays();
+    Moments_Raise({.iKind = MOMENT_PLAY_BEGINS});
 }
 
 void Scoring_OnPitch()
@@ -280,12 +280,12 @@ void Scoring_BeginPlateAppearance()
 void Scoring_OnBall()
 {
     ++g_pGame->pFielding->pPitcher->nBallsThrown;
-    Crowd_BallCalled();
+    Moments_Raise({.iKind = MOMENT_BALL_CALLED});
 }
 
 void Scoring_OnStrike()
 {
-    Crowd_StrikeCalled();
+    Moments_Raise({.iKind = MOMENT_STRIKE_CALLED});
 }
 
 void Scoring_OnFoul()
@@ -303,7 +303,7 @@ void Scoring_OnHitByPitch()
     play.iAct = ACT_HIT_BY_PITCH;
     ++g_pGame->pFielding->pPitcher->nBallsThrown;
     EventLog_Add(EVENT_HIT_BY_PITCH);
-    Crowd_HitByPitch();
+    Moments_Raise({.iKind = MOMENT_HIT_BY_PITCH_SCORED});
     Announcer_HitByPitch();
 }
 
@@ -397,7 +397,7 @@ void Scoring_RecordError(int iFielder, int iThrower)
     if (g_pGame->iSideAtBat == SIDE_HOME) {
         SA_TriggerAnim(SA_TRIGGER_ERROR);
     }
-    Crowd_FieldingPlay(0, iFielder);
+    Moments_Raise({.iKind = MOMENT_ERROR_CHARGED, .iActor = iFielder});
 }
 
 void Scoring_ClearOutKinds()

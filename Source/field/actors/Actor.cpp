@@ -1,7 +1,6 @@
 // Who the actors are, and how they look.
 #include "field/actors/Actor.h"
 
-#include "Audio/crowd/Crowd.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
 #include "game/Batter.h"

@@ -1,7 +1,6 @@
 #include "field/ball/Ball.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/BallFlight.h"
@@ -24,6 +23,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -204,7 +204,7 @@ void DropThrow(int iReceiver)
     }
     g_fielders.afBusyUntil[iReceiver] = g_time.fNow + ERROR_RECOVERY_SECONDS;
     Fielder_ResumeLooseBall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_THROW_DROPPED, .iActor = iReceiver});
 }
 
 void LetThrowGetAway(int iReceiver)
@@ -216,7 +216,7 @@ void LetThrowGetAway(int iReceiver)
     g_ball.bReturnThrow = false;
     g_ball.iPickoffBase = -1;
     Announcer_KnockDownCall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_THROW_GETS_PAST, .iActor = iReceiver});
     Fielder_OnBallPastReceiver(iReceiver);
     Camera_TurnToBall();
 }

@@ -1,7 +1,6 @@
 #include "field/ball/BallFlight.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/Catches.h"

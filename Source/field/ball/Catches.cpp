@@ -1,7 +1,6 @@
 #include "field/ball/Catches.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -268,7 +267,7 @@ bool MakeForcePlays(int iHolder)
         }
         Runner_PutOut(iRunner, OUT_FORCE);
         Game_SetPostPlayDelay(POST_PLAY_SHORT);
-        Crowd_CloseToBase(iRunner);
+        Moments_Raise({.iKind = MOMENT_RUNNER_PUT_OUT_AT_BASE, .iActor = iRunner});
         EventLog_Add(EVENT_FORCE_OUT, iBase, Actor_Get(iHolder).pPlayer, Actor_Get(runner.iActor).pPlayer);
         bMade = true;
     }
@@ -292,7 +291,7 @@ void TagOut(int iHolder, int iRunner)
     const RunnerRecord& runner = Runner_Get(iRunner);
     const GameEventType iEvent = ClassifyTagOut(runner);
     Runner_PutOut(iRunner, OUT_TAG);
-    Crowd_CloseToBase(iRunner);
+    Moments_Raise({.iKind = MOMENT_RUNNER_PUT_OUT_AT_BASE, .iActor = iRunner});
     if (iEvent == EVENT_CAUGHT_STEALING) {
         EventLog_Add(iEvent, runner.iBase + 1, Actor_Get(runner.iActor).pPlayer);
     } else if (runner.iForcedBase > 0) {

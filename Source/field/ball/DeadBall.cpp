@@ -1,6 +1,5 @@
 // The ways in which a ball goes out of play.
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"

@@ -1,6 +1,5 @@
 #include "field/ball/Launch.h"
 
-#include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"

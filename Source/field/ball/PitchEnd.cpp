@@ -1,7 +1,6 @@
 #include "field/ball/PitchEnd.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
@@ -154,7 +153,7 @@ void CallBall(Verdict& verdict)
         Scoring_OnBall();
         EventLog_Add(EVENT_BALL);
     } else {
-        Crowd_BallCalled();
+        Moments_Raise({.iKind = MOMENT_BALL_CALLED});
     }
 
     if (Batter_GetCheckSwingAppeal()) {
@@ -174,7 +173,7 @@ void CallStrike(Verdict& verdict)
         verdict.bStrikeout = ++g_pGame->iStrikes == STRIKES_FOR_OUT;
         Scoring_OnStrike();
     } else {
-        Crowd_StrikeCalled();
+        Moments_Raise({.iKind = MOMENT_STRIKE_CALLED});
     }
     if (!IsPractice()) {
         EventLog_Add(IsFullSwing() ? EVENT_SWINGING_STRIKE : EVENT_CALLED_STRIKE);

@@ -1,6 +1,5 @@
 // How the fielders answer what happens to the ball: a catch, an error, a tag.
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
@@ -145,7 +144,7 @@ void Fielder_OnDeflection(int iFielder)
         Actor_SetTask(iFielder, TASK_BOBBLE);
     }
     Announcer_ErrorCall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_BALL_BOBBLED, .iActor = iFielder});
 }
 
 void Fielder_OnBallPastReceiver(int iReceiver)

@@ -1,7 +1,6 @@
 #include "field/officials/Umpire.h"
 
 #include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/officials/Posts.h"
 #include "field/officials/StagedScenes.h"
 #include "field/runners/RunnerShared.h"
@@ -502,7 +501,7 @@ void Umpire_CallPlay(int iRunner, int iKind)
     const int iBase = iKind == OUT_FORCE ? runner.iForcedBase : runner.iNextBase;
     const float fShortBy = Runner_GetDistanceToBase(iRunner, iBase);
     LogOut(iRunner, iKind);
-    Crowd_OutMade(iRunner, iKind);
+    Moments_Raise({.iKind = MOMENT_OUT_CALLED, .iActor = iRunner, .iValue = iKind});
     if (const int iUmpire = FindUmpireNearestBall(); iUmpire != ACTOR_NONE && iKind != OUT_STRIKEOUT) {
         SignalOut(iUmpire, iKind, fShortBy);
     }
@@ -525,7 +524,7 @@ void Umpire_CallAtBase(int iBase, int iRunner)
         g_time.fNow - GetRecord(iUmpire).fLastCallTime >= SAFE_CALL_INTERVAL_SECONDS) {
         SignalSafe(iUmpire, ChooseSafeSignal(fSafeBy, fBallDistance));
         Announcer_PlayAtBase(iBase, iRunner);
-        Crowd_PlayAtBase(iBase, iRunner);
+        Moments_Raise({.iKind = MOMENT_SAFE_CALLED, .iActor = iRunner, .iBase = iBase});
     }
     const bool bClose = fBallDistance < CLOSE_PLAY_FT && MATH_Abs(fSafeBy) < 1.0f;
     if (Umpire_RollForArgument(bClose) && Actor_IsFielder(g_ball.iHolder)) {
