@@ -1,6 +1,5 @@
 #include "game/GameFlow.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "app/App.h"
 #include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
@@ -208,7 +207,7 @@ void Game_RunFrame(const StepInputs& inputs)
         EnterState(pGame);
     }
     UpdateState(pGame);
-    Announcer_CountCall();
+    Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
     Replay_RecordFrame();
 
     Menu_PollPause();

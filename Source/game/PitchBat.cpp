@@ -1,6 +1,5 @@
 #include "game/PitchBat.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -357,7 +356,6 @@ void PB_StartPitch(GameRecord* pGame, float fReleaseTime)
     BuildPitchPath(fReleaseTime);
     Moments_Raise(
         {.iKind = MOMENT_PITCH_DELIVERED, .vPlace = Actor_Get(PITCHER).vPosition, .fValue = g_pitch.plan.fRating});
-    Announcer_SetPitchRating(g_pitch.plan.fRating);
     Runner_OrderAll(ORDER_RUN_ON_FULL_COUNT);
 }
 

@@ -1,6 +1,5 @@
 #include "game/Scoring.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
@@ -113,7 +112,6 @@ void CountRun(int iRunner)
 {
     if (ScoreBook_EnterRun(iRunner)) {
         Moments_Raise({.iKind = MOMENT_RUN_SCORES, .iActor = iRunner});
-        Announcer_RunScored();
     }
 }
 
@@ -196,7 +194,6 @@ void Scoring_BeginHalfInning()
 void Scoring_BeginPlay()
 {
     ScoreBook_OpenPlay();
-    Announcer_ResetForPlay();
     Moments_Raise({.iKind = MOMENT_PLAY_BEGINS});
 }
 
@@ -223,13 +220,15 @@ bool Scoring_EndPlay()
     const bool bPlateAppearanceWasOpen = g_scoring.bPlateAppearanceOpen;
     const PlayRuling iRuling = ScoreBook_ClosePlay();
     if (Ruling_IsHit(iRuling) || iRuling == RULING_WALK || iRuling == RULING_HIT_BY_PITCH) {
-        Announcer_ResetOutCount(g_pGame->iSideAtBat);
+        Moments_Raise({.iKind = MOMENT_BATTER_REACHES_BASE, .iValue = g_pGame->iSideAtBat});
     }
     ShowRuling(iRuling);
     if (iRuling == RULING_HOME_RUN && !play.bLeftPark) {
-        Announcer_InsideParkHomeRun();
+        Moments_Raise({.iKind = MOMENT_INSIDE_PARK_HOME_RUN});
     }
-    Announcer_SafeHit(bPlateAppearanceWasOpen, play.error.iEvent != 0 ? play.error.iPosition : -1);
+    Moments_Raise({.iKind = MOMENT_PLAY_RULED,
+                   .iValue = play.error.iEvent != 0 ? play.error.iPosition : -1,
+                   .bFlag = bPlateAppearanceWasOpen});
     return iRuling != RULING_STILL_AT_BAT;
 }
 
@@ -237,7 +236,7 @@ void Scoring_EndHalfInning()
 {
     g_pGame->pBatting->anLineScore[LINE_SCORE_LEFT_ON_BASE] += g_scoring.nLeftOnBase;
     g_scoring.nLeftOnBase = 0;
-    Announcer_EndOfHalfInning();
+    Moments_Raise({.iKind = MOMENT_HALF_INNING_ENDS});
 }
 
 void Scoring_EndGame()
@@ -245,7 +244,7 @@ void Scoring_EndGame()
     ForgetCreditedInField();
     ScoreBook_CloseGame();
     EventLog_Add(EVENT_PLATE_APPEARANCE_END);
-    Announcer_GameOver();
+    Moments_Raise({.iKind = MOMENT_GAME_ENDS});
 }
 
 void Scoring_OnSubstitution(int iSide, int iKind, PlayerRecord* pNewcomer, PlayerRecord*)
@@ -273,7 +272,7 @@ void Scoring_BeginPlateAppearance()
     }
     g_scoring.bPlateAppearanceOpen = true;
     EventLog_Add(EVENT_PLATE_APPEARANCE);
-    Announcer_StartPlateAppearance();
+    Moments_Raise({.iKind = MOMENT_PLATE_APPEARANCE_OPENS});
     CreditGamesInField(*g_pGame->pFielding);
 }
 
@@ -304,7 +303,6 @@ void Scoring_OnHitByPitch()
     ++g_pGame->pFielding->pPitcher->nBallsThrown;
     EventLog_Add(EVENT_HIT_BY_PITCH);
     Moments_Raise({.iKind = MOMENT_HIT_BY_PITCH_SCORED});
-    Announcer_HitByPitch();
 }
 
 void Scoring_OnBalk()
@@ -360,13 +358,13 @@ void Scoring_RecordOut(int iRunner, int iKind)
         // Doubling a man off his base looks like a force, but is a time play.
         const int iRuled = !bForced ? iKind : runner.bMustTagUp ? OUT_TAG : OUT_FORCE;
         ScoreBook_EnterOut(iRunner, iRuled, bForced ? runner.iForcedBase : runner.iNextBase, FindPutoutMan(iKind));
-        Announcer_CountOut();
+        Moments_Raise({.iKind = MOMENT_OUT_ENTERED});
         if (iKind != OUT_STRIKEOUT) {
             Hud_ShowBanner(ChooseOutBanner(iRunner, iKind));
         }
     }
     Umpire_CallPlay(iRunner, iKind);
-    Announcer_OutMade(iRunner, iKind);
+    Moments_Raise({.iKind = MOMENT_OUT_RECORDED, .iActor = iRunner, .iValue = iKind});
 }
 
 void Scoring_RecordError(int iFielder, int iThrower)
@@ -414,7 +412,7 @@ void Scoring_ClearPendingPlay()
 void Scoring_MarkAdvanceAttempt(int iRunner, int iBase)
 {
     play.aRunners[iRunner].iAttemptedBase = iBase;
-    Announcer_NoteRunnerAdvance(iRunner);
+    Moments_Raise({.iKind = MOMENT_RUNNER_TRIES_FOR_BASE, .iActor = iRunner});
 }
 
 void Scoring_RunnerReachedBase(int iRunner, int iBase)
@@ -424,7 +422,7 @@ void Scoring_RunnerReachedBase(int iRunner, int iBase)
         runner.iBase = iBase;
         if (iBase == runner.iAttemptedBase && !g_ball.bBallHit && g_ball.iPhase != BALL_DEAD) {
             runner.iAttemptedBase = 0;
-            Announcer_StolenBaseCall(iRunner, iBase);
+            Moments_Raise({.iKind = MOMENT_BASE_STOLEN, .iActor = iRunner, .iBase = iBase});
         }
     }
     Scoring_ReleaseDeferredRuns();

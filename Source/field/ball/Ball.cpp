@@ -1,6 +1,5 @@
 #include "field/ball/Ball.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/BallFlight.h"
@@ -215,7 +214,6 @@ void LetThrowGetAway(int iReceiver)
     g_ball.bThrowActive = false;
     g_ball.bReturnThrow = false;
     g_ball.iPickoffBase = -1;
-    Announcer_KnockDownCall();
     Moments_Raise({.iKind = MOMENT_THROW_GETS_PAST, .iActor = iReceiver});
     Fielder_OnBallPastReceiver(iReceiver);
     Camera_TurnToBall();
@@ -336,7 +334,7 @@ void UpdateThrowBack()
     vFan.y = std::max(vFan.y, THROW_BACK_MIN_HEIGHT_FT);
     g_ball.bThrownBack = true;
     ThrowDeadBall(vFan, Ball_MakeVelocity(ChooseThrowBackHeading(), THROW_BACK_SPEED, THROW_BACK_SPEED));
-    Announcer_BallDeflected();
+    Moments_Raise({.iKind = MOMENT_BALL_THROWN_BACK});
 }
 
 void UpdateTossToMound()

@@ -1,6 +1,5 @@
 #include "field/ball/BallFlight.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallDisplay.h"
 #include "field/ball/Catches.h"
@@ -105,7 +104,7 @@ void CheckStands()
     if (!bLive) {
         return;
     }
-    Announcer_BallComesDown();
+    Moments_Raise({.iKind = MOMENT_BALL_COMES_DOWN});
     if (g_ball.iPhase == BALL_ON_GROUND) {
         Ball_GroundRuleDouble();
     } else if (vWall.x > 0.0f && vWall.z > 0.0f) {
@@ -185,7 +184,7 @@ void LandBattedBall()
     } else {
         Moments_Raise({.iKind = MOMENT_BALL_BOUNCES, .vPlace = g_ball.vPosition});
     }
-    Announcer_BallComesDown();
+    Moments_Raise({.iKind = MOMENT_BALL_COMES_DOWN});
     EndPracticeSwingSoon();
 }
 
@@ -356,7 +355,7 @@ void Ball_HitWall()
         return;
     }
 
-    Announcer_BallOffWall();
+    Moments_Raise({.iKind = MOMENT_BALL_OFF_WALL});
     Fielder_SetSimpleChase();
     if (g_ball.iPhase != BALL_IN_AIR) {
         return;

@@ -1,6 +1,5 @@
 #include "field/ball/Catches.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -482,7 +481,7 @@ void Ball_GiveToFielder(int iFielder)
     StartCatchTask(iFielder, iPhase);
     Fielder_OnCatch(iFielder);
     if (bRecovered) {
-        Announcer_QuickRecovery();
+        Moments_Raise({.iKind = MOMENT_QUICK_RECOVERY, .iActor = iFielder});
     }
     PlayCatchSound(iFielder);
 }

@@ -1,5 +1,4 @@
 // The ways in which a ball goes out of play.
-#include "Audio/announcer/Announcer.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -109,7 +108,7 @@ void Ball_HomeRun(bool bOffWall)
         Hud_ShowHomeRunBox();
     }
     Runner_OrderAll(ORDER_HOME_RUN);
-    Announcer_HomeRunCall(HOME_RUN_CALL_GONE, bOffWall);
+    Moments_Raise({.iKind = MOMENT_HOME_RUN, .bFlag = bOffWall});
     Scoring_SetHitBases(4);
 
     ReactToHomeRun();
@@ -123,7 +122,7 @@ void Ball_GroundRuleDouble()
     WaitForBaseAward();
     Runner_OrderAll(ORDER_TWO_BASE_AWARD);
     if (Ball_IsMode(GAME_MODE_NORMAL)) {
-        Announcer_GroundRuleDouble();
+        Moments_Raise({.iKind = MOMENT_GROUND_RULE_DOUBLE});
         Hud_ShowBanner(BANNER_GROUND_RULE_DOUBLE);
     }
 }
@@ -136,7 +135,7 @@ void Ball_FoulBall()
     g_pitch.iLandingCall = LANDING_FOUL;
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
     Runner_OrderAll(ORDER_STOP);
-    Announcer_SuppressLandingCall();
+    Moments_Raise({.iKind = MOMENT_FOUL_BALL});
     Scoring_OnFoul();
     if (!g_ball.bUncatchableFoul) {
         Umpire_CallFoulBall();

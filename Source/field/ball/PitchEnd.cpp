@@ -1,6 +1,5 @@
 #include "field/ball/PitchEnd.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
@@ -220,9 +219,12 @@ void PlayMittSound()
 void AnnouncePitch()
 {
     if (!Ball_IsMode(GAME_MODE_BATTING_PRACTICE)) {
-        Announcer_PitchCall(g_pitch.iPlayResult, g_pitch.plan.iType, GetPitchMph());
+        Moments_Raise({.iKind = MOMENT_PITCH_CALLED,
+                       .iValue = g_pitch.iPlayResult,
+                       .iSecondValue = g_pitch.plan.iType,
+                       .fValue = GetPitchMph()});
     } else if (g_aTuning[0].bPracticeAnnouncer) {
-        Announcer_PracticePitchType(g_pitch.plan.iType);
+        Moments_Raise({.iKind = MOMENT_PRACTICE_PITCH_NAMED, .iValue = g_pitch.plan.iType});
     }
     Hud_UpdatePitchSpeed();
 }
@@ -307,7 +309,7 @@ void BringCatcherToHisFeet()
 void ThrowBehindRunner()
 {
     const int iBase = g_ball.iPickoffBase;
-    Announcer_PickoffThrow(iBase);
+    Moments_Raise({.iKind = MOMENT_CATCHER_PICKOFF_THROWN, .iBase = iBase});
     EventLog_Add(EVENT_CATCHER_PICKOFF_THROW, iBase);
     Fielder_BallToBase(iBase, THROW_DIRECT);
     Runner_OrderAll(ORDER_PICKOFF_THROW);
@@ -398,7 +400,7 @@ void SettleLoosePitch(const Verdict& verdict)
     // The scorer charges it, and the strikeout, from the log, once somebody has moved up on it.
     g_ball.iLoosePitchEvent = bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
     Runner_ScheduleReturnToBase();
-    Announcer_WildPitchCall();
+    Moments_Raise({.iKind = MOMENT_PITCH_GOT_PAST_CATCHER});
     Scoring_ClearOutKinds();
     Runner_CancelSteals();
 
@@ -457,7 +459,7 @@ void Ball_EndPitch(bool bDeferred)
     Verdict verdict{.bSwung = JudgeSwing()};
     if (Ball_IsMode(GAME_MODE_HOME_RUN_DERBY)) {
         g_pitch.iLandingCall = verdict.bSwung ? LANDING_SWING_AND_MISS : LANDING_NONE;
-        Announcer_DerbySwingResult(g_pitch.iLandingCall);
+        Moments_Raise({.iKind = MOMENT_DERBY_SWING_ENDS, .iValue = g_pitch.iLandingCall});
         Game_RequestState(ATBAT_TAKE_BASE);
         PlayMittSound();
         return;

@@ -1,5 +1,4 @@
 // How the fielders answer what happens to the ball: a catch, an error, a tag.
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
@@ -143,7 +142,6 @@ void Fielder_OnDeflection(int iFielder)
     if (Fielder_Task(iFielder) != TASK_DIVE && !Task_IsLeap(Fielder_Task(iFielder))) {
         Actor_SetTask(iFielder, TASK_BOBBLE);
     }
-    Announcer_ErrorCall();
     Moments_Raise({.iKind = MOMENT_BALL_BOBBLED, .iActor = iFielder});
 }
 
@@ -220,7 +218,7 @@ bool Fielder_TagRunner(int iFielder, int iRunner, bool bClose)
     }
 
     Actor_PlayVoice(iFielder, SHOUT_TAG);
-    Announcer_FielderCallsForBall(bKnockedLoose, bStoodFirm);
+    Moments_Raise({.iKind = MOMENT_TAG_APPLIED, .iValue = bStoodFirm ? 1 : 0, .bFlag = bKnockedLoose});
     return !bKnockedLoose;
 }
 

@@ -1,6 +1,5 @@
 #include "field/officials/Umpire.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "field/officials/Posts.h"
 #include "field/officials/StagedScenes.h"
 #include "field/runners/RunnerShared.h"
@@ -523,7 +522,6 @@ void Umpire_CallAtBase(int iBase, int iRunner)
     if (g_pGame->iOuts < OUTS_PER_INNING &&
         g_time.fNow - GetRecord(iUmpire).fLastCallTime >= SAFE_CALL_INTERVAL_SECONDS) {
         SignalSafe(iUmpire, ChooseSafeSignal(fSafeBy, fBallDistance));
-        Announcer_PlayAtBase(iBase, iRunner);
         Moments_Raise({.iKind = MOMENT_SAFE_CALLED, .iActor = iRunner, .iBase = iBase});
     }
     const bool bClose = fBallDistance < CLOSE_PLAY_FT && MATH_Abs(fSafeBy) < 1.0f;

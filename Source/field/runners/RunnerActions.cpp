@@ -1,5 +1,4 @@
 // Turns a runner's actions into tasks for his actor, and carries them on from step to step.
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
@@ -204,11 +203,9 @@ void AnnounceAdvance(int iRunner)
     if (runner.iBase == 0 || runner.iNextBase <= runner.iBase || iBaseUnder == 0) {
         return;
     }
-    if (runner.bMustTagUp || iBaseUnder != runner.iBaseAtPitch) {
-        Announcer_RunnerAdvanceExtra(iRunner);
-    } else {
-        Announcer_RunnerAdvance(iRunner);
-    }
+    Moments_Raise({.iKind = MOMENT_RUNNER_ADVANCES,
+                   .iActor = iRunner,
+                   .bFlag = runner.bMustTagUp || iBaseUnder != runner.iBaseAtPitch});
 }
 
 void Advance(int iRunner, int iTarget, float fDelay)
@@ -311,7 +308,6 @@ void Slide(int iRunner, int iTask, float fDelay)
 {
     const ActorRecord& actor = Runner_GetActor(iRunner);
     RaiseRunnerMoment(iRunner, {.iKind = MOMENT_RUNNER_SLIDES, .iValue = iTask});
-    Announcer_RunnerSlide(iTask);
     MoveTo(iRunner, iTask, actor.vMoveTarget, actor.iMoveParameter, fDelay);
 }
 
