@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "Audio/PlayAudio.h"
 #include "Audio/Sound.h"
 #include "app/Attract.h"
 #include "app/GameEngine.h"
@@ -123,6 +124,7 @@ bool App_InitGame()
     Tuning_SetCameraHandler(Camera_SetBattingViewField);
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
+    PlayAudio_Listen();
     Sound_Init();
     Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");

@@ -1,8 +1,5 @@
 #include "game/Broadcast.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -15,6 +12,7 @@
 #include "game/GameTime.h"
 #include "game/Highlights.h"
 #include "game/Notifications.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
@@ -104,10 +102,9 @@ void HideEverything()
 void SignOff(const GameRecord* pGame)
 {
     const int iWinner = pGame->aiRuns[SIDE_HOME] > pGame->aiRuns[SIDE_VISITORS] ? SIDE_HOME : SIDE_VISITORS;
-    Announcer_SaySignatureCall(Announcer_TeamSignatureCall());
-    if (!Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[iWinner].pPitcher))) {
-        Announcer_SaySignatureCall(Announcer_WinMilestoneCall(pGame->aTeams[1 - iWinner].pPitcher));
-    }
+    Moments_Raise({.iKind = MOMENT_SIGN_OFF,
+                   .pPlayer = pGame->aTeams[iWinner].pPitcher,
+                   .pOtherPlayer = pGame->aTeams[1 - iWinner].pPitcher});
 }
 
 /// A play without a script is seen as it was broadcast, except a home run, which the free camera follows.
@@ -139,14 +136,7 @@ void Broadcast_BeginGame()
 {
     Cursor_InitAll();
     Camera_ResetBattingView();
-    Sound_ResetClock();
-    Crowd_Reset();
-    Crowd_StartAmbience(false);
-    if (g_pGame->iMode == GAME_MODE_NORMAL) {
-        Announcer_GameIntro();
-    } else if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        Announcer_DerbyIntro();
-    }
+    Moments_Raise({.iKind = MOMENT_GAME_BEGINS, .iValue = g_pGame->iMode});
 }
 
 void Broadcast_SceneBegins(int iSubstate)
@@ -168,26 +158,24 @@ void Broadcast_SceneBegins(int iSubstate)
 
 void Broadcast_PlayBall()
 {
-    Announcer_StopIntro();
+    Moments_Raise({.iKind = MOMENT_PLAY_BALL, .vPlace = Actor_Get(UMPIRE_HP).vPosition});
     Hud_ShowBanner(BANNER_PLAY_BALL);
-    Sound_Play(SOUND_BANK_UMPIRE_CALLS, UMPIRE_VOICE_PLAY_BALL, SOUND_POSITIONED, &Actor_Get(UMPIRE_HP).vPosition,
-               0.0f);
 }
 
 void Broadcast_HalfInningBegins()
 {
     Hud_HideDueUp(HUD_AT_ONCE);
     Camera_ClearPlayShotFlags();
-    Announcer_NewBatter(false);
+    Moments_Raise({.iKind = MOMENT_HALF_INNING_BEGINS});
 }
 
 void Broadcast_NewBatter()
 {
     g_replay.bResetPitchList = true;
-    Announcer_NewBatter(true);
-    if (Game_HalfInningStartPending && g_pGame->iInning == 1) {
-        Announcer_SaySignatureCall(Announcer_StarPlayerCall(g_pGame->pFielding->pPitcher));
-    }
+    const bool bFirstHalfInning = Game_HalfInningStartPending && g_pGame->iInning == 1;
+    Moments_Raise({.iKind = MOMENT_NEW_BATTER,
+                   .bFlag = bFirstHalfInning,
+                   .pPlayer = bFirstHalfInning ? g_pGame->pFielding->pPitcher : nullptr});
 }
 
 void Broadcast_BatterUp(bool bNewBatter)
@@ -206,13 +194,13 @@ void Broadcast_BatterUp(bool bNewBatter)
         Hud_ShowOnTheMound(HUD_SLOW_FADE);
     }
     if (bNewBatter) {
-        Announcer_BatterUpNotes();
+        Moments_Raise({.iKind = MOMENT_BATTER_UP});
     }
 }
 
 void Broadcast_LineupChanged()
 {
-    Announcer_LineupChange();
+    Moments_Raise({.iKind = MOMENT_LINEUP_CHANGES});
 }
 
 void Broadcast_GiveSigns()
@@ -289,20 +277,20 @@ void Broadcast_Injury(int iActor)
 {
     Hud_ShowBanner(BANNER_INJURY);
     Camera_ShotInjury(iActor);
-    Announcer_Injury();
+    Moments_Raise({.iKind = MOMENT_PLAYER_INJURED, .iActor = iActor});
     Game_AddNotification("Injury", Game_GetFullName(*Actor_Get(iActor).pPlayer).c_str(), "was injured on the play");
 }
 
 void Broadcast_BenchesWarned()
 {
-    Announcer_Ejection(EJECTION_CALL_WARNING);
+    Moments_Raise({.iKind = MOMENT_BENCHES_WARNED});
     Game_AddNotification("Warning", "The umpire has warned", "both benches");
 }
 
 void Broadcast_Ejection(const PlayerRecord* pPlayer)
 {
     Hud_ShowBanner(BANNER_EJECTION);
-    Announcer_Ejection(EJECTION_CALL_EJECTED);
+    Moments_Raise({.iKind = MOMENT_PLAYER_EJECTED, .pPlayer = pPlayer});
     Game_AddNotification("Ejection", Game_GetFullName(*pPlayer).c_str(), "has been thrown out of the game");
 }
 

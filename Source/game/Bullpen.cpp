@@ -1,10 +1,10 @@
 // The pitching staff: fatigue, warm-ups and the call to the bullpen.
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "game/Dugout.h"
 #include "game/Manager.h"
 #include "game/Matchup.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "league/Form.h"
 #include "league/Ratings.h"
@@ -319,7 +319,7 @@ void Manager_OnPitchThrown(GameRecord* pGame)
     const int nPitches = pitcher.nPitchesThrown;
     if (const float fFatigue = FatigueAfter(pitcher, nPitches) - FatigueAfter(pitcher, nPitches - 1); fFatigue > 0.0f) {
         Tire(pitcher, fFatigue);
-        Announcer_PitcherTiring();
+        Moments_Raise({.iKind = MOMENT_PITCHER_TIRES});
     }
     Bullpen_StepWarmUp(pGame);
 }

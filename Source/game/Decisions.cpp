@@ -1,6 +1,6 @@
 // What the scorer decides about pitchers: holds, wins, losses, saves, and the starters' honours.
 
-#include "Audio/announcer/Announcer.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -113,5 +113,5 @@ void Scoring_OnPitchingChange(int iSide, PlayerRecord* pNewPitcher)
     if (bMidInning) {
         g_scoring.nMissedOutsBeforeRelief = g_scoring.nMissedOuts;
     }
-    Announcer_ResetOutCount(1 - iSide);
+    Moments_Raise({.iKind = MOMENT_PITCHER_CHANGED, .iValue = 1 - iSide});
 }

@@ -1,7 +1,5 @@
 #include "game/GameFlow.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -23,6 +21,7 @@
 #include "game/Notifications.h"
 #include "game/Pads.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
@@ -131,7 +130,7 @@ void UpdateScenery(const GameRecord* pGame)
     Hud_Update();
     Scene_UpdateEffects();
     SA_UpdateAnims();
-    Sound_Update();
+    Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }
 
 } // namespace
@@ -211,7 +210,7 @@ void Game_RunFrame(const StepInputs& inputs)
         EnterState(pGame);
     }
     UpdateState(pGame);
-    Announcer_CountCall();
+    Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
     Replay_RecordFrame();
 
     Menu_PollPause();

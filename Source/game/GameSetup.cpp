@@ -1,6 +1,5 @@
 #include "game/GameSetup.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/actors/ActorMovement.h"
@@ -26,6 +25,7 @@
 #include "game/Notifications.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "game/Substitutions.h"
@@ -105,8 +105,7 @@ bool Game_InitMatch(bool bResumed)
 
     Replay_ResetSession();
     Camera_InitForGame();
-    Announcer_NewGame(bResumed);
-    Announcer_ResetSignatureCalls();
+    Moments_Raise({.iKind = MOMENT_GAME_SET_UP, .bFlag = bResumed});
 
     // The game starts out waiting, so that its first state is entered like any other.
     pGame->bInProgress = true;

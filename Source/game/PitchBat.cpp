@@ -1,7 +1,5 @@
 #include "game/PitchBat.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -16,6 +14,7 @@
 #include "game/Manager.h"
 #include "game/Matchup.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -355,8 +354,8 @@ void PB_StartPitch(GameRecord* pGame, float fReleaseTime)
     }
 
     BuildPitchPath(fReleaseTime);
-    Sound_Play(SOUND_BANK_GAME_SFX, SFX_DELIVERY, SOUND_POSITIONED, &Actor_Get(PITCHER).vPosition, 0.0f);
-    Announcer_SetPitchRating(g_pitch.plan.fRating);
+    Moments_Raise(
+        {.iKind = MOMENT_PITCH_DELIVERED, .vPlace = Actor_Get(PITCHER).vPosition, .fValue = g_pitch.plan.fRating});
     Runner_OrderAll(ORDER_RUN_ON_FULL_COUNT);
 }
 

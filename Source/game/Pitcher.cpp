@@ -1,7 +1,5 @@
 #include "game/Pitcher.h"
 
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -17,6 +15,7 @@
 #include "game/Manager.h"
 #include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -190,7 +189,7 @@ void Pitcher_StartDelivery(GameRecord* pGame)
                                    SIGNATURE_WINDUP, SIGNATURE_STRETCH_PITCH}));
     PB_StartPitch(pGame, g_time.fNow + (g_pitcher.bStretch ? STRETCH_PITCH_RELEASE_SECONDS : WINDUP_RELEASE_SECONDS));
     Pitcher_CountPitch(pGame);
-    Announcer_BeforePitch();
+    Moments_Raise({.iKind = MOMENT_PITCH_COUNTED});
     Game_MoveOn(SYNCH_PITCHINIT, ATBAT_POST_PITCH);
 }
 
@@ -219,11 +218,7 @@ bool Pitcher_StartPickoff(GameRecord* pGame, int iBase)
 
     const bool bBalk = RANDOM_Chance(RANDOM_PLAY, PITCHER_BALK_CHANCE);
     ThrowOver(iBase, bBalk);
-    Announcer_PickoffThrow(iBase);
-    if (bBalk) {
-        Announcer_WildPickoffThrow();
-    }
-    Crowd_Murmur();
+    Moments_Raise({.iKind = MOMENT_PICKOFF_THROWN, .iBase = iBase, .bFlag = bBalk});
     Game_RequestState(ATBAT_POST_PITCH);
     if (pGame->bNetwork) {
         Game_Network().planMasterForFielding();

@@ -1,7 +1,6 @@
 // The two states that follow a pitch: the ball in play, and the pause after a pitch that settled itself. Both end by
 // having the play scored, leaving a step for its replay, and moving on.
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
@@ -18,6 +17,7 @@
 #include "game/GameTime.h"
 #include "game/Manager.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -229,7 +229,7 @@ void AwardWalk()
     Scoring_OnWalk(bIntentional);
     Runner_OrderAll(ORDER_BALL_FOUR);
     StartAward(Game_AtPace(FREE_BASE_SECONDS));
-    Announcer_PitcherLine();
+    Moments_Raise({.iKind = MOMENT_FREE_BASE_AWARDED});
 }
 
 void ReactToStrikeout()
@@ -240,7 +240,7 @@ void ReactToStrikeout()
     }
     if (RANDOM_Chance(RANDOM_PLAY, STRIKEOUT_REACTION_CHANCE)) {
         Actor_SetTask(BATTER, bCalledOut ? TASK_STRIKEOUT_DISBELIEF : TASK_STRIKEOUT_DISGUST, 0.5f);
-        Announcer_BatterReacts();
+        Moments_Raise({.iKind = MOMENT_BATTER_REACTS});
     }
 }
 
@@ -313,7 +313,7 @@ void Play_Update(GameRecord* pGame)
             Actor_SetModelKind(BATTER, MODEL_BATTER_RUNNER);
             Runner_OrderAll(ORDER_HIT_BY_PITCH);
             StartAward(Game_AtPace(FREE_BASE_SECONDS));
-            Announcer_PitcherLine();
+            Moments_Raise({.iKind = MOMENT_FREE_BASE_AWARDED});
         }
         break;
     case PLAY_AWARD: WatchAward(pGame); break;

@@ -1,6 +1,5 @@
 #include "game/Practice.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
@@ -8,6 +7,7 @@
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
@@ -99,7 +99,7 @@ void ShowResult(GameRecord* pGame)
     if (pGame->iMode != GAME_MODE_HOME_RUN_DERBY) {
         ShowPracticeResult(pGame);
     } else if (g_ball.bBallHit) {
-        Announcer_DerbySwingResult(g_pitch.iLandingCall);
+        Moments_Raise({.iKind = MOMENT_DERBY_SWING_ENDS, .iValue = g_pitch.iLandingCall});
     }
     Game_EnterPhase(PRACTICE_RESULT_SHOWN);
     g_flow.fPhaseLength = Game_AtPace(g_ball.bBallHit ? AFTER_HIT_SECONDS : AFTER_PITCH_SECONDS);

@@ -1,9 +1,8 @@
 #include "game/ScoreBook.h"
 
-#include "Audio/announcer/AnnouncerState.h"
-
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 
@@ -632,7 +631,7 @@ void ScoreBook_CreditPitching(const PlayerRecord* pPitcher, const PitchingTotals
     Stats_AddPitching(g_pGame->pStats, line, pPitcher->id, bWholeGame ? HAND_BOTH : GetBatterHand());
     TeamOf(pPitcher).pitching += line;
     if (!bWholeGame) {
-        Announcer_AddInningPitching(line);
+        Moments_Raise({.iKind = MOMENT_PITCHING_CREDITED, .pPitching = &line});
     }
 }
 

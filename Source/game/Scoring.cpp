@@ -1,7 +1,5 @@
 #include "game/Scoring.h"
 
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
@@ -10,6 +8,7 @@
 #include "field/runners/RunnerAI.h"
 #include "game/Batter.h"
 #include "game/EventLog.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/overlays/Banners.h"
@@ -112,8 +111,7 @@ bool MustRunWait()
 void CountRun(int iRunner)
 {
     if (ScoreBook_EnterRun(iRunner)) {
-        Crowd_RunScored();
-        Announcer_RunScored();
+        Moments_Raise({.iKind = MOMENT_RUN_SCORES, .iActor = iRunner});
     }
 }
 
@@ -196,8 +194,7 @@ void Scoring_BeginHalfInning()
 void Scoring_BeginPlay()
 {
     ScoreBook_OpenPlay();
-    Announcer_ResetForPlay();
-    Crowd_HecklerBetweenPlays();
+    Moments_Raise({.iKind = MOMENT_PLAY_BEGINS});
 }
 
 void Scoring_OnPitch()
@@ -223,13 +220,15 @@ bool Scoring_EndPlay()
     const bool bPlateAppearanceWasOpen = g_scoring.bPlateAppearanceOpen;
     const PlayRuling iRuling = ScoreBook_ClosePlay();
     if (Ruling_IsHit(iRuling) || iRuling == RULING_WALK || iRuling == RULING_HIT_BY_PITCH) {
-        Announcer_ResetOutCount(g_pGame->iSideAtBat);
+        Moments_Raise({.iKind = MOMENT_BATTER_REACHES_BASE, .iValue = g_pGame->iSideAtBat});
     }
     ShowRuling(iRuling);
     if (iRuling == RULING_HOME_RUN && !play.bLeftPark) {
-        Announcer_InsideParkHomeRun();
+        Moments_Raise({.iKind = MOMENT_INSIDE_PARK_HOME_RUN});
     }
-    Announcer_SafeHit(bPlateAppearanceWasOpen, play.error.iEvent != 0 ? play.error.iPosition : -1);
+    Moments_Raise({.iKind = MOMENT_PLAY_RULED,
+                   .iValue = play.error.iEvent != 0 ? play.error.iPosition : -1,
+                   .bFlag = bPlateAppearanceWasOpen});
     return iRuling != RULING_STILL_AT_BAT;
 }
 
@@ -237,7 +236,7 @@ void Scoring_EndHalfInning()
 {
     g_pGame->pBatting->anLineScore[LINE_SCORE_LEFT_ON_BASE] += g_scoring.nLeftOnBase;
     g_scoring.nLeftOnBase = 0;
-    Announcer_EndOfHalfInning();
+    Moments_Raise({.iKind = MOMENT_HALF_INNING_ENDS});
 }
 
 void Scoring_EndGame()
@@ -245,7 +244,7 @@ void Scoring_EndGame()
     ForgetCreditedInField();
     ScoreBook_CloseGame();
     EventLog_Add(EVENT_PLATE_APPEARANCE_END);
-    Announcer_GameOver();
+    Moments_Raise({.iKind = MOMENT_GAME_ENDS});
 }
 
 void Scoring_OnSubstitution(int iSide, int iKind, PlayerRecord* pNewcomer, PlayerRecord*)
@@ -273,19 +272,19 @@ void Scoring_BeginPlateAppearance()
     }
     g_scoring.bPlateAppearanceOpen = true;
     EventLog_Add(EVENT_PLATE_APPEARANCE);
-    Announcer_StartPlateAppearance();
+    Moments_Raise({.iKind = MOMENT_PLATE_APPEARANCE_OPENS});
     CreditGamesInField(*g_pGame->pFielding);
 }
 
 void Scoring_OnBall()
 {
     ++g_pGame->pFielding->pPitcher->nBallsThrown;
-    Crowd_BallCalled();
+    Moments_Raise({.iKind = MOMENT_BALL_CALLED});
 }
 
 void Scoring_OnStrike()
 {
-    Crowd_StrikeCalled();
+    Moments_Raise({.iKind = MOMENT_STRIKE_CALLED});
 }
 
 void Scoring_OnFoul()
@@ -303,8 +302,7 @@ void Scoring_OnHitByPitch()
     play.iAct = ACT_HIT_BY_PITCH;
     ++g_pGame->pFielding->pPitcher->nBallsThrown;
     EventLog_Add(EVENT_HIT_BY_PITCH);
-    Crowd_HitByPitch();
-    Announcer_HitByPitch();
+    Moments_Raise({.iKind = MOMENT_HIT_BY_PITCH_SCORED});
 }
 
 void Scoring_OnBalk()
@@ -360,13 +358,13 @@ void Scoring_RecordOut(int iRunner, int iKind)
         // Doubling a man off his base looks like a force, but is a time play.
         const int iRuled = !bForced ? iKind : runner.bMustTagUp ? OUT_TAG : OUT_FORCE;
         ScoreBook_EnterOut(iRunner, iRuled, bForced ? runner.iForcedBase : runner.iNextBase, FindPutoutMan(iKind));
-        Announcer_CountOut();
+        Moments_Raise({.iKind = MOMENT_OUT_ENTERED});
         if (iKind != OUT_STRIKEOUT) {
             Hud_ShowBanner(ChooseOutBanner(iRunner, iKind));
         }
     }
     Umpire_CallPlay(iRunner, iKind);
-    Announcer_OutMade(iRunner, iKind);
+    Moments_Raise({.iKind = MOMENT_OUT_RECORDED, .iActor = iRunner, .iValue = iKind});
 }
 
 void Scoring_RecordError(int iFielder, int iThrower)
@@ -397,7 +395,7 @@ void Scoring_RecordError(int iFielder, int iThrower)
     if (g_pGame->iSideAtBat == SIDE_HOME) {
         SA_TriggerAnim(SA_TRIGGER_ERROR);
     }
-    Crowd_FieldingPlay(0, iFielder);
+    Moments_Raise({.iKind = MOMENT_ERROR_CHARGED, .iActor = iFielder});
 }
 
 void Scoring_ClearOutKinds()
@@ -414,7 +412,7 @@ void Scoring_ClearPendingPlay()
 void Scoring_MarkAdvanceAttempt(int iRunner, int iBase)
 {
     play.aRunners[iRunner].iAttemptedBase = iBase;
-    Announcer_NoteRunnerAdvance(iRunner);
+    Moments_Raise({.iKind = MOMENT_RUNNER_TRIES_FOR_BASE, .iActor = iRunner});
 }
 
 void Scoring_RunnerReachedBase(int iRunner, int iBase)
@@ -424,7 +422,7 @@ void Scoring_RunnerReachedBase(int iRunner, int iBase)
         runner.iBase = iBase;
         if (iBase == runner.iAttemptedBase && !g_ball.bBallHit && g_ball.iPhase != BALL_DEAD) {
             runner.iAttemptedBase = 0;
-            Announcer_StolenBaseCall(iRunner, iBase);
+            Moments_Raise({.iKind = MOMENT_BASE_STOLEN, .iActor = iRunner, .iBase = iBase});
         }
     }
     Scoring_ReleaseDeferredRuns();

@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 
+#include "Audio/PlayAudio.h"
 #include "base/Text.h"
 
 #include <sys/resource.h>
@@ -145,6 +146,7 @@ double Bench_PeakMegabytes()
 
 int main(int argc, char** argv)
 {
+    PlayAudio_Listen();
     const auto it = std::ranges::find(Commands(), std::string_view(argc > 1 ? argv[1] : ""), &BenchCommand::name);
     if (it == Commands().end()) {
         std::string usage = "the commands are";

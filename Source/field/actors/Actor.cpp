@@ -1,12 +1,11 @@
 // Who the actors are, and how they look.
 #include "field/actors/Actor.h"
 
-#include "Audio/Sound.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/officials/Coach.h"
 #include "field/officials/Umpire.h"
 #include "game/Batter.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "league/GameRecord.h"
 #include "presentation/world/PlayerModel.h"
 
@@ -170,10 +169,13 @@ void Actor_RestorePosition(int iActor)
     actor.vPosition = actor.vBodyPosition;
 }
 
-void Actor_PlayVoice(int iActor, int iSound, float fDelay)
+void Actor_PlayVoice(int iActor, PlayerShout iShout, float fDelay)
 {
-    Sound_Play(SOUND_BANK_PLAYER_VOICES, iSound, SOUND_POSITIONED, &Actor_Get(iActor).vBodyPosition, fDelay);
-    Crowd_RecordReplaySound(iActor, SOUND_BANK_PLAYER_VOICES, iSound);
+    Moments_Raise({.iKind = MOMENT_PLAYER_SHOUTS,
+                   .iActor = iActor,
+                   .vPlace = Actor_Get(iActor).vBodyPosition,
+                   .iValue = iShout,
+                   .fDelay = fDelay});
 }
 
 void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot)

@@ -6,6 +6,7 @@
 
 #include "base/Math.h"
 #include "field/actors/ActorTasks.h"
+#include "game/PlayMoments.h"
 
 #include <string_view>
 
@@ -268,9 +269,8 @@ Vector3 Actor_GetBodyPositionAt(int iActor, int iTask, int iTimeMs, float fHeadi
 /// The side and the roster place of his player, or -1 and -1.
 void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot);
 
-/// He calls out or grunts from where he stands, after `fDelay` seconds: a sound of SOUND_BANK_PLAYER_VOICES that the
-/// replay of the play repeats.
-void Actor_PlayVoice(int iActor, int iSound, float fDelay = 0.0f);
+/// He calls out or grunts from where he stands, after `fDelay` seconds; the replay of the play repeats it.
+void Actor_PlayVoice(int iActor, PlayerShout iShout, float fDelay = 0.0f);
 
 // ---- Looks
 

@@ -1,6 +1,5 @@
 #include "field/actors/ActorMovement.h"
 
-#include "Audio/Sound.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/ball/Ball.h"
@@ -11,6 +10,7 @@
 #include "field/runners/Runner.h"
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "league/GameRecord.h"
 
 #include <algorithm>
@@ -409,7 +409,7 @@ bool Actor_StartTaskToPoint(int iActor, int iTask, float fTargetX, float fTarget
         StartNow(iActor, order);
     }
     if (iTask == TASK_DIVE)
-        Actor_PlayVoice(iActor, Sound_RandomElement(VOICES_DIVE), fDelay + DIVE_GRUNT_DELAY);
+        Actor_PlayVoice(iActor, SHOUT_DIVE, fDelay + DIVE_GRUNT_DELAY);
     return fDelay <= 0.0f;
 }
 

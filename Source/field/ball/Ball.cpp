@@ -1,7 +1,5 @@
 #include "field/ball/Ball.h"
 
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/BallFlight.h"
 #include "field/ball/BatContact.h"
@@ -23,6 +21,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -204,7 +203,7 @@ void DropThrow(int iReceiver)
     }
     g_fielders.afBusyUntil[iReceiver] = g_time.fNow + ERROR_RECOVERY_SECONDS;
     Fielder_ResumeLooseBall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_THROW_DROPPED, .iActor = iReceiver});
 }
 
 void LetThrowGetAway(int iReceiver)
@@ -215,8 +214,7 @@ void LetThrowGetAway(int iReceiver)
     g_ball.bThrowActive = false;
     g_ball.bReturnThrow = false;
     g_ball.iPickoffBase = -1;
-    Announcer_KnockDownCall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_THROW_GETS_PAST, .iActor = iReceiver});
     Fielder_OnBallPastReceiver(iReceiver);
     Camera_TurnToBall();
 }
@@ -336,7 +334,7 @@ void UpdateThrowBack()
     vFan.y = std::max(vFan.y, THROW_BACK_MIN_HEIGHT_FT);
     g_ball.bThrownBack = true;
     ThrowDeadBall(vFan, Ball_MakeVelocity(ChooseThrowBackHeading(), THROW_BACK_SPEED, THROW_BACK_SPEED));
-    Announcer_BallDeflected();
+    Moments_Raise({.iKind = MOMENT_BALL_THROWN_BACK});
 }
 
 void UpdateTossToMound()

@@ -1,7 +1,5 @@
 #include "field/ball/BallFlight.h"
 
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/ball/Ball.h"
 #include "field/ball/Catches.h"
 #include "field/ball/FieldMarkers.h"
@@ -14,6 +12,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
@@ -105,7 +104,7 @@ void CheckStands()
     if (!bLive) {
         return;
     }
-    Announcer_BallComesDown();
+    Moments_Raise({.iKind = MOMENT_BALL_COMES_DOWN});
     if (g_ball.iPhase == BALL_ON_GROUND) {
         Ball_GroundRuleDouble();
     } else if (vWall.x > 0.0f && vWall.z > 0.0f) {
@@ -183,9 +182,9 @@ void LandBattedBall()
     if (g_ball.bBeyondWalls) {
         Vanish();
     } else {
-        Ball_PlayEffect(SFX_BOUNCE, REPLAY_SOUND_AT_BALL);
+        Moments_Raise({.iKind = MOMENT_BALL_BOUNCES, .vPlace = g_ball.vPosition});
     }
-    Announcer_BallComesDown();
+    Moments_Raise({.iKind = MOMENT_BALL_COMES_DOWN});
     EndPracticeSwingSoon();
 }
 
@@ -344,7 +343,7 @@ void Ball_StepPhysics()
 
 void Ball_HitWall()
 {
-    Ball_PlayEffect(SFX_WALL, REPLAY_SOUND_AT_BALL);
+    Moments_Raise({.iKind = MOMENT_BALL_HITS_WALL, .vPlace = g_ball.vPosition});
     Cursor_Show(MARKER_LANDING, false);
 
     const bool bOffFoulPole = g_ball.iPhase == BALL_IN_AIR && Stadium_BallAboveStep();
@@ -356,7 +355,7 @@ void Ball_HitWall()
         return;
     }
 
-    Announcer_BallOffWall();
+    Moments_Raise({.iKind = MOMENT_BALL_OFF_WALL});
     Fielder_SetSimpleChase();
     if (g_ball.iPhase != BALL_IN_AIR) {
         return;

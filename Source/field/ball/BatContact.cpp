@@ -1,6 +1,5 @@
 #include "field/ball/BatContact.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/Trace.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallFlight.h"
@@ -19,6 +18,7 @@
 #include "game/History.h"
 #include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
@@ -136,7 +136,7 @@ void StartPlayForMode()
     case GAME_MODE_HOME_RUN_DERBY: break;
     case GAME_MODE_BATTING_PRACTICE:
         if (g_aTuning[0].bPracticeAnnouncer) {
-            Announcer_PracticePitchType(g_pitch.plan.iType);
+            Moments_Raise({.iKind = MOMENT_PRACTICE_PITCH_NAMED, .iValue = g_pitch.plan.iType});
         }
         break;
     case GAME_MODE_PITCHING_PRACTICE:
@@ -278,7 +278,7 @@ void BallBatColAct()
     Ball_SetHitCurve();
     StartPlayForMode();
 
-    Announcer_RecordContact();
+    Moments_Raise({.iKind = MOMENT_BALL_PUT_IN_PLAY});
     Camera_LogPointEvent(PLAY_EVENT_BAT_CONTACT, g_ball.vPosition);
     Camera_LogContactEvent();
 }
@@ -292,7 +292,7 @@ void Ball_LaunchBattedBall()
     BattedBall hit;
     PB_GetPitchResult(&hit.fAngle, &hit.iResult, &hit.fFlag);
     Target_LaunchBall(hit.fAngle, hit.iResult, hit.fFlag);
-    Announcer_RecordExitSpeed();
+    Moments_Raise({.iKind = MOMENT_BALL_LAUNCHED});
 
     const Vector3 vStep = g_ball.vVelocity * g_time.fStep;
     Ball_StepFlightOnly(vStep);

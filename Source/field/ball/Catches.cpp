@@ -1,8 +1,5 @@
 #include "field/ball/Catches.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -15,6 +12,7 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
@@ -242,10 +240,11 @@ void PlayCatchSound(int iFielder)
     if (!bCatcher && fMph <= 5.0f) {
         return;
     }
-    const int iSound = bCatcher ? SFX_CATCHER_RECEIVE : fMph >= 60.0f ? SFX_GLOVE_HARD : SFX_GLOVE_SOFT;
-    Sound_Play(SOUND_BANK_GAME_SFX, iSound, SOUND_POSITIONED, &fielder.vBodyPosition, 0.0f);
-    Sound_SetVolume(SOUND_BANK_GAME_SFX, iSound, static_cast<int>(-10.0f * std::max(100.0f - fMph, 0.0f)));
-    Crowd_RecordReplaySound(iFielder, SOUND_BANK_GAME_SFX, iSound == SFX_GLOVE_SOFT ? SFX_MITT_SOFT : iSound);
+    Moments_Raise({.iKind = MOMENT_BALL_GLOVED,
+                   .iActor = iFielder,
+                   .vPlace = fielder.vBodyPosition,
+                   .fValue = fMph,
+                   .bFlag = bCatcher});
 }
 
 // ---- Plays on the runners
@@ -267,7 +266,7 @@ bool MakeForcePlays(int iHolder)
         }
         Runner_PutOut(iRunner, OUT_FORCE);
         Game_SetPostPlayDelay(POST_PLAY_SHORT);
-        Crowd_CloseToBase(iRunner);
+        Moments_Raise({.iKind = MOMENT_RUNNER_PUT_OUT_AT_BASE, .iActor = iRunner});
         EventLog_Add(EVENT_FORCE_OUT, iBase, Actor_Get(iHolder).pPlayer, Actor_Get(runner.iActor).pPlayer);
         bMade = true;
     }
@@ -291,7 +290,7 @@ void TagOut(int iHolder, int iRunner)
     const RunnerRecord& runner = Runner_Get(iRunner);
     const GameEventType iEvent = ClassifyTagOut(runner);
     Runner_PutOut(iRunner, OUT_TAG);
-    Crowd_CloseToBase(iRunner);
+    Moments_Raise({.iKind = MOMENT_RUNNER_PUT_OUT_AT_BASE, .iActor = iRunner});
     if (iEvent == EVENT_CAUGHT_STEALING) {
         EventLog_Add(iEvent, runner.iBase + 1, Actor_Get(runner.iActor).pPlayer);
     } else if (runner.iForcedBase > 0) {
@@ -482,7 +481,7 @@ void Ball_GiveToFielder(int iFielder)
     StartCatchTask(iFielder, iPhase);
     Fielder_OnCatch(iFielder);
     if (bRecovered) {
-        Announcer_QuickRecovery();
+        Moments_Raise({.iKind = MOMENT_QUICK_RECOVERY, .iActor = iFielder});
     }
     PlayCatchSound(iFielder);
 }

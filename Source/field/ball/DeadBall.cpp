@@ -1,7 +1,4 @@
 // The ways in which a ball goes out of play.
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
@@ -13,6 +10,7 @@
 #include "game/GameFlow.h"
 #include "game/History.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
@@ -26,12 +24,7 @@ constexpr float PITCHER_DEJECTION_CHANCE = 0.6f;
 constexpr float THROW_BACK_CHANCE = 0.2f;
 constexpr int THROW_BACK_DELAY_MS = 1000;
 
-constexpr float CRY_DELAY_SECONDS = 0.2f;
-constexpr float GASP_DELAY_SECONDS = 0.7f;
 constexpr float WARNING_DELAY_SECONDS = 2.0f;
-
-/// So that two hit batters in a row don't sound alike.
-int iLastCry = -1;
 
 void KillBall(BallDeadKind iKind)
 {
@@ -74,20 +67,11 @@ void ReactToHomeRun()
 
 void PlayHitBatterSounds()
 {
-    const Vector3* pBatter = &Actor_Get(BATTER).vBodyPosition;
-    Ball_PlayEffect(SFX_HIT_BY_PITCH, BATTER);
-    if (g_ball.iDuckTask == TASK_HIT_BY_PITCH_HIGH) {
-        Sound_Play(SOUND_BANK_GAME_SFX, SFX_BATTER_CRY, SOUND_POSITIONED, pBatter, CRY_DELAY_SECONDS);
-        Crowd_RecordReplaySound(BATTER, SOUND_BANK_GAME_SFX, SFX_BATTER_CRY);
-    } else {
-        const int nCries = VOICE_CRY_LAST - VOICE_CRY_FIRST + 1;
-        const int iCry = RANDOM_Index(RANDOM_SHOW, nCries);
-        iLastCry = iCry == iLastCry ? (iCry + 1) % nCries : iCry;
-        Actor_PlayVoice(BATTER, VOICE_CRY_FIRST + iLastCry, CRY_DELAY_SECONDS);
-        Announcer_PlayerShout();
-    }
-    const int iGasp = g_pGame->iSideAtBat == SIDE_HOME ? CROWD_HOME_HIT_BY_PITCH : CROWD_VISITOR_HIT_BY_PITCH;
-    Sound_Play(SOUND_BANK_CROWD_GENERAL, iGasp, SOUND_POSITIONED, pBatter, GASP_DELAY_SECONDS);
+    Moments_Raise({.iKind = MOMENT_PITCH_HITS_BATTER,
+                   .iActor = BATTER,
+                   .vPlace = Actor_Get(BATTER).vBodyPosition,
+                   .iValue = g_pGame->iSideAtBat,
+                   .bFlag = g_ball.iDuckTask == TASK_HIT_BY_PITCH_HIGH});
 }
 
 void MakeRoomForHitBatter()
@@ -124,7 +108,7 @@ void Ball_HomeRun(bool bOffWall)
         Hud_ShowHomeRunBox();
     }
     Runner_OrderAll(ORDER_HOME_RUN);
-    Announcer_HomeRunCall(HOME_RUN_CALL_GONE, bOffWall);
+    Moments_Raise({.iKind = MOMENT_HOME_RUN, .bFlag = bOffWall});
     Scoring_SetHitBases(4);
 
     ReactToHomeRun();
@@ -138,7 +122,7 @@ void Ball_GroundRuleDouble()
     WaitForBaseAward();
     Runner_OrderAll(ORDER_TWO_BASE_AWARD);
     if (Ball_IsMode(GAME_MODE_NORMAL)) {
-        Announcer_GroundRuleDouble();
+        Moments_Raise({.iKind = MOMENT_GROUND_RULE_DOUBLE});
         Hud_ShowBanner(BANNER_GROUND_RULE_DOUBLE);
     }
 }
@@ -151,7 +135,7 @@ void Ball_FoulBall()
     g_pitch.iLandingCall = LANDING_FOUL;
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
     Runner_OrderAll(ORDER_STOP);
-    Announcer_SuppressLandingCall();
+    Moments_Raise({.iKind = MOMENT_FOUL_BALL});
     Scoring_OnFoul();
     if (!g_ball.bUncatchableFoul) {
         Umpire_CallFoulBall();
@@ -159,7 +143,7 @@ void Ball_FoulBall()
 
     const bool bBuntedOut = g_batter.swing.bBunted && g_pGame->iStrikes == STRIKES_FOR_OUT - 1;
     Hud_ShowBanner(bBuntedOut ? BANNER_STRIKEOUT : BANNER_FOUL_BALL);
-    Ball_PlayUmpireVoice(bBuntedOut ? UMPIRE_VOICE_STRIKE_THREE : UMPIRE_VOICE_FOUL_BALL);
+    Ball_PlayUmpireVoice(bBuntedOut ? CALL_STRIKE_THREE : CALL_FOUL_BALL);
 }
 
 void Ball_HitByPitch()

@@ -1,7 +1,5 @@
 #include "field/ball/Launch.h"
 
-#include "Audio/Sound.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Trace.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
@@ -12,6 +10,7 @@
 #include "field/park/ParkWalls.h"
 #include "field/park/Stadium.h"
 #include "game/PitchTypes.h"
+#include "game/PlayMoments.h"
 
 #include <algorithm>
 
@@ -116,16 +115,6 @@ constexpr float OUTFIELD_LINER_HANG_SECONDS = 3.0f;
 /// Of the fly outs to an infielder, the share that are liners rather than pop-ups.
 constexpr float LINER_SHARE_OF_INFIELD_OUTS = 0.7f;
 constexpr Range LINER_HANG_SECONDS = {0.7f, 1.1f};
-constexpr int CROWD_RISE_VOLUME = -1000;
-
-struct BatSound {
-    float fFromSpeed;
-    GameSound iSound;
-};
-
-constexpr BatSound BAT_SOUNDS[] = {{130.0f, SFX_BAT_CRUSHED}, {115.0f, SFX_BAT_HARD}, {100.0f, SFX_BAT_SOLID},
-                                   {85.0f, SFX_BAT_MEDIUM},   {70.0f, SFX_BAT_SOFT},  {50.0f, SFX_BAT_WEAK},
-                                   {0.0f, SFX_BAT_TAP}};
 
 // ---- Headings
 
@@ -399,20 +388,11 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
 
 void PlayContactSounds(int iResult)
 {
-    const float fSpeed = MATH_Length(g_ball.vVelocity);
-    for (const BatSound& sound : BAT_SOUNDS) {
-        if (fSpeed >= sound.fFromSpeed) {
-            Ball_PlayEffect(sound.iSound, REPLAY_SOUND_AT_BALL);
-            break;
-        }
-    }
-
     const bool bPromising = iResult != RESULT_FOUL && iResult != RESULT_FOUL_POP && iResult != RESULT_NO_FLIGHT;
-    if (Ball_IsMode(GAME_MODE_NORMAL) && bPromising && RANDOM_Chance(RANDOM_SHOW, 0.5f)) {
-        const float fDelay = RANDOM_Range(RANDOM_SHOW, 0.5f, 1.5f);
-        Sound_Play(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, SOUND_POSITIONED, &HOME_PLATE, fDelay);
-        Sound_SetVolume(SOUND_BANK_GAME_SFX, SFX_CROWD_RISE, CROWD_RISE_VOLUME);
-    }
+    Moments_Raise({.iKind = MOMENT_BAT_MEETS_BALL,
+                   .vPlace = g_ball.vPosition,
+                   .fValue = MATH_Length(g_ball.vVelocity),
+                   .bFlag = Ball_IsMode(GAME_MODE_NORMAL) && bPromising});
 }
 
 /// A liner is caught where the infielder stands, or a step from it: there is no time to run.

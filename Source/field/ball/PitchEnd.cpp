@@ -1,8 +1,5 @@
 #include "field/ball/PitchEnd.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
@@ -20,6 +17,7 @@
 #include "game/GameTime.h"
 #include "game/History.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
@@ -154,14 +152,14 @@ void CallBall(Verdict& verdict)
         Scoring_OnBall();
         EventLog_Add(EVENT_BALL);
     } else {
-        Crowd_BallCalled();
+        Moments_Raise({.iKind = MOMENT_BALL_CALLED});
     }
 
     if (Batter_GetCheckSwingAppeal()) {
         AppealToBaseUmpire();
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_BALL, APPEAL_SECONDS);
+        Ball_PlayUmpireVoice(CALL_BALL, APPEAL_SECONDS);
     } else if (Ball_ClassifyPitchLocation().bJustOff || RANDOM_Chance(RANDOM_SHOW, 0.25f)) {
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_BALL);
+        Ball_PlayUmpireVoice(CALL_BALL);
     }
     if (verdict.bWalk) {
         StartWalk();
@@ -174,7 +172,7 @@ void CallStrike(Verdict& verdict)
         verdict.bStrikeout = ++g_pGame->iStrikes == STRIKES_FOR_OUT;
         Scoring_OnStrike();
     } else {
-        Crowd_StrikeCalled();
+        Moments_Raise({.iKind = MOMENT_STRIKE_CALLED});
     }
     if (!IsPractice()) {
         EventLog_Add(IsFullSwing() ? EVENT_SWINGING_STRIKE : EVENT_CALLED_STRIKE);
@@ -185,10 +183,10 @@ void CallStrike(Verdict& verdict)
         return;
     }
     if (IsStrikeOnAppeal()) {
-        Ball_PlayUmpireVoice(UMPIRE_VOICE_STRIKE, APPEAL_SECONDS);
+        Ball_PlayUmpireVoice(CALL_STRIKE, APPEAL_SECONDS);
     } else {
         const bool bEmphatic = Ball_ClassifyPitchLocation().bJustOn || RANDOM_Chance(RANDOM_SHOW, 0.2f);
-        Ball_PlayUmpireVoice(bEmphatic ? UMPIRE_VOICE_STRIKE_EMPHATIC : UMPIRE_VOICE_STRIKE);
+        Ball_PlayUmpireVoice(bEmphatic ? CALL_STRIKE_EMPHATIC : CALL_STRIKE);
     }
 }
 
@@ -202,7 +200,7 @@ void RingUpBatter()
     } else {
         Scoring_RecordOut(BATTER_RUNNER, OUT_STRIKEOUT);
     }
-    Ball_PlayUmpireVoice(RANDOM_Chance(RANDOM_SHOW, 0.67f) ? UMPIRE_VOICE_OUT_EMPHATIC : UMPIRE_VOICE_STRIKE_THREE);
+    Ball_PlayUmpireVoice(CALL_STRIKEOUT);
     if (g_pGame->iSideAtBat == SIDE_VISITORS) {
         SA_TriggerAnim(SA_TRIGGER_STRIKEOUT);
     } else {
@@ -212,16 +210,21 @@ void RingUpBatter()
 
 void PlayMittSound()
 {
-    const float fMph = GetPitchMph();
-    Ball_PlayEffect(fMph > 90.0f ? SFX_MITT_HARD : fMph > 80.0f ? SFX_MITT_MEDIUM : SFX_MITT_SOFT, CATCHER);
+    Moments_Raise({.iKind = MOMENT_PITCH_IN_MITT,
+                   .iActor = CATCHER,
+                   .vPlace = Actor_Get(CATCHER).vBodyPosition,
+                   .fValue = GetPitchMph()});
 }
 
 void AnnouncePitch()
 {
     if (!Ball_IsMode(GAME_MODE_BATTING_PRACTICE)) {
-        Announcer_PitchCall(g_pitch.iPlayResult, g_pitch.plan.iType, GetPitchMph());
+        Moments_Raise({.iKind = MOMENT_PITCH_CALLED,
+                       .iValue = g_pitch.iPlayResult,
+                       .iSecondValue = g_pitch.plan.iType,
+                       .fValue = GetPitchMph()});
     } else if (g_aTuning[0].bPracticeAnnouncer) {
-        Announcer_PracticePitchType(g_pitch.plan.iType);
+        Moments_Raise({.iKind = MOMENT_PRACTICE_PITCH_NAMED, .iValue = g_pitch.plan.iType});
     }
     Hud_UpdatePitchSpeed();
 }
@@ -306,7 +309,7 @@ void BringCatcherToHisFeet()
 void ThrowBehindRunner()
 {
     const int iBase = g_ball.iPickoffBase;
-    Announcer_PickoffThrow(iBase);
+    Moments_Raise({.iKind = MOMENT_CATCHER_PICKOFF_THROWN, .iBase = iBase});
     EventLog_Add(EVENT_CATCHER_PICKOFF_THROW, iBase);
     Fielder_BallToBase(iBase, THROW_DIRECT);
     Runner_OrderAll(ORDER_PICKOFF_THROW);
@@ -397,7 +400,7 @@ void SettleLoosePitch(const Verdict& verdict)
     // The scorer charges it, and the strikeout, from the log, once somebody has moved up on it.
     g_ball.iLoosePitchEvent = bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
     Runner_ScheduleReturnToBase();
-    Announcer_WildPitchCall();
+    Moments_Raise({.iKind = MOMENT_PITCH_GOT_PAST_CATCHER});
     Scoring_ClearOutKinds();
     Runner_CancelSteals();
 
@@ -436,7 +439,7 @@ bool Ball_MayStillCheckSwing()
 
 void Ball_EndPitch(bool bDeferred)
 {
-    Sound_Stop(SOUND_BANK_GAME_SFX, SFX_PITCH_RELEASE);
+    Moments_Raise({.iKind = MOMENT_PITCH_ENDS});
     if (!bDeferred) {
         g_ball.bVisible = false;
         g_ball.iUmpireCall = PB_CallTakenPitch();
@@ -456,7 +459,7 @@ void Ball_EndPitch(bool bDeferred)
     Verdict verdict{.bSwung = JudgeSwing()};
     if (Ball_IsMode(GAME_MODE_HOME_RUN_DERBY)) {
         g_pitch.iLandingCall = verdict.bSwung ? LANDING_SWING_AND_MISS : LANDING_NONE;
-        Announcer_DerbySwingResult(g_pitch.iLandingCall);
+        Moments_Raise({.iKind = MOMENT_DERBY_SWING_ENDS, .iValue = g_pitch.iLandingCall});
         Game_RequestState(ATBAT_TAKE_BASE);
         PlayMittSound();
         return;

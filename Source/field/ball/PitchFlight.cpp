@@ -11,6 +11,7 @@
 #include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
@@ -239,7 +240,7 @@ void Ball_ReleasePitch()
     g_ball.bContactComputed = false;
     Batter_ResetCheckSwing();
     Ball_SetDisplayScale(BALL_DISPLAY_PITCH);
-    Ball_PlayEffect(SFX_PITCH_RELEASE, PITCHER);
+    Moments_Raise({.iKind = MOMENT_PITCH_RELEASED, .iActor = PITCHER, .vPlace = Actor_Get(PITCHER).vBodyPosition});
     Camera_LogActorEvent(ACTOR_NONE, PITCHER, PLAY_EVENT_PITCH_RELEASED);
     if ((Menu_GetAlignmentFlags() & ALIGN_HOLD_RUNNER) && g_pGame->apRunners[0]) {
         Actor_StartTaskToPoint(FIRST_BASEMAN, TASK_FIELDER_RUN, OFF_THE_BAG.x, OFF_THE_BAG.z, MOVE_FACE_HOME);

@@ -1,12 +1,11 @@
 #include "field/ball/PlayContext.h"
 
-#include "Audio/Sound.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/NetworkPlay.h"
+#include "game/PlayMoments.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/overlays/BatterPanels.h"
@@ -37,17 +36,13 @@ float Ball_GetErrorChance(int iFielder, float fMultiplier)
     return (1.0f - std::sqrt(Ball_GetPlayer(iFielder).fHands)) * g_stadium.afParkFactors[PARK_ERRORS] * fMultiplier;
 }
 
-void Ball_PlayEffect(int iSound, int iActor)
+void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay)
 {
-    const Vector3& vPoint = iActor == REPLAY_SOUND_AT_BALL ? g_ball.vPosition : Actor_Get(iActor).vBodyPosition;
-    Sound_Play(SOUND_BANK_GAME_SFX, iSound, SOUND_POSITIONED, &vPoint, 0.0f);
-    Crowd_RecordReplaySound(iActor, SOUND_BANK_GAME_SFX, iSound);
-}
-
-void Ball_PlayUmpireVoice(int iSound, float fDelay)
-{
-    Sound_Play(SOUND_BANK_UMPIRE_CALLS, iSound, SOUND_PANNED, &Actor_Get(UMPIRE_HP).vBodyPosition, fDelay);
-    Crowd_RecordReplaySound(UMPIRE_HP, SOUND_BANK_UMPIRE_CALLS, iSound);
+    Moments_Raise({.iKind = MOMENT_UMPIRE_CALLS,
+                   .iActor = UMPIRE_HP,
+                   .vPlace = Actor_Get(UMPIRE_HP).vBodyPosition,
+                   .iValue = iCall,
+                   .fDelay = fDelay});
 }
 
 void Ball_ShowFixedView(const Vector3& vCamera)

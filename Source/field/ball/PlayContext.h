@@ -1,11 +1,11 @@
-// What the play engine's own files share: the circumstances of the game, and the sounds and sights that go with a play.
+// What the play engine's own files share: the circumstances of the game, and the calls and sights that go with a play.
 #pragma once
 
-#include "Audio/SoundIds.h"
 #include "base/Math.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/ball/Diamond.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 
@@ -67,9 +67,8 @@ const PlayerRecord& Ball_GetPlayer(int iActor);
 /// The chance of an error of one kind, given that kind's tuning multiplier; 0 when the play can't have one.
 float Ball_GetErrorChance(int iFielder, float fMultiplier);
 
-/// These two also go into the replay's sound track. `iActor` may be REPLAY_SOUND_AT_BALL.
-void Ball_PlayEffect(int iSound, int iActor);
-void Ball_PlayUmpireVoice(int iSound, float fDelay = 0.0f);
+/// The plate umpire's call, which also goes into the replay's sound track.
+void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay = 0.0f);
 
 /// Cuts to a long-lens view of the plate from the outfield, if the fielding side has asked for fixed views.
 void Ball_ShowFixedView(const Vector3& vCamera);

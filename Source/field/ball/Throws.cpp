@@ -1,6 +1,5 @@
 #include "field/ball/Throws.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallFlight.h"
@@ -13,6 +12,7 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
@@ -435,8 +435,9 @@ bool Ball_ThrowTo(const ThrowRequest& request)
     if (g_ball.bWildThrow) {
         ChargeWildThrow(iThrower);
     }
-    const Vector3& vTarget = order.vTarget;
-    Announcer_Throw(bRelay || request.iKind == THROW_TO_RELAY_MAN ? 1 : 0, vTarget.x, vTarget.y, vTarget.z);
+    Moments_Raise({.iKind = MOMENT_BALL_THROWN,
+                   .vPlace = order.vTarget,
+                   .iValue = bRelay || request.iKind == THROW_TO_RELAY_MAN ? 1 : 0});
     Defense_ClearThrowButtons();
     return bRelay;
 }

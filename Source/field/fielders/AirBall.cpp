@@ -1,9 +1,9 @@
 // The fielders' step while the ball is in the air and may yet be caught.
-#include "Audio/Sound.h"
 #include "base/Random.h"
 #include "field/ball/BallFlight.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/park/ParkWalls.h"
+#include "game/PlayMoments.h"
 
 #include <algorithm>
 
@@ -139,7 +139,7 @@ void CampUnderBall(int iChaser)
     Fielder_Face(iChaser, g_ball.vPosition);
     const int iTask = ChooseCampTask(iChaser);
     if (iTask == TASK_CALL_FOR_FLY) {
-        Actor_PlayVoice(iChaser, Sound_RandomElement(VOICES_CALLING_FOR_BALL));
+        Actor_PlayVoice(iChaser, SHOUT_CALLING_FOR_BALL);
     }
     Actor_SetTask(iChaser, iTask);
 }

@@ -1,5 +1,4 @@
 // The catcher between and during pitches, and the pitches that get past him.
-#include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/ball/PitchFlight.h"
@@ -13,6 +12,7 @@
 #include "game/ManagerOrders.h"
 #include "game/Pads.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/CameraScripts.h"
@@ -253,6 +253,6 @@ bool Fielder_CheckWildPitch()
         Runner_ComputeForces();
         Runner_OrderAll(ORDER_BALL_IN_PLAY);
     }
-    Crowd_Murmur();
+    Moments_Raise({.iKind = MOMENT_PITCH_GETS_AWAY, .iValue = iKind});
     return true;
 }

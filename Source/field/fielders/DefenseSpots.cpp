@@ -1,5 +1,4 @@
 // Where the fielders stand for the pitch, and how they get there.
-#include "Audio/Sound.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
 #include "field/fielders/Defense.h"
@@ -8,6 +7,7 @@
 #include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
 #include "game/ManagerOrders.h"
+#include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
@@ -98,7 +98,7 @@ void PlaceWhereHeStands(int iFielder, int iTask)
 
 void PlaceBatteryForHitting()
 {
-    Sound_Update();
+    Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
     if (const PlayerRecord* pBatter = g_pGame->pBatting->Batter(); pBatter && pBatter->iTeam != NO_TEAM) {
         g_pGame->aTeams[SIDE_HOME].iTeam = pBatter->iTeam;
     }

@@ -1,11 +1,9 @@
 // How the fielders answer what happens to the ball: a catch, an error, a tag.
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "base/Random.h"
 #include "field/fielders/FielderCommon.h"
 #include "field/runners/Runner.h"
 #include "field/runners/RunnerAI.h"
+#include "game/PlayMoments.h"
 #include "league/GameRecord.h"
 
 #include <algorithm>
@@ -20,11 +18,6 @@ constexpr float STEAL_ELAPSED_SECONDS = 1000.0f;
 
 constexpr float STAND_FIRM_CHANCE = 0.2f;
 constexpr float KNOCKED_LOOSE_CHANCE = 0.15f;
-
-void PlayVoice(int iFielder, std::span<const int> aiTakes)
-{
-    Actor_PlayVoice(iFielder, Sound_RandomElement(aiTakes));
-}
 
 void StartLooseBall()
 {
@@ -149,8 +142,7 @@ void Fielder_OnDeflection(int iFielder)
     if (Fielder_Task(iFielder) != TASK_DIVE && !Task_IsLeap(Fielder_Task(iFielder))) {
         Actor_SetTask(iFielder, TASK_BOBBLE);
     }
-    Announcer_ErrorCall();
-    Crowd_BallCaught();
+    Moments_Raise({.iKind = MOMENT_BALL_BOBBLED, .iActor = iFielder});
 }
 
 void Fielder_OnBallPastReceiver(int iReceiver)
@@ -225,8 +217,8 @@ bool Fielder_TagRunner(int iFielder, int iRunner, bool bClose)
         Actor_SetTask(iFielder, Actor_GetBaseAt(iFielder) != 0 ? TASK_TAG_AT_BASE : TASK_TAG_RUNNER);
     }
 
-    PlayVoice(iFielder, VOICES_TAG);
-    Announcer_FielderCallsForBall(bKnockedLoose, bStoodFirm);
+    Actor_PlayVoice(iFielder, SHOUT_TAG);
+    Moments_Raise({.iKind = MOMENT_TAG_APPLIED, .iValue = bStoodFirm ? 1 : 0, .bFlag = bKnockedLoose});
     return !bKnockedLoose;
 }
 
@@ -238,5 +230,5 @@ void Fielder_ShowBall(int iFielder)
 
 void Fielder_PlayGloveSound(int iFielder)
 {
-    PlayVoice(iFielder, VOICES_GLOVE);
+    Actor_PlayVoice(iFielder, SHOUT_GLOVE);
 }

@@ -1,8 +1,5 @@
 #include "field/officials/Umpire.h"
 
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
-#include "Audio/crowd/Crowd.h"
 #include "field/officials/Posts.h"
 #include "field/officials/StagedScenes.h"
 #include "field/runners/RunnerShared.h"
@@ -10,6 +7,7 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
@@ -79,15 +77,13 @@ bool Chance(float fProbability)
     return RANDOM_Chance(RANDOM_PLAY, fProbability);
 }
 
-void Say(int iActor, UmpireSound iVoice, float fDelay)
+void Say(int iActor, UmpireCall iCall, float fDelay)
 {
-    Sound_Play(SOUND_BANK_UMPIRE_CALLS, iVoice, SOUND_PANNED, &Actor_Get(iActor).vBodyPosition, fDelay);
-    Crowd_RecordReplaySound(iActor, SOUND_BANK_UMPIRE_CALLS, iVoice);
-}
-
-void SayEither(int iActor, UmpireSound iOne, UmpireSound iOther)
-{
-    Say(iActor, RANDOM_Chance(RANDOM_SHOW, 0.5f) ? iOne : iOther, CONSIDERED_CALL_SECONDS);
+    Moments_Raise({.iKind = MOMENT_UMPIRE_CALLS,
+                   .iActor = iActor,
+                   .vPlace = Actor_Get(iActor).vBodyPosition,
+                   .iValue = iCall,
+                   .fDelay = fDelay});
 }
 
 void RecoverAfter(int iActor, float fSoonest, float fLatest, UmpireRecovery iRecovery = UMPIRE_RECOVER_IDLE)
@@ -294,13 +290,13 @@ void SignalOut(int iUmpire, int iKind, float fShortBy)
 {
     const int iSignal = ChooseOutSignal(iUmpire, iKind, fShortBy);
     if (iKind == OUT_FLY && g_ball.bInfieldFly) {
-        Say(iUmpire, UMPIRE_VOICE_INFIELD_FLY, 0.0f);
+        Say(iUmpire, CALL_INFIELD_FLY, 0.0f);
     } else if (iKind == OUT_FLY) {
-        Say(iUmpire, UMPIRE_VOICE_OUT_1, CONSIDERED_CALL_SECONDS);
+        Say(iUmpire, CALL_OUT_ON_FLY, CONSIDERED_CALL_SECONDS);
     } else if (iSignal == TASK_UMPIRE_OUT) {
-        SayEither(iUmpire, UMPIRE_VOICE_OUT_1, UMPIRE_VOICE_OUT_2);
+        Say(iUmpire, CALL_OUT, CONSIDERED_CALL_SECONDS);
     } else {
-        Say(iUmpire, UMPIRE_VOICE_OUT_EMPHATIC, 0.0f);
+        Say(iUmpire, CALL_OUT_EMPHATIC, 0.0f);
     }
     Actor_SetTask(iUmpire, iSignal, iSignal == TASK_UMPIRE_OUT_EMPHATIC ? 0.0f : CONSIDERED_CALL_SECONDS);
     RecoverAfter(iUmpire, 1.5f, 2.5f);
@@ -327,10 +323,10 @@ void SignalSafe(int iUmpire, int iSignal)
     GetRecord(iUmpire).fLastCallTime = g_time.fNow;
     if (iSignal == TASK_UMPIRE_SAFE_EMPHATIC) {
         Actor_SetTask(iUmpire, iSignal);
-        Say(iUmpire, UMPIRE_VOICE_SAFE_EMPHATIC, 0.0f);
+        Say(iUmpire, CALL_SAFE_EMPHATIC, 0.0f);
     } else {
         Actor_SetTask(iUmpire, iSignal, CONSIDERED_CALL_SECONDS);
-        SayEither(iUmpire, UMPIRE_VOICE_SAFE_1, UMPIRE_VOICE_SAFE_2);
+        Say(iUmpire, CALL_SAFE, CONSIDERED_CALL_SECONDS);
     }
     RecoverAfter(iUmpire, 1.2f, 2.2f);
     Hud_ShowBanner(BANNER_SAFE, SAFE_BANNER_SECONDS);
@@ -468,7 +464,7 @@ void Umpire_SignalFairFoul()
     }
     SignalOnLine(iUmpire, TASK_UMPIRE_FAIR);
     if (g_ball.vPosition.x < 1.0f || g_ball.vPosition.z < 1.0f) {
-        Say(iUmpire, UMPIRE_VOICE_FOUL, 0.0f);
+        Say(iUmpire, CALL_FOUL_ON_LINE, 0.0f);
     }
 }
 
@@ -504,7 +500,7 @@ void Umpire_CallPlay(int iRunner, int iKind)
     const int iBase = iKind == OUT_FORCE ? runner.iForcedBase : runner.iNextBase;
     const float fShortBy = Runner_GetDistanceToBase(iRunner, iBase);
     LogOut(iRunner, iKind);
-    Crowd_OutMade(iRunner, iKind);
+    Moments_Raise({.iKind = MOMENT_OUT_CALLED, .iActor = iRunner, .iValue = iKind});
     if (const int iUmpire = FindUmpireNearestBall(); iUmpire != ACTOR_NONE && iKind != OUT_STRIKEOUT) {
         SignalOut(iUmpire, iKind, fShortBy);
     }
@@ -526,8 +522,7 @@ void Umpire_CallAtBase(int iBase, int iRunner)
     if (g_pGame->iOuts < OUTS_PER_INNING &&
         g_time.fNow - GetRecord(iUmpire).fLastCallTime >= SAFE_CALL_INTERVAL_SECONDS) {
         SignalSafe(iUmpire, ChooseSafeSignal(fSafeBy, fBallDistance));
-        Announcer_PlayAtBase(iBase, iRunner);
-        Crowd_PlayAtBase(iBase, iRunner);
+        Moments_Raise({.iKind = MOMENT_SAFE_CALLED, .iActor = iRunner, .iBase = iBase});
     }
     const bool bClose = fBallDistance < CLOSE_PLAY_FT && MATH_Abs(fSafeBy) < 1.0f;
     if (Umpire_RollForArgument(bClose) && Actor_IsFielder(g_ball.iHolder)) {

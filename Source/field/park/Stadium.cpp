@@ -1,6 +1,5 @@
 #include "field/park/Stadium.h"
 
-#include "Audio/announcer/Announcer.h"
 #include "base/File.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
@@ -9,6 +8,7 @@
 #include "field/park/ParkWalls.h"
 #include "field/park/WallFile.h"
 #include "game/GameClock.h"
+#include "game/PlayMoments.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 
@@ -221,7 +221,7 @@ void Stadium_UpdateWind()
         wind.fSpeed = std::clamp(wind.fSpeed, 0.0f, MAX_WIND);
     }
     DeriveWind();
-    Announcer_WindCheck();
+    Moments_Raise({.iKind = MOMENT_WIND_CHANGES});
 }
 
 void Stadium_RestoreWind()

@@ -1,11 +1,10 @@
 // Turns a runner's actions into tasks for his actor, and carries them on from step to step.
-#include "Audio/Sound.h"
-#include "Audio/announcer/Announcer.h"
 #include "base/Random.h"
 #include "field/park/Stadium.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerShared.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 
 #include <algorithm>
@@ -36,9 +35,11 @@ void MoveTo(int iRunner, int iTask, const Vector3& vPoint, int iMoveParameter, f
     Actor_StartTaskToPoint(BATTER + iRunner, iTask, vPoint.x, vPoint.z, iMoveParameter, fDelay);
 }
 
-void PlaySound(int iRunner, GameSound iSound, float fDelay = 0.0f)
+void RaiseRunnerMoment(int iRunner, Moment moment)
 {
-    Sound_Play(SOUND_BANK_GAME_SFX, iSound, SOUND_POSITIONED, &Runner_GetActor(iRunner).vBodyPosition, fDelay);
+    moment.iActor = iRunner;
+    moment.vPlace = Runner_GetActor(iRunner).vBodyPosition;
+    Moments_Raise(moment);
 }
 
 bool IsWaving(int iRunner)
@@ -93,7 +94,7 @@ void TurnBack(int iRunner, int iMoveParameter)
     actor.bQueued = false;
     runner.fTurnBackEnd = g_time.fNow + TURN_BACK_SECONDS;
     ++runner.iRundownFatigue;
-    PlaySound(iRunner, SFX_RUNNER_START, TURN_BACK_SKID_SECONDS);
+    RaiseRunnerMoment(iRunner, {.iKind = MOMENT_RUNNER_TURNS_BACK, .fDelay = TURN_BACK_SKID_SECONDS});
 }
 
 void Runner_StartAdvance(int iRunner, int iTarget, float fDelay)
@@ -202,11 +203,9 @@ void AnnounceAdvance(int iRunner)
     if (runner.iBase == 0 || runner.iNextBase <= runner.iBase || iBaseUnder == 0) {
         return;
     }
-    if (runner.bMustTagUp || iBaseUnder != runner.iBaseAtPitch) {
-        Announcer_RunnerAdvanceExtra(iRunner);
-    } else {
-        Announcer_RunnerAdvance(iRunner);
-    }
+    Moments_Raise({.iKind = MOMENT_RUNNER_ADVANCES,
+                   .iActor = iRunner,
+                   .bFlag = runner.bMustTagUp || iBaseUnder != runner.iBaseAtPitch});
 }
 
 void Advance(int iRunner, int iTarget, float fDelay)
@@ -302,14 +301,13 @@ void DiveBack(int iRunner, int iBase, float fDelay)
     RunnerRecord& runner = Runner_Get(iRunner);
     runner.iTargetBase = runner.iNextBase = runner.iBase;
     MoveTo(iRunner, TASK_DIVE_BACK, BaseTable[iBase], MOVE_KEEP_FACING, fDelay);
-    PlaySound(iRunner, SFX_SLIDE);
+    RaiseRunnerMoment(iRunner, {.iKind = MOMENT_RUNNER_DIVES_BACK});
 }
 
 void Slide(int iRunner, int iTask, float fDelay)
 {
     const ActorRecord& actor = Runner_GetActor(iRunner);
-    PlaySound(iRunner, SFX_SLIDE);
-    Announcer_RunnerSlide(iTask);
+    RaiseRunnerMoment(iRunner, {.iKind = MOMENT_RUNNER_SLIDES, .iValue = iTask});
     MoveTo(iRunner, iTask, actor.vMoveTarget, actor.iMoveParameter, fDelay);
 }
 

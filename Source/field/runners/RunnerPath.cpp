@@ -1,8 +1,8 @@
 // A runner on the base path: how long he needs, how he starts and stops, and who is in his way.
-#include "Audio/Sound.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerShared.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 
 #include <algorithm>
 
@@ -132,7 +132,7 @@ void Runner_BeginStartTurn(int iRunner, bool bQuiet)
                                      .fSin = vForward.x,
                                      .fCos = vForward.z};
     if (!bQuiet) {
-        Sound_Play(SOUND_BANK_GAME_SFX, SFX_RUNNER_START, SOUND_POSITIONED, &actor.vBodyPosition, 0.0f);
+        Moments_Raise({.iKind = MOMENT_RUNNER_BREAKS, .vPlace = actor.vBodyPosition});
     }
 }
 

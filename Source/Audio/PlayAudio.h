@@ -1,0 +1,10 @@
+// The sound, the announcer and the crowd follow play by the moments it raises: each moment becomes their calls here.
+#pragma once
+
+struct Moment;
+
+/// Starts hearing play's moments; the game and the programs that play games call this once at start-up.
+void PlayAudio_Listen();
+
+/// What the broadcast does at a moment of play.
+void PlayAudio_Hear(const Moment& moment);

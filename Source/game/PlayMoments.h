@@ -1,0 +1,143 @@
+// Play tells the broadcast what happens through these moments, and through nothing else: the sound, the announcer and
+// the crowd listen for them. A moment is heard by every listener before Moments_Raise returns, so each sees the game
+// exactly as play left it. Play never depends on what a listener does, and plays the same with none.
+#pragma once
+
+#include "base/Math.h"
+
+struct PitchingTotals;
+struct PlayerRecord;
+
+/// What happened, and which of a moment's fields it fills. Runners count 0 (the batter) to 3 by the base on which they
+/// began the play; bases count 1 to 4.
+enum MomentKind : int {
+    MOMENT_GAME_BEGINS = 0,       ///< iValue: the game mode.
+    MOMENT_STEP_PLAYED = 1,       ///< The broadcast catches up with the game.
+    MOMENT_PLAY_BALL = 2,         ///< vPlace: the plate umpire.
+    MOMENT_PITCH_DELIVERED = 3,   ///< The pitcher starts his motion. vPlace: the pitcher. fValue: the plan's rating.
+    MOMENT_PITCH_RELEASED = 4,    ///< iActor, vPlace: the pitcher.
+    MOMENT_PITCH_IN_MITT = 5,     ///< iActor, vPlace: the catcher. fValue: the pitch's speed, mph.
+    MOMENT_PITCH_ENDS = 6,        ///< The pitch is ruled on; its flight is over.
+    MOMENT_PITCH_HITS_BATTER = 7, ///< iActor, vPlace: the batter. bFlag: hit high. iValue: the side at bat.
+    MOMENT_BAT_MEETS_BALL = 8,  ///< vPlace: the ball. fValue: its exit speed, ft/s. bFlag: the crowd may rise with it.
+    MOMENT_BALL_BOUNCES = 9,    ///< A batted ball's first ground contact. vPlace: the ball.
+    MOMENT_BALL_HITS_WALL = 10, ///< vPlace: the ball.
+    MOMENT_BALL_GLOVED = 11,   ///< iActor, vPlace: the fielder. fValue: the ball's speed, mph. bFlag: a catcher's take.
+    MOMENT_PLAYER_SHOUTS = 12, ///< iActor, vPlace: the player. iValue: a PlayerShout. fDelay.
+    MOMENT_UMPIRE_CALLS = 13,  ///< iActor, vPlace: the umpire. iValue: an UmpireCall. fDelay.
+    MOMENT_RUNNER_BREAKS = 14, ///< vPlace: the runner.
+    MOMENT_RUNNER_TURNS_BACK = 15, ///< vPlace: the runner. fDelay: until his feet skid.
+    MOMENT_RUNNER_DIVES_BACK = 16, ///< vPlace: the runner.
+    MOMENT_RUNNER_SLIDES = 17,     ///< vPlace: the runner. iValue: his slide's task.
+    MOMENT_PLAY_BEGINS = 18,       ///< The scorer opens a play.
+    MOMENT_BALL_CALLED = 19,
+    MOMENT_STRIKE_CALLED = 20,
+    MOMENT_HIT_BY_PITCH_SCORED = 21,    ///< The scorer enters a hit batter.
+    MOMENT_RUN_SCORES = 22,             ///< iActor: the runner.
+    MOMENT_ERROR_CHARGED = 23,          ///< iActor: the fielder.
+    MOMENT_PICKOFF_THROWN = 24,         ///< By the pitcher. iBase: where to. bFlag: the move was a balk.
+    MOMENT_PITCH_GETS_AWAY = 25,        ///< A wild pitch or a passed ball that a runner may take. iValue: which.
+    MOMENT_THROW_DROPPED = 26,          ///< iActor: the receiver.
+    MOMENT_THROW_GETS_PAST = 27,        ///< iActor: the receiver.
+    MOMENT_BALL_BOBBLED = 28,           ///< iActor: the fielder.
+    MOMENT_RUNNER_PUT_OUT_AT_BASE = 29, ///< By force or tag. iActor: the runner.
+    MOMENT_OUT_CALLED = 30,             ///< By the umpire. iActor: the runner. iValue: the scorer's kind of out.
+    MOMENT_SAFE_CALLED = 31,            ///< iActor: the runner. iBase: where.
+    MOMENT_GAME_SET_UP = 32,            ///< bFlag: a saved game resumes.
+    MOMENT_AT_BAT_STEPPED = 33,         ///< The at-bat has taken its step.
+    MOMENT_HALF_INNING_BEGINS = 34,
+    MOMENT_HALF_INNING_ENDS = 35,
+    MOMENT_GAME_ENDS = 36,  ///< The scorer closes the game.
+    MOMENT_SIGN_OFF = 37,   ///< pPlayer: the winner's pitcher. pOtherPlayer: the loser's.
+    MOMENT_NEW_BATTER = 38, ///< bFlag: the game's first half inning is about to begin. pPlayer: then its pitcher.
+    MOMENT_BATTER_UP = 39,  ///< A new batter steps in, in a normal game.
+    MOMENT_PLATE_APPEARANCE_OPENS = 40,
+    MOMENT_LINEUP_CHANGES = 41,
+    MOMENT_PITCHER_CHANGED = 42, ///< iValue: the side that bats against the new pitcher.
+    MOMENT_PITCHER_TIRES = 43,
+    MOMENT_PLAYER_INJURED = 44, ///< iActor: the player.
+    MOMENT_BENCHES_WARNED = 45,
+    MOMENT_PLAYER_EJECTED = 46, ///< pPlayer.
+    MOMENT_WIND_CHANGES = 47,
+    MOMENT_PITCH_COUNTED = 48,          ///< Added to the pitcher's count as he starts his motion.
+    MOMENT_PITCH_CALLED = 49,           ///< iValue: the pitch's result. iSecondValue: its kind. fValue: its speed, mph.
+    MOMENT_PRACTICE_PITCH_NAMED = 50,   ///< iValue: the pitch's kind.
+    MOMENT_CATCHER_PICKOFF_THROWN = 51, ///< iBase: where to.
+    MOMENT_PITCH_GOT_PAST_CATCHER = 52,
+    MOMENT_FREE_BASE_AWARDED = 53, ///< On a walk or a hit batter.
+    MOMENT_BATTER_REACTS = 54,     ///< To his strikeout.
+    MOMENT_BALL_PUT_IN_PLAY = 55,
+    MOMENT_BALL_LAUNCHED = 56, ///< The batted ball has its flight.
+    MOMENT_FOUL_BALL = 57,
+    MOMENT_BALL_COMES_DOWN = 58,
+    MOMENT_BALL_OFF_WALL = 59,
+    MOMENT_HOME_RUN = 60, ///< bFlag: off the wall and out.
+    MOMENT_INSIDE_PARK_HOME_RUN = 61,
+    MOMENT_GROUND_RULE_DOUBLE = 62,
+    MOMENT_BALL_THROWN_BACK = 63, ///< A fan throws the home-run ball back onto the field.
+    MOMENT_BALL_THROWN = 64,      ///< vPlace: the target. iValue: 1 to a relay man, else 0.
+    MOMENT_QUICK_RECOVERY = 65,   ///< A fielder picks up the ball he fumbled. iActor: the fielder.
+    MOMENT_TAG_APPLIED = 66,      ///< bFlag: the runner knocked the ball loose. iValue: 1 when the fielder stood firm.
+    MOMENT_RUNNER_ADVANCES = 67,  ///< iActor: the runner. bFlag: he tagged up, or set off from a later base.
+    MOMENT_RUNNER_TRIES_FOR_BASE = 68, ///< iActor: the runner.
+    MOMENT_BASE_STOLEN = 69,           ///< iActor: the runner. iBase: the one stolen.
+    MOMENT_BATTER_REACHES_BASE = 70,   ///< By a hit, a walk or a pitch. iValue: the side at bat.
+    MOMENT_PLAY_RULED = 71,            ///< bFlag: the plate appearance was open. iValue: the error's position, or -1.
+    MOMENT_OUT_ENTERED = 72,           ///< In the score book.
+    MOMENT_OUT_RECORDED = 73,          ///< iActor: the runner. iValue: the scorer's kind of out.
+    MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
+    MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
+};
+
+/// What a player calls out; the sound picks one of its takes.
+enum PlayerShout : int {
+    SHOUT_DIVE = 0,
+    SHOUT_CALLING_FOR_BALL = 1,
+    SHOUT_TAG = 2,
+    SHOUT_GLOVE = 3,
+};
+
+/// What an umpire says.
+enum UmpireCall : int {
+    CALL_BALL = 0,
+    CALL_STRIKE = 1,
+    CALL_STRIKE_EMPHATIC = 2,
+    CALL_STRIKE_THREE = 3,
+    CALL_STRIKEOUT = 4, ///< Strike three, or an emphatic out.
+    CALL_SAFE = 5,
+    CALL_SAFE_EMPHATIC = 6,
+    CALL_OUT = 7, ///< Either of two ways of saying it.
+    CALL_OUT_ON_FLY = 8,
+    CALL_OUT_EMPHATIC = 9,
+    CALL_FOUL_ON_LINE = 10, ///< From the umpire on the line.
+    CALL_FOUL_BALL = 11,    ///< From the plate umpire.
+    CALL_INFIELD_FLY = 12,
+};
+
+/// The fields that a kind does not name keep their defaults.
+struct Moment {
+    MomentKind iKind;
+    int iActor = -1; ///< An actor, a runner or a fielder, as the kind says.
+    int iBase = 0;
+    Vector3 vPlace{};
+    int iValue = 0;
+    int iSecondValue = 0;
+    float fValue = 0.0f;
+    float fDelay = 0.0f; ///< Seconds.
+    bool bFlag = false;
+    const PlayerRecord* pPlayer = nullptr;
+    const PlayerRecord* pOtherPlayer = nullptr;
+    const PitchingTotals* pPitching = nullptr;
+};
+
+using MomentListener = void (*)(const Moment& moment);
+
+constexpr int MAX_MOMENT_LISTENERS = 8;
+
+/// Adds a listener after those already listening, up to MAX_MOMENT_LISTENERS; one that listens is not added twice.
+void Moments_Listen(MomentListener listener);
+
+void Moments_ClearListeners();
+
+/// Every listener hears the moment, in the order they were added, before this returns.
+void Moments_Raise(const Moment& moment);
