@@ -13,13 +13,13 @@
 #include "game/Highlights.h"
 #include "game/Notifications.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/field/BallDisplay.h"
-#include "presentation/overlays/Banners.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/overlays/Labels.h"
@@ -159,7 +159,7 @@ void Broadcast_SceneBegins(int iSubstate)
 void Broadcast_PlayBall()
 {
     Moments_Raise({.iKind = MOMENT_PLAY_BALL, .vPlace = Actor_Get(UMPIRE_HP).vPosition});
-    Hud_ShowBanner(BANNER_PLAY_BALL);
+    Game_PostCall(BANNER_PLAY_BALL);
 }
 
 void Broadcast_HalfInningBegins()
@@ -275,7 +275,7 @@ void Broadcast_PlayOver()
 
 void Broadcast_Injury(int iActor)
 {
-    Hud_ShowBanner(BANNER_INJURY);
+    Game_PostCall(BANNER_INJURY);
     Camera_ShotInjury(iActor);
     Moments_Raise({.iKind = MOMENT_PLAYER_INJURED, .iActor = iActor});
     Game_AddNotification("Injury", Game_GetFullName(*Actor_Get(iActor).pPlayer).c_str(), "was injured on the play");
@@ -289,7 +289,7 @@ void Broadcast_BenchesWarned()
 
 void Broadcast_Ejection(const PlayerRecord* pPlayer)
 {
-    Hud_ShowBanner(BANNER_EJECTION);
+    Game_PostCall(BANNER_EJECTION);
     Moments_Raise({.iKind = MOMENT_PLAYER_EJECTED, .pPlayer = pPlayer});
     Game_AddNotification("Ejection", Game_GetFullName(*pPlayer).c_str(), "has been thrown out of the game");
 }

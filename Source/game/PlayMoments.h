@@ -87,6 +87,11 @@ enum MomentKind : int {
     MOMENT_OUT_RECORDED = 73,          ///< iActor: the runner. iValue: the scorer's kind of out.
     MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
     MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
+
+    MOMENT_CALL_POSTED = 100,     ///< iValue: a BannerId. fValue: the seconds it stays up, or 0 for its own time.
+    MOMENT_NEWS_POSTED = 101,     ///< The first notification waiting goes up.
+    MOMENT_NEWS_TAKEN_DOWN = 102, ///< The notification that was up comes down.
+    MOMENT_SCENERY_MOVES = 103,   ///< Once a step, after the news. iValue: the game mode.
 };
 
 /// What a player calls out; the sound picks one of its takes.

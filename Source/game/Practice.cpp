@@ -8,7 +8,7 @@
 #include "game/GameStates.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
-#include "presentation/overlays/Banners.h"
+#include "game/PostedCalls.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
 
@@ -73,7 +73,7 @@ void ShowPracticeResult(GameRecord* pGame)
     const int iResult = JudgeBattedBall();
     Practice_TallyResult(iResult);
     if (!g_practice.bBannerShown) {
-        Hud_ShowBanner(FindCall(iResult).iBanner);
+        Game_PostCall(FindCall(iResult).iBanner);
     }
     if (pGame->iMode == GAME_MODE_PITCHING_PRACTICE && iResult == RESULT_FOUL && pGame->iStrikes < 2) {
         ++pGame->iStrikes;
