@@ -9,7 +9,6 @@
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
-#include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/replay/Replay.h"
 
 #include <algorithm>
@@ -178,7 +177,7 @@ void Practice_UpdatePlay(GameRecord* pGame)
 void Game_FrameHomeRunDerby()
 {
     if (g_flow.iStartPhase != GAME_START_RUNNING) {
-        Hud_ShowDerbyInfo();
+        Moments_Raise({.iKind = MOMENT_DERBY_AWAITS_START});
     }
     if (RunStep(GAME_MODE_HOME_RUN_DERBY)) {
         Derby_CloseBooks(g_pGame);

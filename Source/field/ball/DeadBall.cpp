@@ -15,7 +15,6 @@
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/overlays/HomeRunBoxes.h"
 
 namespace {
 
@@ -105,7 +104,7 @@ void Ball_HomeRun(bool bOffWall)
 
     WaitForBaseAward();
     if (Ball_IsMode(GAME_MODE_NORMAL)) {
-        Hud_ShowHomeRunBox();
+        Moments_Raise({.iKind = MOMENT_BALL_LEAVES_PARK});
     }
     Runner_OrderAll(ORDER_HOME_RUN);
     Moments_Raise({.iKind = MOMENT_HOME_RUN, .bFlag = bOffWall});

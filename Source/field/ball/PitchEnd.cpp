@@ -22,7 +22,6 @@
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
-#include "presentation/overlays/PitcherPanels.h"
 #include "presentation/replay/PitchReview.h"
 
 namespace {
@@ -226,7 +225,7 @@ void AnnouncePitch()
     } else if (g_aTuning[0].bPracticeAnnouncer) {
         Moments_Raise({.iKind = MOMENT_PRACTICE_PITCH_NAMED, .iValue = g_pitch.plan.iType});
     }
-    Hud_UpdatePitchSpeed();
+    Moments_Raise({.iKind = MOMENT_PITCH_TIMED});
 }
 
 /// An appeal's banner waits for the answer.

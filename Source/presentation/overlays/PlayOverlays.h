@@ -1,4 +1,4 @@
-// The banners, the notices and the scenery over the park follow play by the moments it raises.
+// The banners, the notices, the panels and the scenery over the park follow play by the moments it raises.
 #pragma once
 
 struct Moment;
