@@ -13,18 +13,13 @@
 #include "game/Highlights.h"
 #include "game/Notifications.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/field/BallDisplay.h"
-#include "presentation/overlays/Banners.h"
-#include "presentation/overlays/BatterPanels.h"
-#include "presentation/overlays/HomeRunBoxes.h"
-#include "presentation/overlays/Labels.h"
-#include "presentation/overlays/PitcherPanels.h"
-#include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
@@ -76,29 +71,6 @@ void EnterInRegister(const GameRecord* pGame)
     }
 }
 
-void ShowSituation()
-{
-    Hud_HideLineScore();
-    if (g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        Hud_ShowWindRadar();
-        return;
-    }
-    if (g_pGame->iMode != GAME_MODE_BATTING_PRACTICE) {
-        Hud_ShowRadar();
-    }
-    Hud_ShowPitchSpeed();
-    Hud_ShowWindRadar();
-}
-
-void HideEverything()
-{
-    Broadcast_HideMatchup();
-    Hud_HideBatterBar();
-    Hud_HidePitchSpeed();
-    Hud_HideWindRadar();
-    Hud_HideRadar();
-}
-
 void SignOff(const GameRecord* pGame)
 {
     const int iWinner = pGame->aiRuns[SIDE_HOME] > pGame->aiRuns[SIDE_VISITORS] ? SIDE_HOME : SIDE_VISITORS;
@@ -141,16 +113,9 @@ void Broadcast_BeginGame()
 
 void Broadcast_SceneBegins(int iSubstate)
 {
-    HideEverything();
+    Moments_Raise({.iKind = MOMENT_SCENE_BEGINS, .iValue = iSubstate});
     switch (iSubstate) {
-    case SPECIAL_POST_HALF_INNING:
-        Hud_ShowLineScore();
-        Hud_ShowDueUp(HUD_SLOW_FADE);
-        break;
-    case SPECIAL_END_GAME:
-        Hud_ShowLineScore();
-        SignOff(g_pGame);
-        break;
+    case SPECIAL_END_GAME: SignOff(g_pGame); break;
     case SPECIAL_PITCHING_CHANGE: Camera_SetRaisedHomeView(); break;
     default: break;
     }
@@ -159,12 +124,12 @@ void Broadcast_SceneBegins(int iSubstate)
 void Broadcast_PlayBall()
 {
     Moments_Raise({.iKind = MOMENT_PLAY_BALL, .vPlace = Actor_Get(UMPIRE_HP).vPosition});
-    Hud_ShowBanner(BANNER_PLAY_BALL);
+    Game_PostCall(BANNER_PLAY_BALL);
 }
 
 void Broadcast_HalfInningBegins()
 {
-    Hud_HideDueUp(HUD_AT_ONCE);
+    Moments_Raise({.iKind = MOMENT_HALF_INNING_STARTING});
     Camera_ClearPlayShotFlags();
     Moments_Raise({.iKind = MOMENT_HALF_INNING_BEGINS});
 }
@@ -180,20 +145,8 @@ void Broadcast_NewBatter()
 
 void Broadcast_BatterUp(bool bNewBatter)
 {
-    ShowSituation();
-    if (g_pGame->iMode != GAME_MODE_NORMAL) {
-        if (bNewBatter && g_pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-            Hud_ShowAtBatPanel(HUD_SLOW_FADE);
-        }
-        return;
-    }
-    Hud_UpdateFielderNames();
-    Hud_HideBatterBar();
-    Hud_ShowAtBatPanel(HUD_SLOW_FADE);
-    if (Game_HalfInningStartPending || g_pGame->pFielding->pPitcher->nPitchesThrown == 0) {
-        Hud_ShowOnTheMound(HUD_SLOW_FADE);
-    }
-    if (bNewBatter) {
+    Moments_Raise({.iKind = MOMENT_BATTER_STEPS_IN, .bFlag = bNewBatter});
+    if (bNewBatter && g_pGame->iMode == GAME_MODE_NORMAL) {
         Moments_Raise({.iKind = MOMENT_BATTER_UP});
     }
 }
@@ -205,24 +158,15 @@ void Broadcast_LineupChanged()
 
 void Broadcast_GiveSigns()
 {
-    ShowSituation();
+    Moments_Raise({.iKind = MOMENT_SIGNS_GIVEN});
     Scene_ShowBallTrail(false);
     g_strikeZone.bBoxForcedOff = false;
     g_strikeZone.bOutlineForcedOff = false;
-    if (!g_flow.bNewBatter && g_pGame->iMode == GAME_MODE_NORMAL) {
-        Hud_ShowBatterBar();
-    }
-    if (Side_PersonPitches(*g_pGame->pFielding)) {
-        Hud_ShowPitchKey(HUD_QUICK_FADE);
-    }
 }
 
 void Broadcast_PitcherSet()
 {
-    Broadcast_HideMatchup();
-    if (g_pGame->iMode == GAME_MODE_NORMAL) {
-        Hud_ShowBatterBar();
-    }
+    Moments_Raise({.iKind = MOMENT_PITCHER_SET});
     Ball_SetStrikeZoneBox();
     Ball_SetZoneOutline();
     if (g_strikeZone.bBoxOption) {
@@ -264,7 +208,7 @@ void Broadcast_FollowAward()
 void Broadcast_PlayOver()
 {
     Replay_StopRecording();
-    Hud_HideHomeRunBox();
+    Moments_Raise({.iKind = MOMENT_PLAY_OVER});
     if (g_pGame->iMode == GAME_MODE_NORMAL) {
         EnterInRegister(g_pGame);
     }
@@ -275,7 +219,7 @@ void Broadcast_PlayOver()
 
 void Broadcast_Injury(int iActor)
 {
-    Hud_ShowBanner(BANNER_INJURY);
+    Game_PostCall(BANNER_INJURY);
     Camera_ShotInjury(iActor);
     Moments_Raise({.iKind = MOMENT_PLAYER_INJURED, .iActor = iActor});
     Game_AddNotification("Injury", Game_GetFullName(*Actor_Get(iActor).pPlayer).c_str(), "was injured on the play");
@@ -289,18 +233,14 @@ void Broadcast_BenchesWarned()
 
 void Broadcast_Ejection(const PlayerRecord* pPlayer)
 {
-    Hud_ShowBanner(BANNER_EJECTION);
+    Game_PostCall(BANNER_EJECTION);
     Moments_Raise({.iKind = MOMENT_PLAYER_EJECTED, .pPlayer = pPlayer});
     Game_AddNotification("Ejection", Game_GetFullName(*pPlayer).c_str(), "has been thrown out of the game");
 }
 
 void Broadcast_HideMatchup()
 {
-    Hud_HideAtBatPanel(HUD_QUICK_FADE);
-    Hud_HideOnTheMound(HUD_QUICK_FADE);
-    Hud_HidePitchKey(HUD_QUICK_FADE);
-    Hud_HideStatsBar(HUD_QUICK_FADE);
-    Hud_HideRunnerInfo(HUD_QUICK_FADE);
+    Moments_Raise({.iKind = MOMENT_MATCHUP_ENDS});
 }
 
 bool Broadcast_RunReplay()
@@ -313,7 +253,7 @@ bool Broadcast_RunReplay()
         Replay_EndPlayback();
         if (!g_replay.bViewingHighlights) {
             g_controls.bPausePending |= Replay_EndedByPause() && !g_time.bStopped;
-            Hud_ShowRadar();
+            Moments_Raise({.iKind = MOMENT_REPLAY_ENDS});
             return false;
         }
     }
@@ -321,7 +261,7 @@ bool Broadcast_RunReplay()
         return true;
     }
     if (g_replay.bRequested) {
-        HideEverything();
+        Moments_Raise({.iKind = MOMENT_REPLAY_BEGINS});
         Replay_BeginPlayback();
     }
     return g_pGame->bReplayViewer;

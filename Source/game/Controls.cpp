@@ -9,16 +9,13 @@
 #include "game/NetworkPlay.h"
 #include "game/Pads.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
-#include "presentation/overlays/BatterPanels.h"
-#include "presentation/overlays/Labels.h"
-#include "presentation/overlays/PitcherPanels.h"
-#include "presentation/overlays/ScorePanels.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 
@@ -32,31 +29,12 @@ constexpr CameraView PITCH_REVIEW_VIEW = {{-5.0f, 2.5f, -5.0f}, 90, 45, 50};
 /// A panel that is up for as long as its key is held.
 struct HeldPanel {
     GameAction iAction;
-    void (*show)();
-    void (*hide)();
     bool bUp = false;
 };
 
 HeldPanel aHeldPanels[] = {
-    {ACTION_SHOW_LINE_SCORE,
-     [] {
-         Hud_HideOnTheMound(HUD_AT_ONCE);
-         Hud_ShowLineScore();
-     },
-     Hud_HideLineScore},
-    {ACTION_SHOW_DUE_UP, [] { Hud_ShowDueUp(HUD_QUICK_FADE); }, [] { Hud_HideDueUp(HUD_QUICK_FADE); }},
-    {ACTION_SHOW_RUNNER_INFO, [] { Hud_ShowRunnerInfo(HUD_QUICK_FADE); }, [] { Hud_HideRunnerInfo(HUD_QUICK_FADE); }},
-    {ACTION_SHOW_PITCH_KEY, [] { Hud_ShowPitchKey(HUD_QUICK_FADE); }, [] { Hud_HidePitchKey(HUD_QUICK_FADE); }},
-    {ACTION_SHOW_MATCHUP,
-     [] {
-         Hud_HideBatterBar();
-         Hud_ShowAtBatPanel(HUD_QUICK_FADE);
-         Hud_ShowOnTheMound(HUD_QUICK_FADE);
-     },
-     [] {
-         Hud_HideAtBatPanel(HUD_QUICK_FADE);
-         Hud_HideOnTheMound(HUD_QUICK_FADE);
-     }},
+    {ACTION_SHOW_LINE_SCORE}, {ACTION_SHOW_DUE_UP},  {ACTION_SHOW_RUNNER_INFO},
+    {ACTION_SHOW_PITCH_KEY},  {ACTION_SHOW_MATCHUP},
 };
 
 bool IsBeforeSet(const GameStateBlock& state)
@@ -71,7 +49,7 @@ void ReadPanelKeys(const GameStateBlock& state)
         const bool bWanted = bAllowed && Input_IsActionHeld(panel.iAction);
         if (bWanted != panel.bUp) {
             panel.bUp = bWanted;
-            bWanted ? panel.show() : panel.hide();
+            Moments_Raise({.iKind = MOMENT_PANEL_KEY_CHANGES, .iValue = panel.iAction, .bFlag = bWanted});
         }
     }
 }
@@ -85,11 +63,7 @@ void ReadStatsViewKeys()
     } else {
         return;
     }
-    Hud_RefreshAtBatPanel();
-    Hud_RefreshOnTheMound();
-    Hud_RefreshBatterBar();
-    Hud_RefreshRunnerInfo();
-    Hud_ShowStatsBar(HUD_QUICK_FADE);
+    Moments_Raise({.iKind = MOMENT_STATS_VIEW_CHANGES});
 }
 
 void ReadPitchReviewKey(const GameRecord* pGame)

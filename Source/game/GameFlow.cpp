@@ -22,6 +22,7 @@
 #include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
@@ -30,9 +31,6 @@
 #include "presentation/field/BallDisplay.h"
 #include "presentation/field/FieldMarkerModels.h"
 #include "presentation/menus/Menu.h"
-#include "presentation/overlays/Banners.h"
-#include "presentation/overlays/Hud.h"
-#include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
 
@@ -53,7 +51,7 @@ void AwaitReplacement(const GameRecord* pGame)
     if (pGame->state.iState == ATBAT_WAIT_REMOTE)
         Game_Screens().requestInGameScreen();
     else
-        Hud_ShowBanner(BANNER_REMOTE_LINEUP_CHANGE);
+        Game_PostCall(BANNER_REMOTE_LINEUP_CHANGE);
 }
 
 void EnterState(GameRecord* pGame)
@@ -74,7 +72,7 @@ void EnterState(GameRecord* pGame)
         if (pGame->bNetwork && Dugout_IsReplacementAsked(pGame))
             AwaitReplacement(pGame);
         else if (pGame->bNetwork && pGame->state.iState == ATBAT_WAIT_LOCAL)
-            Hud_ShowBanner(BANNER_REMOTE_PAUSE); // "PLAY BALL!" takes its place when both go on.
+            Game_PostCall(BANNER_REMOTE_PAUSE); // "PLAY BALL!" takes its place when both go on.
         break;
     default: break;
     }
@@ -120,14 +118,8 @@ void AdvancePlay()
 void UpdateScenery(const GameRecord* pGame)
 {
     Cursor_UpdateAll();
-    if (pGame->iMode == GAME_MODE_NORMAL) {
-        Scene_UpdateMoon();
-    }
-    if (pGame->iMode == GAME_MODE_NORMAL || pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
-        Scene_TurnBlimp();
-    }
     NotificationUpdate();
-    Hud_Update();
+    Moments_Raise({.iKind = MOMENT_SCENERY_MOVES, .iValue = pGame->iMode});
     Scene_UpdateEffects();
     SA_UpdateAnims();
     Moments_Raise({.iKind = MOMENT_STEP_PLAYED});

@@ -2,14 +2,12 @@
 
 #include "base/Text.h"
 #include "game/GameTime.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
-#include "presentation/overlays/Banners.h"
 
 NotificationRing g_notifications;
 
 namespace {
-
-constexpr float NOTICE_WIDTH = 260.0f;
 
 /// By MilestoneKind.
 constexpr const char* MILESTONE_TEXTS[] = {"in career wins", "in career hits", "in career home runs",
@@ -48,19 +46,16 @@ void NotificationUpdate()
         }
     } else if (ring.nWaiting > 0 && !g_time.bStopped) {
         const Notification& notice = ring.aEntries[ring.iFirst];
-        Hud_SetNoticeWidth(NOTICE_WIDTH);
-        Hud_CenterNotice();
-        Hud_ShowNotice(static_cast<NoticeAlignment>(notice.iAlignment), notice.achTitle, notice.aachLines[0],
-                       notice.aachLines[1], notice.aachLines[2]);
         ring.bShowing = true;
         ring.fSecondsLeft = notice.fSeconds;
+        Moments_Raise({.iKind = MOMENT_NEWS_POSTED});
     }
 }
 
 void Game_ClearCurrentNotification()
 {
     g_notifications.bShowing = false;
-    Hud_HideNotice();
+    Moments_Raise({.iKind = MOMENT_NEWS_TAKEN_DOWN});
 }
 
 void Game_AdvanceNotification()

@@ -87,6 +87,27 @@ enum MomentKind : int {
     MOMENT_OUT_RECORDED = 73,          ///< iActor: the runner. iValue: the scorer's kind of out.
     MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
     MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
+
+    MOMENT_CALL_POSTED = 100,        ///< iValue: a BannerId. fValue: the seconds it stays up, or 0 for its own time.
+    MOMENT_NEWS_POSTED = 101,        ///< The first notification waiting goes up.
+    MOMENT_NEWS_TAKEN_DOWN = 102,    ///< The notification that was up comes down.
+    MOMENT_SCENERY_MOVES = 103,      ///< Once a step, after the news. iValue: the game mode.
+    MOMENT_BALL_LEAVES_PARK = 104,   ///< For a home run in a normal game, before the runners set off.
+    MOMENT_DERBY_AWAITS_START = 105, ///< Each step of the derby until it is under way.
+    MOMENT_PLAY_OVER = 106,          ///< Before the play goes into the register and its replay is chosen.
+    MOMENT_SCENE_BEGINS = 107,       ///< A scene between plays. iValue: its SPECIAL_ substate.
+    MOMENT_REPLAY_BEGINS = 108,
+    MOMENT_REPLAY_ENDS = 109,          ///< The game goes on after a replay that was asked for.
+    MOMENT_MATCHUP_ENDS = 110,         ///< The batter and the pitcher are no longer introduced.
+    MOMENT_HALF_INNING_STARTING = 111, ///< Before the half inning begins.
+    MOMENT_BATTER_STEPS_IN = 112,      ///< bFlag: a new batter.
+    MOMENT_SIGNS_GIVEN = 113,
+    MOMENT_PITCHER_SET = 114,
+    MOMENT_PITCH_TIMED = 115,         ///< The pitch's speed is known, once it is called.
+    MOMENT_FIELD_TAKES_OVER = 116,    ///< The pitch is past; the play on the field is what counts now.
+    MOMENT_STAGED_SCENE_BEGINS = 117, ///< An argument or a visit to the mound.
+    MOMENT_PANEL_KEY_CHANGES = 118,   ///< iValue: the GameAction of a panel's key. bFlag: it is held.
+    MOMENT_STATS_VIEW_CHANGES = 119,  ///< The source or the split of the players' figures.
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -8,8 +8,7 @@
 #include "game/GameStates.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
-#include "presentation/overlays/Banners.h"
-#include "presentation/overlays/HomeRunBoxes.h"
+#include "game/PostedCalls.h"
 #include "presentation/replay/Replay.h"
 
 #include <algorithm>
@@ -73,7 +72,7 @@ void ShowPracticeResult(GameRecord* pGame)
     const int iResult = JudgeBattedBall();
     Practice_TallyResult(iResult);
     if (!g_practice.bBannerShown) {
-        Hud_ShowBanner(FindCall(iResult).iBanner);
+        Game_PostCall(FindCall(iResult).iBanner);
     }
     if (pGame->iMode == GAME_MODE_PITCHING_PRACTICE && iResult == RESULT_FOUL && pGame->iStrikes < 2) {
         ++pGame->iStrikes;
@@ -178,7 +177,7 @@ void Practice_UpdatePlay(GameRecord* pGame)
 void Game_FrameHomeRunDerby()
 {
     if (g_flow.iStartPhase != GAME_START_RUNNING) {
-        Hud_ShowDerbyInfo();
+        Moments_Raise({.iKind = MOMENT_DERBY_AWAITS_START});
     }
     if (RunStep(GAME_MODE_HOME_RUN_DERBY)) {
         Derby_CloseBooks(g_pGame);

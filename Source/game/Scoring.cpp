@@ -9,9 +9,9 @@
 #include "game/Batter.h"
 #include "game/EventLog.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/overlays/Banners.h"
 
 #include <algorithm>
 
@@ -137,11 +137,11 @@ void ShowRuling(PlayRuling iRuling)
     const bool bError = play.error.iEvent != 0;
     if (iRuling >= RULING_SINGLE && iRuling <= RULING_TRIPLE && g_ball.iPhase != BALL_DEAD) {
         const int iSingle = bError ? BANNER_SINGLE_AND_ERROR : BANNER_SINGLE;
-        Hud_ShowBanner(static_cast<BannerId>(iSingle + (iRuling - RULING_SINGLE)));
+        Game_PostCall(static_cast<BannerId>(iSingle + (iRuling - RULING_SINGLE)));
     } else if (bError) {
-        Hud_ShowBanner(BANNER_ERROR);
+        Game_PostCall(BANNER_ERROR);
     } else if (iRuling == RULING_SACRIFICE_BUNT) {
-        Hud_ShowBanner(BANNER_SACRIFICE_BUNT);
+        Game_PostCall(BANNER_SACRIFICE_BUNT);
     }
 }
 
@@ -360,7 +360,7 @@ void Scoring_RecordOut(int iRunner, int iKind)
         ScoreBook_EnterOut(iRunner, iRuled, bForced ? runner.iForcedBase : runner.iNextBase, FindPutoutMan(iKind));
         Moments_Raise({.iKind = MOMENT_OUT_ENTERED});
         if (iKind != OUT_STRIKEOUT) {
-            Hud_ShowBanner(ChooseOutBanner(iRunner, iKind));
+            Game_PostCall(ChooseOutBanner(iRunner, iKind));
         }
     }
     Umpire_CallPlay(iRunner, iKind);

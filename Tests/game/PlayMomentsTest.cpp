@@ -3,6 +3,7 @@
 #include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
+#include "presentation/overlays/PlayOverlays.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,7 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
 {
     PlayAudio_Listen();
+    PlayOverlays_Listen();
     Moments_Listen(Count);
     const PlayedGame broadcast = PlayComputerGame();
     ASSERT_GT(nMomentsHeard, broadcast.nSteps);

@@ -1,12 +1,17 @@
-// Every test hears play as the game does: the sound, the announcer and the crowd listen from the start.
+// Every test hears play as the game does: the sound, the announcer, the crowd and the overlays listen from the start.
 #include "Audio/PlayAudio.h"
+#include "presentation/overlays/PlayOverlays.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 class ListeningToPlay : public testing::Environment {
-    void SetUp() override { PlayAudio_Listen(); }
+    void SetUp() override
+    {
+        PlayAudio_Listen();
+        PlayOverlays_Listen();
+    }
 };
 
 [[maybe_unused]] const testing::Environment* const pListening = testing::AddGlobalTestEnvironment(new ListeningToPlay);

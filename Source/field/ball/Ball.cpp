@@ -22,11 +22,11 @@
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/field/BallDisplay.h"
-#include "presentation/overlays/Banners.h"
 #include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
@@ -223,7 +223,7 @@ void CallBalk()
 {
     g_ball.iPhase = BALL_DEAD;
     g_ball.iDeadKind = DEAD_BALK;
-    Hud_ShowBanner(BANNER_BALK);
+    Game_PostCall(BANNER_BALK);
     Game_OnBalk();
     Runner_CancelSteals();
     for (int iRunner = RUNNER_FROM_FIRST; iRunner < RUNNER_COUNT; ++iRunner) {
@@ -457,7 +457,7 @@ void Ball_CheckInfieldFly()
     Runner_PutOut(BATTER_RUNNER, OUT_FLY);
     Runner_CountOffBase();
     Runner_OrderAll(ORDER_INFIELD_FLY);
-    Hud_ShowBanner(BANNER_INFIELD_FLY);
+    Game_PostCall(BANNER_INFIELD_FLY);
     Runner_CancelSteals();
 }
 

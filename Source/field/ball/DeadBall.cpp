@@ -11,11 +11,10 @@
 #include "game/History.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/overlays/Banners.h"
-#include "presentation/overlays/HomeRunBoxes.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ bool HomeRunTakesLead()
 void ReactToHomeRun()
 {
     const bool bGrandSlam = g_pGame->nRunners == BASES_LOADED;
-    Hud_ShowBanner(bGrandSlam ? BANNER_GRAND_SLAM : BANNER_HOME_RUN);
+    Game_PostCall(bGrandSlam ? BANNER_GRAND_SLAM : BANNER_HOME_RUN);
     if (bGrandSlam || (Ball_Chance(PITCHER_DEJECTION_CHANCE) && HomeRunTakesLead())) {
         const int nTasks = TASK_PITCHER_DEJECTED_LAST - TASK_PITCHER_DEJECTED_FIRST + 1;
         Actor_SetTask(PITCHER, TASK_PITCHER_DEJECTED_FIRST + RANDOM_Index(RANDOM_PLAY, nTasks));
@@ -105,7 +104,7 @@ void Ball_HomeRun(bool bOffWall)
 
     WaitForBaseAward();
     if (Ball_IsMode(GAME_MODE_NORMAL)) {
-        Hud_ShowHomeRunBox();
+        Moments_Raise({.iKind = MOMENT_BALL_LEAVES_PARK});
     }
     Runner_OrderAll(ORDER_HOME_RUN);
     Moments_Raise({.iKind = MOMENT_HOME_RUN, .bFlag = bOffWall});
@@ -123,7 +122,7 @@ void Ball_GroundRuleDouble()
     Runner_OrderAll(ORDER_TWO_BASE_AWARD);
     if (Ball_IsMode(GAME_MODE_NORMAL)) {
         Moments_Raise({.iKind = MOMENT_GROUND_RULE_DOUBLE});
-        Hud_ShowBanner(BANNER_GROUND_RULE_DOUBLE);
+        Game_PostCall(BANNER_GROUND_RULE_DOUBLE);
     }
 }
 
@@ -142,7 +141,7 @@ void Ball_FoulBall()
     }
 
     const bool bBuntedOut = g_batter.swing.bBunted && g_pGame->iStrikes == STRIKES_FOR_OUT - 1;
-    Hud_ShowBanner(bBuntedOut ? BANNER_STRIKEOUT : BANNER_FOUL_BALL);
+    Game_PostCall(bBuntedOut ? BANNER_STRIKEOUT : BANNER_FOUL_BALL);
     Ball_PlayUmpireVoice(bBuntedOut ? CALL_STRIKE_THREE : CALL_FOUL_BALL);
 }
 
@@ -158,7 +157,7 @@ void Ball_HitByPitch()
     Scoring_ClearOutKinds();
     MakeRoomForHitBatter();
     Scoring_OnHitByPitch();
-    Hud_ShowBanner(BANNER_HIT_BY_PITCH);
+    Game_PostCall(BANNER_HIT_BY_PITCH);
 
     GlanceOffBatter();
     if (!Task_InRange(Actor_Get(BATTER).iCurrentTask, TASK_HIT_BY_PITCH_LOW, TASK_HIT_BY_PITCH_HIGH)) {

@@ -18,11 +18,10 @@
 #include "game/History.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
-#include "presentation/overlays/Banners.h"
-#include "presentation/overlays/PitcherPanels.h"
 #include "presentation/replay/PitchReview.h"
 
 namespace {
@@ -226,7 +225,7 @@ void AnnouncePitch()
     } else if (g_aTuning[0].bPracticeAnnouncer) {
         Moments_Raise({.iKind = MOMENT_PRACTICE_PITCH_NAMED, .iValue = g_pitch.plan.iType});
     }
-    Hud_UpdatePitchSpeed();
+    Moments_Raise({.iKind = MOMENT_PITCH_TIMED});
 }
 
 /// An appeal's banner waits for the answer.
@@ -234,14 +233,14 @@ void ShowCallBanner(const Verdict& verdict)
 {
     if (verdict.bBall) {
         if (!Batter_GetCheckSwingAppeal()) {
-            Hud_ShowBanner(BANNER_BALL);
+            Game_PostCall(BANNER_BALL);
         }
     } else if (verdict.bStrikeout) {
-        Hud_ShowBanner(BANNER_STRIKEOUT);
+        Game_PostCall(BANNER_STRIKEOUT);
     } else if (g_ball.bFoulTip) {
-        Hud_ShowBanner(BANNER_FOUL_TIP);
+        Game_PostCall(BANNER_FOUL_TIP);
     } else if (!IsStrikeOnAppeal()) {
-        Hud_ShowBanner(BANNER_STRIKE);
+        Game_PostCall(BANNER_STRIKE);
     }
 }
 
@@ -396,7 +395,7 @@ void SettleLoosePitch(const Verdict& verdict)
     Ball_GetPastCatcher();
     const bool bWildPitch = g_ball.iErrorKind == BALL_ERROR_WILD_PITCH;
     const BannerId iBanner = bWildPitch ? BANNER_WILD_PITCH : BANNER_PASSED_BALL;
-    Hud_ShowBanner(bDroppedThirdStrike ? BANNER_DROPPED_THIRD_STRIKE : iBanner);
+    Game_PostCall(bDroppedThirdStrike ? BANNER_DROPPED_THIRD_STRIKE : iBanner);
     // The scorer charges it, and the strikeout, from the log, once somebody has moved up on it.
     g_ball.iLoosePitchEvent = bWildPitch ? EVENT_WILD_PITCH : EVENT_PASSED_BALL;
     Runner_ScheduleReturnToBase();

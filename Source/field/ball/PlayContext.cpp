@@ -8,9 +8,6 @@
 #include "game/PlayMoments.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/field/BallDisplay.h"
-#include "presentation/overlays/BatterPanels.h"
-#include "presentation/overlays/PitcherPanels.h"
-#include "presentation/overlays/ScorePanels.h"
 
 namespace {
 
@@ -61,10 +58,7 @@ void Ball_ShowFixedView(const Vector3& vCamera)
 
 void Ball_HidePitchPanels()
 {
-    Hud_HideLineScore();
-    Hud_HideBatterBar();
-    Hud_HidePitchSpeed();
-    Hud_HideWindRadar();
+    Moments_Raise({.iKind = MOMENT_FIELD_TAKES_OVER});
 }
 
 void Ball_ForceStrikeZoneOff()

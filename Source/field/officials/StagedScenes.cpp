@@ -8,9 +8,6 @@
 #include "game/Manager.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
-#include "presentation/overlays/BatterPanels.h"
-#include "presentation/overlays/Labels.h"
-#include "presentation/overlays/PitcherPanels.h"
 
 ArgumentState g_argument;
 
@@ -46,10 +43,7 @@ void KeepReturnState()
 
 void HidePanels()
 {
-    Hud_HideAtBatPanel(HUD_AT_ONCE);
-    Hud_HideOnTheMound(HUD_AT_ONCE);
-    Hud_HideRunnerInfo(HUD_AT_ONCE);
-    Hud_HideStatsBar(HUD_AT_ONCE);
+    Moments_Raise({.iKind = MOMENT_STAGED_SCENE_BEGINS});
 }
 
 /// Puts an actor somewhere at once, and drops the move that he may be waiting to start.

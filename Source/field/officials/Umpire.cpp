@@ -8,10 +8,10 @@
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
+#include "game/PostedCalls.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/overlays/Banners.h"
 
 #include <span>
 
@@ -329,7 +329,7 @@ void SignalSafe(int iUmpire, int iSignal)
         Say(iUmpire, CALL_SAFE, CONSIDERED_CALL_SECONDS);
     }
     RecoverAfter(iUmpire, 1.2f, 2.2f);
-    Hud_ShowBanner(BANNER_SAFE, SAFE_BANNER_SECONDS);
+    Game_PostCall(BANNER_SAFE, SAFE_BANNER_SECONDS);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/GameTime.h"
+#include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "league/GameRecord.h"
 #include "league/PlayerRecord.h"
@@ -48,6 +49,18 @@ TEST_F(Banners, TheSameBannerIsExtendedNeverRestartedAndLeavesAfterItsTime)
     Animate(1.5f);
     EXPECT_EQ(Hud_GetBanner(), BANNER_FOUL_BALL) << "another banner takes over with its own time";
     EXPECT_FALSE(g_practice.bBannerShown) << "only practice heeds the flag";
+}
+
+TEST_F(Banners, ACallThatPlayPostsStaysUpForItsOwnTimeUnlessPlayGivesOne)
+{
+    Game_PostCall(BANNER_STRIKE);
+    EXPECT_EQ(Hud_GetBanner(), BANNER_STRIKE);
+    Animate(2.0f);
+    EXPECT_EQ(Hud_GetBanner(), BANNER_NONE) << "a strike's own second is long over";
+
+    Game_PostCall(BANNER_STRIKE, 3.0f);
+    Animate(2.0f);
+    EXPECT_EQ(Hud_GetBanner(), BANNER_STRIKE);
 }
 
 TEST_F(Banners, SwitchedOffTheyClearWhatIsUpAndPracticeStillAddsItsOwn)
