@@ -28,7 +28,9 @@
 #include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/PlayField.h"
 #include "presentation/world/Glue.h"
+#include "presentation/world/PlayWorld.h"
 #include "shell/controls/MenuManager.h"
 #include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/Volumes.h"
@@ -125,6 +127,8 @@ bool App_InitGame()
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
     PlayAudio_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     Sound_Init();
     Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");

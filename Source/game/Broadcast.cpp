@@ -18,7 +18,6 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/BallDisplay.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HomeRunBoxes.h"
@@ -28,7 +27,6 @@
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
-#include "presentation/world/SceneEffects.h"
 
 namespace {
 
@@ -206,9 +204,7 @@ void Broadcast_LineupChanged()
 void Broadcast_GiveSigns()
 {
     ShowSituation();
-    Scene_ShowBallTrail(false);
-    g_strikeZone.bBoxForcedOff = false;
-    g_strikeZone.bOutlineForcedOff = false;
+    Moments_Raise({.iKind = MOMENT_SIGNS_GIVEN});
     if (!g_flow.bNewBatter && g_pGame->iMode == GAME_MODE_NORMAL) {
         Hud_ShowBatterBar();
     }
@@ -223,20 +219,13 @@ void Broadcast_PitcherSet()
     if (g_pGame->iMode == GAME_MODE_NORMAL) {
         Hud_ShowBatterBar();
     }
-    Ball_SetStrikeZoneBox();
-    Ball_SetZoneOutline();
-    if (g_strikeZone.bBoxOption) {
-        Ball_ShowStrikeZone();
-    }
-    if (g_strikeZone.bOutlineOption) {
-        Ball_ShowZoneOutline();
-    }
+    Moments_Raise({.iKind = MOMENT_PITCHER_SET});
 }
 
 void Broadcast_PlayBegins()
 {
     Replay_MarkPlayStart();
-    Scene_ShowBallTrail(false);
+    Moments_Raise({.iKind = MOMENT_PLAY_OPENED});
 }
 
 void Broadcast_HomeRun()

@@ -9,10 +9,10 @@
 #include "game/NetworkPlay.h"
 #include "game/Pads.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/field/BallDisplay.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/BatterPanels.h"
@@ -101,7 +101,7 @@ void ReadPitchReviewKey(const GameRecord* pGame)
     Replay_ShowPitchReviewPanel();
     Replay_StartPitchReview();
     g_replay.bRequested = true;
-    Ball_ShowStrikeZone();
+    Moments_Raise({.iKind = MOMENT_PITCH_REVIEWED});
     Camera_StopAllMotion();
     Camera_SetView(PITCH_REVIEW_VIEW);
     Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);

@@ -27,14 +27,11 @@
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/BallDisplay.h"
-#include "presentation/field/FieldMarkerModels.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/overlays/Banners.h"
 #include "presentation/overlays/Hud.h"
 #include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,14 +109,14 @@ void AdvancePlay()
 {
     Ball_Update();
     Ball_UpdateDisplayScale();
-    Ball_UpdateSpin();
+    Moments_Raise({.iKind = MOMENT_BALL_MOVED});
     Actor_MoveAll();
     Actor_AnimateAll();
 }
 
 void UpdateScenery(const GameRecord* pGame)
 {
-    Cursor_UpdateAll();
+    Moments_Raise({.iKind = MOMENT_FIELD_MOVED});
     if (pGame->iMode == GAME_MODE_NORMAL) {
         Scene_UpdateMoon();
     }
@@ -128,7 +125,7 @@ void UpdateScenery(const GameRecord* pGame)
     }
     NotificationUpdate();
     Hud_Update();
-    Scene_UpdateEffects();
+    Moments_Raise({.iKind = MOMENT_RAIN_AND_DUST_DRIFT});
     SA_UpdateAnims();
     Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }

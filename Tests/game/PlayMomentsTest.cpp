@@ -3,6 +3,8 @@
 #include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
+#include "presentation/field/PlayField.h"
+#include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,8 @@ protected:
     {
         Moments_ClearListeners();
         PlayAudio_Listen();
+        PlayWorld_Listen();
+        PlayField_Listen();
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include "Audio/PlayAudio.h"
 #include "base/Text.h"
+#include "presentation/field/PlayField.h"
+#include "presentation/world/PlayWorld.h"
 
 #include <sys/resource.h>
 
@@ -147,6 +149,8 @@ double Bench_PeakMegabytes()
 int main(int argc, char** argv)
 {
     PlayAudio_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     const auto it = std::ranges::find(Commands(), std::string_view(argc > 1 ? argv[1] : ""), &BenchCommand::name);
     if (it == Commands().end()) {
         std::string usage = "the commands are";
