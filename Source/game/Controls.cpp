@@ -167,7 +167,7 @@ void PauseWhenPossible(GameRecord* pGame)
     }
     g_controls.bPausePending = false;
     Broadcast_HideMatchup();
-    Pitcher_ShowLocationGrid(false);
+    Moments_Raise({.iKind = MOMENT_PITCHER_STOPS_AIMING});
     if (pGame->bNetwork) {
         // Both machines pause in the same frame; the one whose player pressed shows the menu, the other waits.
         const bool bPressedHere = pGame->iPausingPad == 0 || pGame->iPausingPad == PAUSE_PAD;

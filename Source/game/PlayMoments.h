@@ -109,6 +109,8 @@ enum MomentKind : int {
     MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.
     MOMENT_ACTOR_BUILD_SET = 319, ///< iActor. iSecondValue: his height, inches. iValue: the body he leans to from
                                   ///< the normal one. fValue: how far, 0 to 1.
+    MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
+    MOMENT_PITCHER_STOPS_AIMING = 321,
 };
 
 /// What a player calls out; the sound picks one of its takes.

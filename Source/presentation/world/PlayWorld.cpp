@@ -2,6 +2,7 @@
 
 #include "game/PlayMoments.h"
 #include "league/PlayerRecord.h"
+#include "presentation/world/PitchGrid.h"
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
 
@@ -26,6 +27,13 @@ void PlayWorld_Hear(const Moment& moment)
         PlayerModel_SetBuild(moment.iActor, static_cast<float>(moment.iSecondValue), BODY_NORMAL, moment.iValue,
                              moment.fValue);
         break;
+    case MOMENT_PITCHER_AIMS:
+        Pitcher_ShowLocationGrid(moment.bFlag);
+        if (moment.bFlag) {
+            Pitcher_ShowTarget(moment.iValue);
+        }
+        break;
+    case MOMENT_PITCHER_STOPS_AIMING: Pitcher_ShowLocationGrid(false); break;
     default: break;
     }
 }
