@@ -28,8 +28,10 @@
 #include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Director.h"
+#include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
 #include "presentation/world/Glue.h"
+#include "presentation/world/PlayWorld.h"
 #include "shell/controls/MenuManager.h"
 #include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/Volumes.h"
@@ -127,6 +129,8 @@ bool App_InitGame()
         Tuning_ReadFile(tuning, SKILL_PRO);
     PlayAudio_Listen();
     PlayOverlays_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     Sound_Init();
     Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");

@@ -19,11 +19,9 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/replay/ReplayFile.h"
-#include "presentation/world/SceneEffects.h"
 
 namespace {
 
@@ -159,28 +157,17 @@ void Broadcast_LineupChanged()
 void Broadcast_GiveSigns()
 {
     Moments_Raise({.iKind = MOMENT_SIGNS_GIVEN});
-    Scene_ShowBallTrail(false);
-    g_strikeZone.bBoxForcedOff = false;
-    g_strikeZone.bOutlineForcedOff = false;
 }
 
 void Broadcast_PitcherSet()
 {
     Moments_Raise({.iKind = MOMENT_PITCHER_SET});
-    Ball_SetStrikeZoneBox();
-    Ball_SetZoneOutline();
-    if (g_strikeZone.bBoxOption) {
-        Ball_ShowStrikeZone();
-    }
-    if (g_strikeZone.bOutlineOption) {
-        Ball_ShowZoneOutline();
-    }
 }
 
 void Broadcast_PlayBegins()
 {
     Replay_MarkPlayStart();
-    Scene_ShowBallTrail(false);
+    Moments_Raise({.iKind = MOMENT_PLAY_OPENED});
 }
 
 void Broadcast_HomeRun()

@@ -13,7 +13,6 @@
 #include "game/Sides.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/field/BallDisplay.h"
 #include "presentation/menus/ManageOnlyMenu.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/replay/PitchReview.h"
@@ -75,7 +74,7 @@ void ReadPitchReviewKey(const GameRecord* pGame)
     Replay_ShowPitchReviewPanel();
     Replay_StartPitchReview();
     g_replay.bRequested = true;
-    Ball_ShowStrikeZone();
+    Moments_Raise({.iKind = MOMENT_PITCH_REVIEWED});
     Camera_StopAllMotion();
     Camera_SetView(PITCH_REVIEW_VIEW);
     Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);
@@ -141,7 +140,7 @@ void PauseWhenPossible(GameRecord* pGame)
     }
     g_controls.bPausePending = false;
     Broadcast_HideMatchup();
-    Pitcher_ShowLocationGrid(false);
+    Moments_Raise({.iKind = MOMENT_PITCHER_STOPS_AIMING});
     if (pGame->bNetwork) {
         // Both machines pause in the same frame; the one whose player pressed shows the menu, the other waits.
         const bool bPressedHere = pGame->iPausingPad == 0 || pGame->iPausingPad == PAUSE_PAD;

@@ -28,11 +28,8 @@
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/BallDisplay.h"
-#include "presentation/field/FieldMarkerModels.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 #include <utility>
@@ -110,17 +107,17 @@ void AdvancePlay()
 {
     Ball_Update();
     Ball_UpdateDisplayScale();
-    Ball_UpdateSpin();
+    Moments_Raise({.iKind = MOMENT_BALL_MOVED});
     Actor_MoveAll();
     Actor_AnimateAll();
 }
 
 void UpdateScenery(const GameRecord* pGame)
 {
-    Cursor_UpdateAll();
+    Moments_Raise({.iKind = MOMENT_FIELD_MOVED});
     NotificationUpdate();
     Moments_Raise({.iKind = MOMENT_SCENERY_MOVES, .iValue = pGame->iMode});
-    Scene_UpdateEffects();
+    Moments_Raise({.iKind = MOMENT_RAIN_AND_DUST_DRIFT});
     SA_UpdateAnims();
     Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }

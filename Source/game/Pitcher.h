@@ -75,6 +75,3 @@ int Pitcher_GetDeliveryStyle(int iStyle);
 
 /// "Overhand", "Three Quarters", "Sidearm", "Submariner", then the signature styles; empty beyond the table.
 const char* Pitcher_GetStyleName(int iStyle);
-
-/// Shows or hides the pitch location grid over the plate.
-void Pitcher_ShowLocationGrid(bool bShow);

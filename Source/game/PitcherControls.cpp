@@ -1,6 +1,5 @@
 // A person on the mound. He picks a pitch from the pitch key while the signs are given, and a spot once he is set.
 
-#include "engine/Line.h"
 #include "field/ball/Diamond.h"
 #include "field/ball/PitchFlight.h"
 #include "field/runners/Runner.h"
@@ -10,9 +9,9 @@
 #include "game/Pads.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/PlayerRecord.h"
-#include "presentation/world/GameWorld.h"
 
 #include <algorithm>
 #include <span>
@@ -30,9 +29,6 @@ constexpr PitchType PITCH_BY_DIRECTION[PAD_DIR_COUNT] = {
 constexpr int RING_PLACES[PAD_DIR_COUNT] = {0, 1, 2, 7, 5, 3, 6, 5, 4};
 
 constexpr int GRID_SIZE = 3;
-constexpr float CELL_WIDTH_FT = 2.0f * ZONE_HALF_WIDTH_FT / GRID_SIZE;
-constexpr float CELL_HEIGHT_FT = ZONE_HEIGHT_FT / GRID_SIZE;
-constexpr float TARGET_INSET_FT = 0.06f;
 
 /// Two arrows let go this close together were a diagonal let go, not a move to the arrow let go last.
 constexpr float KEYS_APART_SECONDS = 0.15f;
@@ -76,27 +72,6 @@ PadDirection ReadAim(const GameRecord* pGame)
     const PadDirection iDirection = ReadArrow(pGame);
     const int iColumn = iDirection % GRID_SIZE;
     return Game_IsViewFromOutfield() ? static_cast<PadDirection>(iDirection + 2 * (1 - iColumn)) : iDirection;
-}
-
-void OutlineCell(GuideLine<5>& line, int iCell, float fInset)
-{
-    const int iColumn = iCell % GRID_SIZE;
-    const int iRow = iCell / GRID_SIZE;
-    const float fLeft = ZONE_HALF_WIDTH_FT - CELL_WIDTH_FT * static_cast<float>(iColumn) - fInset;
-    const float fRight = fLeft - CELL_WIDTH_FT + 2.0f * fInset;
-    const float fTop = g_pitch.fZoneBottom + ZONE_HEIGHT_FT - CELL_HEIGHT_FT * static_cast<float>(iRow) - fInset;
-    const float fBottom = fTop - CELL_HEIGHT_FT + 2.0f * fInset;
-    line.avPoints = {Ball_GetPitchTarget(fLeft, fTop), Ball_GetPitchTarget(fRight, fTop),
-                     Ball_GetPitchTarget(fRight, fBottom), Ball_GetPitchTarget(fLeft, fBottom),
-                     Ball_GetPitchTarget(fLeft, fTop)};
-}
-
-/// A person at bat on the same screen must not see it.
-void ShowTarget(const GameRecord* pGame, PadDirection iAim)
-{
-    OutlineCell(g_world.pitchTarget, iAim, TARGET_INSET_FT);
-    KR_SetObjectColor(g_world.pitchTarget.pLine, 1.0f, 0.85f, 0.1f, 1.0f);
-    KR_SetObjectVisible(g_world.pitchTarget.pLine, pGame->bNetwork || !Side_PersonBats(*pGame->pBatting));
 }
 
 int WideIntent()
@@ -158,10 +133,7 @@ void AimAndThrow(GameRecord* pGame)
             ForgetArrow();
     }
     const bool bAiming = g_pitcher.iChosenIntent < 0;
-    Pitcher_ShowLocationGrid(bAiming);
-    if (bAiming) {
-        ShowTarget(pGame, iAim);
-    }
+    Moments_Raise({.iKind = MOMENT_PITCHER_AIMS, .iValue = iAim, .bFlag = bAiming});
     if (g_flow.iPrePitchMs > 0) {
         return;
     }
@@ -170,7 +142,7 @@ void AimAndThrow(GameRecord* pGame)
         PB_AimAt(g_pitcher.iChosenIntent);
         Pitcher_StartDelivery(pGame);
     } else if (Input_IsActionPressed(ACTION_PICKOFF) && Pitcher_StartPickoff(pGame, ChoosePickoffBase(iAim))) {
-        Pitcher_ShowLocationGrid(false);
+        Moments_Raise({.iKind = MOMENT_PITCHER_STOPS_AIMING});
     }
 }
 
@@ -187,17 +159,5 @@ void Pitcher_ReadControls(GameRecord* pGame)
         ChoosePitch(pGame);
     } else if (pGame->state.iState == ATBAT_PRE_PITCH) {
         AimAndThrow(pGame);
-    }
-}
-
-void Pitcher_ShowLocationGrid(bool bShow)
-{
-    for (int iCell = 0; GuideLine<5> & cell : g_world.aPitchGrids[0]) {
-        OutlineCell(cell, iCell++, 0.0f);
-        KR_SetObjectColor(cell.pLine, 1.0f, 1.0f, 1.0f, 0.45f);
-        KR_SetObjectVisible(cell.pLine, bShow);
-    }
-    if (!bShow) {
-        KR_SetObjectVisible(g_world.pitchTarget.pLine, false);
     }
 }

@@ -108,6 +108,27 @@ enum MomentKind : int {
     MOMENT_STAGED_SCENE_BEGINS = 117, ///< An argument or a visit to the mound.
     MOMENT_PANEL_KEY_CHANGES = 118,   ///< iValue: the GameAction of a panel's key. bFlag: it is held.
     MOMENT_STATS_VIEW_CHANGES = 119,  ///< The source or the split of the players' figures.
+    MOMENT_BALL_MOVED = 300,          ///< The ball has moved for the step.
+    MOMENT_FIELD_MOVED = 301,         ///< The ball and everybody on the field have moved for the step.
+    MOMENT_RAIN_AND_DUST_DRIFT = 302, ///< The weather, the dust and the trails follow the step.
+    MOMENT_BALL_STRUCK = 303,         ///< The batted ball leaves the bat.
+    MOMENT_DEAD_BALL_THROWN = 304,
+    MOMENT_BALL_READY_FOR_PITCH = 305,
+    MOMENT_BALL_TOUCHES_GROUND = 306, ///< A batted ball meets the ground and takes its new direction.
+    MOMENT_BALL_REBOUNDS = 307,       ///< Off the wall, with its new direction.
+    MOMENT_PITCH_SPINS = 308,         ///< At its release. iValue: the pitch's kind. bFlag: a left-hander throws it.
+    MOMENT_THROW_RELEASED = 309,      ///< iValue: the throw's type.
+    MOMENT_BALL_GIVEN_TO_FIELDER = 310,
+    MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
+    MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
+    MOMENT_PITCH_REVIEWED = 315,  ///< The user asks to see the last pitch again.
+    MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
+    MOMENT_BATTER_SWINGS = 317,   ///< Each step of the batter's tasks. bFlag: his task is a swing.
+    MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.
+    MOMENT_ACTOR_BUILD_SET = 319, ///< iActor. iSecondValue: his height, inches. iValue: the body he leans to from
+                                  ///< the normal one. fValue: how far, 0 to 1.
+    MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
+    MOMENT_PITCHER_STOPS_AIMING = 321,
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -3,7 +3,9 @@
 #include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
+#include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,9 @@ protected:
     {
         Moments_ClearListeners();
         PlayAudio_Listen();
+        PlayOverlays_Listen();
+        PlayWorld_Listen();
+        PlayField_Listen();
     }
 };
 

@@ -1,6 +1,9 @@
-// Every test hears play as the game does: the sound, the announcer, the crowd and the overlays listen from the start.
+// Every test hears play as the game does: the sound, the announcer, the crowd, the overlays and the drawing of the
+// field listen from the start.
 #include "Audio/PlayAudio.h"
+#include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,8 @@ class ListeningToPlay : public testing::Environment {
     {
         PlayAudio_Listen();
         PlayOverlays_Listen();
+        PlayWorld_Listen();
+        PlayField_Listen();
     }
 };
 

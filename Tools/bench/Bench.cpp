@@ -2,7 +2,9 @@
 
 #include "Audio/PlayAudio.h"
 #include "base/Text.h"
+#include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/world/PlayWorld.h"
 
 #include <sys/resource.h>
 
@@ -149,6 +151,8 @@ int main(int argc, char** argv)
 {
     PlayAudio_Listen();
     PlayOverlays_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     const auto it = std::ranges::find(Commands(), std::string_view(argc > 1 ? argv[1] : ""), &BenchCommand::name);
     if (it == Commands().end()) {
         std::string usage = "the commands are";

@@ -7,7 +7,6 @@
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
 #include "league/GameRecord.h"
-#include "presentation/world/PlayerModel.h"
 
 #include <algorithm>
 
@@ -234,11 +233,12 @@ void Actor_UpdateBuild(int iActor)
 {
     const Physique physique = PhysiqueOf(iActor);
     const float fGirth = Girth(physique.iHeight, physique.iWeight);
-    const float fHeight = static_cast<float>(physique.iHeight);
-    if (fGirth < 0.0f)
-        PlayerModel_SetBuild(iActor, fHeight, BODY_NORMAL, BODY_THIN, std::min(-fGirth, 1.0f));
-    else
-        PlayerModel_SetBuild(iActor, fHeight, BODY_NORMAL, physique.iBodyRow, std::min(fGirth, MAX_HEAVY_BLEND));
+    const bool bThin = fGirth < 0.0f;
+    Moments_Raise({.iKind = MOMENT_ACTOR_BUILD_SET,
+                   .iActor = iActor,
+                   .iValue = bThin ? BODY_THIN : physique.iBodyRow,
+                   .iSecondValue = physique.iHeight,
+                   .fValue = bThin ? std::min(-fGirth, 1.0f) : std::min(fGirth, MAX_HEAVY_BLEND)});
 }
 
 void Actor_UpdateLooks(int iActor)

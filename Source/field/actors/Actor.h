@@ -117,6 +117,9 @@ struct ActorTask {
     bool bLoop = false; ///< The animation doesn't carry the body away from the position.
 };
 
+/// Stands for a side when asking for the umpires' uniform.
+constexpr int UNIFORM_SIDE_UMPIRES = -1;
+
 /// What the player-model layer needs to dress a body.
 struct PlayerModelKeys {
     int iHeadId = 0;

@@ -9,10 +9,9 @@
 #include "game/Batter.h"
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
+#include "game/PlayMoments.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/ActorDisplay.h"
 #include "presentation/field/ActorModel.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 
@@ -62,7 +61,7 @@ void StartRequestedTask(int iActor)
     actor.iPreviousTask = actor.iCurrentTask;
     actor.iCurrentTask = iTask;
     actor.iAnimLength = Actor_GetTaskLength(iTask) - 1;
-    Actor_EmitTaskDust(iActor);
+    Moments_Raise({.iKind = MOMENT_TASK_STARTS, .iActor = iActor});
     actor.bReversed = actor.bStartReversed;
     actor.iAnimTime = actor.bReversed ? actor.iAnimLength : 0;
 }
@@ -79,7 +78,7 @@ void Actor_SwitchTask(int iActor)
     if ((actor.iRequestedTask != actor.iCurrentTask || actor.bRestart) && actor.iStartDelayMs <= 0)
         StartRequestedTask(iActor);
     if (iActor == BATTER)
-        Scene_ShowBatTrail(Task_IsSwing(actor.iCurrentTask));
+        Moments_Raise({.iKind = MOMENT_BATTER_SWINGS, .bFlag = Task_IsSwing(actor.iCurrentTask)});
     Actor_UpdateBodyPosition(iActor);
 }
 
@@ -386,7 +385,7 @@ void Actor_AnimateAll()
 {
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
         ActorRecord& actor = Actor_Get(iActor);
-        Actor_UpdateVisibility(iActor);
+        Moments_Raise({.iKind = MOMENT_ACTOR_ANIMATES, .iActor = iActor});
         if (!actor.bActive)
             continue;
         actor.iShownTask = actor.iCurrentTask;

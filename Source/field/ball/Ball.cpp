@@ -26,8 +26,6 @@
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/field/BallDisplay.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 
@@ -304,7 +302,7 @@ void ThrowDeadBall(const Vector3& vFrom, const Vector3& vVelocity)
     g_ball.bVisible = true;
     g_ball.bRolling = false;
     Ball_StepFlightOnly(vVelocity * g_time.fStep);
-    Scene_ShowBallTrail(false);
+    Moments_Raise({.iKind = MOMENT_DEAD_BALL_THROWN});
 }
 
 /// Back the way it came, but from the corners into fair ground rather than into the seats along the line.
@@ -400,10 +398,8 @@ void Ball_ResetForPitch()
     std::ranges::copy(g_ball.afPitchRandoms, fresh.afPitchRandoms);
     g_ball = fresh;
 
-    g_strikeZone.bBoxForcedOff = false;
-    g_strikeZone.bOutlineForcedOff = false;
     Cursor_Show(MARKER_LANDING, false);
-    Scene_ShowBallTrail(false);
+    Moments_Raise({.iKind = MOMENT_BALL_READY_FOR_PITCH});
 }
 
 void Ball_Update()

@@ -96,8 +96,6 @@ struct BallErrorReport {
 struct BallDisplayState {
     float fScale = 1.5f;
     float fShadowScale = 2.5f;
-    Vector3 vSpinRates{}; ///< Radians a second about the model's axes.
-    Vector3 vSpinSteps{}; ///< Radians in this frame.
 };
 
 struct BallState {

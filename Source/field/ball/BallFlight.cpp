@@ -16,8 +16,6 @@
 #include "game/Practice.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/field/BallDisplay.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 #include <limits>
@@ -226,8 +224,7 @@ bool Bounce(const Vector3& vStep, bool bDeadened)
 void TouchGround(const Vector3& vStep)
 {
     g_ball.bBounced = true;
-    Scene_ShowBallTrail(false);
-    Ball_OrientToVelocity();
+    Moments_Raise({.iKind = MOMENT_BALL_TOUCHES_GROUND});
     Camera_LogPointEvent(PLAY_EVENT_GROUND_CONTACT, g_ball.vPosition);
     Cursor_Show(MARKER_LANDING, false);
 
@@ -348,7 +345,7 @@ void Ball_HitWall()
 
     const bool bOffFoulPole = g_ball.iPhase == BALL_IN_AIR && Stadium_BallAboveStep();
     Stadium_ReflectBallOffWall(bOffFoulPole);
-    Ball_OrientToVelocity();
+    Moments_Raise({.iKind = MOMENT_BALL_REBOUNDS});
     if (bOffFoulPole) {
         Ball_HomeRun(true);
         Umpire_SignalFairFoul();

@@ -22,7 +22,6 @@
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 
@@ -256,7 +255,7 @@ void BallBatColAct()
         DEBUG_Trace("BallBatColAct: ");
         Game_Network().planMasterForFielding();
     }
-    Scene_ShowBallTrail(true);
+    Moments_Raise({.iKind = MOMENT_BALL_STRUCK});
     g_ball.vPosition = g_ball.vLastPosition;
     g_ball.iPhase = BALL_IN_AIR;
     g_ball.iDisplayKind = BALL_DISPLAY_IN_PLAY;

@@ -17,7 +17,6 @@
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
-#include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
 
@@ -468,7 +467,7 @@ void Ball_GiveToFielder(int iFielder)
     g_ball.bWildThrow = false;
     g_ball.bBallLoose = false;
     g_ball.bBeyondWalls = false;
-    Scene_ShowBallTrail(false);
+    Moments_Raise({.iKind = MOMENT_BALL_GIVEN_TO_FIELDER});
     Cursor_Show(MARKER_LANDING, false);
 
     // Picking up a foul ball is no part of any play.

@@ -13,7 +13,6 @@
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 
@@ -134,9 +133,7 @@ void TiltWithArm(PitchControlPoint& control, float fDegrees)
 
 void StartSpin()
 {
-    const PitchSpin spin = Ball_GetPitchSpin(g_pitch.plan.iType);
-    Ball_OrientForPitch(PitcherThrowsLeft() ? -spin.fRoll : spin.fRoll);
-    g_ball.display.vSpinRates = {spin.fRate, 0.0f, 0.0f};
+    Moments_Raise({.iKind = MOMENT_PITCH_SPINS, .iValue = g_pitch.plan.iType, .bFlag = PitcherThrowsLeft()});
 }
 
 void PlanDuck()

@@ -7,7 +7,6 @@
 #include "game/NetworkPlay.h"
 #include "game/PlayMoments.h"
 #include "presentation/camera/Camera.h"
-#include "presentation/field/BallDisplay.h"
 
 namespace {
 
@@ -63,10 +62,7 @@ void Ball_HidePitchPanels()
 
 void Ball_ForceStrikeZoneOff()
 {
-    g_strikeZone.bBoxForcedOff = true;
-    g_strikeZone.bOutlineForcedOff = true;
-    Ball_HideStrikeZone();
-    Ball_HideZoneOutline();
+    Moments_Raise({.iKind = MOMENT_PITCH_PAST_ZONE});
 }
 
 void Ball_RequestTakeBase()

@@ -16,7 +16,6 @@
 #include "game/Scoring.h"
 #include "league/GameDay.h"
 #include "presentation/camera/CameraScripts.h"
-#include "presentation/field/BallDisplay.h"
 
 #include <algorithm>
 
@@ -409,7 +408,7 @@ void MakeThrow(const ThrowOrder& order, const ThrowPlan& plan)
 
     StartThrowingMotion(order, plan);
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
-    Ball_OrientForThrow(plan.iType);
+    Moments_Raise({.iKind = MOMENT_THROW_RELEASED, .iValue = plan.iType});
 }
 
 } // namespace

@@ -23,6 +23,13 @@ constexpr float HALF_TURN = std::numbers::pi_v<float>;
 /// The field of view at which a distance looks as long as it is.
 constexpr float NORMAL_FOV = 70.0f;
 
+struct BallSpin {
+    Vector3 vRates{}; ///< Radians a second about the model's axes.
+    Vector3 vSteps{}; ///< Radians in this frame.
+};
+
+BallSpin spin;
+
 /// A distant ball is enlarged so that it stays visible.
 float GetDistanceFactor()
 {
@@ -35,7 +42,7 @@ float GetDistanceFactor()
 
 void SpinWithGroundSpeed()
 {
-    g_ball.display.vSpinRates = {SPIN_PER_GROUND_SPEED * MATH_GroundLength(g_ball.vVelocity), 0.0f, 0.0f};
+    spin.vRates = {SPIN_PER_GROUND_SPEED * MATH_GroundLength(g_ball.vVelocity), 0.0f, 0.0f};
 }
 
 /// Radians from the z axis.
@@ -57,11 +64,10 @@ void Ball_UpdateSpin()
     const bool bOverStands = g_pGame->state.iState == ATBAT_POST_PITCH && g_ball.bBeyondWalls && !g_ball.bThrownBack;
     Cursor_Show(MARKER_BALL_SHADOW, g_ball.bVisible && !bOverStands);
 
-    BallDisplayState& display = g_ball.display;
     if (g_ball.bBounced || g_ball.bRolling) {
         SpinWithGroundSpeed();
     }
-    display.vSpinSteps = display.vSpinRates * g_time.fStep;
+    spin.vSteps = spin.vRates * g_time.fStep;
     Ball_PlaceModel();
 }
 
@@ -72,7 +78,7 @@ void Ball_PlaceModel()
     }
     const BallDisplayState& display = g_ball.display;
     if (g_ball.bVisible && !g_pGame->bReplayViewer) {
-        KR_RotateObject(g_world.pBall, display.vSpinSteps.z, display.vSpinSteps.x, display.vSpinSteps.y);
+        KR_RotateObject(g_world.pBall, spin.vSteps.z, spin.vSteps.x, spin.vSteps.y);
     }
     const float fFactor = GetDistanceFactor();
     KR_SetObjectPosition(g_world.pBall, g_ball.vPosition);
@@ -81,9 +87,15 @@ void Ball_PlaceModel()
     KR_SetObjectVisible(g_world.pBall, g_ball.bVisible);
 }
 
-void Ball_OrientForPitch(float fRoll)
+void Ball_OrientForPitch(float fRoll, float fSpinRate)
 {
     Orient(GetHeadingOf(g_ball.path.vTarget - g_ball.vPosition), fRoll * HALF_TURN / 180.0f);
+    spin.vRates = {fSpinRate, 0.0f, 0.0f};
+}
+
+void Ball_StopSpin()
+{
+    spin = {};
 }
 
 void Ball_OrientToVelocity()

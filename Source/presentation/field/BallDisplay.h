@@ -16,8 +16,11 @@ extern StrikeZoneDisplay g_strikeZone;
 void Ball_UpdateSpin();
 void Ball_PlaceModel();
 
-/// Points the ball at the plate, its axis rolled by so many degrees.
-void Ball_OrientForPitch(float fRoll);
+/// Points the ball at the plate, its axis rolled by so many degrees, and spins it at so many radians a second.
+void Ball_OrientForPitch(float fRoll, float fSpinRate);
+
+/// The ball is back in the pitcher's hand.
+void Ball_StopSpin();
 
 /// Turns the ball to its direction of travel after a bounce or a wall hit.
 void Ball_OrientToVelocity();

@@ -10,6 +10,7 @@
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "presentation/overlays/HudContent.h"
+#include "presentation/world/PitchGrid.h"
 
 #include <algorithm>
 

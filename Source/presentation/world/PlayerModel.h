@@ -28,9 +28,6 @@ struct UniformChoice {
     bool operator==(const UniformChoice&) const = default;
 };
 
-/// Stands for a side when asking for the umpires' uniform.
-constexpr int UNIFORM_SIDE_UMPIRES = -1;
-
 constexpr int TEAM_ART_NUMBERS[] = {4,  5,  19, 30, 29, 7,  9,  11, 13, 17, 1,  21, 28, 2,  3,  15, 18,
                                     20, 22, 6,  8,  12, 16, 24, 25, 23, 10, 14, 26, 27, 31, 32, 33, 34};
 
