@@ -326,5 +326,6 @@ void PlayAudio_Hear(const Moment& moment)
     case MOMENT_OUT_RECORDED: Announcer_OutMade(moment.iActor, moment.iValue); break;
     case MOMENT_PITCHING_CREDITED: Announcer_AddInningPitching(*moment.pPitching); break;
     case MOMENT_DERBY_SWING_ENDS: Announcer_DerbySwingResult(moment.iValue); break;
+    default: break;
     }
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Director.h"
+#include "presentation/camera/PlayCamera.h"
 #include "presentation/world/Glue.h"
 #include "shell/controls/MenuManager.h"
 #include "shell/setup/NetSetupDialogs.h"
@@ -125,6 +126,7 @@ bool App_InitGame()
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
     PlayAudio_Listen();
+    PlayCamera_Listen();
     Sound_Init();
     Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");

@@ -87,6 +87,9 @@ enum MomentKind : int {
     MOMENT_OUT_RECORDED = 73,          ///< iActor: the runner. iValue: the scorer's kind of out.
     MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
     MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
+    MOMENT_PLAY_EVENT_BY_ACTORS =
+        200,                          ///< iValue: a PlayEventCode. iActor, iSecondValue: its two actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201, ///< iValue: a PlayEventCode. vPlace: where the ball is.
 };
 
 /// What a player calls out; the sound picks one of its takes.

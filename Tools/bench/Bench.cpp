@@ -2,6 +2,7 @@
 
 #include "Audio/PlayAudio.h"
 #include "base/Text.h"
+#include "presentation/camera/PlayCamera.h"
 
 #include <sys/resource.h>
 
@@ -147,6 +148,7 @@ double Bench_PeakMegabytes()
 int main(int argc, char** argv)
 {
     PlayAudio_Listen();
+    PlayCamera_Listen();
     const auto it = std::ranges::find(Commands(), std::string_view(argc > 1 ? argv[1] : ""), &BenchCommand::name);
     if (it == Commands().end()) {
         std::string usage = "the commands are";

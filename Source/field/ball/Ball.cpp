@@ -21,9 +21,9 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/overlays/Banners.h"
@@ -101,7 +101,10 @@ void UpdatePitch()
         BallBatColAct();
     } else if (bPathOver && g_ball.bHitByPitchChecked && g_ball.bContactChecked) {
         Ball_EndPitch(false);
-        Camera_LogActorEvent(ACTOR_NONE, CATCHER, PLAY_EVENT_BALL_FIELDED);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_BALL_FIELDED,
+                       .iSecondValue = CATCHER});
     }
 }
 
@@ -151,7 +154,7 @@ void CheckWalls()
     g_ball.vWallPoint = {g_wallHit.vPoint.x, fWallHeight, g_wallHit.vPoint.z};
     if (bBelowTop) {
         g_ball.bHitWall = true;
-        Camera_LogPointEvent(PLAY_EVENT_WALL_HIT, g_wallHit.vPoint);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_wallHit.vPoint, .iValue = PLAY_EVENT_WALL_HIT});
         Ball_HitWall();
     } else {
         g_ball.bBeyondWalls = true;

@@ -12,10 +12,10 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "league/GameDay.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/world/SceneEffects.h"
 
@@ -228,7 +228,8 @@ void TouchGround(const Vector3& vStep)
     g_ball.bBounced = true;
     Scene_ShowBallTrail(false);
     Ball_OrientToVelocity();
-    Camera_LogPointEvent(PLAY_EVENT_GROUND_CONTACT, g_ball.vPosition);
+    Moments_Raise(
+        {.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_ball.vPosition, .iValue = PLAY_EVENT_GROUND_CONTACT});
     Cursor_Show(MARKER_LANDING, false);
 
     const bool bDeadened = g_ball.iPhase == BALL_ON_GROUND && g_ball.bWildThrow;

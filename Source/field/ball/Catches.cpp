@@ -12,9 +12,9 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
@@ -134,7 +134,10 @@ void RetireBatterOnFly(int iFielder)
     if (!g_ball.bInfieldFly) {
         if (IsSpectacular(Actor_Get(iFielder).iCurrentTask)) {
             Replay_MarkNotable(NOTABLE_GREAT_CATCH);
-            Camera_LogActorEvent(BATTER, iFielder, PLAY_EVENT_GREAT_CATCH);
+            Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                           .iActor = BATTER,
+                           .iValue = PLAY_EVENT_GREAT_CATCH,
+                           .iSecondValue = iFielder});
         }
         Runner_PutOut(BATTER_RUNNER, OUT_FLY);
         const float fDepth = MATH_GroundLength(g_ball.vPosition);
@@ -157,7 +160,10 @@ void NoteGreatStop(int iFielder)
     }
     if (bShowingBall || IsSpectacular(iTask) || iTask == TASK_DIVE_GET_UP) {
         Replay_MarkNotable(NOTABLE_GREAT_STOP);
-        Camera_LogActorEvent(ACTOR_NONE, iFielder, PLAY_EVENT_GREAT_STOP);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_GREAT_STOP,
+                       .iSecondValue = iFielder});
     }
 }
 
@@ -215,7 +221,10 @@ void LogCatch(int iFielder, BallPhase iPhase)
     const int iPosition = iFielder + 1;
     if (iPhase == BALL_IN_AIR) {
         EventLog_Add(IsOverFairGround() ? EVENT_FLY_OUT : EVENT_FOUL_OUT, iPosition, pPlayer);
-        Camera_LogActorEvent(BATTER, iFielder, PLAY_EVENT_FLY_CAUGHT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = BATTER,
+                       .iValue = PLAY_EVENT_FLY_CAUGHT,
+                       .iSecondValue = iFielder});
         return;
     }
     const bool bFirstToHandle = std::ranges::count(g_fielders.abHandled, true) == 0;
@@ -228,7 +237,10 @@ void LogCatch(int iFielder, BallPhase iPhase)
         }
     }
     EventLog_Add(EVENT_FIELDED, 0, pPlayer);
-    Camera_LogActorEvent(ACTOR_NONE, iFielder, PLAY_EVENT_BALL_FIELDED);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                   .iActor = ACTOR_NONE,
+                   .iValue = PLAY_EVENT_BALL_FIELDED,
+                   .iSecondValue = iFielder});
 }
 
 void PlayCatchSound(int iFielder)

@@ -11,8 +11,8 @@
 #include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
@@ -241,7 +241,10 @@ void Ball_ReleasePitch()
     Batter_ResetCheckSwing();
     Ball_SetDisplayScale(BALL_DISPLAY_PITCH);
     Moments_Raise({.iKind = MOMENT_PITCH_RELEASED, .iActor = PITCHER, .vPlace = Actor_Get(PITCHER).vBodyPosition});
-    Camera_LogActorEvent(ACTOR_NONE, PITCHER, PLAY_EVENT_PITCH_RELEASED);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                   .iActor = ACTOR_NONE,
+                   .iValue = PLAY_EVENT_PITCH_RELEASED,
+                   .iSecondValue = PITCHER});
     if ((Menu_GetAlignmentFlags() & ALIGN_HOLD_RUNNER) && g_pGame->apRunners[0]) {
         Actor_StartTaskToPoint(FIRST_BASEMAN, TASK_FIELDER_RUN, OFF_THE_BAG.x, OFF_THE_BAG.z, MOVE_FACE_HOME);
     }
