@@ -87,9 +87,10 @@ enum MomentKind : int {
     MOMENT_OUT_RECORDED = 73,          ///< iActor: the runner. iValue: the scorer's kind of out.
     MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
     MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
-    MOMENT_PLAY_EVENT_BY_ACTORS =
-        200,                          ///< iValue: a PlayEventCode. iActor, iSecondValue: its two actors, or ACTOR_NONE.
-    MOMENT_PLAY_EVENT_AT_PLACE = 201, ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
+    MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -12,11 +12,11 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/NotablePlays.h"
 #include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
-#include "presentation/replay/Replay.h"
 #include "presentation/world/SceneEffects.h"
 
 #include <algorithm>
@@ -133,7 +133,7 @@ void RetireBatterOnFly(int iFielder)
     // On an infield fly he is out already.
     if (!g_ball.bInfieldFly) {
         if (IsSpectacular(Actor_Get(iFielder).iCurrentTask)) {
-            Replay_MarkNotable(NOTABLE_GREAT_CATCH);
+            Notable_Mark(NOTABLE_GREAT_CATCH);
             Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
                            .iActor = BATTER,
                            .iValue = PLAY_EVENT_GREAT_CATCH,
@@ -142,7 +142,7 @@ void RetireBatterOnFly(int iFielder)
         Runner_PutOut(BATTER_RUNNER, OUT_FLY);
         const float fDepth = MATH_GroundLength(g_ball.vPosition);
         if (fDepth > 200.0f && Stadium_GetFenceDistance(MATH_Heading(g_ball.vPosition)) - fDepth < 40.0f) {
-            Replay_MarkNotable(NOTABLE_CATCH_AT_WALL);
+            Notable_Mark(NOTABLE_CATCH_AT_WALL);
         }
     }
     if (!Ball_IsHalfInningOver()) {
@@ -159,7 +159,7 @@ void NoteGreatStop(int iFielder)
         Fielder_ShowBall(iFielder);
     }
     if (bShowingBall || IsSpectacular(iTask) || iTask == TASK_DIVE_GET_UP) {
-        Replay_MarkNotable(NOTABLE_GREAT_STOP);
+        Notable_Mark(NOTABLE_GREAT_STOP);
         Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
                        .iActor = ACTOR_NONE,
                        .iValue = PLAY_EVENT_GREAT_STOP,
@@ -359,7 +359,7 @@ bool Ball_CheckCatches()
     for (int iFielder = 0; iFielder < FIELDER_COUNT; ++iFielder) {
         const CatchResult iResult = Ball_TryCatch(iFielder);
         if (iResult == CATCH_BOBBLED) {
-            Replay_MarkNotable(NOTABLE_ERROR);
+            Notable_Mark(NOTABLE_ERROR);
             return false;
         }
         if (iResult == CATCH_MADE) {

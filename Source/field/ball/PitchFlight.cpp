@@ -14,12 +14,13 @@
 #include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "presentation/field/BallDisplay.h"
-#include "presentation/replay/PitchReview.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 
 namespace {
+
+/// Set by the broadcast while it flies the at-bat's pitches again.
+bool bPitchReview = false;
 
 struct PitchShape {
     PitchControlPoint aControls[2];
@@ -260,7 +261,7 @@ void Ball_ReleasePitch()
     if (!Side_PersonBats(*g_pGame->pBatting)) {
         PB_TimeComputerSwing(fTimeToPlate, g_ball.fDuckTime >= 0.0f);
     }
-    Replay_RecordPitch();
+    Moments_Raise({.iKind = MOMENT_PITCH_PATH_SET});
 }
 
 float Ball_SetPitchPath(const Vector3& vTarget, float fSpeed)
@@ -295,7 +296,7 @@ bool Ball_StepPitchFlight()
     Vector3& vBall = g_ball.vPosition;
     g_ball.vLastPosition = vBall;
     vBall = Ball_EvalPitchPath(path.fElapsed);
-    if (g_replay.iPitchReview != PITCH_REVIEW_OFF && vBall.x < path.vTarget.x && vBall.z < path.vTarget.z) {
+    if (bPitchReview && vBall.x < path.vTarget.x && vBall.z < path.vTarget.z) {
         vBall = path.vTarget;
         g_ball.bVisible = false;
     }
@@ -310,6 +311,11 @@ bool Ball_StepPitchFlight()
         g_ball.bVisible = false;
     }
     return path.fParameter > path.fEndParameter;
+}
+
+void Ball_SetPitchReview(bool bReviewing)
+{
+    bPitchReview = bReviewing;
 }
 
 PitchSpin Ball_GetPitchSpin(int iPitchType)

@@ -3,6 +3,7 @@
 #include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/replay/PitchReview.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ void PlayCamera_Hear(const Moment& moment)
         Camera_LogActorEvent(moment.iActor, moment.iSecondValue, static_cast<PlayEventCode>(moment.iValue));
         break;
     case MOMENT_PLAY_EVENT_AT_PLACE: LogPlaceEvent(moment); break;
+    case MOMENT_PITCH_PATH_SET: Replay_RecordPitch(); break;
+    case MOMENT_PITCH_RESULT_KNOWN: Replay_SetPitchResult(moment.iValue); break;
     default: break;
     }
 }
