@@ -28,6 +28,7 @@
 #include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
 #include "presentation/camera/Director.h"
+#include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
 #include "presentation/world/Glue.h"
@@ -128,6 +129,7 @@ bool App_InitGame()
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
     PlayAudio_Listen();
+    PlayCamera_Listen();
     PlayOverlays_Listen();
     PlayWorld_Listen();
     PlayField_Listen();

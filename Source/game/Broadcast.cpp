@@ -11,6 +11,7 @@
 #include "game/GameStates.h"
 #include "game/GameTime.h"
 #include "game/Highlights.h"
+#include "game/NotablePlays.h"
 #include "game/Notifications.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
@@ -58,8 +59,7 @@ void EnterInRegister(const GameRecord* pGame)
     if (pGame->iStrikes >= 3) {
         Register_SetExcitementFlag(EXCITEMENT_STRIKEOUT);
     }
-    if (g_replay.abNotable[NOTABLE_CATCH_AT_WALL] || g_replay.abNotable[NOTABLE_GREAT_CATCH] ||
-        g_replay.abNotable[NOTABLE_GREAT_STOP]) {
+    if (Notable_WasGreatPlay()) {
         Register_SetExcitementFlag(EXCITEMENT_HARD_CATCH);
     }
 

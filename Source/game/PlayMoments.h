@@ -129,6 +129,10 @@ enum MomentKind : int {
                                   ///< the normal one. fValue: how far, 0 to 1.
     MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
     MOMENT_PITCHER_STOPS_AIMING = 321,
+    MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
+    MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -3,6 +3,7 @@
 #include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
+#include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
 #include "presentation/world/PlayWorld.h"
@@ -65,6 +66,7 @@ protected:
     {
         Moments_ClearListeners();
         PlayAudio_Listen();
+        PlayCamera_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();
         PlayField_Listen();

@@ -1,6 +1,7 @@
-// Every test hears play as the game does: the sound, the announcer, the crowd, the overlays and the drawing of the
-// field listen from the start.
+// Every test hears play as the game does: the sound, the announcer, the crowd, the camera, the replay, the overlays
+// and the drawing of the field listen from the start.
 #include "Audio/PlayAudio.h"
+#include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
 #include "presentation/world/PlayWorld.h"
@@ -13,6 +14,7 @@ class ListeningToPlay : public testing::Environment {
     void SetUp() override
     {
         PlayAudio_Listen();
+        PlayCamera_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();
         PlayField_Listen();

@@ -2,6 +2,7 @@
 
 #include "Audio/PlayAudio.h"
 #include "base/Text.h"
+#include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
 #include "presentation/world/PlayWorld.h"
@@ -150,6 +151,7 @@ double Bench_PeakMegabytes()
 int main(int argc, char** argv)
 {
     PlayAudio_Listen();
+    PlayCamera_Listen();
     PlayOverlays_Listen();
     PlayWorld_Listen();
     PlayField_Listen();

@@ -21,10 +21,10 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 
 #include <algorithm>
@@ -99,7 +99,10 @@ void UpdatePitch()
         BallBatColAct();
     } else if (bPathOver && g_ball.bHitByPitchChecked && g_ball.bContactChecked) {
         Ball_EndPitch(false);
-        Camera_LogActorEvent(ACTOR_NONE, CATCHER, PLAY_EVENT_BALL_FIELDED);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_BALL_FIELDED,
+                       .iSecondValue = CATCHER});
     }
 }
 
@@ -149,7 +152,7 @@ void CheckWalls()
     g_ball.vWallPoint = {g_wallHit.vPoint.x, fWallHeight, g_wallHit.vPoint.z};
     if (bBelowTop) {
         g_ball.bHitWall = true;
-        Camera_LogPointEvent(PLAY_EVENT_WALL_HIT, g_wallHit.vPoint);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_wallHit.vPoint, .iValue = PLAY_EVENT_WALL_HIT});
         Ball_HitWall();
     } else {
         g_ball.bBeyondWalls = true;

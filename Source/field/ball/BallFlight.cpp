@@ -12,10 +12,10 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "league/GameDay.h"
-#include "presentation/camera/CameraScripts.h"
 
 #include <algorithm>
 #include <limits>
@@ -225,7 +225,8 @@ void TouchGround(const Vector3& vStep)
 {
     g_ball.bBounced = true;
     Moments_Raise({.iKind = MOMENT_BALL_TOUCHES_GROUND});
-    Camera_LogPointEvent(PLAY_EVENT_GROUND_CONTACT, g_ball.vPosition);
+    Moments_Raise(
+        {.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_ball.vPosition, .iValue = PLAY_EVENT_GROUND_CONTACT});
     Cursor_Show(MARKER_LANDING, false);
 
     const bool bDeadened = g_ball.iPhase == BALL_ON_GROUND && g_ball.bWildThrow;

@@ -18,10 +18,10 @@
 #include "game/History.h"
 #include "game/NetworkPlay.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 
 #include <algorithm>
 
@@ -278,8 +278,7 @@ void BallBatColAct()
     StartPlayForMode();
 
     Moments_Raise({.iKind = MOMENT_BALL_PUT_IN_PLAY});
-    Camera_LogPointEvent(PLAY_EVENT_BAT_CONTACT, g_ball.vPosition);
-    Camera_LogContactEvent();
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_ball.vPosition, .iValue = PLAY_EVENT_BAT_CONTACT});
 }
 
 void Ball_LaunchBattedBall()

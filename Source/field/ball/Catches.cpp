@@ -12,11 +12,11 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/NotablePlays.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 
@@ -132,13 +132,16 @@ void RetireBatterOnFly(int iFielder)
     // On an infield fly he is out already.
     if (!g_ball.bInfieldFly) {
         if (IsSpectacular(Actor_Get(iFielder).iCurrentTask)) {
-            Replay_MarkNotable(NOTABLE_GREAT_CATCH);
-            Camera_LogActorEvent(BATTER, iFielder, PLAY_EVENT_GREAT_CATCH);
+            Notable_Mark(NOTABLE_GREAT_CATCH);
+            Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                           .iActor = BATTER,
+                           .iValue = PLAY_EVENT_GREAT_CATCH,
+                           .iSecondValue = iFielder});
         }
         Runner_PutOut(BATTER_RUNNER, OUT_FLY);
         const float fDepth = MATH_GroundLength(g_ball.vPosition);
         if (fDepth > 200.0f && Stadium_GetFenceDistance(MATH_Heading(g_ball.vPosition)) - fDepth < 40.0f) {
-            Replay_MarkNotable(NOTABLE_CATCH_AT_WALL);
+            Notable_Mark(NOTABLE_CATCH_AT_WALL);
         }
     }
     if (!Ball_IsHalfInningOver()) {
@@ -155,8 +158,11 @@ void NoteGreatStop(int iFielder)
         Fielder_ShowBall(iFielder);
     }
     if (bShowingBall || IsSpectacular(iTask) || iTask == TASK_DIVE_GET_UP) {
-        Replay_MarkNotable(NOTABLE_GREAT_STOP);
-        Camera_LogActorEvent(ACTOR_NONE, iFielder, PLAY_EVENT_GREAT_STOP);
+        Notable_Mark(NOTABLE_GREAT_STOP);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_GREAT_STOP,
+                       .iSecondValue = iFielder});
     }
 }
 
@@ -214,7 +220,10 @@ void LogCatch(int iFielder, BallPhase iPhase)
     const int iPosition = iFielder + 1;
     if (iPhase == BALL_IN_AIR) {
         EventLog_Add(IsOverFairGround() ? EVENT_FLY_OUT : EVENT_FOUL_OUT, iPosition, pPlayer);
-        Camera_LogActorEvent(BATTER, iFielder, PLAY_EVENT_FLY_CAUGHT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = BATTER,
+                       .iValue = PLAY_EVENT_FLY_CAUGHT,
+                       .iSecondValue = iFielder});
         return;
     }
     const bool bFirstToHandle = std::ranges::count(g_fielders.abHandled, true) == 0;
@@ -227,7 +236,10 @@ void LogCatch(int iFielder, BallPhase iPhase)
         }
     }
     EventLog_Add(EVENT_FIELDED, 0, pPlayer);
-    Camera_LogActorEvent(ACTOR_NONE, iFielder, PLAY_EVENT_BALL_FIELDED);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                   .iActor = ACTOR_NONE,
+                   .iValue = PLAY_EVENT_BALL_FIELDED,
+                   .iSecondValue = iFielder});
 }
 
 void PlayCatchSound(int iFielder)
@@ -346,7 +358,7 @@ bool Ball_CheckCatches()
     for (int iFielder = 0; iFielder < FIELDER_COUNT; ++iFielder) {
         const CatchResult iResult = Ball_TryCatch(iFielder);
         if (iResult == CATCH_BOBBLED) {
-            Replay_MarkNotable(NOTABLE_ERROR);
+            Notable_Mark(NOTABLE_ERROR);
             return false;
         }
         if (iResult == CATCH_MADE) {

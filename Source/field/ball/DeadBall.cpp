@@ -10,11 +10,11 @@
 #include "game/GameFlow.h"
 #include "game/History.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
-#include "presentation/camera/CameraScripts.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void Ball_HomeRun(bool bOffWall)
     Scoring_SetHitBases(4);
 
     ReactToHomeRun();
-    Camera_LogPointEvent(PLAY_EVENT_HOME_RUN, g_ball.vPosition);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_ball.vPosition, .iValue = PLAY_EVENT_HOME_RUN});
 }
 
 void Ball_GroundRuleDouble()

@@ -22,7 +22,6 @@
 #include "game/Practice.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Director.h"
-#include "presentation/replay/PitchReview.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ void RecordResult(Verdict& verdict)
     const bool bOffered = verdict.bSwung || (g_batter.swing.bBunt && Task_IsBunt(Actor_Get(BATTER).iCurrentTask));
     g_pitch.iPlayResult = bOffered ? RESULT_STRIKE : g_ball.iUmpireCall;
     verdict.bBall = g_pitch.iPlayResult == RESULT_BALL;
-    Replay_SetPitchResult(g_pitch.iPlayResult);
+    Moments_Raise({.iKind = MOMENT_PITCH_RESULT_KNOWN, .iValue = g_pitch.iPlayResult});
     if (!IsPractice()) {
         History_Record(g_pGame, g_pitch.plan.iType, bOffered);
     }

@@ -11,14 +11,15 @@
 #include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
-#include "presentation/camera/CameraScripts.h"
-#include "presentation/replay/PitchReview.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 
 namespace {
+
+/// Set by the broadcast while it flies the at-bat's pitches again.
+bool bPitchReview = false;
 
 struct PitchShape {
     PitchControlPoint aControls[2];
@@ -238,7 +239,10 @@ void Ball_ReleasePitch()
     Batter_ResetCheckSwing();
     Ball_SetDisplayScale(BALL_DISPLAY_PITCH);
     Moments_Raise({.iKind = MOMENT_PITCH_RELEASED, .iActor = PITCHER, .vPlace = Actor_Get(PITCHER).vBodyPosition});
-    Camera_LogActorEvent(ACTOR_NONE, PITCHER, PLAY_EVENT_PITCH_RELEASED);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                   .iActor = ACTOR_NONE,
+                   .iValue = PLAY_EVENT_PITCH_RELEASED,
+                   .iSecondValue = PITCHER});
     if ((Menu_GetAlignmentFlags() & ALIGN_HOLD_RUNNER) && g_pGame->apRunners[0]) {
         Actor_StartTaskToPoint(FIRST_BASEMAN, TASK_FIELDER_RUN, OFF_THE_BAG.x, OFF_THE_BAG.z, MOVE_FACE_HOME);
     }
@@ -254,7 +258,7 @@ void Ball_ReleasePitch()
     if (!Side_PersonBats(*g_pGame->pBatting)) {
         PB_TimeComputerSwing(fTimeToPlate, g_ball.fDuckTime >= 0.0f);
     }
-    Replay_RecordPitch();
+    Moments_Raise({.iKind = MOMENT_PITCH_PATH_SET});
 }
 
 float Ball_SetPitchPath(const Vector3& vTarget, float fSpeed)
@@ -289,7 +293,7 @@ bool Ball_StepPitchFlight()
     Vector3& vBall = g_ball.vPosition;
     g_ball.vLastPosition = vBall;
     vBall = Ball_EvalPitchPath(path.fElapsed);
-    if (g_replay.iPitchReview != PITCH_REVIEW_OFF && vBall.x < path.vTarget.x && vBall.z < path.vTarget.z) {
+    if (bPitchReview && vBall.x < path.vTarget.x && vBall.z < path.vTarget.z) {
         vBall = path.vTarget;
         g_ball.bVisible = false;
     }
@@ -304,6 +308,11 @@ bool Ball_StepPitchFlight()
         g_ball.bVisible = false;
     }
     return path.fParameter > path.fEndParameter;
+}
+
+void Ball_SetPitchReview(bool bReviewing)
+{
+    bPitchReview = bReviewing;
 }
 
 PitchSpin Ball_GetPitchSpin(int iPitchType)

@@ -56,6 +56,9 @@ float Ball_SetPitchPath(const Vector3& vTarget, float fSpeed);
 /// One game step along the path; true when it has run out.
 bool Ball_StepPitchFlight();
 
+/// While the broadcast reviews the pitches of an at-bat, a pitch stops out of sight at its target.
+void Ball_SetPitchReview(bool bReviewing);
+
 /// Where the pitch is so many seconds after its release.
 Vector3 Ball_EvalPitchPath(float fElapsed);
 

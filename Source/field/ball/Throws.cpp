@@ -12,10 +12,10 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "league/GameDay.h"
-#include "presentation/camera/CameraScripts.h"
 
 #include <algorithm>
 
@@ -381,9 +381,15 @@ void StartThrowingMotion(const ThrowOrder& order, const ThrowPlan& plan)
     }
 
     if (plan.iType == THROW_TYPE_PIVOT_JUMP) {
-        Camera_LogActorEvent(ACTOR_NONE, iThrower, PLAY_EVENT_THROW);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_THROW,
+                       .iSecondValue = iThrower});
     } else if (IsFromKnees(plan.iTask)) {
-        Camera_LogActorEvent(ACTOR_NONE, iThrower, PLAY_EVENT_RELAY_THROW);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = ACTOR_NONE,
+                       .iValue = PLAY_EVENT_RELAY_THROW,
+                       .iSecondValue = iThrower});
     }
 }
 

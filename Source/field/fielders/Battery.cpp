@@ -12,10 +12,10 @@
 #include "game/ManagerOrders.h"
 #include "game/Pads.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
 
 #include <algorithm>
@@ -119,7 +119,8 @@ void ReceivePitch()
         Actor_SetTask(CATCHER, ChooseReceiveTask(Ball_EvalPitchPath(path.fFlightTime * path.fEndParameter).y));
     }
     g_defense.bCatcherReacted = true;
-    Camera_LogPointEvent(PLAY_EVENT_PITCH_AT_PLATE, g_ball.vPosition);
+    Moments_Raise(
+        {.iKind = MOMENT_PLAY_EVENT_AT_PLACE, .vPlace = g_ball.vPosition, .iValue = PLAY_EVENT_PITCH_AT_PLATE});
 }
 
 int ReadBackPick()

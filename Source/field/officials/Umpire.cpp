@@ -7,11 +7,11 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/PitchBat.h"
+#include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
 #include "game/Scoring.h"
 #include "presentation/camera/Camera.h"
-#include "presentation/camera/CameraScripts.h"
 
 #include <span>
 
@@ -260,14 +260,26 @@ void LogOut(int iRunner, int iKind)
 {
     const int iActor = BATTER + iRunner;
     if (iKind == OUT_TAG) {
-        Camera_LogActorEvent(iActor, g_ball.iHolder, PLAY_EVENT_TAG_OUT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = iActor,
+                       .iValue = PLAY_EVENT_TAG_OUT,
+                       .iSecondValue = g_ball.iHolder});
     }
     if (iKind == OUT_TAG || iKind == OUT_CAUGHT_STEALING) {
-        Camera_LogActorEvent(iActor, ACTOR_NONE, PLAY_EVENT_RUNNER_OUT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = iActor,
+                       .iValue = PLAY_EVENT_RUNNER_OUT,
+                       .iSecondValue = ACTOR_NONE});
     } else if (iKind == OUT_FORCE) {
-        Camera_LogActorEvent(iActor, g_ball.iHolder, PLAY_EVENT_FORCE_OUT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = iActor,
+                       .iValue = PLAY_EVENT_FORCE_OUT,
+                       .iSecondValue = g_ball.iHolder});
     } else if (iKind == OUT_STRIKEOUT) {
-        Camera_LogActorEvent(BATTER, ACTOR_NONE, PLAY_EVENT_STRIKEOUT);
+        Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                       .iActor = BATTER,
+                       .iValue = PLAY_EVENT_STRIKEOUT,
+                       .iSecondValue = ACTOR_NONE});
     }
 }
 
@@ -528,7 +540,10 @@ void Umpire_CallAtBase(int iBase, int iRunner)
     if (Umpire_RollForArgument(bClose) && Actor_IsFielder(g_ball.iHolder)) {
         Umpire_ArmArgument(iUmpire, g_ball.iHolder);
     }
-    Camera_LogActorEvent(BATTER + iRunner, ACTOR_NONE, PLAY_EVENT_RUNNER_SAFE);
+    Moments_Raise({.iKind = MOMENT_PLAY_EVENT_BY_ACTORS,
+                   .iActor = BATTER + iRunner,
+                   .iValue = PLAY_EVENT_RUNNER_SAFE,
+                   .iSecondValue = ACTOR_NONE});
 }
 
 void Umpire_SetLooks(int iUmpire, int iLooks)

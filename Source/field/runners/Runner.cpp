@@ -9,9 +9,9 @@
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/NotablePlays.h"
 #include "game/PitchBat.h"
 #include "game/Scoring.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 
@@ -224,12 +224,6 @@ void GoOnFromBase(int iRunner)
     }
 }
 
-bool WasGreatPlay()
-{
-    return g_replay.abNotable[NOTABLE_CATCH_AT_WALL] || g_replay.abNotable[NOTABLE_GREAT_CATCH] ||
-           g_replay.abNotable[NOTABLE_GREAT_STOP];
-}
-
 } // namespace
 
 void Runner_InitForGame(bool bResumed)
@@ -417,7 +411,7 @@ void Runner_PutOut(int iRunner, int iKind)
     }
     // Retiring a following runner takes the force off everybody ahead of him.
     Runner_ComputeForces();
-    if (g_pGame->iSideAtBat == SIDE_VISITORS && WasGreatPlay()) {
+    if (g_pGame->iSideAtBat == SIDE_VISITORS && Notable_WasGreatPlay()) {
         SA_TriggerAnim(SA_TRIGGER_GREAT_PLAY);
     }
 }

@@ -254,6 +254,7 @@ bool Replay_IsPitchReviewPanelUp()
 void Replay_StartPitchReview()
 {
     g_replay.iPitchReview = PITCH_REVIEW_RUNNING;
+    Ball_SetPitchReview(true);
     review.bStepOne = false;
     GoToPitch(0);
 }

@@ -2,6 +2,7 @@
 #include "Audio/crowd/Crowd.h"
 #include "field/ball/Ball.h"
 #include "field/runners/Runner.h"
+#include "game/NotablePlays.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/CameraScripts.h"
@@ -48,9 +49,8 @@ void StartRecording(const GameRecord& game)
 
 bool StoodOut()
 {
-    return Replay_GetOutsMade() > 1 || TotalRuns() > playStart.nRuns ||
-           std::ranges::count(g_replay.abNotable, true) > 0 || Camera_HasPlayEvent(PLAY_EVENT_THROW) ||
-           Camera_HasPlayEvent(PLAY_EVENT_RELAY_THROW);
+    return Replay_GetOutsMade() > 1 || TotalRuns() > playStart.nRuns || Notable_IsAnyMarked() ||
+           Camera_HasPlayEvent(PLAY_EVENT_THROW) || Camera_HasPlayEvent(PLAY_EVENT_RELAY_THROW);
 }
 
 /// An extra-base hit, or anything that happened on the bases without a hit.
@@ -67,12 +67,7 @@ bool IsLesserPlay()
 void Replay_MarkPlayStart()
 {
     playStart = {g_pGame->iOuts, TotalRuns()};
-    std::ranges::fill(g_replay.abNotable, false);
-}
-
-void Replay_MarkNotable(NotablePlay iNotable)
-{
-    g_replay.abNotable[iNotable] = true;
+    Notable_ClearMarks();
 }
 
 void Replay_RecordFrame()

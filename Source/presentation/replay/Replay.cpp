@@ -6,8 +6,10 @@
 #include "app/input/Input.h"
 #include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
+#include "field/ball/PitchFlight.h"
 #include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
+#include "game/NotablePlays.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
@@ -306,6 +308,8 @@ void Replay_ResetSession()
     Camera_StopScript();
     Camera_ClearPlayEvents();
     g_replay = {.bResetPitchList = true};
+    Notable_ClearMarks();
+    Ball_SetPitchReview(false);
     g_recording = {};
     g_pGame->bReplayViewer = playback.bVcrMode = playback.bFreeCamera = false;
     playback.iPad = 0;
@@ -388,6 +392,7 @@ void Replay_EndPlayback()
     g_pGame->bReplayViewer = playback.bVcrMode = playback.bFreeCamera = false;
     g_replay.bRequested = g_replay.bHeld = false;
     g_replay.iPitchReview = PITCH_REVIEW_OFF;
+    Ball_SetPitchReview(false);
     RestoreLiveState(playback.live);
 
     g_camera.track.bOn = g_camera.bFlying = g_camera.bAtHome = false;

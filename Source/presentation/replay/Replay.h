@@ -1,14 +1,6 @@
 // Instant replay: records every play frame by frame, decides which deserve a second look, and plays them back.
 #pragma once
 
-enum NotablePlay : int {
-    NOTABLE_CATCH_AT_WALL = 0,
-    NOTABLE_GREAT_CATCH = 1,
-    NOTABLE_GREAT_STOP = 2,
-    NOTABLE_ERROR = 3,
-    NOTABLE_COUNT = 4,
-};
-
 enum PitchReviewState : int {
     PITCH_REVIEW_OFF = 0,
     PITCH_REVIEW_RUNNING = 1,
@@ -21,8 +13,7 @@ struct ReplaySession {
     bool bHeld = false; ///< The replay, or the pitch review, stands still.
     bool bEndedByPause = false;
     PitchReviewState iPitchReview = PITCH_REVIEW_OFF;
-    bool bResetPitchList = false;       ///< The next pitch recorded begins a new pitch review.
-    bool abNotable[NOTABLE_COUNT] = {}; ///< What stood out in the current play.
+    bool bResetPitchList = false; ///< The next pitch recorded begins a new pitch review.
 };
 
 extern ReplaySession g_replay;
@@ -32,7 +23,6 @@ void Replay_ResetSession();
 
 /// At each new pitch: notes the outs and runs, and clears the notable marks.
 void Replay_MarkPlayStart();
-void Replay_MarkNotable(NotablePlay iNotable);
 
 /// Once a game frame; a recording starts by itself with the pitch.
 void Replay_RecordFrame();
