@@ -1,4 +1,5 @@
 #include "field/fielders/Ballgame.h"
+#include "shell/season/BoxScore.h"
 #include "shell/season/BoxScoreText.h"
 #include "support/PaperGame.h"
 
