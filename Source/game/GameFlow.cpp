@@ -1,6 +1,5 @@
 #include "game/GameFlow.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallSize.h"
@@ -118,7 +117,7 @@ void UpdateScenery(const GameRecord* pGame)
     NotificationUpdate();
     Moments_Raise({.iKind = MOMENT_SCENERY_MOVES, .iValue = pGame->iMode});
     Moments_Raise({.iKind = MOMENT_RAIN_AND_DUST_DRIFT});
-    SA_UpdateAnims();
+    Moments_Raise({.iKind = MOMENT_PARK_SCENERY_STEPS});
     Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }
 

@@ -129,10 +129,24 @@ enum MomentKind : int {
                                   ///< the normal one. fValue: how far, 0 to 1.
     MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
     MOMENT_PITCHER_STOPS_AIMING = 321,
+    MOMENT_PARK_READY = 322,           ///< The game's park, crowd and weather are set up.
+    MOMENT_PARK_SHOW_STARTS = 323,     ///< The park's light board or scenery celebrates. iValue: a ParkShow.
+    MOMENT_PARK_SCENERY_STEPS = 324,   ///< Once a step, after the weather: the park's own animations go on.
     MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
     MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
     MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
     MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+};
+
+/// What the park puts on for the home crowd.
+enum ParkShow : int {
+    PARK_SHOW_HOME_RUN = 0,
+    PARK_SHOW_FOUNTAINS = 1, ///< After a home run in the park that has them.
+    PARK_SHOW_STRIKEOUT = 2,
+    PARK_SHOW_STOLEN_BASE = 3,
+    PARK_SHOW_GREAT_PLAY = 4,
+    PARK_SHOW_ERROR = 5,
+    PARK_SHOW_NEW_PITCHER = 6,
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -260,6 +260,12 @@ void Actor_RestartTask(int iActor, int iTask, float fDelay = 0.0f);
 /// One game step: starts the requested tasks and advances every animation.
 void Actor_AnimateAll();
 
+/// A blend of his model takes the place of a step of his animation, and his animation time follows its clock. The
+/// program that draws the actors names how a blend advances: false when his model isn't blending, else it adds `iMs`
+/// to the blend's clock and gives back the time that clock reached. Without one, nothing blends.
+using ModelBlendStep = bool (*)(int iActor, int& iMs);
+void Actor_SetModelBlendStep(ModelBlendStep advanceBlend);
+
 /// Body position = position.
 void Actor_SavePosition(int iActor);
 

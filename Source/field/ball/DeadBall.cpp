@@ -1,5 +1,4 @@
 // The ways in which a ball goes out of play.
-#include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PlayContext.h"
@@ -54,9 +53,9 @@ void ReactToHomeRun()
     Actor_SetTask(BASE_COACH_3B, TASK_COACH_CHEER);
 
     if (g_pGame->iSideAtBat == SIDE_HOME) {
-        SA_TriggerAnim(SA_TRIGGER_HOME_RUN);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_HOME_RUN});
         if (g_stadium.iStadium == STADIUM_KAUFFMAN) {
-            SA_TriggerAnim(SA_TRIGGER_FOUNTAINS);
+            Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_FOUNTAINS});
         }
     } else if (!g_ball.bHomeRunOffWall && Ball_IsMode(GAME_MODE_NORMAL) &&
                (g_stadium.iStadium == STADIUM_WRIGLEY || Ball_Chance(THROW_BACK_CHANCE))) {

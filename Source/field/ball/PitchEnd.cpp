@@ -1,6 +1,5 @@
 #include "field/ball/PitchEnd.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
 #include "field/ball/PlayContext.h"
@@ -200,7 +199,7 @@ void RingUpBatter()
     }
     Ball_PlayUmpireVoice(CALL_STRIKEOUT);
     if (g_pGame->iSideAtBat == SIDE_VISITORS) {
-        SA_TriggerAnim(SA_TRIGGER_STRIKEOUT);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_STRIKEOUT});
     } else {
         Ball_ShowFixedView(FIXED_VIEW_OF_STRIKEOUT);
     }

@@ -91,14 +91,12 @@ void Actor_UpdateModel(int iActor, bool bReplaying)
     actor.bAppearanceChanged = false;
 }
 
-bool Actor_AdvanceModelBlend(int iActor, int iStepMs)
+bool Actor_AdvanceModelBlend(int iActor, int& iMs)
 {
     KelmoMeshObject* pModel = PlayerModel_GetModel(iActor);
     if (!KR_IsAnimBlending(pModel))
         return false;
-    KR_AdvanceAnimBlend(pModel, iStepMs);
-    ActorRecord& actor = Actor_Get(iActor);
-    actor.iAnimTime = std::min(iStepMs, actor.iAnimLength);
+    KR_AdvanceAnimBlend(pModel, iMs);
     return true;
 }
 

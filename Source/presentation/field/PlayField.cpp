@@ -1,8 +1,10 @@
 #include "presentation/field/PlayField.h"
 
+#include "field/actors/Actor.h"
 #include "field/ball/PitchFlight.h"
 #include "game/PlayMoments.h"
 #include "presentation/field/ActorDisplay.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/field/FieldMarkerModels.h"
 
@@ -46,6 +48,7 @@ void PutZoneAway()
 void PlayField_Listen()
 {
     Moments_Listen(PlayField_Hear);
+    Actor_SetModelBlendStep(Actor_AdvanceModelBlend);
 }
 
 void PlayField_Hear(const Moment& moment)
