@@ -146,6 +146,8 @@ enum MomentKind : int {
     MOMENT_BATTER_SENT_TO_FIRST = 223, ///< By ball four or a pitch, before he drops his bat.
     MOMENT_HOME_BATTER_RUNG_UP = 224,  ///< Strike three on a batter of the home side.
     MOMENT_MOUND_VISIT_BEGINS = 225,
+    MOMENT_GAME_READIED = 226,    ///< The field is set for a new or resumed game, before MOMENT_GAME_SET_UP.
+    MOMENT_PLAYERS_DECIDED = 227, ///< Once a game frame, when the players have chosen what to do and before they move.
 };
 
 /// What a player calls out; the sound picks one of its takes.

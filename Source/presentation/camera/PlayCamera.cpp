@@ -109,6 +109,7 @@ void ShootArgument(int iUmpire, int iArguer, float fHeading)
 void PlayCamera_Listen()
 {
     Moments_Listen(PlayCamera_Hear);
+    Game_SetViewHeadingSource(Camera_GetHeading);
 }
 
 void PlayCamera_Hear(const Moment& moment)
@@ -131,6 +132,11 @@ void PlayCamera_Hear(const Moment& moment)
     case MOMENT_BATTER_SENT_TO_FIRST: ShowFixedView(FIXED_VIEW_OF_WALK); break;
     case MOMENT_HOME_BATTER_RUNG_UP: ShowFixedView(FIXED_VIEW_OF_STRIKEOUT); break;
     case MOMENT_MOUND_VISIT_BEGINS: Camera_JumpToHighView(); break;
+    case MOMENT_GAME_READIED: Camera_InitForGame(); break;
+    case MOMENT_PLAYERS_DECIDED:
+        Camera_DirectFrame();
+        Camera_Update();
+        break;
     default: break;
     }
 }
