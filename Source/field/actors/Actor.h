@@ -156,7 +156,6 @@ constexpr float ACTOR_LOOK_AT_HEIGHT_FT = 4.0f;
 
 struct ActorRecord {
     bool bActive = false;
-    bool bHidden = false;
     PlayerRecord* pPlayer = nullptr;
 
     Vector3 vPosition{};     ///< Where he stands.
@@ -168,7 +167,6 @@ struct ActorRecord {
 
     bool bAppearanceChanged = false;
     PlayerModelKeys keys;
-    float fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
 
     int iAnimTime = 0;   ///< Milliseconds.
     int iAnimLength = 0; ///< The time of the last frame.
