@@ -25,8 +25,6 @@
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "presentation/camera/Camera.h"
-#include "presentation/camera/Director.h"
 #include "presentation/menus/Menu.h"
 #include "presentation/replay/Replay.h"
 
@@ -40,6 +38,8 @@ bool bNetGameEnded = false;
 bool bRemotePlayerLeft = false;
 
 namespace {
+
+float (*pViewHeadingSource)() = nullptr;
 
 /// The person asked chooses on a screen of his own machine; the other machine says what it waits for.
 void AwaitReplacement(const GameRecord* pGame)
@@ -185,7 +185,12 @@ void Game_StepState()
 StepInputs Game_PollLocalInputs()
 {
     Pads_Poll();
-    return {.pads = g_aPads, .fViewHeading = Camera_GetHeading()};
+    return {.pads = g_aPads, .fViewHeading = pViewHeadingSource ? pViewHeadingSource() : 0.0f};
+}
+
+void Game_SetViewHeadingSource(float (*pSource)())
+{
+    pViewHeadingSource = pSource;
 }
 
 void Game_RunFrame(const StepInputs& inputs)
@@ -210,8 +215,7 @@ void Game_RunFrame(const StepInputs& inputs)
     if (bPlaying) {
         DecidePlay(pGame);
     }
-    Camera_DirectFrame();
-    Camera_Update();
+    Moments_Raise({.iKind = MOMENT_PLAYERS_DECIDED});
     if (bPlaying) {
         AdvancePlay();
     }

@@ -33,7 +33,6 @@
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
-#include "presentation/camera/Director.h"
 #include "presentation/replay/Replay.h"
 
 #include <span>
@@ -104,7 +103,7 @@ bool Game_InitMatch(bool bResumed)
     ResetField(bResumed);
 
     Replay_ResetSession();
-    Camera_InitForGame();
+    Moments_Raise({.iKind = MOMENT_GAME_READIED});
     Moments_Raise({.iKind = MOMENT_GAME_SET_UP, .bFlag = bResumed});
 
     // The game starts out waiting, so that its first state is entered like any other.

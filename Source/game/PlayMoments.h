@@ -129,13 +129,28 @@ enum MomentKind : int {
                                   ///< the normal one. fValue: how far, 0 to 1.
     MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
     MOMENT_PITCHER_STOPS_AIMING = 321,
-    MOMENT_PARK_READY = 322,           ///< The game's park, crowd and weather are set up.
-    MOMENT_PARK_SHOW_STARTS = 323,     ///< The park's light board or scenery celebrates. iValue: a ParkShow.
-    MOMENT_PARK_SCENERY_STEPS = 324,   ///< Once a step, after the weather: the park's own animations go on.
-    MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
-    MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
-    MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
-    MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_PARK_READY = 322,            ///< The game's park, crowd and weather are set up.
+    MOMENT_PARK_SHOW_STARTS = 323,      ///< The park's light board or scenery celebrates. iValue: a ParkShow.
+    MOMENT_PARK_SCENERY_STEPS = 324,    ///< Once a step, after the weather: the park's own animations go on.
+    MOMENT_PLAY_EVENT_BY_ACTORS = 200,  ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201,   ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PITCH_PATH_SET = 213,        ///< The released pitch has its path to the plate.
+    MOMENT_PITCH_RESULT_KNOWN = 214,    ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_FIELDER_GOES_FOR_BALL = 215, ///< iActor: a fielder who dives, leaps or runs under a high ball.
+    MOMENT_THROW_RUNS_LOOSE = 216,      ///< The fielders have turned to chase a throw that got past its receiver.
+    MOMENT_PITCH_STAYS_LIVE = 217,      ///< The catcher holds a pitch on which the runners may go.
+    MOMENT_PITCH_RUNS_TO_BACKSTOP = 218,
+    MOMENT_COACH_GIVES_SIGNS = 219,
+    MOMENT_FIELDER_RUNS_TO_BASE =
+        220,                         ///< iActor: the fielder with the ball. iBase: where to. fValue: his seconds to it.
+    MOMENT_UMPIRE_PUNCHES_OUT = 221, ///< The plate umpire rings up strike three with his fist.
+    MOMENT_ARGUMENT_BEGINS =
+        222, ///< iActor: the umpire. iSecondValue: who argues. fValue: the umpire's heading, degrees.
+    MOMENT_BATTER_SENT_TO_FIRST = 223, ///< By ball four or a pitch, before he drops his bat.
+    MOMENT_HOME_BATTER_RUNG_UP = 224,  ///< Strike three on a batter of the home side.
+    MOMENT_MOUND_VISIT_BEGINS = 225,
+    MOMENT_GAME_READIED = 226,    ///< The field is set for a new or resumed game, before MOMENT_GAME_SET_UP.
+    MOMENT_PLAYERS_DECIDED = 227, ///< Once a game frame, when the players have chosen what to do and before they move.
 };
 
 /// What the park puts on for the home crowd.

@@ -100,7 +100,10 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
 {
     PlayAudio_Listen();
+    PlayCamera_Listen();
     PlayOverlays_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     Moments_Listen(Count);
     const PlayedGame broadcast = PlayComputerGame();
     ASSERT_GT(nMomentsHeard, broadcast.nSteps);

@@ -156,7 +156,7 @@ constexpr float ACTOR_LOOK_AT_HEIGHT_FT = 4.0f;
 
 struct ActorRecord {
     bool bActive = false;
-    bool bHidden = false;
+    bool bUnused = false; ///< A spare byte: saved games hold one here.
     PlayerRecord* pPlayer = nullptr;
 
     Vector3 vPosition{};     ///< Where he stands.
@@ -168,7 +168,7 @@ struct ActorRecord {
 
     bool bAppearanceChanged = false;
     PlayerModelKeys keys;
-    float fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+    float fUnused = 0.0f; ///< Spare: saved games hold four bytes here.
 
     int iAnimTime = 0;   ///< Milliseconds.
     int iAnimLength = 0; ///< The time of the last frame.

@@ -10,7 +10,6 @@
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 
@@ -363,7 +362,7 @@ void Actor_SetTask(int iActor, int iTask, float fDelay)
         Actor_RestorePosition(iActor);
     Request(actor, iTask, fDelay);
     if (DeservesCloseUp(actor, iTask))
-        Camera_RequestFielderCut(iActor, false);
+        Moments_Raise({.iKind = MOMENT_FIELDER_GOES_FOR_BALL, .iActor = iActor});
 }
 
 void Actor_RestartTask(int iActor, int iTask, float fDelay)

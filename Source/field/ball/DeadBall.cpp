@@ -166,7 +166,7 @@ void Ball_HitByPitch()
         Actor_Get(UMPIRE_HP).fHeading = g_batter.bBatsLeft ? 90.0f : 0.0f;
         Actor_SetTask(UMPIRE_HP, TASK_PLATE_UMPIRE_WARN, WARNING_DELAY_SECONDS);
     }
-    Ball_ShowFixedView(FIXED_VIEW_OF_WALK);
+    Moments_Raise({.iKind = MOMENT_BATTER_SENT_TO_FIRST});
     if (Ball_IsMode(GAME_MODE_PITCHING_PRACTICE)) {
         Ball_ClearCount();
         ++g_practice.nHitByPitch;

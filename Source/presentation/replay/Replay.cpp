@@ -50,6 +50,7 @@ constexpr struct {
 /// Everything that playback borrows from the game.
 struct LiveState {
     ActorState actors;
+    ActorDisplays displays;
     bool abBlending[ACTOR_COUNT] = {};
     BallState ball;
     FieldMarkerState markers;
@@ -73,6 +74,7 @@ struct {
 void SaveLiveState(LiveState& live)
 {
     live.actors = g_actors;
+    live.displays = g_actorDisplays;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         live.abBlending[iActor] = Actor_GetModelBlendSource(iActor) != -1;
     live.ball = g_ball;
@@ -85,6 +87,7 @@ void SaveLiveState(LiveState& live)
 void RestoreLiveState(const LiveState& live)
 {
     g_actors = live.actors;
+    g_actorDisplays = live.displays;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         Actor_SetModelBlendActive(iActor, live.abBlending[iActor]);
     Actor_RefreshModels();
@@ -109,8 +112,8 @@ void CastPlayers()
         Actor_Get(iActor).pPlayer = g_recording.apPlayers[iSlot];
         Actor_UpdateLooks(iActor);
     }
-    for (ActorRecord& actor : g_actors.aRecords)
-        actor.fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+    for (ActorDisplay& display : g_actorDisplays)
+        display.fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
 }
 
 void PrepareForPitchReview()
