@@ -3,6 +3,7 @@
 #include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/camera/PitchReviewKey.h"
 #include "presentation/replay/PitchReview.h"
 
 namespace {
@@ -32,6 +33,7 @@ void PlayCamera_Hear(const Moment& moment)
     case MOMENT_PLAY_EVENT_AT_PLACE: LogPlaceEvent(moment); break;
     case MOMENT_PITCH_PATH_SET: Replay_RecordPitch(); break;
     case MOMENT_PITCH_RESULT_KNOWN: Replay_SetPitchResult(moment.iValue); break;
+    case MOMENT_PITCH_REVIEW_ASKED: Camera_ReviewPitches(); break;
     default: break;
     }
 }
