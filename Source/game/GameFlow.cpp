@@ -15,6 +15,7 @@
 #include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/InGameMenus.h"
 #include "game/InGameScreens.h"
 #include "game/NetworkPlay.h"
 #include "game/Notifications.h"
@@ -25,7 +26,6 @@
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "presentation/menus/Menu.h"
 #include "presentation/replay/Replay.h"
 
 #include <algorithm>
@@ -206,7 +206,7 @@ void Game_RunFrame(const StepInputs& inputs)
     Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
     Replay_RecordFrame();
 
-    Menu_PollPause();
+    Game_Menus().runPausePages();
     Controls_ReadGameControls(pGame);
     // A paused game stays put even in the frame whose menu restarts the clock: between two machines that frame runs
     // on one of them only, and play would move there alone.

@@ -122,6 +122,8 @@ enum MomentKind : int {
     MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
     MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
     MOMENT_PITCH_REVIEWED = 315,  ///< The user asks to see the last pitch again.
+    /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
+    MOMENT_PITCH_REVIEW_ASKED = 340,
     MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
     MOMENT_BATTER_SWINGS = 317,   ///< Each step of the batter's tasks. bFlag: his task is a swing.
     MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.

@@ -10,6 +10,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
 #include "presentation/camera/Director.h"
+#include "presentation/camera/PitchReviewKey.h"
 #include "presentation/replay/PitchReview.h"
 
 namespace {
@@ -137,6 +138,7 @@ void PlayCamera_Hear(const Moment& moment)
         Camera_DirectFrame();
         Camera_Update();
         break;
+    case MOMENT_PITCH_REVIEW_ASKED: Camera_ReviewPitches(); break;
     default: break;
     }
 }
