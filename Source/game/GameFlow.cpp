@@ -29,7 +29,6 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/Director.h"
 #include "presentation/menus/Menu.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 #include <utility>
@@ -200,7 +199,7 @@ void Game_RunFrame(const StepInputs& inputs)
     }
     UpdateState(pGame);
     Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
-    Replay_RecordFrame();
+    Moments_Raise({.iKind = MOMENT_STEP_READY});
 
     Menu_PollPause();
     Controls_ReadGameControls(pGame);

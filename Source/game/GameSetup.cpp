@@ -34,7 +34,6 @@
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
 #include "presentation/camera/Director.h"
-#include "presentation/replay/Replay.h"
 
 #include <span>
 
@@ -103,7 +102,7 @@ bool Game_InitMatch(bool bResumed)
     }
     ResetField(bResumed);
 
-    Replay_ResetSession();
+    Moments_Raise({.iKind = MOMENT_GAME_READIED});
     Camera_InitForGame();
     Moments_Raise({.iKind = MOMENT_GAME_SET_UP, .bFlag = bResumed});
 

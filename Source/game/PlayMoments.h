@@ -129,10 +129,21 @@ enum MomentKind : int {
                                   ///< the normal one. fValue: how far, 0 to 1.
     MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
     MOMENT_PITCHER_STOPS_AIMING = 321,
-    MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
-    MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
-    MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
-    MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_PLAY_EVENT_BY_ACTORS = 200,  ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201,   ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PITCH_PATH_SET = 213,        ///< The released pitch has its path to the plate.
+    MOMENT_PITCH_RESULT_KNOWN = 214,    ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_GAME_OPENS = 240,            ///< Before the game's first step is shown.
+    MOMENT_PITCHING_CHANGE_SCENE = 241, ///< After the scene of a pitching change begins.
+    MOMENT_SIDES_CHANGE = 242,          ///< Between the half inning's starting and its beginning.
+    MOMENT_PLAY_STARTS = 243,           ///< Before the play is opened, with the outs and runs it starts from.
+    MOMENT_HOME_RUN_AWARD = 244,        ///< The runners are given their way home.
+    MOMENT_HOME_RUN_AWARD_STEP = 245,   ///< Each step of it. iBase: the batter's base. iValue: the side at bat.
+                                        ///< fValue: seconds since the award.
+    MOMENT_PLAY_COMPLETE = 246,         ///< Nothing more of the play is worth seeing again.
+    MOMENT_PLAYER_GOES_DOWN = 247,      ///< iActor: the player, before he is reported injured.
+    MOMENT_STEP_READY = 248,            ///< The at-bat's step is done, before the pads are read.
+    MOMENT_GAME_READIED = 249,          ///< Field and books are set up, before MOMENT_GAME_SET_UP.
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -6,6 +6,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ protected:
         Moments_ClearListeners();
         PlayAudio_Listen();
         PlayCamera_Listen();
+        PlayReplay_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();
         PlayField_Listen();

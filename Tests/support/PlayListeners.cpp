@@ -4,6 +4,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class ListeningToPlay : public testing::Environment {
     {
         PlayAudio_Listen();
         PlayCamera_Listen();
+        PlayReplay_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();
         PlayField_Listen();

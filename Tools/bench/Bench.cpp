@@ -5,6 +5,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <sys/resource.h>
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
 {
     PlayAudio_Listen();
     PlayCamera_Listen();
+    PlayReplay_Listen();
     PlayOverlays_Listen();
     PlayWorld_Listen();
     PlayField_Listen();
