@@ -26,7 +26,6 @@
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 #include <utility>
@@ -204,7 +203,7 @@ void Game_RunFrame(const StepInputs& inputs)
     }
     UpdateState(pGame);
     Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
-    Replay_RecordFrame();
+    Moments_Raise({.iKind = MOMENT_STEP_READY});
 
     Game_Menus().runPausePages();
     Controls_ReadGameControls(pGame);

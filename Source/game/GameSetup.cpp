@@ -22,6 +22,7 @@
 #include "game/History.h"
 #include "game/Manager.h"
 #include "game/ManagerOrders.h"
+#include "game/NotablePlays.h"
 #include "game/Notifications.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
@@ -33,7 +34,6 @@
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
-#include "presentation/replay/Replay.h"
 
 #include <span>
 
@@ -102,7 +102,7 @@ bool Game_InitMatch(bool bResumed)
     }
     ResetField(bResumed);
 
-    Replay_ResetSession();
+    Notable_ClearMarks();
     Moments_Raise({.iKind = MOMENT_GAME_READIED});
     Moments_Raise({.iKind = MOMENT_GAME_SET_UP, .bFlag = bResumed});
 

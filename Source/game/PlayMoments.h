@@ -153,6 +153,16 @@ enum MomentKind : int {
     MOMENT_MOUND_VISIT_BEGINS = 225,
     MOMENT_GAME_READIED = 226,    ///< The field is set for a new or resumed game, before MOMENT_GAME_SET_UP.
     MOMENT_PLAYERS_DECIDED = 227, ///< Once a game frame, when the players have chosen what to do and before they move.
+    MOMENT_GAME_OPENS = 240,      ///< Before the game's first step is shown.
+    MOMENT_PITCHING_CHANGE_SCENE = 241, ///< After the scene of a pitching change begins.
+    MOMENT_SIDES_CHANGE = 242,          ///< Between the half inning's starting and its beginning.
+    MOMENT_PLAY_STARTS = 243,           ///< Before the play is opened, with the outs and runs it starts from.
+    MOMENT_HOME_RUN_AWARD = 244,        ///< The runners are given their way home.
+    MOMENT_HOME_RUN_AWARD_STEP = 245,   ///< Each step of it. iBase: the batter's base. iValue: the side at bat.
+                                        ///< fValue: seconds since the award.
+    MOMENT_PLAY_COMPLETE = 246,         ///< Nothing more of the play is worth seeing again.
+    MOMENT_PLAYER_GOES_DOWN = 247,      ///< iActor: the player, before he is reported injured.
+    MOMENT_STEP_READY = 248,            ///< The at-bat's step is done, before the pads are read.
 };
 
 /// What the park puts on for the home crowd.

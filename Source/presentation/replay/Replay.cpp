@@ -9,7 +9,6 @@
 #include "field/ball/PitchFlight.h"
 #include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
-#include "game/NotablePlays.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
@@ -311,7 +310,6 @@ void Replay_ResetSession()
     Camera_StopScript();
     Camera_ClearPlayEvents();
     g_replay = {.bResetPitchList = true};
-    Notable_ClearMarks();
     Ball_SetPitchReview(false);
     g_recording = {};
     g_pGame->bReplayViewer = playback.bVcrMode = playback.bFreeCamera = false;
