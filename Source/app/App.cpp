@@ -31,6 +31,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/PlayWorld.h"
 #include "shell/controls/MenuManager.h"
@@ -129,6 +130,7 @@ bool App_InitGame()
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
     PlayAudio_Listen();
+    PlayReplay_Listen();
     PlayCamera_Listen();
     PlayOverlays_Listen();
     PlayWorld_Listen();

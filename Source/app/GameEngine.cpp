@@ -44,6 +44,7 @@
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/StadiumLoad.h"
+#include "presentation/world/StadiumSetup.h"
 #include "shell/setup/Volumes.h"
 
 #include <algorithm>

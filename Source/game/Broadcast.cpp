@@ -15,22 +15,11 @@
 #include "game/Notifications.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
+#include "game/ReplayShow.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
-#include "presentation/camera/Camera.h"
-#include "presentation/camera/CameraScripts.h"
-#include "presentation/camera/Director.h"
-#include "presentation/replay/PitchReview.h"
-#include "presentation/replay/Replay.h"
-#include "presentation/replay/ReplayFile.h"
 
 namespace {
-
-/// How long the camera stays with a home run before it turns to the batter.
-constexpr float HOME_RUN_ADMIRED_SECONDS = 2.0f;
-
-/// The camera has left the trot for the plate.
-bool bAwaitingBatterAtHome = false;
 
 int ExcitementOf(int iEventType)
 {
@@ -77,26 +66,10 @@ void SignOff(const GameRecord* pGame)
                    .pOtherPlayer = pGame->aTeams[1 - iWinner].pPitcher});
 }
 
-/// A play without a script is seen as it was broadcast, except a home run, which the free camera follows.
-void RequestAutoReplay()
-{
-    g_replay.bRequested = true;
-    Replay_SetControlPad(Replay_GetControlPad());
-    const CameraScriptCommand* pScript = Camera_ChooseReplayScript();
-    Camera_StartReplayScript(pScript);
-    if (!pScript && !Ball_IsDead(DEAD_HOME_RUN)) {
-        Camera_Freeze();
-    }
-    if (Camera_IsPitchReviewScript(pScript)) {
-        Replay_StartPitchReview();
-    }
-}
-
 /// True while there is another play to show.
 bool AdvanceHighlightReel()
 {
-    g_flow.bFinished = !g_replay.bRequested && (Replay_EndedByPause() || Replay_NextHighlight());
-    g_replay.bViewingHighlights = !g_flow.bFinished;
+    g_flow.bFinished = !Game_Replay().nextReelPlay();
     return !g_flow.bFinished;
 }
 
@@ -105,7 +78,7 @@ bool AdvanceHighlightReel()
 void Broadcast_BeginGame()
 {
     Cursor_InitAll();
-    Camera_ResetBattingView();
+    Moments_Raise({.iKind = MOMENT_GAME_OPENS});
     Moments_Raise({.iKind = MOMENT_GAME_BEGINS, .iValue = g_pGame->iMode});
 }
 
@@ -114,7 +87,7 @@ void Broadcast_SceneBegins(int iSubstate)
     Moments_Raise({.iKind = MOMENT_SCENE_BEGINS, .iValue = iSubstate});
     switch (iSubstate) {
     case SPECIAL_END_GAME: SignOff(g_pGame); break;
-    case SPECIAL_PITCHING_CHANGE: Camera_SetRaisedHomeView(); break;
+    case SPECIAL_PITCHING_CHANGE: Moments_Raise({.iKind = MOMENT_PITCHING_CHANGE_SCENE}); break;
     default: break;
     }
 }
@@ -128,13 +101,12 @@ void Broadcast_PlayBall()
 void Broadcast_HalfInningBegins()
 {
     Moments_Raise({.iKind = MOMENT_HALF_INNING_STARTING});
-    Camera_ClearPlayShotFlags();
+    Moments_Raise({.iKind = MOMENT_SIDES_CHANGE});
     Moments_Raise({.iKind = MOMENT_HALF_INNING_BEGINS});
 }
 
 void Broadcast_NewBatter()
 {
-    g_replay.bResetPitchList = true;
     const bool bFirstHalfInning = Game_HalfInningStartPending && g_pGame->iInning == 1;
     Moments_Raise({.iKind = MOMENT_NEW_BATTER,
                    .bFlag = bFirstHalfInning,
@@ -166,48 +138,43 @@ void Broadcast_PitcherSet()
 
 void Broadcast_PlayBegins()
 {
-    Replay_MarkPlayStart();
+    Notable_ClearMarks();
+    Moments_Raise({.iKind = MOMENT_PLAY_STARTS});
     Moments_Raise({.iKind = MOMENT_PLAY_OPENED});
 }
 
 void Broadcast_HomeRun()
 {
-    Camera_ShotAfterPlay();
+    Moments_Raise({.iKind = MOMENT_HOME_RUN_AWARD});
 }
 
 void Broadcast_FollowAward()
 {
-    const float fTrot = Game_GetPhaseTime() - HOME_RUN_ADMIRED_SECONDS;
-    if (!Ball_IsDead(DEAD_HOME_RUN) || fTrot < 0.0f) {
+    if (!Ball_IsDead(DEAD_HOME_RUN)) {
         return;
     }
-    if (fTrot < g_time.fStep) {
-        bAwaitingBatterAtHome = false;
-        Camera_ShotHomeRunTrot();
-    }
-    if (!bAwaitingBatterAtHome && Runner_Get(BATTER_RUNNER).iBase >= BASE_THIRD) {
-        bAwaitingBatterAtHome = true;
-        Camera_ShotHomePlateCelebration(g_pGame->iSideAtBat, false);
-    }
-    bAwaitingBatterAtHome ? Camera_AimAtBatter() : Camera_FollowHomeRunTrot();
+    Moments_Raise({.iKind = MOMENT_HOME_RUN_AWARD_STEP,
+                   .iBase = Runner_Get(BATTER_RUNNER).iBase,
+                   .iValue = g_pGame->iSideAtBat,
+                   .fValue = Game_GetPhaseTime()});
 }
 
 void Broadcast_PlayOver()
 {
-    Replay_StopRecording();
+    Moments_Raise({.iKind = MOMENT_PLAY_COMPLETE});
     Moments_Raise({.iKind = MOMENT_PLAY_OVER});
     if (g_pGame->iMode == GAME_MODE_NORMAL) {
         EnterInRegister(g_pGame);
     }
-    if (!g_pGame->bNetwork && !Replay_IsEmpty() && Replay_ShouldAutoReplay(1)) {
-        RequestAutoReplay();
+    if (!g_pGame->bNetwork && Game_Replay().isPlayWorthReplay()) {
+        Game_Replay().requestReplay();
     }
 }
 
 void Broadcast_Injury(int iActor)
 {
     Game_PostCall(BANNER_INJURY);
-    Camera_ShotInjury(iActor);
+    Moments_Raise({.iKind = MOMENT_PLAYER_GOES_DOWN, .iActor = iActor});
     Moments_Raise({.iKind = MOMENT_PLAYER_INJURED, .iActor = iActor});
     Game_AddNotification("Injury", Game_GetFullName(*Actor_Get(iActor).pPlayer).c_str(), "was injured on the play");
 }
@@ -232,24 +199,23 @@ void Broadcast_HideMatchup()
 
 bool Broadcast_RunReplay()
 {
+    const ReplayShow& replay = Game_Replay();
     if (g_pGame->bReplayViewer) {
-        if (!Replay_PlaybackFrame()) {
-            Camera_RunScript();
+        if (!replay.playFrame()) {
             return true;
         }
-        Replay_EndPlayback();
-        if (!g_replay.bViewingHighlights) {
-            g_controls.bPausePending |= Replay_EndedByPause() && !g_time.bStopped;
+        if (!replay.isShowingReel()) {
+            g_controls.bPausePending |= replay.endedByPause() && !g_time.bStopped;
             Moments_Raise({.iKind = MOMENT_REPLAY_ENDS});
             return false;
         }
     }
-    if (g_replay.bViewingHighlights && !AdvanceHighlightReel()) {
+    if (replay.isShowingReel() && !AdvanceHighlightReel()) {
         return true;
     }
-    if (g_replay.bRequested) {
+    if (replay.isRequested()) {
         Moments_Raise({.iKind = MOMENT_REPLAY_BEGINS});
-        Replay_BeginPlayback();
+        replay.beginPlayback();
     }
     return g_pGame->bReplayViewer;
 }

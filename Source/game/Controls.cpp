@@ -5,25 +5,19 @@
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
 #include "game/GameStates.h"
+#include "game/InGameMenus.h"
 #include "game/ManagerOrders.h"
 #include "game/NetworkPlay.h"
 #include "game/Pads.h"
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
 #include "game/Sides.h"
-#include "presentation/camera/Camera.h"
-#include "presentation/camera/CameraScripts.h"
-#include "presentation/menus/ManageOnlyMenu.h"
-#include "presentation/menus/Menu.h"
-#include "presentation/replay/PitchReview.h"
-#include "presentation/replay/Replay.h"
 
 GameControls g_controls;
 
 namespace {
 
 constexpr int STATS_VIEW_CHOICES = 4;
-constexpr CameraView PITCH_REVIEW_VIEW = {{-5.0f, 2.5f, -5.0f}, 90, 45, 50};
 
 /// A panel that is up for as long as its key is held.
 struct HeldPanel {
@@ -65,19 +59,12 @@ void ReadStatsViewKeys()
     Moments_Raise({.iKind = MOMENT_STATS_VIEW_CHANGES});
 }
 
+/// The review only changes what is shown, and so is the viewer's to run.
 void ReadPitchReviewKey(const GameRecord* pGame)
 {
-    if (pGame->bNetwork || !Input_IsActionPressed(ACTION_PITCH_REVIEW) || Replay_IsEmpty()) {
-        return;
+    if (!pGame->bNetwork && Input_IsActionPressed(ACTION_PITCH_REVIEW)) {
+        Moments_Raise({.iKind = MOMENT_PITCH_REVIEW_ASKED});
     }
-    Broadcast_HideMatchup();
-    Replay_ShowPitchReviewPanel();
-    Replay_StartPitchReview();
-    g_replay.bRequested = true;
-    Moments_Raise({.iKind = MOMENT_PITCH_REVIEWED});
-    Camera_StopAllMotion();
-    Camera_SetView(PITCH_REVIEW_VIEW);
-    Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);
 }
 
 /// Between two machines a side's menu is run only where its manager sits, and its end travels as the menus-done
@@ -113,7 +100,8 @@ void RunManageOnlyMenus(GameRecord* pGame)
     }
     if (g_controls.abMenuDoneSent[iMenu])
         g_controls.iManageOnlyRequests |= MANAGE_REQUEST_WAIT;
-    if (!Menu_RunManageOnly(g_controls.iManageOnlyRequests, team.iPad, 0) || g_controls.abMenuDoneSent[iMenu])
+    Game_Menus().runOrdersMenu(g_controls.iManageOnlyRequests, team.iPad);
+    if (!g_menusShown.bOrdersGiven || g_controls.abMenuDoneSent[iMenu])
         return;
     if (pGame->bNetwork) {
         g_controls.abMenuDoneSent[iMenu] = true;
@@ -166,7 +154,7 @@ void Controls_ReadGameControls(GameRecord* pGame)
     if (pGame->bNetwork &&
         (Input_PadHasAction(0, ACTION_TOGGLE_CHAT) || Input_PadHasAction(PAUSE_PAD, ACTION_TOGGLE_CHAT)))
         Game_Network().toggleChatOverlay();
-    if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver || Menu_IsOpen()) {
+    if (state.iState >= ATBAT_WAIT_REMOTE || g_flow.bGameOver || g_menusShown.bPageOpen) {
         g_flow.bSkipRequested |= g_flow.bGameOver && Input_IsActionPressed(ACTION_SKIP_SCENE);
         return;
     }

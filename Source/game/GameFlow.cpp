@@ -1,6 +1,5 @@
 #include "game/GameFlow.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/actors/ActorMovement.h"
 #include "field/ball/Ball.h"
 #include "field/ball/BallSize.h"
@@ -16,6 +15,7 @@
 #include "game/Dugout.h"
 #include "game/GameStates.h"
 #include "game/GameTime.h"
+#include "game/InGameMenus.h"
 #include "game/InGameScreens.h"
 #include "game/NetworkPlay.h"
 #include "game/Notifications.h"
@@ -26,10 +26,6 @@
 #include "game/Practice.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "presentation/camera/Camera.h"
-#include "presentation/camera/Director.h"
-#include "presentation/menus/Menu.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,6 +37,8 @@ bool bNetGameEnded = false;
 bool bRemotePlayerLeft = false;
 
 namespace {
+
+float (*pViewHeadingSource)() = nullptr;
 
 /// The person asked chooses on a screen of his own machine; the other machine says what it waits for.
 void AwaitReplacement(const GameRecord* pGame)
@@ -118,7 +116,7 @@ void UpdateScenery(const GameRecord* pGame)
     NotificationUpdate();
     Moments_Raise({.iKind = MOMENT_SCENERY_MOVES, .iValue = pGame->iMode});
     Moments_Raise({.iKind = MOMENT_RAIN_AND_DUST_DRIFT});
-    SA_UpdateAnims();
+    Moments_Raise({.iKind = MOMENT_PARK_SCENERY_STEPS});
     Moments_Raise({.iKind = MOMENT_STEP_PLAYED});
 }
 
@@ -186,7 +184,12 @@ void Game_StepState()
 StepInputs Game_PollLocalInputs()
 {
     Pads_Poll();
-    return {.pads = g_aPads, .fViewHeading = Camera_GetHeading()};
+    return {.pads = g_aPads, .fViewHeading = pViewHeadingSource ? pViewHeadingSource() : 0.0f};
+}
+
+void Game_SetViewHeadingSource(float (*pSource)())
+{
+    pViewHeadingSource = pSource;
 }
 
 void Game_RunFrame(const StepInputs& inputs)
@@ -200,9 +203,9 @@ void Game_RunFrame(const StepInputs& inputs)
     }
     UpdateState(pGame);
     Moments_Raise({.iKind = MOMENT_AT_BAT_STEPPED});
-    Replay_RecordFrame();
+    Moments_Raise({.iKind = MOMENT_STEP_READY});
 
-    Menu_PollPause();
+    Game_Menus().runPausePages();
     Controls_ReadGameControls(pGame);
     // A paused game stays put even in the frame whose menu restarts the clock: between two machines that frame runs
     // on one of them only, and play would move there alone.
@@ -211,8 +214,7 @@ void Game_RunFrame(const StepInputs& inputs)
     if (bPlaying) {
         DecidePlay(pGame);
     }
-    Camera_DirectFrame();
-    Camera_Update();
+    Moments_Raise({.iKind = MOMENT_PLAYERS_DECIDED});
     if (bPlaying) {
         AdvancePlay();
     }

@@ -92,6 +92,9 @@ void Game_RunFrame(const StepInputs& inputs);
 /// Polls this machine's pads for a step played on it alone, to be turned by its own camera.
 StepInputs Game_PollLocalInputs();
 
+/// Where this machine's view looks, in degrees; the camera hands it over as it starts to follow play. Until then 0.
+void Game_SetViewHeadingSource(float (*pSource)());
+
 /// The whole step of a game played on this machine alone: the broadcast begins with the first one, then the pads are
 /// read and the step's parts run in their order.
 void Game_RunLocalStep();

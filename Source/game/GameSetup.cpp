@@ -22,6 +22,7 @@
 #include "game/History.h"
 #include "game/Manager.h"
 #include "game/ManagerOrders.h"
+#include "game/NotablePlays.h"
 #include "game/Notifications.h"
 #include "game/PitchBat.h"
 #include "game/Pitcher.h"
@@ -33,8 +34,6 @@
 #include "league/GameRecord.h"
 #include "league/MatchSetup.h"
 #include "league/SeasonSlot.h"
-#include "presentation/camera/Director.h"
-#include "presentation/replay/Replay.h"
 
 #include <span>
 
@@ -103,8 +102,8 @@ bool Game_InitMatch(bool bResumed)
     }
     ResetField(bResumed);
 
-    Replay_ResetSession();
-    Camera_InitForGame();
+    Notable_ClearMarks();
+    Moments_Raise({.iKind = MOMENT_GAME_READIED});
     Moments_Raise({.iKind = MOMENT_GAME_SET_UP, .bFlag = bResumed});
 
     // The game starts out waiting, so that its first state is entered like any other.

@@ -1,7 +1,6 @@
 #include "game/Highlights.h"
 
-#include "presentation/replay/Replay.h"
-#include "presentation/replay/ReplayFile.h"
+#include "game/ReplayShow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +44,7 @@ void Register_AddPlay(float fWinSwing, int iRuns)
     for (const auto& [iFlag, fWorth] : FLAG_WORTH) {
         play.fExcitement += (play.iFlags & iFlag) ? fWorth : 0.0f;
     }
-    if (g_register.nPlays < MAX_REGISTER_PLAYS && !Replay_IsEmpty() &&
-        Replay_WriteFile(Replay_GetPlayPath(g_register.nPlays)) == 0) {
+    if (g_register.nPlays < MAX_REGISTER_PLAYS && Game_Replay().keepPlay(g_register.nPlays)) {
         g_register.aPlays[g_register.nPlays++] = play;
     }
 }

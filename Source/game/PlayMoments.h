@@ -122,6 +122,8 @@ enum MomentKind : int {
     MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
     MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
     MOMENT_PITCH_REVIEWED = 315,  ///< The user asks to see the last pitch again.
+    /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
+    MOMENT_PITCH_REVIEW_ASKED = 340,
     MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
     MOMENT_BATTER_SWINGS = 317,   ///< Each step of the batter's tasks. bFlag: his task is a swing.
     MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.
@@ -129,10 +131,49 @@ enum MomentKind : int {
                                   ///< the normal one. fValue: how far, 0 to 1.
     MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
     MOMENT_PITCHER_STOPS_AIMING = 321,
-    MOMENT_PLAY_EVENT_BY_ACTORS = 200, ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
-    MOMENT_PLAY_EVENT_AT_PLACE = 201,  ///< iValue: a PlayEventCode. vPlace: where the ball is.
-    MOMENT_PITCH_PATH_SET = 213,       ///< The released pitch has its path to the plate.
-    MOMENT_PITCH_RESULT_KNOWN = 214,   ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_PARK_READY = 322,            ///< The game's park, crowd and weather are set up.
+    MOMENT_PARK_SHOW_STARTS = 323,      ///< The park's light board or scenery celebrates. iValue: a ParkShow.
+    MOMENT_PARK_SCENERY_STEPS = 324,    ///< Once a step, after the weather: the park's own animations go on.
+    MOMENT_PLAY_EVENT_BY_ACTORS = 200,  ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
+    MOMENT_PLAY_EVENT_AT_PLACE = 201,   ///< iValue: a PlayEventCode. vPlace: where the ball is.
+    MOMENT_PITCH_PATH_SET = 213,        ///< The released pitch has its path to the plate.
+    MOMENT_PITCH_RESULT_KNOWN = 214,    ///< iValue: the pitch's result: 0 a strike, 1 a ball, anything else a foul.
+    MOMENT_FIELDER_GOES_FOR_BALL = 215, ///< iActor: a fielder who dives, leaps or runs under a high ball.
+    MOMENT_THROW_RUNS_LOOSE = 216,      ///< The fielders have turned to chase a throw that got past its receiver.
+    MOMENT_PITCH_STAYS_LIVE = 217,      ///< The catcher holds a pitch on which the runners may go.
+    MOMENT_PITCH_RUNS_TO_BACKSTOP = 218,
+    MOMENT_COACH_GIVES_SIGNS = 219,
+    MOMENT_FIELDER_RUNS_TO_BASE =
+        220,                         ///< iActor: the fielder with the ball. iBase: where to. fValue: his seconds to it.
+    MOMENT_UMPIRE_PUNCHES_OUT = 221, ///< The plate umpire rings up strike three with his fist.
+    MOMENT_ARGUMENT_BEGINS =
+        222, ///< iActor: the umpire. iSecondValue: who argues. fValue: the umpire's heading, degrees.
+    MOMENT_BATTER_SENT_TO_FIRST = 223, ///< By ball four or a pitch, before he drops his bat.
+    MOMENT_HOME_BATTER_RUNG_UP = 224,  ///< Strike three on a batter of the home side.
+    MOMENT_MOUND_VISIT_BEGINS = 225,
+    MOMENT_GAME_READIED = 226,    ///< The field is set for a new or resumed game, before MOMENT_GAME_SET_UP.
+    MOMENT_PLAYERS_DECIDED = 227, ///< Once a game frame, when the players have chosen what to do and before they move.
+    MOMENT_GAME_OPENS = 240,      ///< Before the game's first step is shown.
+    MOMENT_PITCHING_CHANGE_SCENE = 241, ///< After the scene of a pitching change begins.
+    MOMENT_SIDES_CHANGE = 242,          ///< Between the half inning's starting and its beginning.
+    MOMENT_PLAY_STARTS = 243,           ///< Before the play is opened, with the outs and runs it starts from.
+    MOMENT_HOME_RUN_AWARD = 244,        ///< The runners are given their way home.
+    MOMENT_HOME_RUN_AWARD_STEP = 245,   ///< Each step of it. iBase: the batter's base. iValue: the side at bat.
+                                        ///< fValue: seconds since the award.
+    MOMENT_PLAY_COMPLETE = 246,         ///< Nothing more of the play is worth seeing again.
+    MOMENT_PLAYER_GOES_DOWN = 247,      ///< iActor: the player, before he is reported injured.
+    MOMENT_STEP_READY = 248,            ///< The at-bat's step is done, before the pads are read.
+};
+
+/// What the park puts on for the home crowd.
+enum ParkShow : int {
+    PARK_SHOW_HOME_RUN = 0,
+    PARK_SHOW_FOUNTAINS = 1, ///< After a home run in the park that has them.
+    PARK_SHOW_STRIKEOUT = 2,
+    PARK_SHOW_STOLEN_BASE = 3,
+    PARK_SHOW_GREAT_PLAY = 4,
+    PARK_SHOW_ERROR = 5,
+    PARK_SHOW_NEW_PITCHER = 6,
 };
 
 /// What a player calls out; the sound picks one of its takes.

@@ -9,7 +9,6 @@
 #include "game/PitchBat.h"
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
-#include "presentation/replay/Replay.h"
 
 #include <algorithm>
 #include <vector>
@@ -106,7 +105,7 @@ void ShowResult(GameRecord* pGame)
 
 void CallNextPitch(GameRecord* pGame)
 {
-    Replay_StopRecording();
+    Moments_Raise({.iKind = MOMENT_PLAY_COMPLETE});
     if (pGame->iMode == GAME_MODE_HOME_RUN_DERBY) {
         ScoreDerbyPitch(pGame);
         g_flow.bGameOver = Derby_IsOver(pGame);

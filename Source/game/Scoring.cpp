@@ -1,6 +1,5 @@
 #include "game/Scoring.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/fielders/FielderAI.h"
 #include "field/officials/Umpire.h"
@@ -393,7 +392,7 @@ void Scoring_RecordError(int iFielder, int iThrower)
     }
     // The park's light board cheers for the home club, as it does for its home runs and steals.
     if (g_pGame->iSideAtBat == SIDE_HOME) {
-        SA_TriggerAnim(SA_TRIGGER_ERROR);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_ERROR});
     }
     Moments_Raise({.iKind = MOMENT_ERROR_CHARGED, .iActor = iFielder});
 }

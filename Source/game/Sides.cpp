@@ -1,8 +1,8 @@
 #include "game/Sides.h"
 
 #include "base/Text.h"
+#include "game/BattingViews.h"
 #include "game/Manager.h"
-#include "presentation/camera/Director.h"
 
 std::string Game_GetFullName(const PlayerRecord& player)
 {

@@ -1,10 +1,10 @@
 #include "game/Substitutions.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/fielders/Defense.h"
 #include "game/BoxScoreKeeping.h"
 #include "game/EventLog.h"
 #include "game/Notifications.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 #include "game/Sides.h"
 
@@ -101,7 +101,7 @@ void RecordNewPitcher(TeamBlock& team, int iSide, PlayerRecord* pReplaced)
     std::ranges::replace(team.apWarmingUp, team.pPitcher, nullptr);
     RetireIfGone(team, pReplaced);
     Record(iSide, {EVENT_RELIEF_PITCHER, team.pPitcher, pReplaced, POSITION_PITCHER});
-    SA_TriggerAnim(SA_TRIGGER_NEW_PITCHER);
+    Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_NEW_PITCHER});
 }
 
 /// A man who comes in while his side bats runs or hits for somebody; a pinch runner takes his base here.

@@ -3,10 +3,12 @@
 #include "field/ball/Ball.h"
 #include "field/park/Stadium.h"
 #include "game/Batter.h"
+#include "game/Controls.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
 #include "game/GameTime.h"
+#include "game/InGameMenus.h"
 #include "game/ManagerOrders.h"
 #include "game/PitchBat.h"
 #include "league/GameRecord.h"
@@ -175,6 +177,34 @@ TEST_F(AtBat, BallFourIsAnIntentionalWalkOnlyWhenThePersonOrderedOne)
         g_pGame->state.bDefenseMenusDone = true;
         EXPECT_EQ(RunUntilWalk(), test.iWalk);
     }
+}
+
+TEST_F(AtBat, ASideManagedOnlyLeavesTheMenusWhenItsManagerIsDone)
+{
+    // The program's menus stand in for a manager at bat who is done on his third turn.
+    static int nTurns;
+    static int iAsked;
+    const InGameMenus shown = Game_Menus();
+    Game_SetMenus({
+        .runPausePages = [] {},
+        .runOrdersMenu =
+            [](int iRequests, int) {
+                iAsked = iRequests;
+                g_menusShown.bOrdersGiven = ++nTurns == 3;
+            },
+    });
+    g_menusShown = {};
+    TeamBlock& batting = g_pGame->aTeams[SIDE_VISITORS];
+    batting.iManagedBy = MANAGED_BY_HUMAN;
+    batting.bManageOnly = 1;
+    g_pGame->nHumanSides = 1;
+    RunUntilEntering(ATBAT_MENUS);
+    nTurns = 0;
+    const std::vector<int> entered = RunUntilEntering(ATBAT_PRE_PITCH);
+    Game_SetMenus(shown);
+    EXPECT_EQ(entered, std::vector<int>{ATBAT_PRE_PITCH});
+    EXPECT_EQ(nTurns, 3) << "the menus had their turns until he was done, and no more";
+    EXPECT_EQ(iAsked, MANAGE_REQUEST_OFFENSE);
 }
 
 TEST_F(AtBat, AFastballHangsAsOftenAsAnyPitch)

@@ -6,6 +6,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ protected:
     {
         Moments_ClearListeners();
         PlayAudio_Listen();
+        PlayReplay_Listen();
         PlayCamera_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();
@@ -100,7 +102,11 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
 {
     PlayAudio_Listen();
+    PlayReplay_Listen();
+    PlayCamera_Listen();
     PlayOverlays_Listen();
+    PlayWorld_Listen();
+    PlayField_Listen();
     Moments_Listen(Count);
     const PlayedGame broadcast = PlayComputerGame();
     ASSERT_GT(nMomentsHeard, broadcast.nSteps);

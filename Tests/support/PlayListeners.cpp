@@ -4,6 +4,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ class ListeningToPlay : public testing::Environment {
     void SetUp() override
     {
         PlayAudio_Listen();
+        PlayReplay_Listen();
         PlayCamera_Listen();
         PlayOverlays_Listen();
         PlayWorld_Listen();

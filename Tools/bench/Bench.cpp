@@ -5,6 +5,7 @@
 #include "presentation/camera/PlayCamera.h"
 #include "presentation/field/PlayField.h"
 #include "presentation/overlays/PlayOverlays.h"
+#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/PlayWorld.h"
 
 #include <sys/resource.h>
@@ -151,6 +152,7 @@ double Bench_PeakMegabytes()
 int main(int argc, char** argv)
 {
     PlayAudio_Listen();
+    PlayReplay_Listen();
     PlayCamera_Listen();
     PlayOverlays_Listen();
     PlayWorld_Listen();

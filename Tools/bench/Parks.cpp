@@ -10,6 +10,7 @@
 #include "presentation/GfxOptions.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
+#include "presentation/world/StadiumSetup.h"
 
 #include <filesystem>
 

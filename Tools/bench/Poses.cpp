@@ -12,6 +12,7 @@
 #include "league/GameRecord.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
+#include "presentation/field/ActorDisplay.h"
 #include "presentation/field/ActorModel.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/Glue.h"
@@ -27,13 +28,12 @@ bool Photograph(int iActor, int iTask, int iTimeMs, const BenchOptions& options)
 {
     ActorRecord& actor = Actor_Get(iActor);
     actor.bActive = actor.bAppearanceChanged = true;
-    actor.bHidden = false;
     actor.keys.bLeftHanded = options.Has("--left");
     actor.iCurrentTask = iTask;
     actor.iAnimTime = iTimeMs;
     actor.vPosition = actor.vBodyPosition = SPOT;
     actor.fHeading = static_cast<float>(options.Number("--heading", 0));
-    actor.fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+    Actor_GetDisplay(iActor) = {};
     Actor_SetModelBlendActive(iActor, false);
     Actor_UpdateModel(iActor, true);
 

@@ -16,6 +16,7 @@
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
+#include "presentation/world/StadiumSetup.h"
 
 #include <algorithm>
 #include <cstring>

@@ -156,7 +156,7 @@ constexpr float ACTOR_LOOK_AT_HEIGHT_FT = 4.0f;
 
 struct ActorRecord {
     bool bActive = false;
-    bool bHidden = false;
+    bool bUnused = false; ///< A spare byte: saved games hold one here.
     PlayerRecord* pPlayer = nullptr;
 
     Vector3 vPosition{};     ///< Where he stands.
@@ -168,7 +168,7 @@ struct ActorRecord {
 
     bool bAppearanceChanged = false;
     PlayerModelKeys keys;
-    float fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+    float fUnused = 0.0f; ///< Spare: saved games hold four bytes here.
 
     int iAnimTime = 0;   ///< Milliseconds.
     int iAnimLength = 0; ///< The time of the last frame.
@@ -259,6 +259,12 @@ void Actor_RestartTask(int iActor, int iTask, float fDelay = 0.0f);
 
 /// One game step: starts the requested tasks and advances every animation.
 void Actor_AnimateAll();
+
+/// A blend of his model takes the place of a step of his animation, and his animation time follows its clock. The
+/// program that draws the actors names how a blend advances: false when his model isn't blending, else it adds `iMs`
+/// to the blend's clock and gives back the time that clock reached. Without one, nothing blends.
+using ModelBlendStep = bool (*)(int iActor, int& iMs);
+void Actor_SetModelBlendStep(ModelBlendStep advanceBlend);
 
 /// Body position = position.
 void Actor_SavePosition(int iActor);

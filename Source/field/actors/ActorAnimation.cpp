@@ -10,8 +10,6 @@
 #include "game/GameTime.h"
 #include "game/Pitcher.h"
 #include "game/PlayMoments.h"
-#include "presentation/camera/Director.h"
-#include "presentation/field/ActorModel.h"
 
 #include <algorithm>
 
@@ -22,6 +20,8 @@ constexpr float FIELDER_CUT_RANGE_FT = 75.0f;
 
 /// An ending rule's answer when it has arranged what follows by itself, or when nothing is to follow.
 constexpr int NO_NEXT_TASK = -1;
+
+constinit ModelBlendStep advanceModelBlend = [](int, int&) { return false; };
 
 // ---- Starting a task
 
@@ -327,8 +327,10 @@ void Actor_StepAnimation(int iActor)
 {
     ActorRecord& actor = Actor_Get(iActor);
     const int iStepMs = Actor_DelayToMs(Actor_GetTaskSpeed(actor.iCurrentTask) * g_time.fStep);
-    if (Actor_AdvanceModelBlend(iActor, iStepMs))
+    if (int iBlendMs = iStepMs; advanceModelBlend(iActor, iBlendMs)) {
+        actor.iAnimTime = std::min(iBlendMs, actor.iAnimLength);
         return;
+    }
     if (actor.bStartReversed && actor.iAnimTime <= 0) {
         actor.bReversed = true;
         actor.bStartReversed = false;
@@ -348,6 +350,11 @@ void Actor_StepAnimation(int iActor)
 
 } // namespace
 
+void Actor_SetModelBlendStep(ModelBlendStep advanceBlend)
+{
+    advanceModelBlend = advanceBlend;
+}
+
 void Actor_SetTask(int iActor, int iTask, float fDelay)
 {
     ActorRecord& actor = Actor_Get(iActor);
@@ -355,7 +362,7 @@ void Actor_SetTask(int iActor, int iTask, float fDelay)
         Actor_RestorePosition(iActor);
     Request(actor, iTask, fDelay);
     if (DeservesCloseUp(actor, iTask))
-        Camera_RequestFielderCut(iActor, false);
+        Moments_Raise({.iKind = MOMENT_FIELDER_GOES_FOR_BALL, .iActor = iActor});
 }
 
 void Actor_RestartTask(int iActor, int iTask, float fDelay)

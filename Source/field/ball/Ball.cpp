@@ -25,7 +25,6 @@
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
 #include "game/Scoring.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 
@@ -217,7 +216,7 @@ void LetThrowGetAway(int iReceiver)
     g_ball.iPickoffBase = -1;
     Moments_Raise({.iKind = MOMENT_THROW_GETS_PAST, .iActor = iReceiver});
     Fielder_OnBallPastReceiver(iReceiver);
-    Camera_TurnToBall();
+    Moments_Raise({.iKind = MOMENT_THROW_RUNS_LOOSE});
 }
 
 void CallBalk()

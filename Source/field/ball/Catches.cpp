@@ -16,7 +16,6 @@
 #include "game/PlayEventCodes.h"
 #include "game/PlayMoments.h"
 #include "game/Scoring.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 
@@ -208,7 +207,7 @@ void StartCatchTask(int iFielder, BallPhase iPhase)
     if (iTask == TASK_WALL_CATCH) {
         Fielder_PlayGloveSound(iFielder);
     } else if (iTask == TASK_RUNNING_CATCH_HIGH) {
-        Camera_RequestFielderCut(iFielder, false);
+        Moments_Raise({.iKind = MOMENT_FIELDER_GOES_FOR_BALL, .iActor = iFielder});
     } else if (iPhase == BALL_IN_AIR && iTask <= TASK_CATCH_HIGH) {
         Actor_FaceHomePlate(iFielder);
     }

@@ -1,5 +1,4 @@
 // The ways in which a ball goes out of play.
-#include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PlayContext.h"
@@ -54,9 +53,9 @@ void ReactToHomeRun()
     Actor_SetTask(BASE_COACH_3B, TASK_COACH_CHEER);
 
     if (g_pGame->iSideAtBat == SIDE_HOME) {
-        SA_TriggerAnim(SA_TRIGGER_HOME_RUN);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_HOME_RUN});
         if (g_stadium.iStadium == STADIUM_KAUFFMAN) {
-            SA_TriggerAnim(SA_TRIGGER_FOUNTAINS);
+            Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_FOUNTAINS});
         }
     } else if (!g_ball.bHomeRunOffWall && Ball_IsMode(GAME_MODE_NORMAL) &&
                (g_stadium.iStadium == STADIUM_WRIGLEY || Ball_Chance(THROW_BACK_CHANCE))) {
@@ -167,7 +166,7 @@ void Ball_HitByPitch()
         Actor_Get(UMPIRE_HP).fHeading = g_batter.bBatsLeft ? 90.0f : 0.0f;
         Actor_SetTask(UMPIRE_HP, TASK_PLATE_UMPIRE_WARN, WARNING_DELAY_SECONDS);
     }
-    Ball_ShowFixedView(FIXED_VIEW_OF_WALK);
+    Moments_Raise({.iKind = MOMENT_BATTER_SENT_TO_FIRST});
     if (Ball_IsMode(GAME_MODE_PITCHING_PRACTICE)) {
         Ball_ClearCount();
         ++g_practice.nHitByPitch;

@@ -1,6 +1,5 @@
 #include "field/ball/PitchEnd.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/ball/Ball.h"
 #include "field/ball/PitchFlight.h"
 #include "field/ball/PlayContext.h"
@@ -21,7 +20,6 @@
 #include "game/PostedCalls.h"
 #include "game/Practice.h"
 #include "game/Scoring.h"
-#include "presentation/camera/Director.h"
 
 namespace {
 
@@ -138,7 +136,7 @@ void StartWalk()
         return;
     }
     g_runners.bBatterIsRunner = true;
-    Ball_ShowFixedView(FIXED_VIEW_OF_WALK);
+    Moments_Raise({.iKind = MOMENT_BATTER_SENT_TO_FIRST});
     const int iTask = ChooseByStance(TASK_DROP_BAT_LEFTY, TASK_DROP_BAT_STANCE_2_LEFTY, TASK_DROP_BAT_STANCE_4_LEFTY);
     Actor_SetTask(BATTER, g_batter.bBatsLeft ? iTask : iTask + 1);
 }
@@ -200,9 +198,9 @@ void RingUpBatter()
     }
     Ball_PlayUmpireVoice(CALL_STRIKEOUT);
     if (g_pGame->iSideAtBat == SIDE_VISITORS) {
-        SA_TriggerAnim(SA_TRIGGER_STRIKEOUT);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_STRIKEOUT});
     } else {
-        Ball_ShowFixedView(FIXED_VIEW_OF_STRIKEOUT);
+        Moments_Raise({.iKind = MOMENT_HOME_BATTER_RUNG_UP});
     }
 }
 
@@ -336,7 +334,7 @@ void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
     g_pitch.iPlayResult = RESULT_LIVE_AFTER_PITCH;
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
     Fielder_TakeSteal(CATCHER);
-    Camera_ShotBallInPlay();
+    Moments_Raise({.iKind = MOMENT_PITCH_STAYS_LIVE});
     Ball_ForceStrikeZoneOff();
 
     if (verdict.bWalk) {
@@ -496,5 +494,5 @@ void Ball_GetPastCatcher()
 
     Umpire_PlaceAtPlate();
     Ball_HidePitchPanels();
-    Camera_ShotBallToBackstop();
+    Moments_Raise({.iKind = MOMENT_PITCH_RUNS_TO_BACKSTOP});
 }

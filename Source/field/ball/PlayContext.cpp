@@ -6,15 +6,10 @@
 #include "game/GameFlow.h"
 #include "game/NetworkPlay.h"
 #include "game/PlayMoments.h"
-#include "presentation/camera/Camera.h"
 
 namespace {
 
 constexpr PlayerRecord AVERAGE_PLAYER = {.fArm = 5.5f, .fCatcherArm = 1.0f, .fHands = 0.98f};
-
-constexpr float FIXED_VIEW_FOV = 5.42f;
-constexpr float FIXED_VIEW_HEADING = 232.25f;
-constexpr float FIXED_VIEW_PITCH = 94.34f;
 
 } // namespace
 
@@ -39,20 +34,6 @@ void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay)
                    .vPlace = Actor_Get(UMPIRE_HP).vBodyPosition,
                    .iValue = iCall,
                    .fDelay = fDelay});
-}
-
-void Ball_ShowFixedView(const Vector3& vCamera)
-{
-    if (Camera_IsCustomActive() || !g_pGame->pFielding->bAltThrowingControls2) {
-        return;
-    }
-    Camera_StopAllMotion();
-    Camera_SetX(vCamera.x);
-    Camera_SetY(vCamera.y);
-    Camera_SetZ(vCamera.z);
-    Camera_SetFov(FIXED_VIEW_FOV);
-    Camera_SetHeading(FIXED_VIEW_HEADING);
-    Camera_SetPitch(FIXED_VIEW_PITCH);
 }
 
 void Ball_HidePitchPanels()

@@ -70,11 +70,6 @@ float Ball_GetErrorChance(int iFielder, float fMultiplier);
 /// The plate umpire's call, which also goes into the replay's sound track.
 void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay = 0.0f);
 
-/// Cuts to a long-lens view of the plate from the outfield, if the fielding side has asked for fixed views.
-void Ball_ShowFixedView(const Vector3& vCamera);
-constexpr Vector3 FIXED_VIEW_OF_WALK = {153.98f, 16.22f, 123.63f};
-constexpr Vector3 FIXED_VIEW_OF_STRIKEOUT = {133.98f, 16.22f, 103.63f};
-
 /// Clears the screen for a live ball.
 void Ball_HidePitchPanels();
 void Ball_ForceStrikeZoneOff();

@@ -16,7 +16,6 @@
 #include "game/PlayMoments.h"
 #include "game/Sides.h"
 #include "league/GameRecord.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 

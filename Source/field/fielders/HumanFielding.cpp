@@ -10,9 +10,9 @@
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
 #include "game/Pads.h"
+#include "game/PlayMoments.h"
 #include "game/StepInputs.h"
 #include "league/GameRecord.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 
@@ -108,7 +108,10 @@ void RunToBase(int iHolder, int iBase)
     }
     RunTo(iHolder, vBase);
     g_humanFielding.iThrowState = HUMAN_THROW_RUN_TO_BASE;
-    Camera_SetBaseLookPoint(Fielder_TimeTo(iHolder, vBase), iBase);
+    Moments_Raise({.iKind = MOMENT_FIELDER_RUNS_TO_BASE,
+                   .iActor = iHolder,
+                   .iBase = iBase,
+                   .fValue = Fielder_TimeTo(iHolder, vBase)});
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
 }
 

@@ -6,8 +6,8 @@
 #include "field/runners/RunnerRace.h"
 #include "field/runners/RunnerShared.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "league/ClubKeys.h"
-#include "presentation/camera/Director.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,6 @@ constexpr OfficialPost COACH_BOXES[] = {
 };
 
 constexpr float LINE_START_FT = 30.0f;
-constexpr float SIGNS_SHOT_CHANCE = 0.2f;
 constexpr float CLAP_CHANCE = 0.33f;
 constexpr float SIGNAL_RANGE_FT = 30.0f;
 constexpr float FAR_FOUL_FT = 15.0f;
@@ -82,10 +81,7 @@ void GetReadyForPitch()
 void GiveSigns()
 {
     Actor_SetTask(BASE_COACH_3B, Runner_PickTask(TASK_COACH_SIGNS_FIRST, TASK_COACH_SIGNS_LAST));
-    const TeamBlock& fielding = *g_pGame->pFielding;
-    if ((!fielding.IsHuman() || fielding.bAltThrowingControls2) && RANDOM_Chance(RANDOM_SHOW, SIGNS_SHOT_CHANCE)) {
-        Camera_ShotCoachSigns();
-    }
+    Moments_Raise({.iKind = MOMENT_COACH_GIVES_SIGNS});
 }
 
 void Applaud()

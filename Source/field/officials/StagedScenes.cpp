@@ -6,21 +6,14 @@
 #include "field/runners/RunnerShared.h"
 #include "game/GameFlow.h"
 #include "game/Manager.h"
-#include "presentation/camera/Camera.h"
-#include "presentation/camera/Director.h"
+#include "game/PlayMoments.h"
 
 ArgumentState g_argument;
 
 namespace {
 
 constexpr float ARGUMENT_STANDOFF_FT = 3.0f;
-constexpr float ARGUMENT_FOV = 30.6f;
-constexpr float ARGUMENT_CAMERA_HEIGHT_FT = 5.0f;
 constexpr int WARM_UP_STEPS_PER_VISIT = 3;
-
-/// By umpire: head height over his base. The camera keeps a pointer to what it looks at.
-constexpr Vector3 ARGUMENT_FOCUS[UMPIRE_COUNT] = {
-    {0.0f, 4.0f, 0.0f}, {0.0f, 4.0f, 90.0f}, {90.0f, 4.0f, 90.0f}, {90.0f, 4.0f, 0.0f}};
 
 struct MoundSpot {
     int iActor;
@@ -64,24 +57,6 @@ void ClearPlayersAway()
         Actor_SetTask(iActor, Actor_IsFielder(iActor) ? TASK_FIELDER_IDLE : TASK_RUNNER_IDLE);
         Stand(iActor, actor.vPosition - MATH_HeadingVector(actor.fHeading) * fFeet, actor.fHeading);
     }
-}
-
-/// `fHeading` is the way the umpire faces.
-void ShootArgument(int iUmpire, int iArguer, float fHeading)
-{
-    const Vector3& vFocus = ARGUMENT_FOCUS[iUmpire - UMPIRE_HP];
-    const bool bPlayer = iArguer <= BASERUNNER3;
-    const float fSide = RANDOM_Chance(RANDOM_SHOW, 0.5f) ? 1.0f : -1.0f;
-    Vector3 vCamera;
-    if (bPlayer && RANDOM_Chance(RANDOM_SHOW, 0.5f)) {
-        vCamera = Actor_Get(iUmpire).vPosition + MATH_HeadingVector(fHeading + 180.0f + 15.0f * fSide) * 15.0f;
-    } else if (RANDOM_Chance(RANDOM_SHOW, 0.5f)) {
-        vCamera = Actor_Get(iArguer).vPosition + MATH_HeadingVector(fHeading + 15.0f * fSide) * 15.0f;
-    } else {
-        vCamera = vFocus + MATH_HeadingVector(fHeading + 180.0f + 110.0f * fSide) * 18.0f;
-    }
-    vCamera.y = ARGUMENT_CAMERA_HEIGHT_FT;
-    Scene_CutCamera(vCamera, ARGUMENT_FOV, &vFocus);
 }
 
 void StartQuarrel(int iUmpire, int iArguer)
@@ -145,7 +120,7 @@ void Umpire_StartArgument(int iUmpire, int iArguer)
     const Vector3 vStandoff = MATH_HeadingVector(fHeading) * ARGUMENT_STANDOFF_FT;
     Stand(iUmpire, vBase - vStandoff, fHeading);
     Stand(iArguer, vBase + vStandoff, fHeading + 180.0f);
-    ShootArgument(iUmpire, iArguer, fHeading);
+    Moments_Raise({.iKind = MOMENT_ARGUMENT_BEGINS, .iActor = iUmpire, .iSecondValue = iArguer, .fValue = fHeading});
     StartQuarrel(iUmpire, iArguer);
 
     HidePanels();
@@ -182,7 +157,7 @@ void Scene_StartMoundVisit()
 {
     Game_RequestState(ATBAT_SPECIAL, SPECIAL_PITCHING_CHANGE);
     ++g_flow.nMoundVisits;
-    Camera_JumpToHighView();
+    Moments_Raise({.iKind = MOMENT_MOUND_VISIT_BEGINS});
     HidePanels();
     Scene_StageMoundVisit();
     for (int iStep = 0; iStep < WARM_UP_STEPS_PER_VISIT; ++iStep) {
@@ -203,14 +178,4 @@ void Scene_StageMoundVisit()
     }
     Actor_Place(MANAGER, nullptr, MANAGER_MOUND_SPOT, 30.0f,
                 Runner_PickTask(TASK_MANAGER_TALK_FIRST, TASK_MANAGER_TALK_LAST));
-}
-
-void Scene_CutCamera(const Vector3& vPosition, float fFov, const Vector3* pSubject)
-{
-    Camera_StopAllMotion();
-    Camera_SetX(vPosition.x);
-    Camera_SetY(vPosition.y);
-    Camera_SetZ(vPosition.z);
-    Camera_SetFov(fFov);
-    Camera_LookAtPoint(pSubject);
 }

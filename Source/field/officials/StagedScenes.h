@@ -42,6 +42,3 @@ void Scene_StartMoundVisit();
 
 /// Gathers the battery, the manager and perhaps the infielders on the mound.
 void Scene_StageMoundVisit();
-
-/// Cuts to a camera that keeps looking at a subject, which must outlive the shot.
-void Scene_CutCamera(const Vector3& vPosition, float fFov, const Vector3* pSubject);

@@ -11,7 +11,6 @@
 #include "game/PlayMoments.h"
 #include "game/PostedCalls.h"
 #include "game/Scoring.h"
-#include "presentation/camera/Camera.h"
 
 #include <span>
 
@@ -198,19 +197,6 @@ void RecoverWhenDue(const OfficialPost& post)
 }
 
 // ---- Strikes
-
-void ShootPunchOut()
-{
-    if (Camera_IsCustomActive()) {
-        return;
-    }
-    const ActorRecord& umpire = Actor_Get(UMPIRE_HP);
-    const float fDistance = RANDOM_Range(RANDOM_SHOW, 20.0f, 30.0f);
-    const float fAngle = RANDOM_Range(RANDOM_SHOW, 30.0f, 60.0f);
-    Vector3 vCamera = umpire.vPosition + MATH_HeadingVector(fAngle) * fDistance;
-    vCamera.y = RANDOM_Range(RANDOM_SHOW, 2.0f, 10.0f);
-    Scene_CutCamera(vCamera, RANDOM_Range(RANDOM_SHOW, 35.0f, 50.0f), &umpire.vLookAt);
-}
 
 bool WasSwingChecked()
 {
@@ -454,7 +440,7 @@ void Umpire_CallStrike(bool bSwung)
         const int iCall = ChooseStrikeThreeCall(bSwung);
         Actor_SetTask(UMPIRE_HP, iCall);
         if (iCall == TASK_STRIKE_THREE_PUNCH_OUT) {
-            ShootPunchOut();
+            Moments_Raise({.iKind = MOMENT_UMPIRE_PUNCHES_OUT});
         }
     } else if (bSwung) {
         Actor_SetTask(UMPIRE_HP, TASK_STRIKE_CALL_A);

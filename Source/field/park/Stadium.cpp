@@ -3,11 +3,9 @@
 #include "base/File.h"
 #include "base/Random.h"
 #include "base/Tuning.h"
-#include "engine/Device.h"
 #include "field/ball/Ball.h"
 #include "field/park/ParkWalls.h"
 #include "field/park/WallFile.h"
-#include "game/GameClock.h"
 #include "game/PlayMoments.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
@@ -15,7 +13,6 @@
 #include <algorithm>
 
 StadiumState g_stadium;
-StadiumSetup g_stadiumSetup;
 
 namespace {
 
@@ -41,6 +38,8 @@ constexpr float MAX_STARTING_WIND = 19.066668f;
 constexpr float MAX_WIND = 36.666668f;
 
 constexpr float WIND_SHARE_ON_BALL = 0.42f;
+
+constinit RendererQuery isHardwareRendered = [] { return false; };
 
 // ---- The crowd
 
@@ -183,19 +182,7 @@ void Stadium_SetupForGame(bool bKeepWeather)
         PickWind();
     }
     LoadWalls();
-    Stadium_FillSetup();
-}
-
-void Stadium_FillSetup()
-{
-    g_stadiumSetup = {.bChanged = true,
-                      .iStadium = g_stadium.iStadium,
-                      .bNight = Stadium_IsNight(),
-                      .iSky = g_stadium.iSky,
-                      .iClockMinute = 0,
-                      .iAttendance = g_stadium.iAttendance,
-                      .iCapacity = g_stadium.iCapacity,
-                      .bRoofClosed = g_stadium.bRoofClosed};
+    Moments_Raise({.iKind = MOMENT_PARK_READY});
 }
 
 void Stadium_PickSky()
@@ -231,20 +218,6 @@ void Stadium_RestoreWind()
     Stadium_UpdateWind();
 }
 
-void Stadium_UpdateTimeOfDay()
-{
-    int iHour = 0, iMinute = 0;
-    bool bAfternoon = false;
-    Clock_GetTimeOfDay(&iHour, &iMinute, &bAfternoon);
-    g_stadiumSetup.iClockMinute = (iHour % 12 + (bAfternoon ? 12 : 0)) * 60 + iMinute;
-    g_stadiumSetup.bChanged = false;
-}
-
-bool Stadium_RainSkyChosen()
-{
-    return g_stadium.iSky == SKY_DAY_RAIN || g_stadium.iSky == SKY_NIGHT_RAIN;
-}
-
 bool Stadium_RoofClosed()
 {
     return g_stadium.bRoofClosed;
@@ -255,10 +228,15 @@ bool Stadium_IsNight()
     return g_pGame->settings.iDayNight != TIME_DAY;
 }
 
+void Stadium_SetRendererQuery(RendererQuery isHardware)
+{
+    isHardwareRendered = isHardware;
+}
+
 std::size_t Stadium_GetWallFileSize(int iStadium)
 {
     GameFile* pFile = nullptr;
-    if (FILE_OpenRead(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()), pFile) != FILE_OK)
+    if (FILE_OpenRead(Stadium_GetWallFilePath(iStadium, isHardwareRendered()), pFile) != FILE_OK)
         return 0;
     std::size_t size = 0;
     if (FILE_GetSize(pFile, size) != FILE_OK || size > WALL_FILE_MAX_BYTES)
@@ -270,7 +248,7 @@ std::size_t Stadium_GetWallFileSize(int iStadium)
 bool Stadium_ReadWallFile(int iStadium, std::span<std::uint8_t> buffer)
 {
     const std::optional<Bytes> file =
-        FILE_ReadAll(Stadium_GetWallFilePath(iStadium, DEVICE_IsDirect3DConfigured()), buffer.size());
+        FILE_ReadAll(Stadium_GetWallFilePath(iStadium, isHardwareRendered()), buffer.size());
     if (!file || file->empty() || file->size() != buffer.size())
         return false;
     std::ranges::copy(*file, buffer.begin());

@@ -19,18 +19,6 @@ enum SkyIndex : int {
     SKY_NIGHT_RAIN = 9,
 };
 
-/// What the world builder needs.
-struct StadiumSetup {
-    bool bChanged = false;
-    int iStadium = 0;
-    bool bNight = false;
-    int iSky = SKY_DAY_FIRST;
-    int iClockMinute = 0;
-    int iAttendance = 0;
-    int iCapacity = 0;
-    bool bRoofClosed = false;
-};
-
 /// Directions are the headings that the wind blows toward, speeds feet a second.
 struct StadiumWind {
     float fBaseDirection = 0.0f;
@@ -57,13 +45,10 @@ struct StadiumState {
 };
 
 extern StadiumState g_stadium;
-extern StadiumSetup g_stadiumSetup;
 
 /// Prepares the game's park: crowd, dugouts, park factors and walls, and, unless `bKeepWeather`, sky and wind.
 void Stadium_SetupForGame(bool bKeepWeather);
 
-/// Fills g_stadiumSetup from the game's park and the present state.
-void Stadium_FillSetup();
 void Stadium_PickSky();
 
 /// Between pitches: lets the wind drift.
@@ -72,12 +57,13 @@ void Stadium_UpdateWind();
 /// Puts the wind back to what it was at the start of the game, and lets it drift once.
 void Stadium_RestoreWind();
 
-/// Each rendered frame: follows the game's clock.
-void Stadium_UpdateTimeOfDay();
-
-bool Stadium_RainSkyChosen();
 bool Stadium_RoofClosed();
 bool Stadium_IsNight();
+
+/// Each of the two renderers has its own wall outlines: the program that draws the game names the question that says
+/// which one is in use. Without one, the outlines are the software renderer's.
+using RendererQuery = bool (*)();
+void Stadium_SetRendererQuery(RendererQuery isHardwareRendered);
 
 /// Bytes in the park's wall outline for the device in use; 0 when it cannot be opened.
 std::size_t Stadium_GetWallFileSize(int iStadium);

@@ -2,7 +2,6 @@
 #include "field/runners/Runner.h"
 
 #include "base/Random.h"
-#include "engine/StadiumAnims.h"
 #include "field/ball/PitchEnd.h"
 #include "field/runners/RunnerAI.h"
 #include "field/runners/RunnerShared.h"
@@ -11,6 +10,7 @@
 #include "game/GameTime.h"
 #include "game/NotablePlays.h"
 #include "game/PitchBat.h"
+#include "game/PlayMoments.h"
 #include "game/Scoring.h"
 
 #include <algorithm>
@@ -134,7 +134,7 @@ void CreditSteal(int iRunner, int iBase)
     }
     EventLog_Add(EVENT_STOLEN_BASE, iBase, Runner_GetActor(iRunner).pPlayer);
     if (g_pGame->iSideAtBat == SIDE_HOME) {
-        SA_TriggerAnim(SA_TRIGGER_STOLEN_BASE);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_STOLEN_BASE});
     }
     for (int iOther = RUNNER_FROM_FIRST; iOther < RUNNER_COUNT; ++iOther) {
         RunnerRecord& other = Runner_Get(iOther);
@@ -412,7 +412,7 @@ void Runner_PutOut(int iRunner, int iKind)
     // Retiring a following runner takes the force off everybody ahead of him.
     Runner_ComputeForces();
     if (g_pGame->iSideAtBat == SIDE_VISITORS && Notable_WasGreatPlay()) {
-        SA_TriggerAnim(SA_TRIGGER_GREAT_PLAY);
+        Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_GREAT_PLAY});
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+ActorDisplays g_actorDisplays;
+
 namespace {
 
 /// Apparent distances: what they would be through a lens of this many degrees.
@@ -112,24 +114,35 @@ void Actor_EmitTaskDust(int iActor)
     }
 }
 
+ActorDisplay& Actor_GetDisplay(int iActor)
+{
+    return g_actorDisplays[iActor];
+}
+
+void Actor_ResetDisplays()
+{
+    g_actorDisplays = {};
+}
+
 void Actor_UpdateVisibility(int iActor)
 {
-    ActorRecord& actor = Actor_Get(iActor);
-    actor.bHidden = !actor.bActive;
-    if (actor.bHidden)
+    const ActorRecord& actor = Actor_Get(iActor);
+    ActorDisplay& display = Actor_GetDisplay(iActor);
+    display.bHidden = !actor.bActive;
+    if (display.bHidden)
         return;
     const float fDistance = ApparentDistance(actor.vPosition);
     if ((IsBehindPlate(iActor) && fDistance < TOO_CLOSE_FT) || StandsAtTheLens(actor))
-        actor.bHidden = true;
+        display.bHidden = true;
     else
-        actor.fDisplayScale = DisplayScale(fDistance);
+        display.fDisplayScale = DisplayScale(fDistance);
 }
 
 void Actor_CullNearCamera()
 {
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
-        ActorRecord& actor = Actor_Get(iActor);
-        actor.bHidden =
+        const ActorRecord& actor = Actor_Get(iActor);
+        Actor_GetDisplay(iActor).bHidden =
             (IsBehindPlate(iActor) && ApparentDistance(actor.vBodyPosition) < TOO_CLOSE_FT) || StandsAtTheLens(actor);
     }
 }

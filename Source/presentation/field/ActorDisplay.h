@@ -1,6 +1,26 @@
 // How large the actors are drawn, whom the camera leaves out, and the dust they raise. Nothing here affects play.
 #pragma once
 
+#include "field/actors/Actor.h"
+
+#include <array>
+
+/// How the drawing shows one actor; the camera decides it each step.
+struct ActorDisplay {
+    bool bHidden = false;
+    float fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+};
+
+using ActorDisplays = std::array<ActorDisplay, ACTOR_COUNT>;
+
+/// By actor. A replay keeps them with the live field and puts them back after.
+extern ActorDisplays g_actorDisplays;
+
+ActorDisplay& Actor_GetDisplay(int iActor);
+
+/// Everybody shown at life size, as at the start of a game.
+void Actor_ResetDisplays();
+
 /// Kicks up the dust that goes with the start of his current task.
 void Actor_EmitTaskDust(int iActor);
 

@@ -8,6 +8,7 @@
 #include "game/GameTime.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
+#include "presentation/field/ActorDisplay.h"
 #include "presentation/world/PlayerModel.h"
 
 #include <algorithm>
@@ -78,27 +79,26 @@ void Actor_UpdateModel(int iActor, bool bReplaying)
     KelmoMeshObject* pModel = PlayerModel_GetModel(iActor);
     if (!pModel)
         return;
-    KR_SetObjectVisible(pModel, actor.bActive && !actor.bHidden && PlayerModel_IsWanted(iActor));
+    const ActorDisplay& display = Actor_GetDisplay(iActor);
+    KR_SetObjectVisible(pModel, actor.bActive && !display.bHidden && PlayerModel_IsWanted(iActor));
     if (!actor.bActive)
         return;
 
     PoseModel(iActor, pModel, bReplaying);
     PlaceModel(actor, pModel, bReplaying);
     if (g_aTuning[0].bPlayerDistanceScaling == 1 && (iActor <= BASERUNNER3 || iActor == ON_DECK_BATTER))
-        KR_SetObjectScale(pModel, actor.fDisplayScale / ACTOR_LIFE_SIZE_SCALE);
+        KR_SetObjectScale(pModel, display.fDisplayScale / ACTOR_LIFE_SIZE_SCALE);
     if (actor.bAppearanceChanged)
         PlayerModel_UpdateAppearance(actor.keys, iActor, IsMirrored(iActor));
     actor.bAppearanceChanged = false;
 }
 
-bool Actor_AdvanceModelBlend(int iActor, int iStepMs)
+bool Actor_AdvanceModelBlend(int iActor, int& iMs)
 {
     KelmoMeshObject* pModel = PlayerModel_GetModel(iActor);
     if (!KR_IsAnimBlending(pModel))
         return false;
-    KR_AdvanceAnimBlend(pModel, iStepMs);
-    ActorRecord& actor = Actor_Get(iActor);
-    actor.iAnimTime = std::min(iStepMs, actor.iAnimLength);
+    KR_AdvanceAnimBlend(pModel, iMs);
     return true;
 }
 

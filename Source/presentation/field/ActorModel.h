@@ -4,9 +4,9 @@
 /// Poses and places his model for a rendered frame.
 void Actor_UpdateModel(int iActor, bool bReplaying);
 
-/// Lets a blend of his model take the place of a step of his animation, and sets his animation time from it; false
-/// when there is none.
-bool Actor_AdvanceModelBlend(int iActor, int iStepMs);
+/// Adds `iMs` to the clock of his model's blend and gives back the time it reached; false when there is none. Play
+/// steps his animation by it: see Actor_SetModelBlendStep.
+bool Actor_AdvanceModelBlend(int iActor, int& iMs);
 
 /// -1 when his model isn't blending.
 int Actor_GetModelBlendSource(int iActor);

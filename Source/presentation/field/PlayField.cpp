@@ -1,8 +1,10 @@
 #include "presentation/field/PlayField.h"
 
+#include "field/actors/Actor.h"
 #include "field/ball/PitchFlight.h"
 #include "game/PlayMoments.h"
 #include "presentation/field/ActorDisplay.h"
+#include "presentation/field/ActorModel.h"
 #include "presentation/field/BallDisplay.h"
 #include "presentation/field/FieldMarkerModels.h"
 
@@ -46,6 +48,7 @@ void PutZoneAway()
 void PlayField_Listen()
 {
     Moments_Listen(PlayField_Hear);
+    Actor_SetModelBlendStep(Actor_AdvanceModelBlend);
 }
 
 void PlayField_Hear(const Moment& moment)
@@ -67,6 +70,7 @@ void PlayField_Hear(const Moment& moment)
     case MOMENT_PITCH_REVIEWED: Ball_ShowStrikeZone(); break;
     case MOMENT_TASK_STARTS: Actor_EmitTaskDust(moment.iActor); break;
     case MOMENT_ACTOR_ANIMATES: Actor_UpdateVisibility(moment.iActor); break;
+    case MOMENT_GAME_SET_UP: Actor_ResetDisplays(); break;
     default: break;
     }
 }

@@ -4,7 +4,8 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the sound; the game and the programs that play games call this once.
+/// Starts hearing play's moments, after the sound, and lets the actors' models blend their animations; the game and
+/// the programs that play games call this once.
 void PlayField_Listen();
 
 void PlayField_Hear(const Moment& moment);

@@ -5,6 +5,7 @@
 #include "game/Broadcast.h"
 #include "game/GameFlow.h"
 #include "game/GameTime.h"
+#include "game/InGameMenus.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
 #include "net/Net.h"
@@ -169,6 +170,21 @@ bool CanAimCustomCamera()
     const int iSlot = g_camera.iCustomSlot;
     return iSlot >= 0 && g_camera.aCustom[iSlot].bEnabled && Menu_CustomCamerasAllowed() && !Menu_IsManageOnlyOpen();
 }
+
+void TakePausePagesTurn()
+{
+    Menu_PollPause();
+    g_menusShown.bPageOpen = Menu_IsOpen();
+}
+
+void TakeOrdersMenuTurn(int iRequests, int iPad)
+{
+    g_menusShown.bOrdersGiven = Menu_RunManageOnly(iRequests, iPad, 0);
+}
+
+/// Play gives the menus their turn in its step, and reads what they say.
+[[maybe_unused]] const bool bServesPlay =
+    (Game_SetMenus({.runPausePages = TakePausePagesTurn, .runOrdersMenu = TakeOrdersMenuTurn}), true);
 
 } // namespace
 

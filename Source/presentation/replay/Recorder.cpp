@@ -67,7 +67,6 @@ bool IsLesserPlay()
 void Replay_MarkPlayStart()
 {
     playStart = {g_pGame->iOuts, TotalRuns()};
-    Notable_ClearMarks();
 }
 
 void Replay_RecordFrame()

@@ -9,7 +9,6 @@
 #include "field/ball/PitchFlight.h"
 #include "field/park/ParkWalls.h"
 #include "game/GameTime.h"
-#include "game/NotablePlays.h"
 #include "league/GameRecord.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
@@ -50,6 +49,7 @@ constexpr struct {
 /// Everything that playback borrows from the game.
 struct LiveState {
     ActorState actors;
+    ActorDisplays displays;
     bool abBlending[ACTOR_COUNT] = {};
     BallState ball;
     FieldMarkerState markers;
@@ -73,6 +73,7 @@ struct {
 void SaveLiveState(LiveState& live)
 {
     live.actors = g_actors;
+    live.displays = g_actorDisplays;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         live.abBlending[iActor] = Actor_GetModelBlendSource(iActor) != -1;
     live.ball = g_ball;
@@ -85,6 +86,7 @@ void SaveLiveState(LiveState& live)
 void RestoreLiveState(const LiveState& live)
 {
     g_actors = live.actors;
+    g_actorDisplays = live.displays;
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor)
         Actor_SetModelBlendActive(iActor, live.abBlending[iActor]);
     Actor_RefreshModels();
@@ -109,8 +111,8 @@ void CastPlayers()
         Actor_Get(iActor).pPlayer = g_recording.apPlayers[iSlot];
         Actor_UpdateLooks(iActor);
     }
-    for (ActorRecord& actor : g_actors.aRecords)
-        actor.fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
+    for (ActorDisplay& display : g_actorDisplays)
+        display.fDisplayScale = ACTOR_LIFE_SIZE_SCALE;
 }
 
 void PrepareForPitchReview()
@@ -308,7 +310,6 @@ void Replay_ResetSession()
     Camera_StopScript();
     Camera_ClearPlayEvents();
     g_replay = {.bResetPitchList = true};
-    Notable_ClearMarks();
     Ball_SetPitchReview(false);
     g_recording = {};
     g_pGame->bReplayViewer = playback.bVcrMode = playback.bFreeCamera = false;

@@ -21,6 +21,7 @@
 #include "presentation/world/RigidObject.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/StadiumLoad.h"
+#include "presentation/world/StadiumSetup.h"
 
 #include <vector>
 

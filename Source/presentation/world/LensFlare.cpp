@@ -6,6 +6,7 @@
 #include "presentation/camera/Camera.h"
 #include "presentation/overlays/HudArt.h"
 #include "presentation/overlays/HudPanel.h"
+#include "presentation/world/StadiumSetup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "field/park/Stadium.h"
 #include "presentation/world/GameWorld.h"
 #include "presentation/world/RigidObject.h"
+#include "presentation/world/StadiumSetup.h"
 
 namespace {
 

@@ -1,11 +1,21 @@
 #include "field/ball/BallFlight.h"
 #include "field/ball/LiveBall.h"
 
+#include <vector>
+
 namespace {
 
 Vector3 BeyondFence(float fHeading, float fFeet)
 {
     return MATH_HeadingVector(fHeading) * (Stadium_GetFenceDistance(fHeading) + fFeet);
+}
+
+std::vector<int>* pParkShows = nullptr;
+
+void NoteParkShow(const Moment& moment)
+{
+    if (pParkShows && moment.iKind == MOMENT_PARK_SHOW_STARTS)
+        pParkShows->push_back(moment.iValue);
 }
 
 } // namespace
@@ -159,6 +169,30 @@ TEST(Launch, AHomeRunLeavesTheParkWhicheverWayTheWindBlows)
                 ASSERT_EQ(g_ball.iDeadKind, DEAD_HOME_RUN);
             }
         }
+    }
+}
+
+TEST(DeadBall, TheParkCelebratesOnlyItsOwnClubsHomeRunsAndKauffmansFountainsPlayForThem)
+{
+    const struct {
+        int iSideAtBat;
+        int iStadium;
+        std::vector<int> shows;
+    } cases[] = {
+        {SIDE_HOME, STADIUM_SHEA, {PARK_SHOW_HOME_RUN}},
+        {SIDE_HOME, STADIUM_KAUFFMAN, {PARK_SHOW_HOME_RUN, PARK_SHOW_FOUNTAINS}},
+        {SIDE_VISITORS, STADIUM_KAUFFMAN, {}},
+    };
+    Moments_Listen(NoteParkShow);
+    for (const auto& [iSideAtBat, iStadium, shows] : cases) {
+        LiveBall field;
+        g_pGame->iSideAtBat = iSideAtBat;
+        g_stadium.iStadium = iStadium;
+        std::vector<int> started;
+        pParkShows = &started;
+        Ball_HomeRun(false);
+        pParkShows = nullptr;
+        EXPECT_EQ(started, shows) << "side at bat " << iSideAtBat << ", park " << iStadium;
     }
 }
 

@@ -156,7 +156,7 @@ TEST(Stadium, RoofShutsOutSkyAndWind)
 {
     SetUpPark(TROPICANA_FIELD);
     Stadium_UpdateWind();
-    EXPECT_EQ(g_stadiumSetup.iSky, SKY_NONE);
+    EXPECT_EQ(g_stadium.iSky, SKY_NONE);
     EXPECT_EQ(g_stadium.wind.iDisplayedMph, 0);
     EXPECT_EQ(g_stadium.wind.vBallDrift, Vector3{});
 }

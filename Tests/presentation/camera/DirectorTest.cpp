@@ -286,7 +286,7 @@ TEST(Director, SomebodyTheCameraStandsInIsLeftOutOfThePicture)
         batter.vPosition = batter.vBodyPosition = {0, 0, 0};
         Camera_SetPosition(vCamera);
         Actor_UpdateVisibility(BATTER);
-        EXPECT_EQ(batter.bHidden, bHidden) << vCamera.x << ", " << vCamera.y << ", " << vCamera.z;
+        EXPECT_EQ(Actor_GetDisplay(BATTER).bHidden, bHidden) << vCamera.x << ", " << vCamera.y << ", " << vCamera.z;
     }
 }
 

@@ -383,6 +383,21 @@ TEST_F(Replay, TheVcrOpensClearOfTheScoreTheCountTheBatterBarAndTheReplayTag)
     g_world.iScreenHeight = played.y;
 }
 
+TEST_F(Replay, ThePitchReviewKeyBeforeTheSetFliesTheAtBatsPitches)
+{
+    Input_SetDeviceReader([](int iDevice) { return iDevice == KEYBOARD_DEVICE ? iKeys : 0u; });
+    PlayUntil([] { return g_pGame->iBalls + g_pGame->iStrikes == 2; });
+    Input_AttachDevicesToPads();
+    iKeys = PAD_PITCH_REVIEW;
+    RunFrames(1);
+    iKeys = 0;
+    EXPECT_TRUE(g_replay.bRequested);
+    EXPECT_EQ(g_replay.iPitchReview, PITCH_REVIEW_RUNNING);
+    EXPECT_TRUE(Replay_IsPitchReviewPanelUp());
+    RunFrames(1);
+    EXPECT_TRUE(g_pGame->bReplayViewer);
+}
+
 TEST_F(Replay, PitchReviewFliesEveryPitchAndLeavesTheBallAlone)
 {
     PlayUntil([] { return g_pGame->iBalls + g_pGame->iStrikes == 2; });

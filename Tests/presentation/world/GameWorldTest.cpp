@@ -16,6 +16,7 @@
 #include "presentation/world/Glue.h"
 #include "presentation/world/JerseyLettering.h"
 #include "presentation/world/PlayerModel.h"
+#include "presentation/world/StadiumSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "presentation/world/PlayerModel.h"
 #include "presentation/world/SceneEffects.h"
 #include "presentation/world/StadiumLoad.h"
+#include "presentation/world/StadiumSetup.h"
 #include "support/PaperGame.h"
 
 #include <algorithm>
