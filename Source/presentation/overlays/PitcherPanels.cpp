@@ -21,16 +21,20 @@ constexpr int BAR_WIDTH = 64, BAR_HEIGHT = 7;
 /// "San Francisco Bullpen" is as long a title as the box holds; a longer full name gives way to the nickname.
 constexpr std::size_t BULLPEN_TITLE_NAME_CHARS = 13;
 
-/// By PadDirection, labelling the pitch that play picks there. The centre has no arrow.
+/// The key's short label of each pitch, by PitchType.
+constexpr const char* PITCH_KEY_LABEL[] = {"",        "Fastball", "Curve",  "Slider",   "Changeup",
+                                           "Knuckle", "Split",    "Sinker", "Forkball", "Screwball"};
+static_assert(std::size(PITCH_KEY_LABEL) == PITCH_SCREWBALL + 1);
+
+/// By PadDirection, where the key labels the pitch that play picks there. The centre has no arrow.
 constexpr struct {
-    const char* pszName;
     HudPoint name;
     int iArrow;
     HudPoint arrow;
 } PITCH_KEY[PAD_DIR_COUNT] = {
-    {"Screwball", {4, 43}, 8, {68, 53}}, {"Changeup", {66, 30}, 1, {87, 44}},  {"Knuckle", {124, 43}, 2, {106, 53}},
-    {"Slider", {8, 69}, 7, {48, 68}},    {"Fastball", {71, 69}, 0, {}},        {"Curve", {144, 69}, 3, {125, 68}},
-    {"Sinker", {26, 95}, 6, {68, 83}},   {"Forkball", {70, 111}, 5, {87, 95}}, {"Split", {124, 95}, 4, {106, 83}},
+    {{4, 43}, 8, {68, 53}},  {{66, 30}, 1, {87, 44}},  {{124, 43}, 2, {106, 53}},
+    {{8, 69}, 7, {48, 68}},  {{71, 69}, 0, {}},        {{144, 69}, 3, {125, 68}},
+    {{26, 95}, 6, {68, 83}}, {{70, 111}, 5, {87, 95}}, {{124, 95}, 4, {106, 83}},
 };
 
 HudPanel onTheMound(GROUP_2D_PS), speedBox(GROUP_2D_PK), pitchKey(GROUP_2D_PL);
@@ -150,11 +154,12 @@ void Hud_ShowPitchKey(HudTransitionType iTransition)
     AddBar({58, 126}, 1.0f - StaminaWear(*pPitcher));
     for (int iDirection = 0; iDirection < PAD_DIR_COUNT; ++iDirection) {
         const auto& key = PITCH_KEY[iDirection];
-        const bool bThrown = std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes),
-                                                Pitcher_PitchForDirection(iDirection), &PitchRow::iType) > 0;
+        const int iType = Pitcher_PitchForDirection(iDirection);
+        const bool bThrown =
+            std::ranges::count(std::span(pPitcher->aPitches, pPitcher->nPitchTypes), iType, &PitchRow::iType) > 0;
         if (key.iArrow)
             pitchKey.Image(Text_Format("%carrow%1d", bThrown ? 'Y' : 'G', key.iArrow), key.arrow, HUD_BRIGHT);
-        pitchKey.Text(key.pszName, key.name, bThrown ? HUD_WHITE : HudColor{0.35f, 0.35f, 0.35f});
+        pitchKey.Text(PITCH_KEY_LABEL[iType], key.name, bThrown ? HUD_WHITE : HudColor{0.35f, 0.35f, 0.35f});
     }
     if (g_pGame->settings.bPitcherWarmup && g_pGame->state.iState > ATBAT_PRE_AT_BAT) {
         AddBullpen(*g_pGame->pFielding, {-200, 56});
