@@ -26,6 +26,8 @@ int KR_FindAnimSequence(const KelmoAnim* pAnim, std::string_view name, int& iSeq
 int KR_GetAnimRootOffset(const KelmoAnim* pAnim, int iSequence, int iFrame, bool bKeepX, bool bGroundOnly,
                          Vector3& vOffset);
 
+// Playing an animation on a mesh object comes with the drawing engine; what is above needs none of it.
+//
 // These fail, or answer as if nothing were blending, for a null object or one without an animation state.
 
 /// Goes to frame 0. The object takes no reference. See AnimState for the two values.

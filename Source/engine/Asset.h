@@ -1,5 +1,8 @@
 // Everything the engine loads is a named asset that counts its references. A kind's create operation looks the name
 // up and adds a reference, or loads and adds the asset; its destroy operation drops one and removes it at the last.
+//
+// Asset_Destroy, Asset_RemoveAllAssets and the look-ups of meshes, fonts, skeletons and materials know the kinds and
+// come with the drawing engine; the rest needs none of it.
 #pragma once
 
 #include "base/Bytes.h"

@@ -1,6 +1,5 @@
 #include "game/Broadcast.h"
 
-#include "engine/StadiumAnims.h"
 #include "field/actors/Actor.h"
 #include "field/ball/Ball.h"
 #include "field/ball/FieldMarkers.h"

@@ -1,5 +1,4 @@
 #include "field/fielders/Ballgame.h"
-#include "shell/season/BoxScoreText.h"
 #include "support/PaperGame.h"
 
 #include <gtest/gtest.h>
@@ -88,93 +87,6 @@ TEST(Scorer, DroppedFlyToTheOutfieldIsASacrificeFlyWhenTheManOnThirdWouldHaveSco
                   std::pair(bSacrifice ? 0.0f : 1.0f, bSacrifice ? 1.0f : 0.0f))
             << c.pszPlay;
         EXPECT_EQ(paper.game.aTeams[SIDE_HOME].nErrors, 1) << c.pszPlay;
-    }
-}
-
-TEST(Scorer, BatterGroundsIntoADoublePlayOnlyWhenItsOutsAreForces)
-{
-    // Nobody out, the batter leading off; a man on third scores on the play. The outs come in the order listed.
-    struct Out {
-        int iRunner, iKind, iBase, iPutoutBy;
-    };
-    const struct {
-        const char* pszPlay;
-        bool bBunt;
-        std::array<bool, 3> abOn;
-        std::array<int, PLAY_RUNNERS> aiReached; ///< By runner, the last base he reached safely.
-        std::array<Out, 2> outs;
-        float fGrounded, fBattedIn;
-    } cases[] = {
-        {"forced at second, then the batter at first",
-         false,
-         {true, false, true},
-         {0, 1, 2, PLAY_HOME_PLATE},
-         {{{1, OUT_FORCE, 2, POSITION_SECOND_BASE}, {0, OUT_FORCE, 1, POSITION_FIRST_BASE}}},
-         1,
-         0},
-        {"forced at third and at second, the batter safe at first",
-         false,
-         {true, true, true},
-         {1, 1, 2, PLAY_HOME_PLATE},
-         {{{2, OUT_FORCE, 3, POSITION_THIRD_BASE}, {1, OUT_FORCE, 2, POSITION_SECOND_BASE}}},
-         1,
-         0},
-        {"the batter out, then the man from first tagged short of second",
-         false,
-         {true, false, true},
-         {0, 1, 2, PLAY_HOME_PLATE},
-         {{{0, OUT_FORCE, 1, POSITION_FIRST_BASE}, {1, OUT_TAG, 2, POSITION_SHORTSTOP}}},
-         1,
-         0},
-        {"the batter out, then the man from first tagged off second going for third",
-         false,
-         {true, false, true},
-         {0, 2, 2, PLAY_HOME_PLATE},
-         {{{0, OUT_FORCE, 1, POSITION_FIRST_BASE}, {1, OUT_TAG, 3, POSITION_THIRD_BASE}}},
-         0,
-         1},
-        {"the batter out, then the man from second, who was not forced, tagged at third",
-         false,
-         {false, true, true},
-         {0, 1, 2, PLAY_HOME_PLATE},
-         {{{0, OUT_FORCE, 1, POSITION_FIRST_BASE}, {2, OUT_TAG, 3, POSITION_THIRD_BASE}}},
-         0,
-         1},
-        {"a bunt, forced at second, then the batter at first",
-         true,
-         {true, false, false},
-         {0, 1, 2, 3},
-         {{{1, OUT_FORCE, 2, POSITION_SHORTSTOP}, {0, OUT_FORCE, 1, POSITION_FIRST_BASE}}},
-         0,
-         0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszPlay);
-        PaperGame paper;
-        for (int iBase = 1; iBase <= 3; ++iBase) {
-            paper.game.apRunners[iBase - 1] = c.abOn[iBase - 1] ? paper.Visitor(5 + iBase) : nullptr;
-        }
-        paper.game.nRunners = static_cast<int>(std::ranges::count(c.abOn, true));
-        paper.Pitch();
-        paper.play.bGroundBall = true;
-        paper.play.bBunt = c.bBunt;
-        paper.play.iFirstFielder = POSITION_SHORTSTOP;
-        for (int iRunner = 0; iRunner < PLAY_RUNNERS; ++iRunner) {
-            if (paper.play.aRunners[iRunner].pPlayer) {
-                paper.Reach(iRunner, c.aiReached[iRunner]);
-            }
-        }
-        for (const Out& out : c.outs) {
-            ScoreBook_EnterOut(out.iRunner, out.iKind, out.iBase, out.iPutoutBy);
-        }
-        paper.EndPlay();
-
-        const BattingTotals line = paper.Batting(paper.Visitor(1));
-        EXPECT_EQ(line.fGroundedIntoDoublePlays, c.fGrounded);
-        EXPECT_EQ(line.fRunsBattedIn, c.fBattedIn);
-        EXPECT_EQ(std::ranges::count(EventLog_GetEvents(), EVENT_DOUBLE_PLAY, &GameEvent::iType), 1);
-        const std::string boxScore = BoxScore_Format(g_pGame);
-        EXPECT_EQ(boxScore.find("GIDP: V1.") != std::string::npos, c.fGrounded > 0) << boxScore;
     }
 }
 

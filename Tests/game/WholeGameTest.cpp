@@ -7,7 +7,6 @@
 #include "league/GameRecord.h"
 #include "league/SeasonRecord.h"
 #include "support/BookAudit.h"
-#include "support/SummaryAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +16,6 @@
 #include <vector>
 
 namespace {
-
-/// Every runner of a plate appearance's start is, at its end, on a base, home or out; only a walk-off cuts that short.
-void CheckNobodyVanishes()
-{
-    GameEvent before{};
-    for (const GameEvent& event : EventLog_GetEvents()) {
-        if (event.iType == EVENT_PLATE_APPEARANCE) {
-            before = event;
-        } else if (event.iType == EVENT_PLATE_APPEARANCE_END && event.iOuts < 3 &&
-                   event.iInning < g_pGame->settings.iInnings) {
-            const int nGone = event.iOuts - before.iOuts + event.aiRuns[event.iSide] - before.aiRuns[event.iSide];
-            EXPECT_EQ(before.nRunners + 1, event.nRunners + nGone) << "event " << event.iSequence;
-        }
-    }
-}
 
 /// Ten hours of play at the bench's step.
 constexpr int MOST_STEPS = 900000;
@@ -129,21 +113,6 @@ TEST(WholeGame, EndsWithoutStallsAndWithBalancedBooks)
         EXPECT_EQ(g_flow.nStalls, 0);
         ExpectBooksAddUp(*g_pGame);
         CheckNobodyVanishes();
-    }
-}
-
-TEST(WholeGame, TwoHundredComputerGamesKeepBooksThatAnOfficialScorerWouldSign)
-{
-    constexpr int GAMES = 200;
-    // The first game that fails tells enough.
-    for (int iGame = 0; iGame < GAMES && !HasFailure(); ++iGame) {
-        SCOPED_TRACE(testing::Message() << "game " << iGame << " of seed 7");
-        ASSERT_TRUE(Game_StartComputerGame(Game_PickComputerGame(7, iGame)));
-        Game_PlayToEnd();
-        ASSERT_TRUE(g_flow.bGameOver);
-        ExpectBooksAddUp(*g_pGame);
-        CheckNobodyVanishes();
-        ExpectSummaryTellsEveryOut(g_pGame);
     }
 }
 

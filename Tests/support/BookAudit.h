@@ -223,3 +223,18 @@ inline void ExpectBooksAddUp(const GameRecord& game)
         << "the losing side's pitchers";
     ExpectSaveInASaveSituation(game, iWinner);
 }
+
+/// Every runner of a plate appearance's start is, at its end, on a base, home or out; only a walk-off cuts that short.
+inline void CheckNobodyVanishes()
+{
+    GameEvent before{};
+    for (const GameEvent& event : EventLog_GetEvents()) {
+        if (event.iType == EVENT_PLATE_APPEARANCE) {
+            before = event;
+        } else if (event.iType == EVENT_PLATE_APPEARANCE_END && event.iOuts < 3 &&
+                   event.iInning < g_pGame->settings.iInnings) {
+            const int nGone = event.iOuts - before.iOuts + event.aiRuns[event.iSide] - before.aiRuns[event.iSide];
+            EXPECT_EQ(before.nRunners + 1, event.nRunners + nGone) << "event " << event.iSequence;
+        }
+    }
+}

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "base/Text.h"
+#include "game/BoxScoreKeeping.h"
 #include "game/EventLog.h"
 #include "game/GameFlow.h"
 #include "game/Scoring.h"
 #include "game/Substitutions.h"
 #include "league/GameRecord.h"
-#include "shell/season/BoxScore.h"
 
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+#include "shell/season/BoxScore.h"
 #include "base/File.h"
 #include "base/Text.h"
 #include "game/GameFlow.h"
