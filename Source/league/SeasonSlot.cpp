@@ -380,11 +380,6 @@ bool Season_LoadChecksums(std::uint32_t auChecksums[3], std::string_view folder)
     return true;
 }
 
-void Season_LoadRetired(std::vector<RetiredRecord>& list)
-{
-    list.insert(list.end(), g_season.retired.begin(), g_season.retired.end());
-}
-
 bool Season_ClearBoxScoreFile()
 {
     return FILE_WriteAll(SavesPath(BOX_SCORES_FILE), {});

@@ -41,8 +41,5 @@ std::vector<NamedFile> Season_BuildSlotFiles(const SeasonRecord& season);
 /// The checksums of a folder's "Players.vn", "Season.vn" and "Stats.vn".
 bool Season_LoadChecksums(std::uint32_t auChecksums[3], std::string_view folder);
 
-/// Appends the season's retired players.
-void Season_LoadRetired(std::vector<RetiredRecord>& list);
-
 /// Empties the season's "BoxScores.txt".
 bool Season_ClearBoxScoreFile();

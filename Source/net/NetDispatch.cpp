@@ -736,12 +736,6 @@ void Net_DrainReceiveQueue()
     }
 }
 
-int Net_OnReceiveSignal()
-{
-    Net_DrainReceiveQueue();
-    return 1;
-}
-
 void Net_PumpBesideScreen()
 {
     Net_Pump();

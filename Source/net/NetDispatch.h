@@ -85,9 +85,6 @@ void Net_DropHeldChanges();
 /// Dispatches everything that waits in the transport's receive queue, in order. Main thread only.
 void Net_DrainReceiveQueue();
 
-/// The receive thread's signal that messages wait: drains the queue; 1.
-int Net_OnReceiveSignal();
-
 /// Drains the receive queue and does the housekeeping of sends. Every pass of the main loop and of a modal screen's
 /// loop, while a session is open.
 void Net_Pump();

@@ -71,6 +71,7 @@ void Hud_CreateAll()
         pMousePointer = nullptr;
     Hud_EnableBanners(true);
     Net_CreateOverlays();
+    Net_HideChatOverlay();
     // Outside a season there is no current one to show.
     if (!g_pGame->bSeasonGame && !g_pGame->bPlayoffGame)
         g_controls.iStatsViewSource = STATS_VIEW_LAST_SEASON;

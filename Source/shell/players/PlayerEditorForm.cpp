@@ -131,7 +131,7 @@ void FillProfiles(EditorForm& form, const PlayerRecord& p)
     form.choices[IDC_EDIT_DELIVERY] = p.iDelivery;
     form.texts[IDC_EDIT_PITCH_GROUND_BALLS] = Thousandths(p.fPitchGroundBallShare);
     form.texts[IDC_EDIT_ENDURANCE] = Thousandths(p.fEndurance);
-    const int nPitches = std::min<int>(p.nPitchTypes, MAX_PITCH_ROWS);
+    const int nPitches = std::min(Player_GetPitchCount(&p), MAX_PITCH_ROWS);
     for (int k = 0; k < MAX_PITCH_ROWS; ++k) {
         form.enabled[PITCH_SHARE_BOXES[k]] = k < nPitches;
         form.choices[PITCH_KIND_LISTS[k]] = k < nPitches ? p.aPitches[k].iType : int{PITCH_NONE};

@@ -196,6 +196,8 @@ void CTeamSelection_Dialog::OnInitDialog()
         Leave(IDCANCEL);
         viewStadium_fromDialog(g_iStadium, [] { Shell_QueueScreenJump(SCREEN_TEAM_SELECTION, SIDE_HOME); });
     });
+    if (g_pGame->bNetwork)
+        Net_ClearTuningReceived();
     if (g_pGame->bNetwork && !g_pGame->bInProgress)
         SetUpNetworkPlay();
 }
