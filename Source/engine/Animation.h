@@ -1,10 +1,8 @@
-// Animation assets, and playing them on a mesh object. The KR_ operations answer 0 for success.
+// Animation assets: loading them, their sequences, lengths and root offsets. The KR_ operations answer 0 for success.
 #pragma once
 
 #include "engine/AnimData.h"
 #include "engine/Asset.h"
-
-struct KelmoMeshObject;
 
 struct KelmoAnim : KelmoAsset {
     AnimData data;
@@ -25,29 +23,3 @@ int KR_FindAnimSequence(const KelmoAnim* pAnim, std::string_view name, int& iSeq
 /// The root in feet. x is negated unless `bKeepX`; `bGroundOnly` leaves only the height.
 int KR_GetAnimRootOffset(const KelmoAnim* pAnim, int iSequence, int iFrame, bool bKeepX, bool bGroundOnly,
                          Vector3& vOffset);
-
-// Playing an animation on a mesh object comes with the drawing engine; what is above needs none of it.
-//
-// These fail, or answer as if nothing were blending, for a null object or one without an animation state.
-
-/// Goes to frame 0. The object takes no reference. See AnimState for the two values.
-int KR_SetMeshObjectAnim(KelmoMeshObject* pObject, KelmoAnim* pAnim, int iSequence, int iValueA, int iValueB);
-int KR_SetAnimFrame(KelmoMeshObject* pObject, int iFrame);
-
-/// Brings the pose up to date; the model renderer calls it before drawing.
-int KR_EvaluateAnim(KelmoMeshObject* pObject);
-
-// A blend mixes no poses. It only keeps its times, and ends as soon as the elapsed time isn't negative.
-
-int KR_SetAnimBlending(KelmoMeshObject* pObject, bool bBlending);
-bool KR_IsAnimBlending(const KelmoMeshObject* pObject);
-int KR_SetAnimBlendTimes(KelmoMeshObject* pObject, int iElapsed, int iParamB);
-
-/// Adds `iMs` to the elapsed time, and hands the sum back.
-int KR_AdvanceAnimBlend(KelmoMeshObject* pObject, int& iMs);
-
-/// 0 while blending, else -1.
-int KR_GetAnimBlendSource(const KelmoMeshObject* pObject);
-int KR_GetAnimBlendElapsed(const KelmoMeshObject* pObject);
-int KR_GetAnimBlendParamA(const KelmoMeshObject* pObject);
-int KR_GetAnimBlendParamB(const KelmoMeshObject* pObject);

@@ -1,8 +1,5 @@
 // Everything the engine loads is a named asset that counts its references. A kind's create operation looks the name
 // up and adds a reference, or loads and adds the asset; its destroy operation drops one and removes it at the last.
-//
-// Asset_Destroy, Asset_RemoveAllAssets and the look-ups of meshes, fonts, skeletons and materials know the kinds and
-// come with the drawing engine; the rest needs none of it.
 #pragma once
 
 #include "base/Bytes.h"
@@ -12,10 +9,6 @@
 #include <string>
 
 struct KelmoAnim;
-struct KelmoFont;
-struct KelmoHier;
-struct KelmoMaterial;
-struct KelmoMeshAsset;
 
 enum KelmoAssetType : int {
     KELMO_ASSET_NONE = 0,
@@ -58,18 +51,7 @@ int Asset_AddRef(KelmoAsset* pAsset);
 /// Only counts down: it is for the kinds' destroy operations. Users let go through those, or Asset_Destroy.
 int Asset_Release(KelmoAsset* pAsset, int* pnReferencesLeft = nullptr);
 
-/// Drops one reference through its kind's destroy operation.
-int Asset_Destroy(KelmoAsset* pAsset);
-
 KelmoAssetType Asset_GetType(const KelmoAsset* pAsset);
 
-// By the exact name, adding no reference. They succeed with null when there is none.
-int Asset_FindMesh(std::string_view name, KelmoMeshAsset*& pMesh);
-int Asset_FindFont(std::string_view name, KelmoFont*& pFont);
-int Asset_FindHier(std::string_view name, KelmoHier*& pHier);
+/// By the exact name, adding no reference. It succeeds with null when there is none.
 int Asset_FindAnim(std::string_view name, KelmoAnim*& pAnim);
-int Asset_FindMaterial(std::string_view name, KelmoMaterial*& pMaterial);
-int Asset_FindMaterialByPath(std::string_view path, KelmoMaterial*& pMaterial);
-
-/// Whatever their counts; materials last, since the others hold references to them.
-int Asset_RemoveAllAssets();

@@ -1,3 +1,5 @@
+#include "engine/AssetKinds.h"
+
 #include "engine/Animation.h"
 #include "engine/AssetLists.h"
 #include "engine/Font.h"

@@ -2,6 +2,7 @@
 
 #include "base/ByteReader.h"
 #include "base/Text.h"
+#include "engine/AssetKinds.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/models/Glyphs.h"

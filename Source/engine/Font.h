@@ -3,6 +3,8 @@
 
 #include "engine/Asset.h"
 
+struct KelmoMaterial;
+
 /// The start of a ".fnt" file.
 struct FontHeader {
     std::uint8_t spareA[8] = {};

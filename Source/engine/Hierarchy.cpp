@@ -1,6 +1,7 @@
 #include "engine/Hierarchy.h"
 
 #include "base/ByteReader.h"
+#include "engine/AssetKinds.h"
 #include "engine/Log.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/Material.h"
 
+#include "engine/AssetKinds.h"
 #include "engine/Log.h"
 #include "engine/models/Texture.h"
 

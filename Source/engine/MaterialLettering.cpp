@@ -1,4 +1,5 @@
 // Stamps letters from one material into another.
+#include "engine/AssetKinds.h"
 #include "engine/Material.h"
 #include "engine/models/Texture.h"
 

@@ -1,6 +1,7 @@
 #include "engine/Mesh.h"
 
 #include "engine/AnimState.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Hierarchy.h"
 #include "engine/Scene.h"

@@ -7,6 +7,7 @@
 #include <array>
 
 struct AnimState;
+struct KelmoHier;
 struct KelmoMeshObject;
 
 /// The values are the asset subtypes.

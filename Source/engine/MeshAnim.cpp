@@ -1,3 +1,5 @@
+#include "engine/MeshAnim.h"
+
 #include "engine/AnimState.h"
 #include "engine/Animation.h"
 #include "engine/Mesh.h"

@@ -1,5 +1,6 @@
 // Loads mesh assets through the reader of their format.
 #include "base/Text.h"
+#include "engine/AssetKinds.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
 #include "engine/models/GroupedModel.h"

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Asset.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -3,6 +3,7 @@
 #include "base/File.h"
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"

@@ -5,6 +5,7 @@
 #include "engine/AnimState.h"
 #include "engine/Animation.h"
 #include "engine/Mesh.h"
+#include "engine/MeshAnim.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -4,6 +4,7 @@
 #include "base/File.h"
 #include "datagen/common/Dice.h"
 #include "datagen/formats/AssetLibraryWriter.h"
+#include "engine/AssetKinds.h"
 #include "engine/Mesh.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Ui.h"

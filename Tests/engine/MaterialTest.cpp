@@ -4,6 +4,7 @@
 #include "datagen/common/Dice.h"
 #include "datagen/formats/FontWriter.h"
 #include "datagen/formats/HierarchyWriter.h"
+#include "engine/AssetKinds.h"
 #include "engine/Font.h"
 #include "engine/devices/DeviceTexture.h"
 #include "engine/models/Texture.h"

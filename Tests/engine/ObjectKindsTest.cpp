@@ -4,6 +4,7 @@
 #include "datagen/formats/FontWriter.h"
 #include "datagen/formats/ModelWriter.h"
 #include "engine/AnimState.h"
+#include "engine/AssetKinds.h"
 #include "engine/Billboard.h"
 #include "engine/Device.h"
 #include "engine/DeviceFixture.h"

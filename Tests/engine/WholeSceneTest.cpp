@@ -15,6 +15,7 @@
 #include "engine/LightTrail.h"
 #include "engine/Line.h"
 #include "engine/Mesh.h"
+#include "engine/MeshAnim.h"
 #include "engine/Rain.h"
 #include "engine/Scene.h"
 #include "engine/TextObject.h"

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/models/GroupedModel.h"
 #include "engine/models/Texture.h"

@@ -1,6 +1,7 @@
 #include "engine/models/RigidModel.h"
 
 #include "base/Text.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/devices/HardwareDevice.h"

@@ -1,6 +1,7 @@
 #include "engine/models/Shadow.h"
 
 #include "engine/AnimState.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Material.h"
 #include "engine/devices/HardwareDevice.h"

@@ -1,7 +1,7 @@
 // Skins, lights and draws figures, on either device.
 #include "engine/AnimState.h"
-#include "engine/Animation.h"
 #include "engine/Device.h"
+#include "engine/MeshAnim.h"
 #include "engine/devices/HardwareDevice.h"
 #include "engine/devices/SoftwareDevice.h"
 #include "engine/models/ModelLighting.h"

@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "engine/AnimData.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Material.h"
 

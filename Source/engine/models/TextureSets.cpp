@@ -1,5 +1,6 @@
 // Textures that come several at a time: a model's "TSET" chunk, and "3TEX" packs.
 #include "base/ByteReader.h"
+#include "engine/AssetKinds.h"
 #include "engine/Material.h"
 #include "engine/models/ImageLayout.h"
 #include "engine/models/Texture.h"

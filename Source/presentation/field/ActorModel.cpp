@@ -2,8 +2,8 @@
 
 #include "base/Timer.h"
 #include "base/Tuning.h"
-#include "engine/Animation.h"
 #include "engine/Mesh.h"
+#include "engine/MeshAnim.h"
 #include "field/actors/Actor.h"
 #include "game/GameTime.h"
 #include "league/GameDay.h"

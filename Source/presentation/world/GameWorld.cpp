@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "base/Tuning.h"
+#include "engine/AssetKinds.h"
 #include "engine/Billboard.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"

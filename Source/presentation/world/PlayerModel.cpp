@@ -2,6 +2,7 @@
 
 #include "base/File.h"
 #include "base/Text.h"
+#include "engine/AssetKinds.h"
 #include "engine/AssetLibrary.h"
 #include "engine/Device.h"
 #include "engine/Hierarchy.h"

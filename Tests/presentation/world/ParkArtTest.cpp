@@ -1,6 +1,7 @@
 // The generated ballparks, through the real loaders and both devices.
 #include "base/File.h"
 #include "base/Text.h"
+#include "engine/AssetKinds.h"
 #include "engine/Device.h"
 #include "engine/Material.h"
 #include "engine/Scene.h"
