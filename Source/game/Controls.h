@@ -44,7 +44,8 @@ extern GameControls g_controls;
 /// One game step of these controls.
 void Controls_ReadGameControls(GameRecord* pGame);
 
-/// The menus-done command, carried out in the same frame on both machines: the menu's side is done with the Menus.
+/// The menus-done command, carried out in the same frame on both machines: the menu's side is done with the Menus,
+/// and neither machine waits on it any more. A word for no menu, or while no menus are up, changes nothing.
 void Controls_EndManageOnlyMenu(GameRecord* pGame, int iMenu);
 
 /// The two play toggles, which network commands 20 and 21 carry to the other machine.

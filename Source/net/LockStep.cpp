@@ -157,7 +157,7 @@ void ApplyFrame(NetFrameMsg& record)
     }
     if (std::isfinite(record.fCameraHeading))
         ls.fMasterHeading = record.fCameraHeading;
-    Net_ExecutePlayCommands(record.aSlots, true);
+    Net_ExecutePlayCommands(record.aSlots);
     if (record.uFlags & NET_FRAME_MENUS_DONE)
         state.bOffenseMenusDone = state.bDefenseMenusDone = true;
 }
@@ -213,16 +213,6 @@ void KeepCommand(std::deque<NetPlaySlot>& waiting, int iKind, int iValue, std::u
 {
     if (waiting.size() < MOST_WAITING_COMMANDS)
         waiting.push_back(MakeSlot(iKind, iValue, uArgument));
-}
-
-/// The menu that the command ends is no longer the other machine's to wait for, nor this one's to wait on. The
-/// orders given in it stand.
-void EndManageOnlyWait(const NetPlaySlot& slot, int iSlot, bool bSlave)
-{
-    if ((iSlot % 2 == 1) != bSlave)
-        g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_REMOTE;
-    g_controls.iManageOnlyRequests &= ~MANAGE_REQUEST_WAIT;
-    Controls_EndManageOnlyMenu(g_pGame, static_cast<int>(slot.uArgument));
 }
 
 bool IsPausedState(int iState)
@@ -432,7 +422,7 @@ void Net_SendFrame(int iFrame)
     FillMasterSlots();
     FillSlaveSlots();
     std::ranges::copy(ls.aSlots, record.aSlots);
-    Net_ExecutePlayCommands(ls.aSlots, false);
+    Net_ExecutePlayCommands(ls.aSlots);
     Net_SendMessage(record, NET_SEND_QUEUE);
 }
 
@@ -539,17 +529,16 @@ void Net_WatchPartnersPause(std::int64_t nowMs)
     Net_OnPlayerLeft(Session().aidSlots[1]);
 }
 
-void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave)
+void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS])
 {
-    for (int iSlot = 0; iSlot < NET_PLAY_SLOTS; ++iSlot) {
-        NetPlaySlot& slot = aSlots[iSlot];
+    for (NetPlaySlot& slot : aSlots) {
         if (!slot.bInUse)
             continue;
         slot.bInUse = 0;
         if (slot.uKind == PLAY_KIND_MENU_COMMAND)
             Menu_ApplyPlayCommand(slot.iValue, slot.uArgument);
         else if (slot.uKind == PLAY_KIND_MENUS_DONE && slot.iValue == 0)
-            EndManageOnlyWait(slot, iSlot, bSlave);
+            Controls_EndManageOnlyMenu(g_pGame, static_cast<int>(slot.uArgument));
         else if (slot.uKind == PLAY_KIND_NETWORK_PAUSE)
             PauseBothMachines();
         else if (slot.uKind == PLAY_KIND_NETWORK_RESUME)

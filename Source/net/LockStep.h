@@ -39,7 +39,7 @@ void Net_QueueFrame(ByteSpan message);
 void Net_TakeFrameDone(ByteSpan message);
 
 void Net_ApplySlaveInput();
-void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS], bool bSlave);
+void Net_ExecutePlayCommands(NetPlaySlot (&aSlots)[NET_PLAY_SLOTS]);
 
 /// The full frame number that a 16-bit one on the wire stands for: the one nearest this machine's frame.
 int Net_ExtendFrameNumber(std::uint16_t uWire, int iNear);

@@ -476,6 +476,30 @@ TEST_F(LockStepMachine, TheMenusDoneCommandEndsOneSidesMenuInTheFrameThatCarries
     EXPECT_FALSE(state.bDefenseMenusDone);
 }
 
+// The other machine's word that a menu is done ends that menu through play, or leaves play's state alone: a word
+// for no menu, or one that comes when no menus are up, clears none of the requests play waits on.
+TEST_F(LockStepMachine, AMenusDoneCommandThatEndsNoMenuLeavesPlaysRequestsAlone)
+{
+    constexpr int REQUESTS = MANAGE_REQUEST_DEFENSE | MANAGE_REQUEST_REMOTE | MANAGE_REQUEST_WAIT;
+    const struct {
+        const char* pszCase;
+        int iState;
+        std::uint32_t uMenu;
+    } cases[] = {{"a menu that doesn't exist", ATBAT_MENUS, 7}, {"no menus up", ATBAT_PRE_PITCH, MANAGE_MENU_DEFENSE}};
+    for (const auto& c : cases) {
+        Become(false);
+        GameStateBlock& state = g_pGame->state;
+        state.iState = state.iNextState = c.iState;
+        g_controls.iManageOnlyRequests = REQUESTS;
+        NetFrameMsg carried = Frame(0, RANDOM_GetState(RANDOM_PLAY));
+        carried.aSlots[0] = {.uKind = PLAY_KIND_MENUS_DONE, .bInUse = 1, .iValue = 0, .uArgument = c.uMenu};
+        Receive(carried);
+        ASSERT_TRUE(Net_RunSlaveFrame(0)) << c.pszCase;
+        EXPECT_EQ(g_controls.iManageOnlyRequests, REQUESTS) << c.pszCase;
+        EXPECT_FALSE(state.bOffenseMenusDone || state.bDefenseMenusDone) << c.pszCase;
+    }
+}
+
 // A manager's orders travel as a play command and his menu's end right after them; both machines carry out the
 // same orders, whichever machine's menu it was.
 TEST_F(LockStepMachine, OrdersGivenInAManagersMenuStandOnBothMachinesOnceItEnds)
