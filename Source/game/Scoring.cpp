@@ -131,7 +131,7 @@ BannerId ChooseOutBanner(int iRunner, int iKind)
     return bGroundOut && g_pGame->iOuts == play.iOutsBefore + 1 ? BANNER_GROUND_OUT : BANNER_OUT;
 }
 
-void ShowRuling(PlayRuling iRuling)
+void PostRuling(PlayRuling iRuling)
 {
     const bool bError = play.error.iEvent != 0;
     if (iRuling >= RULING_SINGLE && iRuling <= RULING_TRIPLE && g_ball.iPhase != BALL_DEAD) {
@@ -221,7 +221,7 @@ bool Scoring_EndPlay()
     if (Ruling_IsHit(iRuling) || iRuling == RULING_WALK || iRuling == RULING_HIT_BY_PITCH) {
         Moments_Raise({.iKind = MOMENT_BATTER_REACHES_BASE, .iValue = g_pGame->iSideAtBat});
     }
-    ShowRuling(iRuling);
+    PostRuling(iRuling);
     if (iRuling == RULING_HOME_RUN && !play.bLeftPark) {
         Moments_Raise({.iKind = MOMENT_INSIDE_PARK_HOME_RUN});
     }

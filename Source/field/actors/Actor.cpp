@@ -168,7 +168,7 @@ void Actor_RestorePosition(int iActor)
     actor.vPosition = actor.vBodyPosition;
 }
 
-void Actor_PlayVoice(int iActor, PlayerShout iShout, float fDelay)
+void Actor_Shout(int iActor, PlayerShout iShout, float fDelay)
 {
     Moments_Raise({.iKind = MOMENT_PLAYER_SHOUTS,
                    .iActor = iActor,

@@ -279,7 +279,7 @@ Vector3 Actor_GetBodyPositionAt(int iActor, int iTask, int iTimeMs, float fHeadi
 void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot);
 
 /// He calls out or grunts from where he stands, after `fDelay` seconds; the replay of the play repeats it.
-void Actor_PlayVoice(int iActor, PlayerShout iShout, float fDelay = 0.0f);
+void Actor_Shout(int iActor, PlayerShout iShout, float fDelay = 0.0f);
 
 // ---- Looks
 

@@ -409,7 +409,7 @@ bool Actor_StartTaskToPoint(int iActor, int iTask, float fTargetX, float fTarget
         StartNow(iActor, order);
     }
     if (iTask == TASK_DIVE)
-        Actor_PlayVoice(iActor, SHOUT_DIVE, fDelay + DIVE_GRUNT_DELAY);
+        Actor_Shout(iActor, SHOUT_DIVE, fDelay + DIVE_GRUNT_DELAY);
     return fDelay <= 0.0f;
 }
 

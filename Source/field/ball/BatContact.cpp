@@ -123,7 +123,7 @@ void StartRunners()
     Runner_ComputeForces();
     Runner_OrderAll(ORDER_BALL_IN_PLAY);
     if (!Ball_IsMode(GAME_MODE_PITCHING_PRACTICE)) {
-        Ball_HidePitchPanels();
+        Ball_FieldTakesOver();
     }
 }
 
@@ -202,7 +202,7 @@ bool Ball_CheckBatContact()
     if (!CheckPersonsSwing() && !CheckContactAtPlate()) {
         return false;
     }
-    Ball_ForceStrikeZoneOff();
+    Ball_PitchPastZone();
     return true;
 }
 

@@ -241,7 +241,7 @@ void LogCatch(int iFielder, BallPhase iPhase)
                    .iSecondValue = iFielder});
 }
 
-void PlayCatchSound(int iFielder)
+void NoteBallGloved(int iFielder)
 {
     const float fFeet = MATH_Distance(g_ball.vPosition, g_ball.vLastPosition);
     const float fMph = g_time.fStep > 0.0f ? fFeet / g_time.fStep * MPH_PER_FOOT_PER_SECOND : 0.0f;
@@ -493,7 +493,7 @@ void Ball_GiveToFielder(int iFielder)
     if (bRecovered) {
         Moments_Raise({.iKind = MOMENT_QUICK_RECOVERY, .iActor = iFielder});
     }
-    PlayCatchSound(iFielder);
+    NoteBallGloved(iFielder);
 }
 
 bool Ball_CheckTagDrop(float fTimeAhead, int iReceiver, int iBase)

@@ -63,7 +63,7 @@ void ReactToHomeRun()
     }
 }
 
-void PlayHitBatterSounds()
+void NotePitchHitsBatter()
 {
     Moments_Raise({.iKind = MOMENT_PITCH_HITS_BATTER,
                    .iActor = BATTER,
@@ -141,12 +141,12 @@ void Ball_FoulBall()
 
     const bool bBuntedOut = g_batter.swing.bBunted && g_pGame->iStrikes == STRIKES_FOR_OUT - 1;
     Game_PostCall(bBuntedOut ? BANNER_STRIKEOUT : BANNER_FOUL_BALL);
-    Ball_PlayUmpireVoice(bBuntedOut ? CALL_STRIKE_THREE : CALL_FOUL_BALL);
+    Ball_UmpireCalls(bBuntedOut ? CALL_STRIKE_THREE : CALL_FOUL_BALL);
 }
 
 void Ball_HitByPitch()
 {
-    PlayHitBatterSounds();
+    NotePitchHitsBatter();
     g_pitch.iPlayResult = RESULT_HIT_BY_PITCH;
     KillBall(DEAD_HIT_BY_PITCH);
     Ball_RequestTakeBase();

@@ -386,7 +386,7 @@ void LaunchByResult(float fAngle, int iResult, float fFlag)
     }
 }
 
-void PlayContactSounds(int iResult)
+void NoteBatMeetsBall(int iResult)
 {
     const bool bPromising = iResult != RESULT_FOUL && iResult != RESULT_FOUL_POP && iResult != RESULT_NO_FLIGHT;
     Moments_Raise({.iKind = MOMENT_BAT_MEETS_BALL,
@@ -705,7 +705,7 @@ float PullInToFielder(float fHeading, float fDistance, float fHangTime)
 void Target_LaunchBall(float fHitAngle, int iResult, float fFlag)
 {
     LaunchByResult(fHitAngle, iResult, fFlag);
-    PlayContactSounds(iResult);
+    NoteBatMeetsBall(iResult);
 }
 
 float Target_GetLongestBall(const PlayerRecord* pBatter)

@@ -153,9 +153,9 @@ void CallBall(Verdict& verdict)
 
     if (Batter_GetCheckSwingAppeal()) {
         AppealToBaseUmpire();
-        Ball_PlayUmpireVoice(CALL_BALL, APPEAL_SECONDS);
+        Ball_UmpireCalls(CALL_BALL, APPEAL_SECONDS);
     } else if (Ball_ClassifyPitchLocation().bJustOff || RANDOM_Chance(RANDOM_SHOW, 0.25f)) {
-        Ball_PlayUmpireVoice(CALL_BALL);
+        Ball_UmpireCalls(CALL_BALL);
     }
     if (verdict.bWalk) {
         StartWalk();
@@ -179,10 +179,10 @@ void CallStrike(Verdict& verdict)
         return;
     }
     if (IsStrikeOnAppeal()) {
-        Ball_PlayUmpireVoice(CALL_STRIKE, APPEAL_SECONDS);
+        Ball_UmpireCalls(CALL_STRIKE, APPEAL_SECONDS);
     } else {
         const bool bEmphatic = Ball_ClassifyPitchLocation().bJustOn || RANDOM_Chance(RANDOM_SHOW, 0.2f);
-        Ball_PlayUmpireVoice(bEmphatic ? CALL_STRIKE_EMPHATIC : CALL_STRIKE);
+        Ball_UmpireCalls(bEmphatic ? CALL_STRIKE_EMPHATIC : CALL_STRIKE);
     }
 }
 
@@ -196,7 +196,7 @@ void RingUpBatter()
     } else {
         Scoring_RecordOut(BATTER_RUNNER, OUT_STRIKEOUT);
     }
-    Ball_PlayUmpireVoice(CALL_STRIKEOUT);
+    Ball_UmpireCalls(CALL_STRIKEOUT);
     if (g_pGame->iSideAtBat == SIDE_VISITORS) {
         Moments_Raise({.iKind = MOMENT_PARK_SHOW_STARTS, .iValue = PARK_SHOW_STRIKEOUT});
     } else {
@@ -204,7 +204,7 @@ void RingUpBatter()
     }
 }
 
-void PlayMittSound()
+void NotePitchInMitt()
 {
     Moments_Raise({.iKind = MOMENT_PITCH_IN_MITT,
                    .iActor = CATCHER,
@@ -226,7 +226,7 @@ void AnnouncePitch()
 }
 
 /// An appeal's banner waits for the answer.
-void ShowCallBanner(const Verdict& verdict)
+void PostPitchCall(const Verdict& verdict)
 {
     if (verdict.bBall) {
         if (!Batter_GetCheckSwingAppeal()) {
@@ -335,7 +335,7 @@ void KeepBallLive(const Verdict& verdict, bool bRunnerMoving)
     Game_SetPostPlayDelay(POST_PLAY_SHORT);
     Fielder_TakeSteal(CATCHER);
     Moments_Raise({.iKind = MOMENT_PITCH_STAYS_LIVE});
-    Ball_ForceStrikeZoneOff();
+    Ball_PitchPastZone();
 
     if (verdict.bWalk) {
         SendBatterToFirst();
@@ -355,14 +355,14 @@ void SettleCaughtPitch(const Verdict& verdict)
     if (verdict.bStrikeout) {
         RingUpBatter();
     }
-    PlayMittSound();
+    NotePitchInMitt();
     AnnouncePitch();
 
     bool bRunnerMoving = Runner_HasConflict();
     if (bRunnerMoving) {
         g_ball.bFoulTip = false;
     }
-    ShowCallBanner(verdict);
+    PostPitchCall(verdict);
     if (bRunnerMoving && Ball_IsHalfInningOver()) {
         // This keeps a runner who was stealing home from scoring.
         g_ball.bBallInAir = true;
@@ -457,7 +457,7 @@ void Ball_EndPitch(bool bDeferred)
         g_pitch.iLandingCall = verdict.bSwung ? LANDING_SWING_AND_MISS : LANDING_NONE;
         Moments_Raise({.iKind = MOMENT_DERBY_SWING_ENDS, .iValue = g_pitch.iLandingCall});
         Game_RequestState(ATBAT_TAKE_BASE);
-        PlayMittSound();
+        NotePitchInMitt();
         return;
     }
 
@@ -493,6 +493,6 @@ void Ball_GetPastCatcher()
     Defense_ClearThrowButtons();
 
     Umpire_PlaceAtPlate();
-    Ball_HidePitchPanels();
+    Ball_FieldTakesOver();
     Moments_Raise({.iKind = MOMENT_PITCH_RUNS_TO_BACKSTOP});
 }

@@ -27,7 +27,7 @@ float Ball_GetErrorChance(int iFielder, float fMultiplier)
     return (1.0f - std::sqrt(Ball_GetPlayer(iFielder).fHands)) * g_stadium.afParkFactors[PARK_ERRORS] * fMultiplier;
 }
 
-void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay)
+void Ball_UmpireCalls(UmpireCall iCall, float fDelay)
 {
     Moments_Raise({.iKind = MOMENT_UMPIRE_CALLS,
                    .iActor = UMPIRE_HP,
@@ -36,12 +36,12 @@ void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay)
                    .fDelay = fDelay});
 }
 
-void Ball_HidePitchPanels()
+void Ball_FieldTakesOver()
 {
     Moments_Raise({.iKind = MOMENT_FIELD_TAKES_OVER});
 }
 
-void Ball_ForceStrikeZoneOff()
+void Ball_PitchPastZone()
 {
     Moments_Raise({.iKind = MOMENT_PITCH_PAST_ZONE});
 }

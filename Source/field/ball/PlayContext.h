@@ -1,4 +1,4 @@
-// What the play engine's own files share: the circumstances of the game, and the calls and sights that go with a play.
+// What the play engine's own files share: the circumstances of the game, and the calls that go with a play.
 #pragma once
 
 #include "base/Math.h"
@@ -68,11 +68,13 @@ const PlayerRecord& Ball_GetPlayer(int iActor);
 float Ball_GetErrorChance(int iFielder, float fMultiplier);
 
 /// The plate umpire's call, which also goes into the replay's sound track.
-void Ball_PlayUmpireVoice(UmpireCall iCall, float fDelay = 0.0f);
+void Ball_UmpireCalls(UmpireCall iCall, float fDelay = 0.0f);
 
-/// Clears the screen for a live ball.
-void Ball_HidePitchPanels();
-void Ball_ForceStrikeZoneOff();
+/// The pitch is past: the play on the field is what counts now.
+void Ball_FieldTakesOver();
+
+/// The pitch is hit or ruled on, and where it crossed the zone no longer matters.
+void Ball_PitchPastZone();
 
 /// Asks for the state that follows a pitch, on both machines of a network game.
 void Ball_RequestTakeBase();

@@ -139,7 +139,7 @@ void CampUnderBall(int iChaser)
     Fielder_Face(iChaser, g_ball.vPosition);
     const int iTask = ChooseCampTask(iChaser);
     if (iTask == TASK_CALL_FOR_FLY) {
-        Actor_PlayVoice(iChaser, SHOUT_CALLING_FOR_BALL);
+        Actor_Shout(iChaser, SHOUT_CALLING_FOR_BALL);
     }
     Actor_SetTask(iChaser, iTask);
 }

@@ -217,7 +217,7 @@ bool Fielder_TagRunner(int iFielder, int iRunner, bool bClose)
         Actor_SetTask(iFielder, Actor_GetBaseAt(iFielder) != 0 ? TASK_TAG_AT_BASE : TASK_TAG_RUNNER);
     }
 
-    Actor_PlayVoice(iFielder, SHOUT_TAG);
+    Actor_Shout(iFielder, SHOUT_TAG);
     Moments_Raise({.iKind = MOMENT_TAG_APPLIED, .iValue = bStoodFirm ? 1 : 0, .bFlag = bKnockedLoose});
     return !bKnockedLoose;
 }
@@ -230,5 +230,5 @@ void Fielder_ShowBall(int iFielder)
 
 void Fielder_PlayGloveSound(int iFielder)
 {
-    Actor_PlayVoice(iFielder, SHOUT_GLOVE);
+    Actor_Shout(iFielder, SHOUT_GLOVE);
 }

@@ -34,7 +34,7 @@ void KeepReturnState()
     g_argument.iReturnSubstate = g_pGame->state.iSubstate;
 }
 
-void HidePanels()
+void NoteSceneBegins()
 {
     Moments_Raise({.iKind = MOMENT_STAGED_SCENE_BEGINS});
 }
@@ -123,7 +123,7 @@ void Umpire_StartArgument(int iUmpire, int iArguer)
     Moments_Raise({.iKind = MOMENT_ARGUMENT_BEGINS, .iActor = iUmpire, .iSecondValue = iArguer, .fValue = fHeading});
     StartQuarrel(iUmpire, iArguer);
 
-    HidePanels();
+    NoteSceneBegins();
     g_argument.bArmed = false;
     g_argument.bUnderWay = true;
     g_argument.iArguer = iArguer;
@@ -158,7 +158,7 @@ void Scene_StartMoundVisit()
     Game_RequestState(ATBAT_SPECIAL, SPECIAL_PITCHING_CHANGE);
     ++g_flow.nMoundVisits;
     Moments_Raise({.iKind = MOMENT_MOUND_VISIT_BEGINS});
-    HidePanels();
+    NoteSceneBegins();
     Scene_StageMoundVisit();
     for (int iStep = 0; iStep < WARM_UP_STEPS_PER_VISIT; ++iStep) {
         Bullpen_StepWarmUp(g_pGame);
