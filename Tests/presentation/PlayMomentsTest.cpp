@@ -1,13 +1,8 @@
 #include "game/PlayMoments.h"
 
-#include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
-#include "presentation/camera/PlayCamera.h"
-#include "presentation/field/PlayField.h"
-#include "presentation/overlays/PlayOverlays.h"
-#include "presentation/replay/PlayReplay.h"
-#include "presentation/world/PlayWorld.h"
+#include "presentation/PlayListeners.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +61,7 @@ protected:
     void TearDown() override
     {
         Moments_ClearListeners();
-        PlayAudio_Listen();
-        PlayReplay_Listen();
-        PlayCamera_Listen();
-        PlayOverlays_Listen();
-        PlayWorld_Listen();
-        PlayField_Listen();
+        PlayListeners_Listen();
     }
 };
 
@@ -101,12 +91,7 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
 
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
 {
-    PlayAudio_Listen();
-    PlayReplay_Listen();
-    PlayCamera_Listen();
-    PlayOverlays_Listen();
-    PlayWorld_Listen();
-    PlayField_Listen();
+    PlayListeners_Listen();
     Moments_Listen(Count);
     const PlayedGame broadcast = PlayComputerGame();
     ASSERT_GT(nMomentsHeard, broadcast.nSteps);
