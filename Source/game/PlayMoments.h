@@ -221,7 +221,8 @@ using MomentListener = void (*)(const Moment& moment);
 
 constexpr int MAX_MOMENT_LISTENERS = 8;
 
-/// Adds a listener after those already listening, up to MAX_MOMENT_LISTENERS; one that listens is not added twice.
+/// Adds a listener after those already listening; one that listens is not added twice. A listener beyond
+/// MAX_MOMENT_LISTENERS is a fault of the program, which stops with a message.
 void Moments_Listen(MomentListener listener);
 
 void Moments_ClearListeners();

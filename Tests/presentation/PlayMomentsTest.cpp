@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
     Moments_ClearListeners();
     Moments_Raise({.iKind = MOMENT_BALL_CALLED});
     EXPECT_EQ(heard.size(), expected.size());
+}
+
+TEST_F(PlayMoments, AListenerBeyondTheRoomForThemStopsTheProgramRatherThanGoUnheard)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr MomentListener ROOM_FULL[] = {Note<1>, Note<2>, Note<3>, Note<4>, Note<5>, Note<6>, Note<7>, Note<8>};
+    static_assert(std::size(ROOM_FULL) == MAX_MOMENT_LISTENERS);
+    for (const MomentListener listener : ROOM_FULL) {
+        Moments_Listen(listener);
+    }
+    // One that already listens is not one more.
+    Moments_Listen(Note<1>);
+    Moments_Raise({.iKind = MOMENT_BALL_CALLED});
+    EXPECT_EQ(heard.size(), std::size(ROOM_FULL));
+
+    EXPECT_DEATH(Moments_Listen(Note<9>), "room for 8 listeners");
 }
 
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
