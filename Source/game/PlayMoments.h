@@ -121,7 +121,6 @@ enum MomentKind : int {
     MOMENT_BALL_GIVEN_TO_FIELDER = 310,
     MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
     MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
-    MOMENT_PITCH_REVIEWED = 315,  ///< The user asks to see the last pitch again.
     /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
     MOMENT_PITCH_REVIEW_ASKED = 340,
     MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
