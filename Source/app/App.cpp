@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "Audio/PlayAudio.h"
 #include "Audio/Sound.h"
 #include "app/Attract.h"
 #include "app/GameEngine.h"
@@ -27,13 +26,9 @@
 #include "platform/Registry.h"
 #include "platform/ui/Dialog.h"
 #include "presentation/GfxOptions.h"
+#include "presentation/PlayListeners.h"
 #include "presentation/camera/Director.h"
-#include "presentation/camera/PlayCamera.h"
-#include "presentation/field/PlayField.h"
-#include "presentation/overlays/PlayOverlays.h"
-#include "presentation/replay/PlayReplay.h"
 #include "presentation/world/Glue.h"
-#include "presentation/world/PlayWorld.h"
 #include "shell/controls/MenuManager.h"
 #include "shell/setup/NetSetupDialogs.h"
 #include "shell/setup/Volumes.h"
@@ -129,12 +124,7 @@ bool App_InitGame()
     Tuning_SetCameraHandler(Camera_SetBattingViewField);
     for (TuningRecord& tuning : g_aTuning)
         Tuning_ReadFile(tuning, SKILL_PRO);
-    PlayAudio_Listen();
-    PlayReplay_Listen();
-    PlayCamera_Listen();
-    PlayOverlays_Listen();
-    PlayWorld_Listen();
-    PlayField_Listen();
+    PlayListeners_Listen();
     Sound_Init();
     Sound_LoadGameBanks();
     TIMER_Create(TIMER_COUNT_UP, 0, nullptr, "SYSTIME");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 namespace {
@@ -14,8 +16,14 @@ int nListeners = 0;
 void Moments_Listen(MomentListener listener)
 {
     const auto listening = std::span(aListeners).first(nListeners);
-    if (!listener || nListeners == MAX_MOMENT_LISTENERS || std::ranges::find(listening, listener) != listening.end()) {
+    if (!listener || std::ranges::find(listening, listener) != listening.end()) {
         return;
+    }
+    // A listener left out would go quiet for the whole game without a word: the sound or the camera would stop.
+    if (nListeners == MAX_MOMENT_LISTENERS) {
+        std::fprintf(stderr, "Play's moments have room for %d listeners, and one more began to listen\n",
+                     MAX_MOMENT_LISTENERS);
+        std::abort();
     }
     aListeners[nListeners++] = listener;
 }

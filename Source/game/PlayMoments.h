@@ -1,6 +1,6 @@
-// Play tells the broadcast what happens through these moments, and through nothing else: the sound, the announcer and
-// the crowd listen for them. A moment is heard by every listener before Moments_Raise returns, so each sees the game
-// exactly as play left it. Play never depends on what a listener does, and plays the same with none.
+// Play tells the shown game what happens by these moments: the sound, announcer and crowd, the replay, the camera, the
+// overlays and the drawing of the world and the field listen. Each hears a moment before Moments_Raise returns, so it
+// sees the game exactly as play left it; play never depends on what they do, and plays the same with none.
 #pragma once
 
 #include "base/Math.h"
@@ -9,8 +9,11 @@ struct PitchingTotals;
 struct PlayerRecord;
 
 /// What happened, and which of a moment's fields it fills. Runners count 0 (the batter) to 3 by the base on which they
-/// began the play; bases count 1 to 4.
+/// began the play; bases count 1 to 4. Some kinds are raised one after another at one place (MOMENT_PLAY_STARTS then
+/// MOMENT_PLAY_OPENED, MOMENT_AT_BAT_STEPPED then MOMENT_STEP_READY): each is for different listeners, at the point of
+/// play where they must hear it, so that each sees the game as it stands there.
 enum MomentKind : int {
+    // For the sound, the announcer and the crowd: the pitch, the ball, the calls, the runners, the score book.
     MOMENT_GAME_BEGINS = 0,       ///< iValue: the game mode.
     MOMENT_STEP_PLAYED = 1,       ///< The broadcast catches up with the game.
     MOMENT_PLAY_BALL = 2,         ///< vPlace: the plate umpire.
@@ -88,6 +91,7 @@ enum MomentKind : int {
     MOMENT_PITCHING_CREDITED = 74,     ///< pPitching: a pitching line of the half inning.
     MOMENT_DERBY_SWING_ENDS = 75,      ///< iValue: the landing call.
 
+    // For the overlays: the calls and the news posted, the panels, the scenes and the replays between plays.
     MOMENT_CALL_POSTED = 100,        ///< iValue: a BannerId. fValue: the seconds it stays up, or 0 for its own time.
     MOMENT_NEWS_POSTED = 101,        ///< The first notification waiting goes up.
     MOMENT_NEWS_TAKEN_DOWN = 102,    ///< The notification that was up comes down.
@@ -108,32 +112,8 @@ enum MomentKind : int {
     MOMENT_STAGED_SCENE_BEGINS = 117, ///< An argument or a visit to the mound.
     MOMENT_PANEL_KEY_CHANGES = 118,   ///< iValue: the GameAction of a panel's key. bFlag: it is held.
     MOMENT_STATS_VIEW_CHANGES = 119,  ///< The source or the split of the players' figures.
-    MOMENT_BALL_MOVED = 300,          ///< The ball has moved for the step.
-    MOMENT_FIELD_MOVED = 301,         ///< The ball and everybody on the field have moved for the step.
-    MOMENT_RAIN_AND_DUST_DRIFT = 302, ///< The weather, the dust and the trails follow the step.
-    MOMENT_BALL_STRUCK = 303,         ///< The batted ball leaves the bat.
-    MOMENT_DEAD_BALL_THROWN = 304,
-    MOMENT_BALL_READY_FOR_PITCH = 305,
-    MOMENT_BALL_TOUCHES_GROUND = 306, ///< A batted ball meets the ground and takes its new direction.
-    MOMENT_BALL_REBOUNDS = 307,       ///< Off the wall, with its new direction.
-    MOMENT_PITCH_SPINS = 308,         ///< At its release. iValue: the pitch's kind. bFlag: a left-hander throws it.
-    MOMENT_THROW_RELEASED = 309,      ///< iValue: the throw's type.
-    MOMENT_BALL_GIVEN_TO_FIELDER = 310,
-    MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
-    MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
-    MOMENT_PITCH_REVIEWED = 315,  ///< The user asks to see the last pitch again.
-    /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
-    MOMENT_PITCH_REVIEW_ASKED = 340,
-    MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
-    MOMENT_BATTER_SWINGS = 317,   ///< Each step of the batter's tasks. bFlag: his task is a swing.
-    MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.
-    MOMENT_ACTOR_BUILD_SET = 319, ///< iActor. iSecondValue: his height, inches. iValue: the body he leans to from
-                                  ///< the normal one. fValue: how far, 0 to 1.
-    MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
-    MOMENT_PITCHER_STOPS_AIMING = 321,
-    MOMENT_PARK_READY = 322,            ///< The game's park, crowd and weather are set up.
-    MOMENT_PARK_SHOW_STARTS = 323,      ///< The park's light board or scenery celebrates. iValue: a ParkShow.
-    MOMENT_PARK_SCENERY_STEPS = 324,    ///< Once a step, after the weather: the park's own animations go on.
+
+    // For the camera: the events its scripts and its record of the play use, the shots play calls for, each frame.
     MOMENT_PLAY_EVENT_BY_ACTORS = 200,  ///< iValue: a PlayEventCode. iActor, iSecondValue: its actors, or ACTOR_NONE.
     MOMENT_PLAY_EVENT_AT_PLACE = 201,   ///< iValue: a PlayEventCode. vPlace: where the ball is.
     MOMENT_PITCH_PATH_SET = 213,        ///< The released pitch has its path to the plate.
@@ -153,7 +133,9 @@ enum MomentKind : int {
     MOMENT_MOUND_VISIT_BEGINS = 225,
     MOMENT_GAME_READIED = 226,    ///< The field is set for a new or resumed game, before MOMENT_GAME_SET_UP.
     MOMENT_PLAYERS_DECIDED = 227, ///< Once a game frame, when the players have chosen what to do and before they move.
-    MOMENT_GAME_OPENS = 240,      ///< Before the game's first step is shown.
+
+    // For the replay: its record of each frame and play, and the camera's shots of the game's course between plays.
+    MOMENT_GAME_OPENS = 240,            ///< Before the game's first step is shown.
     MOMENT_PITCHING_CHANGE_SCENE = 241, ///< After the scene of a pitching change begins.
     MOMENT_SIDES_CHANGE = 242,          ///< Between the half inning's starting and its beginning.
     MOMENT_PLAY_STARTS = 243,           ///< Before the play is opened, with the outs and runs it starts from.
@@ -163,6 +145,33 @@ enum MomentKind : int {
     MOMENT_PLAY_COMPLETE = 246,         ///< Nothing more of the play is worth seeing again.
     MOMENT_PLAYER_GOES_DOWN = 247,      ///< iActor: the player, before he is reported injured.
     MOMENT_STEP_READY = 248,            ///< The at-bat's step is done, before the pads are read.
+
+    // For the drawing of the ball, the players and the park, step by step; and the viewer's pitch review key.
+    MOMENT_BALL_MOVED = 300,          ///< The ball has moved for the step.
+    MOMENT_FIELD_MOVED = 301,         ///< The ball and everybody on the field have moved for the step.
+    MOMENT_RAIN_AND_DUST_DRIFT = 302, ///< The weather, the dust and the trails follow the step.
+    MOMENT_BALL_STRUCK = 303,         ///< The batted ball leaves the bat.
+    MOMENT_DEAD_BALL_THROWN = 304,
+    MOMENT_BALL_READY_FOR_PITCH = 305,
+    MOMENT_BALL_TOUCHES_GROUND = 306, ///< A batted ball meets the ground and takes its new direction.
+    MOMENT_BALL_REBOUNDS = 307,       ///< Off the wall, with its new direction.
+    MOMENT_PITCH_SPINS = 308,         ///< At its release. iValue: the pitch's kind. bFlag: a left-hander throws it.
+    MOMENT_THROW_RELEASED = 309,      ///< iValue: the throw's type.
+    MOMENT_BALL_GIVEN_TO_FIELDER = 310,
+    MOMENT_PLAY_OPENED = 313,     ///< Just after the play begins.
+    MOMENT_PITCH_PAST_ZONE = 314, ///< The pitch is hit or ruled on, and the zone is no longer of interest.
+    MOMENT_TASK_STARTS = 316,     ///< iActor: who starts his current task.
+    MOMENT_BATTER_SWINGS = 317,   ///< Each step of the batter's tasks. bFlag: his task is a swing.
+    MOMENT_ACTOR_ANIMATES = 318,  ///< Each step, for each actor, before his animation advances. iActor.
+    MOMENT_ACTOR_BUILD_SET = 319, ///< iActor. iSecondValue: his height, inches. iValue: the body he leans to from
+                                  ///< the normal one. fValue: how far, 0 to 1.
+    MOMENT_PITCHER_AIMS = 320,    ///< A person on the mound, each step. bFlag: he has not yet chosen. iValue: his aim.
+    MOMENT_PITCHER_STOPS_AIMING = 321,
+    MOMENT_PARK_READY = 322,         ///< The game's park, crowd and weather are set up.
+    MOMENT_PARK_SHOW_STARTS = 323,   ///< The park's light board or scenery celebrates. iValue: a ParkShow.
+    MOMENT_PARK_SCENERY_STEPS = 324, ///< Once a step, after the weather: the park's own animations go on.
+    /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
+    MOMENT_PITCH_REVIEW_ASKED = 340,
 };
 
 /// What the park puts on for the home crowd.
@@ -221,7 +230,8 @@ using MomentListener = void (*)(const Moment& moment);
 
 constexpr int MAX_MOMENT_LISTENERS = 8;
 
-/// Adds a listener after those already listening, up to MAX_MOMENT_LISTENERS; one that listens is not added twice.
+/// Adds a listener after those already listening; one that listens is not added twice. A listener beyond
+/// MAX_MOMENT_LISTENERS is a fault of the program, which stops with a message.
 void Moments_Listen(MomentListener listener);
 
 void Moments_ClearListeners();

@@ -1,17 +1,13 @@
 #include "game/PlayMoments.h"
 
-#include "Audio/PlayAudio.h"
 #include "game/GameSetup.h"
 #include "game/PlaySnapshot.h"
-#include "presentation/camera/PlayCamera.h"
-#include "presentation/field/PlayField.h"
-#include "presentation/overlays/PlayOverlays.h"
-#include "presentation/replay/PlayReplay.h"
-#include "presentation/world/PlayWorld.h"
+#include "presentation/PlayListeners.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -66,12 +62,7 @@ protected:
     void TearDown() override
     {
         Moments_ClearListeners();
-        PlayAudio_Listen();
-        PlayReplay_Listen();
-        PlayCamera_Listen();
-        PlayOverlays_Listen();
-        PlayWorld_Listen();
-        PlayField_Listen();
+        PlayListeners_Listen();
     }
 };
 
@@ -99,14 +90,25 @@ TEST_F(PlayMoments, EveryListenerHearsEachMomentOnceInTheOrderTheyListened)
     EXPECT_EQ(heard.size(), expected.size());
 }
 
+TEST_F(PlayMoments, AListenerBeyondTheRoomForThemStopsTheProgramRatherThanGoUnheard)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr MomentListener ROOM_FULL[] = {Note<1>, Note<2>, Note<3>, Note<4>, Note<5>, Note<6>, Note<7>, Note<8>};
+    static_assert(std::size(ROOM_FULL) == MAX_MOMENT_LISTENERS);
+    for (const MomentListener listener : ROOM_FULL) {
+        Moments_Listen(listener);
+    }
+    // One that already listens is not one more.
+    Moments_Listen(Note<1>);
+    Moments_Raise({.iKind = MOMENT_BALL_CALLED});
+    EXPECT_EQ(heard.size(), std::size(ROOM_FULL));
+
+    EXPECT_DEATH(Moments_Listen(Note<9>), "room for 8 listeners");
+}
+
 TEST_F(PlayMoments, AGamePlaysTheSameWhetherOrNotTheBroadcastListens)
 {
-    PlayAudio_Listen();
-    PlayReplay_Listen();
-    PlayCamera_Listen();
-    PlayOverlays_Listen();
-    PlayWorld_Listen();
-    PlayField_Listen();
+    PlayListeners_Listen();
     Moments_Listen(Count);
     const PlayedGame broadcast = PlayComputerGame();
     ASSERT_GT(nMomentsHeard, broadcast.nSteps);

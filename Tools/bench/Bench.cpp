@@ -1,12 +1,7 @@
 #include "bench/Bench.h"
 
-#include "Audio/PlayAudio.h"
 #include "base/Text.h"
-#include "presentation/camera/PlayCamera.h"
-#include "presentation/field/PlayField.h"
-#include "presentation/overlays/PlayOverlays.h"
-#include "presentation/replay/PlayReplay.h"
-#include "presentation/world/PlayWorld.h"
+#include "presentation/PlayListeners.h"
 
 #include <sys/resource.h>
 
@@ -151,12 +146,7 @@ double Bench_PeakMegabytes()
 
 int main(int argc, char** argv)
 {
-    PlayAudio_Listen();
-    PlayReplay_Listen();
-    PlayCamera_Listen();
-    PlayOverlays_Listen();
-    PlayWorld_Listen();
-    PlayField_Listen();
+    PlayListeners_Listen();
     const auto it = std::ranges::find(Commands(), std::string_view(argc > 1 ? argv[1] : ""), &BenchCommand::name);
     if (it == Commands().end()) {
         std::string usage = "the commands are";

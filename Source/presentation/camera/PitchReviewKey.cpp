@@ -1,9 +1,9 @@
 #include "presentation/camera/PitchReviewKey.h"
 
 #include "game/Broadcast.h"
-#include "game/PlayMoments.h"
 #include "presentation/camera/Camera.h"
 #include "presentation/camera/CameraScripts.h"
+#include "presentation/field/BallDisplay.h"
 #include "presentation/replay/PitchReview.h"
 #include "presentation/replay/Replay.h"
 
@@ -22,7 +22,7 @@ void Camera_ReviewPitches()
     Replay_ShowPitchReviewPanel();
     Replay_StartPitchReview();
     g_replay.bRequested = true;
-    Moments_Raise({.iKind = MOMENT_PITCH_REVIEWED});
+    Ball_ShowStrikeZone();
     Camera_StopAllMotion();
     Camera_SetView(PITCH_REVIEW_VIEW);
     Camera_SetSubject(CAMERA_SUBJECT_STRIKE_ZONE);

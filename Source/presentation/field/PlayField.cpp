@@ -67,7 +67,6 @@ void PlayField_Hear(const Moment& moment)
     case MOMENT_THROW_RELEASED: Ball_OrientForThrow(moment.iValue); break;
     case MOMENT_PITCHER_SET: ShowZoneForPitcher(); break;
     case MOMENT_PITCH_PAST_ZONE: PutZoneAway(); break;
-    case MOMENT_PITCH_REVIEWED: Ball_ShowStrikeZone(); break;
     case MOMENT_TASK_STARTS: Actor_EmitTaskDust(moment.iActor); break;
     case MOMENT_ACTOR_ANIMATES: Actor_UpdateVisibility(moment.iActor); break;
     case MOMENT_GAME_SET_UP: Actor_ResetDisplays(); break;
