@@ -3,7 +3,7 @@
 
 struct Moment;
 
-/// Starts hearing play's moments; the game and the programs that play games call this once at start-up.
+/// Starts hearing play's moments, once, in the order that PlayListeners_Listen gives the listeners.
 void PlayAudio_Listen();
 
 /// What the broadcast does at a moment of play.

@@ -3,8 +3,7 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the sound; the game and the programs that play games call this once at
-/// start-up.
+/// Starts hearing play's moments, once, in the order that PlayListeners_Listen gives the listeners.
 void PlayCamera_Listen();
 
 /// What the camera and the replay do at a moment of play.

@@ -4,8 +4,8 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the sound, and lets the actors' models blend their animations; the game and
-/// the programs that play games call this once.
+/// Starts hearing play's moments, and lets the actors' models blend their animations; once, in the order that
+/// PlayListeners_Listen gives the listeners.
 void PlayField_Listen();
 
 void PlayField_Hear(const Moment& moment);

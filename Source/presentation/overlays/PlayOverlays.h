@@ -3,7 +3,7 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the sound; the game and the programs that play games call this at start-up.
+/// Starts hearing play's moments, once, in the order that PlayListeners_Listen gives the listeners.
 void PlayOverlays_Listen();
 
 /// What the overlays do at a moment of play.

@@ -4,8 +4,7 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the camera; the game and the programs that play games call this once at
-/// start-up.
+/// Starts hearing play's moments, once, in the order that PlayListeners_Listen gives the listeners.
 void PlayReplay_Listen();
 
 /// What the replay and the camera do at a moment of the game's course.

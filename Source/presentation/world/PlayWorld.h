@@ -3,8 +3,8 @@
 
 struct Moment;
 
-/// Starts hearing play's moments, after the sound, and tells the park which renderer draws it; the game and the
-/// programs that play games call this once.
+/// Starts hearing play's moments, and tells the park which renderer draws it; once, in the order that
+/// PlayListeners_Listen gives the listeners.
 void PlayWorld_Listen();
 
 void PlayWorld_Hear(const Moment& moment);
