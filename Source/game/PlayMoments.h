@@ -163,6 +163,9 @@ enum MomentKind : int {
     MOMENT_PLAY_COMPLETE = 246,         ///< Nothing more of the play is worth seeing again.
     MOMENT_PLAYER_GOES_DOWN = 247,      ///< iActor: the player, before he is reported injured.
     MOMENT_STEP_READY = 248,            ///< The at-bat's step is done, before the pads are read.
+    MOMENT_ACTOR_LOOKS_CHANGE = 370,    ///< iActor: his model is to take on his looks afresh.
+    MOMENT_STATS_SOURCE_STEPS = 371,    ///< The viewer's key moves the players' figures on to their next source.
+    MOMENT_THROW_MADE = 372,            ///< The ball leaves the thrower's hand. bFlag: the relay man has thrown it on.
 };
 
 /// What the park puts on for the home crowd.
