@@ -312,6 +312,7 @@ void PlayAudio_Hear(const Moment& moment)
     case MOMENT_INSIDE_PARK_HOME_RUN: Announcer_InsideParkHomeRun(); break;
     case MOMENT_GROUND_RULE_DOUBLE: Announcer_GroundRuleDouble(); break;
     case MOMENT_BALL_THROWN_BACK: Announcer_BallDeflected(); break;
+    case MOMENT_THROW_MADE: Announcer_NoteThrowRelayed(moment.bFlag); break;
     case MOMENT_BALL_THROWN: Announcer_Throw(moment.iValue, moment.vPlace.x, moment.vPlace.y, moment.vPlace.z); break;
     case MOMENT_QUICK_RECOVERY: Announcer_QuickRecovery(); break;
     case MOMENT_TAG_APPLIED: Announcer_FielderCallsForBall(moment.bFlag, moment.iValue != 0); break;

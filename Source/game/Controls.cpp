@@ -50,7 +50,7 @@ void ReadPanelKeys(const GameStateBlock& state)
 void ReadStatsViewKeys()
 {
     if (Input_IsActionPressed(ACTION_STATS_SOURCE)) {
-        g_controls.iStatsViewSource = (g_controls.iStatsViewSource + 1) % STATS_VIEW_CHOICES;
+        Moments_Raise({.iKind = MOMENT_STATS_SOURCE_STEPS});
     } else if (Input_IsActionPressed(ACTION_STATS_SPLIT)) {
         g_controls.iStatsViewSplit = (g_controls.iStatsViewSplit + 1) % STATS_VIEW_CHOICES;
     } else {

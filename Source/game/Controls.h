@@ -8,6 +8,7 @@ enum StatsViewSource {
     STATS_VIEW_SEASON = 1,
     STATS_VIEW_LAST_SEASON = 2,
     STATS_VIEW_PLAYOFFS = 3,
+    STATS_VIEW_SOURCES = 4,
 };
 
 enum StatsViewSplit {
@@ -32,7 +33,7 @@ enum ManageOnlyMenu {
 };
 
 struct GameControls {
-    int iStatsViewSource = STATS_VIEW_SEASON;   ///< StatsViewSource.
+    int iUnused = 0;                            ///< Spare: saved games hold four bytes here.
     int iStatsViewSplit = STATS_SPLIT_COMBINED; ///< StatsViewSplit.
     int iManageOnlyRequests = 0;                ///< ManageOnlyRequest bits.
     bool bPausePending = false;                 ///< Somebody has asked for a pause, which waits for the play to end.

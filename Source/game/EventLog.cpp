@@ -99,7 +99,8 @@ int Find(int iStart, int iStep, int iType, int idPlayer, int iSide)
 
 void EventLog_Reset()
 {
-    g_eventLog.nEvents = 0;
+    // The slots past the last event are saved and compared too, so an earlier game may leave nothing in them.
+    g_eventLog = {};
 }
 
 void EventLog_Add(int iType, int iValue, const PlayerRecord* pFirst, const PlayerRecord* pSecond)

@@ -172,6 +172,11 @@ enum MomentKind : int {
     MOMENT_PARK_SCENERY_STEPS = 324, ///< Once a step, after the weather: the park's own animations go on.
     /// On one machine, before the set: the viewer's key to see the at-bat's pitches again.
     MOMENT_PITCH_REVIEW_ASKED = 340,
+
+    // For what only the shown game keeps: how a player's model looks, the figures it shows, what the announcer noted.
+    MOMENT_ACTOR_LOOKS_CHANGE = 370, ///< iActor: his model is to take on his looks afresh.
+    MOMENT_STATS_SOURCE_STEPS = 371, ///< The viewer's key moves the players' figures on to their next source.
+    MOMENT_THROW_MADE = 372,         ///< The ball leaves the thrower's hand. bFlag: the relay man has thrown it on.
 };
 
 /// What the park puts on for the home crowd.

@@ -27,7 +27,8 @@ constexpr float FIELD_OF_VIEW = 40.0f * RADIANS_PER_DEGREE;
 bool Photograph(int iActor, int iTask, int iTimeMs, const BenchOptions& options)
 {
     ActorRecord& actor = Actor_Get(iActor);
-    actor.bActive = actor.bAppearanceChanged = true;
+    actor.bActive = true;
+    Actor_ChangeModelLooks(iActor);
     actor.keys.bLeftHanded = options.Has("--left");
     actor.iCurrentTask = iTask;
     actor.iAnimTime = iTimeMs;

@@ -124,6 +124,9 @@ void Announcer_QuickRecovery();
 /// After a tag attempt.
 void Announcer_FielderCallsForBall(bool bKnockedLoose, bool bCleanTag);
 
+/// As a throw leaves the hand: whether the relay man has thrown it on.
+void Announcer_NoteThrowRelayed(bool bRelayed);
+
 /// Every throw, with its target in feet. `iKind` is 1 for a flagged throw, else 0.
 void Announcer_Throw(int iKind, float fX, float fY, float fZ);
 void Announcer_PickoffThrow(int iBase);

@@ -25,6 +25,8 @@ constexpr float SLOW_RUNNER_SPEED = 5.0f;
 
 /// Remarks on runners reaching or rounding bases in this play, by runner and base 1-4.
 std::array<std::array<bool, 5>, RUNNER_COUNT> g_aRunnerCallFlags{};
+/// The relay man threw the ball now in the air; the first call of the throw speaks of that alone.
+bool bRelayedThrow = false;
 
 bool IsRunnerCalled(int iRunner, int iBase)
 {
@@ -185,6 +187,11 @@ void Announcer_SetRunnerCallFlag(int iRunner, int iBase)
     }
 }
 
+void Announcer_NoteThrowRelayed(bool bRelayed)
+{
+    bRelayedThrow = bRelayed;
+}
+
 void Announcer_Throw(int iKind, float fX, float fY, float fZ)
 {
     (void)fY;
@@ -192,9 +199,9 @@ void Announcer_Throw(int iKind, float fX, float fY, float fZ)
         return;
     }
     const float R = Announcer_Draw();
-    if (g_ball.bRelayedThrow) {
+    if (bRelayedThrow) {
         // A relay is only worth a word while it may catch somebody.
-        g_ball.bRelayedThrow = false;
+        bRelayedThrow = false;
         if (AnyRunnerMoving()) {
             Call_Say(R >= 0.5f ? PHRASE_RELAY_THROW : PHRASE_CUTOFF_THROW, 1.0f);
         }

@@ -46,10 +46,16 @@ bool HoldsBat(int iActor)
     return iActor == BATTER || iActor == ON_DECK_BATTER;
 }
 
-template <class Key>
-void ChangeKey(ActorRecord& actor, Key& key, Key value)
+void ChangeLooks(int iActor)
 {
-    actor.bAppearanceChanged |= key != value;
+    Moments_Raise({.iKind = MOMENT_ACTOR_LOOKS_CHANGE, .iActor = iActor});
+}
+
+template <class Key>
+void ChangeKey(int iActor, Key& key, Key value)
+{
+    if (key != value)
+        ChangeLooks(iActor);
     key = value;
 }
 
@@ -197,13 +203,13 @@ void Actor_GetRosterSlot(int iActor, int* piSide, int* piSlot)
 void Actor_SetModelKind(int iActor, ActorModelKind iKind)
 {
     ActorRecord& actor = Actor_Get(iActor);
-    ChangeKey(actor, actor.keys.iModelKind, iKind);
+    ChangeKey(iActor, actor.keys.iModelKind, iKind);
 }
 
 void Actor_SetLeftHanded(int iActor, bool bLeftHanded)
 {
     ActorRecord& actor = Actor_Get(iActor);
-    ChangeKey(actor, actor.keys.bLeftHanded, bLeftHanded);
+    ChangeKey(iActor, actor.keys.bLeftHanded, bLeftHanded);
 }
 
 void Actor_UpdateHandedness(int iActor)
@@ -226,7 +232,7 @@ void Actor_UpdateUniformChoice(int iActor)
         iSide = iSlot >= 0 ? iSide : SideOfRole(iActor);
     }
     ActorRecord& actor = Actor_Get(iActor);
-    ChangeKey(actor, actor.keys.iUniformSide, iSide);
+    ChangeKey(iActor, actor.keys.iUniformSide, iSide);
 }
 
 void Actor_UpdateBuild(int iActor)
@@ -243,8 +249,8 @@ void Actor_UpdateBuild(int iActor)
 
 void Actor_UpdateLooks(int iActor)
 {
+    ChangeLooks(iActor);
     ActorRecord& actor = Actor_Get(iActor);
-    actor.bAppearanceChanged = true;
     actor.keys = {.iModelKind = ACTOR_INFO[iActor].iModelKind,
                   .iSkin = SKIN_MEDIUM,
                   .bNight = g_pGame->settings.iDayNight != TIME_DAY,
@@ -267,7 +273,7 @@ void Actor_UpdateLooks(int iActor)
 void Actor_RefreshModels()
 {
     for (int iActor = 0; iActor < ACTOR_COUNT; ++iActor) {
-        Actor_Get(iActor).bAppearanceChanged = true;
+        ChangeLooks(iActor);
         Actor_UpdateBuild(iActor);
     }
 }

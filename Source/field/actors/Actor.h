@@ -166,7 +166,7 @@ struct ActorRecord {
     Vector3 vVelocity{};
     float fHeading = 0.0f;
 
-    bool bAppearanceChanged = false;
+    bool bSpare = false; ///< A spare byte: saved games hold one here.
     PlayerModelKeys keys;
     float fUnused = 0.0f; ///< Spare: saved games hold four bytes here.
 

@@ -174,7 +174,7 @@ struct BallState {
     bool bWildThrow = false; ///< Also a pitch that got past the catcher.
     bool bDroppedThrow = false;
     bool bOneHopThrow = false;
-    bool bRelayedThrow = false; ///< The relay man has thrown it on. The announcer clears this; play never reads it.
+    bool bUnused = false; ///< A spare byte: saved games hold one here.
     float fCatchTime = 0.0f;
     float fThrowFlightTime = 0.0f;
     float afBaseArrivalTimes[5] = {}; ///< By base 1-4: when a throw was last caught there.

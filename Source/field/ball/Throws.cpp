@@ -407,7 +407,7 @@ void MakeThrow(const ThrowOrder& order, const ThrowPlan& plan)
     g_ball.bPitchReleased = false;
     g_ball.bThrowActive = true;
     g_ball.bOneHopThrow = plan.bOneHop;
-    g_ball.bRelayedThrow = order.iThrower == Fielder_GetCutoffMan();
+    Moments_Raise({.iKind = MOMENT_THROW_MADE, .bFlag = order.iThrower == Fielder_GetCutoffMan()});
     g_ball.fThrowFlightTime = plan.fFlightTime;
     g_ball.fCatchTime = g_time.fNow + plan.fTimeToCatch;
     g_fielders.vThrowTarget = order.vTarget;

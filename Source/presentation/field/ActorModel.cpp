@@ -20,6 +20,7 @@ namespace {
 constexpr int MAX_FRAME_GAP_MS = 25;
 
 std::optional<int> aiLastDrawnMs[ACTOR_COUNT];
+bool abLooksChanged[ACTOR_COUNT] = {};
 
 bool IsMirrored(int iActor)
 {
@@ -88,9 +89,14 @@ void Actor_UpdateModel(int iActor, bool bReplaying)
     PlaceModel(actor, pModel, bReplaying);
     if (g_aTuning[0].bPlayerDistanceScaling == 1 && (iActor <= BASERUNNER3 || iActor == ON_DECK_BATTER))
         KR_SetObjectScale(pModel, display.fDisplayScale / ACTOR_LIFE_SIZE_SCALE);
-    if (actor.bAppearanceChanged)
+    if (abLooksChanged[iActor])
         PlayerModel_UpdateAppearance(actor.keys, iActor, IsMirrored(iActor));
-    actor.bAppearanceChanged = false;
+    abLooksChanged[iActor] = false;
+}
+
+void Actor_ChangeModelLooks(int iActor)
+{
+    abLooksChanged[iActor] = true;
 }
 
 bool Actor_AdvanceModelBlend(int iActor, int& iMs)

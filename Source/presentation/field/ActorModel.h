@@ -1,8 +1,11 @@
 // Brings an actor's mesh object into line with him for each rendered frame, and runs its blends of animations.
 #pragma once
 
-/// Poses and places his model for a rendered frame.
+/// Poses and places his model for a rendered frame, and dresses it anew when his looks have changed since.
 void Actor_UpdateModel(int iActor, bool bReplaying);
+
+/// His model takes on his looks when it is next drawn.
+void Actor_ChangeModelLooks(int iActor);
 
 /// Adds `iMs` to the clock of his model's blend and gives back the time it reached; false when there is none. Play
 /// steps his animation by it: see Actor_SetModelBlendStep.

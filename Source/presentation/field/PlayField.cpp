@@ -70,6 +70,7 @@ void PlayField_Hear(const Moment& moment)
     case MOMENT_TASK_STARTS: Actor_EmitTaskDust(moment.iActor); break;
     case MOMENT_ACTOR_ANIMATES: Actor_UpdateVisibility(moment.iActor); break;
     case MOMENT_GAME_SET_UP: Actor_ResetDisplays(); break;
+    case MOMENT_ACTOR_LOOKS_CHANGE: Actor_ChangeModelLooks(moment.iActor); break;
     default: break;
     }
 }

@@ -27,6 +27,7 @@ constexpr int CARD_WIDTH = 372;
 constexpr int STATS_YEAR_OF_ROSTERS = 2000;
 
 HudPanel captions(GROUP_2D);
+int iStatsViewSource = STATS_VIEW_SEASON;
 /// Made hidden with the overlays; the pointer the player sees is the window's own.
 KelmoSpriteObject* pMousePointer = nullptr;
 
@@ -38,7 +39,7 @@ Totals SumForView(Totals (*get)(const StatsTree*, int, int, int, int), const Pla
                            YEAR_PLAYOFFS};
     // A career's sum takes the running game in by itself.
     const bool abWithGame[] = {false, !g_pGame->bPlayoffGame, false, true};
-    const int iSource = g_controls.iStatsViewSource;
+    const int iSource = iStatsViewSource;
     const int idOwn = pPlayer->id < FIRST_ALL_STAR_ID ? pPlayer->id % MIRROR_ID_OFFSET : pPlayer->id;
     Totals totals = get(&g_season.playerStats, idOwn, aiYears[iSource], iHand, LEVEL_MAJORS);
     if (abWithGame[iSource] && !g_pGame->bAllStarGame)
@@ -74,7 +75,17 @@ void Hud_CreateAll()
     Net_HideChatOverlay();
     // Outside a season there is no current one to show.
     if (!g_pGame->bSeasonGame && !g_pGame->bPlayoffGame)
-        g_controls.iStatsViewSource = STATS_VIEW_LAST_SEASON;
+        iStatsViewSource = STATS_VIEW_LAST_SEASON;
+}
+
+int Hud_GetStatsViewSource()
+{
+    return iStatsViewSource;
+}
+
+void Hud_StepStatsViewSource()
+{
+    iStatsViewSource = (iStatsViewSource + 1) % STATS_VIEW_SOURCES;
 }
 
 void Hud_DestroyAll()

@@ -12,6 +12,10 @@ std::string Hud_FitPlayerName(const PlayerRecord* pPlayer, int iMaxWidth);
 /// ".300" with a blank for its zero, or "1.000".
 std::string Hud_FormatAverage(float fHits, float fAtBats);
 
+/// Which StatsViewSource the viewer has chosen for the players' figures, and the step on to the next.
+int Hud_GetStatsViewSource();
+void Hud_StepStatsViewSource();
+
 /// For the statistics view that the user has chosen.
 BattingTotals Hud_GetBatting(const PlayerRecord* pBatter, bool bCombined = false);
 PitchingTotals Hud_GetPitching(const PlayerRecord* pPitcher);

@@ -128,8 +128,7 @@ void Hud_ShowStatsBar(HudTransitionType iTransition)
 {
     statsBar.Begin({(Hud_ScreenSize().x - STATS_BAR_WIDTH) / 2, Hud_ScreenSize().y - 20});
     statsBar.Image("stats_info_bar", {});
-    statsBar.CenteredText(std::string(SOURCE_NAMES[g_controls.iStatsViewSource]) +
-                              SPLIT_NAMES[g_controls.iStatsViewSplit],
+    statsBar.CenteredText(std::string(SOURCE_NAMES[Hud_GetStatsViewSource()]) + SPLIT_NAMES[g_controls.iStatsViewSplit],
                           {STATS_BAR_WIDTH / 2, 3}, HUD_GOLD);
     statsBar.End();
     statsBar.Show(iTransition);

@@ -12,6 +12,7 @@
 #include "presentation/overlays/BatterPanels.h"
 #include "presentation/overlays/HomeRunBoxes.h"
 #include "presentation/overlays/Hud.h"
+#include "presentation/overlays/HudContent.h"
 #include "presentation/overlays/Labels.h"
 #include "presentation/overlays/MoonAndBlimp.h"
 #include "presentation/overlays/PitcherPanels.h"
@@ -208,6 +209,7 @@ void PlayOverlays_Hear(const Moment& moment)
         Hud_HideStatsBar(HUD_AT_ONCE);
         break;
     case MOMENT_PANEL_KEY_CHANGES: HoldPanel(moment.iValue, moment.bFlag); break;
+    case MOMENT_STATS_SOURCE_STEPS: Hud_StepStatsViewSource(); break;
     case MOMENT_STATS_VIEW_CHANGES: ChangeStatsView(); break;
     default: break;
     }

@@ -178,7 +178,8 @@ void ApplyActor(int iActor, const ReplayActorSlot& slot)
     actor.vLookAt = slot.vBody + Vector3{0, ACTOR_LOOK_AT_HEIGHT_FT, 0};
 
     Actor_SetLeftHanded(iActor, !slot.bRightHanded);
-    actor.bAppearanceChanged |= actor.keys.iSkin != slot.iSkin;
+    if (actor.keys.iSkin != slot.iSkin)
+        Actor_ChangeModelLooks(iActor);
     actor.keys.iSkin = slot.iSkin;
     if (iActor == BATTER)
         Actor_SetModelKind(iActor, Replay_IsBatting(actor.iCurrentTask) ? MODEL_BATTER : MODEL_BATTER_RUNNER);

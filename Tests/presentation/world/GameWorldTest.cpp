@@ -1,18 +1,27 @@
 #include "presentation/world/GameWorld.h"
 
+#include "Audio/Sound.h"
+#include "Audio/SoundBanks.h"
 #include "app/GameEngine.h"
 #include "engine/Device.h"
 #include "engine/Material.h"
 #include "engine/Scene.h"
 #include "engine/devices/DisplaySetup.h"
 #include "engine/models/Texture.h"
+#include "field/actors/Actor.h"
+#include "field/officials/Umpire.h"
 #include "field/park/Stadium.h"
 #include "game/GameFlow.h"
 #include "game/GameSetup.h"
+#include "game/GameTime.h"
+#include "game/PlayMoments.h"
+#include "game/PlaySnapshot.h"
 #include "league/GameDay.h"
 #include "league/GameRecord.h"
+#include "platform/sound/Speaker.h"
 #include "platform/ui/Ui.h"
 #include "presentation/GfxOptions.h"
+#include "presentation/PlayListeners.h"
 #include "presentation/world/Glue.h"
 #include "presentation/world/JerseyLettering.h"
 #include "presentation/world/PlayerModel.h"
@@ -21,7 +30,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +49,56 @@ void StartSoftware()
 {
     g_gfxOptions.bDirect3D = 0;
     ASSERT_TRUE(GLUE_InitApp());
+}
+
+/// Nobody hears play while it lives; then everybody listens again, as in the game.
+struct Unheard {
+    Unheard() { Moments_ClearListeners(); }
+    ~Unheard() { PlayListeners_Listen(); }
+};
+
+/// The shown game picks the umpires by the show's dice as the match opens; the test sends out the crew of the game
+/// that nobody saw, dressed as they are, before the first step.
+using UmpireCrew = std::array<std::array<int, 3>, UMPIRE_COUNT>;
+
+UmpireCrew CrewOnTheField()
+{
+    UmpireCrew crew;
+    for (int iUmpire = 0; iUmpire < UMPIRE_COUNT; ++iUmpire)
+        crew[iUmpire] = {Umpire_GetLooks(iUmpire), Umpire_GetWeight(iUmpire), Umpire_GetHeight(iUmpire)};
+    return crew;
+}
+
+void SendOut(const UmpireCrew& crew)
+{
+    for (int iUmpire = 0; iUmpire < UMPIRE_COUNT; ++iUmpire) {
+        const auto [iLooks, iWeight, iHeight] = crew[iUmpire];
+        Umpire_SetLooks(iUmpire, iLooks);
+        Umpire_SetWeight(iUmpire, iWeight);
+        Umpire_SetHeight(iUmpire, iHeight);
+        Actor_UpdateLooks(UMPIRE_HP + iUmpire);
+    }
+}
+
+/// All that play keeps, module by module, but for the clock's time that went by while play stood, as it does through
+/// a replay.
+std::vector<std::size_t> PlayState()
+{
+    const float fSkipped = std::exchange(g_time.fSkipped, 0.0f);
+    const PlaySnapshot snapshot = PlaySnapshot::Take();
+    std::vector<std::size_t> modules;
+    for (const Bytes& module : snapshot.Modules())
+        modules.push_back(std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(module.data()), module.size())));
+    g_time.fSkipped = fSkipped;
+    return modules;
+}
+
+/// The first module of play's state in which two differ; empty when none does.
+std::string FirstDifference(const std::vector<std::size_t>& shown, const std::vector<std::size_t>& unseen)
+{
+    const auto itShown = std::ranges::mismatch(shown, unseen).in1;
+    return itShown == shown.end() ? "" : PlaySnapshot::ModuleNames()[itShown - shown.begin()];
 }
 
 /// The park as a game would set it up; under the given sky, or under the one it draws.
@@ -98,22 +163,46 @@ TEST(GameWorld, TheSkyDecidesOnMoonAndBlimp)
 TEST(GameWorld, AGameGoesTheSameWayWhetherItIsShownOrNot)
 {
     constexpr int STEPS = 15000;
+    constexpr int STEPS_BETWEEN_LOOKS = 10;
+    constexpr int STEPS_BETWEEN_DRAWINGS = 100;
+    constexpr int SAMPLES_PER_SECOND = 22050;
     const ComputerGame game = Game_PickComputerGame(3, 0);
-    ASSERT_TRUE(Game_StartComputerGame(game));
-    for (int iStep = 0; iStep < STEPS; ++iStep)
-        Game_Frame();
+    std::vector<std::vector<std::size_t>> unseen;
+    UmpireCrew crew;
+    {
+        const Unheard unheard;
+        ASSERT_TRUE(Game_StartComputerGame(game));
+        crew = CrewOnTheField();
+        for (int iStep = 0; iStep < STEPS; ++iStep) {
+            Game_Frame();
+            if (iStep % STEPS_BETWEEN_LOOKS == 0)
+                unseen.push_back(PlayState());
+        }
+    }
     const std::uint64_t uUnseen = Game_HashEvents();
 
     g_gfxOptions.bUmpires = g_gfxOptions.bBaseCoaches = g_gfxOptions.bOnDeckBatter = 0;
     StartSoftware();
+    // Heard as well, so that the announcer and the crowd have their say.
+    Speaker_UseLoopback(SAMPLES_PER_SECOND);
+    Sound_Init();
+    ASSERT_TRUE(Sound_IsReady());
     ASSERT_TRUE(Game_BuildComputerMatch(game));
+    Sound_LoadGameBanks();
+    Sound_LoadStadiumBanks();
     ASSERT_STREQ(GameEngine_OpenMatch(false), nullptr);
+    SendOut(crew);
     for (int iStep = 0; iStep < STEPS; iStep += !g_pGame->bReplayViewer) {
         Game_Frame();
-        ASSERT_TRUE(iStep % 100 != 0 || GameEngine_DrawFrame());
+        ASSERT_TRUE(iStep % STEPS_BETWEEN_DRAWINGS != 0 || GameEngine_DrawFrame());
+        // Play's state is its own again once a replay has given the field back.
+        if (iStep % STEPS_BETWEEN_LOOKS == 0 && !g_pGame->bReplayViewer) {
+            ASSERT_EQ(FirstDifference(PlayState(), unseen[iStep / STEPS_BETWEEN_LOOKS]), "") << "after step " << iStep;
+        }
     }
     EXPECT_EQ(Game_HashEvents(), uUnseen);
     GameEngine_CloseMatch();
+    Sound_Shutdown();
 }
 
 TEST(Jersey, ALongNameIsShortenedUntilItFitsOrIsLeftOff)
