@@ -10,8 +10,8 @@ struct PlayerRecord;
 
 /// What happened, and which of a moment's fields it fills. Runners count 0 (the batter) to 3 by the base on which they
 /// began the play; bases count 1 to 4. Some kinds are raised one after another at one place (MOMENT_PLAY_STARTS then
-/// MOMENT_PLAY_OPENED, MOMENT_AT_BAT_STEPPED then MOMENT_STEP_READY): each is for different listeners, at the point of
-/// play where they must hear it, so that each sees the game as it stands there.
+/// MOMENT_PLAY_OPENED, MOMENT_AT_BAT_STEPPED then MOMENT_STEP_READY): each is for other listeners, and raising them in
+/// that order keeps the order in which those listeners were called, and drew from the show's stream, before.
 enum MomentKind : int {
     // For the sound, the announcer and the crowd: the pitch, the ball, the calls, the runners, the score book.
     MOMENT_GAME_BEGINS = 0,       ///< iValue: the game mode.
