@@ -17,7 +17,7 @@ GameControls g_controls;
 
 namespace {
 
-constexpr int STATS_VIEW_CHOICES = 4;
+constexpr int STATS_VIEW_SPLITS = 4;
 
 /// A panel that is up for as long as its key is held.
 struct HeldPanel {
@@ -52,7 +52,7 @@ void ReadStatsViewKeys()
     if (Input_IsActionPressed(ACTION_STATS_SOURCE)) {
         Moments_Raise({.iKind = MOMENT_STATS_SOURCE_STEPS});
     } else if (Input_IsActionPressed(ACTION_STATS_SPLIT)) {
-        g_controls.iStatsViewSplit = (g_controls.iStatsViewSplit + 1) % STATS_VIEW_CHOICES;
+        g_controls.iStatsViewSplit = (g_controls.iStatsViewSplit + 1) % STATS_VIEW_SPLITS;
     } else {
         return;
     }
