@@ -22,7 +22,7 @@ bool bAwaitingBatterAtHome = false;
 
 bool IsPlayWorthReplay()
 {
-    return !Replay_IsEmpty() && Replay_ShouldAutoReplay(1);
+    return !Replay_IsEmpty() && Replay_ShouldAutoReplay(AUTO_REPLAY_WITH_LESSER_PLAYS);
 }
 
 /// A play without a script is seen as it was broadcast, except a home run, which the free camera follows.

@@ -131,5 +131,6 @@ bool Replay_ShouldAutoReplay(int iKind)
     return (iLevel >= REPLAYS_HOME_RUNS && Ball_IsDead(DEAD_HOME_RUN)) ||
            (iLevel >= REPLAYS_HOME_RUNS_AND_STRIKEOUTS && g_pGame->iStrikes >= 3) ||
            (iLevel >= REPLAYS_FEW && StoodOut()) ||
-           (iLevel >= REPLAYS_MANY && (Replay_IsUnintentionalWalk() || (iKind == 1 && IsLesserPlay())));
+           (iLevel >= REPLAYS_MANY &&
+            (Replay_IsUnintentionalWalk() || (iKind == AUTO_REPLAY_WITH_LESSER_PLAYS && IsLesserPlay())));
 }

@@ -43,8 +43,12 @@ bool Replay_IsUnintentionalWalk();
 /// Since the pitch.
 int Replay_GetOutsMade();
 
-/// Asked at the end of a play, before the count, outs and runners are reset. Kind 1 also admits lesser plays at the
-/// highest Auto Replays level.
+/// The kind of auto replay asked for after a live play, which at the highest Auto Replays level also admits lesser
+/// plays.
+constexpr int AUTO_REPLAY_WITH_LESSER_PLAYS = 1;
+
+/// Asked at the end of a play, before the count, outs and runners are reset. iKind: AUTO_REPLAY_WITH_LESSER_PLAYS, or
+/// any other for the plays that stand out alone.
 bool Replay_ShouldAutoReplay(int iKind);
 
 /// Playback borrows the live actors, ball and time, and Replay_EndPlayback gives them back exactly as they were.
